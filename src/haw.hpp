@@ -1,0 +1,21 @@
+// Hawaiian: verbs do not inflect for person or tense; the table holds the
+// derived causative, reduplicated and passive stems.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "python/record.hpp"
+
+namespace zelvo::haw {
+
+struct Table {
+  std::string stem;
+  std::optional<std::string> causative;
+  std::optional<std::string> reduplicated;
+  std::optional<std::string> passive;
+};
+
+const python::ClassSpec& class_spec();
+
+}  // namespace zelvo::haw

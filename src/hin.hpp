@@ -1,0 +1,26 @@
+// Hindi (Devanagari): the infinitive and its oblique form, the imperative at
+// three levels of politeness, the subjunctive and synthetic future in six
+// persons, and the imperfective and perfective participles.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "python/record.hpp"
+
+namespace zelvo::hin {
+
+struct Table {
+  std::string infinitive;
+  std::string oblique_infinitive;
+  std::array<std::string, 3> imperative;  // [intimate, familiar, polite]
+  std::array<std::string, 6> subjunctive;
+  std::array<std::string, 6> future_masculine;
+  std::array<std::string, 6> future_feminine;
+  std::array<std::string, 3> imperfective;  // [masc sg, masc pl, fem]
+  std::array<std::string, 3> perfective;  // [masc sg, masc pl, fem]
+};
+
+const python::ClassSpec& class_spec();
+
+}  // namespace zelvo::hin

@@ -1,0 +1,22 @@
+// Indonesian: the affixed forms of a root — three active (meN-), three
+// passive (di-) and three derived (ter-, ber-).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "python/record.hpp"
+
+namespace zelvo::ind {
+
+struct Table {
+  std::string root;
+  std::array<std::optional<std::string>, 3> active;  // [meN-, meN-…-kan, meN-…-i]
+  std::array<std::optional<std::string>, 3> passive;  // [di-, di-…-kan, di-…-i]
+  std::array<std::string, 3> derived;  // [ter-, ter-…-kan, ber-]
+};
+
+const python::ClassSpec& class_spec();
+
+}  // namespace zelvo::ind

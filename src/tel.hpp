@@ -1,0 +1,23 @@
+// Telugu: past, present durative and future in eight person–number–gender
+// cells, and the imperative; the infinitive is the root itself.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "python/record.hpp"
+
+namespace zelvo::tel {
+
+struct Table {
+  std::string infinitive;
+  // [1sg, 2sg, 3sg-masc, 3sg-nonmasc, 1pl, 2pl, 3pl-masc, 3pl-nonmasc]
+  std::array<std::string, 8> past;
+  std::array<std::string, 8> present_durative;
+  std::array<std::string, 8> future;
+  std::array<std::string, 2> imperative;  // [2sg, 2pl]
+};
+
+const python::ClassSpec& class_spec();
+
+}  // namespace zelvo::tel

@@ -1,0 +1,20 @@
+// Tagalog: the actor- and patient-focus forms of a root in the three aspects;
+// the patient row is empty strings when the root takes no patient voice.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "python/record.hpp"
+
+namespace zelvo::tgl {
+
+struct Table {
+  std::string infinitive;  // the root
+  std::array<std::string, 3> actor;  // [perfective, imperfective, contemplated]
+  std::array<std::string, 3> patient;  // same order
+};
+
+const python::ClassSpec& class_spec();
+
+}  // namespace zelvo::tgl
