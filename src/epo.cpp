@@ -1,0 +1,87 @@
+#include "epo.hpp"
+
+#include "unicode.hpp"
+
+namespace zelvo::epo {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> kVoices[] = {
+    {"ant", "at"},
+    {"int", "it"},
+    {"ont", "ot"},
+};  // indexed [tense][voice]
+
+constexpr std::array<std::string_view, 9> kParticipleEndings = {
+    "a", "aj", "an", "ajn", "o", "oj", "on", "ojn", "e"};
+
+bool is_word_character(char32_t c) {
+  return c == U'-' || unicode::is_alphabetic(c);
+}
+
+}  // namespace
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::string word = unicode::to_lower(unicode::trim(text));
+  if (word.size() < 2 || word.back() != 'i') return std::unexpected(Error{});
+  for (char32_t c : utf8::code_points(word)) {
+    if (unicode::is_white_space(c) || !is_word_character(c)) {
+      return std::unexpected(Error{});
+    }
+  }
+  std::string stem = word.substr(0, word.size() - 1);
+  return Verb{std::move(word), std::move(stem)};
+}
+
+Participle Verb::participles(int voice, int tense) const {
+  Participle forms;
+  std::string base = stem;
+  base += kVoices[tense][voice];
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    forms[i] = base;
+    forms[i] += kParticipleEndings[i];
+  }
+  return forms;
+}
+
+Table Table::build(const Verb& verb) {
+  const std::string& s = verb.stem;
+  return Table{
+      verb.infinitive,           s + "as",
+      s + "is",                  s + "os",
+      s + "us",                  s + "u",
+      verb.participles(0, 0),    verb.participles(0, 1),
+      verb.participles(0, 2),    verb.participles(1, 0),
+      verb.participles(1, 1),    verb.participles(1, 2),
+  };
+}
+
+namespace {
+
+using python::attribute;
+
+constexpr python::Attribute kAttributes[] = {
+    attribute<&Table::infinitive>("infinitive"),
+    attribute<&Table::present>("present"),
+    attribute<&Table::past>("past"),
+    attribute<&Table::future>("future"),
+    attribute<&Table::conditional>("conditional"),
+    attribute<&Table::volitive>("volitive"),
+    attribute<&Table::active_present>("active_present"),
+    attribute<&Table::active_past>("active_past"),
+    attribute<&Table::active_future>("active_future"),
+    attribute<&Table::passive_present>("passive_present"),
+    attribute<&Table::passive_past>("passive_past"),
+    attribute<&Table::passive_future>("passive_future"),
+};
+
+}  // namespace
+
+const python::ClassSpec& class_spec() {
+  static constexpr auto spec = python::ClassSpec::of<Table>(
+      "EsperantoConjugation", "The conjugation table of one Esperanto verb.",
+      kAttributes);
+  return spec;
+}
+
+}  // namespace zelvo::epo

@@ -1,0 +1,52 @@
+// Esperanto: fully regular, so pure rules and no lexicon.  The infinitive
+// ends in -i; finite forms and the six participles hang fixed endings on
+// the stem.
+#pragma once
+
+#include <array>
+#include <expected>
+#include <string>
+#include <string_view>
+
+#include "python/record.hpp"
+
+namespace zelvo::epo {
+
+struct Error {
+  std::string message() const { return "not an Esperanto infinitive"; }
+};
+
+// A participle in its nine forms: adjective sg, pl, acc sg, acc pl; noun
+// sg, pl, acc sg, acc pl; adverb.
+using Participle = std::array<std::string, 9>;
+
+struct Verb {
+  std::string infinitive;  // trimmed and lower-cased
+  std::string stem;        // the infinitive without its final "i"
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  // voice: 0 active, 1 passive; tense: 0 present, 1 past, 2 future.
+  Participle participles(int voice, int tense) const;
+};
+
+struct Table {
+  std::string infinitive;
+  std::string present;
+  std::string past;
+  std::string future;
+  std::string conditional;
+  std::string volitive;
+  Participle active_present;
+  Participle active_past;
+  Participle active_future;
+  Participle passive_present;
+  Participle passive_past;
+  Participle passive_future;
+
+  static Table build(const Verb& verb);
+};
+
+const python::ClassSpec& class_spec();
+
+}  // namespace zelvo::epo

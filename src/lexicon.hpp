@@ -1,0 +1,124 @@
+// The shared reader of the embedded lexicon tables, and the feature-keyed
+// override tables that many languages share.
+//
+// Line syntax of every table: lines end in LF (a CR just before it is
+// dropped, and so is a CR that ends the last line); empty lines and lines
+// whose first byte is '#' are skipped; fields are separated by TAB and not
+// trimmed; the field "-" means "no value".
+//
+// The embedded texts live as long as the process, so parsed tables hold
+// string_views into them and parsing allocates only the maps.  Each
+// language's accessor is a function-local static: built once, on first use,
+// thread-safe, read-only afterwards.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace zelvo::lexicon {
+
+// Calls f(line) for every data line of `text` (comments and empty lines
+// skipped, the CR of a CRLF ending dropped).
+template <typename F>
+void for_each_line(std::string_view text, F&& f) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    pos = next;
+    if (line.empty() || line.front() == '#') continue;
+    f(line);
+  }
+}
+
+// The TAB-separated fields of one line, as views into it.
+std::vector<std::string_view> split_fields(std::string_view line);
+
+// Splits `text` at every `separator` byte (used for variant lists such as
+// "a|b" or "a,b").
+std::vector<std::string_view> split(std::string_view text, char separator);
+
+// A field that carries a value: neither empty nor "-".
+inline bool has_value(std::string_view field) { return !field.empty() && field != "-"; }
+
+// A field as an optional value: "-" is no value.
+inline bool is_dash(std::string_view field) { return field == "-"; }
+
+// ---- Row override tables -------------------------------------------------
+// One line per lemma: the lemma, then one field per feature tag of the
+// language's fixed tag list.  A field that is neither empty nor "-"
+// overrides the rule-built cell for its tag.
+
+using CellMap = std::unordered_map<std::string_view, std::string_view>;
+using RowTable = std::unordered_map<std::string_view, CellMap>;
+
+RowTable parse_row_table(std::string_view text, std::span<const std::string_view> tags);
+
+// Macedonian variant: a line with fewer than `min_fields` fields is ignored
+// and every overriding field is a "|"-separated list of variant forms.
+using VariantCellMap = std::unordered_map<std::string_view, std::vector<std::string_view>>;
+using VariantRowTable = std::unordered_map<std::string_view, VariantCellMap>;
+
+VariantRowTable parse_variant_row_table(std::string_view text,
+                                        std::span<const std::string_view> tags,
+                                        std::size_t min_fields);
+
+// The cell map of `lemma`, or an empty map when the table has no row for it.
+const CellMap& cells_of(const RowTable& table, std::string_view lemma);
+const VariantCellMap& cells_of(const VariantRowTable& table, std::string_view lemma);
+
+// The override for `tag` in a cell map, or nullptr.
+inline const std::string_view* find_cell(const CellMap& cells, std::string_view tag) {
+  auto it = cells.find(tag);
+  return it == cells.end() ? nullptr : &it->second;
+}
+
+// ---- Triple override tables ----------------------------------------------
+// One line per cell: lemma, feature tag, form (fields after the third are
+// ignored, shorter lines are ignored, "-" is an ordinary form).
+
+struct PairHash {
+  std::size_t operator()(const std::pair<std::string, std::string>& key) const noexcept;
+  std::size_t operator()(const std::pair<std::string_view, std::string_view>& key) const noexcept;
+  using is_transparent = void;
+};
+struct PairEqual {
+  template <typename A, typename B>
+  bool operator()(const A& a, const B& b) const noexcept {
+    return std::string_view(a.first) == std::string_view(b.first) &&
+           std::string_view(a.second) == std::string_view(b.second);
+  }
+  using is_transparent = void;
+};
+
+// Pair-keyed shape (Arabic, Hebrew, Amharic): (lemma, tag) -> form, with
+// owned copies of keys and values.
+using PairTable =
+    std::unordered_map<std::pair<std::string, std::string>, std::string, PairHash, PairEqual>;
+
+PairTable parse_pair_table(std::string_view text);
+
+// The form for (lemma, tag), or nullptr.
+const std::string* find_pair(const PairTable& table, std::string_view lemma, std::string_view tag);
+
+// Grouped shape (Hawaiian, Indonesian): lemma -> (tag -> form), built line
+// by line; lines that are only white space are skipped too.
+using GroupedTable = RowTable;
+
+GroupedTable parse_grouped_table(std::string_view text);
+
+// ---- The fixed tag lists of the row override tables, in column order -----
+namespace tags {
+extern const std::span<const std::string_view> aze, bel, bul, cym, ell, fao, glg, kaz, lat,
+    ltz, oci, pol, sqi, tat, tuk, uzb, ydd, mkd;
+}  // namespace tags
+
+}  // namespace zelvo::lexicon

@@ -1,0 +1,106 @@
+// UTF-8 helpers and Unicode character properties.
+//
+// The property tables are generated from the Unicode Character Database by
+// tools/gen_unicode.py into src/unicode_tables.inc (the Unicode version is
+// named there).  Strings are UTF-8 bytes; helpers here walk code points and
+// never cut a string inside a character.  Input that is not valid UTF-8 is
+// never produced by the Python layer, but every helper stays safe on it: an
+// invalid byte decodes as U+FFFD with length 1.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zelvo::utf8 {
+
+struct Decoded {
+  char32_t code_point;
+  std::size_t length;  // bytes consumed, 1 to 4 (1 for an invalid byte)
+};
+
+// Decodes the character that starts at byte `pos` (pos < text.size()).
+Decoded decode(std::string_view text, std::size_t pos);
+
+// Decodes the character that ends just before byte `end` (end > 0).
+Decoded decode_before(std::string_view text, std::size_t end);
+
+void append(std::string& out, char32_t code_point);
+
+// Number of characters (code points).
+std::size_t length(std::string_view text);
+
+// The first / last `count` characters (fewer when the text is shorter).
+std::string_view first_chars(std::string_view text, std::size_t count);
+std::string_view last_chars(std::string_view text, std::size_t count);
+
+// Drops the last `count` characters (the whole text when it is shorter).
+std::string_view drop_last_chars(std::string_view text, std::size_t count);
+
+// Range over the code points of a text: for (char32_t c : code_points(s)).
+class CodePoints {
+ public:
+  explicit CodePoints(std::string_view text) : text_(text) {}
+  class Iterator {
+   public:
+    Iterator(std::string_view text, std::size_t pos) : text_(text), pos_(pos) {}
+    char32_t operator*() const { return decode(text_, pos_).code_point; }
+    Iterator& operator++() {
+      pos_ += decode(text_, pos_).length;
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return pos_ != other.pos_; }
+    bool operator==(const Iterator& other) const { return pos_ == other.pos_; }
+    std::size_t position() const { return pos_; }
+
+   private:
+    std::string_view text_;
+    std::size_t pos_;
+  };
+  Iterator begin() const { return Iterator(text_, 0); }
+  Iterator end() const { return Iterator(text_, text_.size()); }
+
+ private:
+  std::string_view text_;
+};
+
+inline CodePoints code_points(std::string_view text) { return CodePoints(text); }
+
+}  // namespace zelvo::utf8
+
+namespace zelvo::unicode {
+
+// Unicode general categories.
+enum class Category : std::uint8_t {
+  Lu, Ll, Lt, Lm, Lo,
+  Mn, Mc, Me,
+  Nd, Nl, No,
+  Pc, Pd, Ps, Pe, Pi, Pf, Po,
+  Sm, Sc, Sk, So,
+  Zs, Zl, Zp,
+  Cc, Cf, Cs, Co, Cn,
+};
+
+Category category(char32_t c);
+bool is_white_space(char32_t c);     // White_Space
+bool is_alphabetic(char32_t c);      // Alphabetic
+bool is_uppercase(char32_t c);       // Uppercase
+bool is_lowercase(char32_t c);       // Lowercase
+bool is_grapheme_extend(char32_t c); // Grapheme_Extend
+bool is_cased(char32_t c);           // Cased
+bool is_case_ignorable(char32_t c);  // Case_Ignorable
+
+// Full lower-case mapping (UnicodeData plus the unconditional SpecialCasing
+// mappings, so U+0130 becomes "i̇"), with the Final_Sigma rule: a capital
+// sigma that ends a word becomes "ς".  This is what Python's str.lower()
+// does, so results agree with it for every assigned character.
+std::string to_lower(std::string_view text);
+
+// Removes White_Space characters from both ends.
+std::string_view trim(std::string_view text);
+
+// True when the text contains a White_Space character.
+bool has_white_space(std::string_view text);
+
+}  // namespace zelvo::unicode
