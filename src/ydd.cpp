@@ -1,0 +1,26 @@
+#include "ydd.hpp"
+
+namespace zelvo::ydd {
+
+namespace {
+
+using python::attribute;
+
+constexpr python::Attribute kAttributes[] = {
+    attribute<&Table::infinitive>("infinitive"),
+    attribute<&Table::present>("present"),
+    attribute<&Table::imperative>("imperative"),
+    attribute<&Table::present_participle>("present_participle"),
+    attribute<&Table::past_participle>("past_participle"),
+};
+
+}  // namespace
+
+const python::ClassSpec& class_spec() {
+  static constexpr auto spec = python::ClassSpec::of<Table>(
+      "YiddishConjugation", "The conjugation table of one Yiddish verb.",
+      kAttributes);
+  return spec;
+}
+
+}  // namespace zelvo::ydd
