@@ -40,6 +40,14 @@ struct Attribute {
 PyObject* to_python(const std::string& value);
 PyObject* to_python(const std::optional<std::string>& value);
 
+// Both templates are declared before either is defined, so that each finds
+// the other (an optional row, a list of optional cells).
+template <typename T>
+PyObject* to_python(const std::optional<T>& value);
+template <typename Range>
+  requires requires(const Range& r) { r.begin(); r.end(); r.size(); }
+PyObject* to_python(const Range& items);
+
 template <typename T>
 PyObject* to_python(const std::optional<T>& value) {
   if (!value) return Py_NewRef(Py_None);

@@ -1,0 +1,129 @@
+// sources: src/lexicon.cpp src/unicode.cpp
+#include <string>
+#include <vector>
+
+#include "check.hpp"
+#include "lexicon.hpp"
+
+using namespace zelvo::lexicon;
+
+namespace {
+
+std::vector<std::string> lines_of(std::string_view text) {
+  std::vector<std::string> lines;
+  for_each_line(text, [&](std::string_view line) { lines.emplace_back(line); });
+  return lines;
+}
+
+constexpr std::string_view kTags[] = {"V;A", "V;B", "V;C"};
+
+}  // namespace
+
+TEST_CASE("line reader: comments, empty lines, CR handling") {
+  using V = std::vector<std::string>;
+  CHECK_EQ(lines_of("a\nb\n"), (V{"a", "b"}));
+  CHECK_EQ(lines_of("a\r\nb\r\n"), (V{"a", "b"}));
+  CHECK_EQ(lines_of("a\nb"), (V{"a", "b"}));     // last line without LF
+  CHECK_EQ(lines_of("a\nb\r"), (V{"a", "b"}));   // a CR ending the last line is dropped too
+  CHECK_EQ(lines_of("a\rb\n"), (V{"a\rb"}));     // an inner CR is data
+  CHECK_EQ(lines_of("# c\n\n\r\nx\n"), (V{"x"}));
+  CHECK_EQ(lines_of(" # not a comment\n"), (V{" # not a comment"}));
+  CHECK_EQ(lines_of(""), V{});
+  CHECK_EQ(lines_of("\n\n"), V{});
+}
+
+TEST_CASE("fields are split at TAB and not trimmed") {
+  using V = std::vector<std::string_view>;
+  CHECK_EQ(split_fields("a\t b \t\t-"), (V{"a", " b ", "", "-"}));
+  CHECK_EQ(split_fields(""), (V{""}));
+  CHECK_EQ(split("x|y||z", '|'), (V{"x", "y", "", "z"}));
+  CHECK(!has_value(""));
+  CHECK(!has_value("-"));
+  CHECK(has_value(" "));
+  CHECK(has_value("--"));
+}
+
+TEST_CASE("row table: dashes, empty fields, surplus fields, later rows win") {
+  RowTable t = parse_row_table(
+      "# lemma\tV;A\tV;B\tV;C\n"
+      "go\twent\t-\t\tsurplus\n"
+      "be\t-\t-\t-\n"
+      "do\tdid\r\n"
+      "do\t-\tdone\n"
+      "only\n",
+      kTags);
+  CHECK_EQ(t.size(), 4u);
+  const CellMap& go = cells_of(t, "go");
+  CHECK_EQ(go.size(), 1u);
+  CHECK(find_cell(go, "V;A") && *find_cell(go, "V;A") == "went");
+  CHECK(cells_of(t, "be").empty());
+  const CellMap& d = cells_of(t, "do");  // the later row replaces the earlier one whole
+  CHECK(!find_cell(d, "V;A"));
+  CHECK(find_cell(d, "V;B") && *find_cell(d, "V;B") == "done");
+  CHECK(t.count("only") == 1 && cells_of(t, "only").empty());
+  CHECK(cells_of(t, "absent").empty());
+}
+
+TEST_CASE("row table: CRLF text parses like LF text") {
+  std::string_view lf = "a\tx\ty\tz\nb\t-\tq\n";
+  std::string_view crlf = "a\tx\ty\tz\r\nb\t-\tq\r\n";
+  RowTable t1 = parse_row_table(lf, kTags);
+  RowTable t2 = parse_row_table(crlf, kTags);
+  CHECK(t1 == t2);
+  CHECK(*find_cell(cells_of(t2, "a"), "V;C") == "z");  // no CR left on the last field
+}
+
+TEST_CASE("Macedonian variant table: short lines ignored, variants split at |") {
+  std::string line21 = "a";
+  for (int i = 0; i < 20; ++i) line21 += "\t-";  // 21 fields: one short
+  std::string line22 = "b\tx|y";
+  for (int i = 0; i < 20; ++i) line22 += "\t-";  // 22 fields
+  std::string text = line21 + "\n" + line22 + "\tsurplus\n";
+  std::vector<std::string_view> tags(21, "V;T");
+  tags[0] = "V;FIRST";
+  VariantRowTable t = parse_variant_row_table(text, tags, 22);
+  CHECK_EQ(t.count("a"), 0u);
+  const VariantCellMap& b = cells_of(t, "b");
+  CHECK_EQ(b.size(), 1u);
+  CHECK((b.at("V;FIRST") == std::vector<std::string_view>{"x", "y"}));
+}
+
+TEST_CASE("pair-keyed triple table") {
+  PairTable t = parse_pair_table(
+      "# lemma\tfeatures\tform\n"
+      "k\tV;1\t-\textra\n"
+      "k\tV;2\n"
+      "k\tV;1\tlater\n"
+      "m\tV;1\tx\n");
+  CHECK_EQ(t.size(), 2u);
+  CHECK(find_pair(t, "k", "V;1") && *find_pair(t, "k", "V;1") == "later");
+  CHECK(!find_pair(t, "k", "V;2"));
+  CHECK(find_pair(t, "m", "V;1") && *find_pair(t, "m", "V;1") == "x");
+  CHECK(!find_pair(t, "m", "V;2"));
+}
+
+TEST_CASE("grouped triple table: lines build up per lemma, later tag wins") {
+  GroupedTable t = parse_grouped_table(
+      "hoʻokolo\tV;CAUS\thoʻokolo\n"
+      "   \n"
+      "hoʻokolo\tV;PASS\tx\n"
+      "hoʻokolo\tV;CAUS\thoʻokolokolo\n"
+      "hele\tV;CAUS\t-\n");
+  CHECK_EQ(t.size(), 2u);
+  const CellMap& k = cells_of(t, "hoʻokolo");
+  CHECK_EQ(k.size(), 2u);
+  CHECK(*find_cell(k, "V;CAUS") == "hoʻokolokolo");
+  CHECK(*find_cell(cells_of(t, "hele"), "V;CAUS") == "-");  // "-" is an ordinary form here
+}
+
+TEST_CASE("shipped tag lists have their fixed lengths") {
+  CHECK_EQ(tags::aze.size(), 27u);
+  CHECK_EQ(tags::bul.size(), 39u);
+  CHECK_EQ(tags::cym.size(), 43u);
+  CHECK_EQ(tags::glg.size(), 68u);
+  CHECK_EQ(tags::pol.size(), 21u);
+  CHECK_EQ(tags::mkd.size(), 21u);
+  CHECK_EQ(tags::uzb.size(), 11u);
+  CHECK(tags::ltz.back() == "V.PTCP;PST");
+  CHECK(tags::cym.back() == "V;V.PTCP");
+}
