@@ -1,0 +1,315 @@
+#!/usr/bin/env python3
+"""Generate src/unicode_tables.inc from the Unicode Character Database.
+
+Usage: tools/gen_unicode.py [UCD_DIR] [OUTPUT]
+
+UCD_DIR defaults to /usr/share/unicode (Debian package unicode-data) and
+must hold UnicodeData.txt, SpecialCasing.txt, PropList.txt and
+DerivedCoreProperties.txt.  OUTPUT defaults to src/unicode_tables.inc next
+to this script.  The output depends only on the input files.
+
+Layout of the generated tables:
+
+* Every code point has a 16-bit property record: the general category in
+  bits 0-4 (the order of zelvo::unicode::Category) and one bit per binary
+  property above that (see the kFlag constants).  The distinct records are
+  listed once in kRecords.
+* A three-level table maps a code point to the index of its record:
+      b1 = kStage1[c >> (kShift2 + kShift3)]
+      b2 = kStage2[(b1 << kShift2) | ((c >> kShift3) & kMask2)]
+      r  = kStage3[(b2 << kShift3) | (c & kMask3)]
+  Identical blocks are stored once at each level; the shifts are the ones
+  that give the smallest tables.
+* kLatin1 holds the records of U+0000..U+00FF directly, so the most common
+  characters take a single load.
+* Lower-case mappings: code points with kFlagLowerMaps set map either
+  through kLowerRuns (runs of code points sharing one delta, with a step of
+  1 or 2 for the alternating upper/lower pairs of Latin and Cyrillic), or,
+  when the mapping has several code points, through kLowerSpecial.
+"""
+
+import os
+import re
+import sys
+
+CATEGORIES = [
+    "Lu", "Ll", "Lt", "Lm", "Lo",
+    "Mn", "Mc", "Me",
+    "Nd", "Nl", "No",
+    "Pc", "Pd", "Ps", "Pe", "Pi", "Pf", "Po",
+    "Sm", "Sc", "Sk", "So",
+    "Zs", "Zl", "Zp",
+    "Cc", "Cf", "Cs", "Co", "Cn",
+]
+
+# Binary properties, in bit order above the 5 category bits.
+PROPERTIES = [
+    ("WhiteSpace", "PropList.txt", "White_Space"),
+    ("Alphabetic", "DerivedCoreProperties.txt", "Alphabetic"),
+    ("Uppercase", "DerivedCoreProperties.txt", "Uppercase"),
+    ("Lowercase", "DerivedCoreProperties.txt", "Lowercase"),
+    ("GraphemeExtend", "DerivedCoreProperties.txt", "Grapheme_Extend"),
+    ("Cased", "DerivedCoreProperties.txt", "Cased"),
+    ("CaseIgnorable", "DerivedCoreProperties.txt", "Case_Ignorable"),
+]
+LOWER_MAPS_BIT = 5 + len(PROPERTIES)
+
+CODE_POINTS = 0x110000
+SHIFTS = range(3, 9)  # candidate block sizes per level; the smallest layout wins
+
+
+def data_lines(path):
+    """Yields the fields of each data line (comments and blanks dropped)."""
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#", 1)[0].strip()
+            if line:
+                yield [field.strip() for field in line.split(";")]
+
+
+def file_version(path):
+    """The first-line header of a UCD file, e.g. 'PropList-15.0.0.txt'."""
+    with open(path, encoding="utf-8") as f:
+        first = f.readline()
+    m = re.match(r"#\s*(\S+-(\d+\.\d+\.\d+)\.txt)", first)
+    if not m:
+        sys.exit(f"{path}: no version header")
+    return m.group(1), m.group(2)
+
+
+def code_range(field):
+    if ".." in field:
+        lo, hi = field.split("..")
+        return int(lo, 16), int(hi, 16)
+    return int(field, 16), int(field, 16)
+
+
+def read_unicode_data(path):
+    category = bytearray([CATEGORIES.index("Cn")]) * CODE_POINTS
+    lower = {}
+    range_start = None
+    for fields in data_lines(path):
+        cp = int(fields[0], 16)
+        name, cat = fields[1], CATEGORIES.index(fields[2])
+        if name.endswith(", First>"):
+            range_start = cp
+            continue
+        if name.endswith(", Last>"):
+            for c in range(range_start, cp + 1):
+                category[c] = cat
+            range_start = None
+            continue
+        category[cp] = cat
+        if fields[13]:
+            lower[cp] = (int(fields[13], 16),)
+    return category, lower
+
+
+def read_special_lower(path):
+    """Unconditional lower-case mappings (entries without a condition list)."""
+    special = {}
+    for fields in data_lines(path):
+        # code; lower; title; upper; [condition_list;] -- a trailing ';'
+        # leaves an empty last field.
+        conditions = fields[4] if len(fields) > 4 else ""
+        if conditions:
+            continue
+        special[int(fields[0], 16)] = tuple(int(x, 16) for x in fields[1].split())
+    return special
+
+
+def read_property(path, name):
+    cps = set()
+    for fields in data_lines(path):
+        if fields[1] == name:
+            lo, hi = code_range(fields[0])
+            cps.update(range(lo, hi + 1))
+    if not cps:
+        sys.exit(f"{path}: property {name} not found")
+    return cps
+
+
+def split_blocks(values, shift):
+    """Cuts values into blocks of 1 << shift, storing identical ones once.
+
+    Returns (block number per block position, concatenated unique blocks).
+    """
+    size = 1 << shift
+    assert len(values) % size == 0
+    blocks = {}
+    upper = []
+    lower = []
+    for start in range(0, len(values), size):
+        block = tuple(values[start:start + size])
+        if block not in blocks:
+            blocks[block] = len(blocks)
+            lower.extend(block)
+        upper.append(blocks[block])
+    return upper, lower
+
+
+def int_type(values):
+    top = max(values)
+    if top < 1 << 8:
+        return "std::uint8_t", 1
+    if top < 1 << 16:
+        return "std::uint16_t", 2
+    return "std::uint32_t", 4
+
+
+def lower_runs(lower):
+    """Groups single-code-point mappings into (first, last, step, delta) runs."""
+    runs = []
+    for cp in sorted(lower):
+        delta = lower[cp] - cp
+        if runs:
+            first, last, step, d = runs[-1]
+            if d == delta:
+                gap = cp - last
+                if (step == 0 and gap in (1, 2)) or gap == step:
+                    runs[-1] = (first, cp, gap, d)
+                    continue
+        runs.append((cp, cp, 0, delta))
+    return [(first, last, step or 1, d) for first, last, step, d in runs]
+
+
+def emit_array(out, ctype, name, values, per_line, fmt="{}"):
+    out.append(f"inline constexpr {ctype} {name}[{len(values)}] = {{")
+    for i in range(0, len(values), per_line):
+        out.append("    " + ", ".join(fmt.format(v) for v in values[i:i + per_line]) + ",")
+    out.append("};")
+
+
+def main(argv):
+    here = os.path.dirname(os.path.abspath(__file__))
+    ucd = argv[1] if len(argv) > 1 else "/usr/share/unicode"
+    output = argv[2] if len(argv) > 2 else os.path.join(here, "..", "src", "unicode_tables.inc")
+
+    headers = []
+    versions = set()
+    for name in ("SpecialCasing.txt", "PropList.txt", "DerivedCoreProperties.txt"):
+        header, version = file_version(os.path.join(ucd, name))
+        headers.append(header)
+        versions.add(version)
+    if len(versions) != 1:
+        sys.exit(f"UCD files disagree on the version: {sorted(versions)}")
+    version = versions.pop()
+
+    category, lower = read_unicode_data(os.path.join(ucd, "UnicodeData.txt"))
+    for cp, mapping in read_special_lower(os.path.join(ucd, "SpecialCasing.txt")).items():
+        if mapping == (cp,):
+            lower.pop(cp, None)
+        else:
+            lower[cp] = mapping
+    lower = {cp: m for cp, m in lower.items() if m != (cp,)}
+
+    flags = [0] * CODE_POINTS
+    for bit, (_, filename, prop) in enumerate(PROPERTIES):
+        for cp in read_property(os.path.join(ucd, filename), prop):
+            flags[cp] |= 1 << (5 + bit)
+    for cp in lower:
+        flags[cp] |= 1 << LOWER_MAPS_BIT
+
+    # The sigma rule in unicode.cpp is written for these two facts.
+    assert lower[0x03A3] == (0x03C3,)
+    assert all(len(lower[cp]) == 1 for cp in lower if cp < 0x100)
+
+    records_of = [category[cp] | flags[cp] for cp in range(CODE_POINTS)]
+    records = sorted(set(records_of))
+    index = {r: i for i, r in enumerate(records)}
+    values = [index[r] for r in records_of]
+
+    best = None
+    for shift3 in SHIFTS:
+        mid, stage3 = split_blocks(values, shift3)
+        for shift2 in SHIFTS:
+            stage1, stage2 = split_blocks(mid, shift2)
+            stages = (stage1, stage2, stage3)
+            size = sum(len(st) * int_type(st)[1] for st in stages)
+            if best is None or size < best[0]:
+                best = (size, shift2, shift3, stages)
+    _, shift2, shift3, (stage1, stage2, stage3) = best
+    latin1 = records_of[:0x100]
+
+    single = {cp: m[0] for cp, m in lower.items() if len(m) == 1}
+    multi = {cp: m for cp, m in lower.items() if len(m) > 1}
+    runs = lower_runs(single)
+    assert all(len(m) <= 3 for m in multi.values())
+    assert all(abs(d) < 1 << 31 and last - first < 1 << 16 for first, last, _, d in runs)
+
+    out = [
+        f"// Generated by tools/gen_unicode.py from the Unicode Character Database {version}",
+        "// (UnicodeData.txt, " + ", ".join(headers) + ").",
+        "// Do not edit; rerun the generator instead.",
+        "//",
+        "// Record bits: 0-4 general category (order of unicode::Category), then",
+        "// " + ", ".join(name for name, _, _ in PROPERTIES) + ", LowerMaps.",
+        "",
+        "namespace zelvo::unicode::tables {",
+        "",
+        f'inline constexpr char kUnicodeVersion[] = "{version}";',
+        "",
+        "inline constexpr std::uint16_t kCategoryMask = 0x1F;",
+    ]
+    for bit, (name, _, _) in enumerate(PROPERTIES):
+        out.append(f"inline constexpr std::uint16_t kFlag{name} = 1u << {5 + bit};")
+    out.append(f"inline constexpr std::uint16_t kFlagLowerMaps = 1u << {LOWER_MAPS_BIT};")
+    out.append("")
+    emit_array(out, "std::uint16_t", "kLatin1", latin1, 12, "0x{:04X}")
+    out.append("")
+    out.append(f"inline constexpr unsigned kShift2 = {shift2};")
+    out.append(f"inline constexpr unsigned kShift3 = {shift3};")
+    out.append(f"inline constexpr char32_t kMask2 = {(1 << shift2) - 1};")
+    out.append(f"inline constexpr char32_t kMask3 = {(1 << shift3) - 1};")
+    out.append("")
+    emit_array(out, "std::uint16_t", "kRecords", records, 12, "0x{:04X}")
+    out.append("")
+    for name, st in (("kStage1", stage1), ("kStage2", stage2), ("kStage3", stage3)):
+        emit_array(out, int_type(st)[0], name, st, 24)
+        out.append("")
+    out.append("// Single-code-point lower-case mappings: for first <= c <= last with")
+    out.append("// (c - first) % step == 0, the lower case of c is c + delta.")
+    out.append("struct LowerRun {")
+    out.append("  char32_t first;")
+    out.append("  std::uint16_t span;  // last - first")
+    out.append("  std::uint8_t step;")
+    out.append("  std::int32_t delta;")
+    out.append("};")
+    out.append(f"inline constexpr LowerRun kLowerRuns[{len(runs)}] = {{")
+    for first, last, step, delta in runs:
+        out.append(f"    {{0x{first:04X}, {last - first}, {step}, {delta}}},")
+    out.append("};")
+    out.append("")
+    out.append("// Lower-case mappings to several code points (unused slots are 0).")
+    out.append("struct LowerSpecial {")
+    out.append("  char32_t code_point;")
+    out.append("  char32_t lower[3];")
+    out.append("};")
+    out.append(f"inline constexpr LowerSpecial kLowerSpecial[{len(multi)}] = {{")
+    for cp in sorted(multi):
+        m = list(multi[cp]) + [0] * (3 - len(multi[cp]))
+        out.append(f"    {{0x{cp:04X}, {{" + ", ".join(f"0x{x:04X}" for x in m) + "}},")
+    out.append("};")
+    out.append("")
+    out.append("}  // namespace zelvo::unicode::tables")
+    out.append("")
+
+    with open(output, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(out))
+
+    sizes = {
+        "kLatin1": len(latin1) * 2,
+        "kRecords": len(records) * 2,
+        "kStage1": len(stage1) * int_type(stage1)[1],
+        "kStage2": len(stage2) * int_type(stage2)[1],
+        "kStage3": len(stage3) * int_type(stage3)[1],
+        "kLowerRuns": len(runs) * 12,
+        "kLowerSpecial": len(multi) * 16,
+    }
+    print(f"Unicode {version}, shifts {shift2}/{shift3}: "
+          + ", ".join(f"{k} {v} B" for k, v in sizes.items())
+          + f", total {sum(sizes.values())} B", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
