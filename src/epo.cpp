@@ -6,7 +6,7 @@ namespace zelvo::epo {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> kVoices[] = {
+constexpr std::array<std::string_view, 2> kInfixes[] = {
     {"ant", "at"},
     {"int", "it"},
     {"ont", "ot"},
@@ -24,11 +24,17 @@ bool is_word_character(char32_t c) {
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string word = unicode::to_lower(unicode::trim(text));
   if (word.size() < 2 || word.back() != 'i') return std::unexpected(Error{});
-  for (char32_t c : utf8::code_points(word)) {
+  bool stem_has_letter = false;
+  const utf8::CodePoints chars(word);
+  for (auto it = chars.begin(); it != chars.end(); ++it) {
+    char32_t c = *it;
     if (unicode::is_white_space(c) || !is_word_character(c)) {
       return std::unexpected(Error{});
     }
+    if (c != U'-' && it.position() + 1 < word.size()) stem_has_letter = true;
   }
+  // "-i" and the like are all ending: a stem needs at least one letter.
+  if (!stem_has_letter) return std::unexpected(Error{});
   std::string stem = word.substr(0, word.size() - 1);
   return Verb{std::move(word), std::move(stem)};
 }
@@ -36,7 +42,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 Participle Verb::participles(int voice, int tense) const {
   Participle forms;
   std::string base = stem;
-  base += kVoices[tense][voice];
+  base += kInfixes[tense][voice];
   for (std::size_t i = 0; i < forms.size(); ++i) {
     forms[i] = base;
     forms[i] += kParticipleEndings[i];

@@ -1,0 +1,179 @@
+"""The module surface: registry, conjugate's signature and errors, and the
+conventions every result class shares."""
+
+import pytest
+
+import zelvo
+from languages import BY_CODE, CLASS_ORDER, LANGUAGES, resolve
+
+ALL_FORMS = [(form, code) for code, _, forms, _ in LANGUAGES for form in forms]
+
+
+def test_registry_has_226_distinct_forms():
+    forms = [form for form, _ in ALL_FORMS]
+    assert len(forms) == 226
+    assert len(set(forms)) == 226
+    assert len(LANGUAGES) == 63
+
+
+@pytest.mark.parametrize("form,code", ALL_FORMS)
+def test_every_accepted_form_reaches_its_language(form, code):
+    assert resolve(form) == code
+
+
+@pytest.mark.parametrize(
+    "lang,code",
+    [
+        ("DE", "deu"), ("De", "deu"), ("German", "deu"), ("GERMAN", "deu"),
+        ("Català", "cat"), ("CATALÀ", None),
+        ("Türkçe", "tur"), ("TÜRKÇE", None),
+        ("Scottish Gaelic", "gla"), ("SCOTTISH GAELIC", "gla"),
+        ("scottish-gaelic", None), ("scottish  gaelic", None),
+        ("gaelic", "gla"), ("irish", "gle"),
+        ("ʻŌlelo Hawaiʻi", None), ("ʻōlelo Hawaiʻi", "haw"), ("'ōlelo hawai'i", None),
+        ("haw", "haw"), ("Olelo Hawaii", "haw"),
+        ("no", "nob"), ("NB", "nob"), ("nor", "nob"), ("Bokmal", "nob"), ("Bokmål", "nob"),
+        ("fa", "pes"), ("FAS", "pes"), ("per", "pes"), ("Farsi", "pes"), ("PERSIAN", "pes"),
+        ("Deutsch", None), ("de-DE", None), (" de", None), ("de ", None), ("", None), (" ", None),
+        ("d", None), ("deu\0", None), ("eo\0", None),
+        ("מראטי", None), ("मराठी", "mar"), ("МАКЕДОНСКИ", None), ("македонски", "mkd"),
+        ("x" * 21, None), ("scottish gaelic" + "x" * 6, None),
+    ],
+)
+def test_folding_and_whole_string_matching(lang, code):
+    assert resolve(lang) == code
+
+
+@pytest.mark.parametrize("lang", ["xx", "", " de", "de\0", "Deutsch", "\ud800", "de\udfff"])
+def test_unknown_language_message_keeps_the_text_as_passed(lang):
+    with pytest.raises(ValueError) as info:
+        zelvo.conjugate("esti", lang)
+    assert info.value.args == ("unknown language: " + lang,)
+
+
+def test_default_language_is_german():
+    assert resolve("deu") == "deu"
+    try:
+        result = zelvo.conjugate("aufstehen")
+    except NotImplementedError as e:
+        assert "German" in str(e)
+    else:
+        assert type(result).__name__ == "Conjugation"
+
+
+def test_module_contents_in_order():
+    names = [k for k in vars(zelvo) if not k.startswith("__")]
+    assert names == CLASS_ORDER + ["conjugate"]
+    assert all(isinstance(getattr(zelvo, c), type) for c in CLASS_ORDER)
+
+
+def test_conjugate_signature_and_docstring():
+    assert zelvo.conjugate.__text_signature__ == '(infinitive, lang="deu")'
+    assert zelvo.conjugate.__doc__ == (
+        'Conjugate an infinitive: `zelvo.conjugate("aufstehen").present[0]`\n'
+        '→ "stehe auf", `zelvo.conjugate("parler", lang="fra").present[0]`\n'
+        '→ "parle". Raises ValueError for unknown languages and for strings\n'
+        "that are not infinitives of the requested language."
+    )
+
+
+@pytest.mark.parametrize(
+    "args,kwargs",
+    [
+        ((), {}),
+        ((None,), {}),
+        ((1,), {}),
+        ((b"esti",), {}),
+        (("esti", None), {}),
+        (("esti", 59), {}),
+        (("esti",), {"lang": None}),
+        (("esti", "epo", "x"), {}),
+        (("esti",), {"language": "epo"}),
+        (("esti",), {"infinitive": "esti"}),
+        ((), {"lang": "epo"}),
+    ],
+)
+def test_argument_errors_are_type_errors(args, kwargs):
+    with pytest.raises(TypeError):
+        zelvo.conjugate(*args, **kwargs)
+
+
+def test_keywords_are_accepted():
+    r = zelvo.conjugate(infinitive="esti", lang="epo")
+    assert r.present == "estas"
+
+
+def test_language_error_carries_only_its_message():
+    with pytest.raises(ValueError) as info:
+        zelvo.conjugate("esto", "epo")
+    e = info.value
+    assert type(e) is ValueError
+    assert e.args == ("not an Esperanto infinitive",)
+    assert str(e) == "not an Esperanto infinitive"
+    assert e.__cause__ is None and e.__context__ is None
+    assert set(vars(e)) == set()
+
+
+def test_lone_surrogate_in_infinitive_is_a_value_error():
+    with pytest.raises(ValueError):
+        zelvo.conjugate("est\ud800i", "epo")
+
+
+@pytest.mark.parametrize("name", CLASS_ORDER)
+def test_classes_cannot_be_instantiated_or_changed(name):
+    cls = getattr(zelvo, name)
+    with pytest.raises(TypeError) as info:
+        cls()
+    assert str(info.value) == "No constructor defined for " + name
+    with pytest.raises(TypeError):
+        cls.extra = 1
+    assert cls.__module__ == "zelvo"
+    assert isinstance(cls.__doc__, str) and cls.__doc__
+    props = [k for k, v in vars(cls).items() if isinstance(v, property) or type(v).__name__ == "getset_descriptor"]
+    assert props, "a result class has attributes"
+    methods = [k for k, v in vars(cls).items() if callable(v) and not k.startswith("__")]
+    assert methods == []
+
+
+def test_result_attributes_are_read_only_and_fresh():
+    r = zelvo.conjugate("esti", "epo")
+    with pytest.raises(AttributeError):
+        r.present = "x"
+    with pytest.raises(AttributeError):
+        r.extra = "x"
+    a, b = r.active_present, r.active_present
+    assert a == b and a is not b
+    a.append("x")
+    a[0] = "y"
+    assert r.active_present == b
+
+
+def test_attribute_docs():
+    assert zelvo.EsperantoConjugation.present.__doc__ is None
+    assert zelvo.Conjugation.imperative.__doc__ == "[2sg, 2pl]"
+    assert zelvo.Conjugation.imperative_extended.__doc__ == "[wir, Sie]"
+    assert zelvo.JapaneseConjugation.terminal.__doc__ == "終止形 — dictionary form."
+
+
+@pytest.mark.parametrize(
+    "word,shown",
+    [
+        ("esti", 'EsperantoConjugation("esti")'),
+        ("  ESTI ", 'EsperantoConjugation("esti")'),
+        ("ŝvebi", 'EsperantoConjugation("ŝvebi")'),
+        ("केi", 'EsperantoConjugation("क\\u{947}i")'),
+        ("al-veni", 'EsperantoConjugation("al-veni")'),
+    ],
+)
+def test_repr_quotes_the_first_attribute(word, shown):
+    assert repr(zelvo.conjugate(word, "epo")) == shown
+
+
+def test_unbuilt_languages_say_so():
+    for code, (cls, forms, messages) in BY_CODE.items():
+        try:
+            zelvo.conjugate("x", code)
+        except NotImplementedError as e:
+            assert f"({code})" in str(e)
+        except ValueError:
+            pass
