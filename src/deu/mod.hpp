@@ -1,0 +1,108 @@
+// The German verb: analysis of a citation form and every form built from
+// it.  Prefixed and phrasal verbs are recursive: a head (prefix, preceding
+// word or "sich") over the verb of its base, and each form of the whole is
+// the base's form joined with the head.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <expected>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "deu/features.hpp"
+#include "deu/lexicon.hpp"
+#include "deu/separability.hpp"
+
+namespace zelvo::deu {
+
+using features::Analytic;
+using features::Mood;
+using features::Number;
+using features::Person;
+using features::Tense;
+using prefix::Separability;
+
+// The three verbs whose whole paradigm is tabulated: tun, werden, sein.
+struct Special {
+  std::string_view infinitive;
+  std::array<std::string_view, 6> present, preterite, konjunktiv1, konjunktiv2;
+  std::string_view present_participle, past_participle;
+  std::array<std::string_view, 2> imperative;
+  bool sein;  // its auxiliary
+};
+
+struct Error {
+  enum class Kind : std::uint8_t { InvalidInfinitive };
+  Kind kind = Kind::InvalidInfinitive;
+  std::string text;  // the word whose stem analysis failed
+
+  std::string message() const { return "not a German infinitive: " + text; }
+};
+
+struct Head {
+  std::string text;
+  Separability separability;
+};
+
+class Verb {
+ public:
+  using Entry = std::variant<std::monostate, const lexicon::LexEntry*, const Special*>;
+
+  Entry entry;
+  std::string infinitive;  // lower case for single words; head and base joined
+  std::string stem;        // the regular stem; empty for a verb with a head
+  std::optional<Head> head;
+  std::optional<std::string_view> participle;  // override from a prefix entry
+  std::unique_ptr<Verb> base;                  // present exactly when head is
+  bool el_er = false;
+  bool ieren = false;
+  bool consonant_ien = false;
+  const lexicon::Lexicon* lexicon = nullptr;  // the lexicon it was analysed with
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+  static std::expected<Verb, Error> from_infinitive(std::string_view text,
+                                                    const lexicon::Lexicon& lex);
+  // The regular analysis of one word.
+  static std::expected<Verb, Error> weak(std::string_view word, const lexicon::Lexicon& lex);
+
+  std::string conjugate(Tense tense, Mood mood, Person person, Number number) const;
+  std::string form(Tense tense, Mood mood, int f) const;  // f: ich .. sie
+  std::string preterite_indicative(int f) const;
+  std::string past_participle() const;
+  std::string present_participle() const;
+  std::optional<std::string> imperative(bool plural) const;
+  std::string imperative_sg_default() const;
+  std::string imperative_with_pronoun(std::string_view pronoun, Person person) const;
+  std::string zu_infinitive() const;
+  std::string perfect_infinitive() const;
+  std::string agree_reflexive(std::string_view text, Person person, Number number) const;
+  std::string analytic(Analytic kind, Mood mood, Person person, Number number) const;
+
+  bool takes_sein() const;
+  std::string_view auxiliary() const { return takes_sein() ? "sein" : "haben"; }
+
+  const lexicon::LexEntry* lex_entry() const;
+  const Special* special() const;
+};
+
+// The pieces of the analytic tenses that do not depend on the person: the
+// auxiliary verb, "werden" and the past participle, analysed once for a
+// whole table.
+class AnalyticForms {
+ public:
+  explicit AnalyticForms(const Verb& verb);
+  std::string form(Analytic kind, Mood mood, int f) const;
+
+ private:
+  const Verb& verb_;
+  std::string_view aux_word_;
+  Verb aux_;
+  Verb werden_;
+  std::string participle_;
+};
+
+}  // namespace zelvo::deu

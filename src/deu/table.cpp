@@ -1,0 +1,90 @@
+#include "deu/table.hpp"
+
+namespace zelvo::deu::table {
+
+namespace {
+
+Row simple_row(const Verb& verb, Tense tense, Mood mood) {
+  Row row;
+  for (int f = 0; f < 6; ++f) row[f] = verb.form(tense, mood, f);
+  return row;
+}
+
+Row analytic_row(const AnalyticForms& forms, Analytic kind, Mood mood) {
+  Row row;
+  for (int f = 0; f < 6; ++f) row[f] = forms.form(kind, mood, f);
+  return row;
+}
+
+}  // namespace
+
+Table Table::build(const Verb& verb) {
+  const AnalyticForms analytic(verb);
+  Table t;
+  t.infinitive = verb.infinitive;
+  t.zu_infinitive = verb.zu_infinitive();
+  t.past_participle = verb.past_participle();
+  t.auxiliary = std::string(verb.auxiliary());
+  t.perfect_infinitive = t.past_participle + " " + t.auxiliary;
+  t.present_participle = verb.present_participle();
+  t.imperative = {verb.imperative(false), verb.imperative(true)};
+  t.imperative_extended = {verb.imperative_with_pronoun("wir", Person::First),
+                           verb.imperative_with_pronoun("Sie", Person::Third)};
+  t.present = simple_row(verb, Tense::Present, Mood::Indicative);
+  t.preterite = simple_row(verb, Tense::Past, Mood::Indicative);
+  t.konjunktiv1 = simple_row(verb, Tense::Present, Mood::Konjunktiv1);
+  t.konjunktiv2 = simple_row(verb, Tense::Present, Mood::Konjunktiv2);
+  t.perfect = analytic_row(analytic, Analytic::Perfect, Mood::Indicative);
+  t.pluperfect = analytic_row(analytic, Analytic::Pluperfect, Mood::Indicative);
+  t.future1 = analytic_row(analytic, Analytic::Future1, Mood::Indicative);
+  t.future2 = analytic_row(analytic, Analytic::Future2, Mood::Indicative);
+  t.wuerde = analytic_row(analytic, Analytic::Future1, Mood::Konjunktiv2);
+  t.konj1_perfect = analytic_row(analytic, Analytic::Perfect, Mood::Konjunktiv1);
+  t.konj1_future = analytic_row(analytic, Analytic::Future1, Mood::Konjunktiv1);
+  t.konj2_pluperfect = analytic_row(analytic, Analytic::Pluperfect, Mood::Konjunktiv2);
+  t.konj2_future2 = analytic_row(analytic, Analytic::Future2, Mood::Konjunktiv2);
+  return t;
+}
+
+namespace {
+
+using python::attribute;
+
+constexpr python::Attribute kAttributes[] = {
+    attribute<&Table::infinitive>("infinitive"),
+    attribute<&Table::zu_infinitive>("zu_infinitive"),
+    attribute<&Table::perfect_infinitive>("perfect_infinitive"),
+    attribute<&Table::auxiliary>("auxiliary"),
+    attribute<&Table::present_participle>("present_participle"),
+    attribute<&Table::past_participle>("past_participle"),
+    attribute<&Table::imperative>("imperative", "[2sg, 2pl]"),
+    attribute<&Table::imperative_extended>("imperative_extended", "[wir, Sie]"),
+    attribute<&Table::present>("present"),
+    attribute<&Table::preterite>("preterite"),
+    attribute<&Table::konjunktiv1>("konjunktiv1"),
+    attribute<&Table::konjunktiv2>("konjunktiv2"),
+    attribute<&Table::perfect>("perfect"),
+    attribute<&Table::pluperfect>("pluperfect"),
+    attribute<&Table::future1>("future1"),
+    attribute<&Table::future2>("future2"),
+    attribute<&Table::wuerde>("wuerde"),
+    attribute<&Table::konj1_perfect>("konj1_perfect"),
+    attribute<&Table::konj1_future>("konj1_future"),
+    attribute<&Table::konj2_pluperfect>("konj2_pluperfect"),
+    attribute<&Table::konj2_future2>("konj2_future2"),
+};
+
+constexpr const char kDoc[] =
+    "The full conjugation table of one verb. Rows are\n"
+    "[ich, du, er/sie/es, wir, ihr, sie]; imperative entries are None for\n"
+    "verbs without one (the modals).";
+
+}  // namespace
+
+const python::ClassSpec& class_spec() {
+  static constexpr auto spec =
+      python::ClassSpec::of<Table>("Conjugation", kDoc, kAttributes, "auxiliary");
+  return spec;
+}
+
+}  // namespace zelvo::deu::table
