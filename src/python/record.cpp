@@ -122,6 +122,12 @@ PyObject* to_python(const std::optional<std::string>& value) {
 }
 
 PyObject* create_class(const ClassSpec& spec) {
+  // Instances find their class through the table type, so each class needs a
+  // table type of its own.
+  if (*spec.type) {
+    PyErr_Format(PyExc_RuntimeError, "%s shares its table type with another class", spec.name);
+    return nullptr;
+  }
   // The descriptors and the qualified name must outlive the type: they are
   // made once per class at import and kept for the life of the process.
   auto* getset = new PyGetSetDef[spec.attributes.size() + 1]();
