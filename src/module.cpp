@@ -168,7 +168,7 @@ PyObject* run(Result&& verb, const python::ClassSpec& spec) {
 
 PyObject* dispatch(Lang lang, std::string_view text) {
   switch (lang) {
-    case Lang::deu: return not_built(lang);
+    case Lang::deu: return run<deu::Table>(deu::Verb::from_infinitive(text), deu::class_spec());
     case Lang::cat: return not_built(lang);
     case Lang::ces: return not_built(lang);
     case Lang::dan: return not_built(lang);
