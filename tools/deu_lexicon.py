@@ -96,6 +96,7 @@ lügen       -         log       lög       gelogen      -         h
 meiden      -         mied      mied      gemieden     -         h
 messen      miss      maß       mäß       gemessen     miss      h
 misslingen  -         misslang  missläng  misslungen   -         s
+mißlingen   -         mißlang   mißläng   mißlungen    -         s
 nehmen      nimm      nahm      nähm      genommen     nimm      h
 pfeifen     -         pfiff     pfiff     gepfiffen    -         h
 preisen     -         pries     pries     gepriesen    -         h
@@ -268,6 +269,11 @@ umsegeln verfahren verkriechen willfahren
 # imperative where the stem alone is not one ("-": the regular one).
 WEAK = """
 antworten       -
+beichten        -
+malochen        -
+öden            -
+ölen            -
+üben            -
 biken           bike
 faken           fake
 langweilen      -
@@ -332,7 +338,7 @@ einzementieren hineininterpretieren mitfinanzieren mitregieren
 nachdatieren nachjustieren nachkontrollieren nachpolieren umdirigieren
 umdisponieren umfunktionieren umprogrammieren umquartieren umstrukturieren
 vorfinanzieren vorprogrammieren wegradieren wegrationalisieren
-zurückdatieren zusammenaddieren
+zurückdatieren zusammenaddieren wegtolerieren radfahren:rad
 überhängen:über überkochen:über überlaufen:über überquellen:über
 überschnappen:über überschäumen:über überschwappen:über übersiedeln:über
 übersprudeln:über überstreifen:über überwechseln:über übergreifen:über
@@ -360,7 +366,8 @@ durchbohren:durch durchdenken:durch durchdringen:durch durchforsten:durch
 durchkreuzen:durch durchleben:durch durchleuchten:durch durchlöchern:durch
 durchqueren:durch durchschauen:durch durchstöbern:durch durchströmen:durch
 durchsuchen:durch durchtränken:durch durchwandern:durch durchzucken:durch
-durchnässen:durch durchfluten:durch durchmessen:durch
+durchnässen:durch durchfluten:durch durchmessen:durch durchwachen:durch
+durchwühlen:durch durchschreiten:durch ummanteln:um
 wiederholen:wieder
 auferlegen:auf auferstehen:auf frohlocken:froh obliegen:ob
 generalüberholen:general zwangsversteigern:zwangs zwangsernähren:zwangs
@@ -374,7 +381,7 @@ obsiegen:ob:obsiegt uraufführen:ur notlanden:not bruchlanden:bruch
 bauchlanden:bauch notschlachten:not notbremsen:not notwassern:not
 zwangsräumen:zwangs schutzimpfen:schutz probefahren:probe
 sandstrahlen:sand lobpreisen:lob punktschweißen:punkt kunststopfen:kunst
-hohnlachen:hohn
+hohnlachen:hohn endlagern:end
 """
 
 # Separable prefix over a weak verb that looks like a strong one
@@ -386,12 +393,15 @@ weghängen:weg zuhängen:zu aufweichen:auf einweichen:ein durchweichen:durch
 
 # Inseparable prefix over a weak verb that looks like a strong one
 # (begleitete, bereitete, beantragt), or no prefix at all: the whole word
-# is a weak verb without "ge" (veranlasst).
+# is a weak verb without "ge" (veranlasst, prophezeit, trompetet).
 INSEPARABLE_WEAK = """
 veranlassen:- beauftragen:be beantragen:be begleiten:be bereiten:be
 bescheren:be beinhalten:be beringen:be behängen:be entwenden:ent
 erhängen:er erweichen:er verhängen:ver verleiden:ver offenbaren:offen
 willfahren:will umringen:um veranschlagen:ver
+empören:- interviewen:- kalfatern:- kasteien:- krakeelen:- kredenzen:-
+miauen:- palavern:- posaunen:- prophezeien:- rumoren:- schanghaien:-
+schmarotzen:- stibitzen:- trompeten:-
 """
 
 # Where the UniMorph paradigms were found wrong (or give a rarer variant),
@@ -701,12 +711,77 @@ def check(rows):
     print(f"rows without a source paradigm ({len(missing)}):", " ".join(missing))
 
 
+def module_cell(table, labels):
+    """The installed module's cell for a set of UniMorph labels."""
+    person = {"1": 0, "2": 1, "3": 2}
+    if labels == {"V", "NFIN"}:
+        return table.infinitive
+    if labels == {"V", "PTCP", "PRS"}:
+        return table.present_participle
+    if labels == {"V", "PTCP", "PST"}:
+        return table.past_participle
+    if "IMP" in labels and "2" in labels:
+        return table.imperative[1 if "PL" in labels else 0]
+    p = next((person[x] for x in labels if x in person), None)
+    if p is None or not ({"SG", "PL"} & labels):
+        return None
+    f = p + (3 if "PL" in labels else 0)
+    row = {("IND", "PRS"): table.present, ("IND", "PST"): table.preterite,
+           ("SBJV", "PRS"): table.konjunktiv1, ("SBJV", "PST"): table.konjunktiv2}
+    for (mood, tense), cells in row.items():
+        if mood in labels and tense in labels:
+            return cells[f]
+    return None
+
+
+def accuracy(limit):
+    """Every source cell against the installed module."""
+    import zelvo
+    cells = agree = 0
+    wrong = collections.Counter()
+    examples = collections.defaultdict(list)
+    rejected = []
+    tables = {}
+    with open(UNIMORPH, encoding="utf-8") as f:
+        for line in f:
+            lemma, form, features = line.rstrip("\n").split("\t")
+            if lemma not in tables:
+                try:
+                    tables[lemma] = zelvo.conjugate(lemma)
+                except ValueError:
+                    tables[lemma] = None
+                    rejected.append(lemma)
+            table = tables[lemma]
+            if table is None:
+                continue
+            labels = set(features.replace("V.PTCP", "V;PTCP").split(";"))
+            got = module_cell(table, labels)
+            if got is None:
+                continue
+            cells += 1
+            if got == form:
+                agree += 1
+            else:
+                wrong[lemma] += 1
+                examples[lemma].append((features, form, got))
+    print(f"module: {agree} of {cells} source cells reproduced ({100 * agree / cells:.1f}%), "
+          f"{len(tables)} lemmas, {len(rejected)} rejected: {' '.join(rejected[:20])}")
+    for lemma, n in wrong.most_common(limit):
+        shown = "; ".join(f"{feat} {src!r}/{got!r}" for feat, src, got in examples[lemma][:3])
+        print(f"  {lemma}: {n}  {shown}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="cross-check with UniMorph")
+    parser.add_argument("--accuracy", type=int, metavar="N", nargs="?", const=40,
+                        help="compare every source cell with the installed module, "
+                             "listing the N lemmas with most differences")
     args = parser.parse_args()
     rows = build_rows()
-    if args.check:
+    if args.accuracy is not None:
+        accuracy(args.accuracy)
+    elif args.check:
         check(rows)
     else:
         write(rows)

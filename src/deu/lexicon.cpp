@@ -1,9 +1,7 @@
 #include "deu/lexicon.hpp"
 
-#include <stdexcept>
 #include <vector>
 
-#include "embedded.hpp"
 #include "../lexicon.hpp"  // the shared line reader (not deu/lexicon.hpp)
 
 namespace zelvo::deu::lexicon {
@@ -71,15 +69,6 @@ std::expected<Lexicon, std::string> parse(std::string_view text) {
   return lex;
 }
 
-const Lexicon& lexicon() {
-  static const Lexicon table = [] {
-    auto parsed = parse(embedded::text("deu/lexicon.tsv"));
-    if (!parsed) throw std::runtime_error(parsed.error());
-    return std::move(*parsed);
-  }();
-  return table;
-}
-
 const LexEntry* Lexicon::lookup(std::string_view infinitive) const {
   auto it = entries.find(infinitive);
   return it == entries.end() ? nullptr : &it->second;
@@ -103,17 +92,5 @@ std::optional<std::string_view> Lexicon::weak_imp_override(std::string_view infi
 }
 
 bool Lexicon::is_weak(std::string_view infinitive) const { return weak.contains(infinitive); }
-
-const LexEntry* lookup(std::string_view infinitive) { return lexicon().lookup(infinitive); }
-std::optional<bool> aux_override(std::string_view infinitive) {
-  return lexicon().aux_override(infinitive);
-}
-const DualOverride* dual_override(std::string_view infinitive) {
-  return lexicon().dual_override(infinitive);
-}
-std::optional<std::string_view> weak_imp_override(std::string_view infinitive) {
-  return lexicon().weak_imp_override(infinitive);
-}
-bool is_weak(std::string_view infinitive) { return lexicon().is_weak(infinitive); }
 
 }  // namespace zelvo::deu::lexicon

@@ -294,10 +294,6 @@ std::string second_singular(std::string_view p) {
 
 }  // namespace
 
-std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  return from_infinitive(text, lexicon::lexicon());
-}
-
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text, const Lexicon& lex) {
   return Analyser(lex).text(normalise_space(text));
 }

@@ -35,8 +35,6 @@ bool plausible_base(std::string_view base, const lexicon::Lexicon& lex) {
   return has_vowel(searched);
 }
 
-bool plausible_base(std::string_view base) { return plausible_base(base, lexicon::lexicon()); }
-
 }  // namespace zelvo::deu
 
 namespace zelvo::deu::prefix {
