@@ -168,6 +168,7 @@ verderben   verdirb   verdarb   verdürb   verdorben    verdirb   h
 verdrießen  -         verdross  verdröss  verdrossen   -         h
 vergessen   vergiss   vergaß    vergäß    vergessen    vergiss   h
 verlieren   -         verlor    verlör    verloren     -         h
+verlöschen  verlisch   verlosch  verlösch  verloschen   verlisch  s
 verschleißen -        verschliss verschliss verschlissen -      h
 verzeihen   -         verzieh   verzieh   verziehen    -         h
 wachsen     wächs     wuchs     wüchs     gewachsen    -         s

@@ -1,0 +1,250 @@
+"""German, the default language: analysis of plain, prefixed, reflexive,
+phrasal and zu-infinitive inputs, and the forms built from them."""
+
+import pytest
+
+import zelvo
+
+
+def de(word):
+    return zelvo.conjugate(word)
+
+
+def test_worked_example():
+    r = de("aufstehen")
+    assert r.present[0] == "stehe auf"
+    assert r.past_participle == "aufgestanden"
+    assert r.zu_infinitive == "aufzustehen"
+    assert r.auxiliary == "sein"
+    assert r.imperative_extended == ["stehen wir auf", "stehen Sie auf"]
+    assert r.perfect[0] == "bin aufgestanden"
+    assert r.konj2_future2[2] == "würde aufgestanden sein"
+    assert repr(r) == 'Conjugation("aufstehen", auxiliary="sein")'
+
+
+# infinitive: present row, preterite row
+ROWS = [
+    ("machen", ["mache", "machst", "macht", "machen", "macht", "machen"],
+     ["machte", "machtest", "machte", "machten", "machtet", "machten"]),
+    ("geben", ["gebe", "gibst", "gibt", "geben", "gebt", "geben"],
+     ["gab", "gabst", "gab", "gaben", "gabt", "gaben"]),
+    ("lesen", ["lese", "liest", "liest", "lesen", "lest", "lesen"],
+     ["las", "lasest", "las", "lasen", "last", "lasen"]),
+    ("halten", ["halte", "hältst", "hält", "halten", "haltet", "halten"],
+     ["hielt", "hieltest", "hielt", "hielten", "hieltet", "hielten"]),
+    ("können", ["kann", "kannst", "kann", "können", "könnt", "können"],
+     ["konnte", "konntest", "konnte", "konnten", "konntet", "konnten"]),
+    ("wissen", ["weiß", "weißt", "weiß", "wissen", "wisst", "wissen"],
+     ["wusste", "wusstest", "wusste", "wussten", "wusstet", "wussten"]),
+    ("brennen", ["brenne", "brennst", "brennt", "brennen", "brennt", "brennen"],
+     ["brannte", "branntest", "brannte", "brannten", "branntet", "brannten"]),
+    ("haben", ["habe", "hast", "hat", "haben", "habt", "haben"],
+     ["hatte", "hattest", "hatte", "hatten", "hattet", "hatten"]),
+    ("sein", ["bin", "bist", "ist", "sind", "seid", "sind"],
+     ["war", "warst", "war", "waren", "wart", "waren"]),
+    ("tun", ["tue", "tust", "tut", "tun", "tut", "tun"],
+     ["tat", "tatest", "tat", "taten", "tatet", "taten"]),
+    ("werden", ["werde", "wirst", "wird", "werden", "werdet", "werden"],
+     ["wurde", "wurdest", "wurde", "wurden", "wurdet", "wurden"]),
+    ("arbeiten", ["arbeite", "arbeitest", "arbeitet", "arbeiten", "arbeitet", "arbeiten"],
+     ["arbeitete", "arbeitetest", "arbeitete", "arbeiteten", "arbeitetet", "arbeiteten"]),
+    ("atmen", ["atme", "atmest", "atmet", "atmen", "atmet", "atmen"],
+     ["atmete", "atmetest", "atmete", "atmeten", "atmetet", "atmeten"]),
+    ("lernen", ["lerne", "lernst", "lernt", "lernen", "lernt", "lernen"],
+     ["lernte", "lerntest", "lernte", "lernten", "lerntet", "lernten"]),
+    ("reisen", ["reise", "reist", "reist", "reisen", "reist", "reisen"],
+     ["reiste", "reistest", "reiste", "reisten", "reistet", "reisten"]),
+    ("sammeln", ["sammle", "sammelst", "sammelt", "sammeln", "sammelt", "sammeln"],
+     ["sammelte", "sammeltest", "sammelte", "sammelten", "sammeltet", "sammelten"]),
+    ("wandern", ["wandere", "wanderst", "wandert", "wandern", "wandert", "wandern"],
+     ["wanderte", "wandertest", "wanderte", "wanderten", "wandertet", "wanderten"]),
+    ("knien", ["knie", "kniest", "kniet", "knien", "kniet", "knien"],
+     ["kniete", "knietest", "kniete", "knieten", "knietet", "knieten"]),
+    ("verstehen", ["verstehe", "verstehst", "versteht", "verstehen", "versteht", "verstehen"],
+     ["verstand", "verstandest", "verstand", "verstanden", "verstandet", "verstanden"]),
+    ("anrufen", ["rufe an", "rufst an", "ruft an", "rufen an", "ruft an", "rufen an"],
+     ["rief an", "riefst an", "rief an", "riefen an", "rieft an", "riefen an"]),
+    ("sich freuen",
+     ["freue mich", "freust dich", "freut sich", "freuen uns", "freut euch", "freuen sich"],
+     ["freute mich", "freutest dich", "freute sich", "freuten uns", "freutet euch",
+      "freuten sich"]),
+    ("sich anziehen",
+     ["ziehe mich an", "ziehst dich an", "zieht sich an", "ziehen uns an", "zieht euch an",
+      "ziehen sich an"],
+     ["zog mich an", "zogst dich an", "zog sich an", "zogen uns an", "zogt euch an",
+      "zogen sich an"]),
+]
+
+
+@pytest.mark.parametrize("word, present, preterite", ROWS)
+def test_present_and_preterite(word, present, preterite):
+    r = de(word)
+    assert r.present == present
+    assert r.preterite == preterite
+
+
+# infinitive: past participle, auxiliary, zu-infinitive, singular and plural imperative,
+# first-singular Konjunktiv I and II
+FORMS = [
+    ("machen", "gemacht", "haben", "zu machen", ["mach", "macht"], "mache", "machte"),
+    ("geben", "gegeben", "haben", "zu geben", ["gib", "gebt"], "gebe", "gäbe"),
+    ("fahren", "gefahren", "sein", "zu fahren", ["fahr", "fahrt"], "fahre", "führe"),
+    ("reiten", "geritten", "sein", "zu reiten", ["reite", "reitet"], "reite", "ritte"),
+    ("stehen", "gestanden", "haben", "zu stehen", ["steh", "steht"], "stehe", "stünde"),
+    ("beginnen", "begonnen", "haben", "zu beginnen", ["beginn", "beginnt"], "beginne",
+     "begänne"),
+    ("verlieren", "verloren", "haben", "zu verlieren", ["verliere", "verliert"], "verliere",
+     "verlöre"),
+    ("können", "gekonnt", "haben", "zu können", [None, None], "könne", "könnte"),
+    ("müssen", "gemusst", "haben", "zu müssen", [None, None], "müsse", "müsste"),
+    ("brennen", "gebrannt", "haben", "zu brennen", ["brenn", "brennt"], "brenne", "brennte"),
+    ("bringen", "gebracht", "haben", "zu bringen", ["bring", "bringt"], "bringe", "brächte"),
+    ("haben", "gehabt", "haben", "zu haben", ["hab", "habt"], "habe", "hätte"),
+    ("sein", "gewesen", "sein", "zu sein", ["sei", "seid"], "sei", "wäre"),
+    ("werden", "geworden", "sein", "zu werden", ["werde", "werdet"], "werde", "würde"),
+    ("tun", "getan", "haben", "zu tun", ["tu", "tut"], "tue", "täte"),
+    ("studieren", "studiert", "haben", "zu studieren", ["studiere", "studiert"], "studiere",
+     "studierte"),
+    ("zieren", "geziert", "haben", "zu zieren", ["zier", "ziert"], "ziere", "zierte"),
+    ("sammeln", "gesammelt", "haben", "zu sammeln", ["sammle", "sammelt"], "sammle",
+     "sammelte"),
+    ("entschuldigen", "entschuldigt", "haben", "zu entschuldigen",
+     ["entschuldige", "entschuldigt"], "entschuldige", "entschuldigte"),
+    ("reden", "geredet", "haben", "zu reden", ["rede", "redet"], "rede", "redete"),
+    ("managen", "gemanagt", "haben", "zu managen", ["manage", "managt"], "manage", "managte"),
+    ("aufstehen", "aufgestanden", "sein", "aufzustehen", ["steh auf", "steht auf"],
+     "stehe auf", "stünde auf"),
+    ("verstehen", "verstanden", "haben", "zu verstehen", ["versteh", "versteht"], "verstehe",
+     "verstünde"),
+    ("bereiten", "bereitet", "haben", "zu bereiten", ["bereite", "bereitet"], "bereite",
+     "bereitete"),
+    ("beten", "gebetet", "haben", "zu beten", ["bete", "betet"], "bete", "betete"),
+    ("ausprobieren", "ausprobiert", "haben", "auszuprobieren",
+     ["probiere aus", "probiert aus"], "probiere aus", "probierte aus"),
+    ("obsiegen", "obsiegt", "haben", "obzusiegen", ["obsieg", "obsiegt"], "obsiege", "obsiegte"),
+    ("uraufführen", "uraufgeführt", "haben", "uraufzuführen", ["uraufführ", "uraufführt"],
+     "uraufführe", "uraufführte"),
+    ("veranlassen", "veranlasst", "haben", "zu veranlassen", ["veranlass", "veranlasst"],
+     "veranlasse", "veranlasste"),
+    ("übersetzen", "übersetzt", "haben", "zu übersetzen", ["übersetz", "übersetzt"],
+     "übersetze", "übersetzte"),
+    ("unterbringen", "untergebracht", "haben", "unterzubringen",
+     ["bring unter", "bringt unter"], "bringe unter", "brächte unter"),
+    ("hinzufügen", "hinzugefügt", "haben", "hinzuzufügen", ["füg hinzu", "fügt hinzu"],
+     "füge hinzu", "fügte hinzu"),
+    ("vorbeikommen", "vorbeigekommen", "sein", "vorbeizukommen",
+     ["komm vorbei", "kommt vorbei"], "komme vorbei", "käme vorbei"),
+    ("anerkennen", "anerkannt", "haben", "anzuerkennen", ["erkenn an", "erkennt an"],
+     "erkenne an", "erkennte an"),
+    ("teilnehmen", "teilgenommen", "haben", "teilzunehmen", ["nimm teil", "nehmt teil"],
+     "nehme teil", "nähme teil"),
+    ("kennenlernen", "kennengelernt", "haben", "kennenzulernen",
+     ["lern kennen", "lernt kennen"], "lerne kennen", "lernte kennen"),
+    ("antun", "angetan", "haben", "anzutun", ["tu an", "tut an"], "tue an", "täte an"),
+    ("sich waschen", "sich gewaschen", "haben", "sich zu waschen",
+     ["wasch dich", "wascht euch"], "wasche mich", "wüsche mich"),
+    ("sich anziehen", "sich angezogen", "haben", "sich anzuziehen",
+     ["zieh dich an", "zieht euch an"], "ziehe mich an", "zöge mich an"),
+    ("Rad fahren", "Rad gefahren", "sein", "Rad zu fahren", ["fahr Rad", "fahrt Rad"],
+     "fahre Rad", "führe Rad"),
+    ("spazieren gehen", "spazieren gegangen", "sein", "spazieren zu gehen",
+     ["geh spazieren", "geht spazieren"], "gehe spazieren", "ginge spazieren"),
+]
+
+
+@pytest.mark.parametrize("word, participle, aux, zu, imperative, k1, k2", FORMS)
+def test_nonfinite_forms_and_moods(word, participle, aux, zu, imperative, k1, k2):
+    r = de(word)
+    assert r.past_participle == participle
+    assert r.auxiliary == aux
+    assert r.perfect_infinitive == participle + " " + aux
+    assert r.zu_infinitive == zu
+    assert r.imperative == imperative
+    assert r.konjunktiv1[0] == k1
+    assert r.konjunktiv2[0] == k2
+
+
+def test_reflexive_verb_throughout():
+    r = de("sich waschen")
+    assert r.infinitive == "sich waschen"
+    assert r.present[0] == "wasche mich"
+    assert r.perfect == ["habe mich gewaschen", "hast dich gewaschen", "hat sich gewaschen",
+                         "haben uns gewaschen", "habt euch gewaschen", "haben sich gewaschen"]
+    assert r.future1[3] == "werden uns waschen"
+    assert r.future2[4] == "werdet euch gewaschen haben"
+    assert r.perfect_infinitive == "sich gewaschen haben"
+    assert r.imperative_extended == ["waschen wir uns", "waschen Sie sich"]
+    assert r.present_participle == "sich waschend"
+
+
+def test_analytic_tenses():
+    r = de("gehen")
+    assert r.perfect[1] == "bist gegangen"
+    assert r.pluperfect[0] == "war gegangen"
+    assert r.future1[2] == "wird gehen"
+    assert r.future2[5] == "werden gegangen sein"
+    assert r.wuerde[0] == "würde gehen"
+    assert r.konj1_perfect[2] == "sei gegangen"
+    assert r.konj1_future[1] == "werdest gehen"
+    assert r.konj2_pluperfect[0] == "wäre gegangen"
+    assert r.konj2_future2[3] == "würden gegangen sein"
+    h = de("machen")
+    assert h.perfect[2] == "hat gemacht"
+    assert h.konj1_perfect[0] == "habe gemacht"
+    assert h.konj2_pluperfect[1] == "hättest gemacht"
+
+
+@pytest.mark.parametrize("word, participle", [
+    ("sein", "seiend"), ("tun", "tuend"), ("werden", "werdend"), ("machen", "machend"),
+    ("antun", "antuend"), ("dasein", "daseiend"), ("aufstehen", "aufstehend"),
+    ("sammeln", "sammelnd"),
+])
+def test_present_participle(word, participle):
+    assert de(word).present_participle == participle
+
+
+@pytest.mark.parametrize("variant, same_as", [
+    ("  machen ", "machen"), ("Machen", "machen"), ("MACHEN", "machen"),
+    ("zu gehen", "gehen"), ("Zu gehen", "gehen"), ("aufzustehen", "aufstehen"),
+    ("sich\u00a0 waschen", "sich waschen"), ("Sich waschen", "sich waschen"),
+    ("sich zu waschen", "sich waschen"), ("ÜBERSETZEN", "übersetzen"),
+    ("zu  Rad\tfahren", "Rad fahren"),
+])
+def test_input_normalisation(variant, same_as):
+    a, b = de(variant), de(same_as)
+    for name in ("infinitive", "present", "preterite", "perfect", "zu_infinitive",
+                 "imperative", "konj2_future2"):
+        assert getattr(a, name) == getattr(b, name), name
+
+
+def test_prefix_search_prefers_longest_prefix():
+    assert de("übereinstimmen").present[0] == "stimme überein"
+    assert de("auseinandersetzen").present[0] == "setze auseinander"
+
+
+@pytest.mark.parametrize("word, message", [
+    ("", "not a German infinitive: "),
+    ("   ", "not a German infinitive: "),
+    ("en", "not a German infinitive: en"),
+    ("xy", "not a German infinitive: xy"),
+    ("sich", "not a German infinitive: sich"),
+    ("Haus", "not a German infinitive: haus"),
+    ("sich Haus", "not a German infinitive: haus"),
+    ("zu", "not a German infinitive: zu"),
+    ("gehen\x00x", "not a German infinitive: gehen\x00x"),
+])
+def test_errors(word, message):
+    with pytest.raises(ValueError) as info:
+        de(word)
+    assert str(info.value) == message
+
+
+def test_every_cell_is_a_string():
+    for word in ("aufstehen", "sich waschen", "können", "sein"):
+        r = de(word)
+        for name in dir(r):
+            if name.startswith("_"):
+                continue
+            value = getattr(r, name)
+            cells = value if isinstance(value, list) else [value]
+            assert all(c is None or (isinstance(c, str) and c) for c in cells), name
