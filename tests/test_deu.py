@@ -248,3 +248,17 @@ def test_every_cell_is_a_string():
             value = getattr(r, name)
             cells = value if isinstance(value, list) else [value]
             assert all(c is None or (isinstance(c, str) and c) for c in cells), name
+
+
+# The auxiliary: an override for the whole word wins over its base's.
+@pytest.mark.parametrize("word, first_perfect", [
+    ("folgen", "bin gefolgt"), ("verfolgen", "habe verfolgt"), ("befolgen", "habe befolgt"),
+    ("kommen", "bin gekommen"), ("bekommen", "habe bekommen"),
+    ("treten", "habe getreten"), ("eintreten", "bin eingetreten"),
+    ("betreten", "habe betreten"), ("stehen", "habe gestanden"),
+    ("entstehen", "bin entstanden"), ("reisen", "bin gereist"), ("bereisen", "habe bereist"),
+    ("sich beeilen", "habe mich beeilt"), ("frieren", "habe gefroren"),
+    ("erfrieren", "bin erfroren"), ("verlöschen", "bin verloschen"),
+])
+def test_auxiliary_choice(word, first_perfect):
+    assert de(word).perfect[0] == first_perfect

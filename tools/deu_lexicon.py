@@ -255,6 +255,10 @@ verwesen verwildern vorbeiziehen vorrücken vorstoßen wandern watscheln
 weiterziehen wegziehen welken wiederkehren zerplatzen zerschellen
 zufrieren zurückkehren zurücktreten zusammenbrechen zusammenstoßen
 zusammenzucken zustoßen zutreten
+einrosten entwischen erfrieren erstarken ertauben faulen gesunden glücken
+missglücken schlurfen sickern strömen vereinsamen verblöden verkrusten
+verlanden veröden verrohen versauern versumpfen vertrocknen verwahrlosen
+verwittern zerbröckeln
 """
 
 # Verbs that take "haben" although their base takes "sein".
@@ -264,6 +268,10 @@ bespringen durchdringen durchwandern erfahren erklettern erklimmen
 erschleichen ersteigen gefallen hintergehen missfallen überfahren
 überfallen überfliegen überschreiten überspringen übersteigen umfließen
 umsegeln verfahren verkriechen willfahren
+aufrollen beeilen befliegen befolgen beglücken belaufen beschleichen
+besegeln bestürzen betreten einrollen ereilen erwandern übereilen
+übergehen überkommen überrennen übertreten verfolgen verrücken vertreten
+zertreten
 """
 
 # Weak verbs that a prefix split would misread, with their own singular
