@@ -21,6 +21,7 @@ six persons and the imperative) the module reproduces.
 import argparse
 import collections
 import pathlib
+import textwrap
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -226,7 +227,14 @@ def generate(paradigms):
             rows[lemma] = diff
     OUT.parent.mkdir(parents=True, exist_ok=True)
     with OUT.open("w", encoding="utf-8") as out:
-        out.write(HEADER)
+        out.write(HEADER.rsplit("# lemma", 1)[0])
+        note = ("Source paradigms left out as plainly wrong (negative lemmas listed with "
+                "affirmative forms, or misspelt forms): " + ", ".join(sorted(WRONG_LEMMAS))
+                + ".  The source's necessitatives in -meli after a back vowel (acımelisin) "
+                "break harmony and are not followed.")
+        for line in textwrap.wrap(note, 74):
+            out.write("# " + line + "\n")
+        out.write("# lemma" + HEADER.rsplit("# lemma", 1)[1])
         for lemma, cells in rows.items():
             out.write("\t".join([lemma] + cells) + "\n")
     print(f"{OUT.relative_to(ROOT)}: {len(rows)} rows "
