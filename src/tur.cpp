@@ -140,7 +140,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (ending != "mek" && ending != "mak") return std::unexpected(Error{});
   std::string stem = word.substr(0, word.size() - 3);
   if (stem.empty()) return std::unexpected(Error{});
-  Verb verb{std::move(word), std::move(stem)};
+  Verb verb;
+  verb.infinitive = std::move(word);
+  verb.stem = std::move(stem);
   const Lexicon& table = lexicon();
   if (auto it = table.find(verb.infinitive); it != table.end()) {
     const Row& row = it->second;
