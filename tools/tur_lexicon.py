@@ -247,7 +247,7 @@ def check(paradigms):
     except ImportError:
         print("zelvo is not installed: no check")
         return
-    total = hit = 0
+    total = hit = clean_total = clean_hit = 0
     failed = collections.Counter()
     examples = {}
     for lemma, cells in sorted(paradigms.items()):
@@ -260,13 +260,18 @@ def check(paradigms):
         for (column, slot), form in cells.items():
             total += 1
             got = getattr(r, "imperative" if column == "imp" else column)[slot]
+            clean = lemma not in WRONG_LEMMAS and not lemma.endswith(("mamak", "memek"))
+            clean_total += clean
             if got == form:
                 hit += 1
+                clean_hit += clean
             else:
                 failed[column] += 1
                 examples.setdefault(column, []).append(f"{lemma}: {got} != {form}")
     print(f"tur: {hit}/{total} source cells reproduced ({100 * hit / max(total, 1):.1f} %) "
           f"over {len(paradigms)} single-word lemmas")
+    print(f"tur: {clean_hit}/{clean_total} ({100 * clean_hit / max(clean_total, 1):.1f} %) "
+          f"without the negative lemmas and those in WRONG_LEMMAS")
     for column, n in failed.most_common():
         print(f"  {column}: {n} cells differ, e.g. {'; '.join(examples.get(column, [])[:3])}")
 
