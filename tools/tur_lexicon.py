@@ -63,9 +63,10 @@ CURATED = [
 
 # Verbs written as one word with etmek: the t of et- voices like etmek's
 # own (kaybeder, kaybediyor, kaybedecek, kaybetti, kaybedin).
-ETMEK_COMPOUNDS = ["addet", "affet", "emret", "hallet", "hapset", "hisset",
-                   "kaybet", "kaydet", "keşfet", "reddet", "sabret", "seyret", "şükret",
-                   "zannet"]
+ETMEK_COMPOUNDS = ["addet", "affet", "bahset", "devret", "emret", "hallet", "hapset", "hisset",
+                   "hükmet", "kahret", "kastet", "kaybet", "kaydet", "keşfet", "mahvet",
+                   "methet", "naklet", "nefret", "reddet", "sabret", "seyret", "şükret",
+                   "zannet", "zikret"]
 for _stem in ETMEK_COMPOUNDS:
     _d = _stem[:-1] + "d"
     CURATED.append((_stem + "mek", f"{_d}er {_d}iyor {_d}ecek - - - - {_d}in"))
