@@ -20,6 +20,7 @@ VERBS = {
     "rus": ["делать", "сказать", "идти", "писать", "мочь", "любить", "жить", "дать"],
     "fin": ["olla", "puhua", "tulla", "mennä", "tehdä", "nähdä", "antaa", "lukea"],
     "tur": ["yapmak", "gelmek", "gitmek", "okumak", "görmek", "etmek", "almak", "demek"],
+    "aze": ["almaq", "gəlmək", "oxumaq", "getmək", "etmək", "aldatmaq", "gülmək", "içmək"],
     "epo": ["esti", "havi", "iri", "veni", "paroli", "fari", "ĉesi", "aŭskulti"],
     "grn": ["guata", "'u", "ke", "ñe'ẽ", "japo", "karu", "mba'apo", "jeroky"],
 }

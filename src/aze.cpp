@@ -1,6 +1,151 @@
 #include "aze.hpp"
 
+#include "embedded.hpp"
+#include "unicode.hpp"
+
 namespace zelvo::aze {
+
+namespace {
+
+bool is_vowel(char32_t c) {
+  switch (c) {
+    case U'a': case U'ı': case U'o': case U'u': case U'e': case U'ə': case U'i': case U'ö':
+    case U'ü':
+      return true;
+    default:
+      return false;
+  }
+}
+
+const lexicon::CellMap kNoCells;
+
+bool has_ending(std::string_view word) { return word.ends_with("maq") || word.ends_with("mək"); }
+
+std::string cat(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view p : parts) out += p;
+  return out;
+}
+
+}  // namespace
+
+const lexicon::RowTable& overrides() {
+  static const lexicon::RowTable table =
+      lexicon::parse_row_table(embedded::text("aze/overrides.tsv"), lexicon::tags::aze);
+  return table;
+}
+
+Harmony Harmony::of(std::string_view stem) {
+  char32_t v = U'ə';
+  for (std::size_t end = stem.size(); end > 0;) {
+    utf8::Decoded d = utf8::decode_before(stem, end);
+    if (is_vowel(d.code_point)) {
+      v = d.code_point;
+      break;
+    }
+    end -= d.length;
+  }
+  bool back = v == U'a' || v == U'ı' || v == U'o' || v == U'u';
+  bool rounded = v == U'o' || v == U'u' || v == U'ö' || v == U'ü';
+  bool vowel_final = !stem.empty() && is_vowel(utf8::decode_before(stem, stem.size()).code_point);
+  return Harmony{
+      back ? "a" : "ə",
+      back ? (rounded ? "u" : "ı") : (rounded ? "ü" : "i"),
+      back ? "q" : "k",
+      vowel_final ? "y" : "",
+      back,
+  };
+}
+
+std::string productive(std::string_view tense, std::string_view person, std::string_view number,
+                       const Harmony& h) {
+  // The ending harmonises with the suffix before it: the unrounded vowel of
+  // the future -acaq/-əcək and the aorist -ar/-ər keeps it unrounded
+  // (güləcəyik, gülərik), while after the present -ır/-ur and the past it
+  // follows the stem (gülürük, güldük).
+  std::string_view a4 = (tense == "FUT" || tense == "AOR") ? (h.back ? "ı" : "i") : h.a4;
+  const bool sg = number == "SG";
+  const bool pl = number == "PL";
+  if (tense == "PST") {
+    if (person == "1") return sg ? "m" : pl ? std::string(h.k) : "";
+    if (person == "2") return sg ? "n" : pl ? cat({"n", a4, "z"}) : "";
+    if (person == "3") return pl ? cat({"l", h.a2, "r"}) : "";
+    return "";
+  }
+  if (person == "1") return sg ? cat({h.a2, "m"}) : pl ? cat({a4, h.k}) : "";
+  if (person == "2") return sg ? cat({"s", h.a2, "n"}) : pl ? cat({"s", a4, "n", a4, "z"}) : "";
+  if (person == "3") return pl ? cat({"l", h.a2, "r"}) : "";
+  return "";
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  const lexicon::RowTable& table = overrides();
+  std::string_view trimmed = unicode::trim(text);
+  std::string word(trimmed);
+  auto row = table.find(word);
+  if (row == table.end()) {
+    std::string lower = unicode::to_lower(trimmed);
+    if (auto it = table.find(lower); it != table.end()) {
+      word = std::move(lower);
+      row = it;
+    }
+  }
+  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  const bool key = row != table.end();
+  // The ending is tested as written: "ALMAQ" is no infinitive unless its
+  // lower-case form is a key.  A word that is only the ending is refused
+  // too, unless the table lists it.
+  const bool ending = has_ending(word) && utf8::length(word) > 3;
+  if (!key && !ending) return std::unexpected(Error{});
+  Verb verb{std::move(word), key ? &row->second : &kNoCells, {}, {}};
+  if (ending) {
+    verb.stem = std::string(utf8::drop_last_chars(verb.infinitive, 3));
+    verb.harmony = Harmony::of(verb.stem);
+  }
+  return verb;
+}
+
+std::optional<std::string> Verb::form(std::string_view tag) const {
+  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+}
+
+std::optional<std::string> Verb::rule(std::string_view tag) const {
+  if (!harmony) return std::nullopt;
+  const Harmony& h = *harmony;
+  if (tag == "V;NFIN") return infinitive;
+  if (tag == "V;IMP;2;SG") return stem;
+  if (tag == "V;IMP;2;PL") return cat({stem, h.y, h.a4, "n"});
+  auto parts = lexicon::split(tag, ';');
+  if (parts.size() < 2) return std::nullopt;
+  std::string_view tense = parts[1];
+  std::string_view person = parts.size() > 2 ? parts[2] : "";
+  std::string_view number = parts.size() > 3 ? parts[3] : "";
+  std::string ending = productive(tense, person, number, h);
+  if (tense == "PRS") return cat({stem, h.y, h.a4, "r", ending});
+  if (tense == "AOR") return cat({stem, h.y, h.a2, "r", ending});
+  if (tense == "PST") return cat({stem, "d", h.a4, ending});
+  if (tense == "FUT") {
+    // -acaq/-əcək: its final q voices to ğ and its k to y before a vowel.
+    std::string base = cat({stem, h.y, h.a2, "c", h.a2});
+    bool vowel_next = !ending.empty() && is_vowel(utf8::decode(ending, 0).code_point);
+    if (vowel_next) return cat({base, h.back ? "ğ" : "y", ending});
+    return cat({base, h.k, ending});
+  }
+  return std::nullopt;
+}
+
+Table Table::build(const Verb& verb) {
+  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
+  const auto& tags = lexicon::tags::aze;
+  return Table{
+      verb.infinitive,
+      lexicon::cells_for<6>(tags, 0, form),
+      lexicon::cells_for<6>(tags, 6, form),
+      lexicon::cells_for<6>(tags, 12, form),
+      lexicon::cells_for<6>(tags, 18, form),
+      lexicon::cells_for<2>(tags, 24, form),
+  };
+}
 
 namespace {
 
@@ -20,9 +165,10 @@ constexpr python::Attribute kAttributes[] = {
 const python::ClassSpec& class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "AzerbaijaniConjugation",
-      "The conjugation table of one Azerbaijani verb. Present, past, future\n"
-      "and aorist rows are [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; the imperative\n"
-      "is [2sg, 2pl].",
+      "The conjugation table of one Azerbaijani verb, cell by cell from its\n"
+      "row of the override table or else by rule (None where the verb lacks\n"
+      "a form). The present, past, future and aorist rows are\n"
+      "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; the imperative is [2sg, 2pl].",
       kAttributes);
   return spec;
 }

@@ -12,7 +12,9 @@
 // thread-safe, read-only afterwards.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -79,6 +81,31 @@ const VariantCellMap& cells_of(const VariantRowTable& table, std::string_view le
 inline const std::string_view* find_cell(const CellMap& cells, std::string_view tag) {
   auto it = cells.find(tag);
   return it == cells.end() ? nullptr : &it->second;
+}
+
+// ---- Conjugators driven by feature tag -----------------------------------
+// A feature-keyed conjugator keeps its lemma's cell map in its Verb and
+// answers Verb::form(tag) with the override when the map has one, else with
+// its rule; Table::build then asks for each field's tags in list order.
+
+// The cell for `tag`: a copy of the override in `cells`, else rule(tag).
+template <typename Rule>
+std::optional<std::string> override_or_rule(const CellMap& cells, std::string_view tag,
+                                            Rule&& rule) {
+  if (const std::string_view* cell = find_cell(cells, tag)) return std::string(*cell);
+  return rule(tag);
+}
+
+// The N cells for tags[first], ..., tags[first + N - 1], each form(tag); a
+// tag past the end of the list gives an absent cell.
+template <std::size_t N, typename Form>
+std::array<std::optional<std::string>, N> cells_for(std::span<const std::string_view> tags,
+                                                    std::size_t first, Form&& form) {
+  std::array<std::optional<std::string>, N> out;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (first + i < tags.size()) out[i] = form(tags[first + i]);
+  }
+  return out;
 }
 
 // ---- Triple override tables ----------------------------------------------

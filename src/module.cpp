@@ -191,7 +191,7 @@ PyObject* dispatch(Lang lang, std::string_view text) {
     case Lang::swe: return not_built(lang);
     case Lang::ukr: return not_built(lang);
     case Lang::jpn: return not_built(lang);
-    case Lang::tur: return not_built(lang);
+    case Lang::tur: return run<tur::Table>(tur::Verb::from_infinitive(text), tur::class_spec());
     case Lang::hin: return not_built(lang);
     case Lang::swa: return not_built(lang);
     case Lang::tam: return not_built(lang);
@@ -209,7 +209,7 @@ PyObject* dispatch(Lang lang, std::string_view text) {
     case Lang::ell: return not_built(lang);
     case Lang::sqi: return not_built(lang);
     case Lang::pol: return not_built(lang);
-    case Lang::aze: return not_built(lang);
+    case Lang::aze: return run<aze::Table>(aze::Verb::from_infinitive(text), aze::class_spec());
     case Lang::uzb: return not_built(lang);
     case Lang::tuk: return not_built(lang);
     case Lang::bel: return not_built(lang);

@@ -1,6 +1,226 @@
 #include "tur.hpp"
 
+#include "embedded.hpp"
+#include "lexicon.hpp"
+#include "unicode.hpp"
+
 namespace zelvo::tur {
+
+namespace {
+
+// The eight vowels; â, î and û count as consonants for harmony.
+bool is_vowel(char32_t c) {
+  switch (c) {
+    case U'a': case U'e': case U'ı': case U'i': case U'o': case U'ö': case U'u': case U'ü':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The last vowel of `text`, or nothing.
+std::optional<char32_t> last_vowel(std::string_view text) {
+  for (std::size_t end = text.size(); end > 0;) {
+    utf8::Decoded d = utf8::decode_before(text, end);
+    if (is_vowel(d.code_point)) return d.code_point;
+    end -= d.length;
+  }
+  return std::nullopt;
+}
+
+std::optional<char32_t> last_char(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  return utf8::decode_before(text, text.size()).code_point;
+}
+
+bool ends_in_vowel(std::string_view text) {
+  auto c = last_char(text);
+  return c && is_vowel(*c);
+}
+
+// Two-way harmony: "a" after a back vowel, "e" after a front one (or none).
+std::string_view two(std::string_view text) {
+  switch (last_vowel(text).value_or(U'e')) {
+    case U'a': case U'ı': case U'o': case U'u': return "a";
+    default: return "e";
+  }
+}
+
+std::size_t vowel_count(std::string_view text) {
+  std::size_t n = 0;
+  for (char32_t c : utf8::code_points(text)) n += is_vowel(c);
+  return n;
+}
+
+// The past tense devoices its d after these.
+bool is_voiceless(char32_t c) {
+  switch (c) {
+    case U'f': case U'h': case U'k': case U'p': case U's': case U't': case U'ş': case U'ç':
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string cat(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view p : parts) out += p;
+  return out;
+}
+
+std::optional<std::string> owned(std::optional<std::string_view> cell) {
+  if (!cell) return std::nullopt;
+  return std::string(*cell);
+}
+
+Lexicon parse_lexicon(std::string_view text) {
+  Lexicon table;
+  lexicon::for_each_line(text, [&](std::string_view line) {
+    auto fields = lexicon::split_fields(line);
+    Row row;
+    std::optional<std::string_view>* cells[] = {&row.aorist,        &row.progressive,
+                                                 &row.future,        &row.past,
+                                                 &row.evidential,    &row.necessitative,
+                                                 &row.imp_sg,        &row.imp_pl};
+    for (std::size_t i = 0; i < std::size(cells) && i + 1 < fields.size(); ++i) {
+      if (lexicon::has_value(fields[i + 1])) *cells[i] = fields[i + 1];
+    }
+    table.insert_or_assign(fields[0], row);
+  });
+  return table;
+}
+
+}  // namespace
+
+const Lexicon& lexicon() {
+  static const Lexicon table = parse_lexicon(embedded::text("tur/lexicon.tsv"));
+  return table;
+}
+
+std::string_view four(std::string_view text) {
+  switch (last_vowel(text).value_or(U'i')) {
+    case U'a': case U'ı': return "ı";
+    case U'o': case U'u': return "u";
+    case U'ö': case U'ü': return "ü";
+    default: return "i";
+  }
+}
+
+std::string add_vowel(std::string_view base, std::string_view vowel, std::string_view suffix) {
+  if (base.empty()) return cat({vowel, suffix});
+  if (ends_in_vowel(base)) return cat({base, "y", vowel, suffix});
+  // A final k voices to ğ before a vowel: gelecek + im -> geleceğim.
+  if (base.back() == 'k') return cat({base.substr(0, base.size() - 1), "ğ", vowel, suffix});
+  return cat({base, vowel, suffix});
+}
+
+std::string add_vowel_stem(std::string_view stem, std::string_view vowel, std::string_view suffix) {
+  if (ends_in_vowel(stem)) return cat({stem, "y", vowel, suffix});
+  return cat({stem, vowel, suffix});
+}
+
+std::array<std::string, 6> set1(std::string_view base) {
+  std::string_view f = four(base);
+  std::string_view t = two(base);
+  return {add_vowel(base, f, "m"), cat({base, "s", f, "n"}),           std::string(base),
+          add_vowel(base, f, "z"), cat({base, "s", f, "n", f, "z"}), cat({base, "l", t, "r"})};
+}
+
+std::array<std::string, 6> set2(std::string_view base) {
+  std::string_view f = four(base);
+  return {cat({base, "m"}), cat({base, "n"}),         std::string(base),
+          cat({base, "k"}), cat({base, "n", f, "z"}), cat({base, "l", two(base), "r"})};
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  // Default lower-casing: "I" becomes "i", as for any other language.
+  std::string word = unicode::to_lower(unicode::trim(text));
+  if (word.size() < 3 || unicode::has_white_space(word)) return std::unexpected(Error{});
+  std::string_view ending = std::string_view(word).substr(word.size() - 3);
+  if (ending != "mek" && ending != "mak") return std::unexpected(Error{});
+  std::string stem = word.substr(0, word.size() - 3);
+  if (stem.empty()) return std::unexpected(Error{});
+  Verb verb;
+  verb.infinitive = std::move(word);
+  verb.stem = std::move(stem);
+  const Lexicon& table = lexicon();
+  if (auto it = table.find(verb.infinitive); it != table.end()) {
+    const Row& row = it->second;
+    verb.aorist = owned(row.aorist);
+    verb.progressive = owned(row.progressive);
+    verb.future = owned(row.future);
+    verb.past = owned(row.past);
+    verb.evidential = owned(row.evidential);
+    verb.necessitative = owned(row.necessitative);
+    verb.imp_sg = owned(row.imp_sg);
+    verb.imp_pl = owned(row.imp_pl);
+  }
+  return verb;
+}
+
+std::string Verb::aorist_base() const {
+  if (aorist) return *aorist;
+  if (ends_in_vowel(stem)) return stem + "r";
+  // Polysyllabic stems take -Ir; monosyllables -Ar (the -Ir monosyllables
+  // such as gel- and al- are in the lexicon).
+  if (vowel_count(stem) > 1) return cat({stem, four(stem), "r"});
+  return cat({stem, two(stem), "r"});
+}
+
+std::string Verb::progressive_base() const {
+  if (progressive) return *progressive;
+  // The -Iyor suffix swallows a stem-final vowel: bekle- -> bekliyor.
+  std::string_view base = stem;
+  if (ends_in_vowel(base)) base = utf8::drop_last_chars(base, 1);
+  return cat({base, four(base), "yor"});
+}
+
+std::string Verb::future_base() const {
+  if (future) return *future;
+  std::string_view t = two(stem);
+  return add_vowel_stem(stem, t, cat({"c", t, "k"}));
+}
+
+std::string Verb::evidential_base() const {
+  if (evidential) return *evidential;
+  return cat({stem, "m", four(stem), "ş"});
+}
+
+std::array<std::string, 6> Verb::row(int tense) const {
+  switch (tense) {
+    case 0: return set1(aorist_base());
+    case 1: return set1(progressive_base());
+    case 2: return set1(future_base());
+    case 3: {
+      if (past) return set2(*past);
+      std::string_view d = is_voiceless(last_char(stem).value_or(U'a')) ? "t" : "d";
+      return set2(cat({stem, d, four(stem)}));
+    }
+    case 4: return set1(evidential_base());
+    default: {
+      if (necessitative) return set1(*necessitative);
+      std::string_view t = two(stem);
+      return set1(cat({stem, "m", t, "l", t == "a" ? "ı" : "i"}));
+    }
+  }
+}
+
+std::string Verb::form(int tense, Person person, Number number) const {
+  std::size_t slot = static_cast<std::size_t>(person) + (number == Number::plural ? 3 : 0);
+  return row(tense)[slot];
+}
+
+Table Table::build(const Verb& verb) {
+  Table table;
+  table.infinitive = verb.infinitive;
+  std::array<std::string, 6>* tenses[] = {&table.aorist, &table.progressive, &table.future,
+                                          &table.past,   &table.evidential,  &table.necessitative};
+  // Each tense's row is built once; the slots are read out person by person.
+  for (int tense = 0; tense < 6; ++tense) *tenses[tense] = verb.row(tense);
+  table.imperative[0] = verb.imp_sg ? *verb.imp_sg : verb.stem;
+  table.imperative[1] = verb.imp_pl ? *verb.imp_pl : add_vowel_stem(verb.stem, four(verb.stem), "n");
+  return table;
+}
 
 namespace {
 

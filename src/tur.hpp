@@ -1,13 +1,76 @@
 // Turkish: six affirmative tenses in six persons (ben, sen, o, biz, siz,
 // onlar) and the imperative.
+//
+// Every tense is a third-singular base (gelir, geliyor, gelecek, geldi,
+// gelmiş, gelmeli) plus personal endings.  The bases come from harmony
+// rules on the stem, or from the small lexicon of verbs whose bases the
+// rules get wrong; the endings always come from the rules.
 #pragma once
 
 #include <array>
+#include <expected>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "python/record.hpp"
 
 namespace zelvo::tur {
+
+struct Error {
+  std::string message() const { return "not a Turkish infinitive"; }
+};
+
+enum class Person { first, second, third };
+enum class Number { singular, plural };
+
+// One lexicon line: the third-singular bases of the six tenses and the two
+// finished imperative forms, each absent where the rule holds.
+struct Row {
+  std::optional<std::string_view> aorist, progressive, future, past, evidential, necessitative,
+      imp_sg, imp_pl;
+};
+
+using Lexicon = std::unordered_map<std::string_view, Row>;
+
+// The irregular bases, parsed from the embedded table on first use.
+const Lexicon& lexicon();
+
+struct Verb {
+  std::string infinitive;  // trimmed and lower-cased
+  std::string stem;        // the infinitive without "mek"/"mak"; never empty
+  std::optional<std::string> aorist, progressive, future, past, evidential, necessitative,
+      imp_sg, imp_pl;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::string aorist_base() const;
+  std::string progressive_base() const;
+  std::string future_base() const;
+  std::string evidential_base() const;
+
+  // tense: 0 aorist, 1 progressive, 2 future, 3 past, 4 evidential,
+  // 5 necessitative.
+  std::string form(int tense, Person person, Number number) const;
+
+  // The six person slots of one tense (the same tense index).
+  std::array<std::string, 6> row(int tense) const;
+};
+
+// The four-way harmony vowel (ı, i, u, ü) that follows the last vowel of
+// `text`; "i" when it has none.
+std::string_view four(std::string_view text);
+
+// A vowel-initial ending on a base: "y" after a vowel, final k softened to ğ.
+std::string add_vowel(std::string_view base, std::string_view vowel, std::string_view suffix);
+// The same on a bare stem: "y" after a vowel, no softening.
+std::string add_vowel_stem(std::string_view stem, std::string_view vowel, std::string_view suffix);
+
+// The two sets of personal endings: set1 for the aorist, progressive,
+// future, evidential and necessitative bases, set2 for the past.
+std::array<std::string, 6> set1(std::string_view base);
+std::array<std::string, 6> set2(std::string_view base);
 
 struct Table {
   std::string infinitive;
@@ -18,6 +81,8 @@ struct Table {
   std::array<std::string, 6> evidential;  // reported past
   std::array<std::string, 6> necessitative;
   std::array<std::string, 2> imperative;  // [2sg, 2pl]
+
+  static Table build(const Verb& verb);
 };
 
 const python::ClassSpec& class_spec();

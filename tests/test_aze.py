@@ -1,0 +1,115 @@
+"""Azerbaijani: cells by feature tag, from the override table or by rule."""
+
+import pytest
+
+import zelvo
+
+
+def conj(word):
+    return zelvo.conjugate(word, "aze")
+
+
+@pytest.mark.parametrize(
+    "word,present,past,future,aorist,imperative",
+    [
+        ("almaq",
+         ["alıram", "alırsan", "alır", "alırıq", "alırsınız", "alırlar"],
+         ["aldım", "aldın", "aldı", "aldıq", "aldınız", "aldılar"],
+         ["alacağam", "alacaqsan", "alacaq", "alacağıq", "alacaqsınız", "alacaqlar"],
+         ["alaram", "alarsan", "alar", "alarıq", "alarsınız", "alarlar"],
+         ["al", "alın"]),
+        ("gəlmək",
+         ["gəlirəm", "gəlirsən", "gəlir", "gəlirik", "gəlirsiniz", "gəlirlər"],
+         ["gəldim", "gəldin", "gəldi", "gəldik", "gəldiniz", "gəldilər"],
+         ["gələcəyəm", "gələcəksən", "gələcək", "gələcəyik", "gələcəksiniz", "gələcəklər"],
+         ["gələrəm", "gələrsən", "gələr", "gələrik", "gələrsiniz", "gələrlər"],
+         ["gəl", "gəlin"]),
+        ("oxumaq",
+         ["oxuyuram", "oxuyursan", "oxuyur", "oxuyuruq", "oxuyursunuz", "oxuyurlar"],
+         ["oxudum", "oxudun", "oxudu", "oxuduq", "oxudunuz", "oxudular"],
+         ["oxuyacağam", "oxuyacaqsan", "oxuyacaq", "oxuyacağıq", "oxuyacaqsınız", "oxuyacaqlar"],
+         ["oxuyaram", "oxuyarsan", "oxuyar", "oxuyarıq", "oxuyarsınız", "oxuyarlar"],
+         ["oxu", "oxuyun"]),
+        # Front rounded: the endings after the future and aorist suffixes stay
+        # unrounded, after the present and the past they follow the stem.
+        ("gülmək",
+         ["gülürəm", "gülürsən", "gülür", "gülürük", "gülürsünüz", "gülürlər"],
+         ["güldüm", "güldün", "güldü", "güldük", "güldünüz", "güldülər"],
+         ["güləcəyəm", "güləcəksən", "güləcək", "güləcəyik", "güləcəksiniz", "güləcəklər"],
+         ["gülərəm", "gülərsən", "gülər", "gülərik", "gülərsiniz", "gülərlər"],
+         ["gül", "gülün"]),
+        # Override rows: the voiced stem where a vowel follows, the past by rule.
+        ("aldatmaq",
+         ["aldadıram", "aldadırsan", "aldadır", "aldadırıq", "aldadırsınız", "aldadırlar"],
+         ["aldatdım", "aldatdın", "aldatdı", "aldatdıq", "aldatdınız", "aldatdılar"],
+         ["aldadacağam", "aldadacaqsan", "aldadacaq", "aldadacağıq", "aldadacaqsınız",
+          "aldadacaqlar"],
+         ["aldadaram", "aldadarsan", "aldadar", "aldadarıq", "aldadarsınız", "aldadarlar"],
+         ["aldat", "aldadın"]),
+        ("getmək",
+         ["gedirəm", "gedirsən", "gedir", "gedirik", "gedirsiniz", "gedirlər"],
+         ["getdim", "getdin", "getdi", "getdik", "getdiniz", "getdilər"],
+         ["gedəcəyəm", "gedəcəksən", "gedəcək", "gedəcəyik", "gedəcəksiniz", "gedəcəklər"],
+         ["gedərəm", "gedərsən", "gedər", "gedərik", "gedərsiniz", "gedərlər"],
+         ["get", "gedin"]),
+    ],
+)
+def test_whole_tables(word, present, past, future, aorist, imperative):
+    r = conj(word)
+    assert r.infinitive == word
+    assert (r.present, r.past, r.future, r.aorist, r.imperative) == (
+        present, past, future, aorist, imperative)
+
+
+@pytest.mark.parametrize(
+    "word,present1sg,future1pl,imp_pl",
+    [("içmək", "içirəm", "içəcəyik", "için"), ("oturmaq", "otururam", "oturacağıq", "oturun"),
+     ("ağlamaq", "ağlayıram", "ağlayacağıq", "ağlayın"),
+     ("rəngləmək", "rəngləyirəm", "rəngləyəcəyik", "rəngləyin"),
+     ("sönmək", "sönürəm", "sönəcəyik", "sönün"), ("yemək", "yeyirəm", "yeyəcəyik", "yeyin")],
+)
+def test_harmony(word, present1sg, future1pl, imp_pl):
+    r = conj(word)
+    assert (r.present[0], r.future[3], r.imperative[1]) == (present1sg, future1pl, imp_pl)
+
+
+@pytest.mark.parametrize(
+    "text,infinitive",
+    [("  almaq ", "almaq"), ("ALDATMAQ", "aldatmaq"), ("GetMƏK", "getmək"), ("xmək", "xmək"),
+     ("Almaq", "Almaq")],
+)
+def test_accepted(text, infinitive):
+    # Capitals are lowered only for a key of the override table; other words
+    # keep them (the ending itself must be written in lower case).
+    assert conj(text).infinitive == infinitive
+
+
+def test_stem_without_vowel():
+    r = conj("xmək")
+    assert (r.present[0], r.future[0], r.imperative) == ("xirəm", "xəcəyəm", ["x", "xin"])
+
+
+@pytest.mark.parametrize(
+    "text", ["", "  ", "ALMAQ", "al", "al maq", "maq", "mək", "MAQ", "almaq\u2003x",
+             "almak", "ma", "gəlmaк"],
+)
+def test_refused(text):
+    with pytest.raises(ValueError) as e:
+        conj(text)
+    assert str(e.value) == "not an Azerbaijani infinitive"
+
+
+def test_no_cell_is_empty_or_missing_for_an_infinitive():
+    for word in ["almaq", "aldatmaq", "xmək", "ağmaq"]:
+        r = conj(word)
+        for row in (r.present, r.past, r.future, r.aorist, r.imperative):
+            assert all(isinstance(c, str) and c for c in row)
+
+
+def test_class_conventions():
+    r = conj("almaq")
+    assert repr(r) == 'AzerbaijaniConjugation("almaq")'
+    assert "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl]" in type(r).__doc__
+    assert "[2sg, 2pl]" in type(r).__doc__
+    assert [a for a in vars(type(r)) if not a.startswith("_")] == [
+        "infinitive", "present", "past", "future", "aorist", "imperative"]

@@ -1,0 +1,145 @@
+"""Turkish: harmony rules, buffer consonants, k/ğ softening, the lexicon of
+irregular bases."""
+
+import pytest
+
+import zelvo
+
+TENSES = ["aorist", "progressive", "future", "past", "evidential", "necessitative"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "tur")
+
+
+def test_gelmek_whole_table():
+    r = conj("gelmek")
+    assert r.infinitive == "gelmek"
+    assert r.aorist == ["gelirim", "gelirsin", "gelir", "geliriz", "gelirsiniz", "gelirler"]
+    assert r.progressive == ["geliyorum", "geliyorsun", "geliyor", "geliyoruz", "geliyorsunuz",
+                             "geliyorlar"]
+    assert r.future == ["geleceğim", "geleceksin", "gelecek", "geleceğiz", "geleceksiniz",
+                        "gelecekler"]
+    assert r.past == ["geldim", "geldin", "geldi", "geldik", "geldiniz", "geldiler"]
+    assert r.evidential == ["gelmişim", "gelmişsin", "gelmiş", "gelmişiz", "gelmişsiniz",
+                            "gelmişler"]
+    assert r.necessitative == ["gelmeliyim", "gelmelisin", "gelmeli", "gelmeliyiz",
+                               "gelmelisiniz", "gelmeliler"]
+    assert r.imperative == ["gel", "gelin"]
+
+
+def test_okumak_by_rule_alone():
+    r = conj("okumak")
+    assert r.aorist == ["okurum", "okursun", "okur", "okuruz", "okursunuz", "okurlar"]
+    assert r.progressive == ["okuyorum", "okuyorsun", "okuyor", "okuyoruz", "okuyorsunuz",
+                             "okuyorlar"]
+    assert r.future == ["okuyacağım", "okuyacaksın", "okuyacak", "okuyacağız", "okuyacaksınız",
+                        "okuyacaklar"]
+    assert r.past == ["okudum", "okudun", "okudu", "okuduk", "okudunuz", "okudular"]
+    assert r.evidential[2] == "okumuş"
+    assert r.necessitative[:3] == ["okumalıyım", "okumalısın", "okumalı"]
+    assert r.imperative == ["oku", "okuyun"]
+
+
+# Third-singular bases: (infinitive, aorist, progressive, future, past,
+# evidential, necessitative, imperative).
+@pytest.mark.parametrize(
+    "word,bases,imperative",
+    [
+        # One vowel: -Ar; the past devoices after a voiceless consonant.
+        ("yapmak", ["yapar", "yapıyor", "yapacak", "yaptı", "yapmış", "yapmalı"], ["yap", "yapın"]),
+        ("sevmek", ["sever", "seviyor", "sevecek", "sevdi", "sevmiş", "sevmeli"], ["sev", "sevin"]),
+        ("öpmek", ["öper", "öpüyor", "öpecek", "öptü", "öpmüş", "öpmeli"], ["öp", "öpün"]),
+        # More than one vowel: -Ir by four-way harmony.
+        ("çalışmak", ["çalışır", "çalışıyor", "çalışacak", "çalıştı", "çalışmış", "çalışmalı"],
+         ["çalış", "çalışın"]),
+        ("düşünmek", ["düşünür", "düşünüyor", "düşünecek", "düşündü", "düşünmüş", "düşünmeli"],
+         ["düşün", "düşünün"]),
+        ("unutmak", ["unutur", "unutuyor", "unutacak", "unuttu", "unutmuş", "unutmalı"],
+         ["unut", "unutun"]),
+        # A stem-final vowel: -r, dropped before -Iyor, buffer y elsewhere.
+        ("beklemek", ["bekler", "bekliyor", "bekleyecek", "bekledi", "beklemiş", "beklemeli"],
+         ["bekle", "bekleyin"]),
+        ("yürümek", ["yürür", "yürüyor", "yürüyecek", "yürüdü", "yürümüş", "yürümeli"],
+         ["yürü", "yürüyün"]),
+        # Lexicon: the -Ir monosyllables, t/d, raised vowels, etmek compounds.
+        ("görmek", ["görür", "görüyor", "görecek", "gördü", "görmüş", "görmeli"], ["gör", "görün"]),
+        ("olmak", ["olur", "oluyor", "olacak", "oldu", "olmuş", "olmalı"], ["ol", "olun"]),
+        ("yemek", ["yer", "yiyor", "yiyecek", "yedi", "yemiş", "yemeli"], ["ye", "yiyin"]),
+        ("demek", ["der", "diyor", "diyecek", "dedi", "demiş", "demeli"], ["de", "deyin"]),
+        ("gitmek", ["gider", "gidiyor", "gidecek", "gitti", "gitmiş", "gitmeli"], ["git", "gidin"]),
+        ("tatmak", ["tadar", "tadıyor", "tadacak", "tattı", "tatmış", "tatmalı"], ["tat", "tadın"]),
+        ("kaybetmek", ["kaybeder", "kaybediyor", "kaybedecek", "kaybetti", "kaybetmiş",
+                       "kaybetmeli"], ["kaybet", "kaybedin"]),
+    ],
+)
+def test_bases(word, bases, imperative):
+    r = conj(word)
+    assert [getattr(r, t)[2] for t in TENSES] == bases
+    assert r.imperative == imperative
+
+
+@pytest.mark.parametrize(
+    "word,past",
+    [("kaçmak", "kaçtı"), ("koşmak", "koştu"), ("kesmek", "kesti"), ("atmak", "attı"),
+     ("çekmek", "çekti"), ("öksürmek", "öksürdü"), ("sürmek", "sürdü"), ("affetmek", "affetti")],
+)
+def test_past_devoicing(word, past):
+    assert conj(word).past[2] == past
+
+
+def test_almak_lexicon_dash_falls_through_to_rule():
+    r = conj("almak")
+    assert r.aorist[2] == "alır"
+    assert r.necessitative == ["almalıyım", "almalısın", "almalı", "almalıyız", "almalısınız",
+                               "almalılar"]
+
+
+@pytest.mark.parametrize(
+    "word,first,plural",
+    [
+        # k softens to ğ before a vowel-initial ending, only on the future.
+        ("çekmek", "çekeceğim", "çekeceğiz"),
+        ("yemek", "yiyeceğim", "yiyeceğiz"),
+    ],
+)
+def test_future_softening(word, first, plural):
+    r = conj(word)
+    assert (r.future[0], r.future[3]) == (first, plural)
+    assert r.future[2].endswith("k")
+
+
+@pytest.mark.parametrize(
+    "text,infinitive",
+    [("  GELMEK ", "gelmek"), ("KIRMAK", "kirmak"), ("\tOkumak\n", "okumak"), ("xmak", "xmak")],
+)
+def test_normalised(text, infinitive):
+    assert conj(text).infinitive == infinitive
+
+
+@pytest.mark.parametrize(
+    "text", ["", "   ", "mek", "mak", "MEK", "gel", "gel mek", "gelmek gelmek", "ge\u00a0lmek",
+             "me", "gelmeк", "gelmekk"],
+)
+def test_refused(text):
+    with pytest.raises(ValueError) as e:
+        conj(text)
+    assert str(e.value) == "not a Turkish infinitive"
+
+
+def test_stem_without_vowel_and_non_turkish_letters():
+    # No vowel: four-way "i", two-way "e"; â counts as a consonant.
+    r = conj("xmak")
+    assert (r.aorist[2], r.progressive[2], r.future[2]) == ("xer", "xiyor", "xecek")
+    assert conj("hâlmek").aorist[2] == "hâler"
+
+
+def test_class_conventions():
+    r = conj("gelmek")
+    assert repr(r) == 'TurkishConjugation("gelmek")'
+    assert type(r).__doc__ == (
+        "The conjugation of one Turkish verb (see `zelvo::tur`). Person rows\n"
+        "are [ben, sen, o, biz, siz, onlar]; the imperative is\n"
+        "[2sg, 2pl]. Rows are affirmative.")
+    assert [a for a in vars(type(r)) if not a.startswith("_")] == [
+        "infinitive", *TENSES, "imperative"]
