@@ -178,6 +178,16 @@ def test_alternations(verb, attr, slot, form):
          "prévoirai", "prévis", "prévu"),
         ("croître", ["croîs", "croîs", "croît", "croissons", "croissez", "croissent"],
          "croîtrai", "crûs", "crû"),
+        ("accroître", ["accrois", "accrois", "accroît", "accroissons", "accroissez",
+                       "accroissent"], "accroîtrai", "accrus", "accru"),
+        ("accroitre", ["accrois", "accrois", "accroit", "accroissons", "accroissez",
+                       "accroissent"], "accroitrai", "accrus", "accru"),
+        ("amuïr", ["amuïs", "amuïs", "amuït", "amuïssons", "amuïssez", "amuïssent"], "amuïrai",
+         "amuïs", "amuï"),
+        ("acquérir", ["acquiers", "acquiers", "acquiert", "acquérons", "acquérez", "acquièrent"],
+         "acquerrai", "acquis", "acquis"),
+        ("résoudre", ["résous", "résous", "résout", "résolvons", "résolvez", "résolvent"],
+         "résoudrai", "résolus", "résolu"),
     ],
 )
 def test_lexicon_rows(verb, present, future, ps1, pp):
@@ -319,6 +329,13 @@ def test_falloir_masks_the_missing_persons():
         ("pleuvoir", "imperfect", [DASH, DASH, "pleuvait", DASH, DASH, "pleuvaient"]),
         ("pleuvoir", "imperative", [None, None, None]),
         ("pouvoir", "imperative", [None, None, None]),
+        ("seoir", "present", [DASH, DASH, "sied", DASH, DASH, "siéent"]),
+        ("seoir", "imperfect", [DASH, DASH, "seyait", DASH, DASH, "seyaient"]),
+        ("seoir", "subjunctive_present", [DASH, DASH, "siée", DASH, DASH, "siéent"]),
+        ("seoir", "past_participle", DASH),
+        ("seoir", "conditionnel_passe", [DASH] * 6),
+        ("clore", "past_historic", [DASH] * 6),
+        ("clore", "present", ["clos", "clos", "clôt", "closons", "closez", "closent"]),
     ],
 )
 def test_defective_cells(verb, attr, expected):

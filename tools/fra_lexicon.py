@@ -29,7 +29,10 @@ import unicodedata
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data" / "fra" / "lexicon.tsv"
-UNIMORPH = ROOT.parent / "shared" / "sources" / "unimorph" / "fra.tsv"
+# the shared sources sit next to the repository (or next to its worktree dir)
+UNIMORPH = next((p / "shared" / "sources" / "unimorph" / "fra.tsv" for p in ROOT.parents
+                 if (p / "shared" / "sources" / "unimorph" / "fra.tsv").exists()),
+                ROOT.parent / "shared" / "sources" / "unimorph" / "fra.tsv")
 
 HEADER = """\
 # French principal parts: one row per third-group family and for the two
@@ -82,6 +85,7 @@ promouvoir promeus promeus promeut promouvons promouvez promeuvent  promeuv prom
 cevoir     çois çois çoit cevons cevez çoivent  çoiv cev  çus cevr çu
 asseoir    assieds assieds assied asseyons asseyez asseyent  assey assey  assis assiér assis
 asseoir    assois assois assoit assoyons assoyez assoient  assoi assoy  assis assoir assis
+seoir      — — sied — — siéent  sié —  — siér —  sey seyant - —,—,—
 surseoir   sursois sursois sursoit sursoyons sursoyez sursoient  sursoi sursoy  sursis surseoir sursis
 partir     pars pars part partons partez partent  part part  partis partir parti
 sortir     sors sors sort sortons sortez sortent  sort sort  sortis sortir sorti
@@ -107,6 +111,7 @@ quérir     quiers quiers quiert quérons quérez quièrent  quièr quér  quis 
 gésir      gis gis gît gisons gisez gisent  — —  — — —  - - - —,—,—
 ouïr       ois ois oit oyons oyez oient  oi oy  ouïs ouïr ouï
 haïr       hais hais hait haïssons haïssez haïssent  haïss haïss  haïs haïr haï
+amuïr      amuïs amuïs amuït amuïssons amuïssez amuïssent  amuïss amuïss  amuïs amuïr amuï
 prendre    prends prends prend prenons prenez prennent  prenn pren  pris prendr pris
 mettre     mets mets met mettons mettez mettent  mett mett  mis mettr mis
 battre     bats bats bat battons battez battent  batt batt  battis battr battu
@@ -148,6 +153,10 @@ repaître   repais repais repaît repaissons repaissez repaissent  repaiss repai
 croître    croîs croîs croît croissons croissez croissent  croiss croiss  crûs croîtr crû
 accroître  accrois accrois accroît accroissons accroissez accroissent  accroiss accroiss  accrus accroîtr accru
 décroître  décrois décrois décroît décroissons décroissez décroissent  décroiss décroiss  décrus décroîtr décru
+croitre    croîs croîs croît croissons croissez croissent  croiss croiss  crûs croitr crû
+accroitre  accrois accrois accroit accroissons accroissez accroissent  accroiss accroiss  accrus accroitr accru
+décroitre  décrois décrois décroit décroissons décroissez décroissent  décroiss décroiss  décrus décroitr décru
+repaitre   repais repais repait repaissons repaissez repaissent  repaiss repaiss  repus repaitr repu
 coudre     couds couds coud cousons cousez cousent  cous cous  cousis coudr cousu
 moudre     mouds mouds moud moulons moulez moulent  moul moul  moulus moudr moulu
 résoudre   résous résous résout résolvons résolvez résolvent  résolv résolv  résolus résoudr résolu
@@ -157,6 +166,8 @@ boire      bois bois boit buvons buvez boivent  boiv buv  bus boir bu
 croire     crois crois croit croyons croyez croient  croi croy  crus croir cru
 plaire     plais plais plaît plaisons plaisez plaisent  plais plais  plus plair plu
 taire      tais tais tait taisons taisez taisent  tais tais  tus tair tu
+braire     brais brais brait brayons brayez braient  brai bray  — brair brait
+foutre     fous fous fout foutons foutez foutent  fout fout  foutis foutr foutu
 traire     trais trais trait trayons trayez traient  trai tray  — trair trait
 """
 
@@ -168,6 +179,14 @@ SOURCE_NOTES = """\
 # clore: no passé simple (the source gives none either).
 # ouïr: the source conjugates it like finir (ouïssons); the traditional
 #   present oyons, oient is kept.
+# accroître: the source writes accrûs, accrû; the circumflex belongs to
+#   croître only (accrus, accru, as the source itself has for accroitre).
+# frire, traire, braire: no passé simple (the source gives frit for frire).
+# dépourvoir: past participle dépourvu (source: dévu).
+# reluire, déconfire: subjunctive imperfect reluisît, déconfissions (the
+#   source has reluisisse, déconfisissions).
+# Many source paradigms are Old French (aveir, cunduire, esmovoir ...); they
+#   are left aside by the check, which recognises their imperfect endings.
 """
 
 LEGAL_COLUMNS = {12, 13, 14, 16}
@@ -270,7 +289,24 @@ def family_row(rows, word):
     return lookup(rows, word) if lexical else None
 
 
-def check(rows):
+# Old French imperfect and conditional endings; a paradigm that shows one is
+# Old French (the source mixes them in: aveir, cunduire, esmovoir ...).
+OLD_FRENCH_ENDINGS = ("oie", "oies", "oit", "oient", "iiens", "iiez", "oiz", "iens", "eie", "eies",
+                      "eit", "eient", "oue", "oues", "out")
+
+
+# and the passé simple and its subjunctive with the s before t / m
+OLD_FRENCH_PAST = ("asmes", "astes", "ismes", "istes", "usmes", "ustes", "ast", "ist", "oiz",
+                   "issons", "issoiz", "assons")
+
+
+def old_french(cells):
+    return any(((";IPFV" in tag or "COND" in tag) and form.endswith(OLD_FRENCH_ENDINGS))
+               or (("PFV" in tag or "SBJV;PST" in tag) and form.endswith(OLD_FRENCH_PAST))
+               for tag, form in cells)
+
+
+def check(rows, show_rule_misses):
     import zelvo
 
     source = collections.defaultdict(list)
@@ -278,14 +314,23 @@ def check(rows):
         parts = line.split("\t")
         if len(parts) < 3:
             continue
-        lemma, form, tag = (unicodedata.normalize("NFC", p) for p in parts[:3])
+        lemma, form, tag = (unicodedata.normalize("NFC", p).replace("’", "'") for p in parts[:3])
         source[lemma].append((tag, form))
 
     total = collections.Counter()
     per_row = collections.defaultdict(collections.Counter)
     row_misses = collections.defaultdict(list)
+    rule_misses = collections.Counter()
     rejected = collections.Counter()
+    old = 0
     for lemma, cells in sorted(source.items()):
+        if old_french(cells):
+            old += 1
+            continue
+        # some paradigms are pronominal under the bare lemma (évader: s'évade)
+        if not lemma.startswith(("se ", "s'")) and any(
+                form.startswith(("me ", "m'", "te ", "t'", "se ", "s'")) for _, form in cells):
+            lemma = ("s'" if lemma[0] in "aeiouyàâèéêîôûh" else "se ") + lemma
         try:
             table = zelvo.conjugate(lemma, "fra")
         except ValueError as e:
@@ -310,11 +355,16 @@ def check(rows):
                 per_row[row]["same"] += ok
                 if not ok:
                     row_misses[row].append(f"{lemma} {tag}: {mine} ≠ {form}")
-    print(f"source lemmas: {len(source)}; rejected: {sum(rejected.values())} "
-          + ", ".join(f"{k!r}: {v}" for k, v in rejected.items()))
-    print(f"all lemmas: {total['same']} of {total['compared']} compared cells agree "
+            elif not ok:
+                rule_misses[f"{lemma} {tag}: {mine} ≠ {form}"] += 1
+    print(f"source lemmas: {len(source)}; Old French paradigms set aside: {old}; rejected: "
+          f"{sum(rejected.values())} (" + ", ".join(f"{k!r}: {v}" for k, v in rejected.items()) + ")")
+    print(f"modern lemmas: {total['same']} of {total['compared']} compared cells agree "
           f"({100 * total['same'] / max(1, total['compared']):.2f} %); "
           f"{total['no cell']} cells have no counterpart, {total['rejected cells']} belong to rejected lemmas")
+    print(f"rule-built lemmas: {len(rule_misses)} differing cells")
+    for m in list(rule_misses)[:show_rule_misses]:
+        print(f"    {m}")
     return per_row, row_misses
 
 
@@ -322,12 +372,13 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true")
     ap.add_argument("--misses", type=int, default=3, help="mismatches shown per row")
+    ap.add_argument("--rule-misses", type=int, default=20, help="mismatches of rule-built verbs shown")
     args = ap.parse_args()
     rows = parse_rows()
     if not args.check:
         write(rows)
         return
-    per_row, row_misses = check(rows)
+    per_row, row_misses = check(rows, args.rule_misses)
     fam_same = sum(c["same"] for c in per_row.values())
     fam_cmp = sum(c["compared"] for c in per_row.values())
     print(f"lexicon families: {len(per_row)} of {len({r[0] for r in rows})} rows have source lemmas; "
