@@ -243,8 +243,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       break;
     }
   }
-  // "se" alone is the pronoun with nothing after it.
-  if (word.empty() || word == "se") return not_a_verb;
+  // A whole text "se" is the pronoun with nothing after it.
+  if (word.empty() || (!pronominal && word == "se")) return not_a_verb;
   for (char32_t c : utf8::code_points(word)) {
     if (unicode::is_white_space(c) || c == U'\'' || c == U'\u2019') return not_a_verb;
   }

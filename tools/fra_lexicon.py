@@ -186,7 +186,8 @@ SOURCE_NOTES = """\
 # reluire, déconfire: subjunctive imperfect reluisît, déconfissions (the
 #   source has reluisisse, déconfisissions).
 # Many source paradigms are Old French (aveir, cunduire, esmovoir ...); they
-#   are left aside by the check, which recognises their imperfect endings.
+#   are left aside by the check, which recognises their imperfect,
+#   conditional and passé simple endings.
 """
 
 LEGAL_COLUMNS = {12, 13, 14, 16}
@@ -290,20 +291,25 @@ def family_row(rows, word):
 
 
 # Old French imperfect and conditional endings; a paradigm that shows one is
-# Old French (the source mixes them in: aveir, cunduire, esmovoir ...).
+# Old French (the source mixes them in: aveir, cunduire, esmovoir ...) ...
 OLD_FRENCH_ENDINGS = ("oie", "oies", "oit", "oient", "iiens", "iiez", "oiz", "iens", "eie", "eies",
                       "eit", "eient", "oue", "oues", "out")
 
 
-# and the passé simple and its subjunctive with the s before t / m
+# ... and so is one with an Old French passé simple or past subjunctive.
 OLD_FRENCH_PAST = ("asmes", "astes", "ismes", "istes", "usmes", "ustes", "ast", "ist", "oiz",
                    "issons", "issoiz", "assons")
 
 
 def old_french(cells):
-    return any(((";IPFV" in tag or "COND" in tag) and form.endswith(OLD_FRENCH_ENDINGS))
-               or (("PFV" in tag or "SBJV;PST" in tag) and form.endswith(OLD_FRENCH_PAST))
-               for tag, form in cells)
+    for tag, form in cells:
+        labels = set(tag.split(";"))
+        if ("IPFV" in labels or "COND" in labels) and form.endswith(OLD_FRENCH_ENDINGS):
+            return True
+        past = "PFV" in labels or {"SBJV", "PST"} <= labels
+        if past and form.endswith(OLD_FRENCH_PAST):
+            return True
+    return False
 
 
 def check(rows, show_rule_misses):
@@ -330,7 +336,7 @@ def check(rows, show_rule_misses):
         # some paradigms are pronominal under the bare lemma (évader: s'évade)
         if not lemma.startswith(("se ", "s'")) and any(
                 form.startswith(("me ", "m'", "te ", "t'", "se ", "s'")) for _, form in cells):
-            lemma = ("s'" if lemma[0] in "aeiouyàâèéêîôûh" else "se ") + lemma
+            lemma = "se " + lemma  # the module elides where French does
         try:
             table = zelvo.conjugate(lemma, "fra")
         except ValueError as e:
