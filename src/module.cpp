@@ -175,7 +175,7 @@ PyObject* dispatch(Lang lang, std::string_view text) {
     case Lang::eng: return not_built(lang);
     case Lang::est: return not_built(lang);
     case Lang::fin: return not_built(lang);
-    case Lang::fra: return not_built(lang);
+    case Lang::fra: return run<fra::Table>(fra::Verb::from_infinitive(text), fra::class_spec());
     case Lang::slv: return not_built(lang);
     case Lang::spa: return not_built(lang);
     case Lang::por: return not_built(lang);
