@@ -128,7 +128,10 @@ std::string Verb::form(FormKind kind) const {
       if (row.past_participle) return std::string(*row.past_participle);
       return past();
     case FormKind::PresentParticiple:
-      if (row.present_participle) return std::string(*row.present_participle);
+      // Whether an -nge verb keeps its e is the rule's decision alone.
+      if (row.present_participle && !infinitive.ends_with("nge")) {
+        return std::string(*row.present_participle);
+      }
       return present_participle(infinitive);
     case FormKind::ThirdSingular:
       if (row.third_singular) return std::string(*row.third_singular);

@@ -547,6 +547,8 @@ def build_rows(paradigms):
                 chosen.setdefault(lemma, {})[tag] = form
             if tag == PST:
                 chosen_past = form
+            if tag == PRP and lemma.endswith("nge"):
+                continue  # the -nge rule decides, whatever the source says
             if form != derived(lemma, row)[tag]:
                 row[tag] = form
         if row:
