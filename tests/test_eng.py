@@ -46,6 +46,7 @@ def parts(word):
         # doubled consonants and -c verbs from the lexicon
         ("stop", ("stop", "stopped", "stopped", "stopping", "stops")),
         ("refer", ("refer", "referred", "referred", "referring", "refers")),
+        ("infer", ("infer", "inferred", "inferred", "inferring", "infers")),
         ("control", ("control", "controlled", "controlled", "controlling", "controls")),
         ("panic", ("panic", "panicked", "panicked", "panicking", "panics")),
         ("picnic", ("picnic", "picnicked", "picnicked", "picnicking", "picnics")),

@@ -367,6 +367,9 @@ win won won . .
 withdraw withdrew withdrawn . .
 withhold withheld withheld . .
 withstand withstood withstood . .
+infer inferred inferred inferring .
+rub rubbed rubbed rubbing .
+strip stripped stripped stripping .
 """)
 
 
@@ -581,7 +584,8 @@ HEADER = """\
 # learned, gotten, dove) and archaic or non-standard variants are dropped.
 # The irregular verbs of standard American English are written by hand in
 # the generator; they take precedence over the source and fill what it lacks
-# (it has no "cut", no past of "wake", and for "be" only "been").
+# (it has no "cut", "infer", "rub", "strip", no past of "wake", and for
+# "be" only "been").
 """
 COLUMNS = '# lemma\tpast\tpast-participle\tpresent-participle\tthird-singular ("-" = derive)\n'
 
@@ -625,7 +629,11 @@ def check(paradigms):
           f"non-ASCII letters, blanks)")
     print(f"verbs checked: {verbs}, source cells (past, past participle, present "
           f"participle, 3sg): {cells}")
-    print(f"cells reproduced by the module: {hits} ({100 * hits / cells:.2f}%)")
+    print(f"cells reproduced by the module: {hits} ({100 * hits / cells:.3f}%)")
+    rules = sum(1 for lemma, tagged in paradigms.items() if ACCEPTED.match(lemma)
+                for tag, forms in tagged.items()
+                if tag in attrs and derived(lemma, {})[tag] in forms)
+    print(f"cells the rules alone reproduce (no lexicon): {rules} ({100 * rules / cells:.2f}%)")
     for m in misses[:50]:
         print("  miss:", m)
     return hits == cells
