@@ -423,6 +423,10 @@ DOUBLED_US = ("kidnap", "program", "diagram", "handicap", "humbug", "zigzag", "f
               "hobnob", "sandbag", "outfit", "untar", "unrar")
 
 
+PREFIXES = ("mis", "un", "re", "out", "over", "under", "up", "pre", "fore", "be")
+SOURCE_LEMMAS = set()
+
+
 def doubles(lemma):
     """Whether American spelling doubles the lemma's final consonant."""
     lower = lemma.lower()
@@ -432,6 +436,10 @@ def doubles(lemma):
         return True
     if lower == "bus" or lower.endswith(("focus", "bias")):
         return False
+    for prefix in PREFIXES:  # misstep like step, uncoif like coif
+        base = lower[len(prefix):]
+        if lower.startswith(prefix) and base in SOURCE_LEMMAS and syllables(base) == 1:
+            return True
     return syllables(lower) <= 1
 
 
@@ -510,6 +518,7 @@ def read_source():
         lemma, form, tag = fields[:3]
         if form not in paradigms[lemma][tag]:
             paradigms[lemma][tag].append(form)
+    SOURCE_LEMMAS.update(paradigms)
     return paradigms
 
 
