@@ -384,8 +384,6 @@ STRESSED_ENDINGS = (
     "occur", "recur", "incur", "concur", "begin", "embed", "debar", "disbar",
     "unpin", "upset", "forget", "outbid", "undercut",
 )
-# -c verbs: after a vowel the c becomes ck before e and i (panicked);
-# after a consonant it stays (arced, zinced, synced).
 
 
 def syllables(word):
@@ -421,8 +419,6 @@ def is_doubled(short, long_):
 # Polysyllables that double anyway in American use (kidnapped, programmed).
 DOUBLED_US = ("kidnap", "program", "diagram", "handicap", "humbug", "zigzag", "format",
               "hobnob", "sandbag", "outfit", "untar", "unrar")
-
-
 PREFIXES = ("mis", "un", "re", "out", "over", "under", "up", "pre", "fore", "be")
 SOURCE_LEMMAS = set()
 
@@ -484,6 +480,8 @@ def choose(lemma, tag, forms, rule, past, base_form, participles=()):
         a, b = sorted(cands, key=len)
         if is_doubled(a, b):
             return b if doubles(lemma) else a
+        # -c verbs: after a vowel the c becomes ck before e and i
+        # (panicked, tarmacked); after a consonant it stays (arced, zinced).
         i = a.rfind("c")
         if i >= 0 and b == a[: i + 1] + "k" + a[i + 1:]:
             if tag == S3:
