@@ -1,13 +1,48 @@
 // English: the five principal forms and six tense rows in six persons;
-// apart from the third person singular, each row repeats one form.
+// apart from the third person singular (and the verb "be"), each row
+// repeats one form.  Irregular and orthographically exceptional verbs come
+// from an embedded lexicon of exceptions; everything else is rule-built.
 #pragma once
 
 #include <array>
+#include <expected>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "python/record.hpp"
 
 namespace zelvo::eng {
+
+// One lexicon line: the forms that the rules would get wrong (absent where
+// the rules are right).
+struct Row {
+  std::optional<std::string_view> past;
+  std::optional<std::string_view> past_participle;
+  std::optional<std::string_view> present_participle;
+  std::optional<std::string_view> third_singular;
+};
+
+// The exception lexicon, lemma -> Row, parsed on first use.
+const std::unordered_map<std::string_view, Row>& rows();
+
+struct Error {
+  std::string message() const { return "not an English infinitive"; }
+};
+
+enum class FormKind { PastParticiple, PresentParticiple, ThirdSingular };
+
+struct Verb {
+  std::string infinitive;
+  Row row;  // empty when the lemma has no lexicon line
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::string regular_past() const;
+  std::string past() const;
+  std::string form(FormKind kind) const;
+};
 
 struct Table {
   std::string infinitive;
@@ -21,6 +56,8 @@ struct Table {
   std::array<std::string, 6> past_perfect_row;
   std::array<std::string, 6> future_row;
   std::array<std::string, 6> future_perfect_row;
+
+  static Table build(const Verb& verb);
 };
 
 const python::ClassSpec& class_spec();

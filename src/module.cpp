@@ -172,7 +172,7 @@ PyObject* dispatch(Lang lang, std::string_view text) {
     case Lang::cat: return not_built(lang);
     case Lang::ces: return not_built(lang);
     case Lang::dan: return not_built(lang);
-    case Lang::eng: return not_built(lang);
+    case Lang::eng: return run<eng::Table>(eng::Verb::from_infinitive(text), eng::class_spec());
     case Lang::est: return not_built(lang);
     case Lang::fin: return not_built(lang);
     case Lang::fra: return run<fra::Table>(fra::Verb::from_infinitive(text), fra::class_spec());

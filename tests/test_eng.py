@@ -1,0 +1,174 @@
+"""English: exception lexicon plus spelling rules."""
+
+import pytest
+
+import zelvo
+
+
+def eng(word):
+    return zelvo.conjugate(word, "eng")
+
+
+def parts(word):
+    r = eng(word)
+    return (r.infinitive, r.past, r.past_participle, r.present_participle, r.third_singular)
+
+
+@pytest.mark.parametrize(
+    "word,expected",
+    [
+        # irregular verbs
+        ("go", ("go", "went", "gone", "going", "goes")),
+        ("do", ("do", "did", "done", "doing", "does")),
+        ("have", ("have", "had", "had", "having", "has")),
+        ("take", ("take", "took", "taken", "taking", "takes")),
+        ("write", ("write", "wrote", "written", "writing", "writes")),
+        ("cut", ("cut", "cut", "cut", "cutting", "cuts")),
+        ("run", ("run", "ran", "run", "running", "runs")),
+        ("wake", ("wake", "woke", "woken", "waking", "wakes")),
+        ("lie", ("lie", "lay", "lain", "lying", "lies")),
+        ("understand", ("understand", "understood", "understood", "understanding", "understands")),
+        ("withdraw", ("withdraw", "withdrew", "withdrawn", "withdrawing", "withdraws")),
+        ("overcome", ("overcome", "overcame", "overcome", "overcoming", "overcomes")),
+        ("forecast", ("forecast", "forecast", "forecast", "forecasting", "forecasts")),
+        ("find", ("find", "found", "found", "finding", "finds")),
+        ("sing", ("sing", "sang", "sung", "singing", "sings")),
+        ("swim", ("swim", "swam", "swum", "swimming", "swims")),
+        ("rehang", ("rehang", "rehung", "rehung", "rehanging", "rehangs")),
+        # American choices where the source has several forms
+        ("get", ("get", "got", "gotten", "getting", "gets")),
+        ("dive", ("dive", "dove", "dived", "diving", "dives")),
+        ("learn", ("learn", "learned", "learned", "learning", "learns")),
+        ("travel", ("travel", "traveled", "traveled", "traveling", "travels")),
+        ("cancel", ("cancel", "canceled", "canceled", "canceling", "cancels")),
+        ("focus", ("focus", "focused", "focused", "focusing", "focuses")),
+        ("benefit", ("benefit", "benefited", "benefited", "benefiting", "benefits")),
+        # doubled consonants and -c verbs from the lexicon
+        ("stop", ("stop", "stopped", "stopped", "stopping", "stops")),
+        ("refer", ("refer", "referred", "referred", "referring", "refers")),
+        ("infer", ("infer", "inferred", "inferred", "inferring", "infers")),
+        ("control", ("control", "controlled", "controlled", "controlling", "controls")),
+        ("panic", ("panic", "panicked", "panicked", "panicking", "panics")),
+        ("picnic", ("picnic", "picnicked", "picnicked", "picnicking", "picnics")),
+        # plain rules
+        ("walk", ("walk", "walked", "walked", "walking", "walks")),
+        ("try", ("try", "tried", "tried", "trying", "tries")),
+        ("play", ("play", "played", "played", "playing", "plays")),
+        ("watch", ("watch", "watched", "watched", "watching", "watches")),
+        ("wish", ("wish", "wished", "wished", "wishing", "wishes")),
+        ("fix", ("fix", "fixed", "fixed", "fixing", "fixes")),
+        ("echo", ("echo", "echoed", "echoed", "echoing", "echoes")),
+        ("die", ("die", "died", "died", "dying", "dies")),
+        ("make", ("make", "made", "made", "making", "makes")),
+        ("love", ("love", "loved", "loved", "loving", "loves")),
+        ("agree", ("agree", "agreed", "agreed", "agreeing", "agrees")),
+        ("hoe", ("hoe", "hoed", "hoed", "hoeing", "hoes")),
+        ("dye", ("dye", "dyed", "dyed", "dyeing", "dyes")),
+        ("ski", ("ski", "skied", "skied", "skiing", "skis")),
+    ],
+)
+def test_principal_parts(word, expected):
+    assert parts(word) == expected
+
+
+@pytest.mark.parametrize(
+    "word,participle",
+    [
+        ("see", "seeing"),
+        ("singe", "singeing"),
+        ("tinge", "tingeing"),
+        ("binge", "bingeing"),
+        ("swinge", "swingeing"),
+        ("whinge", "whingeing"),
+        ("besinge", "besingeing"),  # singe after a prefix
+        ("change", "changing"),
+        ("arrange", "arranging"),
+        ("hinge", "hinging"),
+        ("lunge", "lunging"),
+        ("dinge", "dinging"),  # the source's "dingeing" does not hold
+        ("winge", "winging"),
+        ("twinge", "twinging"),
+    ],
+)
+def test_present_participle(word, participle):
+    assert eng(word).present_participle == participle
+
+
+@pytest.mark.parametrize(
+    "word,past,participle,third",
+    [
+        ("y", "yed", "ying", "ys"),  # one letter: the y rules need two
+        ("e", "ed", "ing", "es"),
+        ("x", "xed", "xing", "xes"),
+        ("ie", "ied", "ying", "ies"),
+        ("qe", "qed", "qing", "qes"),  # two letters ending in e
+        ("Blorf", "Blorfed", "Blorfing", "Blorfs"),
+        ("BLORFY", "BLORFYed", "BLORFYing", "BLORFYs"),  # only a lower-case y changes
+    ],
+)
+def test_rules_on_short_and_capitalised_words(word, past, participle, third):
+    r = eng(word)
+    assert (r.past, r.present_participle, r.third_singular) == (past, participle, third)
+
+
+def test_be():
+    r = eng("be")
+    assert parts("be") == ("be", "was", "been", "being", "is")
+    assert r.present_row == ["am", "are", "is", "are", "are", "are"]
+    assert r.past_row == ["was", "were", "was", "were", "were", "were"]
+    assert r.present_perfect_row == ["have been"] * 2 + ["has been"] + ["have been"] * 3
+    assert r.future_row == ["will be"] * 6
+
+
+def test_rows():
+    r = eng("go")
+    assert r.present_row == ["go", "go", "goes", "go", "go", "go"]
+    assert r.past_row == ["went"] * 6
+    assert r.present_perfect_row == ["have gone", "have gone", "has gone",
+                                     "have gone", "have gone", "have gone"]
+    assert r.past_perfect_row == ["had gone"] * 6
+    assert r.future_row == ["will go"] * 6
+    assert r.future_perfect_row == ["will have gone"] * 6
+    assert repr(r) == 'EnglishConjugation("go")'
+
+
+def test_past_stands_in_for_a_missing_participle():
+    # "have" has a lexicon past but no past participle of its own.
+    r = eng("have")
+    assert r.past_participle == "had"
+    assert r.present_perfect_row[2] == "has had"
+    assert r.future_perfect_row[0] == "will have had"
+
+
+@pytest.mark.parametrize(
+    "text,infinitive,past",
+    [
+        ("to go", "go", "went"),
+        ("  to   go ", "go", "went"),
+        ("\u00a0walk\u2029", "walk", "walked"),
+        ("RUN", "run", "ran"),
+        ("Go", "go", "went"),
+        ("Blorf", "Blorf", "Blorfed"),  # not a lemma in any case: capitals kept
+        ("JIT", "JIT", "JITed"),  # a lemma as written
+        ("jit", "jit", "jitted"),
+        ("re-enter", "re-enter", "re-entered"),
+        ("o'erleap", "o'erleap", "o'erleaped"),
+        ("toss", "toss", "tossed"),
+        ("to", "to", "toed"),
+    ],
+)
+def test_analysis(text, infinitive, past):
+    r = eng(text)
+    assert (r.infinitive, r.past) == (infinitive, past)
+
+
+@pytest.mark.parametrize(
+    "text",
+    ["", "   ", "To go", "TO GO", "to to go", "go away", "go\tgo", "run2", "3rd",
+     "café", "naïve", "run!", "run.", "go\0", "\0", "ran\u00a0away", "x" * 100 + " y",
+     "ſ"],  # a non-ASCII letter (long s)
+)
+def test_rejected(text):
+    with pytest.raises(ValueError) as info:
+        eng(text)
+    assert info.value.args == ("not an English infinitive",)
