@@ -96,14 +96,24 @@ const std::unordered_map<std::string_view, Row>& rows() {
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const auto& lexicon = rows();
-  std::string_view trimmed = unicode::trim(text);
-  std::string word(trimmed);
-  if (!lexicon.contains(trimmed)) {
-    std::string lower = unicode::to_lower(trimmed);
-    if (lexicon.contains(lower)) word = std::move(lower);
-  }
+  // The text as written when it is a lemma, else its lower-case form when
+  // that is one, else as written (an unknown word keeps its capitals).
+  auto choose_case = [&](std::string_view t) {
+    std::string word(t);
+    if (!lexicon.contains(t)) {
+      std::string lower = unicode::to_lower(t);
+      if (lexicon.contains(lower)) word = std::move(lower);
+    }
+    return word;
+  };
+  std::string word = choose_case(unicode::trim(text));
   std::string_view s = unicode::trim(word);
-  if (s.starts_with("to ")) s = unicode::trim(s.substr(3));
+  // "to Run" is the verb "run", as "Run" is: the case is chosen again for
+  // the word after "to ".
+  if (s.starts_with("to ")) {
+    word = choose_case(unicode::trim(s.substr(3)));
+    s = word;
+  }
   if (s.empty()) return std::unexpected(Error{});
   for (char c : s) {
     if (!is_word_byte(c)) return std::unexpected(Error{});

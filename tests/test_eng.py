@@ -148,6 +148,8 @@ def test_past_stands_in_for_a_missing_participle():
         ("\u00a0walk\u2029", "walk", "walked"),
         ("RUN", "run", "ran"),
         ("Go", "go", "went"),
+        ("to Run", "run", "ran"),  # the case is chosen for the word after "to "
+        ("to Blorf", "Blorf", "Blorfed"),
         ("Blorf", "Blorf", "Blorfed"),  # not a lemma in any case: capitals kept
         ("JIT", "JIT", "JITed"),  # a lemma as written
         ("jit", "jit", "jitted"),
