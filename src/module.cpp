@@ -174,7 +174,7 @@ PyObject* dispatch(Lang lang, std::string_view text) {
     case Lang::dan: return not_built(lang);
     case Lang::eng: return not_built(lang);
     case Lang::est: return not_built(lang);
-    case Lang::fin: return not_built(lang);
+    case Lang::fin: { auto verb = fin::Verb::from_infinitive(text); return verb ? python::make_instance(fin::class_spec(), fin::Table::build(*verb)) : raise_value_error("not a Finnish infinitive"); }
     case Lang::fra: return not_built(lang);
     case Lang::slv: return not_built(lang);
     case Lang::spa: return not_built(lang);
