@@ -120,15 +120,16 @@ std::string Verb::present_3sg() const {
 
 // The strong grade shows in the third plural (tietävät against tiedän).
 // Gradation only ever strengthens a stem, so a third plural shorter than the
-// weak stem is suppletive (olla: ovat against olen) and the stem that the
-// participle and the moods build on is then the weak one (ole-va).
+// listed weak stem is suppletive (olla: ovat against olen) and the stem that
+// the participle and the moods build on is then the weak one (ole-va).
 std::string Verb::strong() const {
   if (row.p3pl) {
     std::string_view stem = *row.p3pl;
     if (stem.ends_with("vat")) stem = without_suffix(stem, "vat");
     else stem = without_suffix(stem, "vät");
     std::string w = weak();
-    if (stem.size() != row.p3pl->size() && utf8::length(stem) < utf8::length(w)) return w;
+    if (row.p1sg && stem.size() != row.p3pl->size() && utf8::length(stem) < utf8::length(w))
+      return w;
     return std::string(stem);
   }
   return std::string(drop_last(present_3sg(), 1));
