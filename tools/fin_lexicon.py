@@ -452,15 +452,29 @@ def infer(lemma, cells, others):
         words = form.split(" ")
         if nut is None and "ACT" in f and "SG" in f and ("PRF" in f or ("NEG" in f and "PST" in f)):
             nut = words[-1]
-        if "NEG" in f and "PRF" not in f and len(words) == 2:
-            if "ACT" in f and "IND" in f and "PRS" in f:
-                add("imp2sg", words[1])
-            elif "ACT" in f and "COND" in f:
-                add("cond3sg", words[1])
-            elif "ACT" in f and "POT" in f:
-                add("pot3sg", words[1])
-            elif "PASS" in f and "IND" in f and "PRS" in f and words[1]:
-                add("pass_prs", words[1] + words[1][-1] + "n")
+        last = words[-1]
+        if "PASS" in f and "PRF" in f:
+            add("pass_pst", last[:-1] + "iin")  # on sanottu
+        if "NEG" not in f or "PRF" in f or len(words) != 2 or not last:
+            continue
+        # The connegative: en sano, en sanoisi, en sanone, älkää sanoko,
+        # ei sanota, ei sanottu, ei sanottaisi, ei sanottane, älköön sanottako.
+        if "ACT" in f:
+            if "IND" in f and "PRS" in f or "IMP" in f and "2" in f and "SG" in f:
+                add("imp2sg", last)
+            elif "IMP" in f and last[-2:] in ("ko", "kö"):
+                add("imp2pl", last[:-2] + ("kaa" if last.endswith("ko") else "kää"))
+            elif "COND" in f:
+                add("cond3sg", last)
+            elif "POT" in f:
+                add("pot3sg", last + "e")
+        elif "IND" in f and "PRS" in f:
+            add("pass_prs", last + last[-1] + "n")
+        else:
+            for e in ("aisi", "äisi", "ane", "äne", "ako", "äkö", "u", "y"):
+                if last.endswith(e):
+                    add("pass_pst", last[: -len(e)] + "iin")
+                    break
     # The plural participle only shows the stem: sanoneet <- sanonut.
     if nut is None:
         plural = [cells[name, slot].split(" ")[-1] for name in ("perfekti", "pluskvamperfekti")
