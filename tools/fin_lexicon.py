@@ -131,6 +131,92 @@ syntyä synnyn syntyy synnyin syntyi syntynyt synnytään synnyttiin synny synty
 seistä seison seisoo seisoin seisoi seissyt seistään seistiin seiso seisovat seiskää seisoisi seissee
 puhua puhun puhuu puhuin puhui puhunut puhutaan puhuttiin puhu puhuvat puhukaa puhuisi puhunee
 sanoa sanon sanoo sanoin sanoi sanonut sanotaan sanottiin sano sanovat sanokaa sanoisi sanonee
+auttaa autan auttaa autoin auttoi auttanut autetaan autettiin auta auttavat auttakaa auttaisi auttanee
+avata avaan avaa avasin avasi avannut avataan avattiin avaa avaavat avatkaa avaisi avannee
+sulkea suljen sulkee suljin sulki sulkenut suljetaan suljettiin sulje sulkevat sulkekaa sulkisi sulkenee
+hymyillä hymyilen hymyilee hymyilin hymyili hymyillyt hymyillään hymyiltiin hymyile hymyilevät hymyilkää hymyilisi hymyillee
+itkeä itken itkee itkin itki itkenyt itketään itkettiin itke itkevät itkekää itkisi itkenee
+näyttää näytän näyttää näytin näytti näyttänyt näytetään näytettiin näytä näyttävät näyttäkää näyttäisi näyttänee
+tuntua tunnun tuntuu tunnuin tuntui tuntunut tunnutaan tunnuttiin tunnu tuntuvat tuntukaa tuntuisi tuntunee
+jatkaa jatkan jatkaa jatkoin jatkoi jatkanut jatketaan jatkettiin jatka jatkavat jatkakaa jatkaisi jatkanee
+päättää päätän päättää päätin päätti päättänyt päätetään päätettiin päätä päättävät päättäkää päättäisi päättänee
+muistaa muistan muistaa muistin muisti muistanut muistetaan muistettiin muista muistavat muistakaa muistaisi muistanee
+unohtaa unohdan unohtaa unohdin unohti unohtanut unohdetaan unohdettiin unohda unohtavat unohtakaa unohtaisi unohtanee
+pelata pelaan pelaa pelasin pelasi pelannut pelataan pelattiin pelaa pelaavat pelatkaa pelaisi pelannee
+leikkiä leikin leikkii leikin leikki leikkinyt leikitään leikittiin leiki leikkivät leikkikää leikkisi leikkinee
+soittaa soitan soittaa soitin soitti soittanut soitetaan soitettiin soita soittavat soittakaa soittaisi soittanee
+lähettää lähetän lähettää lähetin lähetti lähettänyt lähetetään lähetettiin lähetä lähettävät lähettäkää lähettäisi lähettänee
+matkustaa matkustan matkustaa matkustin matkusti matkustanut matkustetaan matkustettiin matkusta matkustavat matkustakaa matkustaisi matkustanee
+siivota siivoan siivoaa siivosin siivosi siivonnut siivotaan siivottiin siivoa siivoavat siivotkaa siivoaisi siivonnee
+korjata korjaan korjaa korjasin korjasi korjannut korjataan korjattiin korjaa korjaavat korjatkaa korjaisi korjannee
+käyttää käytän käyttää käytin käytti käyttänyt käytetään käytettiin käytä käyttävät käyttäkää käyttäisi käyttänee
+riittää riitän riittää riitin riitti riittänyt riitetään riitettiin riitä riittävät riittäkää riittäisi riittänee
+kiittää kiitän kiittää kiitin kiitti kiittänyt kiitetään kiitettiin kiitä kiittävät kiittäkää kiittäisi kiittänee
+vaatia vaadin vaatii vaadin vaati vaatinut vaaditaan vaadittiin vaadi vaativat vaatikaa vaatisi vaatinee
+kasvaa kasvan kasvaa kasvoin kasvoi kasvanut kasvetaan kasvettiin kasva kasvavat kasvakaa kasvaisi kasvanee
+vaihtaa vaihdan vaihtaa vaihdoin vaihtoi vaihtanut vaihdetaan vaihdettiin vaihda vaihtavat vaihtakaa vaihtaisi vaihtanee
+esittää esitän esittää esitin esitti esittänyt esitetään esitettiin esitä esittävät esittäkää esittäisi esittänee
+tutkia tutkin tutkii tutkin tutki tutkinut tutkitaan tutkittiin tutki tutkivat tutkikaa tutkisi tutkinee
+seurata seuraan seuraa seurasin seurasi seurannut seurataan seurattiin seuraa seuraavat seuratkaa seuraisi seurannee
+johtaa johdan johtaa johdin johti johtanut johdetaan johdettiin johda johtavat johtakaa johtaisi johtanee
+kehittää kehitän kehittää kehitin kehitti kehittänyt kehitetään kehitettiin kehitä kehittävät kehittäkää kehittäisi kehittänee
+tapahtua tapahdun tapahtuu tapahduin tapahtui tapahtunut tapahdutaan tapahduttiin tapahdu tapahtuvat tapahtukaa tapahtuisi tapahtunee
+muuttaa muutan muuttaa muutin muutti muuttanut muutetaan muutettiin muuta muuttavat muuttakaa muuttaisi muuttanee
+toimia toimin toimii toimin toimi toiminut toimitaan toimittiin toimi toimivat toimikaa toimisi toiminee
+laskea lasken laskee laskin laski laskenut lasketaan laskettiin laske laskevat laskekaa laskisi laskenee
+nostaa nostan nostaa nostin nosti nostanut nostetaan nostettiin nosta nostavat nostakaa nostaisi nostanee
+jakaa jaan jakaa jaoin jakoi jakanut jaetaan jaettiin jaa jakavat jakakaa jakaisi jakanee
+hoitaa hoidan hoitaa hoidin hoiti hoitanut hoidetaan hoidettiin hoida hoitavat hoitakaa hoitaisi hoitanee
+kuvata kuvaan kuvaa kuvasin kuvasi kuvannut kuvataan kuvattiin kuvaa kuvaavat kuvatkaa kuvaisi kuvannee
+todeta totean toteaa totesin totesi todennut todetaan todettiin totea toteavat todetkaa toteaisi todennee
+estää estän estää estin esti estänyt estetään estettiin estä estävät estäkää estäisi estänee
+voittaa voitan voittaa voitin voitti voittanut voitetaan voitettiin voita voittavat voittakaa voittaisi voittanee
+hävitä häviän häviää hävisin hävisi hävinnyt hävitään hävittiin häviä häviävät hävitkää häviäisi hävinnee
+yrittää yritän yrittää yritin yritti yrittänyt yritetään yritettiin yritä yrittävät yrittäkää yrittäisi yrittänee
+ehtiä ehdin ehtii ehdin ehti ehtinyt ehditään ehdittiin ehdi ehtivät ehtikää ehtisi ehtinee
+mahtua mahdun mahtuu mahduin mahtui mahtunut mahdutaan mahduttiin mahdu mahtuvat mahtukaa mahtuisi mahtunee
+katsella katselen katselee katselin katseli katsellut katsellaan katseltiin katsele katselevat katselkaa katselisi katsellee
+kävellä kävelen kävelee kävelin käveli kävellyt kävellään käveltiin kävele kävelevät kävelkää kävelisi kävellee
+tanssia tanssin tanssii tanssin tanssi tanssinut tanssitaan tanssittiin tanssi tanssivat tanssikaa tanssisi tanssinee
+juhlia juhlin juhlii juhlin juhli juhlinut juhlitaan juhlittiin juhli juhlivat juhlikaa juhlisi juhlinee
+kokea koen kokee koin koki kokenut koetaan koettiin koe kokevat kokekaa kokisi kokenee
+hankkia hankin hankkii hankin hankki hankkinut hankitaan hankittiin hanki hankkivat hankkikaa hankkisi hankkinee
+tarkistaa tarkistan tarkistaa tarkistin tarkisti tarkistanut tarkistetaan tarkistettiin tarkista tarkistavat tarkistakaa tarkistaisi tarkistanee
+selittää selitän selittää selitin selitti selittänyt selitetään selitettiin selitä selittävät selittäkää selittäisi selittänee
+luottaa luotan luottaa luotin luotti luottanut luotetaan luotettiin luota luottavat luottakaa luottaisi luottanee
+huutaa huudan huutaa huusin huusi huutanut huudetaan huudettiin huuda huutavat huutakaa huutaisi huutanee
+pelastaa pelastan pelastaa pelastin pelasti pelastanut pelastetaan pelastettiin pelasta pelastavat pelastakaa pelastaisi pelastanee
+lopettaa lopetan lopettaa lopetin lopetti lopettanut lopetetaan lopetettiin lopeta lopettavat lopettakaa lopettaisi lopettanee
+aloittaa aloitan aloittaa aloitin aloitti aloittanut aloitetaan aloitettiin aloita aloittavat aloittakaa aloittaisi aloittanee
+valmistaa valmistan valmistaa valmistin valmisti valmistanut valmistetaan valmistettiin valmista valmistavat valmistakaa valmistaisi valmistanee
+kylpeä kylven kylpee kylvin kylpi kylpenyt kylvetään kylvettiin kylve kylpevät kylpekää kylpisi kylpenee
+kestää kestän kestää kestin kesti kestänyt kestetään kestettiin kestä kestävät kestäkää kestäisi kestänee
+näkyä näyn näkyy näyin näkyi näkynyt näytään näyttiin näy näkyvät näkykää näkyisi näkynee
+vihata vihaan vihaa vihasin vihasi vihannut vihataan vihattiin vihaa vihaavat vihatkaa vihaisi vihannee
+kuvitella kuvittelen kuvittelee kuvittelin kuvitteli kuvitellut kuvitellaan kuviteltiin kuvittele kuvittelevat kuvitelkaa kuvittelisi kuvitellee
+keskustella keskustelen keskustelee keskustelin keskusteli keskustellut keskustellaan keskusteltiin keskustele keskustelevat keskustelkaa keskustelisi keskustellee
+valehdella valehtelen valehtelee valehtelin valehteli valehdellut valehdellaan valehdeltiin valehtele valehtelevat valehdelkaa valehtelisi valehdellee
+häiritä häiritsen häiritsee häiritsin häiritsi häirinnyt häiritään häirittiin häiritse häiritsevät häiritkää häiritsisi häirinnee
+merkitä merkitsen merkitsee merkitsin merkitsi merkinnyt merkitään merkittiin merkitse merkitsevät merkitkää merkitsisi merkinnee
+hallita hallitsen hallitsee hallitsin hallitsi hallinnut hallitaan hallittiin hallitse hallitsevat hallitkaa hallitsisi hallinnee
+lämmetä lämpenen lämpenee lämpenin lämpeni lämmennyt lämmetään lämmettiin lämpene lämpenevät lämmetkää lämpenisi lämmennee
+kadota katoan katoaa katosin katosi kadonnut kadotaan kadottiin katoa katoavat kadotkaa katoaisi kadonnee
+kaivaa kaivan kaivaa kaivoin kaivoi kaivanut kaivetaan kaivettiin kaiva kaivavat kaivakaa kaivaisi kaivanee
+heittää heitän heittää heitin heitti heittänyt heitetään heitettiin heitä heittävät heittäkää heittäisi heittänee
+pudottaa pudotan pudottaa pudotin pudotti pudottanut pudotetaan pudotettiin pudota pudottavat pudottakaa pudottaisi pudottanee
+osoittaa osoitan osoittaa osoitin osoitti osoittanut osoitetaan osoitettiin osoita osoittavat osoittakaa osoittaisi osoittanee
+kuulostaa kuulostan kuulostaa kuulostin kuulosti kuulostanut kuulostetaan kuulostettiin kuulosta kuulostavat kuulostakaa kuulostaisi kuulostanee
+palata palaan palaa palasin palasi palannut palataan palattiin palaa palaavat palatkaa palaisi palannee
+lukita lukitsen lukitsee lukitsin lukitsi lukinnut lukitaan lukittiin lukitse lukitsevat lukitkaa lukitsisi lukinnee
+sopia sovin sopii sovin sopi sopinut sovitaan sovittiin sovi sopivat sopikaa sopisi sopinee
+luvata lupaan lupaa lupasin lupasi luvannut luvataan luvattiin lupaa lupaavat luvatkaa lupaisi luvannee
+ampua ammun ampuu ammuin ampui ampunut ammutaan ammuttiin ammu ampuvat ampukaa ampuisi ampunee
+hakata hakkaan hakkaa hakkasin hakkasi hakannut hakataan hakattiin hakkaa hakkaavat hakatkaa hakkaisi hakannee
+tykätä tykkään tykkää tykkäsin tykkäsi tykännyt tykätään tykättiin tykkää tykkäävät tykätkää tykkäisi tykännee
+saapua saavun saapuu saavuin saapui saapunut saavutaan saavuttiin saavu saapuvat saapukaa saapuisi saapunee
+pysähtyä pysähdyn pysähtyy pysähdyin pysähtyi pysähtynyt pysähdytään pysähdyttiin pysähdy pysähtyvät pysähtykää pysähtyisi pysähtynee
+vetää vedän vetää vedin veti vetänyt vedetään vedettiin vedä vetävät vetäkää vetäisi vetänee
+työntää työnnän työntää työnsin työnsi työntänyt työnnetään työnnettiin työnnä työntävät työntäkää työntäisi työntänee
 """
 
 # ---- A model of the conjugator's rules (src/fin.cpp) -----------------------
@@ -296,6 +382,8 @@ DIRECT = {
     "pass_pst": ("past_passive", 0), "imp2sg": ("imperative", 0), "p3pl": ("present", 5),
     "imp2pl": ("imperative", 3), "cond3sg": ("conditional", 2), "pot3sg": ("potential", 2),
 }
+
+DIRECT_KEYS = set(DIRECT.values())
 
 
 def responsible(key):
@@ -629,7 +717,7 @@ def check(source):
             w = line.rstrip("\n").split("\t")
             lexicon[w[0]] = {c: v for c, v in zip(CELLS, w[1:]) if v != "-"}
     wrong_by_attr = defaultdict(int)
-    rules_only = 0
+    rules_only = derived_total = derived_same = 0
     for lemma in sorted(set(verbs) | set(lexicon)):
         r = zelvo.conjugate(lemma, "fin")
         bare = Model(lemma, {}).table()
@@ -642,13 +730,18 @@ def check(source):
             model_diff += 1
         for k, v in verbs.get(lemma, ({}, []))[0].items():
             total += 1
+            derived = k not in DIRECT_KEYS
+            derived_total += derived
             if got[k] == v:
                 same += 1
+                derived_same += derived
             else:
                 wrong_by_attr[k[0]] += 1
     print(f"lexicon rows: {len(lexicon)}")
     print(f"source lemmas (single words): {len(verbs)}")
     print(f"source cells reproduced: {same}/{total} = {100.0 * same / max(total, 1):.2f}%")
+    print(f"cells that are not themselves a principal part: {derived_same}/{derived_total} = "
+          f"{100.0 * derived_same / max(derived_total, 1):.2f}%")
     print(f"by the rules alone, without the lexicon: {rules_only}/{total} = "
           f"{100.0 * rules_only / max(total, 1):.2f}%")
     print("misses by attribute:", dict(sorted(wrong_by_attr.items(), key=lambda x: -x[1])))
