@@ -217,6 +217,49 @@ saapua saavun saapuu saavuin saapui saapunut saavutaan saavuttiin saavu saapuvat
 pysähtyä pysähdyn pysähtyy pysähdyin pysähtyi pysähtynyt pysähdytään pysähdyttiin pysähdy pysähtyvät pysähtykää pysähtyisi pysähtynee
 vetää vedän vetää vedin veti vetänyt vedetään vedettiin vedä vetävät vetäkää vetäisi vetänee
 työntää työnnän työntää työnsin työnsi työntänyt työnnetään työnnettiin työnnä työntävät työntäkää työntäisi työntänee
+asettaa asetan asettaa asetin asetti asettanut asetetaan asetettiin aseta asettavat asettakaa asettaisi asettanee
+liittyä liityn liittyy liityin liittyi liittynyt liitytään liityttiin liity liittyvät liittykää liittyisi liittynee
+olettaa oletan olettaa oletin oletti olettanut oletetaan oletettiin oleta olettavat olettakaa olettaisi olettanee
+edustaa edustan edustaa edustin edusti edustanut edustetaan edustettiin edusta edustavat edustakaa edustaisi edustanee
+esiintyä esiinnyn esiintyy esiinnyin esiintyi esiintynyt esiinnytään esiinnyttiin esiinny esiintyvät esiintykää esiintyisi esiintynee
+käsitellä käsittelen käsittelee käsittelin käsitteli käsitellyt käsitellään käsiteltiin käsittele käsittelevät käsitelkää käsittelisi käsitellee
+mainita mainitsen mainitsee mainitsin mainitsi maininnut mainitaan mainittiin mainitse mainitsevat mainitkaa mainitsisi maininnee
+liikkua liikun liikkuu liikuin liikkui liikkunut liikutaan liikuttiin liiku liikkuvat liikkukaa liikkuisi liikkunee
+laittaa laitan laittaa laitoin laittoi laittanut laitetaan laitettiin laita laittavat laittakaa laittaisi laittanee
+tuottaa tuotan tuottaa tuotin tuotti tuottanut tuotetaan tuotettiin tuota tuottavat tuottakaa tuottaisi tuottanee
+sisältää sisällän sisältää sisälsin sisälsi sisältänyt sisälletään sisällettiin sisällä sisältävät sisältäkää sisältäisi sisältänee
+perustaa perustan perustaa perustin perusti perustanut perustetaan perustettiin perusta perustavat perustakaa perustaisi perustanee
+vaikuttaa vaikutan vaikuttaa vaikutin vaikutti vaikuttanut vaikutetaan vaikutettiin vaikuta vaikuttavat vaikuttakaa vaikuttaisi vaikuttanee
+saavuttaa saavutan saavuttaa saavutin saavutti saavuttanut saavutetaan saavutettiin saavuta saavuttavat saavuttakaa saavuttaisi saavuttanee
+pyrkiä pyrin pyrkii pyrin pyrki pyrkinyt pyritään pyrittiin pyri pyrkivät pyrkikää pyrkisi pyrkinee
+tulkita tulkitsen tulkitsee tulkitsin tulkitsi tulkinnut tulkitaan tulkittiin tulkitse tulkitsevat tulkitkaa tulkitsisi tulkinnee
+kuluttaa kulutan kuluttaa kulutin kulutti kuluttanut kulutetaan kulutettiin kuluta kuluttavat kuluttakaa kuluttaisi kuluttanee
+ilmoittaa ilmoitan ilmoittaa ilmoitin ilmoitti ilmoittanut ilmoitetaan ilmoitettiin ilmoita ilmoittavat ilmoittakaa ilmoittaisi ilmoittanee
+vähentää vähennän vähentää vähensin vähensi vähentänyt vähennetään vähennettiin vähennä vähentävät vähentäkää vähentäisi vähentänee
+lisätä lisään lisää lisäsin lisäsi lisännyt lisätään lisättiin lisää lisäävät lisätkää lisäisi lisännee
+päästä pääsen pääsee pääsin pääsi päässyt päästään päästiin pääse pääsevät pääskää pääsisi päässee
+julkaista julkaisen julkaisee julkaisin julkaisi julkaissut julkaistaan julkaistiin julkaise julkaisevat julkaiskaa julkaisisi julkaissee
+ratkaista ratkaisen ratkaisee ratkaisin ratkaisi ratkaissut ratkaistaan ratkaistiin ratkaise ratkaisevat ratkaiskaa ratkaisisi ratkaissee
+kärsiä kärsin kärsii kärsin kärsi kärsinyt kärsitään kärsittiin kärsi kärsivät kärsikää kärsisi kärsinee
+menettää menetän menettää menetin menetti menettänyt menetetään menetettiin menetä menettävät menettäkää menettäisi menettänee
+puolustaa puolustan puolustaa puolustin puolusti puolustanut puolustetaan puolustettiin puolusta puolustavat puolustakaa puolustaisi puolustanee
+hyötyä hyödyn hyötyy hyödyin hyötyi hyötynyt hyödytään hyödyttiin hyödy hyötyvät hyötykää hyötyisi hyötynee
+taistella taistelen taistelee taistelin taisteli taistellut taistellaan taisteltiin taistele taistelevat taistelkaa taistelisi taistellee
+myöntää myönnän myöntää myönsin myönsi myöntänyt myönnetään myönnettiin myönnä myöntävät myöntäkää myöntäisi myöntänee
+kääntää käännän kääntää käänsin käänsi kääntänyt käännetään käännettiin käännä kääntävät kääntäkää kääntäisi kääntänee
+sietää siedän sietää siedin sieti sietänyt siedetään siedettiin siedä sietävät sietäkää sietäisi sietänee
+pukea puen pukee puin puki pukenut puetaan puettiin pue pukevat pukekaa pukisi pukenee
+kuivata kuivaan kuivaa kuivasin kuivasi kuivannut kuivataan kuivattiin kuivaa kuivaavat kuivatkaa kuivaisi kuivannee
+paistaa paistan paistaa paistoin paistoi paistanut paistetaan paistettiin paista paistavat paistakaa paistaisi paistanee
+keittää keitän keittää keitin keitti keittänyt keitetään keitettiin keitä keittävät keittäkää keittäisi keittänee
+tarttua tartun tarttuu tartuin tarttui tarttunut tartutaan tartuttiin tartu tarttuvat tarttukaa tarttuisi tarttunee
+opettaa opetan opettaa opetin opetti opettanut opetetaan opetettiin opeta opettavat opettakaa opettaisi opettanee
+arvata arvaan arvaa arvasin arvasi arvannut arvataan arvattiin arvaa arvaavat arvatkaa arvaisi arvannee
+arvioida arvioin arvioi arvioin arvioi arvioinut arvioidaan arvioitiin arvioi arvioivat arvioikaa arvioisi arvioinee
+ehdottaa ehdotan ehdottaa ehdotin ehdotti ehdottanut ehdotetaan ehdotettiin ehdota ehdottavat ehdottakaa ehdottaisi ehdottanee
+imeä imen imee imin imi imenyt imetään imettiin ime imevät imekää imisi imenee
+naida nain nai nain nai nainut naidaan naitiin nai naivat naikaa naisi nainee
+rukoilla rukoilen rukoilee rukoilin rukoili rukoillut rukoillaan rukoiltiin rukoile rukoilevat rukoilkaa rukoilisi rukoillee
 """
 
 # ---- A model of the conjugator's rules (src/fin.cpp) -----------------------
@@ -746,6 +789,16 @@ def check(source):
           f"{100.0 * rules_only / max(total, 1):.2f}%")
     print("misses by attribute:", dict(sorted(wrong_by_attr.items(), key=lambda x: -x[1])))
     print(f"verbs where the model here and the module differ: {model_diff}")
+    hand_total = hand_same = 0
+    for line in HAND.strip().splitlines():
+        w = line.split()
+        r = zelvo.conjugate(w[0], "fin")
+        for c, v in zip(CELLS, w[1:]):
+            name, slot = DIRECT[c]
+            got = getattr(r, name)
+            hand_total += 1
+            hand_same += (got[slot] if isinstance(got, list) else got) == v
+    print(f"hand-written principal parts reproduced: {hand_same}/{hand_total}")
 
 
 def main(argv):
