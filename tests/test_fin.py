@@ -103,6 +103,8 @@ def test_whole_tables(verb, table):
                                  "olemme tarvinneet", "olette tarvinneet", "ovat tarvinneet"]),
         ("antaa", "present", ["annan", "annat", "antaa", "annamme", "annatte", "antavat"]),
         ("antaa", "past", ["annoin", "annoit", "antoi", "annoimme", "annoitte", "antoivat"]),
+        # A listed third plural is the form itself, whatever the harmony.
+        ("seistä", "present", ["seison", "seisot", "seisoo", "seisomme", "seisotte", "seisovat"]),
         # Two variants run together in the source past (hääsin) are cut.
         ("häätää", "past", ["häädin", "häädit", "hääti", "häädimme", "hääditte",
                             "häätivät"]),
