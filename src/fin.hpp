@@ -1,15 +1,73 @@
 // Finnish: the indicative present and past, the conditional and the potential
 // in six persons, the imperative, the passive of each mood, four participles,
 // and the perfect and pluperfect (olla + past participle).
+//
+// Consonant gradation and every other irregularity come from a lexicon of
+// principal parts; the rules only pick stems out of those cells, add the
+// endings and choose back or front endings by vowel harmony.  A verb that is
+// not in the lexicon (or a "-" cell) falls back to the commonest type:
+// stem = infinitive minus its final vowel.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "python/record.hpp"
 
 namespace zelvo::fin {
+
+// The twelve principal-part cells of one lexicon row, in column order.
+struct Row {
+  std::optional<std::string_view> p1sg;      // present 1sg: olen
+  std::optional<std::string_view> p3sg;      // present 3sg: on
+  std::optional<std::string_view> pst1sg;    // past 1sg: olin
+  std::optional<std::string_view> pst3sg;    // past 3sg: oli
+  std::optional<std::string_view> nut;       // past active participle: ollut
+  std::optional<std::string_view> pass_prs;  // present passive: ollaan
+  std::optional<std::string_view> pass_pst;  // past passive: oltiin
+  std::optional<std::string_view> imp2sg;    // imperative 2sg: ole
+  std::optional<std::string_view> p3pl;      // present 3pl: ovat
+  std::optional<std::string_view> imp2pl;    // imperative 2pl: olkaa
+  std::optional<std::string_view> cond3sg;   // conditional 3sg: olisi
+  std::optional<std::string_view> pot3sg;    // potential 3sg: lienee
+};
+
+// The lexicon: infinitive -> row, parsed once on first use.
+const std::unordered_map<std::string_view, Row>& rows();
+
+struct Verb {
+  std::string infinitive;  // lower-cased and trimmed
+  Row row;                 // all cells absent when the verb is not listed
+
+  static std::optional<Verb> from_infinitive(std::string_view text);
+
+  // Weak-grade stem (minä sano-n), strong-grade stem (he sano-vat).
+  std::string weak() const;
+  std::string strong() const;
+  std::string nut() const;        // past active participle
+  std::string pass_pst() const;   // past passive
+  std::string pass_base() const;  // past passive without -iin: sanott-
+  // Back- or front-vowel variant of an ending, by vowel harmony.
+  std::string_view h(std::string_view back, std::string_view front) const;
+
+  // tense: 0 present, 1 past, 2 conditional, 3 potential;
+  // person: 0, 1, 2 for first, second, third.
+  std::string active(int tense, int person, bool plural) const;
+  std::string passive(int tense) const;
+  std::string participle(bool past, bool passive) const;
+  // No first-singular imperative: absent.
+  std::optional<std::string> imperative(int person, bool plural) const;
+
+  std::string present_3sg() const;
+};
+
+// Six analytic forms: auxiliary word, blank, the participle (singular in the
+// first three slots, plural -eet in the last three).
+std::array<std::string, 6> perfect_row(const std::array<std::string_view, 6>& auxiliaries,
+                                       std::string_view participle);
 
 struct Table {
   std::string infinitive;
@@ -30,6 +88,8 @@ struct Table {
   std::string past_passive_participle;
   std::array<std::string, 6> perfekti;
   std::array<std::string, 6> pluskvamperfekti;
+
+  static Table build(const Verb& verb);
 };
 
 const python::ClassSpec& class_spec();

@@ -166,6 +166,14 @@ PyObject* run(Result&& verb, const python::ClassSpec& spec) {
   return python::make_instance(spec, Table::build(*verb));
 }
 
+// The same for a constructor whose only failure is "no verb": the
+// language's one message is passed in.
+template <typename Table, typename Verb>
+PyObject* run(std::optional<Verb>&& verb, const python::ClassSpec& spec, const char* message) {
+  if (!verb) return raise_value_error(message);
+  return python::make_instance(spec, Table::build(*verb));
+}
+
 PyObject* dispatch(Lang lang, std::string_view text) {
   switch (lang) {
     case Lang::deu: return run<deu::Table>(deu::Verb::from_infinitive(text), deu::class_spec());
@@ -174,7 +182,7 @@ PyObject* dispatch(Lang lang, std::string_view text) {
     case Lang::dan: return not_built(lang);
     case Lang::eng: return run<eng::Table>(eng::Verb::from_infinitive(text), eng::class_spec());
     case Lang::est: return not_built(lang);
-    case Lang::fin: return not_built(lang);
+    case Lang::fin: return run<fin::Table>(fin::Verb::from_infinitive(text), fin::class_spec(), "not a Finnish infinitive");
     case Lang::fra: return run<fra::Table>(fra::Verb::from_infinitive(text), fra::class_spec());
     case Lang::slv: return not_built(lang);
     case Lang::spa: return not_built(lang);

@@ -1,0 +1,189 @@
+"""Finnish: principal-part lexicon, default type-I rules, vowel harmony."""
+
+import pytest
+
+import zelvo
+
+
+def fi(verb):
+    return zelvo.conjugate(verb, "fin")
+
+
+KATSOA = {
+    "infinitive": "katsoa",
+    "present": ["katson", "katsot", "katsoo", "katsomme", "katsotte", "katsovat"],
+    "past": ["katsoin", "katsoit", "katsoi", "katsoimme", "katsoitte", "katsoivat"],
+    "conditional": ["katsoisin", "katsoisit", "katsoisi", "katsoisimme", "katsoisitte",
+                    "katsoisivat"],
+    "potential": ["katsonen", "katsonet", "katsonee", "katsonemme", "katsonette", "katsonevat"],
+    "imperative": ["katso", "katsokoon", "katsokaamme", "katsokaa", "katsokoot"],
+    "present_passive": "katsotaan",
+    "past_passive": "katsottiin",
+    "conditional_passive": "katsottaisiin",
+    "potential_passive": "katsottaneen",
+    "imperative_passive": "katsottakoon",
+    "present_participle": "katsova",
+    "past_participle": "katsonut",
+    "present_passive_participle": "katsottava",
+    "past_passive_participle": "katsottu",
+    "perfekti": ["olen katsonut", "olet katsonut", "on katsonut", "olemme katsoneet",
+                 "olette katsoneet", "ovat katsoneet"],
+    "pluskvamperfekti": ["olin katsonut", "olit katsonut", "oli katsonut", "olimme katsoneet",
+                         "olitte katsoneet", "olivat katsoneet"],
+}
+
+OLLA = {
+    "present": ["olen", "olet", "on", "olemme", "olette", "ovat"],
+    "past": ["olin", "olit", "oli", "olimme", "olitte", "olivat"],
+    "conditional": ["olisin", "olisit", "olisi", "olisimme", "olisitte", "olisivat"],
+    "potential": ["lienen", "lienet", "lienee", "lienemme", "lienette", "lienevät"],
+    "imperative": ["ole", "olkoon", "olkaamme", "olkaa", "olkoot"],
+    "present_passive": "ollaan",
+    "past_passive": "oltiin",
+    "conditional_passive": "oltaisiin",
+    "potential_passive": "oltaneen",
+    "imperative_passive": "oltakoon",
+    "present_participle": "oleva",
+    "past_participle": "ollut",
+    "present_passive_participle": "oltava",
+    "past_passive_participle": "oltu",
+    "perfekti": ["olen ollut", "olet ollut", "on ollut", "olemme olleet", "olette olleet",
+                 "ovat olleet"],
+    "pluskvamperfekti": ["olin ollut", "olit ollut", "oli ollut", "olimme olleet",
+                         "olitte olleet", "olivat olleet"],
+}
+
+
+@pytest.mark.parametrize("verb,table", [("katsoa", KATSOA), ("olla", OLLA)],
+                         ids=["katsoa", "olla"])
+def test_whole_tables(verb, table):
+    r = fi(verb)
+    for attribute, expected in table.items():
+        assert getattr(r, attribute) == expected, attribute
+
+
+@pytest.mark.parametrize(
+    "verb,attribute,expected",
+    [
+        # tietää: weak grade from the row, strong grade and harmony by rule.
+        ("tietää", "present", ["tiedän", "tiedät", "tietää", "tiedämme", "tiedätte", "tietävät"]),
+        ("tietää", "past", ["tiesin", "tiesit", "tiesi", "tiesimme", "tiesitte", "tiesivät"]),
+        ("tietää", "conditional", ["tietäisin", "tietäisit", "tietäisi", "tietäisimme",
+                                   "tietäisitte", "tietäisivät"]),
+        ("tietää", "potential", ["tiennen", "tiennet", "tiennee", "tiennemme", "tiennette",
+                                 "tiennevät"]),
+        ("tietää", "imperative", ["tiedä", "tietköön", "tietkäämme", "tietkää", "tietkööt"]),
+        ("tietää", "present_passive", "tiedetään"),
+        ("tietää", "conditional_passive", "tiedettäisiin"),
+        ("tietää", "present_participle", "tietävä"),
+        ("tietää", "past_participle", "tiennyt"),
+        ("tietää", "past_passive_participle", "tiedetty"),
+        # The conditional shortens a diphthong of the strong stem.
+        ("viedä", "conditional", ["veisin", "veisit", "veisi", "veisimme", "veisitte", "veisivät"]),
+        ("viedä", "imperative", ["vie", "vieköön", "viekäämme", "viekää", "viekööt"]),
+        ("juoda", "conditional", ["joisin", "joisit", "joisi", "joisimme", "joisitte", "joisivat"]),
+        ("syödä", "conditional", ["söisin", "söisit", "söisi", "söisimme", "söisitte", "söisivät"]),
+        # ... and otherwise drops a final e / i or half a long vowel.
+        ("tulla", "conditional", ["tulisin", "tulisit", "tulisi", "tulisimme", "tulisitte",
+                                  "tulisivat"]),
+        ("saada", "conditional", ["saisin", "saisit", "saisi", "saisimme", "saisitte", "saisivat"]),
+        ("voida", "conditional", ["voisin", "voisit", "voisi", "voisimme", "voisitte", "voisivat"]),
+        # Gradation and stem types through the lexicon.
+        ("tehdä", "present", ["teen", "teet", "tekee", "teemme", "teette", "tekevät"]),
+        ("tehdä", "imperative", ["tee", "tehköön", "tehkäämme", "tehkää", "tehkööt"]),
+        ("tehdä", "past_passive_participle", "tehty"),
+        ("nähdä", "past", ["näin", "näit", "näki", "näimme", "näitte", "näkivät"]),
+        ("juosta", "imperative", ["juokse", "juoskoon", "juoskaamme", "juoskaa", "juoskoot"]),
+        ("juosta", "potential", ["juossen", "juosset", "juossee", "juossemme", "juossette",
+                                 "juossevat"]),
+        ("mennä", "imperative", ["mene", "menköön", "menkäämme", "menkää", "menkööt"]),
+        ("käydä", "past", ["kävin", "kävit", "kävi", "kävimme", "kävitte", "kävivät"]),
+        ("haluta", "present", ["haluan", "haluat", "haluaa", "haluamme", "haluatte", "haluavat"]),
+        ("tarvita", "perfekti", ["olen tarvinnut", "olet tarvinnut", "on tarvinnut",
+                                 "olemme tarvinneet", "olette tarvinneet", "ovat tarvinneet"]),
+        ("antaa", "present", ["annan", "annat", "antaa", "annamme", "annatte", "antavat"]),
+        ("antaa", "past", ["annoin", "annoit", "antoi", "annoimme", "annoitte", "antoivat"]),
+        # A listed third plural is the form itself, whatever the harmony.
+        ("seistä", "present", ["seison", "seisot", "seisoo", "seisomme", "seisotte", "seisovat"]),
+        # Two variants run together in the source past (hääsin) are cut.
+        ("häätää", "past", ["häädin", "häädit", "hääti", "häädimme", "hääditte",
+                            "häätivät"]),
+    ],
+)
+def test_forms(verb, attribute, expected):
+    assert getattr(fi(verb), attribute) == expected
+
+
+BACK = ("vat", "taan", "aisiin", "koon", "u")
+FRONT = ("vät", "tään", "äisiin", "köön", "y")
+
+
+@pytest.mark.parametrize(
+    "verb,endings",
+    [
+        ("haluta", BACK),
+        ("kysyä", FRONT),
+        # The last back or front vowel decides, wherever it stands.
+        ("päivittäa", BACK),
+        ("xyka", BACK),
+        ("kaxyzä", FRONT),
+        # No back or front vowel at all: front.
+        ("pipi", FRONT),
+        ("iie", FRONT),
+    ],
+)
+def test_harmony(verb, endings):
+    r = fi(verb)
+    forms = (r.present[5], r.present_passive, r.conditional_passive, r.imperative[1],
+             r.past_passive_participle)
+    for form, ending in zip(forms, endings):
+        assert form.endswith(ending), (form, ending)
+
+
+@pytest.mark.parametrize(
+    "text,infinitive",
+    [
+        ("  Sanoa ", "sanoa"),
+        ("SANOA", "sanoa"),
+        ("\tÄÄNESTÄÄ\u3000", "äänestää"),
+        ("keski-ikäistyä", "keski-ikäistyä"),
+        ("xyz", "xyz"),
+        ("a", "a"),
+    ],
+)
+def test_accepted(text, infinitive):
+    r = fi(text)
+    assert r.infinitive == infinitive
+    assert repr(r) == 'FinnishConjugation("%s")' % infinitive
+    assert all(slot is not None for slot in r.imperative)
+    assert len(r.present) == len(r.perfekti) == len(r.pluskvamperfekti) == 6
+
+
+@pytest.mark.parametrize(
+    "text", ["", "   ", "sano a", "sanoa1", "sanoa!", "sa\u00a0noa", "'sanoa'", "sanoa\n x",
+             "sano_a", "\u0301"])
+def test_refused(text):
+    with pytest.raises(ValueError) as exc:
+        fi(text)
+    assert str(exc.value) == "not a Finnish infinitive"
+
+
+def test_unlisted_verb_takes_type_one_defaults():
+    r = fi("puhua")
+    assert r.present == ["puhun", "puhut", "puhuu", "puhumme", "puhutte", "puhuvat"]
+    assert r.past[5] == "puhuivat"
+    assert r.conditional[2] == "puhuisi"
+    assert (r.present_passive, r.past_passive, r.past_participle) == (
+        "puhutaan", "puhuttiin", "puhunut")
+
+
+def test_class_surface():
+    cls = zelvo.FinnishConjugation
+    assert cls.__doc__ == ("The full conjugation table of one Finnish verb. Six-slot rows run\n"
+                           "[minä, sinä, hän, me, te, he].")
+    assert cls.imperative.__doc__ == "[2sg, 3sg, 1pl, 2pl, 3pl]"
+    r = fi("olla")
+    r.present.append("x")
+    assert r.present == OLLA["present"]
+    for lang in ("fi", "FIN", "Finnish"):
+        assert zelvo.conjugate("olla", lang).present == OLLA["present"]
