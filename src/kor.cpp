@@ -16,7 +16,7 @@ constexpr int kVowelsTimesFinals = 588;      // 21 vowels × 28 finals
 constexpr int kFinals = 28;
 
 // Vowel indices.
-constexpr int kA = 0, kAe = 1, kYa = 2, kYae = 3, kEo = 4, kE = 5, kYeo = 6, kO = 8, kWa = 9,
+constexpr int kA = 0, kAe = 1, kYa = 2, kYae = 3, kEo = 4, kE = 5, kYeo = 6, kYe = 7, kO = 8, kWa = 9,
               kWae = 10, kOe = 11, kU = 13, kWo = 14, kEu = 18, kI = 20;
 // Final indices (0 is no final).
 constexpr int kNone = 0, kRieul = 8, kBieup = 17;
@@ -70,6 +70,24 @@ std::optional<int> contracted_vowel(const Syllable& s) {
   }
 }
 
+// ㅎ-irregular stems drop ㅎ and fuse their vowel with the ending: ㅏ → ㅐ
+// (까매), ㅑ → ㅒ (하얘), ㅓ → ㅔ (누레), ㅕ → ㅖ (허예).  The demonstratives
+// are contractions of -하다 (그러하다 → 그렇다) and take ㅐ like 해: 그래, 어때.
+int h_fused_vowel(std::string_view stem, int vowel) {
+  constexpr std::string_view kContractedHa[] = {"그렇", "이렇", "저렇", "요렇",
+                                                "고렇", "조렇", "아무렇", "어떻"};
+  for (std::string_view s : kContractedHa) {
+    if (stem.ends_with(s)) return kAe;
+  }
+  switch (vowel) {
+    case kA: return kAe;
+    case kYa: return kYae;
+    case kEo: return kE;
+    case kYeo: return kYe;
+    default: return vowel;
+  }
+}
+
 std::string intimate_form(const Verb& verb) {
   const std::string_view stem = verb.stem;
   const std::optional<Syllable> last = last_syllable(stem);
@@ -92,14 +110,7 @@ std::string intimate_form(const Verb& verb) {
     }
     case IrregularClass::reo: return concat(stem, "러");
     case IrregularClass::u: return recompose(head, i, kEo, kNone);
-    case IrregularClass::h: {
-      // ㅎ drops and the vowel fuses with the ending: 까맣 → 까매,
-      // 그렇 → 그래, 하얗 → 하얘, 부옇 → 부예.
-      int vowel = v;
-      if (v == kA || v == kEo) vowel = kAe;
-      if (v == kYa || v == kYeo) vowel = kYae;
-      return recompose(head, i, vowel, kNone);
-    }
+    case IrregularClass::h: return recompose(head, i, h_fused_vowel(stem, v), kNone);
     case IrregularClass::eae: return recompose(head, i, kAe, kNone);
     case IrregularClass::regular: break;
   }
