@@ -1,7 +1,5 @@
 #include "kor.hpp"
 
-#include <array>
-
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "unicode.hpp"
@@ -16,8 +14,8 @@ constexpr int kVowelsTimesFinals = 588;      // 21 vowels × 28 finals
 constexpr int kFinals = 28;
 
 // Vowel indices.
-constexpr int kA = 0, kAe = 1, kYa = 2, kYae = 3, kEo = 4, kE = 5, kYeo = 6, kYe = 7, kO = 8, kWa = 9,
-              kWae = 10, kOe = 11, kU = 13, kWo = 14, kEu = 18, kI = 20;
+constexpr int kA = 0, kAe = 1, kYa = 2, kYae = 3, kEo = 4, kE = 5, kYeo = 6, kYe = 7, kO = 8,
+              kWa = 9, kWae = 10, kOe = 11, kU = 13, kWo = 14, kEu = 18, kI = 20;
 // Final indices (0 is no final).
 constexpr int kNone = 0, kRieul = 8, kBieup = 17;
 // Initial index of ㅎ.
@@ -58,7 +56,7 @@ std::optional<int> contracted_vowel(const Syllable& s) {
     case kYeo:
     case kI: return kYeo;  // 켜, 마셔
     case kO: return kWa;   // 와, 봐
-    case kOe: return kWae; // 돼
+    case kOe: return kWae;  // 돼
     case kU: return kWo;   // 줘
     case kEu: {
       // ㅡ drops; the ending follows the harmony of the syllable before it
