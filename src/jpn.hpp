@@ -19,7 +19,16 @@
 namespace zelvo::jpn {
 
 // The lexicon's class names, in the order of their codes.
-enum class VerbClass : std::uint8_t { ichidan, godan, godan_iku, godan_u, rspecial, suru, zuru, kuru };
+enum class VerbClass : std::uint8_t {
+  ichidan,
+  godan,
+  godan_iku,  // 行く: past in った
+  godan_u,    // 問う: past in うた
+  rspecial,   // なさる: continuative in い
+  suru,
+  zuru,
+  kuru,
+};
 
 std::optional<VerbClass> class_from_name(std::string_view name);
 
