@@ -22,6 +22,8 @@ VERBS = {
     "tur": ["yapmak", "gelmek", "gitmek", "okumak", "görmek", "etmek", "almak", "demek"],
     "aze": ["almaq", "gəlmək", "oxumaq", "getmək", "etmək", "aldatmaq", "gülmək", "içmək"],
     "epo": ["esti", "havi", "iri", "veni", "paroli", "fari", "ĉesi", "aŭskulti"],
+    "jpn": ["書く", "食べる", "する", "来る", "行く", "話す", "勉強する", "やってくる"],
+    "kor": ["하다", "먹다", "가다", "듣다", "돕다", "모르다", "살다", "공부하다"],
     "grn": ["guata", "'u", "ke", "ñe'ẽ", "japo", "karu", "mba'apo", "jeroky"],
 }
 DEFAULT_VERBS = ["x", "a", "ab"]

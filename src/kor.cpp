@@ -1,6 +1,218 @@
 #include "kor.hpp"
 
+#include "embedded.hpp"
+#include "lexicon.hpp"
+#include "unicode.hpp"
+
 namespace zelvo::kor {
+
+namespace {
+
+constexpr char32_t kFirstSyllable = 0xAC00;  // 가
+constexpr char32_t kLastSyllable = 0xD7A3;   // 힣
+constexpr int kVowelsTimesFinals = 588;      // 21 vowels × 28 finals
+constexpr int kFinals = 28;
+
+// Vowel indices.
+constexpr int kA = 0, kAe = 1, kYa = 2, kYae = 3, kEo = 4, kE = 5, kYeo = 6, kYe = 7, kO = 8,
+              kWa = 9, kWae = 10, kOe = 11, kU = 13, kWo = 14, kEu = 18, kI = 20;
+// Final indices (0 is no final).
+constexpr int kNone = 0, kRieul = 8, kBieup = 17;
+// Initial index of ㅎ.
+constexpr int kHieut = 18;
+
+bool is_syllable(char32_t c) { return c >= kFirstSyllable && c <= kLastSyllable; }
+
+bool is_bright(int vowel) { return vowel == kA || vowel == kO; }
+
+// The syllable X(initial, vowel, final) appended to `out`.
+void put(std::string& out, int initial, int vowel, int final) {
+  utf8::append(out, kFirstSyllable + static_cast<char32_t>(initial * kVowelsTimesFinals +
+                                                          vowel * kFinals + final));
+}
+
+std::string recompose(std::string_view head, int initial, int vowel, int final,
+                      std::string_view tail = {}) {
+  std::string out(head);
+  put(out, initial, vowel, final);
+  out += tail;
+  return out;
+}
+
+std::string concat(std::string_view a, std::string_view b) {
+  std::string out(a);
+  out += b;
+  return out;
+}
+
+// The vowel that a vowel-final regular stem takes before -아/-어, fused with
+// it; nullopt when the ending stays a separate 어 syllable.
+std::optional<int> contracted_vowel(const Syllable& s) {
+  switch (s.vowel) {
+    case kA:
+    case kAe:
+    case kEo:
+    case kE: return s.vowel;  // 가, 내, 서, 세: the ending is absorbed
+    case kYeo:
+    case kI: return kYeo;  // 켜, 마셔
+    case kO: return kWa;   // 와, 봐
+    case kOe: return kWae;  // 돼
+    case kU: return kWo;   // 줘
+    case kEu: {
+      // ㅡ drops; the ending follows the harmony of the syllable before it
+      // (바빠, 예뻐), and is 어 in a one-syllable stem (써).
+      const std::optional<Syllable> before = last_syllable(s.head);
+      return before && is_bright(before->vowel) ? kA : kEo;
+    }
+    default: return std::nullopt;  // 쉬어, 띄어 …
+  }
+}
+
+// ㅎ-irregular stems drop ㅎ and fuse their vowel with the ending: ㅏ → ㅐ
+// (까매), ㅑ → ㅒ (하얘), ㅓ → ㅔ (누레), ㅕ → ㅖ (허예).  The demonstratives
+// are contractions of -하다 (그러하다 → 그렇다) and take ㅐ like 해: 그래, 어때.
+int h_fused_vowel(std::string_view stem, int vowel) {
+  constexpr std::string_view kContractedHa[] = {"그렇", "이렇", "저렇", "요렇",
+                                                "고렇", "조렇", "아무렇", "어떻"};
+  for (std::string_view s : kContractedHa) {
+    if (stem.ends_with(s)) return kAe;
+  }
+  switch (vowel) {
+    case kA: return kAe;
+    case kYa: return kYae;
+    case kEo: return kE;
+    case kYeo: return kYe;
+    default: return vowel;
+  }
+}
+
+std::string intimate_form(const Verb& verb) {
+  const std::string_view stem = verb.stem;
+  const std::optional<Syllable> last = last_syllable(stem);
+  if (!last) return verb.stem;
+  const auto [head, i, v, f] = *last;
+  if (i == kHieut && v == kA && f == kNone) return concat(head, "해");  // 하 → 해
+  const std::string_view harmony = is_bright(v) ? "아" : "어";
+  switch (verb.verb_class) {
+    case IrregularClass::b:
+      // Only 돕다 and 곱다 keep the bright 와.
+      return recompose(head, i, v, kNone, stem == "돕" || stem == "곱" ? "와" : "워");
+    case IrregularClass::d: return recompose(head, i, v, kRieul, harmony);
+    case IrregularClass::s: return recompose(head, i, v, kNone, harmony);
+    case IrregularClass::reu: {
+      // 모르 → 몰라: the syllable before 르 takes ㄹ, and 르 becomes 라/러.
+      const std::optional<Syllable> before = last_syllable(head);
+      if (!before) return verb.stem;
+      return recompose(before->head, before->initial, before->vowel, kRieul,
+                       is_bright(before->vowel) ? "라" : "러");
+    }
+    case IrregularClass::reo: return concat(stem, "러");
+    case IrregularClass::u: return recompose(head, i, kEo, kNone);
+    case IrregularClass::h: return recompose(head, i, h_fused_vowel(stem, v), kNone);
+    case IrregularClass::eae: return recompose(head, i, kAe, kNone);
+    case IrregularClass::regular: break;
+  }
+  if (f != kNone) return recompose(head, i, v, f, harmony);
+  if (const std::optional<int> fused = contracted_vowel(*last)) {
+    return recompose(head, i, *fused, kNone);
+  }
+  return recompose(head, i, v, kNone, "어");
+}
+
+std::string connective_form(const Verb& verb) {
+  const std::optional<Syllable> last = last_syllable(verb.stem);
+  if (!last) return concat(verb.stem, "니");
+  const auto [head, i, v, f] = *last;
+  switch (verb.verb_class) {
+    case IrregularClass::b: return recompose(head, i, v, kNone, "우니");
+    case IrregularClass::d: return recompose(head, i, v, kRieul, "으니");
+    case IrregularClass::s: return recompose(head, i, v, kNone, "으니");
+    case IrregularClass::h: return recompose(head, i, v, kNone, "니");
+    default: break;
+  }
+  if (f == kNone) return concat(verb.stem, "니");
+  if (f == kRieul) return recompose(head, i, v, kNone, "니");  // ㄹ drops before ㄴ
+  return concat(verb.stem, "으니");
+}
+
+std::string adnominal_form(const Verb& verb) {
+  const std::optional<Syllable> last = last_syllable(verb.stem);
+  if (last && last->final == kRieul) {
+    return recompose(last->head, last->initial, last->vowel, kNone, "는");
+  }
+  return concat(verb.stem, "는");
+}
+
+std::string formal_form(const Verb& verb) {
+  const std::optional<Syllable> last = last_syllable(verb.stem);
+  if (!last) return concat(verb.stem, "습니다");
+  if (last->final == kNone || last->final == kRieul) {
+    return recompose(last->head, last->initial, last->vowel, kBieup, "니다");
+  }
+  return concat(verb.stem, "습니다");
+}
+
+}  // namespace
+
+IrregularClass class_from_code(std::string_view code) {
+  using enum IrregularClass;
+  if (code == "b") return b;
+  if (code == "d") return d;
+  if (code == "s") return s;
+  if (code == "u") return u;
+  if (code == "h") return h;
+  if (code == "reu") return reu;
+  if (code == "reo") return reo;
+  if (code == "eae") return eae;
+  return regular;
+}
+
+const Lexicon& lexicon() {
+  static const Lexicon table = [] {
+    Lexicon map;
+    lexicon::for_each_line(embedded::text("kor/lexicon.tsv"), [&](std::string_view line) {
+      const std::size_t tab = line.find('\t');
+      if (tab == std::string_view::npos) {
+        map.try_emplace(line, IrregularClass::regular);
+        return;
+      }
+      std::string_view code = line.substr(tab + 1);
+      code = code.substr(0, code.find('\t'));
+      map.try_emplace(line.substr(0, tab), class_from_code(code));  // the first line wins
+    });
+    return map;
+  }();
+  return table;
+}
+
+std::optional<Syllable> last_syllable(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  const utf8::Decoded last = utf8::decode_before(text, text.size());
+  if (!is_syllable(last.code_point)) return std::nullopt;
+  const int e = static_cast<int>(last.code_point - kFirstSyllable);
+  return Syllable{text.substr(0, text.size() - last.length), e / kVowelsTimesFinals,
+                  (e % kVowelsTimesFinals) / kFinals, e % kFinals};
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  const std::string_view word = unicode::trim(text);
+  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  constexpr std::string_view kDa = "다";
+  if (!word.ends_with(kDa) || word.size() == kDa.size()) return std::unexpected(Error{});
+  const std::string_view stem = word.substr(0, word.size() - kDa.size());
+  for (char32_t c : utf8::code_points(stem)) {
+    if (!is_syllable(c)) return std::unexpected(Error{});
+  }
+  const Lexicon& lex = lexicon();
+  const auto it = lex.find(word);
+  return Verb{std::string(word), std::string(stem),
+              it == lex.end() ? IrregularClass::regular : it->second};
+}
+
+Table Table::build(const Verb& verb) {
+  return Table{verb.infinitive, intimate_form(verb), connective_form(verb), adnominal_form(verb),
+               formal_form(verb)};
+}
 
 namespace {
 

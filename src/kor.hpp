@@ -1,13 +1,58 @@
 // Korean: the dictionary form and four whole-word forms — the intimate
 // -아/-어 form, the -(으)니 connective, the -는 adnominal and the formal
 // polite -(스)ㅂ니다 present.
+//
+// The rules work on Hangul syllables decomposed into initial, vowel and
+// final (standard Unicode arithmetic) and recomposed after the change.
+// Regular stems, ㄹ-final stems, ㅡ-deletion and 하다 verbs are rules; the
+// irregular classes come from a small lexicon.
 #pragma once
 
+#include <cstdint>
+#include <expected>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "python/record.hpp"
 
 namespace zelvo::kor {
+
+// The lexicon's class codes: b (ㅂ), d (ㄷ), s (ㅅ), reu (르), reo (러),
+// u (우, 푸다), h (ㅎ), eae (그러다 type); regular verbs are never listed.
+enum class IrregularClass : std::uint8_t { regular, b, d, s, reu, reo, u, h, eae };
+
+IrregularClass class_from_code(std::string_view code);
+
+// The lexicon, indexed once: dictionary form -> class of the first line that
+// has it.
+using Lexicon = std::unordered_map<std::string_view, IrregularClass>;
+const Lexicon& lexicon();
+
+// The last character of a text, decomposed, when it is a precomposed Hangul
+// syllable; head is the text before it.
+struct Syllable {
+  std::string_view head;
+  int initial;
+  int vowel;
+  int final;
+};
+std::optional<Syllable> last_syllable(std::string_view text);
+
+struct Error {
+  std::string message() const { return "not a Korean verb (must be a 하다-style 다-final stem)"; }
+};
+
+struct Verb {
+  std::string infinitive;  // the trimmed input
+  std::string stem;        // the infinitive without its final 다
+  IrregularClass verb_class;
+
+  // Fails (with an error that carries nothing) for anything that is not a
+  // string of Hangul syllables ending in 다.
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+};
 
 struct Table {
   std::string infinitive;
@@ -15,6 +60,8 @@ struct Table {
   std::string connective_ni;
   std::string adnominal_present;
   std::string formal_present;
+
+  static Table build(const Verb& verb);
 };
 
 const python::ClassSpec& class_spec();

@@ -3,6 +3,7 @@
 #include <exception>
 #include <new>
 #include <string>
+#include <optional>
 #include <string_view>
 
 #include "afr.hpp"
@@ -191,14 +192,14 @@ PyObject* dispatch(Lang lang, std::string_view text) {
     case Lang::hye: return not_built(lang);
     case Lang::isl: return not_built(lang);
     case Lang::ita: return not_built(lang);
-    case Lang::kor: return not_built(lang);
+    case Lang::kor: return run<kor::Table>(kor::Verb::from_infinitive(text), kor::class_spec());
     case Lang::rus: return not_built(lang);
     case Lang::nld: return not_built(lang);
     case Lang::nob: return not_built(lang);
     case Lang::ron: return not_built(lang);
     case Lang::swe: return not_built(lang);
     case Lang::ukr: return not_built(lang);
-    case Lang::jpn: return not_built(lang);
+    case Lang::jpn: return run<jpn::Table>(jpn::Verb::from_infinitive(text), jpn::class_spec());
     case Lang::tur: return run<tur::Table>(tur::Verb::from_infinitive(text), tur::class_spec());
     case Lang::hin: return not_built(lang);
     case Lang::swa: return not_built(lang);

@@ -1,0 +1,122 @@
+"""Japanese: the conjugation bases and the plain past, by inflection class."""
+
+import pytest
+
+import zelvo
+
+FIELDS = ["terminal", "continuative", "irrealis", "hypothetical", "imperative", "past"]
+
+
+def forms(word):
+    r = zelvo.conjugate(word, "jpn")
+    return [getattr(r, f) for f in FIELDS]
+
+
+@pytest.mark.parametrize(
+    "word,expected",
+    [
+        # ichidan
+        ("食べる", ["食べる", "食べ", "食べ", "食べれ", "食べろ", "食べた"]),
+        ("見る", ["見る", "見", "見", "見れ", "見ろ", "見た"]),
+        ("いる", ["いる", "い", "い", "いれ", "いろ", "いた"]),
+        ("起きる", ["起きる", "起き", "起き", "起きれ", "起きろ", "起きた"]),
+        # godan, one row per final kana
+        ("会う", ["会う", "会い", "会わ", "会え", "会え", "会った"]),
+        ("言う", ["言う", "言い", "言わ", "言え", "言え", "言った"]),
+        ("書く", ["書く", "書き", "書か", "書け", "書け", "書いた"]),
+        ("泳ぐ", ["泳ぐ", "泳ぎ", "泳が", "泳げ", "泳げ", "泳いだ"]),
+        ("話す", ["話す", "話し", "話さ", "話せ", "話せ", "話した"]),
+        ("待つ", ["待つ", "待ち", "待た", "待て", "待て", "待った"]),
+        ("死ぬ", ["死ぬ", "死に", "死な", "死ね", "死ね", "死んだ"]),
+        ("飛ぶ", ["飛ぶ", "飛び", "飛ば", "飛べ", "飛べ", "飛んだ"]),
+        ("読む", ["読む", "読み", "読ま", "読め", "読め", "読んだ"]),
+        ("作る", ["作る", "作り", "作ら", "作れ", "作れ", "作った"]),
+        # godan in -iru / -eru
+        ("帰る", ["帰る", "帰り", "帰ら", "帰れ", "帰れ", "帰った"]),
+        ("入る", ["入る", "入り", "入ら", "入れ", "入れ", "入った"]),
+        ("知る", ["知る", "知り", "知ら", "知れ", "知れ", "知った"]),
+        # godan verbs that merely end in する
+        ("揺する", ["揺する", "揺すり", "揺すら", "揺すれ", "揺すれ", "揺すった"]),
+        ("こする", ["こする", "こすり", "こすら", "こすれ", "こすれ", "こすった"]),
+        ("しゃべる", ["しゃべる", "しゃべり", "しゃべら", "しゃべれ", "しゃべれ", "しゃべった"]),
+        # godan_iku, godan_u, rspecial
+        ("行く", ["行く", "行き", "行か", "行け", "行け", "行った"]),
+        ("いく", ["いく", "いき", "いか", "いけ", "いけ", "いった"]),
+        ("問う", ["問う", "問い", "問わ", "問え", "問え", "問うた"]),
+        ("請う", ["請う", "請い", "請わ", "請え", "請え", "請うた"]),
+        ("下さる", ["下さる", "下さい", "下さら", "下され", "下され", "下さった"]),
+        ("なさる", ["なさる", "なさい", "なさら", "なされ", "なされ", "なさった"]),
+        ("いらっしゃる", ["いらっしゃる", "いらっしゃい", "いらっしゃら", "いらっしゃれ", "いらっしゃれ",
+                        "いらっしゃった"]),
+        # suru and zuru
+        ("する", ["する", "し", "し", "すれ", "しろ", "した"]),
+        ("愛する", ["愛する", "愛し", "愛し", "愛すれ", "愛しろ", "愛した"]),
+        ("勉強する", ["勉強する", "勉強し", "勉強し", "勉強すれ", "勉強しろ", "勉強した"]),
+        ("信ずる", ["信ずる", "信じ", "信じ", "信ずれ", "信じろ", "信じた"]),
+        ("重んずる", ["重んずる", "重んじ", "重んじ", "重んずれ", "重んじろ", "重んじた"]),
+        # kuru: the kana changes, the kanji stays
+        ("来る", ["来る", "来", "来", "来れ", "来い", "来た"]),
+        ("くる", ["くる", "き", "こ", "くれ", "こい", "きた"]),
+        ("やってくる", ["やってくる", "やってき", "やってこ", "やってくれ", "やってこい", "やってきた"]),
+        ("やって来る", ["やって来る", "やって来", "やって来", "やって来れ", "やって来い", "やって来た"]),
+    ],
+)
+def test_classes(word, expected):
+    assert forms(word) == expected
+
+
+def test_trimmed_and_repr():
+    r = zelvo.conjugate("  書く ", "jpn")
+    assert r.terminal == "書く"
+    assert r.past == "書いた"
+    assert repr(r) == 'JapaneseConjugation("書く")'
+    assert zelvo.conjugate("\u3000来る\n", "ja").imperative == "来い"
+
+
+@pytest.mark.parametrize(
+    "text,message",
+    [
+        ("", "not a Japanese verb"),
+        ("   ", "not a Japanese verb"),
+        ("\u3000", "not a Japanese verb"),
+        ("書 く", "not a Japanese verb"),
+        ("書\u3000く", "not a Japanese verb"),
+        ("勉強 する", "not a Japanese verb"),
+        # shaped like verbs, but not lexicon keys in this spelling
+        ("かく", "not a known Japanese verb"),
+        ("かえる", "not a known Japanese verb"),
+        ("書くる", "not a known Japanese verb"),
+        ("る", "not a known Japanese verb"),
+        ("taberu", "not a known Japanese verb"),
+        ("書", "not a known Japanese verb"),
+        ("書く\0", "not a known Japanese verb"),
+    ],
+)
+def test_rejected(text, message):
+    with pytest.raises(ValueError) as info:
+        zelvo.conjugate(text, "jpn")
+    assert str(info.value) == message
+
+
+def test_class_docs():
+    cls = zelvo.JapaneseConjugation
+    assert cls.__doc__ == ("The conjugation of one Japanese verb: the katsuyou-kei (活用形) plus\n"
+                           "the plain past た-form.")
+    assert cls.past.__doc__ == "Plain past — た/だ-form."
+    assert cls.continuative.__doc__ == "連用形 — continuative / masu-stem."
+
+
+def test_every_lexicon_row_conjugates():
+    """Each shipped row is accepted and keeps its terminal form; no base is empty."""
+    import pathlib
+
+    table = pathlib.Path(__file__).resolve().parent.parent / "data" / "jpn" / "lexicon.tsv"
+    if not table.exists():
+        pytest.skip("source tree not available")
+    for line in table.read_text(encoding="utf-8").splitlines():
+        if not line or line.startswith("#"):
+            continue
+        word = line.split("\t")[0]
+        r = zelvo.conjugate(word, "jpn")
+        assert r.terminal == word
+        assert all(getattr(r, f) for f in FIELDS[1:])

@@ -1,0 +1,112 @@
+"""Korean: Hangul syllable rules, vowel contraction and the irregular classes."""
+
+import pytest
+
+import zelvo
+
+FIELDS = ["infinitive", "intimate", "connective_ni", "adnominal_present", "formal_present"]
+
+
+def forms(word):
+    r = zelvo.conjugate(word, "kor")
+    return [getattr(r, f) for f in FIELDS]
+
+
+@pytest.mark.parametrize(
+    "word,expected",
+    [
+        # 하다 verbs
+        ("하다", ["하다", "해", "하니", "하는", "합니다"]),
+        ("공부하다", ["공부하다", "공부해", "공부하니", "공부하는", "공부합니다"]),
+        # consonant-final regular stems, by harmony
+        ("먹다", ["먹다", "먹어", "먹으니", "먹는", "먹습니다"]),
+        ("앉다", ["앉다", "앉아", "앉으니", "앉는", "앉습니다"]),
+        ("좋다", ["좋다", "좋아", "좋으니", "좋는", "좋습니다"]),
+        # ㄹ-final stems drop ㄹ before ㄴ and take ㅂ니다
+        ("살다", ["살다", "살아", "사니", "사는", "삽니다"]),
+        ("만들다", ["만들다", "만들어", "만드니", "만드는", "만듭니다"]),
+        # vowel-final regular stems: contraction
+        ("가다", ["가다", "가", "가니", "가는", "갑니다"]),
+        ("서다", ["서다", "서", "서니", "서는", "섭니다"]),
+        ("내다", ["내다", "내", "내니", "내는", "냅니다"]),
+        ("세다", ["세다", "세", "세니", "세는", "셉니다"]),
+        ("켜다", ["켜다", "켜", "켜니", "켜는", "켭니다"]),
+        ("마시다", ["마시다", "마셔", "마시니", "마시는", "마십니다"]),
+        ("오다", ["오다", "와", "오니", "오는", "옵니다"]),
+        ("보다", ["보다", "봐", "보니", "보는", "봅니다"]),
+        ("되다", ["되다", "돼", "되니", "되는", "됩니다"]),
+        ("주다", ["주다", "줘", "주니", "주는", "줍니다"]),
+        ("쉬다", ["쉬다", "쉬어", "쉬니", "쉬는", "쉽니다"]),
+        # ㅡ-deletion
+        ("쓰다", ["쓰다", "써", "쓰니", "쓰는", "씁니다"]),
+        ("바쁘다", ["바쁘다", "바빠", "바쁘니", "바쁘는", "바쁩니다"]),
+        ("예쁘다", ["예쁘다", "예뻐", "예쁘니", "예쁘는", "예쁩니다"]),
+        ("따르다", ["따르다", "따라", "따르니", "따르는", "따릅니다"]),
+        # ㄷ-irregular
+        ("듣다", ["듣다", "들어", "들으니", "듣는", "듣습니다"]),
+        ("깨닫다", ["깨닫다", "깨달아", "깨달으니", "깨닫는", "깨닫습니다"]),
+        # ㅂ-irregular
+        ("돕다", ["돕다", "도와", "도우니", "돕는", "돕습니다"]),
+        ("곱다", ["곱다", "고와", "고우니", "곱는", "곱습니다"]),
+        ("눕다", ["눕다", "누워", "누우니", "눕는", "눕습니다"]),
+        ("줍다", ["줍다", "주워", "주우니", "줍는", "줍습니다"]),
+        # ㅅ-irregular
+        ("짓다", ["짓다", "지어", "지으니", "짓는", "짓습니다"]),
+        ("낫다", ["낫다", "나아", "나으니", "낫는", "낫습니다"]),
+        # 르-irregular
+        ("모르다", ["모르다", "몰라", "모르니", "모르는", "모릅니다"]),
+        ("부르다", ["부르다", "불러", "부르니", "부르는", "부릅니다"]),
+        ("흐르다", ["흐르다", "흘러", "흐르니", "흐르는", "흐릅니다"]),
+        # 러-irregular
+        ("이르다", ["이르다", "이르러", "이르니", "이르는", "이릅니다"]),
+        ("푸르다", ["푸르다", "푸르러", "푸르니", "푸르는", "푸릅니다"]),
+        # 우-irregular
+        ("푸다", ["푸다", "퍼", "푸니", "푸는", "풉니다"]),
+        # ㅎ-irregular
+        ("까맣다", ["까맣다", "까매", "까마니", "까맣는", "까맣습니다"]),
+        ("하얗다", ["하얗다", "하얘", "하야니", "하얗는", "하얗습니다"]),
+        ("누렇다", ["누렇다", "누레", "누러니", "누렇는", "누렇습니다"]),
+        ("그렇다", ["그렇다", "그래", "그러니", "그렇는", "그렇습니다"]),
+        ("어떻다", ["어떻다", "어때", "어떠니", "어떻는", "어떻습니다"]),
+        # 그러다 type
+        ("그러다", ["그러다", "그래", "그러니", "그러는", "그럽니다"]),
+        ("어쩌다", ["어쩌다", "어째", "어쩌니", "어쩌는", "어쩝니다"]),
+    ],
+)
+def test_classes(word, expected):
+    assert forms(word) == expected
+
+
+def test_trimmed_and_repr():
+    r = zelvo.conjugate(" 가다 ", "kor")
+    assert r.infinitive == "가다"
+    assert r.intimate == "가"
+    assert repr(r) == 'KoreanConjugation("가다")'
+    assert zelvo.conjugate("\u3000먹다\n", "ko").formal_present == "먹습니다"
+    # only the final 다 is the ending: the stem of 가다다 is 가다
+    assert zelvo.conjugate("가다다", "kor").intimate == "가다"
+
+
+@pytest.mark.parametrize(
+    "text",
+    ["", "   ", "다", " 다 ", "가", "가 다", "가\u3000다", "go다", "ㄱ다", "가ㅏ다", "1다",
+     "먹다요", "가\0다", "\0다"],
+)
+def test_rejected(text):
+    with pytest.raises(ValueError) as info:
+        zelvo.conjugate(text, "kor")
+    assert str(info.value) == "not a Korean verb (must be a 하다-style 다-final stem)"
+
+
+def test_class_doc():
+    assert zelvo.KoreanConjugation.__doc__ == (
+        "The four whole-word surface forms of one Korean verb (see\n`zelvo::kor`).")
+    assert zelvo.KoreanConjugation.intimate.__doc__ in (None, "")
+
+
+def test_every_syllable_is_safe():
+    """Every precomposed syllable as a one-syllable stem conjugates to Hangul only."""
+    for code in range(0xAC00, 0xD7A4, 7):
+        r = zelvo.conjugate(chr(code) + "다", "kor")
+        for f in FIELDS:
+            assert all(0xAC00 <= ord(c) <= 0xD7A3 for c in getattr(r, f))
