@@ -2,8 +2,8 @@
 
 #include <exception>
 #include <new>
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "afr.hpp"
