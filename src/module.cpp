@@ -177,7 +177,7 @@ PyObject* dispatch(Lang lang, std::string_view text) {
     case Lang::fin: return not_built(lang);
     case Lang::fra: return not_built(lang);
     case Lang::slv: return not_built(lang);
-    case Lang::spa: return not_built(lang);
+    case Lang::spa: return run<spa::Table>(spa::Verb::from_infinitive(text), spa::class_spec());
     case Lang::por: return not_built(lang);
     case Lang::gle: return not_built(lang);
     case Lang::hye: return not_built(lang);
