@@ -534,8 +534,23 @@ std::string Verb::regular_form(Tense tense, int slot) const {
   return {};
 }
 
+// A row form behind the verb's prefix.  A one-syllable form without a
+// written accent takes one when the prefix would otherwise draw the stress
+// onto itself: son + rio -> sonrió, en + riais -> engriáis, pro + pon ->
+// propón.
+std::string Verb::prefixed(std::string_view form) const {
+  if (prefix.empty()) return std::string(form);
+  std::u32string w = decode_all(form);
+  const std::vector<std::size_t> nuc = nuclei(w);
+  if (nuc.size() != 1 || is_accented(w[nuc[0]])) return cat(prefix, form);
+  const char32_t last = w.back();
+  if (!is_vowel(last) && last != U'n' && last != U's') return cat(prefix, form);
+  w[nuc[0]] = with_acute(w[nuc[0]]);
+  return prefix + encode_all(w);
+}
+
 std::optional<std::string> Verb::preterite_third_plural() const {
-  if (entry->pret6) return cat(prefix, (*entry->pret6)[5]);
+  if (entry->pret6) return prefixed((*entry->pret6)[5]);
   if (entry->pret1) return cat(prefix, strong_preterite(*entry->pret1, 5));
   return std::nullopt;
 }
@@ -544,11 +559,11 @@ std::string Verb::lexicon_form(Tense tense, int slot) const {
   const LexEntry& e = *entry;
   const std::string_view ending = ending_row(tense, conj)[slot];
   switch (tense) {
-    case Tense::Present: return cat(prefix, e.pres[slot]);
+    case Tense::Present: return prefixed(e.pres[slot]);
     case Tense::Imperfect:
-      return e.impf6 ? cat(prefix, (*e.impf6)[slot]) : regular_form(tense, slot);
+      return e.impf6 ? prefixed((*e.impf6)[slot]) : regular_form(tense, slot);
     case Tense::Preterite:
-      if (e.pret6) return cat(prefix, (*e.pret6)[slot]);
+      if (e.pret6) return prefixed((*e.pret6)[slot]);
       if (e.pret1) return cat(prefix, strong_preterite(*e.pret1, slot));
       return regular_form(tense, slot);
     case Tense::Future:
@@ -559,7 +574,7 @@ std::string Verb::lexicon_form(Tense tense, int slot) const {
       if (e.subj.find(',') == std::string_view::npos) return cat(prefix, e.subj, ending);
       const std::vector<std::string_view> forms = lex::split(e.subj, ',');
       if (forms.size() != 6) return regular_form(tense, slot);  // refused by the table check
-      return cat(prefix, forms[slot]);
+      return prefixed(forms[slot]);
     }
     case Tense::SubjunctiveImperfect:
     case Tense::SubjunctiveFuture: {
@@ -684,7 +699,7 @@ std::string Verb::bare_imperative(Person person, Number number) const {
         form = "vén";
       }
     }
-    return cat(prefix, form);
+    return prefixed(form);
   }
   const int slot = static_cast<int>(person) + 3 * static_cast<int>(number);
   return plain(Tense::SubjunctivePresent, slot);

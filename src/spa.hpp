@@ -100,6 +100,7 @@ struct Verb {
   std::optional<std::string> imperative(Person person, Number number) const;
 
  private:
+  std::string prefixed(std::string_view form) const;
   std::string stressed_stem() const;
   std::string lexicon_form(Tense tense, int slot) const;
   std::optional<std::string> preterite_third_plural() const;

@@ -88,12 +88,18 @@ ROWS = [
      "reído", "-", "riendo", "ríe", "reí,reíste,rio,reímos,reísteis,rieron"),
     ("freír", "frío fríes fríe freímos freís fríen", "fría,frías,fría,friamos,friais,frían",
      "-", "-", "frito", "-", "friendo", "fríe", "freí,freíste,frio,freímos,freísteis,frieron"),
-    ("sonreír", "sonrío sonríes sonríe sonreímos sonreís sonríen",
-     "sonría,sonrías,sonría,sonriamos,sonriáis,sonrían", "-", "-", "sonreído", "-",
-     "sonriendo", "sonríe", "sonreí,sonreíste,sonrió,sonreímos,sonreísteis,sonrieron"),
+    # The bound stem of desleír, esleír.
+    ("leír", "lío líes líe leímos leís líen", "lía,lías,lía,liamos,liais,lían", "-", "-",
+     "leído", "-", "liendo", "líe", "leí,leíste,lio,leímos,leísteis,lieron"),
+    ("antever", "anteveo antevés antevé antevemos antevéis antevén", "anteve", "-", "-",
+     "antevisto", "anteveía,anteveías,anteveía,anteveíamos,anteveíais,anteveían", "-", "-",
+     "anteví,anteviste,antevió,antevimos,antevisteis,antevieron"),
     ("ducir", "duzco duces duce ducimos ducís ducen", "duzc", "duje", "-", "ducido",
      "-", "-", "duce"),
     ("andar", "ando andas anda andamos andáis andan", "and", "anduve", "-", "andado"),
+    # andar matches only itself (mandar, agrandar), so its compound has a row.
+    ("desandar", "desando desandas desanda desandamos desandáis desandan", "desand",
+     "desanduve", "-", "desandado"),
     ("asir", "asgo ases ase asimos asís asen", "asg", "-", "-", "asido"),
     ("salir", "salgo sales sale salimos salís salen", "salg", "-", "saldr", "salido",
      "-", "-", "sal"),
@@ -101,8 +107,6 @@ ROWS = [
     ("erguir", "yergo yergues yergue erguimos erguís yerguen",
      "yerga,yergas,yerga,irgamos,irgáis,yergan", "-", "-", "erguido", "-", "irguiendo",
      "yergue", "erguí,erguiste,irguió,erguimos,erguisteis,irguieron"),
-    ("proveer", "proveo provees provee proveemos proveéis proveen", "prove", "-", "-",
-     "provisto"),
     ("yacer", "yazco yaces yace yacemos yacéis yacen", "yazc", "-", "-", "yacido"),
     ("raer", "raigo raes rae raemos raéis raen", "raig", "-", "-", "raído"),
     ("roer", "roo roes roe roemos roéis roen", "ro", "-", "-", "roído"),
@@ -141,6 +145,7 @@ HAND_CLASSES = {
         inferir transferir sugerir digerir ingerir injerir requerir revertir subvertir
         pervertir presentir resentir desmentir controvertir disentir interferir proferir
         adherir deferir zaherir malherir reconvertir desenterrar acrecentar emparentar
+        circunferir trasferir
         soterrar desasosegar ensangrentar
     """,
     "ue": """
@@ -158,7 +163,7 @@ HAND_CLASSES = {
         pedir servir vestir seguir conseguir perseguir proseguir elegir reelegir corregir
         regir colegir repetir competir medir despedir impedir expedir gemir rendir concebir
         derretir embestir investir revestir desvestir travestir teñir ceñir reñir desteñir
-        constreñir estreñir henchir comedir preconcebir
+        constreñir estreñir henchir comedir preconcebir reteñir astreñir
     """,
     "acc-i": """
         enviar confiar desconfiar fiar guiar criar ampliar variar espiar esquiar desviar
@@ -335,9 +340,13 @@ def derive_classes(paradigms, lexicon_lemmas):
     not the unchanged forms."""
     found = {}
     classes = (None, "ie", "ue", "ei", "acc-i", "acc-u")
-    for lemma, cells in paradigms.items():
+    for source_lemma, cells in paradigms.items():
+        # A reflexive lemma (desencontrarse) gives the class of its base.
+        lemma = source_lemma
+        if len(lemma) > 3 and lemma.endswith("se") and conj_of(lemma[:-2])[0]:
+            lemma = lemma[:-2]
         conj, stem = conj_of(lemma)
-        if conj is None or " " in lemma or in_lexicon(lemma, lexicon_lemmas):
+        if conj is None or " " in lemma or in_lexicon(lemma, lexicon_lemmas) or lemma in found:
             continue
         stems = {c: stressed_stem(stem, c)[0] if c else stem for c in classes}
         votes = collections.Counter()
@@ -417,15 +426,106 @@ def check_tables():
     return bad
 
 
+# ---------------------------------------------------------------------------
+# The cross-check: every source cell against the installed module.
+
+PERSONS = [("1", "SG"), ("2", "SG"), ("3", "SG"), ("1", "PL"), ("2", "PL"), ("3", "PL")]
+IMPERATIVE = [("2", "SG"), ("3", "SG"), ("1", "PL"), ("2", "PL"), ("3", "PL")]
+
+
+def se_form(ra):
+    """The -se imperfect subjunctive from the -ra one: hablara -> hablase."""
+    at = ra.rfind("ra")
+    return ra[:at] + "se" + ra[at + 2:] if at >= 0 else ra
+
+
+def expected_cells(r):
+    """(feature set, category, form) for every cell the module makes."""
+    out = [(F("V", "NFIN"), "infinitive", r.infinitive),
+           (F("V.CVB", "PRS"), "gerund", r.gerund)]
+    pp = r.past_participle
+    for g, n, form in (("MASC", "SG", pp), ("MASC", "PL", pp + "s"),
+                       ("FEM", "SG", pp[:-1] + "a"), ("FEM", "PL", pp[:-1] + "as")):
+        out.append((F("V.PTCP", "PST", g, n), "participle", form))
+    rows = [
+        (("IND", "PRS"), "present", r.present),
+        (("IND", "PST", "IPFV"), "imperfect", r.imperfect),
+        (("IND", "PST", "PFV"), "preterite", r.preterite),
+        (("IND", "FUT"), "future", r.future),
+        (("COND",), "conditional", r.conditional),
+        (("SBJV", "PRS"), "subjunctive present", r.subjunctive_present),
+        (("SBJV", "PST", "LGSPEC1"), "subjunctive imperfect", r.subjunctive_imperfect),
+        (("SBJV", "PST"), "subjunctive imperfect -se", [se_form(f) for f in r.subjunctive_imperfect]),
+        (("SBJV", "FUT"), "subjunctive future", r.subjunctive_future),
+    ]
+    for labels, cat, forms in rows:
+        for (p, n), form in zip(PERSONS, forms):
+            out.append((F("V", *labels, p, n), cat, form))
+    for (p, n), form in zip(IMPERATIVE, r.imperative):
+        if form is not None:
+            out.append((F("V", "POS", "IMP", p, n), "imperative", form))
+    for (p, n), slot in zip(IMPERATIVE, (1, 2, 3, 4, 5)):
+        out.append((F("V", "NEG", "IMP", p, n), "negative imperative",
+                    "no " + r.subjunctive_present[slot]))
+    return out
+
+
+def check_module(paradigms, show):
+    sys.path = [p for p in sys.path if pathlib.Path(p or ".").resolve() != ROOT]
+    import zelvo
+
+    total, hits = collections.Counter(), collections.Counter()
+    misses, design = [], []
+    rejected = []
+    for lemma in sorted(paradigms):
+        cells = paradigms[lemma]
+        try:
+            r = zelvo.conjugate(lemma, "spa")
+        except ValueError:
+            rejected.append(lemma)
+            continue
+        # The source files some reflexive cells (me dejo, te sientes) under
+        # the plain lemma: they count as made when the -se verb makes them.
+        alt = {}
+        if not lemma.endswith("se"):
+            alt = {tag: form for tag, _, form in expected_cells(zelvo.conjugate(lemma + "se", "spa"))}
+        for tag, cat, form in expected_cells(r):
+            if tag not in cells:
+                continue
+            source = cells[tag]
+            if cat == "gerund" and lemma.endswith("se") and source != form:
+                # The gerund never carries the pronoun (lavando, not lavándose).
+                design.append((lemma, cat, source, form))
+                continue
+            total[cat] += 1
+            if source == form or alt.get(tag) == source:
+                hits[cat] += 1
+            else:
+                misses.append((lemma, cat, source, form))
+    n, h = sum(total.values()), sum(hits.values())
+    print(f"source: {len(paradigms)} lemmas, {n} cells compared; rejected lemmas: {len(rejected)}"
+          f" {rejected[:10]}")
+    print(f"reproduced: {h} of {n} cells ({100 * h / max(n, 1):.2f}%)")
+    for cat in total:
+        print(f"  {cat:28} {hits[cat]:6} / {total[cat]:6}  ({100 * hits[cat] / total[cat]:.2f}%)")
+    print(f"not compared: {len(design)} gerunds of -se verbs that the source writes with the"
+          f" pronoun attached (abriéndose)")
+    by_lemma = collections.Counter(m[0] for m in misses)
+    print(f"lemmas with a miss: {len(by_lemma)}; most misses: {by_lemma.most_common(40)}")
+    for m in misses[:show]:
+        print("   ", *m)
+    return 0
+
+
 if __name__ == "__main__":
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true")
     ap.add_argument("--classes", action="store_true")
+    ap.add_argument("--show", type=int, default=0, help="with --check: list this many misses")
     args = ap.parse_args()
     paradigms = read_unimorph() if UNIMORPH.exists() else {}
     if args.check:
-        import spa_check
-        sys.exit(spa_check.main(paradigms))
+        sys.exit(check_module(paradigms, args.show))
     elif args.classes:
         derived = derive_classes(paradigms, [r[0] for r in ROWS])
         hand = {w: c for c, ws in HAND_CLASSES.items() for w in ws.split()}
