@@ -191,12 +191,14 @@ std::optional<Match> find_entry(std::string_view word) {
   std::optional<Match> best;
   lex::for_each_line(lexicon(), [&](std::string_view line) {
     const std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos || tab == 0) return;
+    if (tab == std::string_view::npos || tab == 0 || tab > word.size()) return;
     const std::string_view lemma = line.substr(0, tab);
     if (best && lemma.size() <= best->lemma_size) return;
+    // Cheap byte tests first: most rows fail on the last letters.
+    if (lemma.back() != word.back() || !word.ends_with(lemma)) return;
     const bool exact = std::find(std::begin(kExactOnly), std::end(kExactOnly), lemma) !=
                        std::end(kExactOnly);
-    if (exact ? word != lemma : !word.ends_with(lemma)) return;
+    if (exact && word.size() != lemma.size()) return;
     if (std::optional<LexEntry> entry = parse_entry(line)) best = Match{*entry, lemma.size()};
   });
   return best;
@@ -215,19 +217,24 @@ std::optional<StemClass> class_label(std::string_view label) {
 // The class of the first row for exactly this infinitive.  A line without
 // a TAB is no row and is passed over.
 std::optional<StemClass> find_class(std::string_view word) {
-  std::optional<StemClass> found;
-  bool done = false;
-  lex::for_each_line(classes(), [&](std::string_view line) {
-    if (done || line.size() <= word.size() || !line.starts_with(word) ||
-        line[word.size()] != '\t') {
-      return;
+  const std::string_view text = classes();
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // Comments and empty lines are skipped; the first byte, then the TAB
+    // after the lemma, are tested before the whole lemma.
+    if (line.size() <= word.size() || line[0] == '#' || line[0] != word[0] ||
+        line[word.size()] != '\t' || !line.starts_with(word)) {
+      continue;
     }
     std::string_view label = line.substr(word.size() + 1);
-    label = label.substr(0, label.find('\t'));
-    found = class_label(label);
-    done = true;
-  });
-  return found;
+    return class_label(label.substr(0, label.find('\t')));
+  }
+  return std::nullopt;
 }
 
 // Strong preterite from its first singular: puse, pusiste, puso, pusimos,

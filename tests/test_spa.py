@@ -288,3 +288,23 @@ def test_errors(text, message):
     with pytest.raises(ValueError) as info:
         conj(text)
     assert str(info.value) == message
+
+
+def test_tables_are_well_formed():
+    # The table check: every data line has a TAB; lexicon rows reach the
+    # past participle; the whole-tense cells hold six forms.
+    import pathlib
+    data = pathlib.Path(__file__).resolve().parent.parent / "data" / "spa"
+    for name in ("lexicon.tsv", "classes.tsv"):
+        for line in (data / name).read_text(encoding="utf-8").splitlines():
+            if not line or line.startswith("#"):
+                continue
+            fields = line.split("\t")
+            assert len(fields) >= 2, f"{name}: data line without a TAB: {line!r}"
+            if name == "lexicon.tsv":
+                assert len(fields) >= 11, line
+                for i in (11, 14):
+                    if i < len(fields) and fields[i] != "-":
+                        assert len(fields[i].split(",")) == 6, line
+            else:
+                assert fields[1] in {"ie", "ue", "ei", "acc-i", "acc-u", "ien"}, line

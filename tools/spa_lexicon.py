@@ -132,6 +132,11 @@ LEXICON_HEADER = """\
 # Stem-changing verbs by class, written by hand (the common ones).
 HAND_CLASSES = {
     "ie": """
+        infernar invernar requebrar resquebrar retemblar salpimentar sementar desacertar
+        desapretar descerrar despernar desgobernar desherrar entrecerrar refregar replegar
+        repensar precalentar sobrecalentar recomenzar subarrendar resembrar endentar
+        desdentar ventar aventar heder trasverter sobrentender sobreentender desentender
+        rehervir
         acertar alentar apacentar apretar arrendar atravesar aventar calentar cegar cerrar
         comenzar concertar confesar desconcertar despertar desterrar empezar encerrar
         encomendar enmendar enterrar errar escarmentar fregar gobernar helar herrar
@@ -149,6 +154,9 @@ HAND_CLASSES = {
         soterrar desasosegar ensangrentar
     """,
     "ue": """
+        recolar trascolar desencontrar reencontrar desoldar asonar retostar atronar revolar
+        agorar aclocar amoblar asolar desolar dolar emporcar mancornar regoldar solar denostar
+        descollar clocar descocer adormir premorir
         acordar acostar almorzar apostar aprobar avergonzar colar colgar comprobar concordar
         consolar contar costar degollar demostrar descolgar descontar desollar encontrar
         esforzar forzar jugar mostrar poblar probar recordar recostar reforzar renovar rodar
@@ -160,18 +168,27 @@ HAND_CLASSES = {
         desaprobar desconsolar sobrevolar mover
     """,
     "ei": """
+        desmedir reexpedir deservir subseguir desceñir heñir rehenchir
         pedir servir vestir seguir conseguir perseguir proseguir elegir reelegir corregir
         regir colegir repetir competir medir despedir impedir expedir gemir rendir concebir
         derretir embestir investir revestir desvestir travestir teñir ceñir reñir desteñir
         constreñir estreñir henchir comedir preconcebir reteñir astreñir
     """,
     "acc-i": """
+        desliar malcriar recriar desvariar mecanografiar litografiar biografiar caligrafiar
+        cinematografiar radiografiar autografiar desairar airar ahijar prohijar ahincar amohinar
+        rehilar desahijar cabrahigar arriar agriar ansiar amnistiar aviar expatriar gloriar
+        historiar zurriar xerografiar mimeografiar triar europeizar hebraizar judaizar arcaizar
+        desenraizar
         enviar confiar desconfiar fiar guiar criar ampliar variar espiar esquiar desviar
         vaciar resfriar enfriar liar aliar averiar ataviar chirriar contrariar extraviar
         desafiar hastiar porfiar rociar telegrafiar fotografiar piar expiar malcriar
         descarriar estriar aislar prohibir cohibir enraizar reenviar
     """,
     "acc-u": """
+        sobreactuar interactuar descontinuar reevaluar deshabituar resituar menstruar
+        preceptuar tumultuar acensuar arruar usufructuar individuar redituar avaluar
+        rehundir embaular sahumar ahuchar ahusar desahumar
         actuar acentuar atenuar continuar efectuar evaluar devaluar exceptuar fluctuar
         graduar habituar insinuar perpetuar puntuar situar valuar conceptuar consensuar
         desvirtuar extenuar infatuar tatuar reunir rehusar aullar maullar aunar ahumar
