@@ -111,10 +111,6 @@ bool has_vowel(std::string_view s) {
   return false;
 }
 
-char32_t last_char(std::string_view s) {
-  return s.empty() ? U'\0' : utf8::decode_before(s, s.size()).code_point;
-}
-
 std::u32string decode_all(std::string_view s) {
   std::u32string out;
   out.reserve(s.size());
@@ -215,26 +211,27 @@ std::optional<StemClass> class_label(std::string_view label) {
 }
 
 // The class of the first row for exactly this infinitive.  A line without
-// a TAB is no row and is passed over.
+// a TAB is no row and is passed over, and so are comments.  The first row
+// is found by searching the text for the line start "word TAB".
 std::optional<StemClass> find_class(std::string_view word) {
+  if (word.empty() || word[0] == '#') return std::nullopt;
   const std::string_view text = classes();
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    // Comments and empty lines are skipped; the first byte, then the TAB
-    // after the lemma, are tested before the whole lemma.
-    if (line.size() <= word.size() || line[0] == '#' || line[0] != word[0] ||
-        line[word.size()] != '\t' || !line.starts_with(word)) {
-      continue;
-    }
-    std::string_view label = line.substr(word.size() + 1);
-    return class_label(label.substr(0, label.find('\t')));
+  std::string needle;
+  needle.reserve(word.size() + 2);
+  needle += '\n';
+  needle += word;
+  needle += '\t';
+  std::size_t at;
+  if (text.starts_with(std::string_view(needle).substr(1))) {
+    at = 0;
+  } else {
+    at = text.find(needle);
+    if (at == std::string_view::npos) return std::nullopt;
+    ++at;
   }
-  return std::nullopt;
+  std::string_view label = text.substr(at + word.size() + 1);
+  label = label.substr(0, label.find_first_of("\t\r\n"));
+  return class_label(label);
 }
 
 // Strong preterite from its first singular: puse, pusiste, puso, pusimos,
@@ -269,6 +266,7 @@ std::string future_base(std::string_view infinitive) {
 // s, else the last.  `use_accents` false skips the first test.
 std::size_t stress_of(std::u32string_view w, const std::vector<std::size_t>& nuc,
                       bool use_accents) {
+  if (nuc.empty()) return 0;
   if (use_accents) {
     for (std::size_t k = nuc.size(); k-- > 0;) {
       if (is_accented(w[nuc[k]])) return k;
@@ -415,11 +413,8 @@ std::string Verb::stressed_stem() const {
     }
   }
   // A diphthong cannot begin a word bare: errar -> yerro, oler -> huelo.
-  if (s.size() >= 2 && s.starts_with("ie")) {
-    s.replace(0, 1, "y");
-  } else if (s.size() >= 2 && s.starts_with("ue")) {
-    s.insert(0, "h");
-  }
+  if (s.size() >= 2 && s.starts_with("ie")) return cat("y", std::string_view(s).substr(1));
+  if (s.size() >= 2 && s.starts_with("ue")) return cat("h", s);
   return s;
 }
 
