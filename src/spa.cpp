@@ -703,6 +703,8 @@ std::string Verb::bare_imperative(Person person, Number number) const {
     }
     return prefixed(form);
   }
+  // ir says vamos, not the subjunctive vayamos (vámonos).
+  if (person == Person::First && infinitive == "ir") return "vamos";
   const int slot = static_cast<int>(person) + 3 * static_cast<int>(number);
   return plain(Tense::SubjunctivePresent, slot);
 }
