@@ -132,6 +132,7 @@ LEXICON_HEADER = """\
 # Stem-changing verbs by class, written by hand (the common ones).
 HAND_CLASSES = {
     "ie": """
+        abnegar desempedrar desadvertir
         infernar invernar requebrar resquebrar retemblar salpimentar sementar desacertar
         desapretar descerrar despernar desgobernar desherrar entrecerrar refregar replegar
         repensar precalentar sobrecalentar recomenzar subarrendar resembrar endentar
@@ -154,6 +155,7 @@ HAND_CLASSES = {
         soterrar desasosegar ensangrentar
     """,
     "ue": """
+        estercolar apercollar trascordar malsonar desvergonzar
         recolar trascolar desencontrar reencontrar desoldar asonar retostar atronar revolar
         agorar aclocar amoblar asolar desolar dolar emporcar mancornar regoldar solar denostar
         descollar clocar descocer adormir premorir
@@ -175,6 +177,7 @@ HAND_CLASSES = {
         constreñir estreñir henchir comedir preconcebir reteñir astreñir
     """,
     "acc-i": """
+        ciar
         desliar malcriar recriar desvariar mecanografiar litografiar biografiar caligrafiar
         cinematografiar radiografiar autografiar desairar airar ahijar prohijar ahincar amohinar
         rehilar desahijar cabrahigar arriar agriar ansiar amnistiar aviar expatriar gloriar
