@@ -186,7 +186,7 @@ PyObject* dispatch(Lang lang, std::string_view text) {
     case Lang::fin: return run<fin::Table>(fin::Verb::from_infinitive(text), fin::class_spec(), "not a Finnish infinitive");
     case Lang::fra: return run<fra::Table>(fra::Verb::from_infinitive(text), fra::class_spec());
     case Lang::slv: return not_built(lang);
-    case Lang::spa: return not_built(lang);
+    case Lang::spa: return run<spa::Table>(spa::Verb::from_infinitive(text), spa::class_spec());
     case Lang::por: return not_built(lang);
     case Lang::gle: return not_built(lang);
     case Lang::hye: return not_built(lang);

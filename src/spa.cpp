@@ -1,6 +1,797 @@
 #include "spa.hpp"
 
+#include <algorithm>
+
+#include "embedded.hpp"
+#include "lexicon.hpp"
+#include "unicode.hpp"
+
 namespace zelvo::spa {
+
+namespace {
+
+namespace lex = ::zelvo::lexicon;
+
+using Row = std::array<std::string_view, 6>;
+
+constexpr Row kPresent[] = {
+    {"o", "as", "a", "amos", "áis", "an"},
+    {"o", "es", "e", "emos", "éis", "en"},
+    {"o", "es", "e", "imos", "ís", "en"},
+};
+constexpr Row kImperfectAr = {"aba", "abas", "aba", "ábamos", "abais", "aban"};
+// Also the conditional of every verb.
+constexpr Row kImperfectErIr = {"ía", "ías", "ía", "íamos", "íais", "ían"};
+constexpr Row kPreteriteAr = {"é", "aste", "ó", "amos", "asteis", "aron"};
+constexpr Row kPreteriteErIr = {"í", "iste", "ió", "imos", "isteis", "ieron"};
+constexpr Row kFuture = {"é", "ás", "á", "emos", "éis", "án"};
+constexpr Row kSubjPresentAr = {"e", "es", "e", "emos", "éis", "en"};
+constexpr Row kSubjPresentErIr = {"a", "as", "a", "amos", "áis", "an"};
+constexpr Row kSubjImperfectAr = {"ara", "aras", "ara", "áramos", "arais", "aran"};
+constexpr Row kSubjImperfectErIr = {"iera", "ieras", "iera", "iéramos", "ierais", "ieran"};
+constexpr Row kSubjFutureAr = {"are", "ares", "are", "áremos", "areis", "aren"};
+constexpr Row kSubjFutureErIr = {"iere", "ieres", "iere", "iéremos", "iereis", "ieren"};
+
+constexpr Row kPronouns = {"me", "te", "se", "nos", "os", "se"};
+
+// Bases whose spelling ends ordinary verbs (toser, mandar, mover, atrever):
+// they match only the whole infinitive, never as the tail of a longer one.
+constexpr std::string_view kExactOnly[] = {"ir",    "ser",   "dar",   "ver",  "asir",
+                                           "estar", "rever", "haber", "andar"};
+
+// The endings of the endings rewritten after a vowel stem (the i of the
+// ending becomes y: leyó, leyera) or lost after ñ and ll (gruñó, bulleron).
+constexpr std::string_view kGlideEndings[] = {"ió",   "ieron", "iendo", "iera", "iéra",
+                                              "iese", "iése",  "iere",  "iére"};
+
+bool ends_with(std::string_view s, std::string_view suffix) { return s.ends_with(suffix); }
+
+const Row& ending_row(Tense tense, Conj conj) {
+  const bool ar = conj == Conj::Ar;
+  switch (tense) {
+    case Tense::Present: return kPresent[static_cast<int>(conj)];
+    case Tense::Imperfect: return ar ? kImperfectAr : kImperfectErIr;
+    case Tense::Preterite: return ar ? kPreteriteAr : kPreteriteErIr;
+    case Tense::Future: return kFuture;
+    case Tense::Conditional: return kImperfectErIr;
+    case Tense::SubjunctivePresent: return ar ? kSubjPresentAr : kSubjPresentErIr;
+    case Tense::SubjunctiveImperfect: return ar ? kSubjImperfectAr : kSubjImperfectErIr;
+    case Tense::SubjunctiveFuture: return ar ? kSubjFutureAr : kSubjFutureErIr;
+  }
+  return kFuture;
+}
+
+bool is_vowel(char32_t c) {
+  switch (c) {
+    case U'a': case U'e': case U'i': case U'o': case U'u':
+    case U'á': case U'é': case U'í': case U'ó': case U'ú': case U'ü':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool is_strong_nucleus(char32_t c) {
+  switch (c) {
+    case U'a': case U'e': case U'o': case U'á': case U'é': case U'ó': case U'í': case U'ú':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool is_accented(char32_t c) {
+  return c == U'á' || c == U'é' || c == U'í' || c == U'ó' || c == U'ú';
+}
+
+char32_t with_acute(char32_t c) {
+  switch (c) {
+    case U'a': return U'á';
+    case U'e': return U'é';
+    case U'i': return U'í';
+    case U'o': return U'ó';
+    case U'u': return U'ú';
+    default: return c;
+  }
+}
+
+char32_t without_acute(char32_t c) {
+  switch (c) {
+    case U'á': return U'a';
+    case U'é': return U'e';
+    case U'ó': return U'o';
+    default: return c;
+  }
+}
+
+bool has_vowel(std::string_view s) {
+  for (char32_t c : utf8::code_points(s)) {
+    if (is_vowel(c)) return true;
+  }
+  return false;
+}
+
+std::u32string decode_all(std::string_view s) {
+  std::u32string out;
+  out.reserve(s.size());
+  for (char32_t c : utf8::code_points(s)) out.push_back(c);
+  return out;
+}
+
+std::string encode_all(std::u32string_view s) {
+  std::string out;
+  out.reserve(s.size() + 8);
+  for (char32_t c : s) utf8::append(out, c);
+  return out;
+}
+
+std::string cat(std::string_view a, std::string_view b) {
+  std::string out;
+  out.reserve(a.size() + b.size());
+  out += a;
+  out += b;
+  return out;
+}
+
+std::string cat(std::string_view a, std::string_view b, std::string_view c) {
+  std::string out;
+  out.reserve(a.size() + b.size() + c.size());
+  out += a;
+  out += b;
+  out += c;
+  return out;
+}
+
+std::optional<std::string_view> optional_field(const std::vector<std::string_view>& f,
+                                               std::size_t i) {
+  if (i >= f.size() || !lex::has_value(f[i])) return std::nullopt;
+  return f[i];
+}
+
+std::optional<Row> six_forms(const std::vector<std::string_view>& f, std::size_t i) {
+  const std::optional<std::string_view> cell = optional_field(f, i);
+  if (!cell) return std::nullopt;
+  const std::vector<std::string_view> parts = lex::split(*cell, ',');
+  if (parts.size() != 6) return std::nullopt;  // refused by the table check
+  Row row;
+  std::copy(parts.begin(), parts.end(), row.begin());
+  return row;
+}
+
+// A lexicon row; nullopt for a line too short to be one (at least the
+// columns up to the past participle are needed).
+std::optional<LexEntry> parse_entry(std::string_view line) {
+  const std::vector<std::string_view> f = lex::split_fields(line);
+  if (f.size() < 11) return std::nullopt;
+  LexEntry e;
+  std::copy(f.begin() + 1, f.begin() + 7, e.pres.begin());
+  e.subj = f[7];
+  e.pret1 = optional_field(f, 8);
+  e.fut_stem = optional_field(f, 9);
+  e.pp = f[10];
+  e.impf6 = six_forms(f, 11);
+  e.ger = optional_field(f, 12);
+  e.imp2sg = optional_field(f, 13);
+  e.pret6 = six_forms(f, 14);
+  return e;
+}
+
+struct Match {
+  LexEntry entry;
+  std::size_t lemma_size;
+};
+
+// The longest row whose lemma ends the word (or is the word, for the
+// exact-only bases); the first of equally long ones.
+std::optional<Match> find_entry(std::string_view word) {
+  std::optional<Match> best;
+  lex::for_each_line(lexicon(), [&](std::string_view line) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos || tab == 0 || tab > word.size()) return;
+    const std::string_view lemma = line.substr(0, tab);
+    if (best && lemma.size() <= best->lemma_size) return;
+    // Cheap byte tests first: most rows fail on the last letters.
+    if (lemma.back() != word.back() || !word.ends_with(lemma)) return;
+    const bool exact = std::find(std::begin(kExactOnly), std::end(kExactOnly), lemma) !=
+                       std::end(kExactOnly);
+    if (exact && word.size() != lemma.size()) return;
+    if (std::optional<LexEntry> entry = parse_entry(line)) best = Match{*entry, lemma.size()};
+  });
+  return best;
+}
+
+std::optional<StemClass> class_label(std::string_view label) {
+  if (label == "ie") return StemClass::Ie;
+  if (label == "ue") return StemClass::Ue;
+  if (label == "ei") return StemClass::Ei;
+  if (label == "acc-i") return StemClass::AccI;
+  if (label == "acc-u") return StemClass::AccU;
+  if (label == "ien") return StemClass::Ien;
+  return std::nullopt;
+}
+
+// The class of the first row for exactly this infinitive.  A line without
+// a TAB is no row and is passed over, and so are comments.  The first row
+// is found by searching the text for the line start "word TAB".
+std::optional<StemClass> find_class(std::string_view word) {
+  if (word.empty() || word[0] == '#') return std::nullopt;
+  const std::string_view text = classes();
+  std::string needle;
+  needle.reserve(word.size() + 2);
+  needle += '\n';
+  needle += word;
+  needle += '\t';
+  std::size_t at;
+  if (text.starts_with(std::string_view(needle).substr(1))) {
+    at = 0;
+  } else {
+    at = text.find(needle);
+    if (at == std::string_view::npos) return std::nullopt;
+    ++at;
+  }
+  std::string_view label = text.substr(at + word.size() + 1);
+  label = label.substr(0, label.find_first_of("\t\r\n"));
+  return class_label(label);
+}
+
+// Strong preterite from its first singular: puse, pusiste, puso, pusimos,
+// pusisteis, pusieron (dijeron after j).
+std::string strong_preterite(std::string_view pret1, int slot) {
+  if (slot == 0) return std::string(pret1);
+  std::string_view b = pret1;
+  if (b.ends_with('e')) b.remove_suffix(1);
+  static constexpr std::string_view kEndings[] = {"", "iste", "o", "imos", "isteis"};
+  if (slot < 5) return cat(b, kEndings[slot]);
+  return cat(b, b.ends_with('j') ? "eron" : "ieron");
+}
+
+// The future and conditional stem of a verb without its own: the
+// infinitive with í written i (reír -> reir-).
+std::string future_base(std::string_view infinitive) {
+  std::string out;
+  out.reserve(infinitive.size());
+  for (std::size_t i = 0; i < infinitive.size();) {
+    if (infinitive.substr(i).starts_with("í")) {
+      out += 'i';
+      i += std::string_view("í").size();
+    } else {
+      out += infinitive[i++];
+    }
+  }
+  return out;
+}
+
+// Stress position (an index into `nuc`) of a word: the last nucleus with a
+// written accent, else the penultimate when the word ends in a vowel, n or
+// s, else the last.  `use_accents` false skips the first test.
+std::size_t stress_of(std::u32string_view w, const std::vector<std::size_t>& nuc,
+                      bool use_accents) {
+  if (nuc.empty()) return 0;
+  if (use_accents) {
+    for (std::size_t k = nuc.size(); k-- > 0;) {
+      if (is_accented(w[nuc[k]])) return k;
+    }
+  }
+  const char32_t last = w.empty() ? U'\0' : w.back();
+  if (nuc.size() >= 2 && (is_vowel(last) || last == U's' || last == U'n')) return nuc.size() - 2;
+  return nuc.size() - 1;
+}
+
+}  // namespace
+
+std::string_view lexicon() { return embedded::text("spa/lexicon.tsv"); }
+std::string_view classes() { return embedded::text("spa/classes.tsv"); }
+
+std::string replace_last(std::string_view text, std::initializer_list<std::string_view> letters,
+                         std::string_view replacement) {
+  std::size_t best = std::string_view::npos;
+  std::size_t length = 0;
+  for (std::string_view letter : letters) {
+    const std::size_t at = text.rfind(letter);
+    if (at != std::string_view::npos && (best == std::string_view::npos || at > best)) {
+      best = at;
+      length = letter.size();
+    }
+  }
+  if (best == std::string_view::npos) return std::string(text);
+  return cat(text.substr(0, best), replacement, text.substr(best + length));
+}
+
+std::vector<std::size_t> nuclei(std::u32string_view word) {
+  std::vector<std::size_t> out;
+  std::size_t i = 0;
+  while (i < word.size()) {
+    if (!is_vowel(word[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    bool strong = false;
+    for (; j < word.size() && is_vowel(word[j]); ++j) {
+      if (is_strong_nucleus(word[j])) {
+        out.push_back(j);
+        strong = true;
+      }
+    }
+    if (!strong) out.push_back(j - 1);
+    i = j;
+  }
+  return out;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  using enum Error::Kind;
+  std::string word = unicode::to_lower(unicode::trim(text));
+  auto infinitive_ending = [](std::string_view w) {
+    return w.ends_with("ar") || w.ends_with("er") || w.ends_with("ir") || w.ends_with("ír");
+  };
+  Verb verb;
+  if (word.size() > 3 && word.ends_with("se") &&
+      infinitive_ending(std::string_view(word).substr(0, word.size() - 2))) {
+    word.resize(word.size() - 2);
+    verb.reflexive = true;
+  }
+  if (word.empty() || unicode::has_white_space(word) || word.find('\'') != std::string::npos) {
+    return std::unexpected(Error{NotAVerb});
+  }
+  std::size_t ending = 2;
+  if (word.ends_with("ír")) {
+    verb.conj = Conj::Ir;
+    ending = std::string_view("ír").size();
+  } else if (word.ends_with("ar")) {
+    verb.conj = Conj::Ar;
+  } else if (word.ends_with("er")) {
+    verb.conj = Conj::Er;
+  } else if (word.ends_with("ir")) {
+    verb.conj = Conj::Ir;
+  } else {
+    return std::unexpected(Error{Unsupported});
+  }
+  verb.stem = word.substr(0, word.size() - ending);
+  if (std::optional<Match> match = find_entry(word)) {
+    verb.prefix = word.substr(0, word.size() - match->lemma_size);
+    verb.entry = std::move(match->entry);
+  } else {
+    if (!has_vowel(verb.stem)) return std::unexpected(Error{NotAVerb});
+    verb.stem_class = find_class(word);
+  }
+  verb.infinitive = std::move(word);
+  return verb;
+}
+
+std::string Verb::raised_stem() const {
+  if (conj != Conj::Ir || !stem_class) return stem;
+  // The last vowel, not counting the silent u of qu and gu (seguir -> sig-).
+  std::size_t pos = stem.size();
+  while (pos > 0) {
+    const utf8::Decoded d = utf8::decode_before(stem, pos);
+    const std::size_t start = pos - d.length;
+    if (is_vowel(d.code_point)) {
+      const bool silent_u =
+          d.code_point == U'u' && start > 0 && (stem[start - 1] == 'q' || stem[start - 1] == 'g');
+      if (!silent_u) {
+        const StemClass c = *stem_class;
+        if (d.code_point == U'e' && (c == StemClass::Ie || c == StemClass::Ei)) {
+          return cat(std::string_view(stem).substr(0, start), "i",
+                     std::string_view(stem).substr(start + 1));
+        }
+        if (d.code_point == U'o' && c == StemClass::Ue) {
+          return cat(std::string_view(stem).substr(0, start), "u",
+                     std::string_view(stem).substr(start + 1));
+        }
+        return stem;
+      }
+    }
+    pos = start;
+  }
+  return stem;
+}
+
+// The stem under stress: pienso, duermo, juego, pido, envío, actúo.
+std::string Verb::stressed_stem() const {
+  std::string s;
+  if (!stem_class) {
+    s = stem;
+  } else {
+    switch (*stem_class) {
+      case StemClass::Ue: {
+        const std::size_t at = stem.find_last_of("ou");
+        if (at == std::string::npos) {
+          s = stem;
+        } else {
+          const bool after_g = at > 0 && stem[at - 1] == 'g';  // avergüenzo, agüero
+          s = cat(std::string_view(stem).substr(0, at), after_g ? "üe" : "ue",
+                  std::string_view(stem).substr(at + 1));
+        }
+        break;
+      }
+      case StemClass::Ie:
+      case StemClass::Ien: s = replace_last(stem, {"e", "i"}, "ie"); break;
+      case StemClass::Ei: s = replace_last(stem, {"e"}, "i"); break;
+      case StemClass::AccI: s = replace_last(stem, {"i"}, "í"); break;
+      case StemClass::AccU: s = replace_last(stem, {"u"}, "ú"); break;
+    }
+  }
+  // A diphthong cannot begin a word bare: errar -> yerro, oler -> huelo.
+  if (s.size() >= 2 && s.starts_with("ie")) return cat("y", std::string_view(s).substr(1));
+  if (s.size() >= 2 && s.starts_with("ue")) return cat("h", s);
+  return s;
+}
+
+std::string Verb::attach_slot(Tense tense, int slot, std::string_view ending) const {
+  const bool stressed = slot <= 2 || slot == 5;
+  switch (tense) {
+    case Tense::Present:
+      return attach_stem(stressed ? stressed_stem() : stem, ending);
+    case Tense::SubjunctivePresent:
+      return attach_stem(stressed ? stressed_stem() : raised_stem(), ending);
+    case Tense::Preterite:
+      return attach_stem(slot == 2 || slot == 5 ? raised_stem() : stem, ending);
+    default:
+      return attach_stem(stem, ending);
+  }
+}
+
+std::string Verb::attach_stem(std::string_view s_in, std::string_view e_in) const {
+  std::string s(s_in);
+  std::string e(e_in);
+  const char32_t e0 = e.empty() ? U'\0' : utf8::decode(e, 0).code_point;
+
+  if (conj == Conj::Ar) {
+    if (e0 == U'e' || e0 == U'é') {
+      if (s.ends_with("gu")) {
+        s.replace(s.size() - 2, 2, "gü");  // averigüe
+      } else if (s.ends_with('z')) {
+        s.back() = 'c';  // empiece
+      } else if (s.ends_with('g')) {
+        s += 'u';  // pague
+      } else if (s.ends_with('c')) {
+        s.replace(s.size() - 1, 1, "qu");  // busqué
+      }
+    }
+    return s + e;
+  }
+
+  if (e0 == U'a' || e0 == U'o' || e0 == U'á') {
+    if (s.ends_with("gu")) {
+      s.pop_back();  // distingo
+    } else if (s.ends_with("qu")) {
+      s.replace(s.size() - 2, 2, "c");  // delinco
+    } else if (s.ends_with('g')) {
+      s.back() = 'j';  // cojo
+    } else if (s.ends_with('c')) {
+      // After a vowel the c of -cer/-cir verbs becomes zc (conozco, luzco);
+      // after a consonant, and in cocer and mecer, plain z (venzo, cuezo).
+      const bool plain_z = [&] {
+        if (infinitive == "mecer" || infinitive == "remecer") return true;
+        if (infinitive.ends_with("cocer") || s.size() < 2) return true;
+        const char before = s[s.size() - 2];
+        return before != 'a' && before != 'e' && before != 'i' && before != 'o' && before != 'u';
+      }();
+      s.replace(s.size() - 1, 1, plain_z ? "z" : "zc");
+    }
+  }
+
+  // An -ir verb in -uir or -üir (construir, huir, argüir) whose stem keeps
+  // its u here.
+  const bool stem_u = stem.ends_with("ü") ||
+                      (stem.ends_with('u') && !(stem.size() >= 2 && (stem[stem.size() - 2] == 'g' ||
+                                                                     stem[stem.size() - 2] == 'q')));
+  const bool u_verb = conj == Conj::Ir && stem_u && (s.ends_with('u') || s.ends_with("ü"));
+  const bool vowel_stem = s.ends_with('a') || s.ends_with('e') || s.ends_with('o');
+
+  if ((u_verb || vowel_stem) && e.size() > 2) {
+    for (std::string_view g : kGlideEndings) {
+      if (e.starts_with(g)) {
+        e[0] = 'y';  // leyó, leyeron, leyendo, construyera
+        break;
+      }
+    }
+  }
+  if (s.ends_with("ñ") || s.ends_with("ll")) {
+    for (std::string_view g : kGlideEndings) {
+      if (e.starts_with(g)) {
+        e.erase(0, 1);  // gruñó, bulleron, tañendo
+        break;
+      }
+    }
+  }
+  if (u_verb) {
+    if (e.starts_with('y') && s.ends_with("ü")) {
+      s.replace(s.size() - std::string_view("ü").size(), std::string_view("ü").size(), "u");
+    }
+    if (e0 == U'a' || e0 == U'e' || e0 == U'o' || e0 == U'á' || e0 == U'é') {
+      if (s.ends_with("ü")) {
+        s.replace(s.size() - std::string_view("ü").size(), std::string_view("ü").size(), "u");
+      }
+      s += 'y';  // construyo, construye, arguya
+    }
+  } else if (vowel_stem) {
+    // The i of the ending keeps its own syllable after a vowel: leído, leíste.
+    if (e == "ido") {
+      e = "ído";
+    } else if (e == "iste") {
+      e = "íste";
+    } else if (e == "isteis") {
+      e = "ísteis";
+    } else if (e == "imos") {
+      e = "ímos";
+    }
+  }
+  return s + e;
+}
+
+std::string Verb::regular_form(Tense tense, int slot) const {
+  const std::string_view ending = ending_row(tense, conj)[slot];
+  switch (tense) {
+    case Tense::Present:
+    case Tense::Preterite:
+    case Tense::SubjunctivePresent: return attach_slot(tense, slot, ending);
+    case Tense::Imperfect: return attach_stem(stem, ending);
+    case Tense::Future:
+    case Tense::Conditional: return future_base(infinitive) + std::string(ending);
+    case Tense::SubjunctiveImperfect:
+    case Tense::SubjunctiveFuture: return attach_stem(raised_stem(), ending);
+  }
+  return {};
+}
+
+// A row form behind the verb's prefix.  A one-syllable form without a
+// written accent takes one when the prefix would otherwise draw the stress
+// onto itself: son + rio -> sonrió, en + riais -> engriáis, pro + pon ->
+// propón.
+std::string Verb::prefixed(std::string_view form) const {
+  if (prefix.empty()) return std::string(form);
+  std::u32string w = decode_all(form);
+  const std::vector<std::size_t> nuc = nuclei(w);
+  if (nuc.size() != 1 || is_accented(w[nuc[0]])) return cat(prefix, form);
+  const char32_t last = w.back();
+  if (!is_vowel(last) && last != U'n' && last != U's') return cat(prefix, form);
+  w[nuc[0]] = with_acute(w[nuc[0]]);
+  return prefix + encode_all(w);
+}
+
+std::optional<std::string> Verb::preterite_third_plural() const {
+  if (entry->pret6) return prefixed((*entry->pret6)[5]);
+  if (entry->pret1) return cat(prefix, strong_preterite(*entry->pret1, 5));
+  return std::nullopt;
+}
+
+std::string Verb::lexicon_form(Tense tense, int slot) const {
+  const LexEntry& e = *entry;
+  const std::string_view ending = ending_row(tense, conj)[slot];
+  switch (tense) {
+    case Tense::Present: return prefixed(e.pres[slot]);
+    case Tense::Imperfect:
+      return e.impf6 ? prefixed((*e.impf6)[slot]) : regular_form(tense, slot);
+    case Tense::Preterite:
+      if (e.pret6) return prefixed((*e.pret6)[slot]);
+      if (e.pret1) return cat(prefix, strong_preterite(*e.pret1, slot));
+      return regular_form(tense, slot);
+    case Tense::Future:
+    case Tense::Conditional:
+      if (e.fut_stem) return cat(prefix, *e.fut_stem, ending);
+      return future_base(infinitive) + std::string(ending);
+    case Tense::SubjunctivePresent: {
+      if (e.subj.find(',') == std::string_view::npos) return cat(prefix, e.subj, ending);
+      const std::vector<std::string_view> forms = lex::split(e.subj, ',');
+      if (forms.size() != 6) return regular_form(tense, slot);  // refused by the table check
+      return prefixed(forms[slot]);
+    }
+    case Tense::SubjunctiveImperfect:
+    case Tense::SubjunctiveFuture: {
+      // Both are built on the preterite 3pl minus -on: pusier-a, fuer-e.
+      std::optional<std::string> base = preterite_third_plural();
+      if (!base) return regular_form(tense, slot);
+      if (base->ends_with("on")) base->resize(base->size() - 2);
+      if (slot == 3) {
+        const std::size_t at = base->rfind('e');
+        if (at != std::string::npos) base->replace(at, 1, "é");  // pusiéramos
+      }
+      static constexpr std::string_view kVowel[] = {"a", "e"};
+      static constexpr std::string_view kPersons[] = {"", "s", "", "mos", "is", "n"};
+      const std::string_view v = kVowel[tense == Tense::SubjunctiveFuture ? 1 : 0];
+      return cat(*base, v, kPersons[slot]);
+    }
+  }
+  return {};
+}
+
+std::string Verb::plain(Tense tense, int slot) const {
+  return entry ? lexicon_form(tense, slot) : regular_form(tense, slot);
+}
+
+std::string Verb::conjugate(Tense tense, Person person, Number number) const {
+  const int slot = static_cast<int>(person) + 3 * static_cast<int>(number);
+  // soler has no future-time forms.
+  if (infinitive == "soler" && (tense == Tense::Future || tense == Tense::Conditional ||
+                                tense == Tense::SubjunctiveFuture)) {
+    return "—";
+  }
+  std::string form = plain(tense, slot);
+  if (reflexive) return cat(kPronouns[slot], " ", form);
+  return form;
+}
+
+namespace {
+
+// haber's cells, made once: every compound cell of every verb uses them.
+const std::array<Row, 8>& haber_cells() {
+  static const auto storage = [] {
+    std::array<std::array<std::string, 6>, 8> cells;
+    if (std::expected<Verb, Error> haber = Verb::from_infinitive("haber")) {
+      for (int t = 0; t < 8; ++t) {
+        for (int slot = 0; slot < 6; ++slot) cells[t][slot] = haber->plain(Tense(t), slot);
+      }
+    }
+    return cells;
+  }();
+  static const auto views = [] {
+    std::array<Row, 8> v;
+    for (int t = 0; t < 8; ++t) {
+      for (int slot = 0; slot < 6; ++slot) v[t][slot] = storage[t][slot];
+    }
+    return v;
+  }();
+  return views;
+}
+
+std::string compound(bool reflexive, int slot, std::string_view aux, std::string_view pp) {
+  std::string out;
+  out.reserve(aux.size() + pp.size() + 6);
+  if (reflexive) {
+    out += kPronouns[slot];
+    out += ' ';
+  }
+  out += aux;
+  out += ' ';
+  out += pp;
+  return out;
+}
+
+}  // namespace
+
+std::string Verb::analytic(Tense aux, Person person, Number number) const {
+  const int slot = static_cast<int>(person) + 3 * static_cast<int>(number);
+  return compound(reflexive, slot, haber_cells()[static_cast<int>(aux)][slot], past_participle());
+}
+
+std::string Verb::gerund() const {
+  if (entry && entry->ger) return cat(prefix, *entry->ger);
+  if (conj == Conj::Ar) return attach_stem(stem, "ando");
+  return attach_stem(raised_stem(), "iendo");
+}
+
+std::string Verb::past_participle() const {
+  if (entry) return cat(prefix, entry->pp);
+  const std::string_view inf = infinitive;
+  const std::string_view regular = conj == Conj::Ar ? "ado" : "ido";
+  if (inf.size() <= 3) return attach(regular);
+  if (inf.ends_with("brir")) return cat(inf.substr(0, inf.size() - 4), "bierto");
+  if (inf.size() > 5 && inf.ends_with("cribir")) return cat(inf.substr(0, inf.size() - 6), "crito");
+  if (inf.size() == 4) return attach(regular);
+  if (inf.ends_with("olver")) return cat(inf.substr(0, inf.size() - 5), "uelto");
+  if (inf.ends_with("morir")) return cat(inf.substr(0, inf.size() - 5), "muerto");
+  if (inf == "romper") return "roto";
+  if (inf == "pudrir") return "podrido";
+  return attach(regular);
+}
+
+std::string Verb::bare_imperative(Person person, Number number) const {
+  if (number == Number::Plural && person == Person::Second) {
+    // vosotros: hablad, comed, vivid; oíd, reíd after a vowel.
+    if (conj == Conj::Ar) return stem + "ad";
+    if (conj == Conj::Er) return stem + "ed";
+    return stem + (ends_with(stem, "a") || ends_with(stem, "e") || ends_with(stem, "o") ? "íd"
+                                                                                       : "id");
+  }
+  if (number == Number::Singular && person == Person::Second) {
+    if (!entry || !entry->imp2sg) return plain(Tense::Present, 2);
+    std::string_view form = *entry->imp2sg;
+    if (!prefix.empty()) {
+      // Compounds stress the last syllable (propón, obtén, convén); the
+      // decir family takes its 3sg (maldice, interdice).
+      if (form == "di") {
+        form = entry->pres[2];
+      } else if (form == "pon") {
+        form = "pón";
+      } else if (form == "ten") {
+        form = "tén";
+      } else if (form == "ven") {
+        form = "vén";
+      }
+    }
+    return prefixed(form);
+  }
+  // ir says vamos, not the subjunctive vayamos (vámonos).
+  if (person == Person::First && infinitive == "ir") return "vamos";
+  const int slot = static_cast<int>(person) + 3 * static_cast<int>(number);
+  return plain(Tense::SubjunctivePresent, slot);
+}
+
+std::optional<std::string> Verb::imperative(Person person, Number number) const {
+  if (person == Person::First && number == Number::Singular) return std::nullopt;
+  if (infinitive == "soler") return std::nullopt;
+  std::string bare = bare_imperative(person, number);
+  if (!reflexive) return bare;
+
+  // The enclitic pronoun, with the written accent that the longer word needs.
+  std::string_view pronoun = "se";
+  std::string adjusted = bare;
+  if (person == Person::Second && number == Number::Singular) {
+    pronoun = "te";
+  } else if (person == Person::First) {
+    pronoun = "nos";
+    if (adjusted.ends_with('s')) adjusted.pop_back();  // lavemo-nos
+  } else if (person == Person::Second) {
+    pronoun = "os";
+    // id + os keeps its d (idos); elsewhere lava-os, vestí-os.
+    if (infinitive != "ir" && adjusted.ends_with('d')) {
+      adjusted.pop_back();
+      if (adjusted.ends_with('i')) adjusted.replace(adjusted.size() - 1, 1, "í");
+    }
+  }
+
+  const std::u32string bare32 = decode_all(bare);
+  const std::vector<std::size_t> bare_nuclei = nuclei(bare32);
+  std::u32string joined = decode_all(cat(adjusted, pronoun));
+  if (bare_nuclei.empty()) return encode_all(joined);
+  const std::size_t k = stress_of(bare32, bare_nuclei, true);
+  const char32_t vowel = bare32[bare_nuclei[k]];
+  const std::vector<std::size_t> joined_nuclei = nuclei(joined);
+  if (k >= joined_nuclei.size()) return encode_all(joined);
+  const std::size_t natural = stress_of(joined, joined_nuclei, false);
+  char32_t& target = joined[joined_nuclei[k]];
+  if (is_accented(vowel)) {
+    // An accent on á, é, ó that the joined word no longer needs is dropped
+    // (detente, proponte); í and ú mark a hiatus and stay (vestíos, ríete).
+    if (natural == k) target = without_acute(target);
+  } else if (natural != k) {
+    target = with_acute(target);  // lávate, lavémonos, póngase
+  }
+  return encode_all(joined);
+}
+
+Table Table::build(const Verb& verb) {
+  Table t;
+  t.infinitive = verb.reflexive ? verb.infinitive + "se" : verb.infinitive;
+  t.gerund = verb.gerund();
+  t.past_participle = verb.past_participle();
+  static constexpr std::pair<Person, Number> kImperativeSlots[] = {
+      {Person::Second, Number::Singular}, {Person::Third, Number::Singular},
+      {Person::First, Number::Plural},    {Person::Second, Number::Plural},
+      {Person::Third, Number::Plural}};
+  for (std::size_t i = 0; i < 5; ++i) {
+    t.imperative[i] = verb.imperative(kImperativeSlots[i].first, kImperativeSlots[i].second);
+  }
+  std::array<std::string, 6>* simple[] = {
+      &t.present,     &t.imperfect,           &t.preterite,
+      &t.future,      &t.conditional,         &t.subjunctive_present,
+      &t.subjunctive_imperfect, &t.subjunctive_future};
+  for (int tense = 0; tense < 8; ++tense) {
+    for (int slot = 0; slot < 6; ++slot) {
+      (*simple[tense])[slot] =
+          verb.conjugate(Tense(tense), Person(slot % 3), Number(slot / 3));
+    }
+  }
+  // Compound tenses: haber in the simple tense + past participle.
+  std::pair<std::array<std::string, 6>*, Tense> compounds[] = {
+      {&t.perfecto_compuesto, Tense::Present},
+      {&t.pluscuamperfecto, Tense::Imperfect},
+      {&t.preterito_anterior, Tense::Preterite},
+      {&t.futuro_perfecto, Tense::Future},
+      {&t.condicional_perfecto, Tense::Conditional},
+      {&t.subjuntivo_perfecto, Tense::SubjunctivePresent},
+      {&t.subjuntivo_pluscuamperfecto, Tense::SubjunctiveImperfect}};
+  const std::array<Row, 8>& haber = haber_cells();
+  for (auto& [row, aux] : compounds) {
+    for (int slot = 0; slot < 6; ++slot) {
+      (*row)[slot] = compound(verb.reflexive, slot, haber[static_cast<int>(aux)][slot],
+                              t.past_participle);
+    }
+  }
+  return t;
+}
 
 namespace {
 

@@ -1,0 +1,311 @@
+"""Spanish: rules, stem-change classes, the irregular lexicon, spelling at
+the stem boundary, reflexive verbs with enclitic imperatives."""
+
+import pytest
+
+import zelvo
+
+
+def conj(verb):
+    return zelvo.conjugate(verb, "spa")
+
+
+def test_hablar_whole_table():
+    r = conj("hablar")
+    assert r.infinitive == "hablar"
+    assert r.gerund == "hablando"
+    assert r.past_participle == "hablado"
+    assert r.imperative == ["habla", "hable", "hablemos", "hablad", "hablen"]
+    assert r.present == ["hablo", "hablas", "habla", "hablamos", "habláis", "hablan"]
+    assert r.imperfect == ["hablaba", "hablabas", "hablaba", "hablábamos", "hablabais", "hablaban"]
+    assert r.preterite == ["hablé", "hablaste", "habló", "hablamos", "hablasteis", "hablaron"]
+    assert r.future == ["hablaré", "hablarás", "hablará", "hablaremos", "hablaréis", "hablarán"]
+    assert r.conditional == ["hablaría", "hablarías", "hablaría", "hablaríamos", "hablaríais",
+                             "hablarían"]
+    assert r.subjunctive_present == ["hable", "hables", "hable", "hablemos", "habléis", "hablen"]
+    assert r.subjunctive_imperfect == ["hablara", "hablaras", "hablara", "habláramos", "hablarais",
+                                       "hablaran"]
+    assert r.subjunctive_future == ["hablare", "hablares", "hablare", "habláremos", "hablareis",
+                                    "hablaren"]
+    assert r.perfecto_compuesto == ["he hablado", "has hablado", "ha hablado", "hemos hablado",
+                                    "habéis hablado", "han hablado"]
+    assert r.pluscuamperfecto[0] == "había hablado"
+    assert r.preterito_anterior[2] == "hubo hablado"
+    assert r.futuro_perfecto[3] == "habremos hablado"
+    assert r.condicional_perfecto[4] == "habríais hablado"
+    assert r.subjuntivo_perfecto[5] == "hayan hablado"
+    assert r.subjuntivo_pluscuamperfecto[3] == "hubiéramos hablado"
+    assert repr(r) == 'SpanishConjugation("hablar")'
+
+
+@pytest.mark.parametrize(
+    "verb,attr,index,form",
+    [
+        # c/z/g/gu/qu at the stem end
+        ("buscar", "preterite", 0, "busqué"),
+        ("buscar", "subjunctive_present", 0, "busque"),
+        ("pagar", "preterite", 0, "pagué"),
+        ("pagar", "subjunctive_present", 0, "pague"),
+        ("empezar", "subjunctive_present", 0, "empiece"),
+        ("empezar", "preterite", 0, "empecé"),
+        ("averiguar", "subjunctive_present", 0, "averigüe"),
+        ("averiguar", "preterite", 0, "averigüé"),
+        ("conocer", "present", 0, "conozco"),
+        ("lucir", "present", 0, "luzco"),
+        ("vencer", "present", 0, "venzo"),
+        ("esparcir", "present", 0, "esparzo"),
+        ("cocer", "present", 0, "cuezo"),
+        ("cocer", "subjunctive_present", 3, "cozamos"),
+        ("mecer", "present", 0, "mezo"),
+        ("coger", "present", 0, "cojo"),
+        ("coger", "subjunctive_present", 0, "coja"),
+        ("dirigir", "present", 0, "dirijo"),
+        ("distinguir", "present", 0, "distingo"),
+        ("delinquir", "present", 0, "delinco"),
+        ("seguir", "present", 0, "sigo"),
+        ("elegir", "present", 0, "elijo"),
+        # vowel stems, -uir, ñ and ll
+        ("leer", "preterite", None, ["leí", "leíste", "leyó", "leímos", "leísteis", "leyeron"]),
+        ("leer", "gerund", None, "leyendo"),
+        ("leer", "past_participle", None, "leído"),
+        ("leer", "subjunctive_imperfect", 0, "leyera"),
+        ("creer", "preterite", 3, "creímos"),
+        ("construir", "present", None,
+         ["construyo", "construyes", "construye", "construimos", "construís", "construyen"]),
+        ("construir", "preterite", 2, "construyó"),
+        ("construir", "past_participle", None, "construido"),
+        ("construir", "gerund", None, "construyendo"),
+        ("huir", "subjunctive_present", 0, "huya"),
+        ("argüir", "preterite", 2, "arguyó"),
+        ("argüir", "present", 0, "arguyo"),
+        ("argüir", "present", 3, "argüimos"),
+        ("gruñir", "preterite", 2, "gruñó"),
+        ("gruñir", "preterite", 5, "gruñeron"),
+        ("gruñir", "gerund", None, "gruñendo"),
+        ("bullir", "preterite", 5, "bulleron"),
+        ("tañer", "gerund", None, "tañendo"),
+    ],
+)
+def test_spelling_at_the_stem_boundary(verb, attr, index, form):
+    value = getattr(conj(verb), attr)
+    assert (value if index is None else value[index]) == form
+
+
+@pytest.mark.parametrize(
+    "verb,attr,index,form",
+    [
+        ("pensar", "present", None, ["pienso", "piensas", "piensa", "pensamos", "pensáis", "piensan"]),
+        ("presentar", "present", 0, "presento"),
+        ("sentir", "present", 0, "siento"),
+        ("sentir", "preterite", 2, "sintió"),
+        ("sentir", "preterite", 5, "sintieron"),
+        ("sentir", "subjunctive_present", 3, "sintamos"),
+        ("sentir", "subjunctive_imperfect", 0, "sintiera"),
+        ("sentir", "gerund", None, "sintiendo"),
+        ("pedir", "present", 0, "pido"),
+        ("pedir", "preterite", 2, "pidió"),
+        ("pedir", "gerund", None, "pidiendo"),
+        ("pedir", "present", 3, "pedimos"),
+        ("dormir", "present", 0, "duermo"),
+        ("dormir", "preterite", 2, "durmió"),
+        ("dormir", "subjunctive_future", 0, "durmiere"),
+        ("jugar", "present", 0, "juego"),
+        ("jugar", "preterite", 0, "jugué"),
+        ("jugar", "subjunctive_present", 0, "juegue"),
+        ("oler", "present", 0, "huelo"),
+        ("oler", "present", 3, "olemos"),
+        ("errar", "present", 0, "yerro"),
+        ("errar", "present", 3, "erramos"),
+        ("avergonzar", "present", 0, "avergüenzo"),
+        ("avergonzar", "subjunctive_present", 0, "avergüence"),
+        ("enviar", "present", 0, "envío"),
+        ("enviar", "present", 3, "enviamos"),
+        ("actuar", "present", 0, "actúo"),
+        ("reunir", "present", 0, "reúno"),
+        ("adquirir", "present", 0, "adquiero"),
+        ("adquirir", "preterite", 2, "adquirió"),
+        ("discernir", "present", 0, "discierno"),
+        ("discernir", "preterite", 2, "discernió"),
+        ("teñir", "preterite", 2, "tiñó"),
+        ("morir", "preterite", 2, "murió"),
+    ],
+)
+def test_stem_change_classes(verb, attr, index, form):
+    value = getattr(conj(verb), attr)
+    assert (value if index is None else value[index]) == form
+
+
+@pytest.mark.parametrize(
+    "verb,attr,index,form",
+    [
+        ("tener", "present", 0, "tengo"),
+        ("tener", "preterite", 0, "tuve"),
+        ("tener", "future", 0, "tendré"),
+        ("tener", "subjunctive_present", 0, "tenga"),
+        ("tener", "subjunctive_imperfect", 0, "tuviera"),
+        ("tener", "subjunctive_imperfect", 3, "tuviéramos"),
+        ("tener", "imperative", 0, "ten"),
+        ("obtener", "present", 0, "obtengo"),
+        ("obtener", "preterite", 2, "obtuvo"),
+        ("obtener", "future", 0, "obtendré"),
+        ("obtener", "imperative", 0, "obtén"),
+        ("mantener", "imperative", 0, "mantén"),
+        ("convenir", "imperative", 0, "convén"),
+        ("proponer", "imperative", 0, "propón"),
+        ("proponer", "past_participle", None, "propuesto"),
+        ("deshacer", "imperative", 0, "deshaz"),
+        ("deshacer", "preterite", 2, "deshizo"),
+        ("hacer", "preterite", None, ["hice", "hiciste", "hizo", "hicimos", "hicisteis", "hicieron"]),
+        ("ir", "present", 0, "voy"),
+        ("ir", "preterite", 0, "fui"),
+        ("ir", "imperative", 0, "ve"),
+        ("ir", "imperative", 2, "vamos"),
+        ("ir", "subjunctive_imperfect", 3, "fuéramos"),
+        ("ser", "imperfect", 3, "éramos"),
+        ("ser", "imperative", 0, "sé"),
+        ("dar", "subjunctive_present", 0, "dé"),
+        ("ver", "imperfect", 0, "veía"),
+        ("haber", "present", 2, "ha"),
+        ("estar", "preterite", 2, "estuvo"),
+        ("poder", "subjunctive_present", 3, "podamos"),
+        ("poder", "gerund", None, "pudiendo"),
+        ("decir", "preterite", 5, "dijeron"),
+        ("decir", "imperative", 0, "di"),
+        ("interdecir", "imperative", 0, "interdice"),
+        ("interdecir", "present", 0, "interdigo"),
+        ("maldecir", "imperative", 0, "maldice"),
+        ("bendecir", "future", 0, "bendeciré"),
+        ("bendecir", "past_participle", None, "bendecido"),
+        ("conducir", "present", 0, "conduzco"),
+        ("conducir", "preterite", 5, "condujeron"),
+        ("traducir", "subjunctive_imperfect", 0, "tradujera"),
+        ("traer", "preterite", 5, "trajeron"),
+        ("caer", "preterite", 2, "cayó"),
+        ("oír", "present", None, ["oigo", "oyes", "oye", "oímos", "oís", "oyen"]),
+        ("oír", "imperative", 3, "oíd"),
+        ("reír", "imperative", 3, "reíd"),
+        ("sonreír", "present", 0, "sonrío"),
+        ("salir", "future", 0, "saldré"),
+        ("andar", "preterite", 0, "anduve"),
+        # exact-only rows do not catch longer verbs
+        ("toser", "present", 0, "toso"),
+        ("mandar", "preterite", 0, "mandé"),
+        ("atrever", "present", 0, "atrevo"),
+        ("mover", "present", 0, "muevo"),
+    ],
+)
+def test_lexicon_rows_and_families(verb, attr, index, form):
+    value = getattr(conj(verb), attr)
+    assert (value if index is None else value[index]) == form
+
+
+@pytest.mark.parametrize(
+    "verb,participle",
+    [("abrir", "abierto"), ("cubrir", "cubierto"), ("escribir", "escrito"),
+     ("describir", "descrito"), ("volver", "vuelto"), ("resolver", "resuelto"),
+     ("morir", "muerto"), ("romper", "roto"), ("pudrir", "podrido"), ("oír", "oído"),
+     ("hacer", "hecho"), ("freír", "frito")],
+)
+def test_past_participles(verb, participle):
+    assert conj(verb).past_participle == participle
+
+
+def test_lavarse():
+    r = conj("lavarse")
+    assert r.infinitive == "lavarse"
+    assert r.present == ["me lavo", "te lavas", "se lava", "nos lavamos", "os laváis", "se lavan"]
+    assert r.perfecto_compuesto[0] == "me he lavado"
+    assert r.gerund == "lavando"
+    assert r.imperative == ["lávate", "lávese", "lavémonos", "lavaos", "lávense"]
+    assert repr(r) == 'SpanishConjugation("lavarse")'
+
+
+@pytest.mark.parametrize(
+    "verb,imperative",
+    [
+        ("vestirse", ["vístete", "vístase", "vistámonos", "vestíos", "vístanse"]),
+        ("reírse", ["ríete", "ríase", "riámonos", "reíos", "ríanse"]),
+        ("ponerse", ["ponte", "póngase", "pongámonos", "poneos", "pónganse"]),
+        # an accent the joined word does not need is dropped
+        ("detenerse", ["detente", "deténgase", "detengámonos", "deteneos", "deténganse"]),
+        ("mantenerse", ["mantente", "manténgase", "mantengámonos", "manteneos", "manténganse"]),
+        ("proponerse", ["proponte", "propóngase", "propongámonos", "proponeos", "propónganse"]),
+        ("irse", ["vete", "váyase", "vámonos", "idos", "váyanse"]),
+        ("atreverse", ["atrévete", "atrévase", "atrevámonos", "atreveos", "atrévanse"]),
+        ("avergonzarse", ["avergüénzate", "avergüéncese", "avergoncémonos", "avergonzaos",
+                          "avergüéncense"]),
+        ("construirse", ["constrúyete", "constrúyase", "construyámonos", "construíos",
+                         "constrúyanse"]),
+    ],
+)
+def test_enclitic_imperatives(verb, imperative):
+    assert conj(verb).imperative == imperative
+
+
+def test_atreverse_is_regular():
+    r = conj("atreverse")
+    assert r.present[0] == "me atrevo"
+    assert r.preterite[2] == "se atrevió"
+
+
+def test_soler_is_defective():
+    r = conj("soler")
+    assert r.present[0] == "suelo"
+    assert r.future == ["—"] * 6
+    assert r.conditional == ["—"] * 6
+    assert r.subjunctive_future == ["—"] * 6
+    assert r.imperative == [None] * 5
+    assert r.subjunctive_present[0] == "suela"
+
+
+@pytest.mark.parametrize(
+    "text,infinitive",
+    [("  Hablar ", "hablar"), ("REÍRSE", "reírse"), ("Reír", "reír"), ("\u3000comer\u2029", "comer"),
+     ("ir", "ir"), ("irse", "irse")],
+)
+def test_normalised(text, infinitive):
+    assert conj(text).infinitive == infinitive
+
+
+@pytest.mark.parametrize(
+    "text,message",
+    [
+        ("ar", "not a Spanish infinitive"),
+        ("r", "not a supported Spanish verb"),
+        ("hablarx", "not a supported Spanish verb"),
+        ("hablar bien", "not a Spanish infinitive"),
+        ("habl'ar", "not a Spanish infinitive"),
+        ("", "not a Spanish infinitive"),
+        ("   ", "not a Spanish infinitive"),
+        ("xyzr", "not a supported Spanish verb"),
+        ("brr", "not a supported Spanish verb"),
+        ("ír", "not a Spanish infinitive"),
+        ("se", "not a supported Spanish verb"),
+        ("arse", "not a Spanish infinitive"),
+        ("hablar\u00a0bien", "not a Spanish infinitive"),
+    ],
+)
+def test_errors(text, message):
+    with pytest.raises(ValueError) as info:
+        conj(text)
+    assert str(info.value) == message
+
+
+def test_tables_are_well_formed():
+    # The table check: every data line has a TAB; lexicon rows reach the
+    # past participle; the whole-tense cells hold six forms.
+    import pathlib
+    data = pathlib.Path(__file__).resolve().parent.parent / "data" / "spa"
+    for name in ("lexicon.tsv", "classes.tsv"):
+        for line in (data / name).read_text(encoding="utf-8").splitlines():
+            if not line or line.startswith("#"):
+                continue
+            fields = line.split("\t")
+            assert len(fields) >= 2, f"{name}: data line without a TAB: {line!r}"
+            if name == "lexicon.tsv":
+                assert len(fields) >= 11, line
+                for i in (11, 14):
+                    if i < len(fields) and fields[i] != "-":
+                        assert len(fields[i].split(",")) == 6, line
+            else:
+                assert fields[1] in {"ie", "ue", "ei", "acc-i", "acc-u", "ien"}, line
