@@ -1,5 +1,6 @@
 #include "rus.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +33,7 @@ struct Lexicon {
   std::vector<Row> rows;
   // lemma -> indices into `rows`, in stored order
   std::unordered_map<std::string_view, std::vector<std::uint32_t>> by_lemma;
+  std::size_t longest = 0;  // bytes of the longest lemma
 };
 
 const Lexicon& lexicon() {
@@ -42,7 +44,10 @@ const Lexicon& lexicon() {
       auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string_view("-"); };
       lex.rows.push_back(Row{fields[0], field(1), field(2), field(3), field(4) == "1"});
     });
-    for (std::uint32_t i = 0; i < lex.rows.size(); ++i) lex.by_lemma[lex.rows[i].lemma].push_back(i);
+    for (std::uint32_t i = 0; i < lex.rows.size(); ++i) {
+      lex.by_lemma[lex.rows[i].lemma].push_back(i);
+      lex.longest = std::max(lex.longest, lex.rows[i].lemma.size());
+    }
     return lex;
   }();
   return table;
@@ -52,7 +57,11 @@ const Lexicon& lexicon() {
 // of `base`), or nullptr.
 const Row* match(std::string_view base) {
   const Lexicon& lex = lexicon();
-  for (std::size_t pos = 0;;) {
+  // Suffixes longer than every lemma cannot match; start at the first
+  // character boundary within reach.
+  std::size_t pos = base.size() > lex.longest ? base.size() - lex.longest : 0;
+  while (pos < base.size() && (static_cast<unsigned char>(base[pos]) & 0xC0) == 0x80) ++pos;
+  for (;;) {
     std::string_view suffix = base.substr(pos);
     if (auto it = lex.by_lemma.find(suffix); it != lex.by_lemma.end()) {
       for (std::uint32_t i : it->second) {

@@ -214,3 +214,38 @@ def test_attributes_and_docs():
     assert cls.imperative.__doc__ == "[2sg, 2pl]."
     names = [n for n in vars(cls) if not n.startswith("__")]
     assert names == ["infinitive", "non_past", "past_singular", "past_plural", "imperative"]
+
+
+TABLE = __import__("pathlib").Path(__file__).resolve().parent.parent / "data" / "rus" / "lexicon.tsv"
+
+
+def test_lexicon_table_shape_and_telling_rows():
+    lines = TABLE.read_text(encoding="utf-8").split("\n")
+    assert lines[-1] == ""
+    comments = [l for l in lines if l.startswith("#")]
+    assert len(comments) == 5 and lines[:5] == comments
+    assert comments[-1] == "# lemma\tnonpast(6)\tpast(4:masc,fem,neut,pl)\timp(2:sg,pl)\texact"
+    rows = [l.split("\t") for l in lines[5:-1]]
+    assert all(len(r) == 5 for r in rows)
+    lemmas = [r[0] for r in rows]
+    assert lemmas == sorted(lemmas) and len(set(lemmas)) == len(lemmas)
+    by_lemma = {r[0]: r[1:] for r in rows}
+    assert by_lemma["нести"] == ["несу,несёшь,несёт,несём,несёте,несут", "нёс,несла,несло,несли",
+                                 "неси,несите", "1"]
+    assert by_lemma["бить"] == ["бью,бьёшь,бьёт,бьём,бьёте,бьют", "-", "бей,бейте", "1"]
+    assert by_lemma["мочь"] == ["могу,можешь,может,можем,можете,могут", "мог,могла,могло,могли",
+                                "моги,могите", "-"]
+    assert by_lemma["авралить"] == ["-", "-", "авраль,авральте", "-"]
+    assert by_lemma["рвать"][3] == "-" and by_lemma["мыть"][3] == "-"
+    assert "помочь" not in by_lemma
+    # Nothing but рвать serves читать, рисовать or вырвать.
+    for word in ("читать", "рисовать", "вырвать"):
+        serving = [l for l, r in by_lemma.items() if word.endswith(l) and r[3] != "1"]
+        assert serving == (["рвать"] if word == "вырвать" else [])
+
+
+def test_long_input_is_refused_or_conjugated_quickly():
+    word = "ы" * 20000 + "ть"
+    assert conj(word).non_past[0] == "ы" * 20000 + "ю"
+    with pytest.raises(ValueError):
+        conj("ы" * 20000)
