@@ -193,7 +193,7 @@ PyObject* dispatch(Lang lang, std::string_view text) {
     case Lang::isl: return not_built(lang);
     case Lang::ita: return not_built(lang);
     case Lang::kor: return run<kor::Table>(kor::Verb::from_infinitive(text), kor::class_spec());
-    case Lang::rus: return not_built(lang);
+    case Lang::rus: return run<rus::Table>(rus::Verb::from_infinitive(text), rus::class_spec());
     case Lang::nld: return not_built(lang);
     case Lang::nob: return not_built(lang);
     case Lang::ron: return not_built(lang);

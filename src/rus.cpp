@@ -1,6 +1,277 @@
 #include "rus.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "embedded.hpp"
+#include "lexicon.hpp"
+#include "unicode.hpp"
+
 namespace zelvo::rus {
+
+namespace {
+
+// ---- The lexicon ------------------------------------------------------------
+// Base lemmas (non-reflexive infinitives) with the forms the rules do not
+// give.  A row matches a base that ends in its lemma, or, when marked exact,
+// only the identical base; the longest matching lemma wins, and among rows
+// with the same lemma the first stored one.  The rows are indexed once by
+// lemma, which keeps that order: looking up every suffix of the base from
+// the longest down finds the same row as a scan of the whole table.
+
+struct Row {
+  std::string_view lemma;
+  std::string_view non_past;
+  std::string_view past;
+  std::string_view imperative;
+  bool exact;
+};
+
+struct Lexicon {
+  std::vector<Row> rows;
+  // lemma -> indices into `rows`, in stored order
+  std::unordered_map<std::string_view, std::vector<std::uint32_t>> by_lemma;
+  std::size_t longest = 0;  // bytes of the longest lemma
+};
+
+const Lexicon& lexicon() {
+  static const Lexicon table = [] {
+    Lexicon lex;
+    lexicon::for_each_line(embedded::text("rus/lexicon.tsv"), [&](std::string_view line) {
+      auto fields = lexicon::split_fields(line);
+      auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string_view("-"); };
+      lex.rows.push_back(Row{fields[0], field(1), field(2), field(3), field(4) == "1"});
+    });
+    for (std::uint32_t i = 0; i < lex.rows.size(); ++i) {
+      lex.by_lemma[lex.rows[i].lemma].push_back(i);
+      lex.longest = std::max(lex.longest, lex.rows[i].lemma.size());
+    }
+    return lex;
+  }();
+  return table;
+}
+
+// The longest row whose lemma ends `base` (an exact row only when it is all
+// of `base`), or nullptr.
+const Row* match(std::string_view base) {
+  const Lexicon& lex = lexicon();
+  // Suffixes longer than every lemma cannot match; start at the first
+  // character boundary within reach.
+  std::size_t pos = base.size() > lex.longest ? base.size() - lex.longest : 0;
+  while (pos < base.size() && (static_cast<unsigned char>(base[pos]) & 0xC0) == 0x80) ++pos;
+  for (;;) {
+    std::string_view suffix = base.substr(pos);
+    if (auto it = lex.by_lemma.find(suffix); it != lex.by_lemma.end()) {
+      for (std::uint32_t i : it->second) {
+        const Row& row = lex.rows[i];
+        if (pos == 0 || !row.exact) return &row;
+      }
+    }
+    if (pos == base.size()) return nullptr;
+    pos += utf8::decode(base, pos).length;
+  }
+}
+
+// A form column split at ","; absent when it is "-" or has the wrong count.
+template <std::size_t N>
+std::optional<std::array<std::string_view, N>> group(std::string_view column) {
+  if (column == "-") return std::nullopt;
+  auto forms = lexicon::split(column, ',');
+  if (forms.size() != N) return std::nullopt;
+  std::array<std::string_view, N> out;
+  for (std::size_t i = 0; i < N; ++i) out[i] = forms[i];
+  return out;
+}
+
+// ---- Letters and endings ------------------------------------------------------
+
+bool is_vowel(char32_t c) {
+  switch (c) {
+    case U'а': case U'е': case U'ё': case U'и': case U'о':
+    case U'у': case U'ы': case U'э': case U'ю': case U'я':
+      return true;
+    default:
+      return false;
+  }
+}
+
+char32_t last_char(std::string_view text) {
+  return text.empty() ? 0 : utf8::decode_before(text, text.size()).code_point;
+}
+
+bool ends_in_vowel(std::string_view text) { return is_vowel(last_char(text)); }
+
+std::string concat(std::string_view a, std::string_view b) {
+  std::string out;
+  out.reserve(a.size() + b.size());
+  out += a;
+  out += b;
+  return out;
+}
+
+// First conjugation (-ю/-у, -ешь, ... -ют/-ут) and the -нуть set.
+constexpr std::array<std::string_view, 6> kFirst = {"ю", "ешь", "ет", "ем", "ете", "ют"};
+constexpr std::array<std::string_view, 6> kNu = {"у", "ешь", "ет", "ем", "ете", "ут"};
+// Second conjugation, 2sg to 2pl (1sg and 3pl depend on the stem).
+constexpr std::array<std::string_view, 4> kSecond = {"ишь", "ит", "им", "ите"};
+constexpr std::array<std::string_view, 4> kPast = {"л", "ла", "ло", "ли"};
+
+// The first singular of the second conjugation mutates the stem's last
+// consonant: labials add л (люблю), dentals and velars become hushing
+// (хожу, плачу, прошу), ст becomes щ (чищу), зд becomes зж (езжу).
+struct Mutated {
+  std::string stem;
+  bool labial;  // бл, вл, мл, пл, фл: always followed by ю
+};
+
+Mutated mutate_first_singular(std::string_view stem) {
+  if (stem.ends_with("ст")) return {concat(stem.substr(0, stem.size() - 4), "щ"), false};
+  if (stem.ends_with("зд")) return {concat(stem.substr(0, stem.size() - 4), "зж"), false};
+  char32_t last = last_char(stem);
+  std::string_view head = drop_last(stem, 1);
+  switch (last) {
+    case U'б': case U'в': case U'м': case U'п': case U'ф':
+      return {concat(stem, "л"), true};
+    case U'г': case U'д': case U'з': return {concat(head, "ж"), false};
+    case U'к': case U'т': return {concat(head, "ч"), false};
+    case U'с': case U'х': return {concat(head, "ш"), false};
+    default: return {std::string(stem), false};
+  }
+}
+
+StemClass classify(std::string_view base) {
+  std::size_t n = utf8::length(base);
+  if (n > 6 && (base.ends_with("овать") || base.ends_with("евать"))) return StemClass::Ova;
+  if (n > 4 && base.ends_with("нуть")) return StemClass::Nu;
+  if (n > 4 && base.ends_with("ить")) return StemClass::It;
+  if (base.ends_with("ть")) return StemClass::T;
+  return StemClass::Other;
+}
+
+}  // namespace
+
+std::string_view drop_last(std::string_view text, std::size_t n) {
+  return utf8::drop_last_chars(text, n);
+}
+
+bool ends_with_husher(std::string_view text) {
+  switch (last_char(text)) {
+    case U'ж': case U'ш': case U'ч': case U'щ': return true;
+    default: return false;
+  }
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::string word = unicode::to_lower(unicode::trim(text));
+  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  Verb verb;
+  verb.reflexive = word.ends_with("ся") || word.ends_with("сь");
+  verb.base = verb.reflexive ? word.substr(0, word.size() - 4) : word;
+  const std::string& base = verb.base;
+  if (!(base.ends_with("ть") || base.ends_with("ти") || base.ends_with("чь"))) {
+    return std::unexpected(Error{});
+  }
+  // The ending alone (ть, ти, чь) is no verb: a letter must precede it.
+  bool has_letter = false;
+  for (char32_t c : utf8::code_points(drop_last(base, 2))) has_letter = has_letter || unicode::is_alphabetic(c);
+  if (!has_letter) return std::unexpected(Error{});
+  verb.stem_class = classify(base);
+  if (const Row* row = match(base)) {
+    verb.prefix = base.substr(0, base.size() - row->lemma.size());
+    verb.lex = LexEntry{group<6>(row->non_past), group<4>(row->past), group<2>(row->imperative)};
+  }
+  verb.infinitive = std::move(word);
+  return verb;
+}
+
+std::string Verb::combine(std::string_view form) const {
+  std::string out = prefix;
+  if (!(prefix.ends_with("вы") && !base.ends_with("авать"))) {
+    out += form;
+    return out;
+  }
+  for (char32_t c : utf8::code_points(form)) utf8::append(out, c == U'ё' ? U'е' : c);
+  return out;
+}
+
+std::string Verb::reflexivize(std::string form) const {
+  if (!reflexive) return form;
+  form += ends_in_vowel(form) ? "сь" : "ся";
+  return form;
+}
+
+std::string Verb::ova_stem() const {
+  std::string_view stem = drop_last(base, 5);
+  bool soft = base.ends_with("евать") && ends_in_vowel(stem);
+  return concat(stem, soft ? "ю" : "у");
+}
+
+std::string Verb::non_past(int person, bool plural) const {
+  std::size_t i = static_cast<std::size_t>(person + (plural ? 3 : 0));
+  if (lex && lex->non_past) return reflexivize(combine((*lex->non_past)[i]));
+  switch (stem_class) {
+    case StemClass::Ova:
+      return reflexivize(concat(ova_stem(), kFirst[i]));
+    case StemClass::Nu:
+      return reflexivize(concat(drop_last(base, 3), kNu[i]));
+    case StemClass::It: {
+      std::string_view stem = drop_last(base, 3);
+      if (i == 0) {
+        Mutated m = mutate_first_singular(stem);
+        bool u = !m.labial && ends_with_husher(m.stem);
+        return reflexivize(concat(m.stem, u ? "у" : "ю"));
+      }
+      if (i == 5) return reflexivize(concat(stem, ends_with_husher(stem) ? "ат" : "ят"));
+      return reflexivize(concat(stem, kSecond[i - 1]));
+    }
+    case StemClass::T:
+    case StemClass::Other:
+      break;
+  }
+  return reflexivize(concat(drop_last(base, 2), kFirst[i]));
+}
+
+std::string Verb::past(int gender, bool plural) const {
+  std::size_t i = plural ? 3 : static_cast<std::size_t>(gender);
+  if (lex && lex->past) return reflexivize(combine((*lex->past)[i]));
+  return reflexivize(concat(drop_last(base, 2), kPast[i]));
+}
+
+std::string Verb::imperative(int number) const {
+  if (lex && lex->imperative) return reflexivize(combine((*lex->imperative)[number == 0 ? 0 : 1]));
+  std::string singular;
+  switch (stem_class) {
+    case StemClass::Ova:
+      singular = ova_stem() + "й";
+      break;
+    case StemClass::Nu:
+    case StemClass::It:
+      singular = concat(drop_last(base, 3), "и");
+      break;
+    case StemClass::T:
+    case StemClass::Other: {
+      // й only after a vowel (читай); a consonant stem takes и (вези).
+      std::string_view stem = drop_last(base, 2);
+      singular = concat(stem, ends_in_vowel(stem) ? "й" : "и");
+      break;
+    }
+  }
+  if (number != 0) singular += "те";
+  return reflexivize(std::move(singular));
+}
+
+Table Table::build(const Verb& verb) {
+  return Table{
+      verb.infinitive,
+      {verb.non_past(0, false), verb.non_past(1, false), verb.non_past(2, false),
+       verb.non_past(0, true), verb.non_past(1, true), verb.non_past(2, true)},
+      {verb.past(0, false), verb.past(1, false), verb.past(2, false)},
+      verb.past(0, true),
+      {verb.imperative(0), verb.imperative(1)},
+  };
+}
 
 namespace {
 
