@@ -20,6 +20,7 @@ VERBS = {
     "rus": ["делать", "сказать", "идти", "писать", "мочь", "любить", "жить", "дать"],
     "fin": ["olla", "puhua", "tulla", "mennä", "tehdä", "nähdä", "antaa", "lukea"],
     "tur": ["yapmak", "gelmek", "gitmek", "okumak", "görmek", "etmek", "almak", "demek"],
+    "ara": ["كتب", "قال", "مد", "رمى", "دعا", "أحب", "استقبل", "آثر"],
     "epo": ["esti", "havi", "iri", "veni", "paroli", "fari", "ĉesi", "aŭskulti"],
     "grn": ["guata", "'u", "ke", "ñe'ẽ", "japo", "karu", "mba'apo", "jeroky"],
 }
