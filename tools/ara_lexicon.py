@@ -216,7 +216,10 @@ def seat(text):
     for i in range(1, len(us)):
         if us[i][0] not in "\u0623\u0624\u0626":
             continue
-        vs = {vowel_of(us[i]), vowel_of(us[i - 1])}
+        # A final hamza sits by the vowel before it alone (يَمْلَأُ).
+        vs = {vowel_of(us[i - 1])} if i == len(us) - 1 else {vowel_of(us[i]), vowel_of(us[i - 1])}
+        if vs == {None}:
+            continue
         us[i][0] = "\u0626" if KASRA in vs else "\u0624" if DAMMA in vs else HAMZA_ALEF
     return flat(us)
 
@@ -375,6 +378,87 @@ CURATED = {
     "سكن": ("سَكَنَ", "يَسْكُنُ", True),
 }
 
+# Form I verbs whose imperfect vowel the paradigms do not show (or that the
+# source lacks): key -> (perfect, stem vowel of the imperfect: u, i or a, for
+# a hollow verb its long vowel, for a defective one its final[, passive?]).
+FORM_I = {
+    "بصق": ("بَصَقَ", "u"), "بلغ": ("بَلَغَ", "u"), "جرح": ("جَرَحَ", "a"), "حبك": ("حَبَكَ", "u"),
+    "حجز": ("حَجَزَ", "i"), "حذف": ("حَذَفَ", "i"), "حظر": ("حَظَرَ", "u"), "حفر": ("حَفَرَ", "i"),
+    "خطر": ("خَطَرَ", "u"), "خلع": ("خَلَعَ", "a"), "خلق": ("خَلَقَ", "u"), "خنق": ("خَنَقَ", "u"),
+    "دخل": ("دَخَلَ", "u"), "دعم": ("دَعَمَ", "a"), "دهم": ("دَهَمَ", "a"), "ذكر": ("ذَكَرَ", "u"),
+    "ربط": ("رَبَطَ", "u"), "رزق": ("رَزَقَ", "u"), "رسم": ("رَسَمَ", "u"), "رفد": ("رَفَدَ", "i"),
+    "رمز": ("رَمَزَ", "u"), "رمق": ("رَمَقَ", "u"), "زرع": ("زَرَعَ", "a"), "سبح": ("سَبَحَ", "a"),
+    "سحب": ("سَحَبَ", "a"), "سطع": ("سَطَعَ", "a"), "سكت": ("سَكَتَ", "u"), "سلب": ("سَلَبَ", "u"),
+    "شرح": ("شَرَحَ", "a"), "شرق": ("شَرَقَ", "u"), "شطر": ("شَطَرَ", "u"), "شكر": ("شَكَرَ", "u"),
+    "صمد": ("صَمَدَ", "u"), "صنع": ("صَنَعَ", "a"), "ضبط": ("ضَبَطَ", "i"), "ضرب": ("ضَرَبَ", "i"),
+    "طرد": ("طَرَدَ", "u"), "طلب": ("طَلَبَ", "u"), "طلع": ("طَلَعَ", "u"), "عصف": ("عَصَفَ", "i"),
+    "عكف": ("عَكَفَ", "u"), "فطن": ("فَطَنَ", "u"), "فعل": ("فَعَلَ", "a"), "قبع": ("قَبَعَ", "a"),
+    "قتل": ("قَتَلَ", "u"), "قطف": ("قَطَفَ", "i"), "قفل": ("قَفَلَ", "u"), "كشف": ("كَشَفَ", "i"),
+    "كنس": ("كَنَسَ", "u"), "لمس": ("لَمَسَ", "i"), "منح": ("مَنَحَ", "a"), "منع": ("مَنَعَ", "a"),
+    "نبع": ("نَبَعَ", "a"), "نتج": ("نَتَجَ", "u"), "نثر": ("نَثَرَ", "u"), "نحت": ("نَحَتَ", "i"),
+    "نذر": ("نَذَرَ", "u"), "نزح": ("نَزَحَ", "a"), "نسج": ("نَسَجَ", "u"), "نسف": ("نَسَفَ", "i"),
+    "نشد": ("نَشَدَ", "u"), "نهش": ("نَهَشَ", "a"), "هدم": ("هَدَمَ", "i"), "هزم": ("هَزَمَ", "i"),
+    "أجر": ("أَجَرَ", "u"), "أخذ": ("أَخَذَ", "u"), "أمر": ("أَمَرَ", "u"), "ملأ": ("مَلَأَ", "a"),
+    "وجد": ("وَجَدَ", "i"), "وسم": ("وَسَمَ", "i"), "وصف": ("وَصَفَ", "i"), "وضع": ("وَضَعَ", "a"),
+    "وهب": ("وَهَبَ", "a"), "وعد": ("وَعَدَ", "i"), "وقف": ("وَقَفَ", "i"), "ولد": ("وَلَدَ", "i"),
+    "ذهب": ("ذَهَبَ", "a"), "سمع": ("سَمِعَ", "a"), "حمل": ("حَمَلَ", "i"), "رجع": ("رَجَعَ", "i"),
+    "ركب": ("رَكِبَ", "a"), "غسل": ("غَسَلَ", "i"), "لعب": ("لَعِبَ", "a"), "نصر": ("نَصَرَ", "u"),
+    "فرح": ("فَرِحَ", "a", False), "يبس": ("يَبِسَ", "a", False), "يئس": ("يَئِسَ", "a", False),
+    "خرج": ("خَرَجَ", "u"), "جلس": ("جَلَسَ", "i"), "فتح": ("فَتَحَ", "a"), "شرب": ("شَرِبَ", "a"),
+    "أكل": ("أَكَلَ", "u"),
+    # hollow
+    "جاء": ("جَاءَ", "i"), "جاش": ("جَاشَ", "i"), "جال": ("جَالَ", "u"), "حاد": ("حَادَ", "i"),
+    "حاك": ("حَاكَ", "u"), "حال": ("حَالَ", "u"), "ساد": ("سَادَ", "u"), "ساغ": ("سَاغَ", "u"),
+    "شاء": ("شَاءَ", "a"), "عاب": ("عَابَ", "i"), "عاث": ("عَاثَ", "i"), "عاد": ("عَادَ", "u"),
+    "لام": ("لَامَ", "u"), "هام": ("هَامَ", "i"), "نال": ("نَالَ", "a"), "كان": ("كَانَ", "u", False),
+    "مات": ("مَاتَ", "u", False), "نام": ("نَامَ", "a", False), "باع": ("بَاعَ", "i"), "قام": ("قَامَ", "u"),
+    "زار": ("زَارَ", "u"), "صار": ("صَارَ", "i", False), "خاف": ("خَافَ", "a"),
+    # doubled
+    "بت": ("بَتَّ", "u"), "جف": ("جَفَّ", "i", False), "حس": ("حَسَّ", "i"), "حق": ("حَقَّ", "i"),
+    "خص": ("خَصَّ", "u"), "رن": ("رَنَّ", "i"), "ضج": ("ضَجَّ", "i", False), "ضل": ("ضَلَّ", "i"),
+    "ضم": ("ضَمَّ", "u"), "ظل": ("ظَلَّ", "a", False), "عد": ("عَدَّ", "u"), "غض": ("غَضَّ", "u"),
+    "كر": ("كَرَّ", "u"), "كف": ("كَفَّ", "u"), "مس": ("مَسَّ", "a"), "مل": ("مَلَّ", "a"),
+    "ود": ("وَدَّ", "a"), "ظن": ("ظَنَّ", "u"), "شد": ("شَدَّ", "u"), "شك": ("شَكَّ", "u"),
+    "فر": ("فَرَّ", "i", False), "حج": ("حَجَّ", "u"), "رد": ("رَدَّ", "u"), "دل": ("دَلَّ", "u"),
+    # defective
+    "بكى": ("بَكَى", "i"), "هدى": ("هَدَى", "i"), "سعى": ("سَعَى", "a"), "مشى": ("مَشَى", "i"),
+    "لقي": ("لَقِيَ", "a"), "نسي": ("نَسِيَ", "a"), "أتى": ("أَتَى", "i"), "جرى": ("جَرَى", "i", False),
+    "بنى": ("بَنَى", "i"),
+}
+
+
+# Common derived-stem verbs the source lacks; their parts follow the stem.
+DERIVED = [
+    "تَكَلَّمَ", "اِسْتَقْبَلَ", "اِسْتَخْدَمَ", "تَعَلَّمَ", "عَلَّمَ", "دَرَّسَ", "أَرْسَلَ", "أَخْبَرَ", "اِنْتَظَرَ",
+    "اِجْتَمَعَ", "اِسْتَمَعَ", "اِحْتَرَمَ", "أَصْبَحَ", "أَمْسَكَ", "أَغْلَقَ", "سَاعَدَ", "شَاهَدَ", "قَابَلَ",
+    "تَذَكَّرَ", "تَحَدَّثَ", "اِنْطَلَقَ", "اِنْكَسَرَ", "أَحْضَرَ", "اِسْتَطَاعَ", "أَرَادَ", "اِحْتَاجَ", "أَعَدَّ",
+    "اِسْتَمَرَّ", "اِهْتَمَّ", "أَلْقَى", "اِشْتَرَى", "أَعْطَى", "اِنْتَهَى", "تَمَنَّى", "سَمَّى", "صَلَّى",
+    "نَادَى", "اِسْتَثْنَى", "تَرْجَمَ", "تَعَاوَنَ", "تَنَاوَلَ", "اِسْتَفَادَ", "أَقَامَ", "اِخْتَارَ",
+]
+
+
+def form1_imperfect(pa, v):
+    """The Form I imperfect with stem vowel v (u, i, a): yaktubu, yaʿidu
+    (initial waw dropped), yaqūlu, yarmī, yamuddu."""
+    vowel = {"u": DAMMA, "i": KASRA, "a": FATHA}[v]
+    long = {"u": WAW, "i": YAA, "a": ALEF}[v]
+    us = units(pa)
+    if len(us) == 2 and SHADDA in us[1][1]:
+        out = [[YAA, [FATHA]], [us[0][0], [vowel]], [us[1][0], [DAMMA, SHADDA]]]
+    elif len(us) != 3:
+        return None
+    elif us[1][0] == ALEF and not us[1][1]:
+        out = [[YAA, [FATHA]], [us[0][0], [vowel]], [long, []], [us[2][0], [DAMMA]]]
+    elif us[2][0] in (MAQSURA, ALEF, YAA) and (not us[2][1] or vowel_of(us[1]) == KASRA):
+        final = {"u": WAW, "i": YAA, "a": MAQSURA}[v]
+        out = [[YAA, [FATHA]], [us[0][0], [SUKUN]], [us[1][0], [vowel]], [final, []]]
+    elif us[0][0] == WAW:
+        out = [[YAA, [FATHA]], [us[1][0], [vowel]], [us[2][0], [DAMMA]]]
+    else:
+        out = [[YAA, [FATHA]], [us[0][0], [SUKUN]], [us[1][0], [vowel]], [us[2][0], [DAMMA]]]
+    return seat(flat(out))
+
+
 def is_hard(key):
     """Roots the rules do not reach, whose disagreeing source cells are kept
     whole: an initial long ā (hamza-initial Forms III and IV, آثر, and the
@@ -449,7 +533,8 @@ def predict_sound_imperfect(pa):
     n = len(us)
     bases = "".join(b for b, _ in us)
     # Form I triliteral: C a C v C a / C a C a ى / C a C a ا / C a C C (doubled)
-    if n == 3 and us[0][0] not in (ALEF, HAMZA_ALEF) and vowel_of(us[0]) == FATHA:
+    if n == 3 and us[0][0] != ALEF and vowel_of(us[0]) == FATHA and SHADDA not in us[1][1] \
+            and SHADDA not in us[2][1]:
         c1, c2, c3 = us
         v2 = vowel_of(c2)
         if c3[0] in (MAQSURA, ALEF) and not c3[1]:
@@ -479,16 +564,34 @@ def predict_sound_imperfect(pa):
         rest = [[b, list(m)] for b, m in us]
         rest[-1][1] = [DAMMA]
         return flat([[YAA, [FATHA]]] + rest)
-    # Forms VII, VIII, X: اِ ... -> ya ... i C u
-    if n >= 5 and us[0][0] == ALEF and vowel_of(us[0]) == KASRA and us[-1][0] not in WEAK:
+    # Forms VII, VIII, X: اِ ... -> ya ... i C u; hollow VII and VIII keep
+    # their ā (yazdādu), hollow X has ī (yastaʿīnu); doubled VII and VIII
+    # keep the fatha (yabtazzu), doubled X has kasra (yastamiddu).
+    if n >= 4 and us[0][0] == ALEF and vowel_of(us[0]) == KASRA and us[-1][0] not in WEAK:
         body = [[b, list(m)] for b, m in us[1:]]
-        if body[-2][0] in WEAK and not body[-2][1]:
+        form_x = len(body) >= 3 and body[0][0] == "\u0633" and body[1][0] == "\u062a"
+        if body[-2][0] == ALEF and not body[-2][1]:
+            if form_x:
+                body[-2][0] = YAA
+                set_vowel(body[-3], KASRA)
+        elif SHADDA in body[-1][1]:
+            if form_x:
+                set_vowel(body[-2], KASRA)
+        elif body[-2][0] in WEAK and not body[-2][1]:
             return None
-        if SHADDA in body[-1][1]:
-            return None
-        set_vowel(body[-2], KASRA)
-        body[-1][1] = [DAMMA]
+        else:
+            set_vowel(body[-2], KASRA)
+        body[-1][1] = [m for m in body[-1][1] if m == SHADDA] + [DAMMA]
         return flat([[YAA, [FATHA]]] + body)
+    # Form IV hollow and doubled: أَقَامَ يُقِيمُ, أَتَمَّ يُتِمُّ
+    if us[0][0] == HAMZA_ALEF and vowel_of(us[0]) == FATHA:
+        if n == 4 and us[2][0] == ALEF and not us[2][1]:
+            return flat([[YAA, [DAMMA]], [us[1][0], [KASRA]], [YAA, []], [us[3][0], [DAMMA]]])
+        if n == 3 and SHADDA in us[2][1]:
+            return flat([[YAA, [DAMMA]], [us[1][0], [KASRA]], [us[2][0], [DAMMA, SHADDA]]])
+    # Form IV of a hamza-initial root: آمَنَ يُؤْمِنُ
+    if n == 3 and us[0][0] == "\u0622" and not us[0][1] and us[2][0] not in WEAK:
+        return flat([[YAA, [DAMMA]], ["\u0624", [SUKUN]], [us[1][0], [KASRA]], [us[2][0], [DAMMA]]])
     # Quadriliteral: C a C sukun C a C a -> yu C a C sukun C i C u
     if n == 4 and vowel_of(us[0]) == FATHA and SUKUN in us[1][1] and us[3][0] not in WEAK:
         return flat([[YAA, [DAMMA]], [us[0][0], [FATHA]], [us[1][0], [SUKUN]], [us[2][0], [KASRA]], [us[3][0], [DAMMA]]])
@@ -528,6 +631,13 @@ def build_rows():
 
         if key in CURATED:
             pa, ia, has_passive = CURATED[key]
+        elif key in FORM_I and (FORM_I[key][0] != pa or
+                                not first(lambda l: imperfect_from_cells(l, False, is_defective(pa)))):
+            entry = FORM_I[key]
+            if entry[0] != pa:  # the key serves the commoner verb (أَكَلَ, not أَكَلَّ)
+                lists, cells = [], []
+            pa, ia = entry[0], form1_imperfect(entry[0], entry[1])
+            has_passive = entry[2] if len(entry) > 2 else None
         else:
             ia = first(lambda l: imperfect_from_cells(l, False, is_defective(pa)))
             if ia is None and (ia := predict_imperfect(pa)):
@@ -542,12 +652,27 @@ def build_rows():
         pp = ip = None
         if has_passive:
             pp = first(lambda l: perfect_from_cells(l, True)) or seat_or_none(passive_perfect(pa))
-            ip = first(lambda l: imperfect_from_cells(l, True, is_defective(pa))) or seat_or_none(passive_imperfect(ia))
+            ip = first(lambda l: imperfect_from_cells(l, True, is_defective(pa))) or passive_of(pa, ia)
         if not (pp and ip):
             pp = ip = None
         rows[key] = (pa, ia, pp, ip)
         sources[key] = cells
         stats["rows"] += 1
+    for pa in DERIVED:
+        key = unvocalised(pa)
+        if key not in rows and (ia := predict_imperfect(pa)):
+            ia = seat(ia)
+            passive = not intransitive(pa)
+            rows[key] = (pa, ia, seat_or_none(passive_perfect(pa)) if passive else None,
+                         passive_of(pa, ia) if passive else None)
+            stats["curated only"] += 1
+    for key, entry in FORM_I.items():
+        if key not in rows:
+            pa, ia = entry[0], form1_imperfect(entry[0], entry[1])
+            has_passive = entry[2] if len(entry) > 2 else True
+            rows[key] = (pa, ia, seat_or_none(passive_perfect(pa)) if has_passive else None,
+                         passive_of(pa, ia) if has_passive else None)
+            stats["curated only"] += 1
     for key, (cpa, cia, has_passive) in CURATED.items():
         if key not in rows:
             pp = passive_perfect(cpa) if has_passive else None
@@ -555,6 +680,16 @@ def build_rows():
             rows[key] = (cpa, cia, pp, ip)
             stats["curated only"] += 1
     return rows, sources, stats
+
+
+def passive_of(pa, ia):
+    """The passive imperfect; an assimilated Form I gets its waw back
+    (وَعَدَ يَعِدُ يُوعَدُ)."""
+    us, ius = units(pa), units(ia)
+    if len(us) == 3 and us[0][0] == WAW and len(ius) == 3:
+        ia = flat([ius[0], [WAW, [SUKUN]], [ius[1][0], [DAMMA]], ius[2]])
+        return normalise(seat(passive_imperfect(ia)))
+    return seat_or_none(passive_imperfect(ia))
 
 
 def seat_or_none(text):
@@ -660,9 +795,8 @@ def check():
 
 HEADER_OVERRIDES = """\
 # lemma\tfeatures\tform
-# Arabic residue: whole cells of roots the rules do not reach (hamza-initial
-# Form IV, hamza-hollow, doubly weak), keyed by the unvocalised perfect and the canonical tag.
-# Generated by tools/ara_lexicon.py from the UniMorph Arabic paradigms (CC BY-SA 3.0).
+# Arabic residue: whole cells of the roots the rules do not reach (hamza-initial, hamza-hollow, doubly weak).
+# Generated by tools/ara_lexicon.py from the UniMorph Arabic paradigms (CC BY-SA 3.0) and curated cells.
 """
 
 
