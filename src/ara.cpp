@@ -208,8 +208,24 @@ std::optional<Analysis> analyse(std::string_view imperfect) {
   return a;
 }
 
-std::optional<std::u32string> perfect(const Cell& cell, const Analysis& a, std::string_view text) {
-  Units t = units(decode(text));
+// One voice's principal parts, analysed once per table.
+struct Voice {
+  std::u32string perfect_text;
+  Units perfect;
+  Analysis imperfect;
+};
+
+std::optional<Voice> prepare_voice(std::string_view perfect, std::string_view imperfect) {
+  std::optional<Analysis> a = analyse(imperfect);
+  if (!a) return std::nullopt;
+  Voice v{decode(perfect), {}, std::move(*a)};
+  v.perfect = units(v.perfect_text);
+  return v;
+}
+
+std::optional<std::u32string> perfect(const Cell& cell, const Voice& voice) {
+  const Analysis& a = voice.imperfect;
+  const Units& t = voice.perfect;
   if (t.empty()) return std::nullopt;
   std::u32string_view x = perfect_suffix(cell);
   bool consonant_initial = x.front() == kSukun;
@@ -232,7 +248,7 @@ std::optional<std::u32string> perfect(const Cell& cell, const Analysis& a, std::
       return out;
     }
     case RootClass::Defective: {
-      if (cell.person == 3 && cell.number == Number::SG && !cell.feminine) return decode(text);
+      if (cell.person == 3 && cell.number == Number::SG && !cell.feminine) return voice.perfect_text;
       if (t.size() < 2) return std::nullopt;
       const Unit& r2 = t[t.size() - 2];
       char32_t w = !a.stem.empty() && a.stem.back().base == kWaw ? kWaw : kYaa;
@@ -567,77 +583,115 @@ std::u32string Verb::imperfect(const Cell& cell, RootClass root, const Units& st
   return out;
 }
 
+namespace {
+
+// Both voices of a verb, analysed once: the passive is absent when the verb
+// has none, either is absent when its imperfect is empty.
+struct Prepared {
+  std::optional<Voice> voice[2];
+  bool hamza_perfect = false;  // the perfect begins with hamza on alef (Form IV)
+};
+
+Prepared prepare(const Parts& parts, bool active, bool passive) {
+  Prepared p;
+  if (active) p.voice[0] = prepare_voice(parts.pa, parts.ia);
+  if (passive && parts.pp && parts.ip) p.voice[1] = prepare_voice(*parts.pp, *parts.ip);
+  p.hamza_perfect = parts.pa.size() > 1 && utf8::decode(parts.pa, 0).code_point == kHamzaAlef;
+  return p;
+}
+
+std::optional<std::u32string> imperative(const Verb& verb, const Cell& cell, const Analysis& a,
+                                         bool hamza_perfect) {
+  Cell second = cell;
+  second.person = 2;
+  Units v = units(verb.imperfect(second, a.root, a.stem, a.prefix_vowel, Mood::Jussive));
+  if (v.size() < 2) return std::nullopt;
+  std::u32string rest;
+  flatten_into(rest, v.data() + 1, v.data() + v.size());
+  // Form IV (ʾafʿala, yufʿilu) keeps its hamza: ʾakrim.  A shadda inside
+  // the stem marks Form II (yuʾakkidu) instead; one on the last radical is
+  // only the doubled root of a Form IV such as ʾaḥabba, which keeps it.
+  bool inner_shadda = false;
+  for (std::size_t k = 0; k + 1 < a.stem.size(); ++k)
+    if (has_shadda(a.stem[k].marks)) inner_shadda = true;
+  std::u32string chars;
+  if (hamza_perfect && a.prefix_vowel == kDamma && !inner_shadda) {
+    chars = {kHamzaAlef, kFatha};
+    chars += rest;
+  } else if (has_shadda(v[1].marks) || v[1].marks.find(kSukun) != std::u32string::npos) {
+    // A consonant cluster at the start takes a prothetic alef whose vowel
+    // echoes a damma stem: uktub, but irmi, istaqim.
+    char32_t vowel = kKasra;
+    for (const Unit& u : a.stem) {
+      if (char32_t found = first_vowel(u, 0)) {
+        vowel = found == kDamma ? kDamma : kKasra;
+        break;
+      }
+    }
+    if (a.all.size() == 1) vowel = kKasra;
+    chars = {kAlef, vowel};
+    chars += rest;
+  } else {
+    chars = std::move(rest);
+    if (chars.front() == kHamzaWaw || chars.front() == kHamzaYaa) chars.front() = kHamzaAlef;
+  }
+  return chars;
+}
+
+// One cell by rule.
+std::optional<std::string> rule_form(const Verb& verb, const Cell& cell, const Prepared& prepared) {
+  if (cell.passive && cell.mood == Mood::Imperative) return std::nullopt;
+  const std::optional<Voice>& voice = prepared.voice[cell.passive ? 1 : 0];
+  if (!voice) return std::nullopt;
+  const Analysis& a = voice->imperfect;
+  std::optional<std::u32string> chars;
+  switch (cell.mood) {
+    case Mood::Perfect:
+      chars = perfect(cell, *voice);
+      break;
+    case Mood::Imperative:
+      chars = imperative(verb, cell, a, prepared.hamza_perfect);
+      break;
+    default:
+      chars = verb.imperfect(cell, a.root, a.stem, a.prefix_vowel, cell.mood);
+  }
+  if (!chars) return std::nullopt;
+  return encode(seat_hamza(geminate(*chars)));
+}
+
+}  // namespace
+
 std::optional<std::string> Verb::form(std::string_view tag) const {
   if (const std::string* residue = lexicon::find_pair(overrides(), lemma, tag)) return *residue;
-  std::optional<Cell> parsed = parse_cell(tag);
-  if (!parsed) return std::nullopt;
-  const Cell& cell = *parsed;
-  if (cell.passive && (!parts.pp || !parts.ip)) return std::nullopt;
-  if (cell.passive && cell.mood == Mood::Imperative) return std::nullopt;
-  std::string_view p = cell.passive ? std::string_view(*parts.pp) : std::string_view(parts.pa);
-  std::string_view i = cell.passive ? std::string_view(*parts.ip) : std::string_view(parts.ia);
-
-  std::optional<Analysis> a = analyse(i);
-  if (!a) return std::nullopt;
-
-  std::u32string chars;
-  if (cell.mood == Mood::Perfect) {
-    std::optional<std::u32string> built = perfect(cell, *a, p);
-    if (!built) return std::nullopt;
-    chars = std::move(*built);
-  } else if (cell.mood == Mood::Imperative) {
-    Cell second = cell;
-    second.person = 2;
-    Units v = units(imperfect(second, a->root, a->stem, a->prefix_vowel, Mood::Jussive));
-    if (v.size() < 2) return std::nullopt;
-    std::u32string rest;
-    flatten_prefix(rest, Units(v.begin() + 1, v.end()), v.size() - 1);
-    // Form IV (ʾafʿala, yufʿilu) keeps its hamza: ʾakrim.  A shadda inside
-    // the stem marks Form II (yuʾakkidu) instead; one on the last radical is
-    // only the doubled root of a Form IV such as ʾaḥabba, which keeps it.
-    bool inner_shadda = false;
-    for (std::size_t k = 0; k + 1 < a->stem.size(); ++k)
-      if (has_shadda(a->stem[k].marks)) inner_shadda = true;
-    std::u32string pa = decode(parts.pa);
-    if (parts.pa.size() > 1 && !pa.empty() && pa.front() == kHamzaAlef && a->prefix_vowel == kDamma &&
-        !inner_shadda) {
-      chars = {kHamzaAlef, kFatha};
-      chars += rest;
-    } else if (has_shadda(v[1].marks) || v[1].marks.find(kSukun) != std::u32string::npos) {
-      // A consonant cluster at the start takes a prothetic alef whose
-      // vowel echoes a damma stem: uktub, but irmi, istaqim.
-      char32_t vowel = kKasra;
-      for (const Unit& u : a->stem) {
-        char32_t found = first_vowel(u, 0);
-        if (found) {
-          vowel = found == kDamma ? kDamma : kKasra;
-          break;
-        }
-      }
-      if (a->all.size() == 1) vowel = kKasra;
-      chars = {kAlef, vowel};
-      chars += rest;
-    } else {
-      chars = std::move(rest);
-      if (chars.front() == kHamzaWaw || chars.front() == kHamzaYaa) chars.front() = kHamzaAlef;
-    }
-  } else {
-    chars = imperfect(cell, a->root, a->stem, a->prefix_vowel, cell.mood);
-  }
-  return encode(seat_hamza(geminate(chars)));
+  std::optional<Cell> cell = parse_cell(tag);
+  if (!cell) return std::nullopt;
+  return rule_form(*this, *cell, prepare(parts, !cell->passive, cell->passive));
 }
 
 Table Table::build(const Verb& verb) {
+  // The same as asking Verb::form for every canonical tag, with the
+  // principal parts analysed once instead of once per cell.
   const TagList& tags = table_tags();
+  const lexicon::PairTable& residue = overrides();
+  const Prepared prepared = prepare(verb.parts, true, true);
+  auto cell_form = [&](const std::string& tag, const Slot& slot, Mood mood, bool passive) {
+    if (const std::string* found = lexicon::find_pair(residue, verb.lemma, tag))
+      return std::optional<std::string>(*found);
+    Cell cell{slot.person, slot.number, slot.gender == 2, mood, passive};
+    return rule_form(verb, cell, prepared);
+  };
   Table t;
   t.lemma = verb.lemma;
   std::array<std::optional<std::string>, 13>* rows[8] = {
       &t.perfect,         &t.imperfect,         &t.subjunctive,         &t.jussive,
       &t.perfect_passive, &t.imperfect_passive, &t.subjunctive_passive, &t.jussive_passive,
   };
+  constexpr Mood kMoods[4] = {Mood::Perfect, Mood::Indicative, Mood::Subjunctive, Mood::Jussive};
   for (int r = 0; r < 8; ++r)
-    for (int i = 0; i < 13; ++i) (*rows[r])[i] = verb.form(tags.rows[r][i]);
-  for (int i = 0; i < 5; ++i) t.imperative[i] = verb.form(tags.imperative[i]);
+    for (int i = 0; i < 13; ++i)
+      (*rows[r])[i] = cell_form(tags.rows[r][i], kRowSlots[i], kMoods[r % 4], r >= 4);
+  for (int i = 0; i < 5; ++i)
+    t.imperative[i] = cell_form(tags.imperative[i], kImperativeSlots[i], Mood::Imperative, false);
   return t;
 }
 
