@@ -126,6 +126,15 @@ CELLS = [
     ("آثر", "imperative", 0, "آثِرْ"),
     ("آثر", "imperfect", 0, "أُوثِرُ"),
     ("آثر", "imperfect_passive", 0, "أُوثَرُ"),
+    # doubly weak roots come whole from the residue table
+    ("حوى", "perfect", 0, "حَوَيْتُ"),
+    ("حوى", "perfect", 11, "حَوَوْا"),
+    ("حوى", "imperfect", 11, "يَحْوُونَ"),
+    ("حوى", "jussive", 3, "يَحْوِ"),
+    # Form I roots with an initial hamza: irregular imperatives
+    ("أكل", "imperative", 0, "كُلْ"),
+    ("أخذ", "imperative", 3, "خُذُوا"),
+    ("أذن", "imperative", 0, "اِيذَنْ"),
 ]
 
 

@@ -459,23 +459,56 @@ def form1_imperfect(pa, v):
     return seat(flat(out))
 
 
+_HARD = None
+
+
 def is_hard(key):
-    """Roots the rules do not reach, whose disagreeing source cells are kept
-    whole: an initial long ā (hamza-initial Forms III and IV, آثر, and the
+    """Roots the rules do not reach, whose cells the residue table supplies:
+    an initial long ā (hamza-initial Forms III and IV, آثر, and the
     hamza-hollow آض), the hollow roots with a final hamza (ضاء), the doubly
-    weak roots (حوى, أحيى) and the Form I roots with an initial hamza
-    (أبى, أكل), whose imperatives are irregular."""
-    letters = [c for c in key]
-    if not letters:
+    weak roots (حوى, أحيى, وفى) and the Form I roots with an initial hamza
+    (أكل, أبى), whose imperatives are irregular."""
+    global _HARD
+    if _HARD is None:
+        _HARD = {k for k, parts in build_rows()[0].items() if hard_parts(k, *parts[:2])}
+    return key in _HARD
+
+
+def hard_parts(key, pa, ia):
+    if len(key) < 2:
         return False
-    if letters[0] == "\u0622":
+    if key[0] == "\u0622":
         return True
-    if len(letters) == 3 and letters[0] == HAMZA_ALEF:
+    if pa.startswith(HAMZA_ALEF + FATHA) and ia.startswith(YAA + FATHA + HAMZA_ALEF + SUKUN):
         return True
-    if letters[-1] in "\u0621\u0623" and len(letters) >= 3 and letters[-2] in WEAK:
+    if key[-1] in "\u0621\u0623" and len(key) >= 3 and key[-2] in WEAK:
         return True
-    weak = [c for c in letters[1:] if c in WEAK + "\u064a"]
-    return letters[-1] in WEAK and len(weak) >= 2 and not (len(letters) == 2)
+    if key[-1] in WEAK and (key[-2] in WEAK or (len(key) == 3 and key[0] == WAW)):
+        return True
+    return False
+
+
+# Form I imperatives that drop the initial hamza altogether.
+SHORT_IMPERATIVES = {"أكل": "كُل", "أخذ": "خُذ", "أمر": "مُر"}
+IMP_ENDINGS = [SUKUN, KASRA + YAA, FATHA + ALEF, DAMMA + WAW + ALEF, SUKUN + "\u0646" + FATHA]
+
+
+def hamza_imperatives(key, table):
+    """Imperatives of the Form I roots with an initial hamza: كُلْ, خُذْ, مُرْ,
+    and otherwise the hamza after the prothetic vowel becomes its long
+    vowel (اِيذَنْ, اُومُلْ)."""
+    out = {}
+    for i, form in enumerate(table.imperative):
+        tag = canonical_tag(*IMP_ROW[i], "IMP", False)
+        if key in SHORT_IMPERATIVES:
+            out[tag] = SHORT_IMPERATIVES[key] + IMP_ENDINGS[i]
+        elif form and form.startswith(ALEF + KASRA + HAMZA_ALEF + SUKUN):
+            out[tag] = ALEF + KASRA + YAA + form[4:]
+        elif form and form.startswith(ALEF + DAMMA + HAMZA_ALEF + SUKUN):
+            out[tag] = ALEF + DAMMA + WAW + form[4:]
+        elif form and form[2:3] in (YAA, WAW) and form[:2] in (ALEF + KASRA, ALEF + DAMMA):
+            out[tag] = form  # already in the table
+    return out
 
 
 def madda_cells(table):
@@ -800,7 +833,54 @@ HEADER_OVERRIDES = """\
 """
 
 
+# Letters a proxy's root may not have where it differs from the target's:
+# they also occur as affixes, long vowels or hamza seats.
+AFFIX_LETTERS = set("\u062a\u0646\u064a\u0648\u0627\u0645\u0649\u0623\u0622\u0626\u0624\u0621\u0633\u0625")
+
+
+def all_cells(table):
+    """canonical tag -> form (or None) of a whole table."""
+    out = {}
+    for (mood, passive), attr in ATTRS.items():
+        for i, cell in enumerate(ROW):
+            out[canonical_tag(*cell, mood, passive)] = getattr(table, attr)[i]
+    for i, cell in enumerate(IMP_ROW):
+        out[canonical_tag(*cell, "IMP", False)] = table.imperative[i]
+    return out
+
+
+def find_proxy(key, parts, rows):
+    """A verb the rules do reach whose principal parts, with its root letters
+    replaced by those of `key`, are exactly the parts of `key`: حوى is
+    conjugated as بكى (ḥawā yaḥwī like bakā yabkī).  Returns (proxy key,
+    letter map) or None."""
+    for other, oparts in sorted(rows.items()):
+        if other == key or is_hard(other) or len(other) != len(key):
+            continue
+        mapping = {}
+        ok = True
+        for a, b in zip(other, key):
+            if a == b:
+                continue
+            if a in AFFIX_LETTERS or b in "\u0621\u0623\u0624\u0626\u0622\u0625" or mapping.get(a, b) != b:
+                ok = False
+                break
+            mapping[a] = b
+        if not ok or not mapping or set(mapping.values()) & set(mapping):
+            continue
+        table = str.maketrans(mapping)
+        mapped = [p.translate(table) if p else None for p in oparts]
+        if mapped[:2] != list(parts[:2]):
+            continue
+        if parts[2] is not None and mapped[2:] != list(parts[2:]):
+            continue
+        return other, table
+    return None
+
+
 def residue():
+    import zelvo
+
     old = {}
     if OVERRIDES.exists():
         for line in OVERRIDES.read_text(encoding="utf-8").splitlines():
@@ -808,26 +888,45 @@ def residue():
             if line.startswith("#") or len(f) < 3:
                 continue
             old[(f[0], f[1])] = f[2]
-    _, sources, _ = build_rows()
+    lexicon_rows, sources, _ = build_rows()
     _, _, wrong = compare()
-    import zelvo
-
     rows = {}
+    proxies = 0
+    # Hard roots conjugated like a verb of the same pattern with a sound root.
+    for key, parts in lexicon_rows.items():
+        if not is_hard(key):
+            continue
+        found = find_proxy(key, parts, lexicon_rows)
+        if not found:
+            continue
+        proxies += 1
+        other, table = found
+        current = all_cells(zelvo.conjugate(key, "ara"))
+        for tag, form in all_cells(zelvo.conjugate(other, "ara")).items():
+            if form is None or (tag.endswith("PASS") or ";PASS;" in tag) and parts[2] is None:
+                continue
+            form = form.translate(table)
+            if current[tag] != form or old.get((key, tag)) == form:
+                rows[(key, tag)] = form
+    # Source cells win: those the module misses, and those of an earlier
+    # run that it now returns as the source has them.
+    sourced = {(k, t) for k, cells in sources.items() for t in source_tags(cells)}
+    for (key, tag), form in old.items():
+        if is_hard(key) and (key, tag) in sourced:
+            rows[(key, tag)] = form
     for key, tag, form, _ in wrong:
         if is_hard(key):
             rows[(key, tag)] = form
-    # Rows of an earlier run that the module now returns as the source has them.
-    sourced = {(k, t) for k, cells in sources.items() for t in source_tags(cells)}
-    for (key, tag), form in old.items():
-        if is_hard(key) and (key, tag) in sourced and (key, tag) not in rows:
-            rows[(key, tag)] = form
-    for key, (pa, ia, _, _) in build_rows()[0].items():
+    for key, (pa, ia, _, _) in lexicon_rows.items():
+        if pa.startswith(HAMZA_ALEF + FATHA) and ia.startswith(YAA + FATHA + HAMZA_ALEF + SUKUN):
+            for tag, form in hamza_imperatives(key, zelvo.conjugate(key, "ara")).items():
+                rows.setdefault((key, tag), form)
         if pa.startswith("\u0622") and ia.startswith(YAA + DAMMA + "\u0624" + SUKUN):
             for tag, form in madda_cells(zelvo.conjugate(key, "ara")).items():
                 rows.setdefault((key, tag), form)
     lines = [HEADER_OVERRIDES] + [f"{k}\t{t}\t{f}\n" for (k, t), f in sorted(rows.items())]
     OVERRIDES.write_text("".join(lines), encoding="utf-8")
-    print(f"{len(rows)} residue cells for {len({k for k, _ in rows})} lemmas")
+    print(f"{len(rows)} residue cells for {len({k for k, _ in rows})} lemmas ({proxies} conjugated by analogy)")
 
 
 if __name__ == "__main__":
