@@ -134,7 +134,9 @@ CELLS = [
     # Form I roots with an initial hamza: irregular imperatives
     ("أكل", "imperative", 0, "كُلْ"),
     ("أخذ", "imperative", 3, "خُذُوا"),
-    ("أذن", "imperative", 0, "اِيذَنْ"),
+    ("أذن", "imperative", 0, "اِئْذَنْ"),
+    ("ود", "perfect", 0, "وَدِدْتُ"),
+    ("ود", "perfect", 3, "وَدَّ"),
 ]
 
 

@@ -203,6 +203,9 @@ def spelling(form, cell):
     if number == "PL" and gender == "MASC" and mood != "IND" and us[-1][0] == WAW and not us[-1][1] \
             and len(us) > 1 and vowel_of(us[-2]) == DAMMA:
         us.append([ALEF, []])
+    # The dual alef after a radical waw wants its fatha (تَغْزُوَا, تَلَوَا).
+    if number == "DU" and len(us) > 2 and us[-1] == [ALEF, []] and us[-2] == [WAW, []]:
+        us[-2][1].append(FATHA)
     last = us[-1]
     if not last[1] and last[0] not in WEAK + "\u0622":
         last[1].append(SUKUN)
@@ -227,7 +230,7 @@ def seat(text):
 BARE = {(1, "SG", None), (2, "SG", "MASC"), (3, "SG", "MASC"), (3, "SG", "FEM"), (1, "PL", None)}
 
 
-def imperfect_from_cells(cells, passive, defective=False):
+def imperfect_from_cells(cells, passive, defective=False, sound=False):
     """3 sg masc indicative from the imperfect cells of one voice; a
     defective verb only from its singular cells."""
     best = None
@@ -268,6 +271,18 @@ def imperfect_from_cells(cells, passive, defective=False):
             stem[0][0] = YAA
             set_vowel(stem[-1], DAMMA)
             cand, rank = flat(stem), 3
+        elif not defective and mood == "IND" and key == (2, "SG", "FEM"):
+            tail = [b for b, _ in us[-2:]]
+            stem = us[:-2]
+            if tail != [YAA, "\u0646"] or len(stem) < 2 or vowel_of(stem[-1]) != KASRA:
+                continue
+            stem[0][0] = YAA
+            set_vowel(stem[-1], DAMMA)
+            cand, rank = flat(stem), 4
+        elif sound and mood == "JUS" and key in BARE and us[-1][1] == [SUKUN]:
+            us[0][0] = YAA
+            us[-1][1] = [DAMMA]
+            cand, rank = flat(us), 5
         if cand and (best is None or rank < best[1]):
             best = (cand, rank)
     return best[0] if best else None
@@ -567,20 +582,35 @@ IMP_ENDINGS = [SUKUN, KASRA + YAA, FATHA + ALEF, DAMMA + WAW + ALEF, SUKUN + "\u
 
 
 def hamza_imperatives(key, table):
-    """Imperatives of the Form I roots with an initial hamza: كُلْ, خُذْ, مُرْ,
-    and otherwise the hamza after the prothetic vowel becomes its long
-    vowel (اِيذَنْ, اُومُلْ)."""
+    """Imperatives of the roots with an initial hamza: كُلْ, خُذْ, مُرْ, and
+    otherwise the hamza after the prothetic vowel sits on the seat of that
+    vowel (اِئْذَنْ, اُؤْمُرْ, اِئْتَمَّ)."""
     out = {}
     for i, form in enumerate(table.imperative):
         tag = canonical_tag(*IMP_ROW[i], "IMP", False)
         if key in SHORT_IMPERATIVES:
             out[tag] = SHORT_IMPERATIVES[key] + IMP_ENDINGS[i]
         elif form and form.startswith(ALEF + KASRA + HAMZA_ALEF + SUKUN):
-            out[tag] = ALEF + KASRA + YAA + form[4:]
+            out[tag] = ALEF + KASRA + "\u0626" + form[3:]
         elif form and form.startswith(ALEF + DAMMA + HAMZA_ALEF + SUKUN):
-            out[tag] = ALEF + DAMMA + WAW + form[4:]
-        elif form and form[2:3] in (YAA, WAW) and form[:2] in (ALEF + KASRA, ALEF + DAMMA):
+            out[tag] = ALEF + DAMMA + "\u0624" + form[3:]
+        elif form and form[2:3] in ("\u0626", "\u0624") and form[:2] in (ALEF + KASRA, ALEF + DAMMA):
             out[tag] = form  # already in the table
+    return out
+
+
+def doubled_kasra_cells(key, table):
+    """A doubled Form I with a fatha imperfect (وَدَّ يَوَدُّ, ظَلَّ يَظَلُّ) has
+    kasra between the split radicals of its perfect: وَدِدْتُ, not وَدَدْتُ."""
+    out = {}
+    c = key[-1]
+    split = c + FATHA + c + SUKUN
+    for i, cell in enumerate(ROW):
+        form = table.perfect[i]
+        if form and split in form:
+            out[canonical_tag(*cell, "PRF", False)] = form.replace(split, c + KASRA + c + SUKUN)
+        elif form and c + KASRA + c + SUKUN in form:
+            out[canonical_tag(*cell, "PRF", False)] = form
     return out
 
 
@@ -605,6 +635,11 @@ def madda_cells(table):
     return out
 
 
+def is_sound(pa):
+    """No weak letter, hamza or shadda: the jussive shows the stem vowel."""
+    return not any(c in WEAK + SHADDA + "\u0621\u0623\u0624\u0626\u0622" for c in pa)
+
+
 def is_defective(pa):
     us = units(pa)
     return bool(us) and (us[-1][0] in (MAQSURA, ALEF) and not us[-1][1] or us[-1][0] in (WAW, YAA))
@@ -614,7 +649,8 @@ def predict_imperfect(pa):
     """The imperfect of a perfect whose pattern fixes it, or None."""
     us = units(pa)
     if len(us) >= 3 and us[-1][0] in (MAQSURA, ALEF) and not us[-1][1] and vowel_of(us[-2]) == FATHA:
-        if len(us) == 3 and vowel_of(us[0]) == FATHA and us[0][0] not in (ALEF, HAMZA_ALEF):
+        if len(us) == 3 and vowel_of(us[0]) == FATHA and us[0][0] not in (ALEF, HAMZA_ALEF) \
+                and SHADDA not in us[1][1]:
             # Form I: رَمَى يَرْمِي, دَعَا يَدْعُو
             v, w = (KASRA, YAA) if us[-1][0] == MAQSURA else (DAMMA, WAW)
             return flat([[YAA, [FATHA]], [us[0][0], [SUKUN]], [us[1][0], [v]], [w, []]])
@@ -666,7 +702,8 @@ def predict_sound_imperfect(pa):
     if n == 4 and us[0][0] == HAMZA_ALEF and SUKUN in us[1][1] and us[3][0] not in WEAK:
         return flat([[YAA, [DAMMA]], [us[1][0], [SUKUN]], [us[2][0], [KASRA]], [us[3][0], [DAMMA]]])
     # Form V and VI: ta + II / III, imperfect keeps fatha throughout
-    if n >= 4 and us[0][0] == "\u062a" and vowel_of(us[0]) == FATHA and us[-1][0] not in WEAK:
+    if n >= 4 and us[0][0] == "\u062a" and vowel_of(us[0]) == FATHA and vowel_of(us[1]) == FATHA \
+            and us[-1][0] not in WEAK:
         rest = [[b, list(m)] for b, m in us]
         rest[-1][1] = [DAMMA]
         return flat([[YAA, [FATHA]]] + rest)
@@ -745,9 +782,14 @@ def build_rows():
             pa, ia = entry[0], form1_imperfect(entry[0], entry[1])
             has_passive = entry[2] if len(entry) > 2 else None
         else:
-            ia = first(lambda l: imperfect_from_cells(l, False, is_defective(pa)))
-            if ia is None and (ia := predict_imperfect(pa)):
-                ia = seat(ia)
+            ia = first(lambda l: imperfect_from_cells(l, False, is_defective(pa), is_sound(pa)))
+            predicted = predict_imperfect(pa)
+            # A derived stem fixes the prefix vowel (Form II يُفَعِّلُ): a
+            # source form with the other one belongs to another verb.
+            if predicted and ia and units(ia)[0][1] != units(predicted)[0][1]:
+                ia = None
+            if ia is None and predicted:
+                ia = seat(predicted)
             has_passive = None
         if ia is None:
             stats["no imperfect"] += 1
@@ -761,7 +803,11 @@ def build_rows():
             ip = first(lambda l: imperfect_from_cells(l, True, is_defective(pa))) or passive_of(pa, ia)
         if not (pp and ip):
             pp = ip = None
-        rows[key] = (pa, ia, pp, ip)
+        # Forms VII, VIII, X begin with hamzat al-waṣl in the passive too;
+        # some paradigms write hamza there (أُسْتُقْبِلَ).
+        if pp and pa.startswith(ALEF + KASRA) and pp.startswith(HAMZA_ALEF + DAMMA):
+            pp = ALEF + pp[1:]
+        rows[key] = tuple(normalise(x) if x else None for x in (pa, ia, pp, ip))
         sources[key] = cells
         stats["rows"] += 1
     for pa in DERIVED + DERIVED_MORE:
@@ -991,11 +1037,14 @@ def residue():
         if is_hard(key):
             rows[(key, tag)] = form
     for key, (pa, ia, _, _) in lexicon_rows.items():
-        if pa.startswith(HAMZA_ALEF + FATHA) and ia.startswith(YAA + FATHA + HAMZA_ALEF + SUKUN):
+        if ia.startswith(YAA + FATHA + HAMZA_ALEF + SUKUN):
             for tag, form in hamza_imperatives(key, zelvo.conjugate(key, "ara")).items():
                 rows.setdefault((key, tag), form)
         if pa.startswith("\u0622") and ia.startswith(YAA + DAMMA + "\u0624" + SUKUN):
             for tag, form in madda_cells(zelvo.conjugate(key, "ara")).items():
+                rows.setdefault((key, tag), form)
+        if len(key) == 2 and pa.endswith(SHADDA) and units(ia)[1][1] == [FATHA]:
+            for tag, form in doubled_kasra_cells(key, zelvo.conjugate(key, "ara")).items():
                 rows.setdefault((key, tag), form)
     lines = [HEADER_OVERRIDES] + [f"{k}\t{t}\t{f}\n" for (k, t), f in sorted(rows.items())]
     OVERRIDES.write_text("".join(lines), encoding="utf-8")
