@@ -226,7 +226,8 @@ std::optional<Voice> prepare_voice(std::string_view perfect, std::string_view im
 std::optional<std::u32string> perfect(const Cell& cell, const Voice& voice) {
   const Analysis& a = voice.imperfect;
   const Units& t = voice.perfect;
-  if (t.empty()) return std::nullopt;
+  // A perfect needs at least two letters (a degenerate row has no form).
+  if (t.size() < 2) return std::nullopt;
   std::u32string_view x = perfect_suffix(cell);
   bool consonant_initial = x.front() == kSukun;
   std::u32string out;
@@ -249,7 +250,6 @@ std::optional<std::u32string> perfect(const Cell& cell, const Voice& voice) {
     }
     case RootClass::Defective: {
       if (cell.person == 3 && cell.number == Number::SG && !cell.feminine) return voice.perfect_text;
-      if (t.size() < 2) return std::nullopt;
       const Unit& r2 = t[t.size() - 2];
       char32_t w = !a.stem.empty() && a.stem.back().base == kWaw ? kWaw : kYaa;
       std::u32string_view x_rest = consonant_initial ? x.substr(1) : x;
@@ -602,6 +602,7 @@ Prepared prepare(const Parts& parts, bool active, bool passive) {
 
 std::optional<std::u32string> imperative(const Verb& verb, const Cell& cell, const Analysis& a,
                                          bool hamza_perfect) {
+  if (a.stem.empty()) return std::nullopt;
   Cell second = cell;
   second.person = 2;
   Units v = units(verb.imperfect(second, a.root, a.stem, a.prefix_vowel, Mood::Jussive));
@@ -653,6 +654,8 @@ std::optional<std::string> rule_form(const Verb& verb, const Cell& cell, const P
       chars = imperative(verb, cell, a, prepared.hamza_perfect);
       break;
     default:
+      // An imperfect that is only its prefix letter has no stem to inflect.
+      if (a.stem.empty()) return std::nullopt;
       chars = verb.imperfect(cell, a.root, a.stem, a.prefix_vowel, cell.mood);
   }
   if (!chars) return std::nullopt;
