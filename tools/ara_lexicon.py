@@ -873,6 +873,7 @@ def build_rows():
             ip = passive_imperfect(cia) if has_passive else None
             rows[key] = (cpa, cia, pp, ip)
             stats["curated only"] += 1
+    rows = {k: tuple(normalise(x) if x else None for x in parts) for k, parts in rows.items()}
     return rows, sources, stats
 
 
