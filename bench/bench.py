@@ -21,6 +21,7 @@ VERBS = {
     "fin": ["olla", "puhua", "tulla", "mennä", "tehdä", "nähdä", "antaa", "lukea"],
     "tur": ["yapmak", "gelmek", "gitmek", "okumak", "görmek", "etmek", "almak", "demek"],
     "aze": ["almaq", "gəlmək", "oxumaq", "getmək", "etmək", "aldatmaq", "gülmək", "içmək"],
+    "ara": ["كتب", "قال", "مد", "رمى", "دعا", "أحب", "استقبل", "آثر"],
     "epo": ["esti", "havi", "iri", "veni", "paroli", "fari", "ĉesi", "aŭskulti"],
     "jpn": ["書く", "食べる", "する", "来る", "行く", "話す", "勉強する", "やってくる"],
     "kor": ["하다", "먹다", "가다", "듣다", "돕다", "모르다", "살다", "공부하다"],

@@ -1,15 +1,90 @@
 // Modern Standard Arabic: the perfect and the imperfect in its three moods
 // (indicative, subjunctive, jussive), active and passive, over thirteen
 // person/number/gender cells, and the active imperative.
+//
+// The lexicon is closed: a verb is known by its unvocalised perfect and the
+// lexicon gives its four vocalised principal parts (perfect and imperfect,
+// active and passive, third person masculine singular).  Every cell is built
+// from those parts by rule, after a residue table of whole cells for the
+// roots the rules do not reach (doubly weak, hamza-hollow).
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
+#include "lexicon.hpp"
 #include "python/record.hpp"
 
 namespace zelvo::ara {
+
+struct Error {
+  std::string message() const { return "not an Arabic verb we know"; }
+};
+
+// One lexicon row: vocalised third person masculine singular forms.  A verb
+// without a passive has neither passive part.
+struct Parts {
+  std::string pa;                 // perfect active, كَتَبَ
+  std::string ia;                 // imperfect active indicative, يَكْتُبُ
+  std::optional<std::string> pp;  // perfect passive, كُتِبَ
+  std::optional<std::string> ip;  // imperfect passive, يُكْتَبُ
+};
+
+// A row as views into the embedded text.
+struct Row {
+  std::string_view pa, ia;
+  std::optional<std::string_view> pp, ip;
+};
+
+using Lexicon = std::unordered_map<std::string_view, Row>;
+
+// Unvocalised perfect -> principal parts (data/ara/lexicon.tsv).
+const Lexicon& table();
+// (lemma, feature tag) -> whole cell (data/ara/overrides.tsv).
+const lexicon::PairTable& overrides();
+
+// One base character with the marks (vowels, shadda, sukun, tanwin) that
+// follow it.
+struct Unit {
+  char32_t base;
+  std::u32string marks;
+};
+using Units = std::vector<Unit>;
+
+Units units(std::u32string_view text);
+
+enum class Number { SG, DU, PL };
+enum class Mood { Perfect, Indicative, Subjunctive, Jussive, Imperative };
+enum class RootClass { Sound, Hollow, Defective, Doubled };
+
+struct Cell {
+  int person = 3;
+  Number number = Number::SG;
+  bool feminine = false;
+  Mood mood = Mood::Indicative;
+  bool passive = false;
+};
+
+struct Verb {
+  Parts parts;
+  std::string lemma;
+
+  static std::expected<Verb, Error> from_lemma(std::string_view lemma);
+
+  // The cell named by a UniMorph-style feature tag; nothing where the verb
+  // has no such form.
+  std::optional<std::string> form(std::string_view tag) const;
+
+  // An indicative, subjunctive or jussive cell from the analysed imperfect
+  // stem (the imperfect without its prefix letter and final vowel).
+  std::u32string imperfect(const Cell& cell, RootClass root, const Units& stem,
+                           char32_t prefix_vowel, Mood mood) const;
+};
 
 // Thirteen-cell rows are [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f,
 // 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; None where the verb has no such form
@@ -26,6 +101,8 @@ struct Table {
   std::array<std::optional<std::string>, 13> imperfect_passive;
   std::array<std::optional<std::string>, 13> subjunctive_passive;
   std::array<std::optional<std::string>, 13> jussive_passive;
+
+  static Table build(const Verb& verb);
 };
 
 const python::ClassSpec& class_spec();

@@ -231,7 +231,7 @@ PyObject* dispatch(Lang lang, std::string_view text) {
     case Lang::oci: return not_built(lang);
     case Lang::tat: return not_built(lang);
     case Lang::ydd: return not_built(lang);
-    case Lang::ara: return not_built(lang);
+    case Lang::ara: return run<ara::Table>(ara::Verb::from_lemma(text), ara::class_spec());
     case Lang::heb: return not_built(lang);
     case Lang::amh: return not_built(lang);
     case Lang::ind: return not_built(lang);

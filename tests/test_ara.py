@@ -1,0 +1,184 @@
+"""Arabic: the four root classes, the moods, the imperative, the passive,
+the gemination and hamza passes, the residue table and the closed lexicon."""
+
+import pytest
+
+import zelvo
+
+
+def conj(lemma):
+    return zelvo.conjugate(lemma, "ara")
+
+
+def test_sound_verb_perfect_row():
+    assert conj("كتب").perfect == [
+        "كَتَبْتُ", "كَتَبْتَ", "كَتَبْتِ", "كَتَبَ", "كَتَبَتْ", "كَتَبْتُمَا", "كَتَبَا",
+        "كَتَبَتَا", "كَتَبْنَا", "كَتَبْتُمْ", "كَتَبْتُنَّ", "كَتَبُوا", "كَتَبْنَ",
+    ]
+
+
+def test_sound_verb_imperative_row():
+    assert conj("كتب").imperative == ["اُكْتُبْ", "اُكْتُبِي", "اُكْتُبَا", "اُكْتُبُوا", "اُكْتُبْنَ"]
+
+
+def test_row_lengths_and_lemma():
+    t = conj("كتب")
+    assert t.lemma == "كتب"
+    for name in ("perfect", "imperfect", "subjunctive", "jussive", "perfect_passive",
+                 "imperfect_passive", "subjunctive_passive", "jussive_passive"):
+        assert len(getattr(t, name)) == 13
+    assert len(t.imperative) == 5
+    assert repr(t) == 'ArabicConjugation("كتب")'
+
+
+# (lemma, attribute, index, form); row indices: 0 1sg, 1 2sg m, 2 2sg f,
+# 3 3sg m, 4 3sg f, 5 2du, 6 3du m, 7 3du f, 8 1pl, 9 2pl m, 10 2pl f,
+# 11 3pl m, 12 3pl f; imperative: 0 2sg m, 1 2sg f, 2 2du, 3 2pl m, 4 2pl f.
+CELLS = [
+    # sound
+    ("كتب", "imperfect", 0, "أَكْتُبُ"),
+    ("كتب", "imperfect", 1, "تَكْتُبُ"),
+    ("كتب", "imperfect", 2, "تَكْتُبِينَ"),
+    ("كتب", "subjunctive", 11, "يَكْتُبُوا"),
+    ("كتب", "jussive", 3, "يَكْتُبْ"),
+    ("كتب", "perfect_passive", 0, "كُتِبْتُ"),
+    ("كتب", "imperfect_passive", 3, "يُكْتَبُ"),
+    # hollow
+    ("قال", "perfect", 0, "قُلْتُ"),
+    ("قال", "perfect", 3, "قَالَ"),
+    ("قال", "perfect", 11, "قَالُوا"),
+    ("قال", "perfect_passive", 0, "قِلْتُ"),
+    ("قال", "imperfect", 12, "يَقُلْنَ"),
+    ("قال", "imperfect", 2, "تَقُولِينَ"),
+    ("قال", "jussive", 3, "يَقُلْ"),
+    ("قال", "imperative", 0, "قُلْ"),
+    ("قال", "imperative", 1, "قُولِي"),
+    ("باع", "perfect", 0, "بِعْتُ"),
+    ("باع", "jussive", 3, "يَبِعْ"),
+    ("خاف", "perfect", 0, "خِفْتُ"),
+    ("خاف", "jussive", 3, "يَخَفْ"),
+    ("أقام", "perfect", 0, "أَقَمْتُ"),
+    ("استقام", "perfect", 0, "اِسْتَقَمْتُ"),
+    ("استقام", "imperative", 0, "اِسْتَقِمْ"),
+    # doubled
+    ("مد", "perfect", 0, "مَدَدْتُ"),
+    ("مد", "perfect", 3, "مَدَّ"),
+    ("مد", "perfect", 4, "مَدَّتْ"),
+    ("مد", "perfect", 11, "مَدُّوا"),
+    ("مد", "perfect_passive", 0, "مُدِدْتُ"),
+    ("مد", "imperfect", 3, "يَمُدُّ"),
+    ("مد", "imperfect", 2, "تَمُدِّينَ"),
+    ("مد", "imperfect", 6, "يَمُدَّانِ"),
+    ("مد", "imperfect", 12, "يَمْدُدْنَ"),
+    ("مد", "imperfect_passive", 12, "يُمْدَدْنَ"),
+    ("مد", "jussive", 3, "يَمُدَّ"),
+    ("مد", "imperative", 0, "مُدَّ"),
+    ("مد", "imperative", 4, "اُمْدُدْنَ"),
+    ("أحب", "perfect", 0, "أَحْبَبْتُ"),
+    ("أحب", "imperfect", 12, "يُحْبِبْنَ"),
+    ("استمد", "imperfect", 12, "يَسْتَمْدِدْنَ"),
+    # defective
+    ("رمى", "perfect", 11, "رَمَوْا"),
+    ("رمى", "perfect", 4, "رَمَتْ"),
+    ("رمى", "perfect", 0, "رَمَيْتُ"),
+    ("رمى", "perfect", 6, "رَمَيَا"),
+    ("رمى", "perfect", 7, "رَمَتَا"),
+    ("رمى", "perfect", 12, "رَمَيْنَ"),
+    ("رمى", "imperfect", 3, "يَرْمِي"),
+    ("رمى", "imperfect", 11, "يَرْمُونَ"),
+    ("رمى", "imperfect", 12, "يَرْمِينَ"),
+    ("رمى", "jussive", 3, "يَرْمِ"),
+    ("رمى", "imperative", 0, "اِرْمِ"),
+    ("رمى", "perfect_passive", 11, "رُمُوا"),
+    ("دعا", "perfect", 0, "دَعَوْتُ"),
+    ("دعا", "perfect", 6, "دَعَوَا"),
+    ("دعا", "imperfect", 12, "يَدْعُونَ"),
+    ("دعا", "imperfect", 11, "يَدْعُونَ"),
+    ("دعا", "imperfect", 6, "يَدْعُوَانِ"),
+    ("دعا", "imperative", 0, "اُدْعُ"),
+    ("بقي", "perfect", 0, "بَقِيتُ"),
+    ("بقي", "perfect", 4, "بَقِيَتْ"),
+    ("بقي", "perfect", 7, "بَقِيَتَا"),
+    ("بقي", "perfect", 11, "بَقُوا"),
+    ("بقي", "perfect", 12, "بَقِينَ"),
+    ("بقي", "jussive", 2, "تَبْقَيْ"),
+    ("رضي", "imperfect", 11, "يَرْضَوْنَ"),
+    ("سمى", "perfect", 0, "سَمَّيْتُ"),
+    ("سمى", "imperative", 0, "سَمِّ"),
+    ("أعطى", "imperative", 0, "أَعْطِ"),
+    # assimilated: the imperative without prothetic alef
+    ("وعد", "imperative", 0, "عِدْ"),
+    # gemination of a consonant written twice across a sukun
+    ("سكن", "perfect", 8, "سَكَنَّا"),
+    ("سكن", "perfect", 12, "سَكَنَّ"),
+    # hamza seats: hamza before kasra on yaa, hamza + alef as madda
+    ("قرأ", "imperfect", 2, "تَقْرَئِينَ"),
+    ("قرأ", "imperfect", 6, "يَقْرَآنِ"),
+    ("أكد", "imperfect", 0, "أُؤَكِّدُ"),
+    # Form IV keeps its hamza in the imperative; Form II (doubled middle) does not
+    ("أكرم", "imperative", 0, "أَكْرِمْ"),
+    ("أكد", "imperative", 0, "أَكِّدْ"),
+    # a doubled Form IV: the shadda on the last radical does not block Form IV
+    ("أحب", "imperative", 0, "أَحِبَّ"),
+    ("أحب", "imperative", 4, "أَحْبِبْنَ"),
+    # residue cells
+    ("آض", "perfect", 0, "إِضْتُ"),
+    ("آثر", "imperative", 0, "آثِرْ"),
+    ("آثر", "imperfect", 0, "أُوثِرُ"),
+    ("آثر", "imperfect_passive", 0, "أُوثَرُ"),
+    # doubly weak roots come whole from the residue table
+    ("حوى", "perfect", 0, "حَوَيْتُ"),
+    ("حوى", "perfect", 11, "حَوَوْا"),
+    ("حوى", "imperfect", 11, "يَحْوُونَ"),
+    ("حوى", "jussive", 3, "يَحْوِ"),
+    # Form I roots with an initial hamza: irregular imperatives
+    ("أكل", "imperative", 0, "كُلْ"),
+    ("أخذ", "imperative", 3, "خُذُوا"),
+    ("أذن", "imperative", 0, "اِئْذَنْ"),
+    ("ود", "perfect", 0, "وَدِدْتُ"),
+    ("ود", "perfect", 3, "وَدَّ"),
+]
+
+
+@pytest.mark.parametrize("lemma,attr,index,form", CELLS)
+def test_cell(lemma, attr, index, form):
+    assert getattr(conj(lemma), attr)[index] == form
+
+
+def test_residue_only_for_its_cells():
+    # آض has residue rows for some cells and the rules for the others.
+    t = conj("آض")
+    assert t.perfect[0] == "إِضْتُ"
+    assert t.perfect[3] == "آضَ"
+
+
+def test_verb_without_passive():
+    t = conj("آنث")
+    assert t.perfect[3] == "آنَثَ"
+    for name in ("perfect_passive", "imperfect_passive", "subjunctive_passive", "jussive_passive"):
+        assert getattr(t, name) == [None] * 13
+
+
+def test_active_rows_have_no_gaps():
+    t = conj("كتب")
+    for name in ("perfect", "imperfect", "subjunctive", "jussive", "imperative"):
+        assert all(isinstance(f, str) and f for f in getattr(t, name))
+
+
+@pytest.mark.parametrize("text", [
+    "كَتَبَ",          # vocalised
+    "اكرم",           # another alef spelling of أكرم
+    " كتب",           # not trimmed
+    "كتب ",
+    "",
+    "ktb",
+    "كتبت",           # an inflected form
+])
+def test_unknown_lemma(text):
+    with pytest.raises(ValueError, match="^not an Arabic verb we know$"):
+        conj(text)
+
+
+@pytest.mark.parametrize("lang", ["ara", "ar", "arabic"])
+def test_language_codes(lang):
+    assert zelvo.conjugate("كتب", lang).perfect[3] == "كَتَبَ"
