@@ -2,8 +2,11 @@
 
 #include "embedded.hpp"
 #include "unicode.hpp"
+#include "text.hpp"
 
 namespace zelvo::aze {
+
+using text::concat;
 
 namespace {
 
@@ -20,12 +23,6 @@ bool is_vowel(char32_t c) {
 const lexicon::CellMap kNoCells;
 
 bool has_ending(std::string_view word) { return word.ends_with("maq") || word.ends_with("mək"); }
-
-std::string cat(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (std::string_view p : parts) out += p;
-  return out;
-}
 
 }  // namespace
 
@@ -68,13 +65,13 @@ std::string productive(std::string_view tense, std::string_view person, std::str
   const bool pl = number == "PL";
   if (tense == "PST") {
     if (person == "1") return sg ? "m" : pl ? std::string(h.k) : "";
-    if (person == "2") return sg ? "n" : pl ? cat({"n", a4, "z"}) : "";
-    if (person == "3") return pl ? cat({"l", h.a2, "r"}) : "";
+    if (person == "2") return sg ? "n" : pl ? concat({"n", a4, "z"}) : "";
+    if (person == "3") return pl ? concat({"l", h.a2, "r"}) : "";
     return "";
   }
-  if (person == "1") return sg ? cat({h.a2, "m"}) : pl ? cat({a4, h.k}) : "";
-  if (person == "2") return sg ? cat({"s", h.a2, "n"}) : pl ? cat({"s", a4, "n", a4, "z"}) : "";
-  if (person == "3") return pl ? cat({"l", h.a2, "r"}) : "";
+  if (person == "1") return sg ? concat({h.a2, "m"}) : pl ? concat({a4, h.k}) : "";
+  if (person == "2") return sg ? concat({"s", h.a2, "n"}) : pl ? concat({"s", a4, "n", a4, "z"}) : "";
+  if (person == "3") return pl ? concat({"l", h.a2, "r"}) : "";
   return "";
 }
 
@@ -114,22 +111,22 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
   const Harmony& h = *harmony;
   if (tag == "V;NFIN") return infinitive;
   if (tag == "V;IMP;2;SG") return stem;
-  if (tag == "V;IMP;2;PL") return cat({stem, h.y, h.a4, "n"});
+  if (tag == "V;IMP;2;PL") return concat({stem, h.y, h.a4, "n"});
   auto parts = lexicon::split(tag, ';');
   if (parts.size() < 2) return std::nullopt;
   std::string_view tense = parts[1];
   std::string_view person = parts.size() > 2 ? parts[2] : "";
   std::string_view number = parts.size() > 3 ? parts[3] : "";
   std::string ending = productive(tense, person, number, h);
-  if (tense == "PRS") return cat({stem, h.y, h.a4, "r", ending});
-  if (tense == "AOR") return cat({stem, h.y, h.a2, "r", ending});
-  if (tense == "PST") return cat({stem, "d", h.a4, ending});
+  if (tense == "PRS") return concat({stem, h.y, h.a4, "r", ending});
+  if (tense == "AOR") return concat({stem, h.y, h.a2, "r", ending});
+  if (tense == "PST") return concat({stem, "d", h.a4, ending});
   if (tense == "FUT") {
     // -acaq/-əcək: its final q voices to ğ and its k to y before a vowel.
-    std::string base = cat({stem, h.y, h.a2, "c", h.a2});
+    std::string base = concat({stem, h.y, h.a2, "c", h.a2});
     bool vowel_next = !ending.empty() && is_vowel(utf8::decode(ending, 0).code_point);
-    if (vowel_next) return cat({base, h.back ? "ğ" : "y", ending});
-    return cat({base, h.k, ending});
+    if (vowel_next) return concat({base, h.back ? "ğ" : "y", ending});
+    return concat({base, h.k, ending});
   }
   return std::nullopt;
 }

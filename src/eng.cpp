@@ -5,8 +5,11 @@
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "unicode.hpp"
+#include "text.hpp"
 
 namespace zelvo::eng {
+
+using text::concat;
 
 namespace {
 
@@ -44,32 +47,24 @@ bool is_word_byte(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '\'';
 }
 
-std::string with(std::string_view stem, std::string_view ending) {
-  std::string out;
-  out.reserve(stem.size() + ending.size());
-  out += stem;
-  out += ending;
-  return out;
-}
-
 std::string present_participle(std::string_view s) {
-  if (s.size() > 1 && s.ends_with("ie")) return with(s.substr(0, s.size() - 2), "ying");
+  if (s.size() > 1 && s.ends_with("ie")) return concat(s.substr(0, s.size() - 2), "ying");
   if (!s.ends_with('e') || s.ends_with("ee") || s.ends_with("oe") || s.ends_with("ye")) {
-    return with(s, "ing");
+    return concat(s, "ing");
   }
   // From here on s ends in a single e.
-  if (s.size() == 2) return with(s.substr(0, 1), "ing");
-  if (keeps_e_before_ing(s)) return with(s, "ing");
-  return with(s.substr(0, s.size() - 1), "ing");  // "e" alone gives "ing"
+  if (s.size() == 2) return concat(s.substr(0, 1), "ing");
+  if (keeps_e_before_ing(s)) return concat(s, "ing");
+  return concat(s.substr(0, s.size() - 1), "ing");  // "e" alone gives "ing"
 }
 
 std::string third_singular(std::string_view s) {
-  if (has_consonant_y(s)) return with(s.substr(0, s.size() - 1), "ies");
+  if (has_consonant_y(s)) return concat(s.substr(0, s.size() - 1), "ies");
   if (s.ends_with('s') || s.ends_with('x') || s.ends_with('z') || s.ends_with("ch") ||
       s.ends_with("sh") || s.ends_with('o')) {
-    return with(s, "es");
+    return concat(s, "es");
   }
-  return with(s, "s");
+  return concat(s, "s");
 }
 
 std::array<std::string, 6> repeated(const std::string& form) {
@@ -77,7 +72,7 @@ std::array<std::string, 6> repeated(const std::string& form) {
 }
 
 std::array<std::string, 6> prefixed(std::string_view word, const std::string& form) {
-  return repeated(with(word, form));
+  return repeated(concat(word, form));
 }
 
 }  // namespace
@@ -125,9 +120,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 
 std::string Verb::regular_past() const {
   const std::string& s = infinitive;
-  if (has_consonant_y(s)) return with(std::string_view(s).substr(0, s.size() - 1), "ied");
-  if (s.ends_with('e')) return with(s, "d");
-  return with(s, "ed");
+  if (has_consonant_y(s)) return concat(std::string_view(s).substr(0, s.size() - 1), "ied");
+  if (s.ends_with('e')) return concat(s, "d");
+  return concat(s, "ed");
 }
 
 std::string Verb::past() const { return row.past ? std::string(*row.past) : regular_past(); }
@@ -167,7 +162,7 @@ Table Table::build(const Verb& verb) {
     t.past_row = repeated(t.past);
   }
   t.present_perfect_row = prefixed("have ", t.past_participle);
-  t.present_perfect_row[2] = with("has ", t.past_participle);
+  t.present_perfect_row[2] = concat("has ", t.past_participle);
   t.past_perfect_row = prefixed("had ", t.past_participle);
   t.future_row = prefixed("will ", t.infinitive);
   t.future_perfect_row = prefixed("will have ", t.past_participle);

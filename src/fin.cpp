@@ -3,8 +3,11 @@
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "unicode.hpp"
+#include "text.hpp"
 
 namespace zelvo::fin {
+
+using text::concat;
 
 namespace {
 
@@ -16,14 +19,6 @@ constexpr std::array<std::string_view, 6> kOllaPast = {"olin", "olit", "oli",
 
 // Person endings shared by every tense but the third persons.
 constexpr std::array<std::string_view, 6> kPersonEndings = {"n", "t", "", "mme", "tte", ""};
-
-std::string concat(std::string_view a, std::string_view b) {
-  std::string out;
-  out.reserve(a.size() + b.size());
-  out += a;
-  out += b;
-  return out;
-}
 
 std::string_view drop_last(std::string_view text, std::size_t count) {
   return utf8::drop_last_chars(text, count);

@@ -5,8 +5,11 @@
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "unicode.hpp"
+#include "text.hpp"
 
 namespace zelvo::fra {
+
+using text::concat;
 
 namespace {
 
@@ -154,15 +157,6 @@ std::string circumflexed(std::string_view base) {
     end -= c.length;
   }
   return std::string(base);
-}
-
-std::string concat(std::string_view a, std::string_view b, std::string_view c = {}) {
-  std::string out;
-  out.reserve(a.size() + b.size() + c.size());
-  out += a;
-  out += b;
-  out += c;
-  return out;
 }
 
 int slot_of(Person person, Number number) {

@@ -5,8 +5,11 @@
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "unicode.hpp"
+#include "text.hpp"
 
 namespace zelvo::jpn {
+
+using text::concat;
 
 namespace {
 
@@ -44,12 +47,6 @@ std::string_view past_ending(VerbClass c, std::string_view final) {
   return "った";
 }
 
-std::string join(std::string_view a, std::string_view b) {
-  std::string out(a);
-  out += b;
-  return out;
-}
-
 // D without `suffix`, or D itself when it does not end in it.
 std::string_view without_suffix(std::string_view d, std::string_view suffix) {
   return d.ends_with(suffix) ? d.substr(0, d.size() - suffix.size()) : d;
@@ -59,18 +56,18 @@ std::string godan_form(VerbClass c, std::string_view d, int index) {
   const auto [head, final] = split_last(d);
   const KanaRow row = row_of(final);
   switch (index) {
-    case 1: return join(head, c == VerbClass::rspecial ? "い" : row.i);
-    case 2: return join(head, row.a);
+    case 1: return concat(head, c == VerbClass::rspecial ? "い" : row.i);
+    case 2: return concat(head, row.a);
     case 3:
-    case 4: return join(head, row.e);
-    default: return join(head, past_ending(c, final));
+    case 4: return concat(head, row.e);
+    default: return concat(head, past_ending(c, final));
   }
 }
 
 std::string ichidan_form(std::string_view d, int index) {
   const std::string_view head = split_last(d).first;
   constexpr std::string_view kEndings[] = {"", "", "", "れ", "ろ", "た"};
-  return join(head, kEndings[index]);
+  return concat(head, kEndings[index]);
 }
 
 // する and ずる verbs: the prefix before the auxiliary stays, the rest is
@@ -79,7 +76,7 @@ std::string sahen_form(std::string_view d, bool voiced, int index) {
   constexpr std::string_view kSuru[] = {"", "し", "し", "すれ", "しろ", "した"};
   constexpr std::string_view kZuru[] = {"", "じ", "じ", "ずれ", "じろ", "じた"};
   const std::string_view prefix = without_suffix(d, voiced ? "ずる" : "する");
-  return join(prefix, voiced ? kZuru[index] : kSuru[index]);
+  return concat(prefix, voiced ? kZuru[index] : kSuru[index]);
 }
 
 // 来る: in kana the whole くる changes (き, こ, くれ, こい, きた); in the kanji
@@ -87,10 +84,10 @@ std::string sahen_form(std::string_view d, bool voiced, int index) {
 std::string kuru_form(std::string_view d, int index) {
   if (d.ends_with("くる")) {
     constexpr std::string_view kEndings[] = {"", "き", "こ", "くれ", "こい", "きた"};
-    return join(d.substr(0, d.size() - std::string_view("くる").size()), kEndings[index]);
+    return concat(d.substr(0, d.size() - std::string_view("くる").size()), kEndings[index]);
   }
   constexpr std::string_view kEndings[] = {"", "", "", "れ", "い", "た"};
-  return join(split_last(d).first, kEndings[index]);
+  return concat(split_last(d).first, kEndings[index]);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "unicode.hpp"
+#include "text.hpp"
 
 namespace zelvo::kor {
+
+using text::concat;
 
 namespace {
 
@@ -36,12 +39,6 @@ std::string recompose(std::string_view head, int initial, int vowel, int final,
   std::string out(head);
   put(out, initial, vowel, final);
   out += tail;
-  return out;
-}
-
-std::string concat(std::string_view a, std::string_view b) {
-  std::string out(a);
-  out += b;
   return out;
 }
 

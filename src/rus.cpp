@@ -8,8 +8,11 @@
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "unicode.hpp"
+#include "text.hpp"
 
 namespace zelvo::rus {
+
+using text::concat;
 
 namespace {
 
@@ -102,14 +105,6 @@ char32_t last_char(std::string_view text) {
 }
 
 bool ends_in_vowel(std::string_view text) { return is_vowel(last_char(text)); }
-
-std::string concat(std::string_view a, std::string_view b) {
-  std::string out;
-  out.reserve(a.size() + b.size());
-  out += a;
-  out += b;
-  return out;
-}
 
 // First conjugation (-ю/-у, -ешь, ... -ют/-ут) and the -нуть set.
 constexpr std::array<std::string_view, 6> kFirst = {"ю", "ешь", "ет", "ем", "ете", "ют"};

@@ -5,8 +5,11 @@
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "unicode.hpp"
+#include "text.hpp"
 
 namespace zelvo::spa {
+
+using text::concat;
 
 namespace {
 
@@ -125,23 +128,6 @@ std::string encode_all(std::u32string_view s) {
   return out;
 }
 
-std::string cat(std::string_view a, std::string_view b) {
-  std::string out;
-  out.reserve(a.size() + b.size());
-  out += a;
-  out += b;
-  return out;
-}
-
-std::string cat(std::string_view a, std::string_view b, std::string_view c) {
-  std::string out;
-  out.reserve(a.size() + b.size() + c.size());
-  out += a;
-  out += b;
-  out += c;
-  return out;
-}
-
 std::optional<std::string_view> optional_field(const std::vector<std::string_view>& f,
                                                std::size_t i) {
   if (i >= f.size() || !lex::has_value(f[i])) return std::nullopt;
@@ -241,8 +227,8 @@ std::string strong_preterite(std::string_view pret1, int slot) {
   std::string_view b = pret1;
   if (b.ends_with('e')) b.remove_suffix(1);
   static constexpr std::string_view kEndings[] = {"", "iste", "o", "imos", "isteis"};
-  if (slot < 5) return cat(b, kEndings[slot]);
-  return cat(b, b.ends_with('j') ? "eron" : "ieron");
+  if (slot < 5) return concat(b, kEndings[slot]);
+  return concat(b, b.ends_with('j') ? "eron" : "ieron");
 }
 
 // The future and conditional stem of a verb without its own: the
@@ -294,7 +280,7 @@ std::string replace_last(std::string_view text, std::initializer_list<std::strin
     }
   }
   if (best == std::string_view::npos) return std::string(text);
-  return cat(text.substr(0, best), replacement, text.substr(best + length));
+  return concat(text.substr(0, best), replacement, text.substr(best + length));
 }
 
 std::vector<std::size_t> nuclei(std::u32string_view word) {
@@ -372,11 +358,11 @@ std::string Verb::raised_stem() const {
       if (!silent_u) {
         const StemClass c = *stem_class;
         if (d.code_point == U'e' && (c == StemClass::Ie || c == StemClass::Ei)) {
-          return cat(std::string_view(stem).substr(0, start), "i",
+          return concat(std::string_view(stem).substr(0, start), "i",
                      std::string_view(stem).substr(start + 1));
         }
         if (d.code_point == U'o' && c == StemClass::Ue) {
-          return cat(std::string_view(stem).substr(0, start), "u",
+          return concat(std::string_view(stem).substr(0, start), "u",
                      std::string_view(stem).substr(start + 1));
         }
         return stem;
@@ -400,7 +386,7 @@ std::string Verb::stressed_stem() const {
           s = stem;
         } else {
           const bool after_g = at > 0 && stem[at - 1] == 'g';  // avergüenzo, agüero
-          s = cat(std::string_view(stem).substr(0, at), after_g ? "üe" : "ue",
+          s = concat(std::string_view(stem).substr(0, at), after_g ? "üe" : "ue",
                   std::string_view(stem).substr(at + 1));
         }
         break;
@@ -413,8 +399,8 @@ std::string Verb::stressed_stem() const {
     }
   }
   // A diphthong cannot begin a word bare: errar -> yerro, oler -> huelo.
-  if (s.size() >= 2 && s.starts_with("ie")) return cat("y", std::string_view(s).substr(1));
-  if (s.size() >= 2 && s.starts_with("ue")) return cat("h", s);
+  if (s.size() >= 2 && s.starts_with("ie")) return concat("y", std::string_view(s).substr(1));
+  if (s.size() >= 2 && s.starts_with("ue")) return concat("h", s);
   return s;
 }
 
@@ -544,16 +530,16 @@ std::string Verb::prefixed(std::string_view form) const {
   if (prefix.empty()) return std::string(form);
   std::u32string w = decode_all(form);
   const std::vector<std::size_t> nuc = nuclei(w);
-  if (nuc.size() != 1 || is_accented(w[nuc[0]])) return cat(prefix, form);
+  if (nuc.size() != 1 || is_accented(w[nuc[0]])) return concat(prefix, form);
   const char32_t last = w.back();
-  if (!is_vowel(last) && last != U'n' && last != U's') return cat(prefix, form);
+  if (!is_vowel(last) && last != U'n' && last != U's') return concat(prefix, form);
   w[nuc[0]] = with_acute(w[nuc[0]]);
   return prefix + encode_all(w);
 }
 
 std::optional<std::string> Verb::preterite_third_plural() const {
   if (entry->pret6) return prefixed((*entry->pret6)[5]);
-  if (entry->pret1) return cat(prefix, strong_preterite(*entry->pret1, 5));
+  if (entry->pret1) return concat(prefix, strong_preterite(*entry->pret1, 5));
   return std::nullopt;
 }
 
@@ -566,14 +552,14 @@ std::string Verb::lexicon_form(Tense tense, int slot) const {
       return e.impf6 ? prefixed((*e.impf6)[slot]) : regular_form(tense, slot);
     case Tense::Preterite:
       if (e.pret6) return prefixed((*e.pret6)[slot]);
-      if (e.pret1) return cat(prefix, strong_preterite(*e.pret1, slot));
+      if (e.pret1) return concat(prefix, strong_preterite(*e.pret1, slot));
       return regular_form(tense, slot);
     case Tense::Future:
     case Tense::Conditional:
-      if (e.fut_stem) return cat(prefix, *e.fut_stem, ending);
+      if (e.fut_stem) return concat(prefix, *e.fut_stem, ending);
       return future_base(infinitive) + std::string(ending);
     case Tense::SubjunctivePresent: {
-      if (e.subj.find(',') == std::string_view::npos) return cat(prefix, e.subj, ending);
+      if (e.subj.find(',') == std::string_view::npos) return concat(prefix, e.subj, ending);
       const std::vector<std::string_view> forms = lex::split(e.subj, ',');
       if (forms.size() != 6) return regular_form(tense, slot);  // refused by the table check
       return prefixed(forms[slot]);
@@ -591,7 +577,7 @@ std::string Verb::lexicon_form(Tense tense, int slot) const {
       static constexpr std::string_view kVowel[] = {"a", "e"};
       static constexpr std::string_view kPersons[] = {"", "s", "", "mos", "is", "n"};
       const std::string_view v = kVowel[tense == Tense::SubjunctiveFuture ? 1 : 0];
-      return cat(*base, v, kPersons[slot]);
+      return concat(*base, v, kPersons[slot]);
     }
   }
   return {};
@@ -609,7 +595,7 @@ std::string Verb::conjugate(Tense tense, Person person, Number number) const {
     return "—";
   }
   std::string form = plain(tense, slot);
-  if (reflexive) return cat(kPronouns[slot], " ", form);
+  if (reflexive) return concat(kPronouns[slot], " ", form);
   return form;
 }
 
@@ -657,21 +643,21 @@ std::string Verb::analytic(Tense aux, Person person, Number number) const {
 }
 
 std::string Verb::gerund() const {
-  if (entry && entry->ger) return cat(prefix, *entry->ger);
+  if (entry && entry->ger) return concat(prefix, *entry->ger);
   if (conj == Conj::Ar) return attach_stem(stem, "ando");
   return attach_stem(raised_stem(), "iendo");
 }
 
 std::string Verb::past_participle() const {
-  if (entry) return cat(prefix, entry->pp);
+  if (entry) return concat(prefix, entry->pp);
   const std::string_view inf = infinitive;
   const std::string_view regular = conj == Conj::Ar ? "ado" : "ido";
   if (inf.size() <= 3) return attach(regular);
-  if (inf.ends_with("brir")) return cat(inf.substr(0, inf.size() - 4), "bierto");
-  if (inf.size() > 5 && inf.ends_with("cribir")) return cat(inf.substr(0, inf.size() - 6), "crito");
+  if (inf.ends_with("brir")) return concat(inf.substr(0, inf.size() - 4), "bierto");
+  if (inf.size() > 5 && inf.ends_with("cribir")) return concat(inf.substr(0, inf.size() - 6), "crito");
   if (inf.size() == 4) return attach(regular);
-  if (inf.ends_with("olver")) return cat(inf.substr(0, inf.size() - 5), "uelto");
-  if (inf.ends_with("morir")) return cat(inf.substr(0, inf.size() - 5), "muerto");
+  if (inf.ends_with("olver")) return concat(inf.substr(0, inf.size() - 5), "uelto");
+  if (inf.ends_with("morir")) return concat(inf.substr(0, inf.size() - 5), "muerto");
   if (inf == "romper") return "roto";
   if (inf == "pudrir") return "podrido";
   return attach(regular);
@@ -734,7 +720,7 @@ std::optional<std::string> Verb::imperative(Person person, Number number) const 
 
   const std::u32string bare32 = decode_all(bare);
   const std::vector<std::size_t> bare_nuclei = nuclei(bare32);
-  std::u32string joined = decode_all(cat(adjusted, pronoun));
+  std::u32string joined = decode_all(concat(adjusted, pronoun));
   if (bare_nuclei.empty()) return encode_all(joined);
   const std::size_t k = stress_of(bare32, bare_nuclei, true);
   const char32_t vowel = bare32[bare_nuclei[k]];

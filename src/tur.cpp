@@ -3,8 +3,11 @@
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "unicode.hpp"
+#include "text.hpp"
 
 namespace zelvo::tur {
+
+using text::concat;
 
 namespace {
 
@@ -62,12 +65,6 @@ bool is_voiceless(char32_t c) {
   }
 }
 
-std::string cat(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (std::string_view p : parts) out += p;
-  return out;
-}
-
 std::optional<std::string> owned(std::optional<std::string_view> cell) {
   if (!cell) return std::nullopt;
   return std::string(*cell);
@@ -107,29 +104,29 @@ std::string_view four(std::string_view text) {
 }
 
 std::string add_vowel(std::string_view base, std::string_view vowel, std::string_view suffix) {
-  if (base.empty()) return cat({vowel, suffix});
-  if (ends_in_vowel(base)) return cat({base, "y", vowel, suffix});
+  if (base.empty()) return concat({vowel, suffix});
+  if (ends_in_vowel(base)) return concat({base, "y", vowel, suffix});
   // A final k voices to ğ before a vowel: gelecek + im -> geleceğim.
-  if (base.back() == 'k') return cat({base.substr(0, base.size() - 1), "ğ", vowel, suffix});
-  return cat({base, vowel, suffix});
+  if (base.back() == 'k') return concat({base.substr(0, base.size() - 1), "ğ", vowel, suffix});
+  return concat({base, vowel, suffix});
 }
 
 std::string add_vowel_stem(std::string_view stem, std::string_view vowel, std::string_view suffix) {
-  if (ends_in_vowel(stem)) return cat({stem, "y", vowel, suffix});
-  return cat({stem, vowel, suffix});
+  if (ends_in_vowel(stem)) return concat({stem, "y", vowel, suffix});
+  return concat({stem, vowel, suffix});
 }
 
 std::array<std::string, 6> set1(std::string_view base) {
   std::string_view f = four(base);
   std::string_view t = two(base);
-  return {add_vowel(base, f, "m"), cat({base, "s", f, "n"}),           std::string(base),
-          add_vowel(base, f, "z"), cat({base, "s", f, "n", f, "z"}), cat({base, "l", t, "r"})};
+  return {add_vowel(base, f, "m"), concat({base, "s", f, "n"}),           std::string(base),
+          add_vowel(base, f, "z"), concat({base, "s", f, "n", f, "z"}), concat({base, "l", t, "r"})};
 }
 
 std::array<std::string, 6> set2(std::string_view base) {
   std::string_view f = four(base);
-  return {cat({base, "m"}), cat({base, "n"}),         std::string(base),
-          cat({base, "k"}), cat({base, "n", f, "z"}), cat({base, "l", two(base), "r"})};
+  return {concat({base, "m"}), concat({base, "n"}),         std::string(base),
+          concat({base, "k"}), concat({base, "n", f, "z"}), concat({base, "l", two(base), "r"})};
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
@@ -163,8 +160,8 @@ std::string Verb::aorist_base() const {
   if (ends_in_vowel(stem)) return stem + "r";
   // Polysyllabic stems take -Ir; monosyllables -Ar (the -Ir monosyllables
   // such as gel- and al- are in the lexicon).
-  if (vowel_count(stem) > 1) return cat({stem, four(stem), "r"});
-  return cat({stem, two(stem), "r"});
+  if (vowel_count(stem) > 1) return concat({stem, four(stem), "r"});
+  return concat({stem, two(stem), "r"});
 }
 
 std::string Verb::progressive_base() const {
@@ -172,18 +169,18 @@ std::string Verb::progressive_base() const {
   // The -Iyor suffix swallows a stem-final vowel: bekle- -> bekliyor.
   std::string_view base = stem;
   if (ends_in_vowel(base)) base = utf8::drop_last_chars(base, 1);
-  return cat({base, four(base), "yor"});
+  return concat({base, four(base), "yor"});
 }
 
 std::string Verb::future_base() const {
   if (future) return *future;
   std::string_view t = two(stem);
-  return add_vowel_stem(stem, t, cat({"c", t, "k"}));
+  return add_vowel_stem(stem, t, concat({"c", t, "k"}));
 }
 
 std::string Verb::evidential_base() const {
   if (evidential) return *evidential;
-  return cat({stem, "m", four(stem), "ş"});
+  return concat({stem, "m", four(stem), "ş"});
 }
 
 std::array<std::string, 6> Verb::row(int tense) const {
@@ -194,13 +191,13 @@ std::array<std::string, 6> Verb::row(int tense) const {
     case 3: {
       if (past) return set2(*past);
       std::string_view d = is_voiceless(last_char(stem).value_or(U'a')) ? "t" : "d";
-      return set2(cat({stem, d, four(stem)}));
+      return set2(concat({stem, d, four(stem)}));
     }
     case 4: return set1(evidential_base());
     default: {
       if (necessitative) return set1(*necessitative);
       std::string_view t = two(stem);
-      return set1(cat({stem, "m", t, "l", t == "a" ? "ı" : "i"}));
+      return set1(concat({stem, "m", t, "l", t == "a" ? "ı" : "i"}));
     }
   }
 }

@@ -5,8 +5,11 @@
 #include "deu/orthography.hpp"
 #include "deu/prefix.hpp"
 #include "unicode.hpp"
+#include "text.hpp"
 
 namespace zelvo::deu {
+
+using text::concat;
 
 namespace {
 
@@ -128,23 +131,6 @@ bool has_uppercase(std::string_view word) {
     pos += d.length;
   }
   return false;
-}
-
-std::string concat(std::string_view a, std::string_view b) {
-  std::string out;
-  out.reserve(a.size() + b.size());
-  out += a;
-  out += b;
-  return out;
-}
-
-std::string concat(std::string_view a, std::string_view b, std::string_view c) {
-  std::string out;
-  out.reserve(a.size() + b.size() + c.size());
-  out += a;
-  out += b;
-  out += c;
-  return out;
 }
 
 // A form of the base joined with the head.
