@@ -53,12 +53,10 @@ def test_unknown_language_message_keeps_the_text_as_passed(lang):
 
 def test_default_language_is_german():
     assert resolve("deu") == "deu"
-    try:
-        result = zelvo.conjugate("aufstehen")
-    except NotImplementedError as e:
-        assert "German" in str(e)
-    else:
-        assert type(result).__name__ == "Conjugation"
+    result = zelvo.conjugate("aufstehen")
+    assert type(result) is zelvo.Conjugation
+    assert result.present[0] == "stehe auf"
+    assert zelvo.conjugate("parler", lang="fra").present[0] == "parle"
 
 
 def test_module_contents_in_order():
