@@ -158,7 +158,7 @@ HAND_CLASSES = {
         soterrar desasosegar ensangrentar
         aserrar incensar hacendar cogobernar desherbar enhestar transcender subtender
         reverter reinvertir perquirir desencerrar perniquebrar encentar decentar herbar
-        desconsentir
+        desconsentir desosegar
     """,
     "ue": """
         estercolar apercollar trascordar malsonar desvergonzar
