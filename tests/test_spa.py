@@ -135,6 +135,50 @@ def test_stem_change_classes(verb, attr, index, form):
     assert (value if index is None else value[index]) == form
 
 
+# Less common members of each class: prefixed derivatives and verbs whose
+# source paradigm is regular or unaccented where the norm is not.
+@pytest.mark.parametrize(
+    "verb,attr,index,form",
+    [
+        ("aserrar", "present", 0, "asierro"),
+        ("incensar", "subjunctive_present", 2, "inciense"),
+        ("desherbar", "present", 0, "deshierbo"),
+        ("cogobernar", "present", 5, "cogobiernan"),
+        ("transcender", "present", 2, "transciende"),
+        ("reinvertir", "present", 0, "reinvierto"),
+        ("reinvertir", "preterite", 2, "reinvirtió"),
+        ("perquirir", "present", 0, "perquiero"),
+        ("perquirir", "preterite", 2, "perquirió"),
+        ("ensoñar", "present", 0, "ensueño"),
+        ("superpoblar", "present", 2, "superpuebla"),
+        ("contorcer", "present", 0, "contuerzo"),
+        ("contorcerse", "imperative", 0, "contuércete"),
+        ("remoler", "subjunctive_present", 0, "remuela"),
+        ("solver", "past_participle", None, "suelto"),
+        ("descomedir", "present", 2, "descomide"),
+        ("descomedir", "subjunctive_present", 3, "descomidamos"),
+        ("descomedir", "gerund", None, "descomidiendo"),
+        ("reseguir", "present", 0, "resigo"),
+        ("taquigrafiar", "present", 0, "taquigrafío"),
+        ("serigrafiar", "subjunctive_present", 0, "serigrafíe"),
+        ("extasiarse", "imperative", 0, "extasíate"),
+        ("escalofriar", "present", 5, "escalofrían"),
+        ("descafeinar", "present", 0, "descafeíno"),
+        ("homogeneizar", "subjunctive_present", 0, "homogeneíce"),
+        ("ahitar", "present", 0, "ahíto"),
+        ("sobrehilar", "present", 2, "sobrehíla"),
+        ("discontinuar", "present", 0, "discontinúo"),
+        ("revaluar", "present", 2, "revalúa"),
+        ("garuar", "present", 2, "garúa"),
+        ("desembaular", "present", 0, "desembaúlo"),
+        ("desembaular", "present", 3, "desembaulamos"),
+    ],
+)
+def test_rarer_stem_changers(verb, attr, index, form):
+    value = getattr(conj(verb), attr)
+    assert (value if index is None else value[index]) == form
+
+
 @pytest.mark.parametrize(
     "verb,attr,index,form",
     [
@@ -187,6 +231,8 @@ def test_stem_change_classes(verb, attr, index, form):
         ("sonreír", "present", 0, "sonrío"),
         ("salir", "future", 0, "saldré"),
         ("andar", "preterite", 0, "anduve"),
+        ("desasir", "present", 0, "desasgo"),
+        ("desasir", "imperative", 1, "desasga"),
         # exact-only rows do not catch longer verbs
         ("toser", "present", 0, "toso"),
         ("mandar", "preterite", 0, "mandé"),
