@@ -18,7 +18,7 @@ def forms(word):
         # ichidan
         ("食べる", ["食べる", "食べ", "食べ", "食べれ", "食べろ", "食べた"]),
         ("見る", ["見る", "見", "見", "見れ", "見ろ", "見た"]),
-        ("いる", ["いる", "い", "い", "いれ", "いろ", "いた"]),
+        ("居る", ["居る", "居", "居", "居れ", "居ろ", "居た"]),
         ("起きる", ["起きる", "起き", "起き", "起きれ", "起きろ", "起きた"]),
         # godan, one row per final kana
         ("会う", ["会う", "会い", "会わ", "会え", "会え", "会った"]),
@@ -65,6 +65,35 @@ def test_classes(word, expected):
     assert forms(word) == expected
 
 
+@pytest.mark.parametrize(
+    "word,expected",
+    [
+        # ichidan: a Sino-Japanese -じる verb and a compound whose last member is 出る
+        ("存じる", ["存じる", "存じ", "存じ", "存じれ", "存じろ", "存じた"]),
+        ("申し出る", ["申し出る", "申し出", "申し出", "申し出れ", "申し出ろ", "申し出た"]),
+        # ~入れる is ichidan, ~入る godan
+        ("差し入れる", ["差し入れる", "差し入れ", "差し入れ", "差し入れれ", "差し入れろ", "差し入れた"]),
+        ("恐れ入る", ["恐れ入る", "恐れ入り", "恐れ入ら", "恐れ入れ", "恐れ入れ", "恐れ入った"]),
+        # godan compounds
+        ("召し上がる", ["召し上がる", "召し上がり", "召し上がら", "召し上がれ", "召し上がれ", "召し上がった"]),
+        ("見つけ出す", ["見つけ出す", "見つけ出し", "見つけ出さ", "見つけ出せ", "見つけ出せ", "見つけ出した"]),
+        # godan in -iru / -eru
+        ("千切る", ["千切る", "千切り", "千切ら", "千切れ", "千切れ", "千切った"]),
+        ("火照る", ["火照る", "火照り", "火照ら", "火照れ", "火照れ", "火照った"]),
+        ("炒る", ["炒る", "炒り", "炒ら", "炒れ", "炒れ", "炒った"]),
+        ("値切る", ["値切る", "値切り", "値切ら", "値切れ", "値切れ", "値切った"]),
+        # a godan verb that merely ends in する
+        ("すする", ["すする", "すすり", "すすら", "すすれ", "すすれ", "すすった"]),
+        # suru: a compound with a native noun, a single-kanji verb; zuru
+        ("値上げする", ["値上げする", "値上げし", "値上げし", "値上げすれ", "値上げしろ", "値上げした"]),
+        ("辞する", ["辞する", "辞し", "辞し", "辞すれ", "辞しろ", "辞した"]),
+        ("存ずる", ["存ずる", "存じ", "存じ", "存ずれ", "存じろ", "存じた"]),
+    ],
+)
+def test_more_lexicon_rows(word, expected):
+    assert forms(word) == expected
+
+
 def test_trimmed_and_repr():
     r = zelvo.conjugate("  書く ", "jpn")
     assert r.terminal == "書く"
@@ -85,6 +114,7 @@ def test_trimmed_and_repr():
         # shaped like verbs, but not lexicon keys in this spelling
         ("かく", "not a known Japanese verb"),
         ("かえる", "not a known Japanese verb"),
+        ("いる", "not a known Japanese verb"),  # 居る (ichidan) or 要る (godan)
         ("書くる", "not a known Japanese verb"),
         ("る", "not a known Japanese verb"),
         ("taberu", "not a known Japanese verb"),
