@@ -19,6 +19,7 @@ def forms(word):
         ("食べる", ["食べる", "食べ", "食べ", "食べれ", "食べろ", "食べた"]),
         ("見る", ["見る", "見", "見", "見れ", "見ろ", "見た"]),
         ("居る", ["居る", "居", "居", "居れ", "居ろ", "居た"]),
+        ("いる", ["いる", "い", "い", "いれ", "いろ", "いた"]),  # "to be", not 要る
         ("起きる", ["起きる", "起き", "起き", "起きれ", "起きろ", "起きた"]),
         # godan, one row per final kana
         ("会う", ["会う", "会い", "会わ", "会え", "会え", "会った"]),
@@ -114,7 +115,6 @@ def test_trimmed_and_repr():
         # shaped like verbs, but not lexicon keys in this spelling
         ("かく", "not a known Japanese verb"),
         ("かえる", "not a known Japanese verb"),
-        ("いる", "not a known Japanese verb"),  # 居る (ichidan) or 要る (godan)
         ("書くる", "not a known Japanese verb"),
         ("る", "not a known Japanese verb"),
         ("taberu", "not a known Japanese verb"),

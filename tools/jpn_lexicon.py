@@ -583,10 +583,12 @@ RSPECIAL = "いらっしゃる ござる なさる 下さる くださる おっ
 
 KURU = "来る くる やってくる やって来る"
 
-# Kana spellings that are several different verbs: never a key.  いる is the
-# usual kana spelling of both 居る (ichidan: いない) and 要る (godan: いらない).
+# Kana spellings that are several different verbs: never a key.  いる is
+# kept although 要る (godan: いらない) is also written so: as "to be" (居る,
+# ichidan: いない) it is one of the commonest verbs of the language, and is
+# nearly always written in kana; 要る has its kanji spelling as a key.
 AMBIGUOUS = {"かく", "かえる", "あせる", "まじる", "しる", "はいる", "へる", "のぼる", "はかる",
-             "さわる", "いる"}
+             "さわる"}
 
 
 def words(block):
