@@ -701,11 +701,14 @@ def choose(lemma, parts, evidence):
     return row
 
 
-def add_predicted(lemma, row, evidence, predicted):
+def add_predicted(lemma, row, evidence, predicted, parts):
     """Adds to `row` the predicted principal parts that the rules get
-    wrong, one at a time and only where the attested `evidence` loses
-    nothing, then drops every cell the others make redundant."""
+    wrong, where the attested `evidence` loses nothing (a predicted cell
+    may bring along attested `parts` that it would otherwise spoil: a
+    participle in -nnut needs the source's imp2pl -tkaa beside it), then
+    drops every cell the others make redundant."""
     guess = {DIRECT[c]: v for c, v in predicted.items() if DIRECT[c] not in evidence}
+    available = {**predicted, **parts}
 
     def score(r):
         t = Model(lemma, r).table()
@@ -713,12 +716,23 @@ def add_predicted(lemma, row, evidence, predicted):
                 sum(t.get(k) != v for k, v in guess.items()))
 
     best = score(row)
-    for c in CELLS:
-        if c in predicted and c not in row:
+    improved = True
+    while improved:
+        improved = False
+        for c in CELLS:
+            if c not in predicted or c in row:
+                continue
             trial = {**row, c: predicted[c]}
             s = score(trial)
+            if s >= best:
+                t = Model(lemma, trial).table()
+                for k, v in list(evidence.items()) + list(guess.items()):
+                    f = responsible(k)
+                    if t.get(k) != v and f in available and f not in trial:
+                        trial[f] = available[f]
+                s = score(trial)
             if s < best:
-                row, best = trial, s
+                row, best, improved = trial, s, True
     for c in list(row):
         trial = {k: v for k, v in row.items() if k != c}
         s = score(trial)
@@ -751,7 +765,7 @@ def build(source, predict=True):
             predicted = {c: v for c, v in verbtypes.predict(lemma).parts.items()
                          if c not in parts}
             before = set(row)
-            row = add_predicted(lemma, row, evidence, predicted)
+            row = add_predicted(lemma, row, evidence, predicted, parts)
             new = [c for c in row if c not in parts]
             if new:
                 filled["cells"] += len(new)
@@ -932,7 +946,7 @@ def validate(source):
         evidence = {DIRECT["nut"]: parts["nut"]}
         row = choose(lemma, {"nut": parts["nut"]}, evidence)
         predicted = {c: v for c, v in verbtypes.predict(lemma).parts.items() if c != "nut"}
-        filled = add_predicted(lemma, row, evidence, predicted)
+        filled = add_predicted(lemma, row, evidence, predicted, {"nut": parts["nut"]})
         bare, full = Model(lemma, row).table(), Model(lemma, filled).table()
         n += len(cells)
         without += sum(bare[k] == v for k, v in cells.items())

@@ -179,8 +179,12 @@ def strengthen(stem):
         # Two vowels in two syllables: a lost k (laota -> lakoaa, paeta ->
         # pakenee), except after i (niiata -> niiaa) and not always after a
         # long vowel or diphthong (huoata -> huokaa, buuata -> buuaa).
-        label = "i0" if head[-1] == "i" and len(head) >= 2 else "0long" if (
-            len(head) >= 2 and head[-2] in VOWELS) else "0"
+        if len(head) >= 2 and head[-1] == "i" and (head[-2] not in VOWELS or head[-2] == "i"):
+            label = "i0"
+        elif len(head) >= 2 and head[-2] in VOWELS:
+            label = "0long"
+        else:
+            label = "0"
         return head + "k" + vowels, label
     return stem, None
 
