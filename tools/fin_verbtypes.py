@@ -55,22 +55,23 @@ class Prediction:
     unsure: dict = field(default_factory=dict)
 
 
-def syllables(word):
-    """Vowel groups: each run of vowels counts as one syllable (good enough
-    for stems, where a run is a long vowel or a diphthong)."""
-    n, prev = 0, False
-    for c in word:
-        v = c in VOWELS
-        if v and not prev:
-            n += 1
-        prev = v
-    return n
-
-
 def _one_syllable(v1, v2):
     """Whether two adjacent vowels are one syllable: a long vowel or a
     diphthong (ai, au, ie, uo, yö, äy, ...)."""
     return v1 == v2 or v2 in "iuy" or v1 + v2 in ("ie", "uo", "yö")
+
+
+def syllables(word):
+    """The number of syllables: each vowel, long vowel or diphthong (taken
+    greedily from the left: ai-e, i-o-a) is one."""
+    n = i = 0
+    while i < len(word):
+        if word[i] in VOWELS:
+            n += 1
+            if i + 1 < len(word) and word[i + 1] in VOWELS and _one_syllable(word[i], word[i + 1]):
+                i += 1
+        i += 1
+    return n
 
 
 def split_last_onset(stem):
@@ -347,8 +348,8 @@ def type_2(w, a, b):
     """-da/-dä after a vowel: saa-da, juo-da, voi-da, arvioi-da."""
     u = "u" if a == "a" else "y"
     s = w[:-2]
-    if s.endswith(("uo", "yö", "ie")) and syllables(s) == 1:
-        past = s[:-2] + s[-1] + "i"  # juo -> joi, vie -> vei
+    if s.endswith(("uo", "yö", "ie")) and (len(s) == 2 or s[-3] not in VOWELS):
+        past = s[:-2] + s[-1] + "i"  # juo -> joi, vie -> vei, ylensyö -> ylensöi
     elif s[-1] == "i":
         past = s  # voi -> voi
     elif len(s) >= 2 and s[-1] == s[-2]:
