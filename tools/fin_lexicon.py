@@ -20,6 +20,16 @@ written; a verb whose every form the rules already produce gets no row.
 Hand-made rows (from the grammar of standard Finnish) add common verbs that
 the source lacks or shows only in part.
 
+Most source verbs show only a cell or two.  The principal parts they do not
+show are predicted from the infinitive by the model of Finnish verb types in
+fin_verbtypes.py, where that model is sure of them; an attested cell always
+wins (a predicted cell is kept only where it costs no attested form), and a
+predicted cell too is written only where the rules would get it wrong.
+
+--validate runs the model on every source verb and reports how many of the
+attested principal parts it predicts right, which ones it declines and why,
+and how whole paradigms fare when only their participle is known.
+
 --check reports how many source cells of the table's attributes the built
 module reproduces, and whether the model here agrees with the module.
 """

@@ -8,8 +8,8 @@ conjugation types 52-78, grouped as the six types of school grammar):
   II   vowel + da/dä   saada, juoda, voida, arvioida (62-65)
   III  lla/nna/rra/sta tulla, mennä, purra, pestä, ajatella (66-67)
   IV   a/o/u/y + ta    tavata, haluta, pudota, hypätä (73-74)
-  V    ita/itä         valita, tarvita, merkitä (69)
-  VI   eta/etä         vanheta, lämmetä (72), but also todeta, hävetä (74)
+  V    ita/itä         valita, tarvita, merkitä (69), hävitä (75)
+  VI   eta/etä         vanheta, lämmetä, parata (72), todeta, hävetä (74)
 
 Consonant gradation alternates a strong and a weak grade of the consonant
 that opens the stem's last syllable: kk/k, pp/p, tt/t, k/-, p/v, t/d,
@@ -19,24 +19,25 @@ follows by rule (antaa -> annan).  In types III-VI the infinitive shows the
 weak grade and the present the strong one (tavata -> tapaan); going from
 weak to strong is not always decidable (v may be the weak grade of p or a
 plain v: tavata -> tapaan but kuvata -> kuvaan; a lost k leaves no trace:
-pelätä -> pelkään but kerätä -> keraan), and the model then says nothing
-about the cells that need the strong grade.
+pelätä -> pelkään but kerätä -> kerään).  STRONG_POLICY says, per verb
+class and weak onset, where the source's paradigms and the productive
+patterns settle it; KNOWN_STRONG lists the old verbs that go against them.
 
 `predict(lemma)` returns a `Prediction`: the verb type and the principal
 parts the model is sure of, keyed by the lexicon's cell names.  A cell is
-left out whenever the infinitive does not decide it:
-  - strong grade not decidable from the weak one (above);
-  - the past of a two-syllable verb in -taa/-tää after a vowel or l, n, r
-    (huutaa -> huusi but noutaa -> nouti, pitää -> piti but tietää ->
-    tiesi; kantaa -> kantoi but kaartaa -> kaarsi);
-  - a two-syllable -aa verb with e or i in its first syllable (o-past or
-    not);
-  - -eta verbs: present and past of type 72 (vanhenee, vanheni) or 74
-    (totea, totesi) -- only the cells both types share are given;
-  - -ita verbs are taken as type 69 (valitsee) except the few of type 75
-    (hävitä -> häviää) that the model lists;
-  - verbs of their own (olla, tehdä, nähdä, käydä, juosta, tuntea, ...)
-    are left to the hand-written rows.
+left out, with its reason in `unsure`, whenever the infinitive does not
+decide it:
+  - a strong grade that STRONG_POLICY leaves undecided;
+  - the past of -taa/-tää after a vowel (huutaa -> huusi but noutaa ->
+    nouti, löytää -> löysi but pitää -> piti);
+  - the past of a two-syllable -aa verb with e or i in its first syllable
+    (o-past or not);
+  - the weak grade of hk in type I (nahkoa -> nahon but hehkua -> hehkun);
+  - verbs of their own (olla, tehdä, nähdä, käydä, juosta, tuntea, ...),
+    left to the hand-written rows.
+-eta verbs are taken as type 72 (vanheta -> vanhenee), the productive one,
+save the listed verbs of type 74 (todeta -> toteaa); -ita verbs as type 69
+(valita -> valitsee) save the listed ones of type 75 (hävitä -> häviää).
 """
 
 from dataclasses import dataclass, field
@@ -180,7 +181,7 @@ def strengthen(stem):
         # Two vowels in two syllables: a lost k (laota -> lakoaa, paeta ->
         # pakenee), except after i (niiata -> niiaa) and not always after a
         # long vowel or diphthong (huoata -> huokaa, buuata -> buuaa).
-        if len(head) >= 2 and head[-1] == "i" and (head[-2] not in VOWELS or head[-2] == "i"):
+        if len(head) >= 2 and head[-1] == "i" and (head[-2] == "i" or head[-2] not in VOWELS):
             label = "i0"
         elif len(head) >= 2 and head[-2] in VOWELS:
             label = "0long"
@@ -464,23 +465,23 @@ def type_6(w, a, b, known=None, ne=None):
 
 # Verbs the model leaves to the hand-written rows: the Kotus types with one
 # to three members (olla, tehdä/nähdä, käydä, juosta/syöstä/piestä ->
-# juoksee/syöksee/pieksee, tuntea, lähteä, taitaa/tietää, seistä), verbs with two presents (keritä: keriää or
-# kerkiää; tupakoida-like -oida verbs are taken with their commoner -oi-)
-# and those whose forms the model is unsure of.
-OWN = ("olla", "tehdä", "nähdä", "käydä", "juosta", "syöstä", "piestä", "tuntea", "lähteä",
-       "taitaa", "tietää", "seistä", "keritä", "lämmitä", "hellitä")
+# juoksee/syöksee/pieksee, tuntea, lähteä, taitaa/tietää, seistä), verbs
+# with two presents (keritä: keriää or kerkiää) and type-75 verbs whose
+# forms the model is unsure of (lämmitä, hellitä).  The -oida verbs that
+# also have an -oitse- present (tupakoida) are given their commoner -oi-.
+OWN = ("olla", "tehdä", "nähdä", "käydä", "juosta", "syöstä", "piestä", "tuntea",
+       "lähteä", "taitaa", "tietää", "seistä", "keritä", "lämmitä", "hellitä")
 
 
-def _known(w, table=KNOWN_STRONG, compounds=True):
-    """The listed stem of w, or of the verb that ends w when w is a compound
-    (the part before it at least three letters with a vowel)."""
-    if w in table:
-        return table[w]
-    if compounds:
-        for k in sorted(table, key=len, reverse=True):
-            rest = w[: len(w) - len(k)]
-            if w.endswith(k) and len(rest) >= 3 and VOWELS & set(rest):
-                return rest + table[k]
+def _known(w):
+    """The listed strong stem of w, or of the verb that ends w when w is a
+    compound (the part before it at least three letters with a vowel)."""
+    if w in KNOWN_STRONG:
+        return KNOWN_STRONG[w]
+    for k in sorted(KNOWN_STRONG, key=len, reverse=True):
+        rest = w[: len(w) - len(k)]
+        if w.endswith(k) and len(rest) >= 3 and VOWELS & set(rest):
+            return rest + KNOWN_STRONG[k]
     return None
 
 
