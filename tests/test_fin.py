@@ -114,6 +114,119 @@ def test_forms(verb, attribute, expected):
     assert getattr(fi(verb), attribute) == expected
 
 
+# Verbs the source shows only in a cell or two, so that most of their
+# principal parts come from the generator's model of the verb types:
+# consonant gradation in type I and the stems of types II-VI.
+SPARSE = {
+    # Type I: weak grade in the closed syllables, -si past after nt.
+    "päätyä": {"present": ["päädyn", "päädyt", "päätyy", "päädymme", "päädytte", "päätyvät"],
+               "past": ["päädyin", "päädyit", "päätyi", "päädyimme", "päädyitte", "päätyivät"],
+               "present_passive": "päädytään"},
+    "roikkua": {"present": ["roikun", "roikut", "roikkuu", "roikumme", "roikutte", "roikkuvat"],
+                "past_passive": "roikuttiin", "imperative": ["roiku", "roikkukoon",
+                                                             "roikkukaamme", "roikkukaa",
+                                                             "roikkukoot"]},
+    "asentaa": {"present": ["asennan", "asennat", "asentaa", "asennamme", "asennatte",
+                            "asentavat"],
+                "past": ["asensin", "asensit", "asensi", "asensimme", "asensitte", "asensivat"],
+                "present_passive": "asennetaan"},
+    # Type II.
+    "luoda": {"present": ["luon", "luot", "luo", "luomme", "luotte", "luovat"],
+              "past": ["loin", "loit", "loi", "loimme", "loitte", "loivat"],
+              "conditional": ["loisin", "loisit", "loisi", "loisimme", "loisitte", "loisivat"],
+              "present_passive": "luodaan", "past_passive": "luotiin",
+              "past_participle": "luonut"},
+    "imuroida": {"present": ["imuroin", "imuroit", "imuroi", "imuroimme", "imuroitte",
+                             "imuroivat"],
+                 "past": ["imuroin", "imuroit", "imuroi", "imuroimme", "imuroitte",
+                          "imuroivat"],
+                 "present_passive": "imuroidaan", "past_passive": "imuroitiin",
+                 "past_participle": "imuroinut", "present_participle": "imuroiva"},
+    # Type III: the present adds e; -ella verbs have the strong grade there.
+    "ommella": {"present": ["ompelen", "ompelet", "ompelee", "ompelemme", "ompelette",
+                            "ompelevat"],
+                "past": ["ompelin", "ompelit", "ompeli", "ompelimme", "ompelitte",
+                         "ompelivat"],
+                "imperative": ["ompele", "ommelkoon", "ommelkaamme", "ommelkaa", "ommelkoot"],
+                "present_passive": "ommellaan", "past_passive": "ommeltiin",
+                "past_participle": "ommellut"},
+    "esitellä": {"present": ["esittelen", "esittelet", "esittelee", "esittelemme",
+                             "esittelette", "esittelevät"],
+                 "past_participle": "esitellyt", "present_passive": "esitellään"},
+    "niellä": {"past": ["nielin", "nielit", "nieli", "nielimme", "nielitte", "nielivät"],
+               "past_participle": "niellyt", "past_passive": "nieltiin"},
+    "katkaista": {"present": ["katkaisen", "katkaiset", "katkaisee", "katkaisemme",
+                              "katkaisette", "katkaisevat"],
+                  "past": ["katkaisin", "katkaisit", "katkaisi", "katkaisimme", "katkaisitte",
+                           "katkaisivat"],
+                  "past_participle": "katkaissut", "present_passive": "katkaistaan",
+                  "past_passive": "katkaistiin"},
+    # Type IV: strong grade and a long vowel in the present, -si past.
+    "kerätä": {"present": ["kerään", "keräät", "kerää", "keräämme", "keräätte", "keräävät"],
+               "past": ["keräsin", "keräsit", "keräsi", "keräsimme", "keräsitte", "keräsivät"],
+               "conditional": ["keräisin", "keräisit", "keräisi", "keräisimme", "keräisitte",
+                               "keräisivät"],
+               "potential": ["kerännen", "kerännet", "kerännee", "kerännemme",
+                             "kerännette", "kerännevät"],
+               "imperative": ["kerää", "kerätköön", "kerätkäämme", "kerätkää", "kerätkööt"],
+               "present_passive": "kerätään", "past_passive": "kerättiin",
+               "past_participle": "kerännyt", "present_participle": "keräävä"},
+    "pakata": {"present": ["pakkaan", "pakkaat", "pakkaa", "pakkaamme", "pakkaatte",
+                           "pakkaavat"],
+               "past": ["pakkasin", "pakkasit", "pakkasi", "pakkasimme", "pakkasitte",
+                        "pakkasivat"],
+               "past_participle": "pakannut", "present_passive": "pakataan"},
+    "ladata": {"present": ["lataan", "lataat", "lataa", "lataamme", "lataatte", "lataavat"],
+               "past_participle": "ladannut", "past_passive": "ladattiin"},
+    "hylätä": {"present": ["hylkään", "hylkäät", "hylkää", "hylkäämme", "hylkäätte",
+                           "hylkäävät"],
+               "past_participle": "hylännyt"},
+    # Type V: the present and past add -tse-.
+    "palkita": {"present": ["palkitsen", "palkitset", "palkitsee", "palkitsemme",
+                            "palkitsette", "palkitsevat"],
+                "past": ["palkitsin", "palkitsit", "palkitsi", "palkitsimme", "palkitsitte",
+                         "palkitsivat"],
+                "conditional": ["palkitsisin", "palkitsisit", "palkitsisi", "palkitsisimme",
+                                "palkitsisitte", "palkitsisivat"],
+                "imperative": ["palkitse", "palkitkoon", "palkitkaamme", "palkitkaa",
+                               "palkitkoot"],
+                "present_passive": "palkitaan", "past_participle": "palkinnut"},
+    "suvaita": {"present": ["suvaitsen", "suvaitset", "suvaitsee", "suvaitsemme",
+                            "suvaitsette", "suvaitsevat"],
+                "past_participle": "suvainnut"},
+    # Type VI: -ne- verbs of becoming, with the strong grade in the present...
+    "kyetä": {"present": ["kykenen", "kykenet", "kykenee", "kykenemme", "kykenette",
+                          "kykenevät"],
+              "past": ["kykenin", "kykenit", "kykeni", "kykenimme", "kykenitte", "kykenivät"],
+              "conditional": ["kykenisin", "kykenisit", "kykenisi", "kykenisimme",
+                              "kykenisitte", "kykenisivät"],
+              "present_passive": "kyetään", "past_participle": "kyennyt"},
+    "vaieta": {"present": ["vaikenen", "vaikenet", "vaikenee", "vaikenemme", "vaikenette",
+                           "vaikenevat"],
+               "past_participle": "vaiennut"},
+    "pehmetä": {"past": ["pehmenin", "pehmenit", "pehmeni", "pehmenimme", "pehmenitte",
+                         "pehmenivät"],
+                "past_participle": "pehmennyt"},
+    # ... and the few -eta verbs that go like type IV.
+    "hävetä": {"present": ["häpeän", "häpeät", "häpeää", "häpeämme", "häpeätte", "häpeävät"],
+               "past": ["häpesin", "häpesit", "häpesi", "häpesimme", "häpesitte",
+                        "häpesivät"],
+               "conditional": ["häpeäisin", "häpeäisit", "häpeäisi", "häpeäisimme",
+                               "häpeäisitte", "häpeäisivät"],
+               "imperative": ["häpeä", "hävetköön", "hävetkäämme", "hävetkää", "hävetkööt"],
+               "present_passive": "hävetään", "past_participle": "hävennyt"},
+    "ruveta": {"present": ["rupean", "rupeat", "rupeaa", "rupeamme", "rupeatte", "rupeavat"],
+               "past_participle": "ruvennut"},
+}
+
+
+@pytest.mark.parametrize("verb", sorted(SPARSE))
+def test_sparse_source_verbs(verb):
+    r = fi(verb)
+    for attribute, expected in SPARSE[verb].items():
+        assert getattr(r, attribute) == expected, attribute
+
+
 BACK = ("vat", "taan", "aisiin", "koon", "u")
 FRONT = ("vät", "tään", "äisiin", "köön", "y")
 

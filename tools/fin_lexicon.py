@@ -4,6 +4,8 @@
     python tools/fin_lexicon.py [SOURCE]          write the table
     python tools/fin_lexicon.py --check [SOURCE]  compare the installed
                                                   module with the source
+    python tools/fin_lexicon.py --validate [SOURCE]
+                                  test the inflection model on the source
 
 SOURCE defaults to ../shared/sources/unimorph/fin.tsv (UniMorph Finnish,
 lemma TAB form TAB features, CC BY-SA 3.0).
@@ -18,13 +20,25 @@ written; a verb whose every form the rules already produce gets no row.
 Hand-made rows (from the grammar of standard Finnish) add common verbs that
 the source lacks or shows only in part.
 
+Most source verbs show only a cell or two.  The principal parts they do not
+show are predicted from the infinitive by the model of Finnish verb types in
+fin_verbtypes.py, where that model is sure of them; an attested cell always
+wins (a predicted cell is kept only where it costs no attested form), and a
+predicted cell too is written only where the rules would get it wrong.
+
+--validate runs the model on every source verb and reports how many of the
+attested principal parts it predicts right, which ones it declines and why,
+and how whole paradigms fare when only their participle is known.
+
 --check reports how many source cells of the table's attributes the built
 module reproduces, and whether the model here agrees with the module.
 """
 
 import os
 import sys
-from collections import defaultdict
+from collections import Counter, defaultdict
+
+import fin_verbtypes as verbtypes
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # ../shared beside the repository (a worktree sits one level deeper).
@@ -697,13 +711,56 @@ def choose(lemma, parts, evidence):
     return row
 
 
-def build(source):
+def add_predicted(lemma, row, evidence, predicted, parts):
+    """Adds to `row` the predicted principal parts that the rules get
+    wrong, where the attested `evidence` loses nothing (a predicted cell
+    may bring along attested `parts` that it would otherwise spoil: a
+    participle in -nnut needs the source's imp2pl -tkaa beside it), then
+    drops every cell the others make redundant."""
+    guess = {DIRECT[c]: v for c, v in predicted.items() if DIRECT[c] not in evidence}
+    available = {**predicted, **parts}
+
+    def score(r):
+        t = Model(lemma, r).table()
+        return (sum(t.get(k) != v for k, v in evidence.items()),
+                sum(t.get(k) != v for k, v in guess.items()))
+
+    best = score(row)
+    improved = True
+    while improved:
+        improved = False
+        for c in CELLS:
+            if c not in predicted or c in row:
+                continue
+            trial = {**row, c: predicted[c]}
+            s = score(trial)
+            if s >= best:
+                t = Model(lemma, trial).table()
+                for k, v in list(evidence.items()) + list(guess.items()):
+                    f = responsible(k)
+                    if t.get(k) != v and f in available and f not in trial:
+                        trial[f] = available[f]
+                s = score(trial)
+            if s < best:
+                row, best, improved = trial, s, True
+    for c in list(row):
+        trial = {k: v for k, v in row.items() if k != c}
+        s = score(trial)
+        if s <= best:
+            row, best = trial, s
+    return row
+
+
+def build(source, predict=True):
+    """The table rows, and the count of cells and rows that the model of
+    fin_verbtypes filled."""
     verbs = read_source(source)
     hand = {}
     for line in HAND.strip().splitlines():
         w = line.split()
         hand[w[0]] = dict(zip(CELLS, w[1:]))
     out = {}
+    filled = defaultdict(int)
     for lemma in sorted(set(verbs) | set(hand)):
         cells, others = verbs.get(lemma, ({}, []))
         parts = infer(lemma, cells, others)
@@ -714,11 +771,21 @@ def build(source):
         if lemma in hand:
             evidence.update({DIRECT[c]: v for c, v in parts.items()})
         row = choose(lemma, parts, evidence)
+        if predict and lemma not in TELLING:
+            predicted = {c: v for c, v in verbtypes.predict(lemma).parts.items()
+                         if c not in parts}
+            before = set(row)
+            row = add_predicted(lemma, row, evidence, predicted, parts)
+            new = [c for c in row if c not in parts]
+            if new:
+                filled["cells"] += len(new)
+                filled["rows"] += 1
+                filled["new rows"] += not before
         if row:
             out[lemma] = row
     for lemma, text in TELLING.items():
         out[lemma] = {c: v for c, v in zip(CELLS, text.split()) if v != "-"}
-    return verbs, hand, out
+    return verbs, hand, out, filled
 
 
 HEADER = """\
@@ -733,14 +800,36 @@ HEADER = """\
 # source form or worked back from another form of the same paradigm; plus
 # rows for common verbs written by hand from the grammar of standard
 # Finnish.  The tietää row adds the participle tiennyt and the imperative
-# tietkää, which the rules cannot find.  Generated by tools/fin_lexicon.py.
+# tietkää, which the rules cannot find.
+#
+# Most source verbs show only a cell or two (often just the participle).
+# Their other principal parts are predicted by the generator's model of
+# Finnish verb inflection (tools/fin_verbtypes.py): the verb type read off
+# the infinitive (Kotus types 52-78: sanoa, saada, tulla/pestä/ajatella,
+# tavata/haluta, valita, vanheta) with consonant gradation (kk/k, t/d,
+# nt/nn, lk/lj, ...) and the past in -si after lt/nt/rt.  A cell the source
+# attests always wins over the model.  The model says nothing, and the cell
+# stays with the source or the default rule, where the infinitive does not
+# decide it: a weak v, t, ng, mm, nn, ll, rr, rv or a lost k whose strong
+# grade may or may not differ (kuvata -> kuvaa but tavata -> tapaa, mitata
+# -> mittaa but futata -> futaa), the past of -taa/-tää after a vowel
+# (huusi or souti), a two-syllable -aa verb with e/i, hk in type I (nahon
+# but hehkun), and verbs with types of their own (olla, tehdä, juosta,
+# tuntea, taitaa ...).  -eta verbs are taken as vanheta -> vanhenee save a
+# listed few like todeta -> toteaa, -ita verbs as valita -> valitsee save
+# hävitä, selvitä, levitä.  Validated on the verbs whose cells the source
+# attests (tools/fin_lexicon.py --validate): {right} of the {total} attested
+# principal parts it predicts are right ({percent}); it declines {declined} more.
+# Generated by tools/fin_lexicon.py.
 # lemma\tp1sg\tp3sg\tpst1sg\tpst3sg\tnut\tpass-prs\tpass-pst\timp2sg\tp3pl\timp2pl\tcond3sg\tpot3sg
 """
 
 
-def write(out):
+def write(out, accuracy):
+    right, total, declined = accuracy
     with open(OUTPUT, "w", encoding="utf-8") as f:
-        f.write(HEADER)
+        f.write(HEADER.format(right=right, total=total, declined=declined,
+                              percent=f"{100.0 * right / max(total, 1):.2f}%"))
         for lemma in sorted(out):
             row = out[lemma]
             f.write("\t".join([lemma] + [row.get(c, "-") for c in CELLS]) + "\n")
@@ -801,16 +890,97 @@ def check(source):
     print(f"hand-written principal parts reproduced: {hand_same}/{hand_total}")
 
 
+def model_accuracy(verbs):
+    """(right, total, declined): the source's principal parts that the model
+    of fin_verbtypes predicts right, predicts, and declines to predict."""
+    right = total = declined = 0
+    for lemma in verbs:
+        p = verbtypes.predict(lemma)
+        for c, v in infer(lemma, *verbs[lemma]).items():
+            if c in p.parts:
+                total += 1
+                right += p.parts[c] == v
+            else:
+                declined += 1
+    return right, total, declined
+
+
+def validate(source):
+    """How well the model of fin_verbtypes predicts what the source attests:
+    its principal parts, the table cells they decide, and, on the verbs
+    with a whole paradigm, how a verb known from its participle alone
+    fares with and without the model."""
+    verbs = read_source(source)
+    total, right, declined = Counter(), Counter(), Counter()
+    misses = []
+    cell_total = cell_right = 0
+    for lemma in sorted(verbs):
+        cells, others = verbs[lemma]
+        parts = infer(lemma, cells, others)
+        p = verbtypes.predict(lemma)
+        for c, v in parts.items():
+            if c not in p.parts:
+                declined[p.unsure.get(c, "verb left to the hand rows" if p.kind == "own"
+                                      else "shape not modelled")] += 1
+                continue
+            total[p.kind] += 1
+            if p.parts[c] == v:
+                right[p.kind] += 1
+            else:
+                misses.append(f"{lemma} {c}: source {v}, model {p.parts[c]}")
+        table = Model(lemma, p.parts).table()
+        for k, v in cells.items():
+            if responsible(k) in p.parts:
+                cell_total += 1
+                cell_right += table[k] == v
+    n, ok = sum(total.values()), sum(right.values())
+    print(f"principal parts attested in the source and predicted: {ok}/{n} = "
+          f"{100.0 * ok / max(n, 1):.2f}% right")
+    for kind in sorted(total):
+        print(f"  type {kind}: {right[kind]}/{total[kind]}")
+    print(f"attested principal parts the model declines: {sum(declined.values())}")
+    for reason, k in declined.most_common():
+        print(f"  {k:5d}  {reason}")
+    print(f"attested table cells built from predicted parts: {cell_right}/{cell_total} = "
+          f"{100.0 * cell_right / max(cell_total, 1):.2f}% right")
+    print("misses:")
+    for m in misses:
+        print("  " + m)
+    # Verbs with a whole paradigm, seen through their participle only.
+    n = with_model = without = 0
+    for lemma in sorted(verbs):
+        cells, others = verbs[lemma]
+        parts = infer(lemma, cells, others)
+        if len(parts) < 11 or "nut" not in parts:
+            continue
+        evidence = {DIRECT["nut"]: parts["nut"]}
+        row = choose(lemma, {"nut": parts["nut"]}, evidence)
+        predicted = {c: v for c, v in verbtypes.predict(lemma).parts.items() if c != "nut"}
+        filled = add_predicted(lemma, row, evidence, predicted, {"nut": parts["nut"]})
+        bare, full = Model(lemma, row).table(), Model(lemma, filled).table()
+        n += len(cells)
+        without += sum(bare[k] == v for k, v in cells.items())
+        with_model += sum(full[k] == v for k, v in cells.items())
+    print(f"whole paradigms rebuilt from the participle alone: {without}/{n} = "
+          f"{100.0 * without / max(n, 1):.2f}% of the cells without the model, "
+          f"{with_model}/{n} = {100.0 * with_model / max(n, 1):.2f}% with it")
+
+
 def main(argv):
     args = [a for a in argv if not a.startswith("--")]
     source = args[0] if args else DEFAULT_SOURCE
     if "--check" in argv:
         check(source)
         return
-    verbs, hand, out = build(source)
-    write(out)
+    if "--validate" in argv:
+        validate(source)
+        return
+    verbs, hand, out, filled = build(source)
+    write(out, model_accuracy(verbs))
     print(f"{len(out)} rows written to {os.path.relpath(OUTPUT, ROOT)} "
           f"({len(verbs)} source lemmas, {len(hand)} hand rows)")
+    print(f"filled by the model: {filled['cells']} cells in {filled['rows']} rows "
+          f"({filled['new rows']} rows that would otherwise be absent)")
 
 
 if __name__ == "__main__":
