@@ -38,24 +38,23 @@ std::u32string decode(std::string_view text) {
 }
 
 // Arabic letters and marks (U+0600..U+06FF) are two bytes each in UTF-8,
-// so a form made of them only is written straight into a string of the
-// right size; anything else goes through the general encoder.
-std::string encode(std::u32string_view text) {
-  bool two_byte = true;
-  for (char32_t c : text) two_byte = two_byte && c >= 0x80 && c < 0x800;
-  std::string out;
-  if (!two_byte) {
+// so a form known to be made of such characters only is written on the
+// stack and copied into a string allocated once at its final size; anything
+// else goes through the general encoder.
+std::string encode(std::u32string_view text, bool two_byte) {
+  char buffer[256];
+  if (!two_byte || text.size() * 2 > sizeof buffer) {
+    std::string out;
     out.reserve(text.size() * 2);
     for (char32_t c : text) utf8::append(out, c);
     return out;
   }
-  out.resize(text.size() * 2);
-  char* p = out.data();
+  char* p = buffer;
   for (char32_t c : text) {
     *p++ = static_cast<char>(0xC0 | (c >> 6));
     *p++ = static_cast<char>(0x80 | (c & 0x3F));
   }
-  return out;
+  return std::string(buffer, p);
 }
 
 bool has_shadda(const std::u32string& marks) {
@@ -71,26 +70,49 @@ char32_t first_vowel(const Unit& unit, char32_t fallback) {
 
 bool has_vowel(const Unit& unit) { return first_vowel(unit, 0) != 0; }
 
-void flatten_into(std::u32string& out, const Unit* first, const Unit* last) {
-  for (const Unit* u = first; u != last; ++u) {
-    out.push_back(u->base);
-    out += u->marks;
+// Units with their flattened text, so that a run of leading units is
+// copied in one piece: units [0, k) flatten to text[0, start[k]).
+class Flat {
+ public:
+  Flat() = default;
+  explicit Flat(Units list) : units_(std::move(list)) {
+    start_.reserve(units_.size() + 1);
+    for (const Unit& u : units_) {
+      text_.push_back(u.base);
+      text_ += u.marks;
+      start_.push_back(text_.size());
+    }
   }
-}
+  std::size_t size() const { return units_.size(); }
+  bool empty() const { return units_.empty(); }
+  const Unit& operator[](std::size_t i) const { return units_[i]; }
+  const Unit& front() const { return units_.front(); }
+  const Unit& back() const { return units_.back(); }
+  Units::const_iterator begin() const { return units_.begin(); }
+  Units::const_iterator end() const { return units_.end(); }
+  // The first `count` units, flattened.
+  std::u32string_view prefix(std::size_t count) const {
+    return std::u32string_view(text_).substr(0, start_[std::min(count, units_.size())]);
+  }
+
+ private:
+  Units units_;
+  std::u32string text_;
+  std::vector<std::size_t> start_{0};
+};
 
 // Units [0, end) of `list`, flattened onto `out`.
-void flatten_prefix(std::u32string& out, const Units& list, std::size_t end) {
-  end = std::min(end, list.size());
-  flatten_into(out, list.data(), list.data() + end);
+void flatten_prefix(std::u32string& out, const Flat& list, std::size_t end) {
+  out += list.prefix(end);
 }
 
 // The same, with `marks` written in place of the marks of the last of the
 // units (nothing when there are none).
-void flatten_prefix_remarked(std::u32string& out, const Units& list, std::size_t end,
+void flatten_prefix_remarked(std::u32string& out, const Flat& list, std::size_t end,
                              std::u32string_view marks) {
   end = std::min(end, list.size());
   if (end == 0) return;
-  flatten_into(out, list.data(), list.data() + end - 1);
+  out += list.prefix(end - 1);
   out.push_back(list[end - 1].base);
   out += marks;
 }
@@ -99,7 +121,7 @@ void flatten_prefix_remarked(std::u32string& out, const Units& list, std::size_t
 // split apart: C v C.  When the stem ends in two vowelled units (or in a
 // single vowelled one, with allow_single), the last of them loses its
 // vowel: aḥab + b -> aḥbab (أَحْبَبْ), mu + d -> mdud (مْدُد).
-void broken_stem(std::u32string& out, const Units& list, std::size_t end, char32_t consonant,
+void broken_stem(std::u32string& out, const Flat& list, std::size_t end, char32_t consonant,
                  char32_t vowel, bool allow_single) {
   end = std::min(end, list.size());
   bool unvowel = false;
@@ -200,25 +222,29 @@ char32_t prefix_letter(const Cell& cell) {
 
 // The analysed imperfect of one voice.
 struct Analysis {
-  Units all;     // the whole imperfect
-  Units stem;    // without the prefix letter and the indicative vowel
+  Units all;  // the whole imperfect
+  Flat stem;  // without the prefix letter and the indicative vowel
   char32_t prefix_vowel = kFatha;
   RootClass root = RootClass::Sound;
+  bool inner_shadda = false;  // a shadda on a stem letter before the last
 };
 
-std::optional<Analysis> analyse(std::string_view imperfect) {
+std::optional<Analysis> analyse(std::u32string_view imperfect) {
   Analysis a;
-  a.all = units(decode(imperfect));
+  a.all = units(imperfect);
   // A row without a usable imperfect gives no form for its cells.
   if (a.all.empty()) return std::nullopt;
-  a.stem.assign(a.all.begin() + 1, a.all.end());
-  if (!a.stem.empty()) {
-    auto& marks = a.stem.back().marks;
+  Units stem(a.all.begin() + 1, a.all.end());
+  if (!stem.empty()) {
+    auto& marks = stem.back().marks;
     if (!marks.empty() && is_short_vowel(marks.back())) marks.pop_back();
   }
+  for (std::size_t k = 0; k + 1 < stem.size(); ++k)
+    if (has_shadda(stem[k].marks)) a.inner_shadda = true;
+  a.stem = Flat(std::move(stem));
   a.prefix_vowel = first_vowel(a.all.front(), kFatha);
 
-  const Units& s = a.stem;
+  const Flat& s = a.stem;
   if (a.all.size() == 1) {
     a.root = RootClass::Sound;
   } else if (!s.empty() && has_shadda(s.back().marks)) {
@@ -238,22 +264,31 @@ std::optional<Analysis> analyse(std::string_view imperfect) {
 // One voice's principal parts, analysed once per table.
 struct Voice {
   std::u32string perfect_text;
-  Units perfect;
+  Flat perfect;
   Analysis imperfect;
+  // Every character of both parts is two bytes in UTF-8, as are the
+  // letters and marks the rules add, so every cell is too.
+  bool two_byte = false;
 };
 
+bool all_two_byte(std::u32string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char32_t c) { return c >= 0x80 && c < 0x800; });
+}
+
 std::optional<Voice> prepare_voice(std::string_view perfect, std::string_view imperfect) {
-  std::optional<Analysis> a = analyse(imperfect);
+  std::u32string imperfect_text = decode(imperfect);
+  std::optional<Analysis> a = analyse(imperfect_text);
   if (!a) return std::nullopt;
   Voice v{decode(perfect), {}, std::move(*a)};
-  v.perfect = units(v.perfect_text);
+  v.perfect = Flat(units(v.perfect_text));
+  v.two_byte = all_two_byte(v.perfect_text) && all_two_byte(imperfect_text);
   return v;
 }
 
 // Writes a perfect cell into `out`; false when the row cannot form it.
 bool perfect(const Cell& cell, const Voice& voice, std::u32string& out) {
   const Analysis& a = voice.imperfect;
-  const Units& t = voice.perfect;
+  const Flat& t = voice.perfect;
   out.clear();
   // A perfect needs at least two letters (a degenerate row has no form).
   if (t.size() < 2) return false;
@@ -334,7 +369,7 @@ bool perfect(const Cell& cell, const Voice& voice, std::u32string& out) {
     case RootClass::Hollow:
       if (consonant_initial) {
         char32_t r3 = t.back().base;
-        const Units& s = a.stem;
+        const Flat& s = a.stem;
         char32_t vowel = kKasra;
         if (cell.passive) {
           vowel = kKasra;
@@ -363,7 +398,16 @@ bool perfect(const Cell& cell, const Voice& voice, std::u32string& out) {
 // passes the reading one.
 void geminate(std::u32string& s) {
   const std::size_t n = s.size();
-  std::size_t i = 0, w = 0;
+  // Most cells have no sukun between two equal letters: leave them alone.
+  std::size_t i = s.find(kSukun);
+  while (i != std::u32string::npos &&
+         !(i > 0 && i + 2 < n && !is_mark(s[i - 1]) && s[i + 1] == s[i - 1] && is_short_vowel(s[i + 2])))
+    i = s.find(kSukun, i + 1);
+  if (i == std::u32string::npos) return;
+  // Matches never overlap (each ends in a vowel mark, which cannot start
+  // one), so the scan may start at the first of them.
+  i -= 1;
+  std::size_t w = i;
   while (i < n) {
     if (i + 3 < n && !is_mark(s[i]) && s[i + 2] == s[i] && s[i + 1] == kSukun &&
         is_short_vowel(s[i + 3])) {
@@ -383,7 +427,11 @@ void geminate(std::u32string& s) {
 // before kasra on yaa.
 void seat_hamza(std::u32string& s) {
   const std::size_t n = s.size();
-  std::size_t i = 0, w = 0;
+  // Only hamza on alef or on waw is ever rewritten: start at the first.
+  std::size_t i = 0;
+  while (i < n && s[i] != kHamzaAlef && s[i] != kHamzaWaw) ++i;
+  if (i == n) return;
+  std::size_t w = i;
   while (i < n) {
     char32_t c = s[i];
     if (c == kHamzaAlef && i + 3 < n && s[i + 1] == kFatha && s[i + 2] == kHamzaAlef &&
@@ -556,12 +604,12 @@ namespace {
 
 // Writes an indicative, subjunctive or jussive cell into `out` (see
 // Verb::imperfect).
-void imperfect_into(std::u32string& out, const Cell& cell, RootClass root, const Units& stem,
+void imperfect_into(std::u32string& out, const Cell& cell, RootClass root, const Flat& stem,
                     char32_t prefix_vowel, Mood mood) {
   out.clear();
   out.push_back(prefix_letter(cell));
   out.push_back(prefix_vowel);
-  const Units& s = stem;
+  const Flat& s = stem;
   switch (root) {
     case RootClass::Doubled: {
       if (s.empty()) return;
@@ -623,7 +671,7 @@ void imperfect_into(std::u32string& out, const Cell& cell, RootClass root, const
 std::u32string Verb::imperfect(const Cell& cell, RootClass root, const Units& stem,
                                char32_t prefix_vowel, Mood mood) const {
   std::u32string out;
-  imperfect_into(out, cell, root, stem, prefix_vowel, mood);
+  imperfect_into(out, cell, root, Flat(stem), prefix_vowel, mood);
   return out;
 }
 
@@ -662,10 +710,7 @@ bool imperative(const Cell& cell, const Analysis& a, bool hamza_perfect, std::u3
   // Form IV (ʾafʿala, yufʿilu) keeps its hamza: ʾakrim.  A shadda inside
   // the stem marks Form II (yuʾakkidu) instead; one on the last radical is
   // only the doubled root of a Form IV such as ʾaḥabba, which keeps it.
-  bool inner_shadda = false;
-  for (std::size_t k = 0; k + 1 < a.stem.size(); ++k)
-    if (has_shadda(a.stem[k].marks)) inner_shadda = true;
-  if (hamza_perfect && a.prefix_vowel == kDamma && !inner_shadda) {
+  if (hamza_perfect && a.prefix_vowel == kDamma && !a.inner_shadda) {
     const char32_t head[2] = {kHamzaAlef, kFatha};
     out.replace(0, rest, head, 2);
   } else if (cluster) {
@@ -709,7 +754,7 @@ std::optional<std::string> rule_form(const Cell& cell, const Prepared& prepared,
   }
   geminate(scratch);
   seat_hamza(scratch);
-  return encode(scratch);
+  return encode(scratch, voice->two_byte);
 }
 
 // The residue cells of one lemma, by the position of their tag in the
