@@ -24,7 +24,7 @@ The residue table holds whole cells for the roots the rules do not reach
 (is_hard: hamza-initial, hamza-hollow, doubly weak, Form I with an initial
 hamza): the source cells the module does not reproduce, the cells of a
 doubly weak root conjugated like a sound-rooted verb of the same pattern,
-and curated cells (أُوثِرُ, آثِرْ, كُلْ, وَدِدْتُ).  `residue` compares with the
+and curated cells (أُوثِرُ, آثِرْ, كُلْ, وَدِدْتُ, أَوْقِفْ).  `residue` compares with the
 installed module, so after `lexicon` run it with an empty residue table
 built in, then rebuild and run it again (it keeps its own rows while the
 source or the analogy still gives them).  `check` prints the accuracy.
@@ -324,6 +324,9 @@ def passive_perfect(pa):
     if us and us[0][0] == "\u0622" and not us[0][1]:
         # ʾāṯara, ʾāxā: the long ā of the first syllable becomes ū (أُوثِرَ).
         us = [[HAMZA_ALEF, [DAMMA]], [WAW, []]] + us[1:]
+    elif len(us) == 4 and us[0][0] == HAMZA_ALEF and us[1][0] == YAA and us[1][1] == [SUKUN]:
+        # ʾayqaẓa: ū after the damma is written with waw (أُوقِظَ).
+        us[1][0] = WAW
     n = len(us)
     if n < 2:
         return None
@@ -749,6 +752,21 @@ def madda_cells(table):
     return out
 
 
+def weak_form_iv_imperatives(pa, table):
+    """Form IV of a root with initial waw or yaa (أَوْقَفَ يُوقِفُ, أَيْقَظَ
+    يُوقِظُ): the imperative takes the prefix and the first radical of the
+    perfect, with its sukun, where the rules copy the long ū of the
+    imperfect (أَوْقِفْ, أَيْقِظْ, not أَوقِفْ)."""
+    out = {}
+    head = pa[:4]  # hamza, fatha, first radical, sukun
+    for i, form in enumerate(table.imperative):
+        if form and form.startswith(HAMZA_ALEF + FATHA + WAW) and form[3:4] != SUKUN:
+            form = head + form[3:]
+        if form and form.startswith(head):  # also when the table has it already
+            out[canonical_tag(*IMP_ROW[i], "IMP", False)] = form
+    return out
+
+
 def is_sound(pa):
     """No weak letter, hamza or shadda: the jussive shows the stem vowel."""
     return not any(c in WEAK + SHADDA + "\u0621\u0623\u0624\u0626\u0622" for c in pa)
@@ -812,9 +830,11 @@ def predict_sound_imperfect(pa):
     # Form III: C a ا C a C a
     if n == 4 and us[1][0] == ALEF and not us[1][1] and us[3][0] not in WEAK:
         return flat([[YAA, [DAMMA]], [us[0][0], [FATHA]], [ALEF, []], [us[2][0], [KASRA]], [us[3][0], [DAMMA]]])
-    # Form IV sound: أ a C sukun C a C a
+    # Form IV sound: أ a C sukun C a C a; an initial yaa becomes the waw of
+    # the long ū after the damma (أَيْقَظَ يُوقِظُ, like أَوْقَفَ يُوقِفُ).
     if n == 4 and us[0][0] == HAMZA_ALEF and SUKUN in us[1][1] and us[3][0] not in WEAK:
-        return flat([[YAA, [DAMMA]], [us[1][0], [SUKUN]], [us[2][0], [KASRA]], [us[3][0], [DAMMA]]])
+        c1 = WAW if us[1][0] == YAA else us[1][0]
+        return flat([[YAA, [DAMMA]], [c1, [SUKUN]], [us[2][0], [KASRA]], [us[3][0], [DAMMA]]])
     # Form V and VI: ta + II / III, imperfect keeps fatha throughout
     if n >= 4 and us[0][0] == "\u062a" and vowel_of(us[0]) == FATHA and vowel_of(us[1]) == FATHA \
             and us[-1][0] not in WEAK:
@@ -987,7 +1007,7 @@ HEADER_LEXICON = """\
 # Arabic paradigms (https://github.com/unimorph/ara, CC BY-SA 3.0), normalised
 # to NFC with the vowel before the shadda.  Parts the paradigms do not show
 # follow the regular patterns of the derived stems or, in Form I, a curated stem
-# vowel; some 270 common verbs the source lacks are curated by the developers.
+# vowel; some 560 common verbs the source lacks are curated by the developers.
 # lemma\tPA\tIA\tPP\tIP
 """
 
@@ -1161,6 +1181,9 @@ def residue():
                 rows.setdefault((key, tag), form)
         if pa.startswith("\u0622") and ia.startswith(YAA + DAMMA + "\u0624" + SUKUN):
             for tag, form in madda_cells(zelvo.conjugate(key, "ara")).items():
+                rows.setdefault((key, tag), form)
+        if re.match(HAMZA_ALEF + FATHA + "[" + WAW + YAA + "]" + SUKUN, pa) and ia.startswith(YAA + DAMMA + WAW):
+            for tag, form in weak_form_iv_imperatives(pa, zelvo.conjugate(key, "ara")).items():
                 rows.setdefault((key, tag), form)
         if len(key) == 2 and pa.endswith(SHADDA) and units(ia)[1][1] == [FATHA]:
             for tag, form in doubled_kasra_cells(key, zelvo.conjugate(key, "ara")).items():
