@@ -400,6 +400,9 @@ CURATED = {
     "أكرم": ("أَكْرَمَ", "يُكْرِمُ", True),
     "أكد": ("أَكَّدَ", "يُؤَكِّدُ", True),
     "سكن": ("سَكَنَ", "يَسْكُنُ", True),
+    # The paradigm of لان mixes Form I لَانَ يَلِينُ with the imperfect of Form
+    # IV أَلَانَ يُلِينُ.
+    "لان": ("لَانَ", "يَلِينُ", False),
 }
 
 # Form I verbs whose imperfect vowel the paradigms do not show (or that the
@@ -1007,7 +1010,9 @@ HEADER_LEXICON = """\
 # Arabic paradigms (https://github.com/unimorph/ara, CC BY-SA 3.0), normalised
 # to NFC with the vowel before the shadda.  Parts the paradigms do not show
 # follow the regular patterns of the derived stems or, in Form I, a curated stem
-# vowel; some 560 common verbs the source lacks are curated by the developers.
+# vowel; some 560 common verbs the source lacks are curated by the developers,
+# who also replace a plainly wrong paradigm (لان has the imperfect of Form IV
+# ألان يُلِينُ in the source).
 # lemma\tPA\tIA\tPP\tIP
 """
 
