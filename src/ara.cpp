@@ -759,13 +759,16 @@ std::optional<std::string> rule_form(const Cell& cell, const Prepared& prepared,
 
 // The residue cells of one lemma, by the position of their tag in the
 // table: 13 per row for the four active and the four passive rows, then the
-// five imperative cells.
+// five imperative cells.  A cell without a residue form is a default (null)
+// view; a residue form, even an empty one, views the embedded text.
 constexpr std::size_t kImperativeIndex = 8 * 13;
-using ResidueCells = std::array<const std::string*, kImperativeIndex + 5>;
+using ResidueCells = std::array<std::string_view, kImperativeIndex + 5>;
 
 // The residue table regrouped by lemma, for Table::build: one lookup per
-// table instead of one per cell.  Rows whose tag is not one of the table's
-// canonical tags stay reachable through Verb::form only.
+// table instead of one per cell.  It is read straight from the embedded
+// text, line by line as the pair table is (a later row for the same cell
+// wins), so a table build needs no copy of it.  Rows whose tag is not one of
+// the table's canonical tags stay reachable through Verb::form only.
 const std::unordered_map<std::string_view, ResidueCells>& residue_by_lemma() {
   static const std::unordered_map<std::string_view, ResidueCells> index = [] {
     const TagList& tags = table_tags();
@@ -774,13 +777,13 @@ const std::unordered_map<std::string_view, ResidueCells>& residue_by_lemma() {
       for (std::size_t i = 0; i < 13; ++i) position.emplace(tags.rows[r][i], r * 13 + i);
     for (std::size_t i = 0; i < 5; ++i) position.emplace(tags.imperative[i], kImperativeIndex + i);
     std::unordered_map<std::string_view, ResidueCells> map;
-    for (const auto& [key, form] : overrides()) {
-      auto at = position.find(key.second);
-      if (at == position.end()) continue;
-      auto [entry, added] = map.try_emplace(key.first);
-      if (added) entry->second.fill(nullptr);
-      entry->second[at->second] = &form;
-    }
+    lexicon::for_each_line(embedded::text("ara/overrides.tsv"), [&](std::string_view line) {
+      std::vector<std::string_view> f = lexicon::split_fields(line);
+      if (f.size() < 3) return;
+      auto at = position.find(f[1]);
+      if (at == position.end()) return;
+      map[f[0]][at->second] = f[2];
+    });
     return map;
   }();
   return index;
@@ -807,7 +810,7 @@ Table Table::build(const Verb& verb) {
   std::u32string scratch;
   scratch.reserve(64);
   auto cell_form = [&](std::size_t index, const Slot& slot, Mood mood, bool passive) {
-    if (residue && (*residue)[index]) return std::optional<std::string>(*(*residue)[index]);
+    if (residue && (*residue)[index].data()) return std::optional<std::string>((*residue)[index]);
     Cell cell{slot.person, slot.number, slot.gender == 2, mood, passive};
     return rule_form(cell, prepared, scratch);
   };
