@@ -37,11 +37,24 @@ std::u32string decode(std::string_view text) {
   return out;
 }
 
-std::string encode(std::u32string_view text) {
-  std::string out;
-  out.reserve(text.size() * 2);
-  for (char32_t c : text) utf8::append(out, c);
-  return out;
+// Arabic letters and marks (U+0600..U+06FF) are two bytes each in UTF-8,
+// so a form known to be made of such characters only is written on the
+// stack and copied into a string allocated once at its final size; anything
+// else goes through the general encoder.
+std::string encode(std::u32string_view text, bool two_byte) {
+  char buffer[256];
+  if (!two_byte || text.size() * 2 > sizeof buffer) {
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (char32_t c : text) utf8::append(out, c);
+    return out;
+  }
+  char* p = buffer;
+  for (char32_t c : text) {
+    *p++ = static_cast<char>(0xC0 | (c >> 6));
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return std::string(buffer, p);
 }
 
 bool has_shadda(const std::u32string& marks) {
@@ -57,37 +70,73 @@ char32_t first_vowel(const Unit& unit, char32_t fallback) {
 
 bool has_vowel(const Unit& unit) { return first_vowel(unit, 0) != 0; }
 
-void flatten_into(std::u32string& out, const Unit* first, const Unit* last) {
-  for (const Unit* u = first; u != last; ++u) {
-    out.push_back(u->base);
-    out += u->marks;
+// Units with their flattened text, so that a run of leading units is
+// copied in one piece: units [0, k) flatten to text[0, start[k]).
+class Flat {
+ public:
+  Flat() = default;
+  explicit Flat(Units list) : units_(std::move(list)) {
+    start_.reserve(units_.size() + 1);
+    for (const Unit& u : units_) {
+      text_.push_back(u.base);
+      text_ += u.marks;
+      start_.push_back(text_.size());
+    }
   }
-}
+  std::size_t size() const { return units_.size(); }
+  bool empty() const { return units_.empty(); }
+  const Unit& operator[](std::size_t i) const { return units_[i]; }
+  const Unit& front() const { return units_.front(); }
+  const Unit& back() const { return units_.back(); }
+  Units::const_iterator begin() const { return units_.begin(); }
+  Units::const_iterator end() const { return units_.end(); }
+  // The first `count` units, flattened.
+  std::u32string_view prefix(std::size_t count) const {
+    return std::u32string_view(text_).substr(0, start_[std::min(count, units_.size())]);
+  }
+
+ private:
+  Units units_;
+  std::u32string text_;
+  std::vector<std::size_t> start_{0};
+};
 
 // Units [0, end) of `list`, flattened onto `out`.
-void flatten_prefix(std::u32string& out, const Units& list, std::size_t end) {
-  end = std::min(end, list.size());
-  flatten_into(out, list.data(), list.data() + end);
+void flatten_prefix(std::u32string& out, const Flat& list, std::size_t end) {
+  out += list.prefix(end);
 }
 
-// The units [0, end) of a stem followed by the doubled consonant split
-// apart: C v C.  When the stem ends in two vowelled units (or in a single
-// vowelled one, with allow_single), the last of them loses its vowel:
-// aḥab + b -> aḥbab (أَحْبَبْ), mu + d -> mdud (مْدُد).
-std::u32string broken_stem(const Units& list, std::size_t end, char32_t consonant, char32_t vowel,
-                           bool allow_single) {
+// The same, with `marks` written in place of the marks of the last of the
+// units (nothing when there are none).
+void flatten_prefix_remarked(std::u32string& out, const Flat& list, std::size_t end,
+                             std::u32string_view marks) {
   end = std::min(end, list.size());
-  Units copy(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(end));
-  if (!copy.empty() && has_vowel(copy.back())) {
-    bool before_vowelled = copy.size() > 1 && has_vowel(copy[copy.size() - 2]);
-    if (before_vowelled || (copy.size() == 1 && allow_single)) copy.back().marks = U"\u0652";
+  if (end == 0) return;
+  out += list.prefix(end - 1);
+  out.push_back(list[end - 1].base);
+  out += marks;
+}
+
+// Appends the units [0, end) of a stem followed by the doubled consonant
+// split apart: C v C.  When the stem ends in two vowelled units (or in a
+// single vowelled one, with allow_single), the last of them loses its
+// vowel: aḥab + b -> aḥbab (أَحْبَبْ), mu + d -> mdud (مْدُد).
+void broken_stem(std::u32string& out, const Flat& list, std::size_t end, char32_t consonant,
+                 char32_t vowel, bool allow_single) {
+  end = std::min(end, list.size());
+  bool unvowel = false;
+  if (end > 0 && has_vowel(list[end - 1])) {
+    bool before_vowelled = end > 1 && has_vowel(list[end - 2]);
+    unvowel = before_vowelled || (end == 1 && allow_single);
   }
-  std::u32string out;
-  flatten_prefix(out, copy, copy.size());
+  if (unvowel) {
+    flatten_prefix_remarked(out, list, end, U"\u0652");
+  } else {
+    flatten_prefix(out, list, end);
+  }
   out.push_back(consonant);
   out.push_back(vowel);
   out.push_back(consonant);
-  return out;
 }
 
 // SG except 2 SG fem, and the first person plural: the cells whose
@@ -173,25 +222,29 @@ char32_t prefix_letter(const Cell& cell) {
 
 // The analysed imperfect of one voice.
 struct Analysis {
-  Units all;     // the whole imperfect
-  Units stem;    // without the prefix letter and the indicative vowel
+  Units all;  // the whole imperfect
+  Flat stem;  // without the prefix letter and the indicative vowel
   char32_t prefix_vowel = kFatha;
   RootClass root = RootClass::Sound;
+  bool inner_shadda = false;  // a shadda on a stem letter before the last
 };
 
-std::optional<Analysis> analyse(std::string_view imperfect) {
+std::optional<Analysis> analyse(std::u32string_view imperfect) {
   Analysis a;
-  a.all = units(decode(imperfect));
+  a.all = units(imperfect);
   // A row without a usable imperfect gives no form for its cells.
   if (a.all.empty()) return std::nullopt;
-  a.stem.assign(a.all.begin() + 1, a.all.end());
-  if (!a.stem.empty()) {
-    auto& marks = a.stem.back().marks;
+  Units stem(a.all.begin() + 1, a.all.end());
+  if (!stem.empty()) {
+    auto& marks = stem.back().marks;
     if (!marks.empty() && is_short_vowel(marks.back())) marks.pop_back();
   }
+  for (std::size_t k = 0; k + 1 < stem.size(); ++k)
+    if (has_shadda(stem[k].marks)) a.inner_shadda = true;
+  a.stem = Flat(std::move(stem));
   a.prefix_vowel = first_vowel(a.all.front(), kFatha);
 
-  const Units& s = a.stem;
+  const Flat& s = a.stem;
   if (a.all.size() == 1) {
     a.root = RootClass::Sound;
   } else if (!s.empty() && has_shadda(s.back().marks)) {
@@ -211,33 +264,43 @@ std::optional<Analysis> analyse(std::string_view imperfect) {
 // One voice's principal parts, analysed once per table.
 struct Voice {
   std::u32string perfect_text;
-  Units perfect;
+  Flat perfect;
   Analysis imperfect;
+  // Every character of both parts is two bytes in UTF-8, as are the
+  // letters and marks the rules add, so every cell is too.
+  bool two_byte = false;
 };
 
+bool all_two_byte(std::u32string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char32_t c) { return c >= 0x80 && c < 0x800; });
+}
+
 std::optional<Voice> prepare_voice(std::string_view perfect, std::string_view imperfect) {
-  std::optional<Analysis> a = analyse(imperfect);
+  std::u32string imperfect_text = decode(imperfect);
+  std::optional<Analysis> a = analyse(imperfect_text);
   if (!a) return std::nullopt;
   Voice v{decode(perfect), {}, std::move(*a)};
-  v.perfect = units(v.perfect_text);
+  v.perfect = Flat(units(v.perfect_text));
+  v.two_byte = all_two_byte(v.perfect_text) && all_two_byte(imperfect_text);
   return v;
 }
 
-std::optional<std::u32string> perfect(const Cell& cell, const Voice& voice) {
+// Writes a perfect cell into `out`; false when the row cannot form it.
+bool perfect(const Cell& cell, const Voice& voice, std::u32string& out) {
   const Analysis& a = voice.imperfect;
-  const Units& t = voice.perfect;
+  const Flat& t = voice.perfect;
+  out.clear();
   // A perfect needs at least two letters (a degenerate row has no form).
-  if (t.size() < 2) return std::nullopt;
+  if (t.size() < 2) return false;
   std::u32string_view x = perfect_suffix(cell);
   bool consonant_initial = x.front() == kSukun;
-  std::u32string out;
 
   switch (a.root) {
     case RootClass::Doubled: {
       char32_t c = t.back().base;
       char32_t v = cell.passive ? kKasra : first_vowel(t.back(), kFatha);
       if (consonant_initial) {
-        out = broken_stem(t, t.size() - 1, c, v, false);
+        broken_stem(out, t, t.size() - 1, c, v, false);
         out += x;
       } else {
         flatten_prefix(out, t, t.size() - 1);
@@ -246,10 +309,13 @@ std::optional<std::u32string> perfect(const Cell& cell, const Voice& voice) {
         out.push_back(kShadda);
         out += x.substr(1);
       }
-      return out;
+      return true;
     }
     case RootClass::Defective: {
-      if (cell.person == 3 && cell.number == Number::SG && !cell.feminine) return voice.perfect_text;
+      if (cell.person == 3 && cell.number == Number::SG && !cell.feminine) {
+        out = voice.perfect_text;
+        return true;
+      }
       const Unit& r2 = t[t.size() - 2];
       char32_t w = !a.stem.empty() && a.stem.back().base == kWaw ? kWaw : kYaa;
       std::u32string_view x_rest = consonant_initial ? x.substr(1) : x;
@@ -257,49 +323,53 @@ std::optional<std::u32string> perfect(const Cell& cell, const Voice& voice) {
       bool pl_masc = third && cell.number == Number::PL && !cell.feminine;
       bool pl_fem = third && cell.number == Number::PL && cell.feminine;
       bool du_masc = third && cell.number == Number::DU && !cell.feminine;
+      bool after_kasra = first_vowel(r2, 0) == kKasra;
+      // The vowel on the second radical: kasra (baqiya) or fatha (ramā), but
+      // damma before the -ū of baqū, and the suffix's own vowel in ramat.
       char32_t vowel;
-      std::u32string tail;
-      if (first_vowel(r2, 0) == kKasra) {
-        vowel = kKasra;
-        if (!third) {
-          tail.push_back(kYaa);
-          tail += x_rest;
-        } else if (pl_masc) {
-          vowel = kDamma;
-          tail = U"\u0648\u0627";
-        } else if (pl_fem) {
-          tail = U"\u064A\u0646\u064E";
-        } else if (du_masc) {
-          tail = U"\u064A\u064E\u0627";
-        } else {
-          tail.push_back(kYaa);
-          tail += x;
-        }
+      if (after_kasra) {
+        vowel = pl_masc ? kDamma : kKasra;
       } else {
-        vowel = kFatha;
-        if (!third || pl_fem) {
-          tail.push_back(w);
-          tail += x;
-        } else if (pl_masc) {
-          tail = U"\u0648\u0652\u0627";
-        } else if (du_masc) {
-          tail = {w, kFatha, kAlef};
-        } else {
-          vowel = x.front();
-          tail = x.substr(1);
-        }
+        vowel = !third || pl_fem || pl_masc || du_masc ? kFatha : x.front();
       }
       flatten_prefix(out, t, t.size() - 2);
       out.push_back(r2.base);
       out.push_back(vowel);
       if (has_shadda(r2.marks)) out.push_back(kShadda);
-      out += tail;
-      return out;
+      if (after_kasra) {
+        if (!third) {
+          out.push_back(kYaa);
+          out += x_rest;
+        } else if (pl_masc) {
+          out += U"\u0648\u0627";
+        } else if (pl_fem) {
+          out += U"\u064A\u0646\u064E";
+        } else if (du_masc) {
+          out += U"\u064A\u064E\u0627";
+        } else {
+          out.push_back(kYaa);
+          out += x;
+        }
+      } else {
+        if (!third || pl_fem) {
+          out.push_back(w);
+          out += x;
+        } else if (pl_masc) {
+          out += U"\u0648\u0652\u0627";
+        } else if (du_masc) {
+          out.push_back(w);
+          out.push_back(kFatha);
+          out.push_back(kAlef);
+        } else {
+          out += x.substr(1);
+        }
+      }
+      return true;
     }
     case RootClass::Hollow:
       if (consonant_initial) {
         char32_t r3 = t.back().base;
-        const Units& s = a.stem;
+        const Flat& s = a.stem;
         char32_t vowel = kKasra;
         if (cell.passive) {
           vowel = kKasra;
@@ -308,68 +378,78 @@ std::optional<std::u32string> perfect(const Cell& cell, const Voice& voice) {
         } else if (s.size() >= 2 && s[s.size() - 2].base == kWaw) {
           vowel = kDamma;
         }
-        Units head(t.begin(), t.end() - std::min<std::ptrdiff_t>(2, static_cast<std::ptrdiff_t>(t.size())));
-        if (!head.empty()) head.back().marks = std::u32string(1, vowel);
-        flatten_prefix(out, head, head.size());
+        flatten_prefix_remarked(out, t, t.size() - 2, std::u32string_view(&vowel, 1));
         out.push_back(r3);
         out += x;
-        return out;
+        return true;
       }
       [[fallthrough]];
     case RootClass::Sound:
       flatten_prefix(out, t, t.size());
       if (is_short_vowel(out.back())) out.pop_back();
       out += x;
-      return out;
+      return true;
   }
-  return std::nullopt;
+  return false;
 }
 
-// Doubles a consonant written twice across a sukun: sakan-nā -> sakannā.
-std::u32string geminate(const std::u32string& in) {
-  std::u32string out;
-  out.reserve(in.size());
-  std::size_t i = 0;
-  while (i < in.size()) {
-    if (i + 3 < in.size() && !is_mark(in[i]) && in[i + 2] == in[i] && in[i + 1] == kSukun &&
-        is_short_vowel(in[i + 3])) {
-      out.push_back(in[i]);
-      out.push_back(in[i + 3]);
-      out.push_back(kShadda);
+// Doubles a consonant written twice across a sukun, in place:
+// sakan-nā -> sakannā.  The text only shrinks, so the writing position never
+// passes the reading one.
+void geminate(std::u32string& s) {
+  const std::size_t n = s.size();
+  // Most cells have no sukun between two equal letters: leave them alone.
+  std::size_t i = s.find(kSukun);
+  while (i != std::u32string::npos &&
+         !(i > 0 && i + 2 < n && !is_mark(s[i - 1]) && s[i + 1] == s[i - 1] && is_short_vowel(s[i + 2])))
+    i = s.find(kSukun, i + 1);
+  if (i == std::u32string::npos) return;
+  // Matches never overlap (each ends in a vowel mark, which cannot start
+  // one), so the scan may start at the first of them.
+  i -= 1;
+  std::size_t w = i;
+  while (i < n) {
+    if (i + 3 < n && !is_mark(s[i]) && s[i + 2] == s[i] && s[i + 1] == kSukun &&
+        is_short_vowel(s[i + 3])) {
+      char32_t c = s[i], v = s[i + 3];
+      s[w++] = c;
+      s[w++] = v;
+      s[w++] = kShadda;
       i += 4;
     } else {
-      out.push_back(in[i]);
-      ++i;
+      s[w++] = s[i++];
     }
   }
-  return out;
+  s.resize(w);
 }
 
-// Writes hamza on its proper seat: ʾaʾ and ʾā as madda, hamza before kasra
-// on yaa.
-std::u32string seat_hamza(const std::u32string& in) {
-  std::u32string out;
-  out.reserve(in.size());
+// Writes hamza on its proper seat, in place: ʾaʾ and ʾā as madda, hamza
+// before kasra on yaa.
+void seat_hamza(std::u32string& s) {
+  const std::size_t n = s.size();
+  // Only hamza on alef or on waw is ever rewritten: start at the first.
   std::size_t i = 0;
-  while (i < in.size()) {
-    char32_t c = in[i];
-    if (c == kHamzaAlef && i + 3 < in.size() && in[i + 1] == kFatha && in[i + 2] == kHamzaAlef &&
-        in[i + 3] == kSukun) {
-      out.push_back(kAlefMadda);
+  while (i < n && s[i] != kHamzaAlef && s[i] != kHamzaWaw) ++i;
+  if (i == n) return;
+  std::size_t w = i;
+  while (i < n) {
+    char32_t c = s[i];
+    if (c == kHamzaAlef && i + 3 < n && s[i + 1] == kFatha && s[i + 2] == kHamzaAlef &&
+        s[i + 3] == kSukun) {
+      s[w++] = kAlefMadda;
       i += 4;
-    } else if (c == kHamzaAlef && i + 2 < in.size() && in[i + 1] == kFatha && in[i + 2] == kAlef) {
-      out.push_back(kAlefMadda);
+    } else if (c == kHamzaAlef && i + 2 < n && s[i + 1] == kFatha && s[i + 2] == kAlef) {
+      s[w++] = kAlefMadda;
       i += 3;
-    } else if (i > 0 && (c == kHamzaAlef || c == kHamzaWaw) && i + 1 < in.size() &&
-               in[i + 1] == kKasra) {
-      out.push_back(kHamzaYaa);
+    } else if (i > 0 && (c == kHamzaAlef || c == kHamzaWaw) && i + 1 < n && s[i + 1] == kKasra) {
+      s[w++] = kHamzaYaa;
       ++i;
     } else {
-      out.push_back(c);
+      s[w++] = c;
       ++i;
     }
   }
-  return out;
+  s.resize(w);
 }
 
 std::optional<Cell> parse_cell(std::string_view tag) {
@@ -520,22 +600,28 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
   return Verb{std::move(parts), std::string(lemma)};
 }
 
-std::u32string Verb::imperfect(const Cell& cell, RootClass root, const Units& stem,
-                               char32_t prefix_vowel, Mood mood) const {
-  std::u32string out{prefix_letter(cell), prefix_vowel};
-  const Units& s = stem;
+namespace {
+
+// Writes an indicative, subjunctive or jussive cell into `out` (see
+// Verb::imperfect).
+void imperfect_into(std::u32string& out, const Cell& cell, RootClass root, const Flat& stem,
+                    char32_t prefix_vowel, Mood mood) {
+  out.clear();
+  out.push_back(prefix_letter(cell));
+  out.push_back(prefix_vowel);
+  const Flat& s = stem;
   switch (root) {
     case RootClass::Doubled: {
-      if (s.empty()) return out;
+      if (s.empty()) return;
       char32_t c = s.back().base;
       if (cell.number == Number::PL && cell.person != 1 && cell.feminine) {
         char32_t v;
         if (cell.passive) v = kFatha;
         else if (s.size() == 2) v = first_vowel(s.front(), kDamma);
         else v = kKasra;
-        out += broken_stem(s, s.size() - 1, c, v, true);
+        broken_stem(out, s, s.size() - 1, c, v, true);
         out += U"\u0652\u0646\u064E";
-        return out;
+        return;
       }
       std::u32string_view e =
           is_bare(cell) && mood == Mood::Jussive ? std::u32string_view(U"\u064E") : sound_ending(cell, mood);
@@ -544,10 +630,10 @@ std::u32string Verb::imperfect(const Cell& cell, RootClass root, const Units& st
       out.push_back(e.front());
       out.push_back(kShadda);
       out += e.substr(1);
-      return out;
+      return;
     }
     case RootClass::Defective: {
-      if (s.size() < 2) return out;
+      if (s.size() < 2) return;
       const Unit& r2 = s[s.size() - 2];
       std::u32string_view e = defective_ending(cell, mood, first_vowel(r2, kFatha));
       flatten_prefix(out, s, s.size() - 2);
@@ -555,31 +641,37 @@ std::u32string Verb::imperfect(const Cell& cell, RootClass root, const Units& st
       out.push_back(e.front());
       if (has_shadda(r2.marks)) out.push_back(kShadda);
       out += e.substr(1);
-      return out;
+      return;
     }
     case RootClass::Hollow: {
       std::u32string_view e = sound_ending(cell, mood);
       if (e.front() == kSukun && s.size() >= 2) {
-        Units head(s.begin(), s.end() - 2);
-        if (s.size() != 2 && !head.empty()) {
-          char32_t middle = s[s.size() - 2].base;
-          char32_t vowel = middle == kWaw ? kDamma : middle == kYaa ? kKasra : kFatha;
-          head.back().marks = std::u32string(1, vowel);
-        }
-        flatten_prefix(out, head, head.size());
+        // The long vowel of the middle radical shortens before a closed
+        // syllable: yaqūlu, yaqul; yabīʿu, yabiʿ; yakhāfu, yakhaf.
+        char32_t middle = s[s.size() - 2].base;
+        char32_t vowel = middle == kWaw ? kDamma : middle == kYaa ? kKasra : kFatha;
+        flatten_prefix_remarked(out, s, s.size() - 2, std::u32string_view(&vowel, 1));
         out.push_back(s.back().base);
         out += e;
-        return out;
+        return;
       }
       flatten_prefix(out, s, s.size());
       out += e;
-      return out;
+      return;
     }
     case RootClass::Sound:
       break;
   }
   flatten_prefix(out, s, s.size());
   out += sound_ending(cell, mood);
+}
+
+}  // namespace
+
+std::u32string Verb::imperfect(const Cell& cell, RootClass root, const Units& stem,
+                               char32_t prefix_vowel, Mood mood) const {
+  std::u32string out;
+  imperfect_into(out, cell, root, Flat(stem), prefix_vowel, mood);
   return out;
 }
 
@@ -600,26 +692,28 @@ Prepared prepare(const Parts& parts, bool active, bool passive) {
   return p;
 }
 
-std::optional<std::u32string> imperative(const Verb& verb, const Cell& cell, const Analysis& a,
-                                         bool hamza_perfect) {
-  if (a.stem.empty()) return std::nullopt;
+// Writes an imperative cell into `out`: the second person jussive without
+// its prefix, with a prothetic alef before a consonant cluster.
+bool imperative(const Cell& cell, const Analysis& a, bool hamza_perfect, std::u32string& out) {
+  if (a.stem.empty()) return false;
   Cell second = cell;
   second.person = 2;
-  Units v = units(verb.imperfect(second, a.root, a.stem, a.prefix_vowel, Mood::Jussive));
-  if (v.size() < 2) return std::nullopt;
-  std::u32string rest;
-  flatten_into(rest, v.data() + 1, v.data() + v.size());
+  imperfect_into(out, second, a.root, a.stem, a.prefix_vowel, Mood::Jussive);
+  // The jussive starts with the prefix letter and its marks; the rest
+  // starts at the next letter, whose marks end at the letter after it.
+  std::size_t rest = 1;
+  while (rest < out.size() && is_mark(out[rest])) ++rest;
+  if (rest == out.size()) return false;
+  bool cluster = false;
+  for (std::size_t k = rest + 1; k < out.size() && is_mark(out[k]); ++k)
+    if (out[k] == kShadda || out[k] == kSukun) cluster = true;
   // Form IV (ʾafʿala, yufʿilu) keeps its hamza: ʾakrim.  A shadda inside
   // the stem marks Form II (yuʾakkidu) instead; one on the last radical is
   // only the doubled root of a Form IV such as ʾaḥabba, which keeps it.
-  bool inner_shadda = false;
-  for (std::size_t k = 0; k + 1 < a.stem.size(); ++k)
-    if (has_shadda(a.stem[k].marks)) inner_shadda = true;
-  std::u32string chars;
-  if (hamza_perfect && a.prefix_vowel == kDamma && !inner_shadda) {
-    chars = {kHamzaAlef, kFatha};
-    chars += rest;
-  } else if (has_shadda(v[1].marks) || v[1].marks.find(kSukun) != std::u32string::npos) {
+  if (hamza_perfect && a.prefix_vowel == kDamma && !a.inner_shadda) {
+    const char32_t head[2] = {kHamzaAlef, kFatha};
+    out.replace(0, rest, head, 2);
+  } else if (cluster) {
     // A consonant cluster at the start takes a prothetic alef whose vowel
     // echoes a damma stem: uktub, but irmi, istaqim.
     char32_t vowel = kKasra;
@@ -630,36 +724,69 @@ std::optional<std::u32string> imperative(const Verb& verb, const Cell& cell, con
       }
     }
     if (a.all.size() == 1) vowel = kKasra;
-    chars = {kAlef, vowel};
-    chars += rest;
+    const char32_t head[2] = {kAlef, vowel};
+    out.replace(0, rest, head, 2);
   } else {
-    chars = std::move(rest);
-    if (chars.front() == kHamzaWaw || chars.front() == kHamzaYaa) chars.front() = kHamzaAlef;
+    out.erase(0, rest);
+    if (out.front() == kHamzaWaw || out.front() == kHamzaYaa) out.front() = kHamzaAlef;
   }
-  return chars;
+  return true;
 }
 
-// One cell by rule.
-std::optional<std::string> rule_form(const Verb& verb, const Cell& cell, const Prepared& prepared) {
+// One cell by rule; `scratch` is the working buffer, reused across cells.
+std::optional<std::string> rule_form(const Cell& cell, const Prepared& prepared,
+                                     std::u32string& scratch) {
   if (cell.passive && cell.mood == Mood::Imperative) return std::nullopt;
   const std::optional<Voice>& voice = prepared.voice[cell.passive ? 1 : 0];
   if (!voice) return std::nullopt;
   const Analysis& a = voice->imperfect;
-  std::optional<std::u32string> chars;
   switch (cell.mood) {
     case Mood::Perfect:
-      chars = perfect(cell, *voice);
+      if (!perfect(cell, *voice, scratch)) return std::nullopt;
       break;
     case Mood::Imperative:
-      chars = imperative(verb, cell, a, prepared.hamza_perfect);
+      if (!imperative(cell, a, prepared.hamza_perfect, scratch)) return std::nullopt;
       break;
     default:
       // An imperfect that is only its prefix letter has no stem to inflect.
       if (a.stem.empty()) return std::nullopt;
-      chars = verb.imperfect(cell, a.root, a.stem, a.prefix_vowel, cell.mood);
+      imperfect_into(scratch, cell, a.root, a.stem, a.prefix_vowel, cell.mood);
   }
-  if (!chars) return std::nullopt;
-  return encode(seat_hamza(geminate(*chars)));
+  geminate(scratch);
+  seat_hamza(scratch);
+  return encode(scratch, voice->two_byte);
+}
+
+// The residue cells of one lemma, by the position of their tag in the
+// table: 13 per row for the four active and the four passive rows, then the
+// five imperative cells.  A cell without a residue form is a default (null)
+// view; a residue form, even an empty one, views the embedded text.
+constexpr std::size_t kImperativeIndex = 8 * 13;
+using ResidueCells = std::array<std::string_view, kImperativeIndex + 5>;
+
+// The residue table regrouped by lemma, for Table::build: one lookup per
+// table instead of one per cell.  It is read straight from the embedded
+// text, line by line as the pair table is (a later row for the same cell
+// wins), so a table build needs no copy of it.  Rows whose tag is not one of
+// the table's canonical tags stay reachable through Verb::form only.
+const std::unordered_map<std::string_view, ResidueCells>& residue_by_lemma() {
+  static const std::unordered_map<std::string_view, ResidueCells> index = [] {
+    const TagList& tags = table_tags();
+    std::unordered_map<std::string_view, std::size_t> position;
+    for (std::size_t r = 0; r < 8; ++r)
+      for (std::size_t i = 0; i < 13; ++i) position.emplace(tags.rows[r][i], r * 13 + i);
+    for (std::size_t i = 0; i < 5; ++i) position.emplace(tags.imperative[i], kImperativeIndex + i);
+    std::unordered_map<std::string_view, ResidueCells> map;
+    lexicon::for_each_line(embedded::text("ara/overrides.tsv"), [&](std::string_view line) {
+      std::vector<std::string_view> f = lexicon::split_fields(line);
+      if (f.size() < 3) return;
+      auto at = position.find(f[1]);
+      if (at == position.end()) return;
+      map[f[0]][at->second] = f[2];
+    });
+    return map;
+  }();
+  return index;
 }
 
 }  // namespace
@@ -668,20 +795,24 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
   if (const std::string* residue = lexicon::find_pair(overrides(), lemma, tag)) return *residue;
   std::optional<Cell> cell = parse_cell(tag);
   if (!cell) return std::nullopt;
-  return rule_form(*this, *cell, prepare(parts, !cell->passive, cell->passive));
+  std::u32string scratch;
+  return rule_form(*cell, prepare(parts, !cell->passive, cell->passive), scratch);
 }
 
 Table Table::build(const Verb& verb) {
   // The same as asking Verb::form for every canonical tag, with the
-  // principal parts analysed once instead of once per cell.
-  const TagList& tags = table_tags();
-  const lexicon::PairTable& residue = overrides();
+  // principal parts analysed once instead of once per cell and the residue
+  // looked up once per lemma.
+  const auto& residue_index = residue_by_lemma();
+  auto found = residue_index.find(verb.lemma);
+  const ResidueCells* residue = found == residue_index.end() ? nullptr : &found->second;
   const Prepared prepared = prepare(verb.parts, true, true);
-  auto cell_form = [&](const std::string& tag, const Slot& slot, Mood mood, bool passive) {
-    if (const std::string* found = lexicon::find_pair(residue, verb.lemma, tag))
-      return std::optional<std::string>(*found);
+  std::u32string scratch;
+  scratch.reserve(64);
+  auto cell_form = [&](std::size_t index, const Slot& slot, Mood mood, bool passive) {
+    if (residue && (*residue)[index].data()) return std::optional<std::string>((*residue)[index]);
     Cell cell{slot.person, slot.number, slot.gender == 2, mood, passive};
-    return rule_form(verb, cell, prepared);
+    return rule_form(cell, prepared, scratch);
   };
   Table t;
   t.lemma = verb.lemma;
@@ -690,11 +821,11 @@ Table Table::build(const Verb& verb) {
       &t.perfect_passive, &t.imperfect_passive, &t.subjunctive_passive, &t.jussive_passive,
   };
   constexpr Mood kMoods[4] = {Mood::Perfect, Mood::Indicative, Mood::Subjunctive, Mood::Jussive};
-  for (int r = 0; r < 8; ++r)
-    for (int i = 0; i < 13; ++i)
-      (*rows[r])[i] = cell_form(tags.rows[r][i], kRowSlots[i], kMoods[r % 4], r >= 4);
-  for (int i = 0; i < 5; ++i)
-    t.imperative[i] = cell_form(tags.imperative[i], kImperativeSlots[i], Mood::Imperative, false);
+  for (std::size_t r = 0; r < 8; ++r)
+    for (std::size_t i = 0; i < 13; ++i)
+      (*rows[r])[i] = cell_form(r * 13 + i, kRowSlots[i], kMoods[r % 4], r >= 4);
+  for (std::size_t i = 0; i < 5; ++i)
+    t.imperative[i] = cell_form(kImperativeIndex + i, kImperativeSlots[i], Mood::Imperative, false);
   return t;
 }
 

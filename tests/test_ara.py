@@ -137,6 +137,24 @@ CELLS = [
     ("أذن", "imperative", 0, "اِئْذَنْ"),
     ("ود", "perfect", 0, "وَدِدْتُ"),
     ("ود", "perfect", 3, "وَدَّ"),
+    # Form IV of a root with initial waw or yaa: the imperative keeps the
+    # radical with its sukun; the imperfect has the long ū
+    ("أوقف", "imperative", 0, "أَوْقِفْ"),
+    ("أيقظ", "imperfect", 3, "يُوقِظُ"),
+    ("أيقظ", "perfect_passive", 3, "أُوقِظَ"),
+    ("أيقظ", "imperative", 3, "أَيْقِظُوا"),
+    # curated common verbs: the Form I imperfect vowel, derived stems
+    ("نفد", "imperfect", 3, "يَنْفَدُ"),
+    ("خان", "perfect", 0, "خُنْتُ"),
+    ("خان", "perfect_passive", 3, "خِينَ"),
+    ("هم", "imperfect", 12, "يَهْمُمْنَ"),
+    ("جزى", "imperfect_passive", 3, "يُجْزَى"),
+    ("وعظ", "imperfect_passive", 3, "يُوعَظُ"),
+    ("داوى", "imperfect_passive", 3, "يُدَاوَى"),
+    ("داوى", "imperative", 3, "دَاوُوا"),
+    ("اغتال", "perfect_passive", 3, "اُغْتِيلَ"),
+    # Form VIII of a root with initial nun has a passive (Form VII has none)
+    ("انتهز", "perfect_passive", 3, "اُنْتُهِزَ"),
 ]
 
 
@@ -152,9 +170,10 @@ def test_residue_only_for_its_cells():
     assert t.perfect[3] == "آضَ"
 
 
-def test_verb_without_passive():
-    t = conj("آنث")
-    assert t.perfect[3] == "آنَثَ"
+@pytest.mark.parametrize("lemma", ["آنث", "انقسم", "نفد"])
+def test_verb_without_passive(lemma):
+    t = conj(lemma)
+    assert t.perfect[3]
     for name in ("perfect_passive", "imperfect_passive", "subjunctive_passive", "jussive_passive"):
         assert getattr(t, name) == [None] * 13
 

@@ -24,7 +24,7 @@ The residue table holds whole cells for the roots the rules do not reach
 (is_hard: hamza-initial, hamza-hollow, doubly weak, Form I with an initial
 hamza): the source cells the module does not reproduce, the cells of a
 doubly weak root conjugated like a sound-rooted verb of the same pattern,
-and curated cells (أُوثِرُ, آثِرْ, كُلْ, وَدِدْتُ).  `residue` compares with the
+and curated cells (أُوثِرُ, آثِرْ, كُلْ, وَدِدْتُ, أَوْقِفْ).  `residue` compares with the
 installed module, so after `lexicon` run it with an empty residue table
 built in, then rebuild and run it again (it keeps its own rows while the
 source or the analogy still gives them).  `check` prints the accuracy.
@@ -324,6 +324,9 @@ def passive_perfect(pa):
     if us and us[0][0] == "\u0622" and not us[0][1]:
         # ʾāṯara, ʾāxā: the long ā of the first syllable becomes ū (أُوثِرَ).
         us = [[HAMZA_ALEF, [DAMMA]], [WAW, []]] + us[1:]
+    elif len(us) == 4 and us[0][0] == HAMZA_ALEF and us[1][0] == YAA and us[1][1] == [SUKUN]:
+        # ʾayqaẓa: ū after the damma is written with waw (أُوقِظَ).
+        us[1][0] = WAW
     n = len(us)
     if n < 2:
         return None
@@ -373,7 +376,9 @@ def passive_imperfect(ia):
         return None
     set_vowel(us[0], DAMMA)
     last = us[-1]
-    if last[0] in (WAW, YAA) and not last[1] and us[-2][0] not in WEAK:  # defective
+    # defective; a vowelled waw or yaa before the last letter is a consonant
+    # (yudāwī, yudāwā)
+    if last[0] in (WAW, YAA) and not last[1] and (us[-2][0] not in WEAK or vowel_of(us[-2])):
         set_vowel(us[-2], FATHA)
         last[0] = MAQSURA
     elif last[0] == MAQSURA:
@@ -395,6 +400,9 @@ CURATED = {
     "أكرم": ("أَكْرَمَ", "يُكْرِمُ", True),
     "أكد": ("أَكَّدَ", "يُؤَكِّدُ", True),
     "سكن": ("سَكَنَ", "يَسْكُنُ", True),
+    # The paradigm of لان mixes Form I لَانَ يَلِينُ with the imperfect of Form
+    # IV أَلَانَ يُلِينُ.
+    "لان": ("لَانَ", "يَلِينُ", False),
 }
 
 # Form I verbs whose imperfect vowel the paradigms do not show (or that the
@@ -585,7 +593,80 @@ DERIVED_COMMON = [
 ]
 
 
-for _entry in FORM_I_MORE:
+# Still more common Form I verbs the source lacks: (perfect, vowel[, passive?]).
+FORM_I_COMMON = [
+    ("لَجَأَ", "a", False), ("نَفِدَ", "a", False), ("نَقَشَ", "u"), ("عَطِشَ", "a", False),
+    ("جَزَى", "i"), ("رَبَا", "u", False), ("لَهَا", "u", False), ("حَبَا", "u", False),
+    ("قَسَا", "u", False), ("غَفَا", "u", False), ("عَامَ", "u", False), ("حَامَ", "u", False),
+    ("بَانَ", "i", False), ("لَاقَ", "i", False), ("خَانَ", "u"), ("دَاسَ", "u"),
+    ("لَاذَ", "u", False), ("خَاضَ", "u"), ("سَبَّ", "u"), ("صَدَّ", "u"), ("لَمَّ", "u"),
+    ("هَمَّ", "u"), ("جَدَّ", "i", False), ("رَقَّ", "i", False), ("سَلَّ", "u"), ("حَكَّ", "u"),
+    ("غَشَّ", "u"), ("بَلَّ", "u"), ("ذَمَّ", "u"), ("حَنَّ", "i", False), ("كَلَّ", "i", False),
+    ("عَثَرَ", "u"), ("غَمَزَ", "i"), ("لَدَغَ", "a"), ("لَطَمَ", "i"), ("نَدِمَ", "a", False),
+    ("وَعَظَ", "i"), ("بَزَغَ", "u", False), ("ثَقَبَ", "u"), ("جَلَبَ", "i"),
+    ("حَرَصَ", "i", False), ("خَتَمَ", "i"), ("رَكَعَ", "a", False), ("رَفَسَ", "u"),
+    ("سَكِرَ", "a", False), ("سَلَكَ", "u"), ("شَحَنَ", "a"), ("شَنَقَ", "u"), ("صَفَعَ", "a"),
+    ("صَقَلَ", "u"), ("ضَمِنَ", "a"), ("طَلَى", "i"), ("غَرَزَ", "i"), ("غَزَلَ", "i"),
+    ("فَتَلَ", "i"), ("قَرَصَ", "u"), ("قَشَرَ", "u"), ("نَبَشَ", "u"), ("وَخَزَ", "i"),
+    ("رَاجَ", "u", False), ("مَاجَ", "u", False), ("هَاجَ", "i", False), ("عَاذَ", "u", False),
+    ("فَارَ", "u", False), ("غَاظَ", "i"), ("نَابَ", "u", False), ("صَالَ", "u", False),
+    ("هَبَّ", "u", False), ("جَزَّ", "u"), ("زَفَّ", "u"), ("فَضَّ", "u"), ("رَجَّ", "u"),
+    ("نَصَّ", "u"), ("هَدَّ", "u"), ("هَجَا", "u"), ("جَلَا", "u"), ("سَبَى", "i"),
+    ("رَسَا", "u", False), ("غَطَسَ", "i", False),
+    ("صَهَرَ", "a"), ("غَمَسَ", "i"), ("كَنَزَ", "i"), ("لَسَعَ", "a"), ("نَطَحَ", "a"),
+    ("بَتَرَ", "u"), ("جَدَلَ", "i"), ("خَدَشَ", "i"), ("خَصَمَ", "i"), ("دَحَضَ", "a"),
+    ("زَجَرَ", "u"), ("سَلَقَ", "u"), ("صَبَغَ", "u"), ("طَمَسَ", "i"), ("عَجِبَ", "a", False),
+    ("عَلَفَ", "i"), ("فَلَحَ", "a"), ("قَدَحَ", "a"), ("كَبَحَ", "a"), ("مَسَخَ", "a"),
+    ("نَفَثَ", "u"), ("هَرَسَ", "u"), ("بَخِلَ", "a", False), ("جَهَرَ", "a", False),
+    ("نَضِجَ", "a", False), ("جَمُلَ", "u", False), ("سَاسَ", "u"), ("عَالَ", "u"),
+    ("مَادَ", "i", False), ("شَقِيَ", "a", False), ("خَفِيَ", "a", False), ("عَمِيَ", "a", False),
+    ("غَلَا", "u", False), ("جَفَا", "u"), ("نَمَّ", "u", False),
+    ("شَوَى", "i"),
+]
+
+# Still more common derived-stem verbs the source lacks (Forms II to X and
+# quadriliterals).
+DERIVED_EXTRA = [
+    "أَلَّفَ", "صَرَّحَ", "صَنَّفَ", "ضَحَّى", "مَيَّزَ", "وَحَّدَ", "خَاطَبَ", "هَاتَفَ",
+    "عَاتَبَ", "حَاكَمَ", "دَاوَى", "أَمْطَرَ", "أَجْبَرَ", "أَسْعَدَ", "أَزْعَجَ", "أَتْعَبَ",
+    "أَجَادَ", "أَعْرَبَ", "أَوْجَدَ", "أَضَرَّ", "تَذَوَّقَ", "تَصَوَّرَ", "تَحَقَّقَ",
+    "تَعَرَّضَ", "تَسَبَّبَ", "تَخَصَّصَ", "تَوَفَّرَ", "تَبَرَّعَ", "تَدَفَّقَ", "تَحَوَّلَ",
+    "تَرَاجَعَ", "تَصَادَمَ", "تَقَابَلَ", "تَنَازَلَ", "تَعَاقَدَ", "تَضَامَنَ", "اِنْقَسَمَ",
+    "اِنْعَكَسَ", "اِنْبَهَرَ", "اِنْجَرَفَ", "اِنْخَرَطَ", "اِنْقَادَ", "اِنْحَازَ", "اِشْتَاقَ",
+    "اِكْتَسَبَ", "اِتَّبَعَ", "اِشْتَكَى", "اِهْتَدَى", "اِقْتَنَى", "اِسْتَنْكَرَ",
+    "اِسْتَخْلَصَ", "اِسْتَعَارَ", "سَيْطَرَ", "بَعْثَرَ", "خَمَّنَ", "شَرَّفَ", "سَوَّقَ",
+    "سَخَّنَ", "ذَوَّبَ", "كَثَّفَ", "عَمَّقَ", "سَرَّعَ", "أَخَّرَ", "عَوَّضَ", "كَوَّنَ",
+    "دَوَّنَ", "عَاوَنَ", "نَاقَضَ", "عَاشَرَ", "زَاوَلَ", "دَاهَمَ", "حَاصَرَ", "نَاشَدَ",
+    "أَتْلَفَ", "أَرْعَبَ", "أَقْلَقَ", "أَحْزَنَ", "أَفْرَحَ", "أَبْهَجَ", "أَبَاحَ", "أَذَابَ",
+    "أَطَالَ", "أَزَالَ", "أَعَاقَ", "تَجَمَّعَ", "تَعَجَّبَ", "تَأَلَّمَ", "تَفَوَّقَ",
+    "تَشَرَّفَ", "تَكَبَّرَ", "تَنَكَّرَ", "تَرَبَّى", "تَمَشَّى", "تَسَوَّقَ", "تَذَمَّرَ",
+    "تَبَخَّرَ", "تَجَمَّدَ", "تَوَهَّمَ", "تَجَسَّسَ", "تَحَمَّسَ", "تَوَتَّرَ", "تَغَلَّبَ",
+    "تَقَلَّصَ", "تَسَلَّلَ", "تَطَلَّعَ", "تَفَقَّدَ", "تَصَفَّحَ", "تَوَصَّلَ", "تَطَوَّعَ",
+    "تَكَاسَلَ", "تَنَاوَبَ", "تَسَارَعَ", "تَشَابَهَ", "تَغَاضَى", "تَصَارَعَ", "تَخَاصَمَ",
+    "تَزَايَدَ", "تَنَاقَصَ", "اِنْدَمَجَ", "اِنْعَزَلَ", "اِنْكَشَفَ", "اِنْغَمَسَ", "اِنْحَرَفَ",
+    "اِنْدَلَعَ", "اِنْزَعَجَ", "اِنْتَهَزَ", "اِغْتَالَ", "اِخْتَطَفَ", "اِفْتَرَضَ", "اِقْتَبَسَ",
+    "اِشْتَرَطَ", "اِحْتَالَ", "اِفْتَخَرَ", "اِدَّخَرَ", "اِصْطَدَمَ", "اِصْطَادَ", "اِسْتَرْخَى",
+    "اِسْتَفَزَّ", "اِسْتَغَاثَ", "زَخْرَفَ", "غَرْبَلَ",
+    "دَلَّلَ", "رَسَّخَ", "سَلَّطَ", "شَخَّصَ", "غَلَّفَ", "لَقَّبَ", "نَسَّقَ", "هَذَّبَ",
+    "أَثَّثَ", "جَنَّدَ", "رَمَّمَ", "حَرَّضَ", "نَقَّبَ", "كَيَّفَ", "نَوَّهَ", "عَزَّى", "سَلَّى",
+    "نَقَّى", "رَقَّى", "زَكَّى", "حَلَّى", "خَاصَمَ", "طَابَقَ", "عَانَقَ", "غَادَرَ", "لَاطَفَ",
+    "وَاكَبَ", "بَادَلَ", "حَابَى", "دَارَى", "أَبْطَلَ", "أَخْلَصَ", "أَرْفَقَ", "أَشْبَعَ",
+    "أَغْنَى", "أَفْشَى", "أَقْصَى", "أَكْرَهَ", "أَمْتَعَ", "أَبْصَرَ", "أَحْصَى", "أَرْسَى",
+    "أَفْتَى", "أَمْلَى", "أَنْجَبَ", "أَبْكَى", "أَشْغَلَ", "أَغْرَقَ", "أَجْلَسَ", "أَسْرَفَ",
+    "أَخْمَدَ", "أَلْبَسَ", "أَجَازَ", "أَنَابَ", "أَمَالَ", "أَلَانَ", "أَذَاقَ", "أَطَاحَ",
+    "أَحَالَ", "تَبَسَّمَ", "تَحَرَّرَ", "تَخَطَّى", "تَسَلَّحَ", "تَشَكَّلَ", "تَصَدَّرَ",
+    "تَعَطَّلَ", "تَعَقَّدَ", "تَفَرَّقَ", "تَكَلَّفَ", "تَلَوَّثَ", "تَنَوَّعَ", "تَوَحَّدَ",
+    "تَوَسَّعَ", "تَأَسَّسَ", "تَأَهَّلَ", "تَعَدَّدَ", "تَغَذَّى", "تَوَزَّعَ", "تَزَيَّنَ",
+    "تَوَاضَعَ", "تَقَاطَعَ", "تَدَاخَلَ", "تَرَاوَحَ", "تَقَارَبَ", "تَمَاسَكَ", "تَغَافَلَ",
+    "اِنْجَذَبَ", "اِنْسَكَبَ", "اِنْشَرَحَ", "اِنْعَطَفَ", "اِنْفَلَتَ", "اِنْهَالَ", "اِنْحَلَّ",
+    "اِنْدَسَّ", "اِتَّضَحَ", "اِحْتَضَنَ", "اِرْتَجَفَ", "اِرْتَقَى", "اِضْطَهَدَ", "اِعْتَزَلَ",
+    "اِغْتَنَمَ", "اِفْتَرَقَ", "اِرْتَدَّ", "اِمْتَصَّ", "اِلْتَفَّ", "اِعْتَزَّ", "اِسْتَدْرَكَ",
+    "اِسْتَرْسَلَ", "اِسْتَنْسَخَ", "اِسْتَخَفَّ",
+    "طَلَّقَ", "أَظْهَرَ", "شَيَّدَ", "آمَنَ",
+]
+
+
+for _entry in FORM_I_MORE + FORM_I_COMMON:
     FORM_I.setdefault(unvocalised(_entry[0]), _entry)
 
 
@@ -699,6 +780,21 @@ def madda_cells(table):
     return out
 
 
+def weak_form_iv_imperatives(pa, table):
+    """Form IV of a root with initial waw or yaa (أَوْقَفَ يُوقِفُ, أَيْقَظَ
+    يُوقِظُ): the imperative takes the prefix and the first radical of the
+    perfect, with its sukun, where the rules copy the long ū of the
+    imperfect (أَوْقِفْ, أَيْقِظْ, not أَوقِفْ)."""
+    out = {}
+    head = pa[:4]  # hamza, fatha, first radical, sukun
+    for i, form in enumerate(table.imperative):
+        if form and form.startswith(HAMZA_ALEF + FATHA + WAW) and form[3:4] != SUKUN:
+            form = head + form[3:]
+        if form and form.startswith(head):  # also when the table has it already
+            out[canonical_tag(*IMP_ROW[i], "IMP", False)] = form
+    return out
+
+
 def is_sound(pa):
     """No weak letter, hamza or shadda: the jussive shows the stem vowel."""
     return not any(c in WEAK + SHADDA + "\u0621\u0623\u0624\u0626\u0622" for c in pa)
@@ -762,9 +858,11 @@ def predict_sound_imperfect(pa):
     # Form III: C a ا C a C a
     if n == 4 and us[1][0] == ALEF and not us[1][1] and us[3][0] not in WEAK:
         return flat([[YAA, [DAMMA]], [us[0][0], [FATHA]], [ALEF, []], [us[2][0], [KASRA]], [us[3][0], [DAMMA]]])
-    # Form IV sound: أ a C sukun C a C a
+    # Form IV sound: أ a C sukun C a C a; an initial yaa becomes the waw of
+    # the long ū after the damma (أَيْقَظَ يُوقِظُ, like أَوْقَفَ يُوقِفُ).
     if n == 4 and us[0][0] == HAMZA_ALEF and SUKUN in us[1][1] and us[3][0] not in WEAK:
-        return flat([[YAA, [DAMMA]], [us[1][0], [SUKUN]], [us[2][0], [KASRA]], [us[3][0], [DAMMA]]])
+        c1 = WAW if us[1][0] == YAA else us[1][0]
+        return flat([[YAA, [DAMMA]], [c1, [SUKUN]], [us[2][0], [KASRA]], [us[3][0], [DAMMA]]])
     # Form V and VI: ta + II / III, imperfect keeps fatha throughout
     if n >= 4 and us[0][0] == "\u062a" and vowel_of(us[0]) == FATHA and vowel_of(us[1]) == FATHA \
             and us[-1][0] not in WEAK:
@@ -874,7 +972,7 @@ def build_rows():
         rows[key] = tuple(normalise(x) if x else None for x in (pa, ia, pp, ip))
         sources[key] = cells
         stats["rows"] += 1
-    for pa in DERIVED + DERIVED_MORE + DERIVED_COMMON:
+    for pa in DERIVED + DERIVED_MORE + DERIVED_COMMON + DERIVED_EXTRA:
         key = unvocalised(pa)
         if key not in rows and (ia := predict_imperfect(pa)):
             ia = seat(ia)
@@ -917,7 +1015,10 @@ def intransitive(pa):
     """Stems that form no personal passive: Forms VII and IX, the stative
     Form I faʿula."""
     us = units(pa)
-    if us and us[0][0] == ALEF and len(us) >= 2 and us[1][0] == "\u0646" and SUKUN in us[1][1]:
+    # Form VII inCaCaCa; inta- is Form VIII of a root with initial n
+    # (intaqada, intahaza), which has a passive.
+    if us and us[0][0] == ALEF and len(us) >= 3 and us[1][0] == "\u0646" and SUKUN in us[1][1] \
+            and us[2][0] != "\u062a":
         return True
     if us and SHADDA in us[-1][1] and us[0][0] == ALEF:
         return len(us) == 4 and SUKUN in us[1][1] and us[2][0] != "\u062a"
@@ -934,7 +1035,9 @@ HEADER_LEXICON = """\
 # Arabic paradigms (https://github.com/unimorph/ara, CC BY-SA 3.0), normalised
 # to NFC with the vowel before the shadda.  Parts the paradigms do not show
 # follow the regular patterns of the derived stems or, in Form I, a curated stem
-# vowel; some 270 common verbs the source lacks are curated by the developers.
+# vowel; some 560 common verbs the source lacks are curated by the developers,
+# who also replace a plainly wrong paradigm (لان has the imperfect of Form IV
+# ألان يُلِينُ in the source).
 # lemma\tPA\tIA\tPP\tIP
 """
 
@@ -1108,6 +1211,9 @@ def residue():
                 rows.setdefault((key, tag), form)
         if pa.startswith("\u0622") and ia.startswith(YAA + DAMMA + "\u0624" + SUKUN):
             for tag, form in madda_cells(zelvo.conjugate(key, "ara")).items():
+                rows.setdefault((key, tag), form)
+        if re.match(HAMZA_ALEF + FATHA + "[" + WAW + YAA + "]" + SUKUN, pa) and ia.startswith(YAA + DAMMA + WAW):
+            for tag, form in weak_form_iv_imperatives(pa, zelvo.conjugate(key, "ara")).items():
                 rows.setdefault((key, tag), form)
         if len(key) == 2 and pa.endswith(SHADDA) and units(ia)[1][1] == [FATHA]:
             for tag, form in doubled_kasra_cells(key, zelvo.conjugate(key, "ara")).items():
