@@ -68,7 +68,7 @@ ROWS = """
 avoir      ai as a avons avez ont  - -  eus aur eu  av ayant aie,aies,ait,ayons,ayez,aient aie,ayons,ayez
 aller      vais vas va allons allez vont  aill all  allai ir allé
 envoyer    envoie envoies envoie envoyons envoyez envoient  envoi envoy  envoyai enverr envoyé
-falloir    — — faut — — —  faill faill  fallus faudr fallu  fall
+falloir    — — faut — — —  faill faill  fallus faudr fallu  fall —
 pleuvoir   — — pleut — — pleuvent  pleuv pleuv  plus pleuvr plu  pleuv
 voir       vois vois voit voyons voyez voient  voi voy  vis verr vu
 prévoir    prévois prévois prévoit prévoyons prévoyez prévoient  prévoi prévoy  prévis prévoir prévu
@@ -182,6 +182,8 @@ SOURCE_NOTES = """\
 # accroître: the source writes accrûs, accrû; the circumflex belongs to
 #   croître only (accrus, accru, as the source itself has for accroitre).
 # frire, traire, braire: no passé simple (the source gives frit for frire).
+# falloir: no present participle (the source has none either; the rule would
+#   make fallant from the imperfect stem).
 # dépourvoir: past participle dépourvu (source: dévu).
 # reluire, déconfire: subjunctive imperfect reluisît, déconfissions (the
 #   source has reluisisse, déconfisissions).
