@@ -452,6 +452,15 @@ def test_etre_list_agreement():
         ("retweeter", "future", 5, "retweeteront"),
         ("étiqueter", "present", 0, "étiquette"),
         ("becqueter", "present", 5, "becquettent"),
+        # faillir: je faillis (je faille is its subjunctive); défaillir keeps défaille
+        ("faillir", "present", 0, "faillis"),
+        ("faillir", "present", 3, "faillissons"),
+        ("défaillir", "present", 0, "défaille"),
+        ("défaillir", "present_participle", None, "défaillant"),
+        # bruire: ils bruissent, il bruissait, no passé simple
+        ("bruire", "present", 5, "bruissent"),
+        ("bruire", "imperfect", 2, "bruissait"),
+        ("bruire", "past_historic", 2, DASH),
     ],
 )
 def test_audit_fixes(verb, attr, slot, form):
