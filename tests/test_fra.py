@@ -461,6 +461,8 @@ def test_etre_list_agreement():
         ("bruire", "present", 5, "bruissent"),
         ("bruire", "imperfect", 2, "bruissait"),
         ("bruire", "past_historic", 2, DASH),
+        # paitre, the spelling without circumflex, like repaitre
+        ("paitre", "present", 2, "pait"),
     ],
 )
 def test_audit_fixes(verb, attr, slot, form):

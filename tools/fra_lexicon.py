@@ -151,6 +151,7 @@ connaitre  connais connais connait connaissons connaissez connaissent  connaiss 
 paraître   parais parais paraît paraissons paraissez paraissent  paraiss paraiss  parus paraîtr paru
 paraitre   parais parais parait paraissons paraissez paraissent  paraiss paraiss  parus paraitr paru
 paître     pais pais paît paissons paissez paissent  paiss paiss  — paîtr pu
+paitre     pais pais pait paissons paissez paissent  paiss paiss  — paitr pu
 repaître   repais repais repaît repaissons repaissez repaissent  repaiss repaiss  repus repaîtr repu
 croître    croîs croîs croît croissons croissez croissent  croiss croiss  crûs croîtr crû
 accroître  accrois accrois accroît accroissons accroissez accroissent  accroiss accroiss  accrus accroîtr accru
