@@ -37,6 +37,17 @@ constexpr std::string_view kEtreVerbs[] = {
     "repartir",   "monter",    "remonter",     "descendre",    "redescendre", "rester",
     "retourner",  "tomber",    "retomber",     "passer",       "naître",    "renaître",
     "mourir",     "remourir",  "décéder",      "apparaître",   "réapparaître",
+    // the same verbs in the spelling without the circumflex
+    "naitre",     "renaitre",  "apparaitre",   "réapparaitre",
+};
+
+// Pronominal verbs whose pronoun is an indirect object (plaire à soi,
+// se parler = parler l'un à l'autre): the participle stays invariable
+// (ils se sont plu, nous nous sommes parlé, elles se sont demandé).
+constexpr std::string_view kInvariableReflexive[] = {
+    "plaire",    "complaire", "déplaire", "rire",    "sourire",    "nuire",
+    "suffire",   "mentir",    "succéder", "ressembler", "parler", "téléphoner",
+    "demander",  "répondre",  "survivre",
 };
 
 // -eler / -eter verbs that take è instead of doubling the consonant
@@ -63,6 +74,8 @@ constexpr std::string_view kIrLexical[] = {
 constexpr std::string_view kAspiratedH[] = {
     "haïr",   "hacher",   "haleter", "hanter",   "happer", "harceler", "harnacher", "hausser",
     "hâter",  "héler",    "hennir",  "hérisser", "heurter", "hisser",  "hocher",    "hurler",
+    "hasarder", "hâler",  "haler",   "harasser", "handicaper", "hiérarchiser", "houspiller",
+    "huer",   "honnir",
 };
 
 bool ends_with_any(std::string_view word, std::span<const std::string_view> endings) {
@@ -129,6 +142,17 @@ bool keeps_single_consonant(std::string_view infinitive) {
     }
   }
   return false;
+}
+
+// Whether the letter that ends at byte `end` is a vowel, the u of qu and gu
+// excepted: an e after it is then no mute e (tweete, not tweette), while
+// étiquette and empaquète alternate as usual.
+bool vowel_before(std::string_view s, std::size_t end) {
+  if (end == 0) return false;
+  utf8::Decoded c = utf8::decode_before(s, end);
+  if (!is_vowel(c.code_point)) return false;
+  if (c.code_point == U'u' && end >= 2 && (s[end - 2] == 'q' || s[end - 2] == 'g')) return false;
+  return true;
 }
 
 // The last plain vowel of a passé simple base with a circumflex (fî-, vîn-,
@@ -288,7 +312,8 @@ std::string Verb::mute_stem(bool future) const {
     if (before == 'a' || before == 'o' || before == 'u') return concat(s.substr(0, s.size() - 1), "i");
   }
   // appelle, jette
-  if ((s.ends_with("el") || s.ends_with("et")) && !keeps_single_consonant(infinitive)) {
+  if ((s.ends_with("el") || s.ends_with("et")) && !vowel_before(s, s.size() - 2) &&
+      !keeps_single_consonant(infinitive)) {
     return concat(s, s.substr(s.size() - 1));
   }
   // lève, cède, sèvre, lègue: the vowel before the final consonant group
@@ -321,7 +346,8 @@ std::string Verb::mute_stem(bool future) const {
   bool shape = count == 1 || (count == 2 && liquid(units[0]) && !liquid(units[1]));
   if (!shape) return std::string(s);
   utf8::Decoded v = utf8::decode_before(s, end);
-  if (v.code_point == U'e' || (v.code_point == U'é' && !future)) {
+  if ((v.code_point == U'e' && !vowel_before(s, end - v.length)) ||
+      (v.code_point == U'é' && !future)) {
     return concat(s.substr(0, end - v.length), "è", s.substr(end));
   }
   return std::string(s);
@@ -618,6 +644,9 @@ Table Table::build(const Verb& verb) {
   }
   const Tenses& aux = auxiliary_forms(etre);
   const std::string& pp = t.past_participle;
+  bool invariable = verb.pronominal &&
+                    std::find(std::begin(kInvariableReflexive), std::end(kInvariableReflexive),
+                              verb.infinitive) != std::end(kInvariableReflexive);
   for (std::size_t k = 0; k < std::size(kCompound); ++k) {
     for (int slot = 0; slot < 6; ++slot) {
       std::string& cell = (t.*kCompound[k])[slot];
@@ -625,10 +654,15 @@ Table Table::build(const Verb& verb) {
         cell = kDash;
         continue;
       }
-      // With être the participle agrees: nous sommes allés, ils se sont lavés.
-      bool agrees = etre && slot >= 3 && !pp.ends_with("s");
-      cell = concat(aux[k][slot], " ", pp);
-      if (agrees) cell += 's';
+      // With être the participle agrees: nous sommes allés, ils se sont lavés;
+      // the circumflex of dû, mû, crû is the masculine singular's only (mus).
+      bool agrees = etre && slot >= 3 && !pp.ends_with("s") && !invariable;
+      if (agrees && pp.ends_with("û")) {
+        cell = concat(aux[k][slot], " ", std::string_view(pp).substr(0, pp.size() - 2), "us");
+      } else {
+        cell = concat(aux[k][slot], " ", pp);
+        if (agrees) cell += 's';
+      }
       cell = verb.cliticize(std::move(cell), person_of(slot), number_of(slot));
     }
   }

@@ -423,6 +423,53 @@ def test_etre_list_agreement():
     assert fr("ouvrir").imperative == ["ouvre", "ouvrons", "ouvrez"]
 
 
+# ---- forms found wrong in an audit of the common verbs ------------------------
+
+
+@pytest.mark.parametrize(
+    "verb,attr,slot,form",
+    [
+        # falloir has no present participle (not "fallant")
+        ("falloir", "present_participle", None, DASH),
+        # the circumflex of dû, mû stays in the masculine singular only
+        ("se mouvoir", "passe_compose", 3, "nous sommes mus"),
+        ("se devoir", "passe_compose", 5, "se sont dus"),
+        ("se devoir", "passe_compose", 2, "s'est dû"),
+        # the spellings without circumflex of être verbs take être too
+        ("naitre", "passe_compose", 3, "sommes nés"),
+        ("apparaitre", "auxiliary", None, "être"),
+        # an indirect reflexive pronoun leaves the participle invariable
+        ("se plaire", "passe_compose", 5, "se sont plu"),
+        ("se demander", "passe_compose", 3, "nous sommes demandé"),
+        ("se parler", "plus_que_parfait", 4, "vous étiez parlé"),
+        ("se laver", "passe_compose", 5, "se sont lavés"),
+        # more aspirated h
+        ("se hasarder", "present", 0, "me hasarde"),
+        ("se hasarder", "infinitive", None, "se hasarder"),
+        ("se hâler", "present", 2, "se hâle"),
+        # an e after a vowel is no mute e: no doubled consonant, no è
+        ("tweeter", "present", 0, "tweete"),
+        ("retweeter", "future", 5, "retweeteront"),
+        ("étiqueter", "present", 0, "étiquette"),
+        ("becqueter", "present", 5, "becquettent"),
+        # faillir: je faillis (je faille is its subjunctive); défaillir keeps défaille
+        ("faillir", "present", 0, "faillis"),
+        ("faillir", "present", 3, "faillissons"),
+        ("défaillir", "present", 0, "défaille"),
+        ("défaillir", "present_participle", None, "défaillant"),
+        # bruire: ils bruissent, il bruissait, no passé simple
+        ("bruire", "present", 5, "bruissent"),
+        ("bruire", "imperfect", 2, "bruissait"),
+        ("bruire", "past_historic", 2, DASH),
+        # paitre, the spelling without circumflex, like repaitre
+        ("paitre", "present", 2, "pait"),
+    ],
+)
+def test_audit_fixes(verb, attr, slot, form):
+    value = getattr(fr(verb), attr)
+    assert (value if slot is None else value[slot]) == form
+
+
 # ---- normalisation and errors ------------------------------------------------
 
 

@@ -68,7 +68,7 @@ ROWS = """
 avoir      ai as a avons avez ont  - -  eus aur eu  av ayant aie,aies,ait,ayons,ayez,aient aie,ayons,ayez
 aller      vais vas va allons allez vont  aill all  allai ir allé
 envoyer    envoie envoies envoie envoyons envoyez envoient  envoi envoy  envoyai enverr envoyé
-falloir    — — faut — — —  faill faill  fallus faudr fallu  fall
+falloir    — — faut — — —  faill faill  fallus faudr fallu  fall —
 pleuvoir   — — pleut — — pleuvent  pleuv pleuv  plus pleuvr plu  pleuv
 voir       vois vois voit voyons voyez voient  voi voy  vis verr vu
 prévoir    prévois prévois prévoit prévoyons prévoyez prévoient  prévoi prévoy  prévis prévoir prévu
@@ -103,7 +103,8 @@ offrir     offre offres offre offrons offrez offrent  offr offr  offris offrir o
 souffrir   souffre souffres souffre souffrons souffrez souffrent  souffr souffr  souffris souffrir souffert
 cueillir   cueille cueilles cueille cueillons cueillez cueillent  cueill cueill  cueillis cueiller cueilli
 saillir    saille sailles saille saillons saillez saillent  saill saill  saillis saillir sailli
-faillir    faille failles faille faillons faillez faillent  faill faill  faillis faillir failli
+faillir    faillis faillis faillit faillissons faillissez faillissent  failliss failliss  faillis faillir failli
+défaillir  défaille défailles défaille défaillons défaillez défaillent  défaill défaill  défaillis défaillir défailli
 bouillir   bous bous bout bouillons bouillez bouillent  bouill bouill  bouillis bouillir bouilli
 fuir       fuis fuis fuit fuyons fuyez fuient  fui fuy  fuis fuir fui
 vêtir      vêts vêts vêt vêtons vêtez vêtent  vêt vêt  vêtis vêtir vêtu
@@ -133,6 +134,7 @@ confire    confis confis confit confisons confisez confisent  confis confis  con
 circoncire circoncis circoncis circoncit circoncisons circoncisez circoncisent  circoncis circoncis  circoncis circoncir circoncis
 crire      cris cris crit crivons crivez crivent  criv criv  crivis crir crit
 uire       uis uis uit uisons uisez uisent  uis uis  uisis uir uit
+bruire     bruis bruis bruit bruissons bruissez bruissent  bruiss bruiss  — bruir bruit
 luire      luis luis luit luisons luisez luisent  luis luis  luisis luir lui
 nuire      nuis nuis nuit nuisons nuisez nuisent  nuis nuis  nuisis nuir nui
 clure      clus clus clut cluons cluez cluent  clu clu  clus clur clu
@@ -149,6 +151,7 @@ connaitre  connais connais connait connaissons connaissez connaissent  connaiss 
 paraître   parais parais paraît paraissons paraissez paraissent  paraiss paraiss  parus paraîtr paru
 paraitre   parais parais parait paraissons paraissez paraissent  paraiss paraiss  parus paraitr paru
 paître     pais pais paît paissons paissez paissent  paiss paiss  — paîtr pu
+paitre     pais pais pait paissons paissez paissent  paiss paiss  — paitr pu
 repaître   repais repais repaît repaissons repaissez repaissent  repaiss repaiss  repus repaîtr repu
 croître    croîs croîs croît croissons croissez croissent  croiss croiss  crûs croîtr crû
 accroître  accrois accrois accroît accroissons accroissez accroissent  accroiss accroiss  accrus accroîtr accru
@@ -182,6 +185,11 @@ SOURCE_NOTES = """\
 # accroître: the source writes accrûs, accrû; the circumflex belongs to
 #   croître only (accrus, accru, as the source itself has for accroitre).
 # frire, traire, braire: no passé simple (the source gives frit for frire).
+# faillir: the present like finir (je faillis, nous faillissons), not the
+#   subjunctive forms je faille; défaillir keeps défaille, défaillons.
+# bruire: il bruit, ils bruissent, bruissait; no passé simple.
+# falloir: no present participle (the source has none either; the rule would
+#   make fallant from the imperfect stem).
 # dépourvoir: past participle dépourvu (source: dévu).
 # reluire, déconfire: subjunctive imperfect reluisît, déconfissions (the
 #   source has reluisisse, déconfisissions).
