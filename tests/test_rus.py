@@ -332,3 +332,21 @@ def test_common_verbs_fixed(word, non_past, past, imperative):
     for expected, got in ((non_past, got_non_past), (past, got_past), (imperative, got_imperative)):
         if expected is not None:
             assert got == expected
+
+
+# -нуть verbs stressed on the ending take ё (швырнёшь), unlike the rule's
+# stem-stressed крикнешь, which they must not disturb.
+@pytest.mark.parametrize(
+    "word,second_singular",
+    [
+        ("швырнуть", "швырнёшь"), ("ужаснуться", "ужаснёшься"), ("вздремнуть", "вздремнёшь"),
+        ("всплакнуть", "всплакнёшь"), ("взгрустнуть", "взгрустнёшь"), ("пырнуть", "пырнёшь"),
+        ("прикорнуть", "прикорнёшь"), ("вспорхнуть", "вспорхнёшь"), ("продохнуть", "продохнёшь"),
+        ("сомкнуть", "сомкнёшь"), ("примкнуть", "примкнёшь"), ("разомкнуть", "разомкнёшь"),
+        ("отомкнуть", "отомкнёшь"), ("ущипнуть", "ущипнёшь"), ("боднуть", "боднёшь"),
+        ("куснуть", "куснёшь"), ("стрельнуть", "стрельнёшь"),
+        ("крикнуть", "крикнешь"), ("пикнуть", "пикнешь"), ("кликнуть", "кликнешь"),
+    ],
+)
+def test_end_stressed_nut(word, second_singular):
+    assert conj(word).non_past[1] == second_singular
