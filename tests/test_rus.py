@@ -349,8 +349,30 @@ def test_common_verbs_fixed(word, non_past, past, imperative):
         ("сомкнуть", "сомкнёшь"), ("примкнуть", "примкнёшь"), ("разомкнуть", "разомкнёшь"),
         ("отомкнуть", "отомкнёшь"), ("ущипнуть", "ущипнёшь"), ("боднуть", "боднёшь"),
         ("куснуть", "куснёшь"), ("стрельнуть", "стрельнёшь"),
+        ("вдохнуть", "вдохнёшь"), ("распахнуть", "распахнёшь"), ("обогнуть", "обогнёшь"),
         ("крикнуть", "крикнешь"), ("пикнуть", "пикнешь"), ("кликнуть", "кликнешь"),
+        ("выдохнуть", "выдохнешь"),
     ],
 )
 def test_end_stressed_nut(word, second_singular):
     assert conj(word).non_past[1] == second_singular
+
+
+# Prefixed verbs of roots whose rows serve only themselves need rows of their
+# own; the rules would give *подбрю, *сжуешь, *вжусь, *подмокнул.
+@pytest.mark.parametrize(
+    "word,first,second,masculine_past",
+    [
+        ("подбрить", "подбрею", "подбреешь", "подбрил"),
+        ("сжевать", "сжую", "сжуёшь", "сжевал"),
+        ("вжиться", "вживусь", "вживёшься", "вжился"),
+        ("разжиться", "разживусь", "разживёшься", "разжился"),
+        ("подмокнуть", "подмокну", "подмокнешь", "подмок"),
+        ("измокнуть", "измокну", "измокнешь", "измок"),
+        ("рассовать", "рассую", "рассуёшь", "рассовал"),
+        ("насовать", "насую", "насуёшь", "насовал"),
+    ],
+)
+def test_prefixed_derivatives_of_exact_rows(word, first, second, masculine_past):
+    r = conj(word)
+    assert (r.non_past[0], r.non_past[1], r.past_singular[0]) == (first, second, masculine_past)
