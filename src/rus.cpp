@@ -113,6 +113,10 @@ constexpr std::array<std::string_view, 6> kNu = {"у", "ешь", "ет", "ем",
 constexpr std::array<std::string_view, 4> kSecond = {"ишь", "ит", "им", "ите"};
 constexpr std::array<std::string_view, 4> kPast = {"л", "ла", "ло", "ли"};
 
+// A lexicon cell "—" is a form the verb lacks (победить has no first
+// singular); it takes neither the prefix nor the reflexive ending.
+constexpr std::string_view kNoForm = "—";
+
 // The first singular of the second conjugation mutates the stem's last
 // consonant: labials add л (люблю), dentals and velars become hushing
 // (хожу, плачу, прошу), ст becomes щ (чищу), зд becomes зж (езжу).
@@ -182,6 +186,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 }
 
 std::string Verb::combine(std::string_view form) const {
+  if (form == kNoForm) return std::string(form);
   std::string out = prefix;
   if (!(prefix.ends_with("вы") && !base.ends_with("авать"))) {
     out += form;
@@ -192,7 +197,7 @@ std::string Verb::combine(std::string_view form) const {
 }
 
 std::string Verb::reflexivize(std::string form) const {
-  if (!reflexive) return form;
+  if (!reflexive || form == kNoForm) return form;
   form += ends_in_vowel(form) ? "сь" : "ся";
   return form;
 }
