@@ -158,7 +158,45 @@ CELLS = [
 ]
 
 
-@pytest.mark.parametrize("lemma,attr,index,form", CELLS)
+# Further curated verbs: Form I with its imperfect vowel, the derived stems
+# and quadriliterals, and verbs without passive.
+CURATED_CELLS = [
+    ("خاط", "perfect", 0, "خِطْتُ"),
+    ("خاط", "imperfect", 3, "يَخِيطُ"),
+    ("خاط", "perfect_passive", 3, "خِيطَ"),
+    ("جاز", "perfect", 0, "جُزْتُ"),
+    ("طها", "imperfect", 11, "يَطْهُونَ"),
+    ("طها", "perfect_passive", 3, "طُهِيَ"),
+    ("بغى", "imperative", 0, "اِبْغِ"),
+    ("عز", "perfect", 0, "عَزَزْتُ"),
+    ("عز", "imperfect", 3, "يَعِزُّ"),
+    ("ذر", "imperfect", 12, "يَذْرُرْنَ"),
+    ("قبح", "imperfect", 3, "يَقْبُحُ"),
+    ("زأر", "imperfect", 3, "يَزْئِرُ"),
+    ("صدئ", "perfect", 0, "صَدِئْتُ"),
+    ("صدئ", "jussive", 3, "يَصْدَأْ"),
+    ("ألح", "perfect", 0, "أَلْحَحْتُ"),
+    ("ألح", "imperative", 0, "أَلِحَّ"),
+    ("أمسى", "perfect", 11, "أَمْسَوْا"),
+    ("أمسى", "imperative", 0, "أَمْسِ"),
+    ("أمم", "imperfect", 0, "أُؤَمِّمُ"),
+    ("أمم", "imperative", 0, "أَمِّمْ"),
+    ("حاور", "perfect_passive", 3, "حُووِرَ"),
+    ("تفاءل", "perfect_passive", 3, "تُفُوئِلَ"),
+    ("تساءل", "perfect_passive", 0, "تُسُوئِلْتُ"),
+    ("استدان", "imperfect", 3, "يَسْتَدِينُ"),
+    ("استدان", "imperative", 4, "اِسْتَدِنَّ"),
+    ("استوطن", "perfect_passive", 3, "اُسْتُوطِنَ"),
+    ("اسود", "perfect", 0, "اِسْوَدَدْتُ"),
+    ("اسود", "imperfect", 12, "يَسْوَدِدْنَ"),
+    ("قهقه", "perfect", 0, "قَهْقَهْتُ"),
+    ("وسوس", "imperfect", 3, "يُوَسْوِسُ"),
+    ("تدهور", "imperative", 0, "تَدَهْوَرْ"),
+    ("تدهور", "perfect_passive", 3, "تُدُهْوِرَ"),
+]
+
+
+@pytest.mark.parametrize("lemma,attr,index,form", CELLS + CURATED_CELLS)
 def test_cell(lemma, attr, index, form):
     assert getattr(conj(lemma), attr)[index] == form
 
@@ -170,7 +208,7 @@ def test_residue_only_for_its_cells():
     assert t.perfect[3] == "آضَ"
 
 
-@pytest.mark.parametrize("lemma", ["آنث", "انقسم", "نفد"])
+@pytest.mark.parametrize("lemma", ["آنث", "انقسم", "نفد", "اسود", "قبح", "جاز", "انكب"])
 def test_verb_without_passive(lemma):
     t = conj(lemma)
     assert t.perfect[3]
