@@ -193,6 +193,21 @@ CURATED_CELLS = [
     ("وسوس", "imperfect", 3, "يُوَسْوِسُ"),
     ("تدهور", "imperative", 0, "تَدَهْوَرْ"),
     ("تدهور", "perfect_passive", 3, "تُدُهْوِرَ"),
+    # doubly weak and hamza-initial roots, through the residue table
+    ("نوى", "perfect", 11, "نَوَوْا"),
+    ("نوى", "imperfect", 11, "يَنْوُونَ"),
+    ("نوى", "imperative", 0, "اِنْوِ"),
+    ("انطوى", "imperfect", 3, "يَنْطَوِي"),
+    ("أسف", "imperfect", 0, "آسَفُ"),
+    ("أفل", "imperative", 0, "اُؤْفُلْ"),
+    # Form IV of a defective root with initial waw
+    ("أوصى", "imperfect", 3, "يُوصِي"),
+    ("أوصى", "imperative", 0, "أَوْصِ"),
+    ("أوصى", "perfect_passive", 3, "أُوصِيَ"),
+    ("وكل", "imperative", 0, "كِلْ"),
+    ("وكل", "imperfect_passive", 3, "يُوكَلُ"),
+    ("اكتأب", "imperfect", 3, "يَكْتَئِبُ"),
+    ("ترأس", "perfect_passive", 3, "تُرُئِّسَ"),
 ]
 
 
@@ -208,7 +223,7 @@ def test_residue_only_for_its_cells():
     assert t.perfect[3] == "آضَ"
 
 
-@pytest.mark.parametrize("lemma", ["آنث", "انقسم", "نفد", "اسود", "قبح", "جاز", "انكب"])
+@pytest.mark.parametrize("lemma", ["آنث", "انقسم", "نفد", "اسود", "قبح", "جاز", "انكب", "عوى", "أسف"])
 def test_verb_without_passive(lemma):
     t = conj(lemma)
     assert t.perfect[3]
