@@ -212,6 +212,9 @@ CURATED_CELLS = [
     ("طأطأ", "perfect_passive", 3, "طُؤْطِئَ"),
     ("تهاوى", "imperfect", 11, "يَتَهَاوَوْنَ"),
     ("استرق", "perfect", 0, "اِسْتَرْقَقْتُ"),
+    # a hamza after kasra sits on yaa (one source paradigm has it on the line)
+    ("هيأ", "imperfect", 2, "تُهَيِّئِينَ"),
+    ("هيأ", "imperfect_passive", 3, "يُهَيَّأُ"),
 ]
 
 

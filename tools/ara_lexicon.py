@@ -210,6 +210,11 @@ def spelling(form, cell):
     # The dual alef after a radical waw wants its fatha (تَغْزُوَا, تَلَوَا).
     if number == "DU" and len(us) > 2 and us[-1] == [ALEF, []] and us[-2] == [WAW, []]:
         us[-2][1].append(FATHA)
+    # A hamza written on the line after a kasra sits on yaa (تُهَيِّئِينَ,
+    # where one paradigm has تُهَيِّءِينَ).
+    for i in range(1, len(us)):
+        if us[i][0] == "\u0621" and vowel_of(us[i - 1]) == KASRA:
+            us[i][0] = "\u0626"
     last = us[-1]
     if not last[1] and last[0] not in WEAK + "\u0622":
         last[1].append(SUKUN)
@@ -1160,7 +1165,8 @@ HEADER_LEXICON = """\
 # follow the regular patterns of the derived stems or, in Form I, a curated stem
 # vowel; some 1,400 common verbs the source lacks are curated by the developers,
 # who also replace a plainly wrong paradigm (لان has the imperfect of Form IV
-# ألان يُلِينُ in the source).
+# ألان يُلِينُ in the source) and reseat a hamza written on the line after a
+# kasra (تُهَيِّءِينَ, read تُهَيِّئِينَ).
 # lemma\tPA\tIA\tPP\tIP
 """
 
