@@ -215,6 +215,11 @@ CURATED_CELLS = [
     # a hamza after kasra sits on yaa (one source paradigm has it on the line)
     ("هيأ", "imperfect", 2, "تُهَيِّئِينَ"),
     ("هيأ", "imperfect_passive", 3, "يُهَيَّأُ"),
+    # a hamza after long ā: on yaa before kasra, on the line before fatha
+    ("لاءم", "imperfect", 3, "يُلَائِمُ"),
+    ("لاءم", "perfect_passive", 3, "لُوئِمَ"),
+    ("لاءم", "imperfect_passive", 3, "يُلَاءَمُ"),
+    ("أومأ", "imperative", 0, "أَوْمِئْ"),
 ]
 
 

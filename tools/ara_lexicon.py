@@ -231,6 +231,11 @@ def seat(text):
         if us[i][0] == "\u0621" and i < len(us) - 1 and vowel_of(us[i]) == KASRA:
             us[i][0] = "\u0626"
             continue
+        # ... and stays on the line when it takes fatha (the passive يُلَاءَمُ).
+        if us[i][0] in "\u0623\u0626" and us[i - 1] == [ALEF, []] and i < len(us) - 1 \
+                and vowel_of(us[i]) == FATHA:
+            us[i][0] = "\u0621"
+            continue
         if us[i][0] not in "\u0623\u0624\u0626":
             continue
         # A final hamza sits by the vowel before it alone (يَمْلَأُ).
@@ -791,6 +796,15 @@ DERIVED_FURTHER = [
     "اِسْتَعْذَبَ", "اِسْتَعَاضَ", "اِسْتَلَذَّ", "اِسْتَشَفَّ", "قَرْفَصَ", "فَبْرَكَ", "دَوْزَنَ",
     "سَمْسَرَ", "جَرْجَرَ", "طَأْطَأَ", "عَلْمَنَ", "شَرْعَنَ", "مَنْهَجَ", "مَرْكَزَ", "بَسْتَرَ",
     "تَأَكْسَدَ", "هَلْوَسَ", "نَمْذَجَ", "حَوْسَبَ", "رَقْمَنَ",
+    "لَاءَمَ", "وَاءَمَ", "نَاوَرَ", "زَايَدَ", "رَاكَمَ", "أَقْحَمَ", "أَطْرَبَ", "أَدْبَرَ", "أَزْمَعَ",
+    "أَشْهَرَ", "أَخْطَرَ", "أَوْهَنَ", "أَوْقَدَ", "أَوْمَأَ", "تَأَوَّهَ", "تَجَشَّأَ", "تَدَفَّأَ",
+    "تَرَبَّعَ", "تَرَفَّقَ", "تَسَوَّلَ", "تَصَعَّدَ", "تَصَبَّبَ", "تَفَسَّخَ", "تَقَطَّعَ", "تَلَبَّدَ",
+    "تَلَطَّخَ", "تَمَرَّغَ", "تَنَقَّبَ", "تَهَشَّمَ", "تَوَرَّمَ", "تَيَتَّمَ", "تَفَكَّرَ", "تَسَمَّرَ",
+    "تَحَجَّرَ", "تَخَدَّرَ", "تَخَثَّرَ", "تَخَمَّرَ", "تَصَحَّرَ", "تَجَعَّدَ", "تَعَرَّقَ", "تَشَقَّقَ",
+    "تَكَتَّمَ", "تَدَافَعَ", "تَرَاخَى", "تَصَادَقَ", "تَعَاهَدَ", "تَكَالَبَ", "تَلَاطَمَ", "تَنَاحَرَ",
+    "تَهَامَسَ", "تَجَانَسَ", "تَنَاقَلَ", "تَوَازَى", "تَرَابَطَ", "تَكَاتَبَ", "تَرَاسَلَ", "تَنَاظَرَ",
+    "اِحْتَرَزَ", "اِخْتَلَجَ", "اِرْتَسَمَ", "اِسْتَفَاضَ", "اِسْتَبَانَ", "اِسْتَصْلَحَ", "اِسْتَلْطَفَ",
+    "اِسْتَجْدَى",
 ]
 
 
@@ -1163,7 +1177,7 @@ HEADER_LEXICON = """\
 # Arabic paradigms (https://github.com/unimorph/ara, CC BY-SA 3.0), normalised
 # to NFC with the vowel before the shadda.  Parts the paradigms do not show
 # follow the regular patterns of the derived stems or, in Form I, a curated stem
-# vowel; some 1,400 common verbs the source lacks are curated by the developers,
+# vowel; some 1,500 common verbs the source lacks are curated by the developers,
 # who also replace a plainly wrong paradigm (لان has the imperfect of Form IV
 # ألان يُلِينُ in the source) and reseat a hamza written on the line after a
 # kasra (تُهَيِّءِينَ, read تُهَيِّئِينَ).
