@@ -220,6 +220,11 @@ CURATED_CELLS = [
     ("لاءم", "perfect_passive", 3, "لُوئِمَ"),
     ("لاءم", "imperfect_passive", 3, "يُلَاءَمُ"),
     ("أومأ", "imperative", 0, "أَوْمِئْ"),
+    ("وشم", "imperfect", 3, "يَشِمُ"),
+    ("وشم", "imperfect_passive", 3, "يُوشَمُ"),
+    ("ناط", "perfect_passive", 3, "نِيطَ"),
+    ("فقأ", "perfect_passive", 3, "فُقِئَ"),
+    ("غشي", "imperfect", 3, "يَغْشَى"),
 ]
 
 

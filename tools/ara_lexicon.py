@@ -715,6 +715,23 @@ FORM_I_FURTHER = [
     ("أَسِفَ", "a", False), ("أَفَلَ", "u", False), ("أَنِسَ", "a", False),
     ("نَبَسَ", "i", False), ("غَمَّ", "u"), ("مَنَّ", "u", False), ("قَنَطَ", "i", False), ("هَتَكَ", "i"),
     ("نَكَثَ", "u"), ("خَفَقَ", "i", False), ("نَبَضَ", "i", False),
+    ("بَرَكَ", "u", False), ("بَطَشَ", "i", False), ("جَثَمَ", "u", False), ("جَزَمَ", "i"),
+    ("جَمَحَ", "a", False), ("حَتَمَ", "i"), ("حَزَرَ", "i"), ("خَتَنَ", "i"), ("خَرَقَ", "i"),
+    ("خَضَبَ", "i"), ("خَنَعَ", "a", False), ("دَحَرَ", "a"), ("دَرَأَ", "a"), ("دَرَجَ", "u", False),
+    ("دَعَكَ", "a"), ("دَلَفَ", "i", False), ("دَمَعَ", "a", False), ("ذَرَفَ", "i"), ("رَشَدَ", "u", False),
+    ("رَقَعَ", "a"), ("رَكَدَ", "u", False), ("زَهَقَ", "a", False), ("سَلَفَ", "u", False), ("شَبَكَ", "i"),
+    ("شَخَرَ", "i", False), ("شَطَحَ", "a", False), ("شَغَبَ", "a", False), ("شَفَعَ", "a", False),
+    ("شَمَخَ", "a", False), ("صَدَحَ", "a", False), ("ضَمَدَ", "i"), ("طَفَحَ", "a", False),
+    ("عَبَقَ", "a", False), ("عَذَرَ", "i"), ("عَرَكَ", "u"), ("عَطِبَ", "a", False), ("عَقَلَ", "i"),
+    ("عَلَكَ", "u"), ("عَمَدَ", "i", False), ("غَبَطَ", "i"), ("غَزُرَ", "u", False), ("غَصَبَ", "i"),
+    ("فَدَى", "i"), ("فَرَسَ", "i"), ("فَسَحَ", "a"), ("فَضَحَ", "a"), ("فَقَأَ", "a"), ("قَبَسَ", "i"),
+    ("قَصَمَ", "i"), ("قَمَعَ", "a"), ("قَنَصَ", "i"), ("كَحَلَ", "u"), ("كَسَدَ", "u", False),
+    ("كَظَمَ", "i"), ("كَفَرَ", "u"), ("كَلَأَ", "a"), ("لَحَنَ", "a", False), ("لَذَعَ", "a"),
+    ("لَقَطَ", "u"), ("لَكَزَ", "u"), ("لَهَجَ", "a", False), ("مَرَقَ", "u", False), ("مَقَتَ", "u"),
+    ("مَكَرَ", "u"), ("نَتَفَ", "i"), ("نَخَرَ", "u"), ("نَدَرَ", "u", False), ("نَسَكَ", "u", False),
+    ("نَضَبَ", "u", False), ("نَكَبَ", "u"), ("نَكَسَ", "u"), ("نَكَصَ", "u", False), ("نَهَجَ", "a"),
+    ("هَزِئَ", "a", False), ("وَشَمَ", "i"), ("وَمَضَ", "i", False), ("نَاطَ", "u"), ("رَاغَ", "u", False),
+    ("طَاشَ", "i", False), ("فَاهَ", "u", False), ("غَشِيَ", "a"),
 ]
 
 # Further derived stems (Forms II to X, II only where the key is free of a
@@ -1177,7 +1194,7 @@ HEADER_LEXICON = """\
 # Arabic paradigms (https://github.com/unimorph/ara, CC BY-SA 3.0), normalised
 # to NFC with the vowel before the shadda.  Parts the paradigms do not show
 # follow the regular patterns of the derived stems or, in Form I, a curated stem
-# vowel; some 1,500 common verbs the source lacks are curated by the developers,
+# vowel; some 1,600 common verbs the source lacks are curated by the developers,
 # who also replace a plainly wrong paradigm (لان has the imperfect of Form IV
 # ألان يُلِينُ in the source) and reseat a hamza written on the line after a
 # kasra (تُهَيِّءِينَ, read تُهَيِّئِينَ).
