@@ -158,7 +158,77 @@ CELLS = [
 ]
 
 
-@pytest.mark.parametrize("lemma,attr,index,form", CELLS)
+# Further curated verbs: Form I with its imperfect vowel, the derived stems
+# and quadriliterals, and verbs without passive.
+CURATED_CELLS = [
+    ("خاط", "perfect", 0, "خِطْتُ"),
+    ("خاط", "imperfect", 3, "يَخِيطُ"),
+    ("خاط", "perfect_passive", 3, "خِيطَ"),
+    ("جاز", "perfect", 0, "جُزْتُ"),
+    ("طها", "imperfect", 11, "يَطْهُونَ"),
+    ("طها", "perfect_passive", 3, "طُهِيَ"),
+    ("بغى", "imperative", 0, "اِبْغِ"),
+    ("عز", "perfect", 0, "عَزَزْتُ"),
+    ("عز", "imperfect", 3, "يَعِزُّ"),
+    ("ذر", "imperfect", 12, "يَذْرُرْنَ"),
+    ("قبح", "imperfect", 3, "يَقْبُحُ"),
+    ("زأر", "imperfect", 3, "يَزْئِرُ"),
+    ("صدئ", "perfect", 0, "صَدِئْتُ"),
+    ("صدئ", "jussive", 3, "يَصْدَأْ"),
+    ("ألح", "perfect", 0, "أَلْحَحْتُ"),
+    ("ألح", "imperative", 0, "أَلِحَّ"),
+    ("أمسى", "perfect", 11, "أَمْسَوْا"),
+    ("أمسى", "imperative", 0, "أَمْسِ"),
+    ("أمم", "imperfect", 0, "أُؤَمِّمُ"),
+    ("أمم", "imperative", 0, "أَمِّمْ"),
+    ("حاور", "perfect_passive", 3, "حُووِرَ"),
+    ("تفاءل", "perfect_passive", 3, "تُفُوئِلَ"),
+    ("تساءل", "perfect_passive", 0, "تُسُوئِلْتُ"),
+    ("استدان", "imperfect", 3, "يَسْتَدِينُ"),
+    ("استدان", "imperative", 4, "اِسْتَدِنَّ"),
+    ("استوطن", "perfect_passive", 3, "اُسْتُوطِنَ"),
+    ("اسود", "perfect", 0, "اِسْوَدَدْتُ"),
+    ("اسود", "imperfect", 12, "يَسْوَدِدْنَ"),
+    ("قهقه", "perfect", 0, "قَهْقَهْتُ"),
+    ("وسوس", "imperfect", 3, "يُوَسْوِسُ"),
+    ("تدهور", "imperative", 0, "تَدَهْوَرْ"),
+    ("تدهور", "perfect_passive", 3, "تُدُهْوِرَ"),
+    # doubly weak and hamza-initial roots, through the residue table
+    ("نوى", "perfect", 11, "نَوَوْا"),
+    ("نوى", "imperfect", 11, "يَنْوُونَ"),
+    ("نوى", "imperative", 0, "اِنْوِ"),
+    ("انطوى", "imperfect", 3, "يَنْطَوِي"),
+    ("أسف", "imperfect", 0, "آسَفُ"),
+    ("أفل", "imperative", 0, "اُؤْفُلْ"),
+    # Form IV of a defective root with initial waw
+    ("أوصى", "imperfect", 3, "يُوصِي"),
+    ("أوصى", "imperative", 0, "أَوْصِ"),
+    ("أوصى", "perfect_passive", 3, "أُوصِيَ"),
+    ("وكل", "imperative", 0, "كِلْ"),
+    ("وكل", "imperfect_passive", 3, "يُوكَلُ"),
+    ("اكتأب", "imperfect", 3, "يَكْتَئِبُ"),
+    ("ترأس", "perfect_passive", 3, "تُرُئِّسَ"),
+    ("طأطأ", "imperfect", 3, "يُطَأْطِئُ"),
+    ("طأطأ", "perfect_passive", 3, "طُؤْطِئَ"),
+    ("تهاوى", "imperfect", 11, "يَتَهَاوَوْنَ"),
+    ("استرق", "perfect", 0, "اِسْتَرْقَقْتُ"),
+    # a hamza after kasra sits on yaa (one source paradigm has it on the line)
+    ("هيأ", "imperfect", 2, "تُهَيِّئِينَ"),
+    ("هيأ", "imperfect_passive", 3, "يُهَيَّأُ"),
+    # a hamza after long ā: on yaa before kasra, on the line before fatha
+    ("لاءم", "imperfect", 3, "يُلَائِمُ"),
+    ("لاءم", "perfect_passive", 3, "لُوئِمَ"),
+    ("لاءم", "imperfect_passive", 3, "يُلَاءَمُ"),
+    ("أومأ", "imperative", 0, "أَوْمِئْ"),
+    ("وشم", "imperfect", 3, "يَشِمُ"),
+    ("وشم", "imperfect_passive", 3, "يُوشَمُ"),
+    ("ناط", "perfect_passive", 3, "نِيطَ"),
+    ("فقأ", "perfect_passive", 3, "فُقِئَ"),
+    ("غشي", "imperfect", 3, "يَغْشَى"),
+]
+
+
+@pytest.mark.parametrize("lemma,attr,index,form", CELLS + CURATED_CELLS)
 def test_cell(lemma, attr, index, form):
     assert getattr(conj(lemma), attr)[index] == form
 
@@ -170,7 +240,7 @@ def test_residue_only_for_its_cells():
     assert t.perfect[3] == "آضَ"
 
 
-@pytest.mark.parametrize("lemma", ["آنث", "انقسم", "نفد"])
+@pytest.mark.parametrize("lemma", ["آنث", "انقسم", "نفد", "اسود", "قبح", "جاز", "انكب", "عوى", "أسف"])
 def test_verb_without_passive(lemma):
     t = conj(lemma)
     assert t.perfect[3]
