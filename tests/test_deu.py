@@ -259,6 +259,9 @@ def test_every_cell_is_a_string():
     ("entstehen", "bin entstanden"), ("reisen", "bin gereist"), ("bereisen", "habe bereist"),
     ("sich beeilen", "habe mich beeilt"), ("frieren", "habe gefroren"),
     ("erfrieren", "bin erfroren"), ("verlöschen", "bin verloschen"),
+    ("stürzen", "bin gestürzt"), ("sich stürzen", "habe mich gestürzt"),
+    ("umziehen", "bin umgezogen"), ("sich umziehen", "habe mich umgezogen"),
+    ("sich verlaufen", "habe mich verlaufen"),
 ])
 def test_auxiliary_choice(word, first_perfect):
     assert de(word).perfect[0] == first_perfect

@@ -274,6 +274,13 @@ besegeln bestürzen betreten einrollen ereilen erwandern übereilen
 zertreten
 """
 
+# Reflexive verbs take "haben" even where the verb alone takes "sein"
+# (sie ist gestürzt, but sie hat sich gestürzt); listed whole, with "sich".
+REFLEXIVE_HABEN = """
+anschleichen ausziehen davonschleichen einschleichen festfahren flüchten
+heranschleichen rollen stürzen umziehen verfliegen verlaufen warmlaufen
+"""
+
 # Weak verbs that a prefix split would misread, with their own singular
 # imperative where the stem alone is not one ("-": the regular one).
 WEAK = """
@@ -505,6 +512,8 @@ def build_rows():
         if verb in aux:
             sys.exit(f"{verb} is listed with both auxiliaries")
         aux[verb] = "h"
+    for verb in words(REFLEXIVE_HABEN):
+        aux["sich " + verb] = "h"
     for verb, a in sorted(aux.items()):
         if verb in aux_of_row:
             if aux_of_row[verb] != a:
