@@ -26,7 +26,9 @@ constexpr int kHieut = 18;
 
 bool is_syllable(char32_t c) { return c >= kFirstSyllable && c <= kLastSyllable; }
 
-bool is_bright(int vowel) { return vowel == kA || vowel == kO; }
+// ㅏ and ㅗ select the bright ending; so does ㅑ, the ㅏ with a y-glide
+// (얇아, 얕아, never *얇어).
+bool is_bright(int vowel) { return vowel == kA || vowel == kYa || vowel == kO; }
 
 // The syllable X(initial, vowel, final) appended to `out`.
 void put(std::string& out, int initial, int vowel, int final) {

@@ -73,6 +73,24 @@ def test_harmony(word, present1sg, future1pl, imp_pl):
     assert (r.present[0], r.future[3], r.imperative[1]) == (present1sg, future1pl, imp_pl)
 
 
+# Errors found in an audit of common verbs, one case each: stem-final t
+# voices to d before a vowel, the past keeps it.
+@pytest.mark.parametrize(
+    "word,present1sg,past1sg,future1sg,aorist3sg",
+    [
+        ("eşitmək", "eşidirəm", "eşitdim", "eşidəcəyəm", "eşidər"),
+        ("gizlətmək", "gizlədirəm", "gizlətdim", "gizlədəcəyəm", "gizlədər"),
+        ("oyatmaq", "oyadıram", "oyatdım", "oyadacağam", "oyadar"),
+        ("qayıtmaq", "qayıdıram", "qayıtdım", "qayıdacağam", "qayıdar"),
+        ("unutmaq", "unuduram", "unutdum", "unudacağam", "unudar"),
+    ],
+)
+def test_audit_fixes(word, present1sg, past1sg, future1sg, aorist3sg):
+    r = conj(word)
+    assert (r.present[0], r.past[0], r.future[0], r.aorist[2]) == (
+        present1sg, past1sg, future1sg, aorist3sg)
+
+
 @pytest.mark.parametrize(
     "text,infinitive",
     [("  almaq ", "almaq"), ("ALDATMAQ", "aldatmaq"), ("GetMƏK", "getmək"), ("xmək", "xmək"),

@@ -77,6 +77,18 @@ def test_classes(word, expected):
     assert forms(word) == expected
 
 
+
+# Errors found in an audit of common verbs, one case each.
+@pytest.mark.parametrize(
+    "word,intimate",
+    [
+        ("얇다", "얇아"),  # ㅑ is bright like ㅏ
+    ],
+)
+def test_audit_fixes(word, intimate):
+    assert zelvo.conjugate(word, "kor").intimate == intimate
+
+
 def test_trimmed_and_repr():
     r = zelvo.conjugate(" 가다 ", "kor")
     assert r.infinitive == "가다"

@@ -117,6 +117,23 @@ def test_normalised(text, infinitive):
     assert conj(text).infinitive == infinitive
 
 
+# Errors found in an audit of common verbs, one case each: the 3sg aorist,
+# the 3sg progressive and the 2pl imperative.
+@pytest.mark.parametrize(
+    "word,aorist,progressive,imp_pl",
+    [
+        ("vazgeçmek", "vazgeçer", "vazgeçiyor", "vazgeçin"),  # compound of geç-
+        ("varsaymak", "varsayar", "varsayıyor", "varsayın"),  # compound of say-
+        ("alıkoymak", "alıkoyar", "alıkoyuyor", "alıkoyun"),  # compound of koy-
+        ("fethetmek", "fetheder", "fethediyor", "fethedin"),  # t/d of etmek
+        ("defetmek", "defeder", "defediyor", "defedin"),      # t/d of etmek
+    ],
+)
+def test_audit_fixes(word, aorist, progressive, imp_pl):
+    r = conj(word)
+    assert (r.aorist[2], r.progressive[2], r.imperative[1]) == (aorist, progressive, imp_pl)
+
+
 @pytest.mark.parametrize(
     "text", ["", "   ", "mek", "mak", "MEK", "gel", "gel mek", "gelmek gelmek", "ge\u00a0lmek",
              "me", "gelmeк", "gelmekk"],

@@ -44,6 +44,8 @@ VOICING = [
     "oxutmaq", "oynatmaq", "öyrətmək", "qaynatmaq", "qızartmaq", "qorxutmaq", "qurutmaq",
     "sarsıtmaq", "soyutmaq", "tanıtmaq", "uzatmaq", "xatırlatmaq", "yaratmaq", "yaşatmaq",
     "yumşaltmaq", "yüksəltmək",
+    # Common verbs that were missing: eşidirəm, gizlədirəm, oyadıram, qayıdıram, unuduram.
+    "eşitmək", "gizlətmək", "oyatmaq", "qayıtmaq", "unutmaq",
 ]
 
 HEADER = """\

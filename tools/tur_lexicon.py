@@ -59,11 +59,16 @@ CURATED = [
     ("gitmek", "gider gidiyor gidecek gitti gitmiş gitmeli git gidin"),
     ("etmek", "eder ediyor edecek etti etmiş etmeli et edin"),
     ("gütmek", "güder güdüyor güdecek güttü gütmüş gütmeli güt güdün"),
+    # Compounds of -Ar monosyllables keep their aorist although their stem
+    # has more than one vowel (vazgeç- like geç-, varsay- like say-).
+    ("vazgeçmek", "vazgeçer - - - - - - -"),
+    ("varsaymak", "varsayar - - - - - - -"),
+    ("alıkoymak", "alıkoyar - - - - - - -"),
 ]
 
 # Verbs written as one word with etmek: the t of et- voices like etmek's
 # own (kaybeder, kaybediyor, kaybedecek, kaybetti, kaybedin).
-ETMEK_COMPOUNDS = ["addet", "affet", "bahset", "devret", "emret", "hallet", "hapset", "hisset",
+ETMEK_COMPOUNDS = ["addet", "affet", "bahset", "devret", "defet", "emret", "fethet", "hallet", "hapset", "hisset",
                    "hükmet", "kahret", "kastet", "kaybet", "kaydet", "keşfet", "mahvet",
                    "methet", "naklet", "nefret", "reddet", "sabret", "seyret", "şükret",
                    "zannet", "zikret"]
