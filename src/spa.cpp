@@ -474,9 +474,9 @@ std::string Verb::attach_stem(std::string_view s_in, std::string_view e_in) cons
       s.replace(s.size() - 2, 2, "c");  // delinco
     } else if (s.ends_with('g')) {
       s.back() = 'j';  // cojo
-    } else if (s.ends_with("sc") && s.size() >= 3 && std::string_view("aeiou").find(s[s.size() - 3]) !=
-                                                            std::string_view::npos) {
-      // The sc of -scer verbs after a vowel merges with the zc: evanezco.
+    } else if (s.ends_with("sc") && s.size() >= 3 &&
+               std::string_view("aeiou").find(s[s.size() - 3]) != std::string_view::npos) {
+      // The sc of -scer verbs after a vowel merges into zc: evanezco.
       s.replace(s.size() - 2, 2, "zc");
     } else if (s.ends_with('c')) {
       // After a vowel the c of -cer/-cir verbs becomes zc (conozco, luzco);
