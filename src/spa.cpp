@@ -263,6 +263,35 @@ std::size_t stress_of(std::u32string_view w, const std::vector<std::size_t>& nuc
   return nuc.size() - 1;
 }
 
+// A word of one syllable takes no written accent, and a diphthong or
+// triphthong is one syllable in writing (RAE 2010): fie, fio, guio, crie,
+// fiais, guieis, hui, huis.  A single vowel keeps a diacritic accent (dé)
+// and an accented i or u beside a, e or o marks a hiatus (leí, oí).
+std::string without_monosyllable_accent(std::string form) {
+  const std::u32string w = decode_all(form);
+  std::size_t first = w.size(), last = 0, vowels = 0;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (!is_vowel(w[i])) continue;
+    if (vowels > 0 && last + 1 != i) return form;  // a second vowel run
+    if (vowels == 0) first = i;
+    last = i;
+    ++vowels;
+  }
+  if (vowels < 2) return form;
+  std::size_t accented = w.size(), strong = 0;
+  for (std::size_t i = first; i <= last; ++i) {
+    if (is_accented(w[i])) accented = i;
+    const char32_t c = w[i];
+    if (c == U'a' || c == U'e' || c == U'o' || c == U'á' || c == U'é' || c == U'ó') ++strong;
+  }
+  if (accented == w.size() || strong > 1) return form;
+  const char32_t c = w[accented];
+  if ((c == U'í' || c == U'ú') && strong > 0) return form;  // hiatus: o-í
+  std::u32string out = w;
+  out[accented] = c == U'í' ? U'i' : c == U'ú' ? U'u' : without_acute(c);
+  return encode_all(out);
+}
+
 }  // namespace
 
 std::string_view lexicon() { return embedded::text("spa/lexicon.tsv"); }
@@ -445,6 +474,10 @@ std::string Verb::attach_stem(std::string_view s_in, std::string_view e_in) cons
       s.replace(s.size() - 2, 2, "c");  // delinco
     } else if (s.ends_with('g')) {
       s.back() = 'j';  // cojo
+    } else if (s.ends_with("sc") && s.size() >= 3 &&
+               std::string_view("aeiou").find(s[s.size() - 3]) != std::string_view::npos) {
+      // The sc of -scer verbs after a vowel merges into zc: evanezco.
+      s.replace(s.size() - 2, 2, "zc");
     } else if (s.ends_with('c')) {
       // After a vowel the c of -cer/-cir verbs becomes zc (conozco, luzco);
       // after a consonant, and in cocer and mecer, plain z (venzo, cuezo).
@@ -512,7 +545,8 @@ std::string Verb::regular_form(Tense tense, int slot) const {
   switch (tense) {
     case Tense::Present:
     case Tense::Preterite:
-    case Tense::SubjunctivePresent: return attach_slot(tense, slot, ending);
+    case Tense::SubjunctivePresent:
+      return without_monosyllable_accent(attach_slot(tense, slot, ending));
     case Tense::Imperfect: return attach_stem(stem, ending);
     case Tense::Future:
     case Tense::Conditional: return future_base(infinitive) + std::string(ending);

@@ -305,6 +305,47 @@ def test_soler_is_defective():
 
 
 @pytest.mark.parametrize(
+    "verb,attr,index,form",
+    [
+        # the h of rehuir does not part the diphthong: the stressed u is written
+        ("rehuir", "present", None,
+         ["rehúyo", "rehúyes", "rehúye", "rehuimos", "rehuís", "rehúyen"]),
+        ("rehuir", "subjunctive_present", None,
+         ["rehúya", "rehúyas", "rehúya", "rehuyamos", "rehuyáis", "rehúyan"]),
+        ("rehuir", "imperative", 0, "rehúye"),
+        ("rehuir", "preterite", 2, "rehuyó"),
+        # -scer after a vowel: sc + zc is written zc
+        ("evanescer", "present", 0, "evanezco"),
+        ("evanescer", "subjunctive_present", 3, "evanezcamos"),
+        ("evanescer", "present", 1, "evanesces"),
+        # ue after the prefix of desosar is spelt hue
+        ("desosar", "present", None,
+         ["deshueso", "deshuesas", "deshuesa", "desosamos", "desosáis", "deshuesan"]),
+        ("desosar", "subjunctive_present", 3, "desosemos"),
+        # podrir is pudrir with its own infinitive: u everywhere but podrido
+        ("podrir", "present", 0, "pudro"),
+        ("podrir", "preterite", 2, "pudrió"),
+        ("podrir", "gerund", None, "pudriendo"),
+        ("podrir", "future", 0, "pudriré"),
+        ("podrir", "past_participle", None, "podrido"),
+        # one-syllable forms take no accent (rio, like reír's row)
+        ("guiar", "preterite", None, ["guie", "guiaste", "guio", "guiamos", "guiasteis", "guiaron"]),
+        ("fiar", "present", 4, "fiais"),
+        ("criar", "subjunctive_present", 4, "crieis"),
+        ("huir", "preterite", 0, "hui"),
+        ("huir", "present", 4, "huis"),
+        ("desviar", "preterite", 0, "desvié"),
+        ("oír", "preterite", 0, "oí"),
+        ("leer", "preterite", 0, "leí"),
+        ("dar", "subjunctive_present", 0, "dé"),
+    ],
+)
+def test_audit_fixes(verb, attr, index, form):
+    value = getattr(conj(verb), attr)
+    assert (value if index is None else value[index]) == form
+
+
+@pytest.mark.parametrize(
     "text,infinitive",
     [("  Hablar ", "hablar"), ("REÍRSE", "reírse"), ("Reír", "reír"), ("\u3000comer\u2029", "comer"),
      ("ir", "ir"), ("irse", "irse")],

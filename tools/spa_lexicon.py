@@ -113,6 +113,19 @@ ROWS = [
     ("yacer", "yazco yaces yace yacemos yacéis yacen", "yazc", "-", "-", "yacido"),
     ("raer", "raigo raes rae raemos raéis raen", "raig", "-", "-", "raído"),
     ("roer", "roo roes roe roemos roéis roen", "ro", "-", "-", "roído"),
+    # The h between e and u does not part a diphthong, so the stressed u
+    # of rehuir takes an accent the -uir rules never write: rehúyo, rehúya.
+    ("rehuir", "rehúyo rehúyes rehúye rehuimos rehuís rehúyen",
+     "rehúya,rehúyas,rehúya,rehuyamos,rehuyáis,rehúyan", "-", "-", "rehuido"),
+    # desosar diphthongises to ue after its prefix, where the word spells
+    # it hue as at the start of a word: deshueso (the source has desoso).
+    ("desosar", "deshueso deshuesas deshuesa desosamos desosáis deshuesan",
+     "deshuese,deshueses,deshuese,desosemos,desoséis,deshuesen", "-", "-", "desosado"),
+    # podrir is the other infinitive of pudrir: every form has u except the
+    # participle podrido.
+    ("podrir", "pudro pudres pudre pudrimos pudrís pudren", "pudr", "-", "pudrir", "podrido",
+     "pudría,pudrías,pudría,pudríamos,pudríais,pudrían", "pudriendo", "pudre",
+     "pudrí,pudriste,pudrió,pudrimos,pudristeis,pudrieron"),
 ]
 
 LEXICON_HEADER = """\
@@ -363,6 +376,8 @@ def join(lemma, conj, stem, s, e):
             s = s[:-2] + "c"
         elif s.endswith("g"):
             s = s[:-1] + "j"
+        elif s.endswith("sc") and len(s) >= 3 and s[-3] in "aeiou":
+            s = s[:-2] + "zc"
         elif s.endswith("c"):
             z = lemma in ("mecer", "remecer") or lemma.endswith("cocer") or len(s) < 2 \
                 or s[-2] not in "aeiou"
