@@ -174,3 +174,38 @@ def test_rejected(text):
     with pytest.raises(ValueError) as info:
         eng(text)
     assert info.value.args == ("not an English infinitive",)
+
+
+# Forms the source gets wrong (or files under the wrong cell) and the
+# generator now corrects: standard American forms.
+@pytest.mark.parametrize(
+    "word,expected",
+    [
+        ("prepay", ("prepay", "prepaid", "prepaid", "prepaying", "prepays")),
+        ("ghostwrite", ("ghostwrite", "ghostwrote", "ghostwritten", "ghostwriting", "ghostwrites")),
+        ("spellbind", ("spellbind", "spellbound", "spellbound", "spellbinding", "spellbinds")),
+        ("troubleshoot", ("troubleshoot", "troubleshot", "troubleshot", "troubleshooting",
+                          "troubleshoots")),
+        ("floodlight", ("floodlight", "floodlit", "floodlit", "floodlighting", "floodlights")),
+        ("fret", ("fret", "fretted", "fretted", "fretting", "frets")),
+        ("tattoo", ("tattoo", "tattooed", "tattooed", "tattooing", "tattoos")),
+        ("video", ("video", "videoed", "videoed", "videoing", "videos")),
+        ("moo", ("moo", "mooed", "mooed", "mooing", "moos")),
+        ("solo", ("solo", "soloed", "soloed", "soloing", "solos")),
+        ("tango", ("tango", "tangoed", "tangoed", "tangoing", "tangos")),
+        ("worrit", ("worrit", "worrited", "worrited", "worriting", "worrits")),
+        ("mis-hit", ("mis-hit", "mis-hit", "mis-hit", "mis-hitting", "mis-hits")),
+        ("spitshine", ("spitshine", "spitshined", "spitshined", "spitshining", "spitshines")),
+        # source cells filed under the wrong form or starred
+        ("replan", ("replan", "replanned", "replanned", "replanning", "replans")),
+        ("underman", ("underman", "undermanned", "undermanned", "undermanning", "undermans")),
+        ("coapply", ("coapply", "coapplied", "coapplied", "coapplying", "coapplies")),
+        ("candy", ("candy", "candied", "candied", "candying", "candies")),
+        ("lid", ("lid", "lidded", "lidded", "lidding", "lids")),
+        ("awrath", ("awrath", "awrathed", "awrathed", "awrathing", "awraths")),
+        ("KO", ("KO", "KO'd", "KO'd", "KO'ing", "KO's")),
+        ("break-up", ("break-up", "broke-up", "broken-up", "breaking-up", "breaks-up")),
+    ],
+)
+def test_source_errors_corrected(word, expected):
+    assert parts(word) == expected

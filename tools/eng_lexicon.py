@@ -146,6 +146,7 @@ fight . fought . .
 find found found . .
 fit fit fit . .
 fly flew flown . .
+fret fretted fretted . .
 forbid forbade forbidden . .
 forget forgot forgotten . .
 get got gotten . .
@@ -172,13 +173,16 @@ list listed listed . .
 may mayed mayed . mays
 mean meant meant . .
 melt melted melted . .
+mis-hit mis-hit mis-hit mis-hitting .
 midwife midwifed midwifed midwifing midwifes
 mow mowed mown . .
 offset offset offset . .
+moo mooed mooed . moos
 output output output . .
 overlay overlaid overlaid . .
 pay paid paid . .
 plead pleaded pleaded . .
+prepay prepaid prepaid . .
 prove proved proven . .
 quit quit quit . .
 read . read . .
@@ -205,12 +209,14 @@ sky skied skied . .
 sling slung slung . .
 smite smote smitten . .
 slay slew slain . .
+solo soloed soloed . solos
 slide . slid . .
 slink slunk slunk . .
 slit . slit . .
 snap snapped snapped . .
 sneak sneaked sneaked . .
 speak spoke spoken . .
+spitshine spitshined spitshined . .
 speed sped sped . .
 spin spun spun . .
 spit spit spit . .
@@ -229,11 +235,14 @@ swell swelled swollen . .
 swim swam swum . .
 swing swung swung . .
 sync synced synced syncing syncs
+tango tangoed tangoed . tangos
+tattoo tattooed tattooed . tattoos
 tear tore torn . .
 text texted texted . .
 thrive thrived thrived . .
 thrust thrust thrust . .
 tread trod trodden . .
+video videoed videoed . videos
 wax waxed waxed . .
 wear wore worn . .
 weave wove woven . .
@@ -243,6 +252,7 @@ wend wended wended . .
 wet wet wet . .
 will willed willed . wills
 wind wound wound . .
+worrit worrited worrited . .
 work worked worked . .
 wrap wrapped wrapped . .
 wreak wreaked wreaked . .
@@ -284,8 +294,10 @@ foresee foresaw foreseen . .
 foretell foretold foretold . .
 forgive forgave forgiven . .
 forsake forsook forsaken . .
+floodlight floodlit floodlit . .
 forswear forswore forsworn . .
 freeze froze frozen . .
+ghostwrite ghostwrote ghostwritten . .
 give gave given . .
 go went gone . goes
 grow grew grown . .
@@ -339,6 +351,7 @@ shed shed shed . .
 shut shut shut . .
 sleep slept slept . .
 sow sowed sown . .
+spellbind spellbound spellbound . .
 spend spent spent . .
 split split split . .
 spread spread spread . .
@@ -349,6 +362,7 @@ sweep swept swept . .
 take took taken . .
 teach taught taught . .
 tell told told . .
+troubleshoot troubleshot troubleshot . .
 think thought thought . .
 throw threw thrown . .
 undercut undercut undercut . .
@@ -391,6 +405,28 @@ def syllables(word):
     word = word.lower().rstrip("e")
     groups = re.findall(r"[aeiouy]+", word)
     return len(groups) + sum(1 for g in groups if re.search(r"ia|io|ua|ue|uo|eo", g))
+
+
+def fits(lemma, form, tag):
+    """False for source noise in any case: starred forms and forms filed
+    under the wrong cell (a past in -ing, a present participle in -ed, a
+    third singular without its -s).  Phrasal compounds inflect their first
+    part (breaking-up, caves-in)."""
+    if "*" in form:
+        return False
+    head = form.split("-")[0] if "-" in lemma else form
+    if head == lemma.split("-")[0]:
+        head = form  # mis-hit inflects its last part
+
+    def ends(suffix):
+        return form.endswith(suffix) or head.endswith(suffix)
+
+    if tag == PRP:
+        return ends("ing")
+    if tag == S3:
+        return ends("s")
+    return not (ends("ing") and not lemma.endswith("ing")
+                and not lemma.split("-")[0].endswith("ing"))
 
 
 def plausible(lemma, form):
@@ -466,6 +502,11 @@ def choose(lemma, tag, forms, rule, past, base_form, participles=()):
     choice = PREFER.get(lemma, {}).get(tag)
     if choice:
         return choice
+    forms = [f for f in forms if fits(lemma, f, tag)]
+    if not forms:  # nothing but noise (*awrathed, foreswear under 3sg)
+        if tag in (PST, PPT) and doubled_participle(lemma) != rule_present_participle(lemma):
+            return lemma + lemma[-1] + "ed"  # replanned, undermanned
+        return doubled_participle(lemma) if tag == PRP else rule
     cands = [f for f in forms if plausible(lemma, f)] or forms
     if len(cands) == 1:
         return cands[0]
