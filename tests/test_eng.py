@@ -205,6 +205,24 @@ def test_rejected(text):
         ("awrath", ("awrath", "awrathed", "awrathed", "awrathing", "awraths")),
         ("KO", ("KO", "KO'd", "KO'd", "KO'ing", "KO's")),
         ("break-up", ("break-up", "broke-up", "broken-up", "breaking-up", "breaks-up")),
+        ("awaken", ("awaken", "awakened", "awakened", "awakening", "awakens")),
+        ("halloo", ("halloo", "hallooed", "hallooed", "hallooing", "halloos")),
+        ("crescendo", ("crescendo", "crescendoed", "crescendoed", "crescendoing", "crescendos")),
+        ("reecho", ("reecho", "reechoed", "reechoed", "reechoing", "reechoes")),
+        ("forthspeak", ("forthspeak", "forthspoke", "forthspoken", "forthspeaking",
+                        "forthspeaks")),
+        # typos in the source: a regular ending on a misspelt stem
+        ("strobilate", ("strobilate", "strobilated", "strobilated", "strobilating",
+                        "strobilates")),
+        ("defeature", ("defeature", "defeatured", "defeatured", "defeaturing", "defeatures")),
+        ("ingrow", ("ingrow", "ingrew", "ingrown", "ingrowing", "ingrows")),
+        # one l after an unstressed syllable, as in traveled
+        ("gravel", ("gravel", "graveled", "graveled", "graveling", "gravels")),
+        ("tassel", ("tassel", "tasseled", "tasseled", "tasseling", "tassels")),
+        ("metal", ("metal", "metaled", "metaled", "metaling", "metals")),
+        ("dowel", ("dowel", "doweled", "doweled", "doweling", "dowels")),
+        ("instal", ("instal", "installed", "installed", "installing", "instals")),
+        ("corral", ("corral", "corralled", "corralled", "corralling", "corrals")),
     ],
 )
 def test_source_errors_corrected(word, expected):

@@ -104,6 +104,7 @@ prefer("""
 abide abided abided . .
 alight alighted alighted . .
 awake awoke awoken . .
+awaken awakened awakened . .
 bear bore borne . .
 beat . beaten . .
 become became become . .
@@ -130,10 +131,12 @@ clothe clothed clothed . .
 come . come . .
 cost cost cost . .
 creep crept crept . .
+crescendo . . . crescendos
 crow crowed crowed . .
 curse cursed cursed . .
 curtsey curtseyed curtseyed curtseying curtseys
 dare . . . dares
+defeature defeatured defeatured . .
 dive dove dived . .
 drag dragged dragged . .
 drink drank drunk . .
@@ -156,6 +159,7 @@ glide glided glided . .
 grind ground ground . .
 grit gritted gritted . .
 hang hung hung . .
+halloo . . . halloos
 heave heaved heaved . .
 hew hewed hewn . .
 hide hid hidden . .
@@ -179,6 +183,7 @@ mow mowed mown . .
 offset offset offset . .
 moo mooed mooed . moos
 output output output . .
+unnecessitate unnecessitated unnecessitated . .
 overlay overlaid overlaid . .
 pay paid paid . .
 plead pleaded pleaded . .
@@ -186,6 +191,7 @@ prepay prepaid prepaid . .
 prove proved proven . .
 quit quit quit . .
 read . read . .
+reecho . . . reechoes
 relay relayed relayed . .
 rid rid rid . .
 ring rang rung . .
@@ -294,6 +300,7 @@ foresee foresaw foreseen . .
 foretell foretold foretold . .
 forgive forgave forgiven . .
 forsake forsook forsaken . .
+forthspeak forthspoke forthspoken . .
 floodlight floodlit floodlit . .
 forswear forswore forsworn . .
 freeze froze frozen . .
@@ -496,7 +503,42 @@ def doubled_participle(lemma):
     return rule_present_participle(lemma)
 
 
+# Verbs in -l stressed on the last syllable double the l in American
+# spelling as well (cabal, corral); the rest are covered by STRESSED_ENDINGS.
+STRESSED_L = ("cabal", "corral", "marcel", "refel", "debel", "interpel", "surveil",
+              "forestal", "comptrol", "controul", "precel", "enthral", "inthral", "enrol",
+              "instal")
+
+
+def american_single_l(lemma, form):
+    """graveled for the source's gravelled: American spelling keeps one l
+    after an unstressed last syllable (traveled, metaled, tasseled)."""
+    if not re.search(r"[aeiou]l$", lemma) or syllables(lemma) < 2:
+        return form
+    if lemma.endswith(STRESSED_ENDINGS + STRESSED_L):
+        return form
+    for suffix in ("ed", "ing"):
+        if form == lemma + "l" + suffix:
+            return lemma + suffix
+    return form
+
+
 def choose(lemma, tag, forms, rule, past, base_form, participles=()):
+    """The form chosen for a source cell, American in its l's."""
+    choice = PREFER.get(lemma, {}).get(tag)
+    if choice:
+        return choice
+    form = choose_form(lemma, tag, forms, rule, past, base_form, participles)
+    # A regular ending on a stem that is not the lemma's is a typo in the
+    # source (affactuated for affatuated, stobilated for strobilated).
+    for ending in ("ed", "ing"):
+        if (form.endswith(ending) and rule.endswith(ending) and "-" not in lemma
+                and len(form) >= len(lemma) and not form.startswith(lemma[:-1])):
+            return rule
+    return american_single_l(lemma, form)
+
+
+def choose_form(lemma, tag, forms, rule, past, base_form, participles=()):
     """One form for a source cell; `base_form(base, tag)` gives the form
     chosen for a shorter source lemma (so that rehang follows hang)."""
     choice = PREFER.get(lemma, {}).get(tag)
@@ -577,7 +619,8 @@ def build_rows(paradigms):
         return None
 
     for lemma in sorted(set(paradigms) | set(PREFER), key=lambda l: (len(l), l)):
-        if not ACCEPTED.match(lemma):
+        # The source's lemma "-" (would, willing, will) is no verb.
+        if not ACCEPTED.match(lemma) or not re.search("[A-Za-z]", lemma):
             continue
         cells = dict(paradigms.get(lemma, {}))
         for tag in PREFER.get(lemma, {}):
@@ -630,6 +673,12 @@ HEADER = """\
 # rules are run and only the cells that differ are kept.  Where the source
 # offers several forms the American spelling is chosen (traveled, focused,
 # learned, gotten, dove) and archaic or non-standard variants are dropped.
+# Where the source's only form is plainly not the standard American one,
+# the standard one is written instead: one l after an unstressed syllable
+# (graveled, not gravelled), prepaid, ghostwrote, tattooed, fretted,
+# awakened, videos, solos; cells filed under the wrong form (a past in
+# -ing), starred forms and misspelt stems (stobilated) are replaced by the
+# rule-built form.
 # The irregular verbs of standard American English are written by hand in
 # the generator; they take precedence over the source and fill what it lacks
 # (it has no "cut", "infer", "rub", "strip", no past of "wake", and for
