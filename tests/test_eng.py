@@ -216,6 +216,17 @@ def test_rejected(text):
                         "strobilates")),
         ("defeature", ("defeature", "defeatured", "defeatured", "defeaturing", "defeatures")),
         ("ingrow", ("ingrow", "ingrew", "ingrown", "ingrowing", "ingrows")),
+        ("out-gun", ("out-gun", "out-gunned", "out-gunned", "out-gunning", "out-guns")),
+        # compounds follow their irregular base
+        ("outdrink", ("outdrink", "outdrank", "outdrunk", "outdrinking", "outdrinks")),
+        ("oversing", ("oversing", "oversang", "oversung", "oversinging", "oversings")),
+        ("misbecome", ("misbecome", "misbecame", "misbecome", "misbecoming", "misbecomes")),
+        ("outstride", ("outstride", "outstrode", "outstridden", "outstriding", "outstrides")),
+        ("untread", ("untread", "untrod", "untrodden", "untreading", "untreads")),
+        ("respring", ("respring", "resprang", "resprung", "respringing", "resprings")),
+        ("ghost-ride", ("ghost-ride", "ghost-rode", "ghost-ridden", "ghost-riding",
+                        "ghost-rides")),
+        ("skin-dive", ("skin-dive", "skin-dove", "skin-dived", "skin-diving", "skin-dives")),
         # one l after an unstressed syllable, as in traveled
         ("gravel", ("gravel", "graveled", "graveled", "graveling", "gravels")),
         ("tassel", ("tassel", "tasseled", "tasseled", "tasseling", "tassels")),

@@ -388,6 +388,19 @@ win won won . .
 withdraw withdrew withdrawn . .
 withhold withheld withheld . .
 withstand withstood withstood . .
+gainstrive gainstrove gainstriven . .
+ghost-ride ghost-rode ghost-ridden . .
+misbecome misbecame misbecome . .
+outdrink outdrank outdrunk . .
+outstride outstrode outstridden . .
+overstride overstrode overstridden . .
+oversing oversang oversung . .
+reget regot regotten . .
+respring resprang resprung . .
+skin-dive skin-dove skin-dived . .
+unget ungot ungotten . .
+unring unrang unrung . .
+untread untrod untrodden . .
 infer inferred inferred inferring .
 rub rubbed rubbed rubbing .
 strip stripped stripped stripping .
@@ -419,7 +432,7 @@ def fits(lemma, form, tag):
     under the wrong cell (a past in -ing, a present participle in -ed, a
     third singular without its -s).  Phrasal compounds inflect their first
     part (breaking-up, caves-in)."""
-    if "*" in form:
+    if "*" in form or re.search(r"[^A-Za-z'-]", form):
         return False
     head = form.split("-")[0] if "-" in lemma else form
     if head == lemma.split("-")[0]:
@@ -468,7 +481,7 @@ SOURCE_LEMMAS = set()
 
 def doubles(lemma):
     """Whether American spelling doubles the lemma's final consonant."""
-    lower = lemma.lower()
+    lower = lemma.lower().split("-")[-1]  # out-gun like gun
     if lower.endswith("e"):
         return False
     if lower.endswith(STRESSED_ENDINGS + DOUBLED_US):
