@@ -102,6 +102,7 @@ def prefer(text):
 
 prefer("""
 abide abided abided . .
+alibi . . . alibis
 alight alighted alighted . .
 awake awoke awoken . .
 awaken awakened awakened . .
@@ -153,7 +154,9 @@ fret fretted fretted . .
 forbid forbade forbidden . .
 forget forgot forgotten . .
 get got gotten . .
+garrote garroted garroted garroting .
 gild gilded gilded . .
+jig-jig . . . jig-jigs
 gird girded girded . .
 glide glided glided . .
 grind ground ground . .
@@ -182,6 +185,7 @@ midwife midwifed midwifed midwifing midwifes
 mow mowed mown . .
 offset offset offset . .
 moo mooed mooed . moos
+outqualify outqualified outqualified . outqualifies
 output output output . .
 unnecessitate unnecessitated unnecessitated . .
 overlay overlaid overlaid . .
@@ -192,6 +196,7 @@ prove proved proven . .
 quit quit quit . .
 read . read . .
 reecho . . . reechoes
+re-dye re-dyed re-dyed re-dyeing .
 relay relayed relayed . .
 rid rid rid . .
 ring rang rung . .
@@ -245,6 +250,7 @@ tango tangoed tangoed . tangos
 tattoo tattooed tattooed . tattoos
 tear tore torn . .
 text texted texted . .
+unty untied untied . unties
 thrive thrived thrived . .
 thrust thrust thrust . .
 tread trod trodden . .
@@ -444,7 +450,8 @@ def fits(lemma, form, tag):
     if tag == PRP:
         return ends("ing")
     if tag == S3:
-        return ends("s")
+        # hunchs, bekisss, tongue-lashs: a sibilant takes -es
+        return ends("s") and not re.search(r"(sss|shs|tchs|[^y]nchs)$", head)
     return not (ends("ing") and not lemma.endswith("ing")
                 and not lemma.split("-")[0].endswith("ing"))
 
@@ -544,10 +551,18 @@ def choose(lemma, tag, forms, rule, past, base_form, participles=()):
     form = choose_form(lemma, tag, forms, rule, past, base_form, participles)
     # A regular ending on a stem that is not the lemma's is a typo in the
     # source (affactuated for affatuated, stobilated for strobilated).
-    for ending in ("ed", "ing"):
+    for ending in ("ed", "ing", "s"):
         if (form.endswith(ending) and rule.endswith(ending) and "-" not in lemma
                 and len(form) >= len(lemma) and not form.startswith(lemma[:-1])):
             return rule
+    # mendelizeed, cryoconcentrateing keep an e that is silent; reacidifing
+    # and orthorectifiing drop the y of -ify: both slips of the source.
+    silent_e = lemma.endswith(("ate", "ize", "ise", "ene", "nce"))
+    if tag in (PST, PPT) and silent_e and form == lemma + "ed":
+        return rule
+    if tag == PRP and form != rule and ((silent_e and form == lemma + "ing")
+            or (lemma.endswith("y") and form in (lemma[:-1] + "ing", lemma[:-1] + "iing"))):
+        return rule
     return american_single_l(lemma, form)
 
 
@@ -755,12 +770,14 @@ def check(paradigms):
             reasons["source cell starred or filed under the wrong form"] += 1
         elif any(american_single_l(lemma, f) == got for f in forms):
             reasons["American single l"] += 1
-        elif all(f.endswith(("ed", "ing")) and not f.startswith(lemma[:-1]) for f in forms):
-            reasons["misspelt stem in the source"] += 1
-            if "-v" in sys.argv:
-                print("  misspelt:", lemma, tag, "/".join(forms), got)
         elif tag == PRP and lemma.endswith("nge"):
             reasons["-nge rule"] += 1
+        elif got == derived(lemma, {})[tag]:
+            # misspelt stems (stobilated), a silent e kept (mendelizeing),
+            # -s after a sibilant (hunchs)
+            reasons["slip in the source, rule-built form kept"] += 1
+            if "-v" in sys.argv:
+                print("  slip:", lemma, tag, "/".join(forms), got)
         else:
             unexplained.append(f"{lemma}\t{tag}\t{'/'.join(forms)}\t{got}")
     for reason, n in reasons.most_common():
@@ -774,7 +791,7 @@ def check(paradigms):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true")
-    parser.add_argument("-v", action="store_true", help="with --check: list the misspelt source cells")
+    parser.add_argument("-v", action="store_true", help="with --check: list the source slips")
     args = parser.parse_args()
     paradigms = read_source()
     if args.check:
