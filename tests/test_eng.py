@@ -246,6 +246,7 @@ def test_rejected(text):
         ("re-dye", ("re-dye", "re-dyed", "re-dyed", "re-dyeing", "re-dyes")),
         ("mendelize", ("mendelize", "mendelized", "mendelized", "mendelizing", "mendelizes")),
         ("reacidify", ("reacidify", "reacidified", "reacidified", "reacidifying", "reacidifies")),
+        ("foresmell", ("foresmell", "foresmelled", "foresmelled", "foresmelling", "foresmells")),
         # one l after an unstressed syllable, as in traveled
         ("gravel", ("gravel", "graveled", "graveled", "graveling", "gravels")),
         ("tassel", ("tassel", "tasseled", "tasseled", "tasseling", "tassels")),

@@ -155,7 +155,9 @@ forbid forbade forbidden . .
 forget forgot forgotten . .
 get got gotten . .
 garrote garroted garroted garroting .
+foresmell foresmelled foresmelled . .
 gild gilded gilded . .
+interblend interblended interblended . .
 jig-jig . . . jig-jigs
 gird girded girded . .
 glide glided glided . .
@@ -251,6 +253,7 @@ tattoo tattooed tattooed . tattoos
 tear tore torn . .
 text texted texted . .
 unty untied untied . unties
+uplean upleaned upleaned . .
 thrive thrived thrived . .
 thrust thrust thrust . .
 tread trod trodden . .
