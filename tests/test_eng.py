@@ -174,3 +174,87 @@ def test_rejected(text):
     with pytest.raises(ValueError) as info:
         eng(text)
     assert info.value.args == ("not an English infinitive",)
+
+
+# Forms the source gets wrong (or files under the wrong cell) and the
+# generator now corrects: standard American forms.
+@pytest.mark.parametrize(
+    "word,expected",
+    [
+        ("prepay", ("prepay", "prepaid", "prepaid", "prepaying", "prepays")),
+        ("ghostwrite", ("ghostwrite", "ghostwrote", "ghostwritten", "ghostwriting", "ghostwrites")),
+        ("spellbind", ("spellbind", "spellbound", "spellbound", "spellbinding", "spellbinds")),
+        ("troubleshoot", ("troubleshoot", "troubleshot", "troubleshot", "troubleshooting",
+                          "troubleshoots")),
+        ("floodlight", ("floodlight", "floodlit", "floodlit", "floodlighting", "floodlights")),
+        ("fret", ("fret", "fretted", "fretted", "fretting", "frets")),
+        ("tattoo", ("tattoo", "tattooed", "tattooed", "tattooing", "tattoos")),
+        ("video", ("video", "videoed", "videoed", "videoing", "videos")),
+        ("moo", ("moo", "mooed", "mooed", "mooing", "moos")),
+        ("solo", ("solo", "soloed", "soloed", "soloing", "solos")),
+        ("tango", ("tango", "tangoed", "tangoed", "tangoing", "tangos")),
+        ("worrit", ("worrit", "worrited", "worrited", "worriting", "worrits")),
+        ("mis-hit", ("mis-hit", "mis-hit", "mis-hit", "mis-hitting", "mis-hits")),
+        ("spitshine", ("spitshine", "spitshined", "spitshined", "spitshining", "spitshines")),
+        # source cells filed under the wrong form or starred
+        ("replan", ("replan", "replanned", "replanned", "replanning", "replans")),
+        ("underman", ("underman", "undermanned", "undermanned", "undermanning", "undermans")),
+        ("coapply", ("coapply", "coapplied", "coapplied", "coapplying", "coapplies")),
+        ("candy", ("candy", "candied", "candied", "candying", "candies")),
+        ("lid", ("lid", "lidded", "lidded", "lidding", "lids")),
+        ("awrath", ("awrath", "awrathed", "awrathed", "awrathing", "awraths")),
+        ("KO", ("KO", "KO'd", "KO'd", "KO'ing", "KO's")),
+        ("break-up", ("break-up", "broke-up", "broken-up", "breaking-up", "breaks-up")),
+        ("awaken", ("awaken", "awakened", "awakened", "awakening", "awakens")),
+        ("halloo", ("halloo", "hallooed", "hallooed", "hallooing", "halloos")),
+        ("crescendo", ("crescendo", "crescendoed", "crescendoed", "crescendoing", "crescendos")),
+        ("reecho", ("reecho", "reechoed", "reechoed", "reechoing", "reechoes")),
+        ("forthspeak", ("forthspeak", "forthspoke", "forthspoken", "forthspeaking",
+                        "forthspeaks")),
+        # typos in the source: a regular ending on a misspelt stem
+        ("strobilate", ("strobilate", "strobilated", "strobilated", "strobilating",
+                        "strobilates")),
+        ("defeature", ("defeature", "defeatured", "defeatured", "defeaturing", "defeatures")),
+        ("ingrow", ("ingrow", "ingrew", "ingrown", "ingrowing", "ingrows")),
+        ("out-gun", ("out-gun", "out-gunned", "out-gunned", "out-gunning", "out-guns")),
+        # compounds follow their irregular base
+        ("outdrink", ("outdrink", "outdrank", "outdrunk", "outdrinking", "outdrinks")),
+        ("oversing", ("oversing", "oversang", "oversung", "oversinging", "oversings")),
+        ("misbecome", ("misbecome", "misbecame", "misbecome", "misbecoming", "misbecomes")),
+        ("outstride", ("outstride", "outstrode", "outstridden", "outstriding", "outstrides")),
+        ("untread", ("untread", "untrod", "untrodden", "untreading", "untreads")),
+        ("respring", ("respring", "resprang", "resprung", "respringing", "resprings")),
+        ("ghost-ride", ("ghost-ride", "ghost-rode", "ghost-ridden", "ghost-riding",
+                        "ghost-rides")),
+        ("skin-dive", ("skin-dive", "skin-dove", "skin-dived", "skin-diving", "skin-dives")),
+        # -es after a sibilant; ch said as k or as in loch takes -s
+        ("hunch", ("hunch", "hunched", "hunched", "hunching", "hunches")),
+        ("tongue-lash", ("tongue-lash", "tongue-lashed", "tongue-lashed", "tongue-lashing",
+                         "tongue-lashes")),
+        ("sucker-punch", ("sucker-punch", "sucker-punched", "sucker-punched",
+                          "sucker-punching", "sucker-punches")),
+        ("bekiss", ("bekiss", "bekissed", "bekissed", "bekissing", "bekisses")),
+        ("synch", ("synch", "synched", "synched", "synching", "synchs")),
+        ("gralloch", ("gralloch", "gralloched", "gralloched", "gralloching", "grallochs")),
+        # slips in the source cells
+        ("alibi", ("alibi", "alibied", "alibied", "alibiing", "alibis")),
+        ("outqualify", ("outqualify", "outqualified", "outqualified", "outqualifying",
+                        "outqualifies")),
+        ("debigulate", ("debigulate", "debigulated", "debigulated", "debigulating",
+                        "debigulates")),
+        ("garrote", ("garrote", "garroted", "garroted", "garroting", "garrotes")),
+        ("re-dye", ("re-dye", "re-dyed", "re-dyed", "re-dyeing", "re-dyes")),
+        ("mendelize", ("mendelize", "mendelized", "mendelized", "mendelizing", "mendelizes")),
+        ("reacidify", ("reacidify", "reacidified", "reacidified", "reacidifying", "reacidifies")),
+        ("foresmell", ("foresmell", "foresmelled", "foresmelled", "foresmelling", "foresmells")),
+        # one l after an unstressed syllable, as in traveled
+        ("gravel", ("gravel", "graveled", "graveled", "graveling", "gravels")),
+        ("tassel", ("tassel", "tasseled", "tasseled", "tasseling", "tassels")),
+        ("metal", ("metal", "metaled", "metaled", "metaling", "metals")),
+        ("dowel", ("dowel", "doweled", "doweled", "doweling", "dowels")),
+        ("instal", ("instal", "installed", "installed", "installing", "instals")),
+        ("corral", ("corral", "corralled", "corralled", "corralling", "corrals")),
+    ],
+)
+def test_source_errors_corrected(word, expected):
+    assert parts(word) == expected
