@@ -300,3 +300,80 @@ def test_class_surface():
     assert r.present == OLLA["present"]
     for lang in ("fi", "FIN", "Finnish"):
         assert zelvo.conjugate("olla", lang).present == OLLA["present"]
+
+
+# Everyday verbs that the type-I default (stem = infinitive minus its last
+# vowel) gets wrong and whose source paradigm is missing or thin: each case
+# is a form that used to come out wrong (*leikatn*, *rikkon*, *kaatai*).
+EVERYDAY = [
+    ("hiihtää", "present", 0, "hiihdän"),
+    ("luistella", "present", 0, "luistelen"),
+    ("noutaa", "past", 2, "nouti"),
+    ("suojella", "present", 0, "suojelen"),
+    ("rikkoa", "present", 0, "rikon"),
+    ("särkeä", "present", 0, "särjen"),
+    ("kokeilla", "present", 0, "kokeilen"),
+    ("leipoa", "present", 0, "leivon"),
+    ("haistaa", "past", 0, "haistoin"),
+    ("koskea", "past", 0, "koskin"),
+    ("kuiskata", "present", 0, "kuiskaan"),
+    ("omistaa", "past", 0, "omistin"),
+    ("puuttua", "present", 0, "puutun"),
+    ("tervehtyä", "present", 0, "tervehdyn"),
+    ("tiskata", "present", 0, "tiskaan"),
+    ("pyyhkiä", "present", 0, "pyyhin"),
+    ("leikata", "present", 0, "leikkaan"),
+    ("maalata", "present", 0, "maalaan"),
+    ("verrata", "present", 0, "vertaan"),
+    ("erota", "present", 0, "eroan"),
+    ("erottaa", "present", 0, "erotan"),
+    ("sitoa", "present", 0, "sidon"),
+    ("aukaista", "present", 0, "aukaisen"),
+    ("painaa", "past", 0, "painoin"),
+    ("kiertää", "present", 0, "kierrän"),
+    ("kiivetä", "present", 0, "kiipeän"),
+    ("laskeutua", "present", 0, "laskeudun"),
+    ("vajota", "present", 0, "vajoan"),
+    ("upota", "present", 0, "uppoan"),
+    ("kalastaa", "past", 0, "kalastin"),
+    ("kylvää", "past", 0, "kylvin"),
+    ("polttaa", "present", 0, "poltan"),
+    ("sytyttää", "present", 0, "sytytän"),
+    ("palaa", "past", 0, "paloin"),
+    ("jäähtyä", "present", 0, "jäähdyn"),
+    ("sulaa", "past", 0, "sulin"),
+    ("sataa", "past", 2, "satoi"),
+    ("valjeta", "past", 2, "valkeni"),
+    ("kylmetä", "present", 0, "kylmenen"),
+    ("tummeta", "present", 0, "tummenen"),
+    ("kohdata", "present", 0, "kohtaan"),
+    ("harjoitella", "present", 0, "harjoittelen"),
+    ("valmentaa", "present", 0, "valmennan"),
+    ("tukea", "present", 0, "tuen"),
+    ("kieltäytyä", "present", 0, "kieltäydyn"),
+    ("väitellä", "present", 0, "väittelen"),
+    ("suositella", "present", 0, "suosittelen"),
+    ("varoittaa", "present", 0, "varoitan"),
+    ("pelottaa", "present", 0, "pelotan"),
+    ("rauhoittaa", "present", 0, "rauhoitan"),
+    ("lohduttaa", "present", 0, "lohdutan"),
+    ("ilahduttaa", "present", 0, "ilahdutan"),
+    ("suuttua", "present", 0, "suutun"),
+    ("pettyä", "present", 0, "petyn"),
+    ("yllättyä", "present", 0, "yllätyn"),
+    ("rohjeta", "present", 0, "rohkenen"),
+    ("jaksaa", "past", 0, "jaksoin"),
+    ("tarjeta", "present", 0, "tarkenen"),
+    ("katua", "present", 0, "kadun"),
+    ("haista", "present", 0, "haisen"),
+    ("tarkata", "present", 0, "tarkkaan"),
+    ("kohota", "present", 0, "kohoan"),
+    ("kilistä", "present", 0, "kilisen"),
+    ("pahentaa", "present", 0, "pahennan"),
+    ("kaataa", "past", 2, "kaatoi"),
+]
+
+
+@pytest.mark.parametrize("verb,attribute,slot,expected", EVERYDAY)
+def test_everyday_verbs(verb, attribute, slot, expected):
+    assert getattr(fi(verb), attribute)[slot] == expected

@@ -274,7 +274,30 @@ ehdottaa ehdotan ehdottaa ehdotin ehdotti ehdottanut ehdotetaan ehdotettiin ehdo
 imeä imen imee imin imi imenyt imetään imettiin ime imevät imekää imisi imenee
 naida nain nai nain nai nainut naidaan naitiin nai naivat naikaa naisi nainee
 rukoilla rukoilen rukoilee rukoilin rukoili rukoillut rukoillaan rukoiltiin rukoile rukoilevat rukoilkaa rukoilisi rukoillee
+verrata vertaan vertaa vertasin vertasi verrannut verrataan verrattiin vertaa vertaavat verratkaa vertaisi verrannee
+noutaa noudan noutaa noudin nouti noutanut noudetaan noudettiin nouda noutavat noutakaa noutaisi noutanee
+sataa sadan sataa sadoin satoi satanut sadetaan sadettiin sada satavat satakaa sataisi satanee
+kaataa kaadan kaataa kaadoin kaatoi kaatanut kaadetaan kaadettiin kaada kaatavat kaatakaa kaataisi kaatanee
+valjeta valkenen valkenee valkenin valkeni valjennut valjetaan valjettiin valkene valkenevat valjetkaa valkenisi valjennee
+tummeta tummenen tummenee tummenin tummeni tummennut tummetaan tummettiin tummene tummenevat tummetkaa tummenisi tummennee
+rohjeta rohkenen rohkenee rohkenin rohkeni rohjennut rohjetaan rohjettiin rohkene rohkenevat rohjetkaa rohkenisi rohjennee
+tarjeta tarkenen tarkenee tarkenin tarkeni tarjennut tarjetaan tarjettiin tarkene tarkenevat tarjetkaa tarkenisi tarjennee
+pyyhkiä pyyhin pyyhkii pyyhin pyyhki pyyhkinyt pyyhitään pyyhittiin pyyhi pyyhkivät pyyhkikää pyyhkisi pyyhkinee
 """
+
+# Everyday verbs that the source lacks: their rows come from the verb-type
+# model alone (the infinitive decides every cell the rules would get wrong),
+# so that a common verb never falls back on the type-I default by accident.
+COMMON = """
+asua aukaista erota erottaa haista haistaa harjoitella hiihtää hämmästyä
+ilahduttaa istua jaksaa jäähtyä kalastaa kastua katua kieltäytyä kiertää
+kiivetä kilistä kohdata kohota kokeilla koskea kuiskata kutsua kuulua kylmetä
+kylvää laskeutua leikata leipoa lohduttaa luistella löystyä maalata omistaa
+pahentaa painaa palaa pelottaa pettyä polttaa puhua punastua puuttua pystyä
+rauhoittaa rikkoa sairastua sitoa sulaa suojella suositella suostua suuttua
+sytyttää särkeä tarkata tervehtyä tiskata toivoa tukea tutustua upota uskoa
+vajota valmentaa varoittaa väitellä väsyä yllättyä
+""".split()
 
 # ---- A model of the conjugator's rules (src/fin.cpp) -----------------------
 
@@ -761,7 +784,7 @@ def build(source, predict=True):
         hand[w[0]] = dict(zip(CELLS, w[1:]))
     out = {}
     filled = defaultdict(int)
-    for lemma in sorted(set(verbs) | set(hand)):
+    for lemma in sorted(set(verbs) | set(hand) | set(COMMON)):
         cells, others = verbs.get(lemma, ({}, []))
         parts = infer(lemma, cells, others)
         parts.update(hand.get(lemma, {}))
@@ -799,8 +822,10 @@ HEADER = """\
 # https://creativecommons.org/licenses/by-sa/3.0/), each cell read from a
 # source form or worked back from another form of the same paradigm; plus
 # rows for common verbs written by hand from the grammar of standard
-# Finnish.  The tietää row adds the participle tiennyt and the imperative
-# tietkää, which the rules cannot find.
+# Finnish, and rows for everyday verbs the source lacks (leikata, polttaa,
+# rikkoa ...), whose cells come from the model below alone.  The tietää row
+# adds the participle tiennyt and the imperative tietkää, which the rules
+# cannot find.
 #
 # Most source verbs show only a cell or two (often just the participle).
 # Their other principal parts are predicted by the generator's model of
