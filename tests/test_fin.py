@@ -377,3 +377,59 @@ EVERYDAY = [
 @pytest.mark.parametrize("verb,attribute,slot,expected", EVERYDAY)
 def test_everyday_verbs(verb, attribute, slot, expected):
     assert getattr(fi(verb), attribute)[slot] == expected
+
+
+# More of the same, each the form that used to come out wrong (*mainostain*,
+# *kuvailln*, *vuotai*).
+EVERYDAY_MORE = [
+    ("anella", "present", 0, "anelen"),
+    ("arvostaa", "past", 0, "arvostin"),
+    ("aikaansaada", "present", 0, "aikaansaan"),
+    ("filmata", "present", 0, "filmaan"),
+    ("halata", "present", 0, "halaan"),
+    ("havaita", "present", 0, "havaitsen"),
+    ("huolehtia", "present", 0, "huolehdin"),
+    ("jakautua", "present", 0, "jakaudun"),
+    ("jarruttaa", "present", 0, "jarrutan"),
+    ("kopioida", "present", 0, "kopioin"),
+    ("korjaantua", "present", 0, "korjaannun"),
+    ("kuoria", "past", 0, "kuorin"),
+    ("kuvailla", "present", 0, "kuvailen"),
+    ("laihtua", "present", 0, "laihdun"),
+    ("lainata", "present", 0, "lainaan"),
+    ("mainostaa", "past", 0, "mainostin"),
+    ("majoittua", "present", 0, "majoitun"),
+    ("murtautua", "present", 0, "murtaudun"),
+    ("näyttäytyä", "present", 0, "näyttäydyn"),
+    ("oksentaa", "present", 0, "oksennan"),
+    ("onnitella", "present", 0, "onnittelen"),
+    ("piiloutua", "present", 0, "piiloudun"),
+    ("postittaa", "present", 0, "postitan"),
+    ("purkaa", "present", 0, "puran"),
+    ("pyöräillä", "present", 0, "pyöräilen"),
+    ("pysäyttää", "present", 0, "pysäytän"),
+    ("päättyä", "present", 0, "päätyn"),
+    ("ripustaa", "past", 0, "ripustin"),
+    ("satuttaa", "present", 0, "satutan"),
+    ("sattua", "present", 0, "satun"),
+    ("selvittää", "present", 0, "selvitän"),
+    ("selvitä", "present", 0, "selviän"),
+    ("suunnitella", "present", 0, "suunnittelen"),
+    ("sylkeä", "present", 0, "syljen"),
+    ("tapella", "present", 0, "tappelen"),
+    ("todistaa", "past", 0, "todistin"),
+    ("toivottaa", "present", 0, "toivotan"),
+    ("tyhjentää", "present", 0, "tyhjennän"),
+    ("unelmoida", "present", 0, "unelmoin"),
+    ("varastaa", "past", 0, "varastin"),
+    ("viettää", "present", 0, "vietän"),
+    ("vilkaista", "present", 0, "vilkaisen"),
+    ("mitata", "present", 0, "mittaan"),
+    ("ohjata", "present", 0, "ohjaan"),
+    ("vuotaa", "past", 0, "vuodin"),
+]
+
+
+@pytest.mark.parametrize("verb,attribute,slot,expected", EVERYDAY_MORE)
+def test_more_everyday_verbs(verb, attribute, slot, expected):
+    assert getattr(fi(verb), attribute)[slot] == expected

@@ -283,20 +283,27 @@ tummeta tummenen tummenee tummenin tummeni tummennut tummetaan tummettiin tummen
 rohjeta rohkenen rohkenee rohkenin rohkeni rohjennut rohjetaan rohjettiin rohkene rohkenevat rohjetkaa rohkenisi rohjennee
 tarjeta tarkenen tarkenee tarkenin tarkeni tarjennut tarjetaan tarjettiin tarkene tarkenevat tarjetkaa tarkenisi tarjennee
 pyyhkiä pyyhin pyyhkii pyyhin pyyhki pyyhkinyt pyyhitään pyyhittiin pyyhi pyyhkivät pyyhkikää pyyhkisi pyyhkinee
+mitata mittaan mittaa mittasin mittasi mitannut mitataan mitattiin mittaa mittaavat mitatkaa mittaisi mitannee
+ohjata ohjaan ohjaa ohjasin ohjasi ohjannut ohjataan ohjattiin ohjaa ohjaavat ohjatkaa ohjaisi ohjannee
+vuotaa vuodan vuotaa vuodin vuoti vuotanut vuodetaan vuodettiin vuoda vuotavat vuotakaa vuotaisi vuotanee
 """
 
 # Everyday verbs that the source lacks: their rows come from the verb-type
 # model alone (the infinitive decides every cell the rules would get wrong),
 # so that a common verb never falls back on the type-I default by accident.
 COMMON = """
-asua aukaista erota erottaa haista haistaa harjoitella hiihtää hämmästyä
-ilahduttaa istua jaksaa jäähtyä kalastaa kastua katua kieltäytyä kiertää
-kiivetä kilistä kohdata kohota kokeilla koskea kuiskata kutsua kuulua kylmetä
-kylvää laskeutua leikata leipoa lohduttaa luistella löystyä maalata omistaa
-pahentaa painaa palaa pelottaa pettyä polttaa puhua punastua puuttua pystyä
-rauhoittaa rikkoa sairastua sitoa sulaa suojella suositella suostua suuttua
-sytyttää särkeä tarkata tervehtyä tiskata toivoa tukea tutustua upota uskoa
-vajota valmentaa varoittaa väitellä väsyä yllättyä
+aikaansaada anella arvostaa aukaista erota erottaa filmata haista haistaa
+halata harjoitella havaita hiihtää huolehtia ilahduttaa jakautua jaksaa
+jarruttaa jäähtyä kalastaa katua kieltäytyä kiertää kiivetä kilistä kohdata
+kohota kokeilla kopioida korjaantua koskea kuiskata kuoria kuvailla kylmetä
+kylvää laihtua lainata laskeutua leikata leipoa lohduttaa luistella maalata
+mainostaa majoittua murtautua näyttäytyä oksentaa omistaa onnitella pahentaa
+painaa palaa pelottaa pettyä piiloutua polttaa postittaa purkaa puuttua
+pysäyttää pyöräillä päättyä rauhoittaa rikkoa ripustaa sattua satuttaa
+selvittää selvitä sitoa sulaa suojella suositella suunnitella suuttua sylkeä
+sytyttää särkeä tapella tarkata tervehtyä tiskata todistaa toivottaa tukea
+tyhjentää unelmoida upota vajota valmentaa varastaa varoittaa viettää
+vilkaista väitellä yllättyä
 """.split()
 
 # ---- A model of the conjugator's rules (src/fin.cpp) -----------------------
