@@ -286,24 +286,28 @@ pyyhkiä pyyhin pyyhkii pyyhin pyyhki pyyhkinyt pyyhitään pyyhittiin pyyhi pyy
 mitata mittaan mittaa mittasin mittasi mitannut mitataan mitattiin mittaa mittaavat mitatkaa mittaisi mitannee
 ohjata ohjaan ohjaa ohjasin ohjasi ohjannut ohjataan ohjattiin ohjaa ohjaavat ohjatkaa ohjaisi ohjannee
 vuotaa vuodan vuotaa vuodin vuoti vuotanut vuodetaan vuodettiin vuoda vuotavat vuotakaa vuotaisi vuotanee
+rangaista rankaisen rankaisee rankaisin rankaisi rangaissut rangaistaan rangaistiin rankaise rankaisevat rangaiskaa rankaisisi rangaissee
 """
 
 # Everyday verbs that the source lacks: their rows come from the verb-type
 # model alone (the infinitive decides every cell the rules would get wrong),
 # so that a common verb never falls back on the type-I default by accident.
 COMMON = """
-aikaansaada anella arvostaa aukaista erota erottaa filmata haista haistaa
-halata harjoitella havaita hiihtää huolehtia ilahduttaa jakautua jaksaa
-jarruttaa jäähtyä kalastaa katua kieltäytyä kiertää kiivetä kilistä kohdata
-kohota kokeilla kopioida korjaantua koskea kuiskata kuoria kuvailla kylmetä
-kylvää laihtua lainata laskeutua leikata leipoa lohduttaa luistella maalata
-mainostaa majoittua murtautua näyttäytyä oksentaa omistaa onnitella pahentaa
-painaa palaa pelottaa pettyä piiloutua polttaa postittaa purkaa puuttua
-pysäyttää pyöräillä päättyä rauhoittaa rikkoa ripustaa sattua satuttaa
-selvittää selvitä sitoa sulaa suojella suositella suunnitella suuttua sylkeä
-sytyttää särkeä tapella tarkata tervehtyä tiskata todistaa toivottaa tukea
-tyhjentää unelmoida upota vajota valmentaa varastaa varoittaa viettää
-vilkaista väitellä yllättyä
+aikaansaada anella arvella arvostaa arvostella asuttaa aukaista erota erottaa
+etsiskellä filmata haista haistaa halata harjoitella haukotella havaita
+hiihtää huolehtia huoltaa ilahduttaa jakautua jaksaa jarruttaa jumpata jäähtyä
+kaipailla kalastaa katua kieltäytyä kiertää kiivetä kilistä kiukutella kohdata
+kohota kokeilla kopioida korjaantua korostaa koskea kuiskata kuoria kuvailla
+kylmetä kylvettää kylvää käsittää laihtua lainata laskettella laskeutua
+leikata leipoa lohduttaa luistella luulla maalata mainostaa majoittua
+murtautua näyttäytyä oksentaa omistaa onnitella pahentaa painaa palaa
+parkkeerata pelottaa peruuttaa pettyä piiloutua polttaa postittaa purkaa
+puuttua pysäyttää pyöräillä päättyä rauhoittaa remontoida rikkoa ripustaa
+ruokkia sattua satuttaa selvittää selvitä siirtää sijoittaa sisustaa sitoa
+sulaa suojella suositella suunnitella suuttua sylkeä sytyttää syöttää särkeä
+tapella tarkastella tarkata tervehtyä tilata tiskata todistaa toivottaa
+totella tukea tyhjentää unelmoida upota urheilla vajota valmentaa varastaa
+varoittaa viettää vilkaista virkata voimistella väitellä yllättyä
 """.split()
 
 # ---- A model of the conjugator's rules (src/fin.cpp) -----------------------
