@@ -287,26 +287,33 @@ mitata mittaan mittaa mittasin mittasi mitannut mitataan mitattiin mittaa mittaa
 ohjata ohjaan ohjaa ohjasin ohjasi ohjannut ohjataan ohjattiin ohjaa ohjaavat ohjatkaa ohjaisi ohjannee
 vuotaa vuodan vuotaa vuodin vuoti vuotanut vuodetaan vuodettiin vuoda vuotavat vuotakaa vuotaisi vuotanee
 rangaista rankaisen rankaisee rankaisin rankaisi rangaissut rangaistaan rangaistiin rankaise rankaisevat rangaiskaa rankaisisi rangaissee
+korvata korvaan korvaa korvasin korvasi korvannut korvataan korvattiin korvaa korvaavat korvatkaa korvaisi korvannee
+grillata grillaan grillaa grillasin grillasi grillannut grillataan grillattiin grillaa grillaavat grillatkaa grillaisi grillannee
+kännätä kännään kännää kännäsin kännäsi kännännyt kännätään kännättiin kännää kännäävät kännätkää kännäisi kännännee
 """
 
 # Everyday verbs that the source lacks: their rows come from the verb-type
 # model alone (the infinitive decides every cell the rules would get wrong),
 # so that a common verb never falls back on the type-I default by accident.
 COMMON = """
-aikaansaada anella arvella arvostaa arvostella asuttaa aukaista erota erottaa
-etsiskellä filmata haista haistaa halata harjoitella haukotella havaita
-hiihtää huolehtia huoltaa ilahduttaa jakautua jaksaa jarruttaa jumpata jäähtyä
-kaipailla kalastaa katua kieltäytyä kiertää kiivetä kilistä kiukutella kohdata
-kohota kokeilla kopioida korjaantua korostaa koskea kuiskata kuoria kuvailla
-kylmetä kylvettää kylvää käsittää laihtua lainata laskettella laskeutua
-leikata leipoa lohduttaa luistella luulla maalata mainostaa majoittua
-murtautua näyttäytyä oksentaa omistaa onnitella pahentaa painaa palaa
-parkkeerata pelottaa peruuttaa pettyä piiloutua polttaa postittaa purkaa
-puuttua pysäyttää pyöräillä päättyä rauhoittaa remontoida rikkoa ripustaa
-ruokkia sattua satuttaa selvittää selvitä siirtää sijoittaa sisustaa sitoa
-sulaa suojella suositella suunnitella suuttua sylkeä sytyttää syöttää särkeä
-tapella tarkastella tarkata tervehtyä tilata tiskata todistaa toivottaa
-totella tukea tyhjentää unelmoida upota urheilla vajota valmentaa varastaa
+aikaansaada aivastella anella arvella arvostaa arvostella asuttaa aukaista
+avustaa erota erottaa etsiskellä filmata haista haistaa halata harjoitella
+haukotella havaita hihittää hiihtää huolehtia huoltaa huonontaa ilahduttaa
+iskeä jakautua jaksaa jarruttaa johtua jumpata jäähtyä kaipailla kalastaa
+kattaa katua kieltäytyä kiertää kiinnittää kiivetä kilistä kirjoittautua
+kiukutella kohdata kohota kokeilla kopioida korjaantua korostaa koskea
+kuiskata kuoria kuvailla kylmetä kylvettää kylvää käsittää laihtua lainata
+laskettella laskeutua leikata leipoa lepyttää lisääntyä lohduttaa luistella
+luulla maalata mainostaa maistella majoittua marista murtautua mutustaa
+mököttää nipistää nurista näyttäytyä oksentaa omia omistaa onnitella pahentaa
+painaa palaa palvella parkkeerata pelottaa peruuttaa pettyä pidättää piiloutua
+polttaa postittaa potkia purkaa puuttua pysäyttää pyöräillä päättyä raapia
+rajoittaa rauhoittaa rauhoittua rekisteröityä remontoida rikkoa ripustaa
+ruokkia röntgenkuvata sattua satuttaa savustaa selvittää selvitä siemailla
+siirtää sijoittaa sisustaa sitoa sulaa suoda suojella suositella suunnitella
+suuttua sylkeä sytyttää syöttää särkeä tapella tarkastella tarkata tervehtyä
+tilata tiskata todistaa toipua toivottaa totella tukea tulehtua tuomita
+tyhjentää unelmoida upota urheilla vahvistaa vajota valmentaa varastaa
 varoittaa viettää vilkaista virkata voimistella väitellä yllättyä
 """.split()
 
