@@ -498,3 +498,45 @@ EVERYDAY_MORE = [
 @pytest.mark.parametrize("verb,attribute,slot,expected", EVERYDAY_MORE)
 def test_more_everyday_verbs(verb, attribute, slot, expected):
     assert getattr(fi(verb), attribute)[slot] == expected
+
+
+# Source verbs attested only by a participle or a passive, whose weak
+# consonant leaves the strong grade open (vallata -> valtaa but kirjata ->
+# kirjaa, levetä -> levenee): the present once came out as *vallatn*.
+STRONG_GRADE = [
+    ("vallata", "present", 0, "valtaan"),
+    ("hangata", "present", 0, "hankaan"),
+    ("kammata", "present", 0, "kampaan"),
+    ("temmata", "present", 0, "tempaan"),
+    ("kerrata", "present", 0, "kertaan"),
+    ("virrata", "present", 0, "virtaan"),
+    ("rynnätä", "present", 0, "ryntään"),
+    ("kelvata", "present", 0, "kelpaan"),
+    ("salvata", "present", 0, "salpaan"),
+    ("kuitata", "present", 0, "kuittaan"),
+    ("peljätä", "present", 0, "pelkään"),
+    ("blogata", "present", 0, "bloggaan"),
+    ("kirjata", "present", 0, "kirjaan"),
+    ("alaskirjata", "present", 0, "alaskirjaan"),
+    ("turvata", "present", 0, "turvaan"),
+    ("nollata", "present", 0, "nollaan"),
+    ("skannata", "present", 0, "skannaan"),
+    ("joogata", "present", 0, "joogaan"),
+    ("irrota", "present", 0, "irtoan"),
+    ("hillota", "present", 0, "hilloan"),
+    ("lingota", "present", 0, "linkoan"),
+    ("kummuta", "present", 0, "kumpuan"),
+    ("levetä", "present", 0, "levenen"),
+    ("halveta", "present", 0, "halpenen"),
+    ("huveta", "present", 0, "hupenen"),
+    ("seljetä", "present", 0, "selkenen"),
+    ("syvetä", "present", 0, "syvenen"),
+    ("vähetä", "present", 0, "vähenen"),
+    ("syöstä", "present", 0, "syöksen"),
+    ("läpikäydä", "present", 0, "läpikäyn"),
+]
+
+
+@pytest.mark.parametrize("verb,attribute,slot,expected", STRONG_GRADE)
+def test_listed_strong_grade(verb, attribute, slot, expected):
+    assert getattr(fi(verb), attribute)[slot] == expected

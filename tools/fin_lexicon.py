@@ -290,6 +290,8 @@ rangaista rankaisen rankaisee rankaisin rankaisi rangaissut rangaistaan rangaist
 korvata korvaan korvaa korvasin korvasi korvannut korvataan korvattiin korvaa korvaavat korvatkaa korvaisi korvannee
 grillata grillaan grillaa grillasin grillasi grillannut grillataan grillattiin grillaa grillaavat grillatkaa grillaisi grillannee
 kännätä kännään kännää kännäsin kännäsi kännännyt kännätään kännättiin kännää kännäävät kännätkää kännäisi kännännee
+syöstä syöksen syöksee syöksin syöksi syössyt syöstään syöstiin syökse syöksevät syöskää syöksisi syössee
+läpikäydä läpikäyn läpikäy läpikävin läpikävi läpikäynyt läpikäydään läpikäytiin läpikäy läpikäyvät läpikäykää läpikävisi läpikäynee
 """
 
 # Everyday verbs that the source lacks: their rows come from the verb-type
@@ -855,7 +857,9 @@ HEADER = """\
 # stays with the source or the default rule, where the infinitive does not
 # decide it: a weak v, t, ng, mm, nn, ll, rr, rv or a lost k whose strong
 # grade may or may not differ (kuvata -> kuvaa but tavata -> tapaa, mitata
-# -> mittaa but futata -> futaa), the past of -taa/-tää after a vowel
+# -> mittaa but futata -> futaa; the commoner such verbs are listed with
+# their strong stem, vallata -> valtaa, kirjata -> kirjaa, levetä ->
+# levenee), the past of -taa/-tää after a vowel
 # (huusi or souti), a two-syllable -aa verb with e/i, hk in type I (nahon
 # but hehkun), and verbs with types of their own (olla, tehdä, juosta,
 # tuntea, taitaa ...).  -eta verbs are taken as vanheta -> vanhenee save a

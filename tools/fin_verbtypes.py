@@ -255,12 +255,48 @@ KNOWN_STRONG = {
     "herjetä": "herke", "juljeta": "julke", "kammeta": "kampe",
     # Kotus 75
     "hävitä": "hävi", "selvitä": "selvi", "levitä": "levi",
+    # Kotus 73 whose weak consonant leaves the strong grade open: with
+    # gradation (vallata -> valtaa, kammata -> kampaa) ...
+    "vallata": "valta", "kullata": "kulta", "sillata": "silta", "hangata": "hanka",
+    "langata": "lanka", "kammata": "kampa", "temmata": "tempa", "kerrata": "kerta",
+    "virrata": "virta", "rynnätä": "ryntä", "sännätä": "säntä", "kelvata": "kelpa",
+    "salvata": "salpa", "kitata": "kitta", "kuitata": "kuitta", "nuotata": "nuotta",
+    "sotata": "sotta", "sutata": "sutta", "rutata": "rutta", "laatata": "laatta",
+    "lytätä": "lyttä", "peljätä": "pelkä", "blogata": "blogga", "lobata": "lobba",
+    "dubata": "dubba", "haitata": "haitta", "chatata": "chatta", "plotata": "plotta",
+    "skeitata": "skeitta", "skuutata": "skuutta",
+    # ... and without (kirjata -> kirjaa, nollata -> nollaa), mostly loans.
+    "kirjata": "kirja", "turvata": "turva", "palvata": "palva", "solvata": "solva",
+    "holvata": "holva", "nollata": "nolla", "mollata": "molla", "mallata": "malla",
+    "kollata": "kolla", "kellata": "kella", "aprillata": "aprilla", "fyllata": "fylla",
+    "huushollata": "huusholla", "bongata": "bonga", "bungata": "bunga",
+    "svengata": "svenga", "summata": "summa", "pummata": "pumma", "hommata": "homma",
+    "jemmata": "jemma", "hummata": "humma", "rimmata": "rimma", "slammata": "slamma",
+    "trimmata": "trimma", "narrata": "narra", "surrata": "surra", "tarrata": "tarra",
+    "pinnata": "pinna", "skannata": "skanna", "spinnata": "spinna", "joogata": "jooga",
+    "pohjata": "pohja", "vihjata": "vihja", "kerjätä": "kerjä", "höllätä": "höllä",
+    "myllätä": "myllä", "rällätä": "rällä", "tällätä": "tällä", "kämmätä": "kämmä",
+    "kärrätä": "kärrä", "pörrätä": "pörrä", "hyrrätä": "hyrrä", "jyrrätä": "jyrrä",
+    "nyhjätä": "nyhjä", "rähjätä": "rähjä", "värvätä": "värvä",
+    # Kotus 74 in -ota/-uta/-ötä (irrota -> irtoaa, kummuta -> kumpuaa).
+    "irrota": "irto", "hillota": "hillo", "kammota": "kammo", "lingota": "linko",
+    "singota": "sinko", "aallota": "aalto", "vetota": "veto", "kummuta": "kumpu",
+    "yrjötä": "yrjö",
 }
 
 # The few -ata/-ota/-uta verbs of Kotus 72 (parata -> paranee, like
 # vanheta -> vanhenee): their strong stem before -ne-.
 KNOWN_NE = {"parata": "para", "erata": "erka", "heikota": "heikko", "loitota": "loitto",
-            "paksuta": "paksu", "hapata": "happa"}
+            "paksuta": "paksu", "hapata": "happa",
+            # -eta verbs of becoming whose weak consonant leaves the strong
+            # grade open (levetä -> levenee, halveta -> halpenee).
+            "halveta": "halpe", "harveta": "harve", "hurjeta": "hurje", "huveta": "hupe",
+            "hirvetä": "hirve", "hälvetä": "hälve", "kaveta": "kape", "kangeta": "kanke",
+            "kivetä": "kive", "koveta": "kove", "kähetä": "kähe", "köyhetä": "köyhe",
+            "levetä": "leve", "lievetä": "lieve", "loiveta": "loive", "löyhetä": "löyhe",
+            "norjeta": "norje", "oheta": "ohe", "seljetä": "selke", "selvetä": "selve",
+            "sievetä": "sieve", "sorjeta": "sorje", "syvetä": "syve", "tihetä": "tihe",
+            "tyhjetä": "tyhje", "vähetä": "vähe", "väljetä": "välje"}
 
 
 def harmony(word):
@@ -509,7 +545,7 @@ def predict(lemma):
     elif y == "t" and x == "i":
         b = type_5(w, a, _Builder("V"), known)
     elif y == "t" and x == "e":
-        b = type_6(w, a, _Builder("VI"), known)
+        b = type_6(w, a, _Builder("VI"), known, ne=KNOWN_NE.get(w))
     else:
         return Prediction(kind="?")
     p = b.p
