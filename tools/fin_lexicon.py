@@ -292,6 +292,17 @@ grillata grillaan grillaa grillasin grillasi grillannut grillataan grillattiin g
 kännätä kännään kännää kännäsin kännäsi kännännyt kännätään kännättiin kännää kännäävät kännätkää kännäisi kännännee
 syöstä syöksen syöksee syöksin syöksi syössyt syöstään syöstiin syökse syöksevät syöskää syöksisi syössee
 läpikäydä läpikäyn läpikäy läpikävin läpikävi läpikäynyt läpikäydään läpikäytiin läpikäy läpikäyvät läpikäykää läpikävisi läpikäynee
+ylläpitää ylläpidän ylläpitää ylläpidin ylläpiti ylläpitänyt ylläpidetään ylläpidettiin ylläpidä ylläpitävät ylläpitäkää ylläpitäisi ylläpitänee
+liitää liidän liitää liidin liiti liitänyt liidetään liidettiin liidä liitävät liitäkää liitäisi liitänee
+hyytää hyydän hyytää hyydin hyyti hyytänyt hyydetään hyydettiin hyydä hyytävät hyytäkää hyytäisi hyytänee
+syytää syydän syytää syydin syyti syytänyt syydetään syydettiin syydä syytävät syytäkää syytäisi syytänee
+raataa raadan raataa raadoin raatoi raatanut raadetaan raadettiin raada raatavat raatakaa raataisi raatanee
+käväistä käväisen käväisee käväisin käväisi käväissyt käväistään käväistiin käväise käväisevät käväiskää käväisisi käväissee
+reväistä reväisen reväisee reväisin reväisi reväissyt reväistään reväistiin reväise reväisevät reväiskää reväisisi reväissee
+vavista vapisen vapisee vapisin vapisi vapissut vavistaan vavistiin vapise vapisevat vaviskaa vapisisi vapissee
+havista havisen havisee havisin havisi havissut havistaan havistiin havise havisevat haviskaa havisisi havissee
+bongailla bongailen bongailee bongailin bongaili bongaillut bongaillaan bongailtiin bongaile bongailevat bongailkaa bongailisi bongaillee
+kevetä kevenen kevenee kevenin keveni kevennyt kevetään kevettiin kevene kevenevät kevetkää kevenisi kevennee
 """
 
 # Everyday verbs that the source lacks: their rows come from the verb-type
@@ -845,7 +856,7 @@ HEADER = """\
 # Finnish, and rows for everyday verbs the source lacks (leikata, polttaa,
 # rikkoa ...), whose cells come from the model below alone.  The tietää row
 # adds the participle tiennyt and the imperative tietkää, which the rules
-# cannot find.
+# cannot find; the kevetä row (kevenee) replaces the source's kepenen.
 #
 # Most source verbs show only a cell or two (often just the participle).
 # Their other principal parts are predicted by the generator's model of

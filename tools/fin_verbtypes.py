@@ -277,11 +277,13 @@ KNOWN_STRONG = {
     "pohjata": "pohja", "vihjata": "vihja", "kerjätä": "kerjä", "höllätä": "höllä",
     "myllätä": "myllä", "rällätä": "rällä", "tällätä": "tällä", "kämmätä": "kämmä",
     "kärrätä": "kärrä", "pörrätä": "pörrä", "hyrrätä": "hyrrä", "jyrrätä": "jyrrä",
-    "nyhjätä": "nyhjä", "rähjätä": "rähjä", "värvätä": "värvä",
+    "nyhjätä": "nyhjä", "rähjätä": "rähjä", "värvätä": "värvä", "harjata": "harja",
+    "jammata": "jamma", "jurrata": "jurra", "karvata": "karva", "hellätä": "hellä",
+    "splitata": "splitta", "putata": "putta", "buuata": "buua", "huoata": "huoka",
     # Kotus 74 in -ota/-uta/-ötä (irrota -> irtoaa, kummuta -> kumpuaa).
     "irrota": "irto", "hillota": "hillo", "kammota": "kammo", "lingota": "linko",
     "singota": "sinko", "aallota": "aalto", "vetota": "veto", "kummuta": "kumpu",
-    "yrjötä": "yrjö",
+    "yrjötä": "yrjö", "öljytä": "öljy",
 }
 
 # The few -ata/-ota/-uta verbs of Kotus 72 (parata -> paranee, like
@@ -296,7 +298,8 @@ KNOWN_NE = {"parata": "para", "erata": "erka", "heikota": "heikko", "loitota": "
             "levetä": "leve", "lievetä": "lieve", "loiveta": "loive", "löyhetä": "löyhe",
             "norjeta": "norje", "oheta": "ohe", "seljetä": "selke", "selvetä": "selve",
             "sievetä": "sieve", "sorjeta": "sorje", "syvetä": "syve", "tihetä": "tihe",
-            "tyhjetä": "tyhje", "vähetä": "vähe", "väljetä": "välje"}
+            "tyhjetä": "tyhje", "vähetä": "vähe", "väljetä": "välje", "kevetä": "keve",
+            "lauheta": "lauhke", "tiuheta": "tiuhe"}
 
 
 def harmony(word):
