@@ -492,6 +492,14 @@ EVERYDAY_MORE = [
     ("korvata", "present", 0, "korvaan"),
     ("grillata", "present", 0, "grillaan"),
     ("kännätä", "present", 0, "kännään"),
+    ("nuuhkia", "past", 0, "nuuhkin"),
+    ("voihkia", "past", 0, "voihkin"),
+    ("huhkia", "past", 0, "huhkin"),
+    ("kuhkia", "past", 0, "kuhkin"),
+    ("leuhkia", "past", 0, "leuhkin"),
+    ("ähkiä", "past", 0, "ähkin"),
+    ("rehkiä", "past", 0, "rehkin"),
+    ("röhkiä", "past", 0, "röhkin"),
 ]
 
 

@@ -303,6 +303,14 @@ vavista vapisen vapisee vapisin vapisi vapissut vavistaan vavistiin vapise vapis
 havista havisen havisee havisin havisi havissut havistaan havistiin havise havisevat haviskaa havisisi havissee
 bongailla bongailen bongailee bongailin bongaili bongaillut bongaillaan bongailtiin bongaile bongailevat bongailkaa bongailisi bongaillee
 kevetä kevenen kevenee kevenin keveni kevennyt kevetään kevettiin kevene kevenevät kevetkää kevenisi kevennee
+nuuhkia nuuhkin nuuhkii nuuhkin nuuhki nuuhkinut nuuhkitaan nuuhkittiin nuuhki nuuhkivat nuuhkikaa nuuhkisi nuuhkinee
+voihkia voihkin voihkii voihkin voihki voihkinut voihkitaan voihkittiin voihki voihkivat voihkikaa voihkisi voihkinee
+huhkia huhkin huhkii huhkin huhki huhkinut huhkitaan huhkittiin huhki huhkivat huhkikaa huhkisi huhkinee
+kuhkia kuhkin kuhkii kuhkin kuhki kuhkinut kuhkitaan kuhkittiin kuhki kuhkivat kuhkikaa kuhkisi kuhkinee
+leuhkia leuhkin leuhkii leuhkin leuhki leuhkinut leuhkitaan leuhkittiin leuhki leuhkivat leuhkikaa leuhkisi leuhkinee
+ähkiä ähkin ähkii ähkin ähki ähkinyt ähkitään ähkittiin ähki ähkivät ähkikää ähkisi ähkinee
+rehkiä rehkin rehkii rehkin rehki rehkinyt rehkitään rehkittiin rehki rehkivät rehkikää rehkisi rehkinee
+röhkiä röhkin röhkii röhkin röhki röhkinyt röhkitään röhkittiin röhki röhkivät röhkikää röhkisi röhkinee
 """
 
 # Everyday verbs that the source lacks: their rows come from the verb-type
