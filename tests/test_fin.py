@@ -500,6 +500,13 @@ EVERYDAY_MORE = [
     ("ähkiä", "past", 0, "ähkin"),
     ("rehkiä", "past", 0, "rehkin"),
     ("röhkiä", "past", 0, "röhkin"),
+    ("piestä", "present", 0, "pieksen"),
+    ("virkkaa", "past", 2, "virkkoi"),
+    ("rohkaista", "present", 0, "rohkaisen"),
+    ("ilmaista", "present", 0, "ilmaisen"),
+    ("yllättää", "present", 0, "yllätän"),
+    ("harjoittaa", "present", 0, "harjoitan"),
+    ("oivaltaa", "past", 0, "oivalsin"),
 ]
 
 

@@ -311,6 +311,8 @@ leuhkia leuhkin leuhkii leuhkin leuhki leuhkinut leuhkitaan leuhkittiin leuhki l
 ähkiä ähkin ähkii ähkin ähki ähkinyt ähkitään ähkittiin ähki ähkivät ähkikää ähkisi ähkinee
 rehkiä rehkin rehkii rehkin rehki rehkinyt rehkitään rehkittiin rehki rehkivät rehkikää rehkisi rehkinee
 röhkiä röhkin röhkii röhkin röhki röhkinyt röhkitään röhkittiin röhki röhkivät röhkikää röhkisi röhkinee
+piestä pieksen pieksee pieksin pieksi piessyt piestään piestiin piekse pieksevät pieskää pieksisi piessee
+virkkaa virkan virkkaa virkoin virkkoi virkkanut virketään virkettiin virka virkkavat virkkakaa virkkaisi virkkanee
 """
 
 # Everyday verbs that the source lacks: their rows come from the verb-type
@@ -319,23 +321,24 @@ röhkiä röhkin röhkii röhkin röhki röhkinyt röhkitään röhkittiin röhk
 COMMON = """
 aikaansaada aivastella anella arvella arvostaa arvostella asuttaa aukaista
 avustaa erota erottaa etsiskellä filmata haista haistaa halata harjoitella
-haukotella havaita hihittää hiihtää huolehtia huoltaa huonontaa ilahduttaa
-iskeä jakautua jaksaa jarruttaa johtua jumpata jäähtyä kaipailla kalastaa
-kattaa katua kieltäytyä kiertää kiinnittää kiivetä kilistä kirjoittautua
-kiukutella kohdata kohota kokeilla kopioida korjaantua korostaa koskea
-kuiskata kuoria kuvailla kylmetä kylvettää kylvää käsittää laihtua lainata
-laskettella laskeutua leikata leipoa lepyttää lisääntyä lohduttaa luistella
-luulla maalata mainostaa maistella majoittua marista murtautua mutustaa
-mököttää nipistää nurista näyttäytyä oksentaa omia omistaa onnitella pahentaa
-painaa palaa palvella parkkeerata pelottaa peruuttaa pettyä pidättää piiloutua
-polttaa postittaa potkia purkaa puuttua pysäyttää pyöräillä päättyä raapia
-rajoittaa rauhoittaa rauhoittua rekisteröityä remontoida rikkoa ripustaa
-ruokkia röntgenkuvata sattua satuttaa savustaa selvittää selvitä siemailla
-siirtää sijoittaa sisustaa sitoa sulaa suoda suojella suositella suunnitella
-suuttua sylkeä sytyttää syöttää särkeä tapella tarkastella tarkata tervehtyä
-tilata tiskata todistaa toipua toivottaa totella tukea tulehtua tuomita
-tyhjentää unelmoida upota urheilla vahvistaa vajota valmentaa varastaa
-varoittaa viettää vilkaista virkata voimistella väitellä yllättyä
+harjoittaa haukotella havaita hihittää hiihtää huolehtia huoltaa huonontaa
+ilahduttaa ilmaista iskeä jakautua jaksaa jarruttaa johtua jumpata jäähtyä
+kaipailla kalastaa kattaa katua kieltäytyä kiertää kiinnittää kiivetä kilistä
+kirjoittautua kiukutella kohdata kohota kokeilla kopioida korjaantua korostaa
+koskea kuiskata kuoria kuvailla kylmetä kylvettää kylvää käsittää laihtua
+lainata laskettella laskeutua leikata leipoa lepyttää lisääntyä lohduttaa
+luistella luulla maalata mainostaa maistella majoittua marista murtautua
+mutustaa mököttää nipistää nurista näyttäytyä oivaltaa oksentaa omia omistaa
+onnitella pahentaa painaa palaa palvella parkkeerata pelottaa peruuttaa pettyä
+pidättää piiloutua polttaa postittaa potkia purkaa puuttua pysäyttää pyöräillä
+päättyä raapia rajoittaa rauhoittaa rauhoittua rekisteröityä remontoida rikkoa
+ripustaa rohkaista ruokkia röntgenkuvata sattua satuttaa savustaa selvittää
+selvitä siemailla siirtää sijoittaa sisustaa sitoa sulaa suoda suojella
+suositella suunnitella suuttua sylkeä sytyttää syöttää särkeä tapella
+tarkastella tarkata tervehtyä tilata tiskata todistaa toipua toivottaa totella
+tukea tulehtua tuomita tyhjentää unelmoida upota urheilla vahvistaa vajota
+valmentaa varastaa varoittaa viettää vilkaista virkata voimistella väitellä
+yllättyä yllättää
 """.split()
 
 # ---- A model of the conjugator's rules (src/fin.cpp) -----------------------
