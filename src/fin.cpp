@@ -24,10 +24,6 @@ std::string_view drop_last(std::string_view text, std::size_t count) {
   return utf8::drop_last_chars(text, count);
 }
 
-char32_t last_char(std::string_view text) {
-  return text.empty() ? U'\0' : utf8::decode_before(text, text.size()).code_point;
-}
-
 std::string_view without_suffix(std::string_view text, std::string_view suffix) {
   if (text.ends_with(suffix)) text.remove_suffix(suffix.size());
   return text;
@@ -180,7 +176,7 @@ std::string Verb::active(int tense, int person, bool plural) const {
           std::string_view last = utf8::last_chars(stem, 1);
           base = concat(drop_last(stem, 2), last);
         } else {
-          char32_t c = last_char(stem);
+          char32_t c = utf8::last_code_point(stem);
           bool doubled = utf8::length(stem) >= 2 &&
                          utf8::last_chars(stem, 1) == utf8::first_chars(utf8::last_chars(stem, 2), 1);
           if (c == U'e' || c == U'i' || doubled) stem = drop_last(stem, 1);
@@ -242,7 +238,7 @@ std::optional<std::string> Verb::imperative(int person, bool plural) const {
   } else {
     std::string n = nut();
     std::string_view stem = drop_last(n, 2);
-    if (last_char(stem) == U'n') {
+    if (utf8::last_code_point(stem) == U'n') {
       stem = drop_last(stem, 1);
     } else if (utf8::length(stem) >= 2 &&
                utf8::last_chars(stem, 1) == utf8::first_chars(utf8::last_chars(stem, 2), 1)) {

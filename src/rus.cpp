@@ -100,11 +100,7 @@ bool is_vowel(char32_t c) {
   }
 }
 
-char32_t last_char(std::string_view text) {
-  return text.empty() ? 0 : utf8::decode_before(text, text.size()).code_point;
-}
-
-bool ends_in_vowel(std::string_view text) { return is_vowel(last_char(text)); }
+bool ends_in_vowel(std::string_view text) { return is_vowel(utf8::last_code_point(text)); }
 
 // First conjugation (-ю/-у, -ешь, ... -ют/-ут) and the -нуть set.
 constexpr std::array<std::string_view, 6> kFirst = {"ю", "ешь", "ет", "ем", "ете", "ют"};
@@ -128,7 +124,7 @@ struct Mutated {
 Mutated mutate_first_singular(std::string_view stem) {
   if (stem.ends_with("ст")) return {concat(stem.substr(0, stem.size() - 4), "щ"), false};
   if (stem.ends_with("зд")) return {concat(stem.substr(0, stem.size() - 4), "зж"), false};
-  char32_t last = last_char(stem);
+  char32_t last = utf8::last_code_point(stem);
   std::string_view head = drop_last(stem, 1);
   switch (last) {
     case U'б': case U'в': case U'м': case U'п': case U'ф':
@@ -156,7 +152,7 @@ std::string_view drop_last(std::string_view text, std::size_t n) {
 }
 
 bool ends_with_husher(std::string_view text) {
-  switch (last_char(text)) {
+  switch (utf8::last_code_point(text)) {
     case U'ж': case U'ш': case U'ч': case U'щ': return true;
     default: return false;
   }

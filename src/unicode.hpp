@@ -28,6 +28,11 @@ Decoded decode_before(std::string_view text, std::size_t end);
 
 void append(std::string& out, char32_t code_point);
 
+// The last character of a text, or U+0000 for the empty text.
+inline char32_t last_code_point(std::string_view text) {
+  return text.empty() ? U'\0' : decode_before(text, text.size()).code_point;
+}
+
 // Number of characters (code points).
 std::size_t length(std::string_view text);
 
