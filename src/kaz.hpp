@@ -1,14 +1,61 @@
-// Kazakh distinguishes an informal and a formal "you": the aorist, past and
-// future have eight persons, the imperative three.
+// Kazakh: the aorist (present-future), the past and the future in -ар/-ер in
+// eight persons (the second persons informal and formal), and the
+// imperative in three.  Every cell is named by its UniMorph feature tag: the
+// verb's row of the override table supplies it when it has one, else a rule
+// set with back/front vowel harmony and voicing at the suffix builds it.
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
+#include "lexicon.hpp"
 #include "python/record.hpp"
 
 namespace zelvo::kaz {
+
+struct Error {
+  std::string message() const { return "not a Kazakh infinitive"; }
+};
+
+// The feature tags of the override table's columns, in order.
+extern const std::span<const std::string_view> kTags;
+
+// The override table, keyed by the infinitive (parsed on first use).
+const lexicon::RowTable& overrides();
+
+// The stem of an infinitive: "бару" -> "бар", "қою" -> "қой"; nothing for a
+// word that ends in neither у nor ю.
+std::optional<std::string> stem_of(std::string_view word);
+
+// The word without its last character, and that character (U+0000 for the
+// empty word).
+std::string_view drop_last(std::string_view word);
+char32_t last_char(std::string_view word);
+
+// The personal ending of the aorist and the future for the person key `r`
+// ("1;SG", "2;SG;INFM", ...), with `third` for the third persons; nothing
+// for another key.
+std::optional<std::string> productive(std::string_view r, std::string_view third, bool back);
+
+struct Verb {
+  std::string infinitive;
+  // The row of the override table for the infinitive (empty when it has
+  // none); the table lives as long as the process.
+  const lexicon::CellMap* cells;
+  // The stem, present when the infinitive ends in у or ю after something.
+  std::string stem;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::optional<std::string> form(std::string_view tag) const;
+
+ private:
+  std::optional<std::string> rule(std::string_view tag) const;
+};
 
 // Tense rows are [1sg, 2sg, 2sg formal, 3sg, 1pl, 2pl, 2pl formal, 3pl].
 struct Table {
@@ -18,6 +65,8 @@ struct Table {
   std::array<std::optional<std::string>, 8> future;
   // [2sg, 2sg formal, 2pl]
   std::array<std::optional<std::string>, 3> imperative;
+
+  static Table build(const Verb& verb);
 };
 
 const python::ClassSpec& class_spec();
