@@ -1,5 +1,7 @@
 #include "kaz.hpp"
 
+#include "python/record.hpp"
+
 #include "embedded.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
@@ -10,18 +12,7 @@ using text::concat;
 
 namespace {
 
-constexpr std::string_view kTagList[] = {
-    "V;AOR;1;SG", "V;AOR;2;SG;INFM", "V;AOR;2;SG;FORM", "V;AOR;3;SG",
-    "V;AOR;1;PL", "V;AOR;2;PL;INFM", "V;AOR;2;PL;FORM", "V;AOR;3;PL",
-    "V;PST;1;SG", "V;PST;2;SG;INFM", "V;PST;2;SG;FORM", "V;PST;3;SG",
-    "V;PST;1;PL", "V;PST;2;PL;INFM", "V;PST;2;PL;FORM", "V;PST;3;PL",
-    "V;FUT;1;SG", "V;FUT;2;SG;INFM", "V;FUT;2;SG;FORM", "V;FUT;3;SG",
-    "V;FUT;1;PL", "V;FUT;2;PL;INFM", "V;FUT;2;PL;FORM", "V;FUT;3;PL",
-    "V;IMP;2;SG", "V;IMP;2;SG;FORM", "V;IMP;2;PL", "V;NFIN",
-};
 
-// The column ranges of the table's fields.
-constexpr std::size_t kAorist = 0, kPast = 8, kFuture = 16, kImperative = 24;
 
 // The fifteen letters the harmony search looks at.
 bool is_vowel(char32_t c) {
@@ -81,8 +72,6 @@ bool is_back(std::string_view stem) {
 const lexicon::CellMap kNoCells;
 
 }  // namespace
-
-const std::span<const std::string_view> kTags = kTagList;
 
 const lexicon::RowTable& overrides() {
   static const lexicon::RowTable table =
@@ -224,10 +213,10 @@ Table Table::build(const Verb& verb) {
   auto form = [&verb](std::string_view tag) { return verb.form(tag); };
   return Table{
       verb.infinitive,
-      lexicon::cells_for<8>(kTags, kAorist, form),
-      lexicon::cells_for<8>(kTags, kPast, form),
-      lexicon::cells_for<8>(kTags, kFuture, form),
-      lexicon::cells_for<3>(kTags, kImperative, form),
+      lexicon::cells<kAorist>(kTags, form),
+      lexicon::cells<kPast>(kTags, form),
+      lexicon::cells<kFuture>(kTags, form),
+      lexicon::cells<kImperative>(kTags, form),
   };
 }
 
@@ -245,7 +234,13 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+// The Kazakh Cyrillic alphabet, both cases.
+bool Language::writes(char32_t c) {
+  return script::one_of(c, U"аәбвгғдеёжзийкқлмнңоөпрстуұүфхһцчшщъыіьэюя"
+                           U"АӘБВГҒДЕЁЖЗИЙКҚЛМНҢОӨПРСТУҰҮФХҺЦЧШЩЪЫІЬЭЮЯ");
+}
+
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "KazakhConjugation", "The conjugation table of one Kazakh verb.",
       kAttributes);

@@ -8,12 +8,12 @@
 #include <array>
 #include <expected>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "lexicon.hpp"
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::kaz {
 
@@ -21,8 +21,19 @@ struct Error {
   std::string message() const { return "not a Kazakh infinitive"; }
 };
 
-// The feature tags of the override table's columns, in order.
-extern const std::span<const std::string_view> kTags;
+// The feature tags of the override table's columns, in column order.
+inline constexpr std::array<std::string_view, 28> kTags = {
+    "V;AOR;1;SG", "V;AOR;2;SG;INFM", "V;AOR;2;SG;FORM", "V;AOR;3;SG",
+    "V;AOR;1;PL", "V;AOR;2;PL;INFM", "V;AOR;2;PL;FORM", "V;AOR;3;PL",
+    "V;PST;1;SG", "V;PST;2;SG;INFM", "V;PST;2;SG;FORM", "V;PST;3;SG",
+    "V;PST;1;PL", "V;PST;2;PL;INFM", "V;PST;2;PL;FORM", "V;PST;3;PL",
+    "V;FUT;1;SG", "V;FUT;2;SG;INFM", "V;FUT;2;SG;FORM", "V;FUT;3;SG",
+    "V;FUT;1;PL", "V;FUT;2;PL;INFM", "V;FUT;2;PL;FORM", "V;FUT;3;PL",
+    "V;IMP;2;SG", "V;IMP;2;SG;FORM", "V;IMP;2;PL", "V;NFIN",
+};
+
+// The columns of each row of the table.
+inline constexpr lexicon::TagRange kAorist{0, 8}, kPast{8, 8}, kFuture{16, 8}, kImperative{24, 3};
 
 // The override table, keyed by the infinitive (parsed on first use).
 const lexicon::RowTable& overrides();
@@ -69,6 +80,15 @@ struct Table {
   static Table build(const Verb& verb);
 };
 
-const python::ClassSpec& class_spec();
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = kaz::Verb;
+  using Table = kaz::Table;
+  using Error = kaz::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::kaz

@@ -1,5 +1,7 @@
 #include "tuk.hpp"
 
+#include "python/record.hpp"
+
 #include "embedded.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
@@ -10,15 +12,7 @@ using text::concat;
 
 namespace {
 
-constexpr std::string_view kTagList[] = {
-    "V;PRS;1;SG", "V;PRS;2;SG", "V;PRS;3;SG", "V;PRS;1;PL", "V;PRS;2;PL", "V;PRS;3;PL",
-    "V;PST;1;SG", "V;PST;2;SG", "V;PST;3;SG", "V;PST;1;PL", "V;PST;2;PL", "V;PST;3;PL",
-    "V;AOR;1;SG", "V;AOR;2;SG", "V;AOR;3;SG", "V;AOR;1;PL", "V;AOR;2;PL", "V;AOR;3;PL",
-    "V;IMP;2;SG", "V;IMP;2;PL", "V;NFIN",
-};
 
-// The column ranges of the table's fields.
-constexpr std::size_t kPresent = 0, kPast = 6, kAorist = 12, kImperative = 18;
 
 bool is_vowel(char32_t c) {
   switch (c) {
@@ -47,8 +41,6 @@ bool has_ending(std::string_view word) { return word.ends_with("mak") || word.en
 const lexicon::CellMap kNoCells;
 
 }  // namespace
-
-const std::span<const std::string_view> kTags = kTagList;
 
 const lexicon::RowTable& overrides() {
   static const lexicon::RowTable table =
@@ -147,10 +139,10 @@ Table Table::build(const Verb& verb) {
   auto form = [&verb](std::string_view tag) { return verb.form(tag); };
   return Table{
       verb.infinitive,
-      lexicon::cells_for<6>(kTags, kPresent, form),
-      lexicon::cells_for<6>(kTags, kPast, form),
-      lexicon::cells_for<6>(kTags, kAorist, form),
-      lexicon::cells_for<2>(kTags, kImperative, form),
+      lexicon::cells<kPresent>(kTags, form),
+      lexicon::cells<kPast>(kTags, form),
+      lexicon::cells<kAorist>(kTags, form),
+      lexicon::cells<kImperative>(kTags, form),
   };
 }
 
@@ -168,7 +160,13 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+// The Turkmen Latin alphabet, both cases (no c, q, v, x).
+bool Language::writes(char32_t c) {
+  return script::one_of(c, U"abçdeäfghijžklmnňoöprsştuüwyýz"
+                           U"ABÇDEÄFGHIJŽKLMNŇOÖPRSŞTUÜWYÝZ");
+}
+
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "TurkmenConjugation",
       "The conjugation table of one Turkmen verb. Present, past and aorist\n"

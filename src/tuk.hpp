@@ -8,12 +8,12 @@
 #include <array>
 #include <expected>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "lexicon.hpp"
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::tuk {
 
@@ -21,8 +21,16 @@ struct Error {
   std::string message() const { return "not a Turkmen infinitive"; }
 };
 
-// The feature tags of the override table's columns, in order.
-extern const std::span<const std::string_view> kTags;
+// The feature tags of the override table's columns, in column order.
+inline constexpr std::array<std::string_view, 21> kTags = {
+    "V;PRS;1;SG", "V;PRS;2;SG", "V;PRS;3;SG", "V;PRS;1;PL", "V;PRS;2;PL", "V;PRS;3;PL",
+    "V;PST;1;SG", "V;PST;2;SG", "V;PST;3;SG", "V;PST;1;PL", "V;PST;2;PL", "V;PST;3;PL",
+    "V;AOR;1;SG", "V;AOR;2;SG", "V;AOR;3;SG", "V;AOR;1;PL", "V;AOR;2;PL", "V;AOR;3;PL",
+    "V;IMP;2;SG", "V;IMP;2;PL", "V;NFIN",
+};
+
+// The columns of each row of the table.
+inline constexpr lexicon::TagRange kPresent{0, 6}, kPast{6, 6}, kAorist{12, 6}, kImperative{18, 2};
 
 // The override table, keyed by the infinitive (parsed on first use).
 const lexicon::RowTable& overrides();
@@ -58,6 +66,15 @@ struct Table {
   static Table build(const Verb& verb);
 };
 
-const python::ClassSpec& class_spec();
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = tuk::Verb;
+  using Table = tuk::Table;
+  using Error = tuk::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::tuk
