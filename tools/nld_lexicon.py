@@ -341,7 +341,18 @@ def read_source():
         fields = line.split("\t")
         if len(fields) >= 3 and fields[2] in CELLS:
             paradigms[fields[0]][fields[2]] = fields[1]
+    for (lemma, tag), form in SOURCE_FIXES.items():
+        paradigms[lemma][tag] = form
     return paradigms
+
+
+# Source cells that are not the standard spelling: the d of the stem stays
+# in writing (ik snijd, ik verhoud).
+SOURCE_FIXES = {
+    ("snijden", "V;IND;PRS;1;SG"): "snijd", ("snijden", "V;IMP;SG"): "snijd",
+    ("besnijden", "V;IND;PRS;1;SG"): "besnijd", ("besnijden", "V;IMP;SG"): "besnijd",
+    ("verhouden", "V;IND;PRS;1;SG"): "verhoud", ("verhouden", "V;IMP;SG"): "verhoud",
+}
 
 
 def source_fields(lemma, cells):
@@ -520,7 +531,6 @@ bevelen beval bevalen bevolen
 wijken week weken geweken
 denken dacht dachten gedacht
 zoeken zocht zochten gezocht
-verstaan verstond verstonden verstaan
 bellen belde belden gebeld
 geeuwen geeuwde geeuwden gegeeuwd
 bedelen bedelde bedelden gebedeld stem=bedel
