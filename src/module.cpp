@@ -224,7 +224,7 @@ PyObject* dispatch(Lang lang, std::string_view text) {
     case Lang::bel: return not_built(lang);
     case Lang::cym: return not_built(lang);
     case Lang::fao: return not_built(lang);
-    case Lang::glg: return not_built(lang);
+    case Lang::glg: return run<glg::Table>(glg::Verb::from_infinitive(text), glg::class_spec());
     case Lang::kaz: return not_built(lang);
     case Lang::lat: return not_built(lang);
     case Lang::ltz: return not_built(lang);
