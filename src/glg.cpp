@@ -209,6 +209,18 @@ std::string join_vowel_stem(std::string_view stem, const Ending& e) {
 // -> mantén, pon -> compón, ve -> prevé); one that ends in a diphthong, or
 // already has an accent, stays as it is (fai -> refai).
 std::string stressed_after_prefix(std::string_view form) {
+  // Most forms have two syllables or more: count vowel groups on the bytes
+  // first (a byte >= 0x80 belongs to an accented vowel or ñ; ñ only makes
+  // the count larger, which is safe for forms that are long anyway).
+  int rough = 0;
+  bool in_vowel = false;
+  for (unsigned char b : form) {
+    if (b >= 0x80 && b < 0xC0) continue;  // continuation byte
+    const bool v = b >= 0x80 || b == 'a' || b == 'e' || b == 'i' || b == 'o' || b == 'u';
+    if (v && !in_vowel) ++rough;
+    in_vowel = v;
+  }
+  if (rough >= 3) return std::string(form);
   std::u32string cs;
   for (char32_t c : utf8::code_points(form)) cs.push_back(c);
   int groups = 0;
