@@ -228,7 +228,7 @@ PyObject* dispatch(Lang lang, std::string_view text) {
     case Lang::kaz: return not_built(lang);
     case Lang::lat: return not_built(lang);
     case Lang::ltz: return not_built(lang);
-    case Lang::oci: return not_built(lang);
+    case Lang::oci: return run<oci::Table>(oci::Verb::from_infinitive(text), oci::class_spec());
     case Lang::tat: return not_built(lang);
     case Lang::ydd: return not_built(lang);
     case Lang::ara: return run<ara::Table>(ara::Verb::from_lemma(text), ara::class_spec());

@@ -1,6 +1,130 @@
 #include "oci.hpp"
 
+#include "embedded.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
+
 namespace zelvo::oci {
+
+namespace {
+
+// The columns of the override table, which are also the cells of the table
+// in the order of its fields.
+constexpr std::string_view kTags[] = {
+    "V;IND;PRS;1;SG", "V;IND;PRS;2;SG", "V;IND;PRS;3;SG", "V;IND;PRS;1;PL", "V;IND;PRS;2;PL",
+    "V;IND;PRS;3;PL", "V;IND;PST;1;SG;IPFV", "V;IND;PST;2;SG;IPFV", "V;IND;PST;3;SG;IPFV",
+    "V;IND;PST;1;PL;IPFV", "V;IND;PST;2;PL;IPFV", "V;IND;PST;3;PL;IPFV", "V;IND;PST;1;SG;PFV",
+    "V;IND;PST;2;SG;PFV", "V;IND;PST;3;SG;PFV", "V;IND;PST;1;PL;PFV", "V;IND;PST;2;PL;PFV",
+    "V;IND;PST;3;PL;PFV", "V;1;SG;IND;FUT", "V;2;SG;IND;FUT", "V;3;SG;IND;FUT", "V;1;PL;IND;FUT",
+    "V;2;PL;IND;FUT", "V;3;PL;IND;FUT", "V;1;SG;COND", "V;2;SG;COND", "V;3;SG;COND",
+    "V;1;PL;COND", "V;2;PL;COND", "V;3;PL;COND", "V;1;SG;SBJV;PRS", "V;2;SG;SBJV;PRS",
+    "V;3;SG;SBJV;PRS", "V;1;PL;SBJV;PRS", "V;2;PL;SBJV;PRS", "V;3;PL;SBJV;PRS",
+    "V;1;SG;SBJV;PST;IPFV", "V;2;SG;SBJV;PST;IPFV", "V;3;SG;SBJV;PST;IPFV",
+    "V;1;PL;SBJV;PST;IPFV", "V;2;PL;SBJV;PST;IPFV", "V;3;PL;SBJV;PST;IPFV", "V;2;SG;IMP",
+    "V;1;PL;IMP", "V;2;PL;IMP", "V;NFIN", "V.PTCP;PST", "V.CVB;PRS",
+};
+
+// Named ranges of kTags.
+constexpr std::size_t kPresent = 0, kImperfect = 6, kPreterite = 12, kFuture = 18,
+                      kConditional = 24, kPresentSubjunctive = 30, kImperfectSubjunctive = 36,
+                      kImperative = 42, kPastParticiple = 46, kGerund = 47;
+static_assert(std::size(kTags) == kGerund + 1);
+
+// The endings of -ar and inchoative -ir verbs, one per tag of kTags.
+constexpr std::string_view kAr[] = {
+    "i", "as", "a", "am", "atz", "an",
+    "avi", "avas", "ava", "àvem", "àvetz", "avan",
+    "èri", "ères", "èt", "èrem", "èretz", "èron",
+    "arai", "aràs", "arà", "arem", "aretz", "aràn",
+    "ariái", "ariás", "ariá", "ariam", "ariatz", "arián",
+    "e", "es", "e", "em", "etz", "en",
+    "èssi", "èsses", "èsse", "èssem", "èssetz", "èsson",
+    "a", "em", "atz",
+    "ar", "at", "ant",
+};
+constexpr std::string_view kIr[] = {
+    "issi", "isses", "ís", "issèm", "issètz", "isson",
+    "issiái", "issiás", "issiá", "issiam", "issiatz", "issián",
+    "iguèri", "iguères", "iguèt", "iguèrem", "iguèretz", "iguèron",
+    "irai", "iràs", "irà", "irem", "iretz", "iràn",
+    "iriái", "iriás", "iriá", "iriam", "iriatz", "irián",
+    "isca", "iscas", "isca", "iscam", "iscatz", "iscan",
+    "iguèsse", "iguèsses", "iguèsse", "iguèssem", "iguèssetz", "iguèsson",
+    "ís", "iscam", "issetz",
+    "ir", "it", "issent",
+};
+static_assert(std::size(kAr) == std::size(kTags) && std::size(kIr) == std::size(kTags));
+
+const lexicon::CellMap kNoCells;
+
+// The endings for the word: -ar or -ir after at least one letter (a word
+// that is only the ending has no stem to conjugate), else none.
+const std::string_view* endings_of(std::string_view word) {
+  if (word.size() <= 2) return nullptr;
+  if (word.ends_with("ar")) return kAr;
+  if (word.ends_with("ir")) return kIr;
+  return nullptr;
+}
+
+}  // namespace
+
+const lexicon::RowTable& overrides() {
+  static const lexicon::RowTable table =
+      lexicon::parse_row_table(embedded::text("oci/overrides.tsv"), kTags);
+  return table;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  const lexicon::RowTable& table = overrides();
+  std::string_view trimmed = unicode::trim(text);
+  std::string word(trimmed);
+  auto row = table.find(word);
+  if (row == table.end()) {
+    std::string lower = unicode::to_lower(trimmed);
+    if (auto it = table.find(lower); it != table.end()) {
+      word = std::move(lower);
+      row = it;
+    }
+  }
+  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  const bool cells = row != table.end() && !row->second.empty();
+  if (!cells && !endings_of(word)) return std::unexpected(Error{});
+  return Verb{std::move(word), row != table.end() ? &row->second : &kNoCells};
+}
+
+std::optional<std::string> Verb::form(std::string_view tag) const {
+  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+}
+
+std::optional<std::string> Verb::rule(std::string_view tag) const {
+  const std::string_view* endings = endings_of(infinitive);
+  if (!endings) return std::nullopt;
+  for (std::size_t i = 0; i < std::size(kTags); ++i) {
+    if (kTags[i] == tag) {
+      return text::concat({std::string_view(infinitive).substr(0, infinitive.size() - 2),
+                           endings[i]});
+    }
+  }
+  return std::nullopt;
+}
+
+Table Table::build(const Verb& verb) {
+  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
+  const std::span<const std::string_view> tags = kTags;
+  return Table{
+      verb.infinitive,
+      lexicon::cells_for<6>(tags, kPresent, form),
+      lexicon::cells_for<6>(tags, kImperfect, form),
+      lexicon::cells_for<6>(tags, kPreterite, form),
+      lexicon::cells_for<6>(tags, kFuture, form),
+      lexicon::cells_for<6>(tags, kConditional, form),
+      lexicon::cells_for<6>(tags, kPresentSubjunctive, form),
+      lexicon::cells_for<6>(tags, kImperfectSubjunctive, form),
+      lexicon::cells_for<3>(tags, kImperative, form),
+      verb.form(tags[kPastParticiple]),
+      verb.form(tags[kGerund]),
+  };
+}
 
 namespace {
 
