@@ -1,6 +1,7 @@
 #include "glg.hpp"
 
 #include "embedded.hpp"
+#include "python/record.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
 
@@ -10,40 +11,26 @@ using text::concat;
 
 namespace {
 
-// The columns of the override table.  The persons run 1sg 1pl 2sg 2pl 3sg
-// 3pl within each tense, as the table has always been written.
-constexpr std::string_view kTags[] = {
-    "V;NFIN", "V;GER", "V;PTCP;MASC;SG", "V;PTCP;FEM;SG", "V;PTCP;MASC;PL", "V;PTCP;FEM;PL",
-    "V;IND;PRS;1;SG", "V;IND;PRS;1;PL", "V;IND;PRS;2;SG", "V;IND;PRS;2;PL", "V;IND;PRS;3;SG",
-    "V;IND;PRS;3;PL", "V;IND;IPFV;1;SG", "V;IND;IPFV;1;PL", "V;IND;IPFV;2;SG", "V;IND;IPFV;2;PL",
-    "V;IND;IPFV;3;SG", "V;IND;IPFV;3;PL", "V;IND;PRET;1;SG", "V;IND;PRET;1;PL", "V;IND;PRET;2;SG",
-    "V;IND;PRET;2;PL", "V;IND;PRET;3;SG", "V;IND;PRET;3;PL", "V;IND;PLUP;1;SG", "V;IND;PLUP;1;PL",
-    "V;IND;PLUP;2;SG", "V;IND;PLUP;2;PL", "V;IND;PLUP;3;SG", "V;IND;PLUP;3;PL", "V;IND;FUT;1;SG",
-    "V;IND;FUT;1;PL", "V;IND;FUT;2;SG", "V;IND;FUT;2;PL", "V;IND;FUT;3;SG", "V;IND;FUT;3;PL",
-    "V;COND;1;SG", "V;COND;1;PL", "V;COND;2;SG", "V;COND;2;PL", "V;COND;3;SG", "V;COND;3;PL",
-    "V;SBJV;PRS;1;SG", "V;SBJV;PRS;1;PL", "V;SBJV;PRS;2;SG", "V;SBJV;PRS;2;PL", "V;SBJV;PRS;3;SG",
-    "V;SBJV;PRS;3;PL", "V;SBJV;PST;1;SG", "V;SBJV;PST;1;PL", "V;SBJV;PST;2;SG", "V;SBJV;PST;2;PL",
-    "V;SBJV;PST;3;SG", "V;SBJV;PST;3;PL", "V;SBJV;FUT;1;SG", "V;SBJV;FUT;1;PL", "V;SBJV;FUT;2;SG",
-    "V;SBJV;FUT;2;PL", "V;SBJV;FUT;3;SG", "V;SBJV;FUT;3;PL", "V;INF;1;SG", "V;INF;1;PL",
-    "V;INF;2;SG", "V;INF;2;PL", "V;INF;3;SG", "V;INF;3;PL", "V;IMP;2;SG", "V;IMP;2;PL",
-};
 
 // The cells of the table in the order of its fields, the person rows in the
 // order 1sg 2sg 3sg 1pl 2pl 3pl.
-constexpr std::string_view kTableTags[] = {
-    "V;GER", "V;PTCP;MASC;SG", "V;PTCP;FEM;SG", "V;PTCP;MASC;PL", "V;PTCP;FEM;PL",
 #define ZELVO_GLG_ROW(t) t ";1;SG", t ";2;SG", t ";3;SG", t ";1;PL", t ";2;PL", t ";3;PL"
+constexpr std::array<std::string_view, 67> kTableTags = {
+    "V;GER", "V;PTCP;MASC;SG", "V;PTCP;FEM;SG", "V;PTCP;MASC;PL", "V;PTCP;FEM;PL",
     ZELVO_GLG_ROW("V;IND;PRS"), ZELVO_GLG_ROW("V;IND;IPFV"), ZELVO_GLG_ROW("V;IND;PRET"),
     ZELVO_GLG_ROW("V;IND;PLUP"), ZELVO_GLG_ROW("V;IND;FUT"), ZELVO_GLG_ROW("V;COND"),
     ZELVO_GLG_ROW("V;SBJV;PRS"), ZELVO_GLG_ROW("V;SBJV;PST"), ZELVO_GLG_ROW("V;SBJV;FUT"),
     ZELVO_GLG_ROW("V;INF"),
-#undef ZELVO_GLG_ROW
     "V;IMP;2;SG", "V;IMP;2;PL",
 };
+#undef ZELVO_GLG_ROW
 
-// Named ranges of kTableTags.
-constexpr std::size_t kGerund = 0, kParticiple = 1, kRows = 5, kImperative = 65;
-static_assert(std::size(kTableTags) == kImperative + 2);
+// The cells of each field of the table.
+constexpr std::size_t kGerund = 0;
+constexpr lexicon::TagRange kParticiple{1, 4}, kPresent{5, 6}, kImperfect{11, 6},
+    kPreterite{17, 6}, kPluperfect{23, 6}, kFuture{29, 6}, kConditional{35, 6},
+    kPresentSubjunctive{41, 6}, kImperfectSubjunctive{47, 6}, kFutureSubjunctive{53, 6},
+    kPersonalInfinitive{59, 6}, kImperative{65, 2};
 
 enum Conj { kAr, kEr, kIr };
 
@@ -353,22 +340,21 @@ std::optional<std::string> Verb::form_at(std::size_t depth, std::string_view tag
 
 Table Table::build(const Verb& verb) {
   auto form = [&verb](std::string_view tag) { return verb.form(tag); };
-  const std::span<const std::string_view> tags = kTableTags;
   return Table{
       verb.infinitive,
-      verb.form(tags[kGerund]),
-      lexicon::cells_for<4>(tags, kParticiple, form),
-      lexicon::cells_for<6>(tags, kRows, form),
-      lexicon::cells_for<6>(tags, kRows + 6, form),
-      lexicon::cells_for<6>(tags, kRows + 12, form),
-      lexicon::cells_for<6>(tags, kRows + 18, form),
-      lexicon::cells_for<6>(tags, kRows + 24, form),
-      lexicon::cells_for<6>(tags, kRows + 30, form),
-      lexicon::cells_for<6>(tags, kRows + 36, form),
-      lexicon::cells_for<6>(tags, kRows + 42, form),
-      lexicon::cells_for<6>(tags, kRows + 48, form),
-      lexicon::cells_for<6>(tags, kRows + 54, form),
-      lexicon::cells_for<2>(tags, kImperative, form),
+      verb.form(kTableTags[kGerund]),
+      lexicon::cells<kParticiple>(kTableTags, form),
+      lexicon::cells<kPresent>(kTableTags, form),
+      lexicon::cells<kImperfect>(kTableTags, form),
+      lexicon::cells<kPreterite>(kTableTags, form),
+      lexicon::cells<kPluperfect>(kTableTags, form),
+      lexicon::cells<kFuture>(kTableTags, form),
+      lexicon::cells<kConditional>(kTableTags, form),
+      lexicon::cells<kPresentSubjunctive>(kTableTags, form),
+      lexicon::cells<kImperfectSubjunctive>(kTableTags, form),
+      lexicon::cells<kFutureSubjunctive>(kTableTags, form),
+      lexicon::cells<kPersonalInfinitive>(kTableTags, form),
+      lexicon::cells<kImperative>(kTableTags, form),
   };
 }
 
@@ -395,7 +381,13 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+// Galician letters: the Latin alphabet with acute accents, ñ, and the
+// diaeresis of ü and ï.
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"áéíóúñüïÁÉÍÓÚÑÜÏ");
+}
+
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "GalicianConjugation", "The conjugation table of one Galician verb.",
       kAttributes);

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "lexicon.hpp"
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::glg {
 
@@ -27,6 +28,24 @@ const lexicon::RowTable& overrides();
 // The regular cell of `word` for `tag`: stem + ending for an infinitive in
 // -ar, -er, -ir, or -ír after a vowel (saír, construír); absent otherwise.
 std::optional<std::string> regular(std::string_view word, std::string_view tag);
+
+// The columns of the override table.  The persons run 1sg 1pl 2sg 2pl 3sg
+// 3pl within each tense, as the table has always been written.
+inline constexpr std::array<std::string_view, 68> kTags = {
+    "V;NFIN", "V;GER", "V;PTCP;MASC;SG", "V;PTCP;FEM;SG", "V;PTCP;MASC;PL", "V;PTCP;FEM;PL",
+    "V;IND;PRS;1;SG", "V;IND;PRS;1;PL", "V;IND;PRS;2;SG", "V;IND;PRS;2;PL", "V;IND;PRS;3;SG",
+    "V;IND;PRS;3;PL", "V;IND;IPFV;1;SG", "V;IND;IPFV;1;PL", "V;IND;IPFV;2;SG", "V;IND;IPFV;2;PL",
+    "V;IND;IPFV;3;SG", "V;IND;IPFV;3;PL", "V;IND;PRET;1;SG", "V;IND;PRET;1;PL", "V;IND;PRET;2;SG",
+    "V;IND;PRET;2;PL", "V;IND;PRET;3;SG", "V;IND;PRET;3;PL", "V;IND;PLUP;1;SG", "V;IND;PLUP;1;PL",
+    "V;IND;PLUP;2;SG", "V;IND;PLUP;2;PL", "V;IND;PLUP;3;SG", "V;IND;PLUP;3;PL", "V;IND;FUT;1;SG",
+    "V;IND;FUT;1;PL", "V;IND;FUT;2;SG", "V;IND;FUT;2;PL", "V;IND;FUT;3;SG", "V;IND;FUT;3;PL",
+    "V;COND;1;SG", "V;COND;1;PL", "V;COND;2;SG", "V;COND;2;PL", "V;COND;3;SG", "V;COND;3;PL",
+    "V;SBJV;PRS;1;SG", "V;SBJV;PRS;1;PL", "V;SBJV;PRS;2;SG", "V;SBJV;PRS;2;PL", "V;SBJV;PRS;3;SG",
+    "V;SBJV;PRS;3;PL", "V;SBJV;PST;1;SG", "V;SBJV;PST;1;PL", "V;SBJV;PST;2;SG", "V;SBJV;PST;2;PL",
+    "V;SBJV;PST;3;SG", "V;SBJV;PST;3;PL", "V;SBJV;FUT;1;SG", "V;SBJV;FUT;1;PL", "V;SBJV;FUT;2;SG",
+    "V;SBJV;FUT;2;PL", "V;SBJV;FUT;3;SG", "V;SBJV;FUT;3;PL", "V;INF;1;SG", "V;INF;1;PL",
+    "V;INF;2;SG", "V;INF;2;PL", "V;INF;3;SG", "V;INF;3;PL", "V;IMP;2;SG", "V;IMP;2;PL",
+};
 
 struct Verb {
   // A verb built on a verb with a row (manter on ter, compoñer on poñer):
@@ -73,6 +92,15 @@ struct Table {
   static Table build(const Verb& verb);
 };
 
-const python::ClassSpec& class_spec();
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = glg::Verb;
+  using Table = glg::Table;
+  using Error = glg::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::glg

@@ -1,6 +1,7 @@
 #include "oci.hpp"
 
 #include "embedded.hpp"
+#include "python/record.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
 
@@ -8,27 +9,12 @@ namespace zelvo::oci {
 
 namespace {
 
-// The columns of the override table, which are also the cells of the table
-// in the order of its fields.
-constexpr std::string_view kTags[] = {
-    "V;IND;PRS;1;SG", "V;IND;PRS;2;SG", "V;IND;PRS;3;SG", "V;IND;PRS;1;PL", "V;IND;PRS;2;PL",
-    "V;IND;PRS;3;PL", "V;IND;PST;1;SG;IPFV", "V;IND;PST;2;SG;IPFV", "V;IND;PST;3;SG;IPFV",
-    "V;IND;PST;1;PL;IPFV", "V;IND;PST;2;PL;IPFV", "V;IND;PST;3;PL;IPFV", "V;IND;PST;1;SG;PFV",
-    "V;IND;PST;2;SG;PFV", "V;IND;PST;3;SG;PFV", "V;IND;PST;1;PL;PFV", "V;IND;PST;2;PL;PFV",
-    "V;IND;PST;3;PL;PFV", "V;1;SG;IND;FUT", "V;2;SG;IND;FUT", "V;3;SG;IND;FUT", "V;1;PL;IND;FUT",
-    "V;2;PL;IND;FUT", "V;3;PL;IND;FUT", "V;1;SG;COND", "V;2;SG;COND", "V;3;SG;COND",
-    "V;1;PL;COND", "V;2;PL;COND", "V;3;PL;COND", "V;1;SG;SBJV;PRS", "V;2;SG;SBJV;PRS",
-    "V;3;SG;SBJV;PRS", "V;1;PL;SBJV;PRS", "V;2;PL;SBJV;PRS", "V;3;PL;SBJV;PRS",
-    "V;1;SG;SBJV;PST;IPFV", "V;2;SG;SBJV;PST;IPFV", "V;3;SG;SBJV;PST;IPFV",
-    "V;1;PL;SBJV;PST;IPFV", "V;2;PL;SBJV;PST;IPFV", "V;3;PL;SBJV;PST;IPFV", "V;2;SG;IMP",
-    "V;1;PL;IMP", "V;2;PL;IMP", "V;NFIN", "V.PTCP;PST", "V.CVB;PRS",
-};
 
-// Named ranges of kTags.
-constexpr std::size_t kPresent = 0, kImperfect = 6, kPreterite = 12, kFuture = 18,
-                      kConditional = 24, kPresentSubjunctive = 30, kImperfectSubjunctive = 36,
-                      kImperative = 42, kPastParticiple = 46, kGerund = 47;
-static_assert(std::size(kTags) == kGerund + 1);
+// The columns of each field of the table (kTags is in field order).
+constexpr lexicon::TagRange kPresent{0, 6}, kImperfect{6, 6}, kPreterite{12, 6},
+    kFuture{18, 6}, kConditional{24, 6}, kPresentSubjunctive{30, 6},
+    kImperfectSubjunctive{36, 6}, kImperative{42, 3};
+constexpr std::size_t kPastParticiple = 46, kGerund = 47;
 
 // The endings of -ar and inchoative -ir verbs, one per tag of kTags.
 constexpr std::string_view kAr[] = {
@@ -110,19 +96,18 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
 
 Table Table::build(const Verb& verb) {
   auto form = [&verb](std::string_view tag) { return verb.form(tag); };
-  const std::span<const std::string_view> tags = kTags;
   return Table{
       verb.infinitive,
-      lexicon::cells_for<6>(tags, kPresent, form),
-      lexicon::cells_for<6>(tags, kImperfect, form),
-      lexicon::cells_for<6>(tags, kPreterite, form),
-      lexicon::cells_for<6>(tags, kFuture, form),
-      lexicon::cells_for<6>(tags, kConditional, form),
-      lexicon::cells_for<6>(tags, kPresentSubjunctive, form),
-      lexicon::cells_for<6>(tags, kImperfectSubjunctive, form),
-      lexicon::cells_for<3>(tags, kImperative, form),
-      verb.form(tags[kPastParticiple]),
-      verb.form(tags[kGerund]),
+      lexicon::cells<kPresent>(kTags, form),
+      lexicon::cells<kImperfect>(kTags, form),
+      lexicon::cells<kPreterite>(kTags, form),
+      lexicon::cells<kFuture>(kTags, form),
+      lexicon::cells<kConditional>(kTags, form),
+      lexicon::cells<kPresentSubjunctive>(kTags, form),
+      lexicon::cells<kImperfectSubjunctive>(kTags, form),
+      lexicon::cells<kImperative>(kTags, form),
+      verb.form(kTags[kPastParticiple]),
+      verb.form(kTags[kGerund]),
   };
 }
 
@@ -146,7 +131,13 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+// Occitan in its classical spelling: the Latin letters with grave and acute
+// accents, cedilla, diaeresis and the middle dot (tal·lar).
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"àèéíòóúçïü·ÀÈÉÍÒÓÚÇÏÜ");
+}
+
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "OccitanConjugation", "The conjugation table of one Occitan verb.",
       kAttributes);

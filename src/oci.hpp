@@ -13,7 +13,8 @@
 #include <string_view>
 
 #include "lexicon.hpp"
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::oci {
 
@@ -23,6 +24,22 @@ struct Error {
 
 // The override table, keyed by the infinitive (parsed on first use).
 const lexicon::RowTable& overrides();
+
+// The columns of the override table, which are also the cells of the table
+// in the order of its fields.
+inline constexpr std::array<std::string_view, 48> kTags = {
+    "V;IND;PRS;1;SG", "V;IND;PRS;2;SG", "V;IND;PRS;3;SG", "V;IND;PRS;1;PL", "V;IND;PRS;2;PL",
+    "V;IND;PRS;3;PL", "V;IND;PST;1;SG;IPFV", "V;IND;PST;2;SG;IPFV", "V;IND;PST;3;SG;IPFV",
+    "V;IND;PST;1;PL;IPFV", "V;IND;PST;2;PL;IPFV", "V;IND;PST;3;PL;IPFV", "V;IND;PST;1;SG;PFV",
+    "V;IND;PST;2;SG;PFV", "V;IND;PST;3;SG;PFV", "V;IND;PST;1;PL;PFV", "V;IND;PST;2;PL;PFV",
+    "V;IND;PST;3;PL;PFV", "V;1;SG;IND;FUT", "V;2;SG;IND;FUT", "V;3;SG;IND;FUT", "V;1;PL;IND;FUT",
+    "V;2;PL;IND;FUT", "V;3;PL;IND;FUT", "V;1;SG;COND", "V;2;SG;COND", "V;3;SG;COND",
+    "V;1;PL;COND", "V;2;PL;COND", "V;3;PL;COND", "V;1;SG;SBJV;PRS", "V;2;SG;SBJV;PRS",
+    "V;3;SG;SBJV;PRS", "V;1;PL;SBJV;PRS", "V;2;PL;SBJV;PRS", "V;3;PL;SBJV;PRS",
+    "V;1;SG;SBJV;PST;IPFV", "V;2;SG;SBJV;PST;IPFV", "V;3;SG;SBJV;PST;IPFV",
+    "V;1;PL;SBJV;PST;IPFV", "V;2;PL;SBJV;PST;IPFV", "V;3;PL;SBJV;PST;IPFV", "V;2;SG;IMP",
+    "V;1;PL;IMP", "V;2;PL;IMP", "V;NFIN", "V.PTCP;PST", "V.CVB;PRS",
+};
 
 struct Verb {
   std::string infinitive;
@@ -54,6 +71,15 @@ struct Table {
   static Table build(const Verb& verb);
 };
 
-const python::ClassSpec& class_spec();
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = oci::Verb;
+  using Table = oci::Table;
+  using Error = oci::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::oci
