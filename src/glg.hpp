@@ -3,6 +3,9 @@
 // is named by its UniMorph feature tag: the verb's row of the override table
 // supplies it when it has one, else stem + ending by the infinitive's
 // ending builds it.  A form the verb lacks is absent.
+//
+//   zelvo.conjugate("falar", "glg").present[0] -> "falo"
+//   zelvo.conjugate("facer", "glg").preterite[0] -> "fixen"
 #pragma once
 
 #include <array>

@@ -1,6 +1,9 @@
 // Latin: from the citation form (1sg present), the present infinitive, the
 // present, imperfect and future indicative in six persons and the two present
 // imperatives; deponents have passive-form endings.
+//
+//   zelvo.conjugate("laudō", "lat").present[1] -> "laudās"
+//   zelvo.conjugate("regō", "lat").infinitive -> "regere"
 #pragma once
 
 #include <array>

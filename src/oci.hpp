@@ -4,6 +4,9 @@
 // one, else stem + ending for an -ar or inchoative -ir verb (bastir:
 // bastissi) builds it.  -er and -re verbs live in the table alone.  A form
 // the verb lacks is absent.
+//
+//   zelvo.conjugate("parlar", "oci").present[0] -> "parli"
+//   zelvo.conjugate("bastir", "oci").present[0] -> "bastissi"
 #pragma once
 
 #include <array>

@@ -4,6 +4,8 @@ import pytest
 
 import zelvo
 
+CODE = "glg"
+
 BENCH_VERBS = ["falar", "comer", "partir", "facer", "ir", "ser", "manter", "construír"]
 
 
@@ -142,3 +144,27 @@ def test_refused(word):
 
 def test_repr():
     assert repr(conj("falar")) == 'GalicianConjugation("falar")'
+
+
+def _header(code):
+    import pathlib
+    return (pathlib.Path(__file__).resolve().parent.parent / "src" / f"{code}.hpp").read_text(
+        encoding="utf-8")
+
+
+def test_header_examples_and_tags():
+    import importlib.util
+    import pathlib
+    import re
+    text = _header(CODE)
+    examples = re.findall(r'^//   (zelvo\.conjugate\(.*\)\S*) -> "(.*)"$', text, re.M)
+    assert examples
+    for call, expected in examples:
+        assert eval(call, {"zelvo": zelvo}) == expected
+    # The generator writes the columns the module reads.
+    tags = re.search(r"kTags = \{(.*?)\};", text, re.S).group(1)
+    tool = pathlib.Path(__file__).resolve().parent.parent / "tools" / f"{CODE}_overrides.py"
+    spec = importlib.util.spec_from_file_location(f"{CODE}_overrides", tool)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    assert re.findall(r'"([^"]*)"', tags) == module.TAGS
