@@ -48,27 +48,39 @@ sciogliere+ | sciolgo sciogli scioglie sciogliamo sciogliete sciolgono | sciolga
 nuocere+ | nuoccio nuoci nuoce nuociamo nuocete nuocciono | nuoccia nuoccia nuoccia nuociamo nuociate nuocciano | nocqui nuocesti nocque nuocemmo nuoceste nocquero | - | nuociuto | - | - | nuoci
 morire | muoio muori muore moriamo morite muoiono | muoia muoia muoia moriamo moriate muoiano | morii moristi morì morimmo moriste morirono | - | morto | - | - | muori
 udire | odo odi ode udiamo udite odono | oda oda oda udiamo udiate odano | udii udisti udì udimmo udiste udirono | - | - | - | - | odi
-apparire | appaio appari appare appariamo apparite appaiono | appaia appaia appaia appariamo appariate appaiano | apparvi apparisti apparve apparimmo appariste apparvero | - | apparso | - | - | appari
-riapparire | riappaio riappari riappare riappariamo riapparite riappaiono | riappaia riappaia riappaia riappariamo riappariate riappaiano | riapparvi riapparisti riapparve riapparimmo riappariste riapparvero | - | riapparso | - | - | riappari
-comparire | compaio compari compare compariamo comparite compaiono | compaia compaia compaia compariamo compariate compaiano | comparvi comparisti comparve comparimmo compariste comparvero | - | comparso | - | - | compari
-scomparire | scompaio scompari scompare scompariamo scomparite scompaiono | scompaia scompaia scompaia scompariamo scompariate scompaiano | scomparvi scomparisti scomparve scomparimmo scompariste scomparvero | - | scomparso | - | - | scompari
 riempire | riempio riempi riempie riempiamo riempite riempiono | riempia riempia riempia riempiamo riempiate riempiano | riempii riempisti riempì riempimmo riempiste riempirono | - | riempito | - | riempiendo | riempi
 empire | empio empi empie empiamo empite empiono | empia empia empia empiamo empiate empiano | empii empisti empì empimmo empiste empirono | - | empito | - | empiendo | empi
-compiere | compio compi compie compiamo compite compiono | compia compia compia compiamo compiate compiano | compii compisti compì compimmo compiste compirono | compir | compiuto | compivo compivi compiva compivamo compivate compivano | compiendo | compi
 parere | paio pari pare paiamo parete paiono | paia paia paia paiamo paiate paiano | parvi paresti parve paremmo pareste parvero | parr | parso | - | - | -
 dolere | dolgo duoli duole doliamo dolete dolgono | dolga dolga dolga doliamo doliate dolgano | dolsi dolesti dolse dolemmo doleste dolsero | dorr | doluto | - | - | duoli
 rimanere | rimango rimani rimane rimaniamo rimanete rimangono | rimanga rimanga rimanga rimaniamo rimaniate rimangano | rimasi rimanesti rimase rimanemmo rimaneste rimasero | rimarr | rimasto | - | - | rimani
 permanere | permango permani permane permaniamo permanete permangono | permanga permanga permanga permaniamo permaniate permangano | permasi permanesti permase permanemmo permaneste permasero | permarr | permaso | - | - | permani
 provvedere | provvedo provvedi provvede provvediamo provvedete provvedono | provveda provveda provveda provvediamo provvediate provvedano | provvidi provvedesti provvide provvedemmo provvedeste provvidero | - | provveduto | - | - | provvedi
+compiere | compio compi compie compiamo compiete compiono | compia compia compia compiamo compiate compiano | compiei compiesti compié compiemmo compieste compierono | compir | compiuto | compivo compivi compiva compivamo compivate compivano | compiendo | compi
+ringiovenire | ringiovenisco ringiovenisci ringiovenisce ringioveniamo ringiovenite ringioveniscono | ringiovenisca ringiovenisca ringiovenisca ringioveniamo ringioveniate ringioveniscano | ringiovenii ringiovenisti ringiovenì ringiovenimmo ringioveniste ringiovenirono | - | - | - | - | -
+godere | godo godi gode godiamo godete godono | goda goda goda godiamo godiate godano | godei godesti godé godemmo godeste goderono | godr | - | - | - | godi
 solere | soglio suoli suole sogliamo solete sogliono | soglia soglia soglia sogliamo sogliate sogliano | solei solesti solé solemmo soleste solerono | - | solito | - | - | -
 """
 
-# The compounds of fare and dire: their forms are those of the simple verb
-# behind the prefix, except the stressed third singular of fare (rifà) and
-# the tu imperative of dire, which the compounds make from the 2sg (predici).
-FARE_COMPOUNDS = """rifare strafare sopraffare contraffare assuefare liquefare putrefare
-    rarefare stupefare tumefare torrefare"""
-DIRE_COMPOUNDS = "benedire maledire contraddire disdire predire ridire interdire"
+# Compounds of the verbs above that match only themselves: their forms are
+# those of the simple verb behind the prefix, a stressed monosyllable taking
+# its accent (rifà, risò); the compounds of fare and dire make their tu
+# imperative from the 2sg (rifai, predici).
+COMPOUNDS = {
+    "fare": """rifare strafare sopraffare contraffare assuefare liquefare putrefare rarefare
+        stupefare tumefare torrefare disfare ridisfare soddisfare sodisfare disassuefare
+        mansuefare tepefare artefare benefare malfare misfare perfare prefare sfare""",
+    "dire": """benedire maledire contraddire contradire disdire predire ridire interdire indire
+        addire ribenedire strabenedire stramaledire""",
+    "bere": "strabere",
+    "volere": "rivolere disvolere stravolere",
+    "potere": "ripotere prepotere",
+    "sapere": "risapere presapere strasapere soprassapere",
+    "godere": "stragodere",
+}
+
+# The -parire family (appaio, apparvi, apparso), by prefix; sparire is
+# regular (sparisco) and not one of them.
+PARIRE = "ap com scom riap ricom tras dis"
 
 # ---------------------------------------------------------------------------
 # Strong verbs: lemma, passato remoto 1sg, past participle ("-" = by rule).
@@ -170,8 +182,9 @@ vincere vinsi vinto
 volgere volsi volto
 concedere concessi concesso
 succedere successi successo
-annettere annessi annesso
-connettere connessi connesso
+annettere - annesso
+connettere - connesso
+vergere - -
 flettere flessi flesso
 espandere espansi espanso
 intridere intrisi intriso
@@ -187,7 +200,7 @@ PLAIN = """
     riaprire coprire ricoprire scoprire riscoprire offrire soffrire
     vestire rivestire svestire travestire investire
     servire disservire
-    inseguire proseguire conseguire susseguire perseguire eseguire
+    inseguire proseguire conseguire susseguire perseguire eseguire rieseguire
     fuggire sfuggire rifuggire
     bollire ribollire
     avvertire convertire divertire invertire pervertire sovvertire riconvertire

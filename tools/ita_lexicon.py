@@ -52,7 +52,27 @@ LICENCE = ("# Source: written from Italian grammar; additions read off the UniMo
 # Source paradigms not followed, with the reason.
 SOURCE_ERRORS = {
     "scadere": "remoto scadei: scadere is a compound of cadere (scaddi)",
+    "accidere": "subjunctive accendano, the forms of accendere",
+    "ancidere": "present accendono, the forms of accendere",
+    "sottoridere": "the forms of sorridere",
+    "teletrasmettere": "teletrasettiamo, teletrasetterò",
+    "strabiliare": "strabilavo, strabilerò, without the i of the stem",
+    "allungare": "future allungeremo for allungheremo",
+    "dislocare": "future dislocerete for dislocherete",
+    "sciare": "subjunctive scino for sciino",
+    "rinviare": "subjunctive rinvi for rinvii",
+    "ripiovere": "a future (ripioveranno) among the conditional",
+    "ammanierare": "ammanieeresti, ammaniei, without the r of the stem",
 }
+CHOICES = """\
+# Not errors, but a choice between two standard forms: the diphthong of
+# muovere and scuotere is kept throughout (muoviamo, muovevo, scuotendo)
+# where the source writes the older mobile diphthong (moviamo, movevo,
+# scotendo); the tu imperative of andare, dare, fare, stare is written va',
+# da', fa', sta' (the source writes va, fa, sta); the -ere verbs listed as
+# etti follow the source's remoto 3sg and 3pl (vendette, vendettero), its
+# 1sg being vendei.
+"""
 
 # ---------------------------------------------------------------------------
 # Reading the hand data.
@@ -79,16 +99,33 @@ def irregular_rows():
                 out.append(prefix + c)
         return out
 
-    for w in ita_data.FARE_COMPOUNDS.split():
-        r = compound("fare", w[:-4], w)
-        r[3] = w[:-4] + "fà"
-        r[13] = w[:-4] + "fai"
-        rows.append(r)
-    for w in ita_data.DIRE_COMPOUNDS.split():
-        r = compound("dire", w[:-4], w)
-        r[13] = w[:-4] + "dici"
-        rows.append(r)
+    for base, words in ita_data.COMPOUNDS.items():
+        for w in words.split():
+            prefix = w[:-len(base)]
+            r = compound(base, prefix, w)
+            for i in range(1, 7):
+                r[i] = prefix + accented(by[base][i])
+            if base == "fare":
+                r[13] = prefix + "fai"
+            elif base == "dire":
+                r[13] = prefix + "dici"
+            rows.append(r)
+    for prefix in ita_data.PARIRE.split():
+        pres = " ".join(prefix + f for f in "paio pari pare pariamo parite paiono".split())
+        subj = ",".join(prefix + f for f in "paia paia paia pariamo pariate paiano".split())
+        pr6 = ",".join(prefix + f for f in "parvi paristi parve parimmo pariste parvero".split())
+        rows.append([prefix + "parire", *pres.split(), subj, pr6, "-", prefix + "parso", "-", "-",
+                     prefix + "pari"])
     return rows
+
+
+def accented(form):
+    """A one-syllable form ending in a plain vowel, stressed behind a prefix:
+    fa -> (ri)fà, so -> (ri)sò."""
+    vowels = [c for c in form if c in "aeiou"]
+    if len(vowels) == 1 and form[-1] in "aeo":
+        return form[:-1] + {"a": "à", "e": "è", "o": "ò"}[form[-1]]
+    return form
 
 
 def hand_strong():
@@ -359,8 +396,8 @@ def score(paradigms, lemmas, tables):
     for lemma in lemmas:
         try:
             made = cells_of(Model(lemma, tables).table())
-        except ValueError:
-            made = {}
+        except ValueError:  # refused: every cell is a miss
+            made = {tag: (cat, None) for tag, (cat, _) in cells_of(Model("parlare", tables).table()).items()}
         for tag, form in paradigms[lemma].items():
             if tag not in made:
                 continue
@@ -470,6 +507,7 @@ def write(name, lines):
     path = DATA / f"{name}.tsv"
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(HEADERS[name] + LICENCE + (source_note() if name != "auxiliary" else "")
+                    + (CHOICES if name == "lexicon" else "")
                     + COLUMNS[name] + "".join(line + "\n" for line in lines), encoding="utf-8")
 
 
