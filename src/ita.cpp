@@ -6,6 +6,7 @@
 
 #include "embedded.hpp"
 #include "lexicon.hpp"
+#include "python/record.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
 
@@ -86,7 +87,28 @@ bool is_vowel(char32_t c) {
 // (j, k, w, x, y occur in loan verbs: jazzare, kappaomare) and the accented
 // vowels of Italian spelling.
 bool is_italian_letter(char32_t c) {
-  return (c >= U'a' && c <= U'z') || is_vowel(c) || c == U'ï';
+  return (c >= U'a' && c <= U'z') || is_vowel(c);
+}
+
+// A vowel followed by a combining grave or acute accent, as one letter:
+// "e" U+0300 -> "è".  Other sequences are left as they are.
+std::string compose_accents(std::string_view word) {
+  if (word.find('\xCC') == std::string_view::npos) return std::string(word);
+  static constexpr std::u32string_view kPlain = U"aeiou";
+  static constexpr std::u32string_view kGrave = U"àèìòù";
+  static constexpr std::u32string_view kAcute = U"áéíóú";
+  std::u32string chars;
+  for (char32_t c : utf8::code_points(word)) {
+    const std::size_t v = chars.empty() ? std::u32string_view::npos : kPlain.find(chars.back());
+    if (v != std::u32string_view::npos && (c == 0x300 || c == 0x301)) {
+      chars.back() = c == 0x300 ? kGrave[v] : kAcute[v];
+    } else {
+      chars.push_back(c);
+    }
+  }
+  std::string out;
+  for (char32_t c : chars) utf8::append(out, c);
+  return out;
 }
 
 bool has_vowel(std::string_view s) {
@@ -323,7 +345,7 @@ const std::unordered_map<std::string_view, std::string_view>& auxiliary() {
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   using enum Error::Kind;
-  std::string word = unicode::to_lower(unicode::trim(text));
+  std::string word = compose_accents(unicode::to_lower(unicode::trim(text)));
   if (word.empty() || unicode::has_white_space(word) || word.find('\'') != std::string::npos) {
     return std::unexpected(Error{NotAVerb});
   }
@@ -555,7 +577,12 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"àèéìíòóùúÀÈÉÌÍÒÓÙÚ'") ||
+         script::one_of(c, U"\u0300\u0301");
+}
+
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "ItalianConjugation",
       "The full conjugation table of one Italian verb. Rows are\n"

@@ -18,7 +18,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::ita {
 
@@ -130,6 +131,9 @@ struct Table {
   static Table build(const Verb& verb);
 };
 
-const python::ClassSpec& class_spec();
+// Not built yet: the class exists, conjugate raises NotImplementedError.
+struct Language : Unbuilt {
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::ita
