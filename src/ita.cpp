@@ -84,7 +84,7 @@ bool is_vowel(char32_t c) {
 }
 
 // The letters an Italian infinitive is written with: the Latin alphabet
-// (j, k, w, x, y occur in loan verbs: jazzare, kappaomare) and the accented
+// (j, k, w, x, y occur in loan verbs) and the accented
 // vowels of Italian spelling.
 bool is_italian_letter(char32_t c) {
   return (c >= U'a' && c <= U'z') || is_vowel(c);

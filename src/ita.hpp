@@ -131,8 +131,17 @@ struct Table {
   static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = ita::Verb;
+  using Table = ita::Table;
+  using Error = ita::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  // Latin letters with the accented vowels of Italian spelling, either
+  // precomposed or as a grave or acute combining mark, and the apostrophe
+  // (which the analysis turns away as no infinitive: di').
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{Error::Kind::NotAVerb}; }
   static const python::ClassSpec& class_spec();
 };
 
