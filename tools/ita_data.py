@@ -145,6 +145,11 @@ frangere fransi franto
 fondere fusi fuso
 friggere frissi fritto
 figgere fissi fisso
+sconfiggere sconfissi sconfitto
+trafiggere trafissi trafitto
+stinguere stinsi stinto
+volvere - voluto
+lidere lisi liso
 leggere lessi letto
 reggere ressi retto
 proteggere protessi protetto
