@@ -1,6 +1,9 @@
 // Italian: seven simple and six compound tenses (with essere or avere) in six
 // persons, the gerund, both participles and the five-slot imperative.
 //
+//   zelvo.conjugate("parlare", "ita").present[0] -> "parlo"
+//   zelvo.conjugate("andare", "ita").passato_prossimo[3] -> "siamo andati"
+//
 // Regular verbs in -are, -ere, -ire are made by rule.  Four embedded lists
 // carry what the rules cannot know: the irregular lexicon (rows matched on the
 // whole infinitive, or, for a lemma marked "+", as its tail, the part in front

@@ -193,3 +193,8 @@ def test_committed_tables_pass_the_table_check():
     import ita_lexicon
 
     assert ita_lexicon.check_tables() == []
+
+
+def test_header_examples():
+    assert conj("parlare").present[0] == "parlo"
+    assert conj("andare").passato_prossimo[3] == "siamo andati"

@@ -19,25 +19,23 @@ wrong are listed in SOURCE_ERRORS and not followed.
 The cross-check leaves out a fixed tenth of the source lemmas (chosen by a
 hash of the lemma): tables built without the rows that tenth would add, and
 the accuracy of the rules behind them on its cells, is what a verb outside
-our tables gets.  The model here is checked against the module cell for cell
-on every source lemma, so its figures are the module's.
+our tables gets.  The rules-alone and cross-check figures come from the
+module's own rules over uncommitted tables (tools/common.py); the model of
+the rules here, which decides what the source adds, is checked against the
+module cell for cell on every source lemma.
 """
 
 import argparse
 import collections
 import pathlib
 import sys
+import shutil
 import unicodedata
-import zlib
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import ita_data  # noqa: E402
 
-try:
-    from common import held_out  # noqa: E402
-except ImportError:  # the shared helper, until the frame provides it
-    def held_out(lemma):
-        return zlib.crc32(lemma.encode("utf-8")) % 10 == 0
+from common import Runner, held_out, with_tables  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 DATA = ROOT / "data" / "ita"
@@ -503,20 +501,26 @@ def source_note():
     return "".join(f"# Source not followed: {k}: {v}.\n" for k, v in sorted(SOURCE_ERRORS.items()))
 
 
-def write(name, lines):
-    path = DATA / f"{name}.tsv"
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(HEADERS[name] + LICENCE + (source_note() if name != "auxiliary" else "")
-                    + (CHOICES if name == "lexicon" else "")
-                    + COLUMNS[name] + "".join(line + "\n" for line in lines), encoding="utf-8")
+def table_text(name, lines):
+    return (HEADERS[name] + LICENCE + (source_note() if name != "auxiliary" else "")
+            + (CHOICES if name == "lexicon" else "")
+            + COLUMNS[name] + "".join(line + "\n" for line in lines))
+
+
+def table_texts(rows, strong, classes, aux):
+    return {
+        "lexicon": table_text("lexicon", ["\t".join(r) for r in rows]),
+        "strong": table_text("strong", [f"{k}\t{r}\t{p}" for k, (r, p) in sorted(strong.items())]),
+        "classes": table_text("classes", [f"{k}\t{c}" for k, c in sorted(classes.items())]),
+        "auxiliary": table_text("auxiliary", [f"{k}\t{a}" for k, a in sorted(aux.items())]),
+    }
 
 
 def write_tables(paradigms):
     rows, strong, classes, aux = build(paradigms)
-    write("lexicon", ["\t".join(r) for r in rows])
-    write("strong", [f"{k}\t{r}\t{p}" for k, (r, p) in sorted(strong.items())])
-    write("classes", [f"{k}\t{c}" for k, c in sorted(classes.items())])
-    write("auxiliary", [f"{k}\t{a}" for k, a in sorted(aux.items())])
+    DATA.mkdir(parents=True, exist_ok=True)
+    for name, text in table_texts(rows, strong, classes, aux).items():
+        (DATA / f"{name}.tsv").write_text(text, encoding="utf-8")
     print(f"lexicon {len(rows)} rows, strong {len(strong)}, classes {len(classes)} "
           f"{dict(collections.Counter(classes.values()))}, auxiliary {len(aux)} "
           f"{dict(collections.Counter(aux.values()))}")
@@ -576,6 +580,27 @@ def read_written():
     return Tables(rows, strong, classes, aux)
 
 
+def module_score(paradigms, lemmas, tables):
+    """(agree, total): the source cells of `lemmas` that the module's rules
+    reproduce over `tables` (not committed); a refused lemma misses all."""
+    texts = table_texts(*tables)
+    data_dir = with_tables({f"ita/{name}.tsv": text for name, text in texts.items()})
+    try:
+        results = Runner(data_dir).conjugate("ita", lemmas)
+    finally:
+        shutil.rmtree(data_dir, ignore_errors=True)
+    shape = cells_of(Model("parlare", Tables([], {}, {}, {})).table())
+    agree = total = 0
+    for lemma in lemmas:
+        r = results[lemma]
+        made = {tag: (cat, None) for tag, (cat, _) in shape.items()} if "error" in r else cells_of(r)
+        for tag, form in paradigms[lemma].items():
+            if tag in made:
+                total += 1
+                agree += made[tag][1] == form
+    return agree, total
+
+
 def check_module(paradigms, show):
     sys.path = [p for p in sys.path if pathlib.Path(p or ".").resolve() != ROOT]
     import zelvo
@@ -613,9 +638,8 @@ def check_module(paradigms, show):
     print(f"module: {hits} of {total} source cells ({100 * hits / max(total, 1):.2f}%)")
     for cat in by_cat:
         print(f"   {cat:24} {by_cat[cat] - miss_cat[cat]:6} / {by_cat[cat]:6}")
-    empty = Tables([], {}, {}, {})
-    h, t, *_ = score(paradigms, lemmas, empty)
-    print(f"rules alone (no tables): {h} of {t} ({100 * h / max(t, 1):.2f}%)")
+    h, t = module_score(paradigms, lemmas, ([], {}, {}, {}))
+    print(f"rules alone (the module over empty tables): {h} of {t} ({100 * h / max(t, 1):.2f}%)")
     h, t, *_ = score(paradigms, lemmas, Tables(irregular_rows(), hand_strong(), hand_classes(), {}))
     print(f"hand tables only, no source additions: {h} of {t} ({100 * h / max(t, 1):.2f}%)")
     # The cross-check: tables without the held-out tenth, scored on it.
@@ -623,8 +647,11 @@ def check_module(paradigms, show):
     strong = {k: v for k, v in strong.items() if not held_out(k)}
     classes = {k: v for k, v in classes.items() if not held_out(k)}
     held = [l for l in lemmas if held_out(l)]
+    h, t = module_score(paradigms, held, (rows, strong, classes, aux))
+    print(f"cross-check (the module over tables without the held-out tenth): {len(held)} "
+          f"held-out lemmas, {h} of {t} cells ({100 * h / max(t, 1):.2f}%)")
     h, t, bc, mc, ms = score(paradigms, held, Tables(rows, strong, classes, aux))
-    print(f"cross-check: {len(held)} held-out lemmas, {h} of {t} cells ({100 * h / max(t, 1):.2f}%)")
+    print(f"   the model here on the same: {h} of {t} ({100 * h / max(t, 1):.2f}%)")
     for cat in bc:
         print(f"   {cat:24} {bc[cat] - mc[cat]:6} / {bc[cat]:6}")
     by_lemma = collections.Counter(m[0] for m in misses)
