@@ -2,12 +2,46 @@
 // and the s-passive; a deponent in -s has no active imperative.
 #pragma once
 
+#include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "python/record.hpp"
 
 namespace zelvo::dan {
+
+// One lexicon line: the forms the rules would get wrong (absent where the
+// rules are right).
+struct Parts {
+  std::optional<std::string_view> present;
+  std::optional<std::string_view> past;
+  std::optional<std::string_view> past_participle;
+  std::optional<std::string_view> imperative;
+  std::optional<std::string_view> present_participle;
+  std::optional<std::string_view> passive_past;
+};
+
+// The lexicon, lemma -> Parts, parsed on first use.
+const std::unordered_map<std::string_view, Parts>& parts();
+
+struct Error {
+  std::string message() const { return "not a Danish infinitive"; }
+};
+
+enum class Form { Present, Past, Imperative, PresentParticiple, PastParticiple };
+
+struct Verb {
+  std::string infinitive;
+  Parts parts;  // all absent when the lemma has no lexicon line
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  bool is_s_verb() const;
+  std::optional<std::string> active(Form form) const;
+  std::optional<std::string> passive(Form form) const;
+};
 
 struct Table {
   std::string infinitive;
@@ -19,6 +53,8 @@ struct Table {
   std::optional<std::string> infinitive_passive;
   std::optional<std::string> present_passive;
   std::optional<std::string> past_passive;
+
+  static Table build(const Verb& verb);
 };
 
 const python::ClassSpec& class_spec();
