@@ -66,4 +66,34 @@ std::optional<std::string> analyse(std::string_view input, std::string_view part
   return std::string(s);
 }
 
+namespace {
+
+bool prefixes_only(std::string_view text, std::span<const std::string_view> prefixes) {
+  if (text.empty()) return true;
+  for (std::string_view p : prefixes) {
+    if (text.starts_with(p) && prefixes_only(text.substr(p.size()), prefixes)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::size_t> compound_head(std::string_view word,
+                                         std::span<const std::string_view> prefixes,
+                                         bool (*is_lemma)(std::string_view)) {
+  const std::size_t chars = utf8::length(word);
+  std::size_t cut = 0;
+  // head: 1 .. chars-2 characters, so the base keeps at least two.
+  for (std::size_t head_chars = 1; head_chars + 2 <= chars; ++head_chars) {
+    cut += utf8::decode(word, cut).length;
+    std::string_view head = word.substr(0, cut);
+    std::string_view base = word.substr(cut);
+    if (!is_lemma(base)) continue;
+    if (prefixes_only(head, prefixes) || (head_chars >= 3 && chars - head_chars >= 3)) {
+      return cut;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace zelvo::scandinavian

@@ -5,7 +5,9 @@
 // without that e, and a deponent in -s.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,5 +41,14 @@ bool is_word_char(char32_t c);
 // must be non-empty and hold only word characters.
 std::optional<std::string> analyse(std::string_view input, std::string_view particle,
                                    bool (*is_lemma)(std::string_view));
+
+// The compound reading of a word that has no lexicon line: the byte length
+// of its first part when the rest is a listed verb (`is_lemma`) and the first
+// part is made of `prefixes` (opp+ta, gjen+inn+ta) or is a word of its own
+// (at least three characters, before a base of at least three: kart+legge).
+// The longest base wins; nothing when no split fits.
+std::optional<std::size_t> compound_head(std::string_view word,
+                                         std::span<const std::string_view> prefixes,
+                                         bool (*is_lemma)(std::string_view));
 
 }  // namespace zelvo::scandinavian
