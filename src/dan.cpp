@@ -58,7 +58,7 @@ const std::unordered_map<std::string_view, Parts>& parts() {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::optional<std::string> word = scandinavian::analyse(text, "at ", is_lemma);
+  std::optional<std::string> word = scandinavian::analyse(text, "at ", is_lemma, scandinavian::is_word_char);
   if (!word) return std::unexpected(Error{});
   Verb verb{std::move(*word), Parts{}};
   const auto& table = dan::parts();

@@ -23,6 +23,9 @@ std::optional<std::string_view> first(const std::vector<std::string_view>& field
 
 bool is_lemma(std::string_view text) { return parts().contains(text); }
 
+// Bokmål writes ô in a few words (fôre, to feed) besides the shared letters.
+bool is_letter(char32_t c) { return scandinavian::is_word_char(c) || c == U'ô' || c == U'Ô'; }
+
 // The first parts of compound verbs: an+ta, av+si, gjen+inn+ta, tilbake+betale.
 constexpr std::string_view kPrefixes[] = {
     "an",  "av",    "be",     "bi",   "er",     "for",    "fore", "fram",  "frem",
@@ -101,7 +104,7 @@ const std::unordered_map<std::string_view, Parts>& parts() {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::optional<std::string> word = scandinavian::analyse(text, "å ", is_lemma);
+  std::optional<std::string> word = scandinavian::analyse(text, "å ", is_lemma, is_letter);
   if (!word) return std::unexpected(Error{});
   Verb verb{std::move(*word), 0, Parts{}};
   const auto& table = nob::parts();

@@ -50,7 +50,8 @@ std::string choose_case(std::string_view text, bool (*is_lemma)(std::string_view
 }  // namespace
 
 std::optional<std::string> analyse(std::string_view input, std::string_view particle,
-                                   bool (*is_lemma)(std::string_view)) {
+                                   bool (*is_lemma)(std::string_view),
+                                   bool (*is_letter)(char32_t)) {
   std::string word = choose_case(unicode::trim(input), is_lemma);
   std::string_view s = unicode::trim(word);
   // "at Spise" is the verb "spise", as "Spise" is: the case is chosen again
@@ -61,7 +62,7 @@ std::optional<std::string> analyse(std::string_view input, std::string_view part
   }
   if (s.empty()) return std::nullopt;
   for (char32_t c : utf8::code_points(s)) {
-    if (!is_word_char(c)) return std::nullopt;
+    if (!is_letter(c)) return std::nullopt;
   }
   return std::string(s);
 }

@@ -29,8 +29,8 @@ inline bool is_s_verb(std::string_view infinitive) {
   return !infinitive.empty() && infinitive.back() == 's';
 }
 
-// The letters of Danish and Norwegian words: a-z, æ ø å and é, in either
-// case, and the hyphen-minus of compounds.
+// The letters both languages write: a-z, æ ø å and é, in either case, and
+// the hyphen-minus of compounds.
 bool is_word_char(char32_t c);
 
 // The analysed infinitive of `input`, or nothing when it is not a word:
@@ -38,9 +38,10 @@ bool is_word_char(char32_t c);
 // its lower-case form when that is a lemma, else as written (an unknown word
 // keeps its capitals); a leading `particle` ("at ", "å ") dropped when more
 // follows, and the case chosen again for the word that remains; the result
-// must be non-empty and hold only word characters.
+// must be non-empty and hold only characters that `is_letter` accepts.
 std::optional<std::string> analyse(std::string_view input, std::string_view particle,
-                                   bool (*is_lemma)(std::string_view));
+                                   bool (*is_lemma)(std::string_view),
+                                   bool (*is_letter)(char32_t));
 
 // The compound reading of a word that has no lexicon line: the byte length
 // of its first part when the rest is a listed verb (`is_lemma`) and the first

@@ -34,7 +34,7 @@ VOWELS = "aeiouyæøå"
 PRS, PST, PPT, IMP, PRP, PASS = ("V;IND;PRS", "V;IND;PST", "V.PTCP;PST", "V;IMP",
                                  "V.PTCP;PRS", "V;IND;PASS")
 TAGS = (PRS, PST, PPT, IMP, PRP, PASS)  # the table's columns after the lemma
-WORD = re.compile(r"^[a-zæøåéA-ZÆØÅÉ-]+$")
+WORD = re.compile(r"^[a-zæøåéôA-ZÆØÅÉÔ-]*[a-zæøåéô][a-zæøåéôA-ZÆØÅÉÔ-]*$")
 
 # Prefixes of compound verbs (oppta, gjeninnta, tilbakebetale).
 PREFIXES = ("an av be bi er for fore fram frem fra gjen gjennom inn med mis ned om "
