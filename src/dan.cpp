@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "embedded.hpp"
+#include "python/record.hpp"
 #include "lexicon.hpp"
 #include "scandinavian.hpp"
 #include "text.hpp"
@@ -163,7 +164,9 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+bool Language::writes(char32_t c) { return scandinavian::is_word_char(c); }
+
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "DanishConjugation",
       "The full conjugation table of one Danish verb (single forms — no\n"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "embedded.hpp"
+#include "python/record.hpp"
 #include "lexicon.hpp"
 #include "scandinavian.hpp"
 #include "text.hpp"
@@ -197,7 +198,9 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+bool Language::writes(char32_t c) { return is_letter(c); }
+
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "NorwegianConjugation",
       "The full conjugation table of one Norwegian Bokmål verb (single\n"
