@@ -41,14 +41,30 @@ bool ends_in_vowel_e(std::string_view s) {
          scandinavian::is_vowel(utf8::last_code_point(s.substr(0, s.size() - 1)));
 }
 
-// Past and participle of a weak verb without a line, guessed from the shape
-// of its infinitive: dreie -> dreiet; sy, tro -> sydde, sydd; studere ->
-// studerte, studert; fylle, glemme -> fylte, glemte; dele, lese, kjøpe ->
-// delte, leste, kjøpte; anything else (kaste) -> kastet, kastet.
+// Past and participle of a verb without a line, guessed from the shape of
+// its infinitive: skrive -> skrev, skrevet; bite -> bet, bitt; dreie -> dreiet; sy, tro -> sydde, sydd; studere ->
+// studerte, studert; fylle, kjenne -> fylte, kjente; leve -> levde, levd;
+// dele, lese, kjøpe -> delte, leste, kjøpte; anything else (kaste, glemme)
+// -> kastet, kastet.
 struct Weak {
   std::string past;
   std::string participle;
 };
+
+// A one-syllable verb in -ide, -ipe, -ite, -ike, -ige or -ive is strong,
+// like skrive (skrev, skrevet) and bite (bet, bitt).
+bool is_strong_i(std::string_view i) {
+  if (i.size() < 4 || i.back() != 'e' || i[i.size() - 3] != 'i') return false;
+  const char c = i[i.size() - 2];
+  if (std::string_view("dptkgv").find(c) == std::string_view::npos) return false;
+  for (char b : i.substr(0, i.size() - 3)) {
+    if (static_cast<unsigned char>(b) >= 0x80 ||
+        scandinavian::is_vowel(static_cast<unsigned char>(b))) {
+      return false;
+    }
+  }
+  return true;
+}
 
 Weak weak_forms(std::string_view i) {
   if (ends_in_vowel_e(i)) {
@@ -59,18 +75,26 @@ Weak weak_forms(std::string_view i) {
   if (scandinavian::is_vowel(last) && last != U'e') {
     return {concat(i, "dde"), concat(i, "dd")};
   }
+  if (is_strong_i(i)) {
+    const std::string_view onset = i.substr(0, i.size() - 3);
+    const std::string_view c = i.substr(i.size() - 2, 1);
+    std::string past = concat(onset, "e", c);
+    if (c == "d" || c == "t") return {past, concat(i.substr(0, i.size() - 1), c)};
+    return {past, concat(past, "et")};
+  }
   std::string_view s = scandinavian::stem(i);
   if (utf8::length(i) > 4 && i.ends_with("ere")) return {concat(s, "te"), concat(s, "t")};
   if (s.size() >= 2) {
     const char a = s[s.size() - 2];
     const char b = s.back();
-    if (a == b && (b == 'l' || b == 'm' || b == 'n')) {
+    if (a == b && (b == 'l' || b == 'n')) {
       std::string_view single = s.substr(0, s.size() - 1);
       return {concat(single, "te"), concat(single, "t")};
     }
+    const char32_t vowel = utf8::last_code_point(s.substr(0, s.size() - 1));
+    if (scandinavian::is_vowel(vowel) && b == 'v') return {concat(s, "de"), concat(s, "d")};
     // A single l, n, r or s (or k, p after a vowel other than a) after
     // a long vowel: the -te class.
-    const char32_t vowel = utf8::last_code_point(s.substr(0, s.size() - 1));
     if (scandinavian::is_vowel(vowel) &&
         (b == 'l' || b == 'n' || b == 'r' || b == 's' ||
          ((b == 'k' || b == 'p') && vowel != U'a'))) {

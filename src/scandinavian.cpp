@@ -90,7 +90,7 @@ std::optional<std::size_t> compound_head(std::string_view word,
     std::string_view head = word.substr(0, cut);
     std::string_view base = word.substr(cut);
     if (!is_lemma(base)) continue;
-    if (prefixes_only(head, prefixes) || (head_chars >= 3 && chars - head_chars >= 3)) {
+    if (prefixes_only(head, prefixes) || (head_chars >= 3 && chars - head_chars >= 4)) {
       return cut;
     }
   }

@@ -46,7 +46,8 @@ std::optional<std::string> analyse(std::string_view input, std::string_view part
 // The compound reading of a word that has no lexicon line: the byte length
 // of its first part when the rest is a listed verb (`is_lemma`) and the first
 // part is made of `prefixes` (opp+ta, gjen+inn+ta) or is a word of its own
-// (at least three characters, before a base of at least three: kart+legge).
+// (at least three characters, before a base of at least four: kart+legge;
+// a shorter base would read klatre as kla+tre).
 // The longest base wins; nothing when no split fits.
 std::optional<std::size_t> compound_head(std::string_view word,
                                          std::span<const std::string_view> prefixes,

@@ -208,6 +208,8 @@ træde trådte trådt
 kvæle kvalte kvalt
 følge fulgte fulgt
 bage bagte bagt
+møde mødte mødt
+drage drog draget
 # the weak verbs with past in -te and participle in -t
 spise spiste spist
 læse læste læst

@@ -59,9 +59,16 @@ def split_compound(i, table):
     """(prefix, base) for a compound of a listed verb, longest base first."""
     for cut in range(1, len(i) - 1):
         head, base = i[:cut], i[cut:]
-        if base in table and (prefixes_only(head) or (len(head) >= 3 and len(base) >= 3)):
+        if base in table and (prefixes_only(head) or (len(head) >= 3 and len(base) >= 4)):
             return head, base
     return None
+
+
+def strong_i(i):
+    """A one-syllable verb in -ide, -ipe, -ite, -ike, -ige, -ive: the strong
+    class of skrive and bite."""
+    return (len(i) >= 4 and i[-1] == "e" and i[-2] in "dptkgv" and i[-3] == "i"
+            and all(c not in VOWELS for c in i[:-3]))
 
 
 def guess(i):
@@ -70,11 +77,16 @@ def guess(i):
         return i[:-1] + "et", i[:-1] + "et"
     if i[-1] in VOWELS and i[-1] != "e":  # sy, tro, spå
         return i + "dde", i + "dd"
+    if strong_i(i):  # skrive, skrev, skrevet; bite, bet, bitt
+        c = i[-2]
+        return i[:-3] + "e" + c, (i[:-2] + c if c in "dt" else i[:-3] + "e" + c + "et")
     s = stem(i)
     if len(i) > 4 and i.endswith("ere"):  # studere, studerte, studert
         return s + "te", s + "t"
-    if len(s) >= 2 and s[-1] == s[-2] and s[-1] in "lmn":  # fylle, glemme, kjenne
+    if len(s) >= 2 and s[-1] == s[-2] and s[-1] in "ln":  # fylle, kjenne
         return s[:-1] + "te", s[:-1] + "t"
+    if len(s) >= 2 and s[-2] in VOWELS and s[-1] == "v":  # leve, levde, levd
+        return s + "de", s + "d"
     if len(s) >= 2 and s[-2] in VOWELS and (
             s[-1] in "lnrs" or (s[-1] in "kp" and s[-2] != "a")):  # dele, lese, kjøpe
         return s + "te", s + "t"
@@ -123,19 +135,19 @@ def forms(i, table):
 
 # ---- the verbs the source lacks, written by hand -------------------------------
 # infinitive, past, participle ("." = the rule's form), then name=form for
-# pr (present), imp, prp (present participle); "|" separates variants.
+# pr (present), imp, prp (present participle), ps (present passive); "|" separates variants.
 
 VERBS = """
 gå gikk gått
 stå sto|stod stått
 få fikk fått
 ta tok tatt prp=takende
-gi ga|gav gitt prp=givende
-si sa sagt pr=sier
-se så sett prp=seende
-be ba bedt prp=bedende
-le lo ledd prp=leende
-ha hadde hatt pr=har
+gi gav|ga gitt prp=givende
+si sa sagt pr=sier ps=sies
+se så sett imp=se prp=seende
+be ba bedt imp=be prp=bedende
+le lo ledd imp=le prp=leende
+ha hadde hatt pr=har prp=havende
 legge la lagt
 sette satte satt
 synge sang sunget
@@ -149,6 +161,12 @@ by bød budt
 ri red|rei ridd
 gli gled|glei glidd
 gråte gråt grått
+# where the source's first (or only) form is not the usual Bokmål one
+la lot latt
+dra dro|drog dratt|dradd prp=dragende
+telle talte|telte talt|telt
+fly fløy fløyet|flydd
+pipe pep|peip pepet
 """
 
 # Rows written exactly as they stand.
@@ -164,12 +182,14 @@ VERBATIM = [
 # unknown verb would give them: the -dde class is the lexicon's to name.
 LISTED = {"tro", "sy", "nå", "snu"}
 
-KEYS = {"pr": PRS, "imp": IMP, "prp": PRP}
+KEYS = {"pr": PRS, "imp": IMP, "prp": PRP, "ps": PASS}
 
 
 def curated():
     verbs = {}
     for line in VERBS.strip().splitlines():
+        if line.startswith("#"):
+            continue
         lemma, past, ppt, *rest = line.split()
         row = {}
         if past != ".":
@@ -221,9 +241,11 @@ def build_rows(paradigms, skip=frozenset()):
         # Without a line the verb gets the rules (or a compound's base): no
         # line is needed when they give every wanted form.
         unlisted = forms(lemma, table)
-        if lemma not in LISTED and all(unlisted[t] in [f for f in fs if WORD.match(f)]
-                                       for t, fs in wanted.items()
-                                       if any(WORD.match(f) for f in fs)):
+        # A strong i-verb keeps a line (of "-" when the rules give its
+        # forms) so that its compounds (beskrive, foreskrive) find it.
+        if lemma not in LISTED and not strong_i(lemma) and all(
+                unlisted[t] in ([fs[0]] if lemma in verbs else [f for f in fs if WORD.match(f)])
+                for t, fs in wanted.items() if any(WORD.match(f) for f in fs)):
             continue
         # Else each field in column order, kept where the rules (with the
         # fields already kept) give something else.  A line of "-" only
@@ -248,8 +270,9 @@ HEADER = """\
 # https://creativecommons.org/licenses/by-sa/3.0/) and a hand-written list of
 # the common verbs the source lacks (gå, stå, ta, gi, si, se, ha, legge ...):
 # for each verb the rules are run and only the fields that differ are kept.
-# A line whose fields are all "-" keeps a verb from being read as a
-# compound of another (ringe is not a compound of inge).
+# A line whose fields are all "-" names a verb whose compounds inflect like
+# it (skrive for beskrive), or keeps a verb from being read as a compound
+# of another (forringe is not a compound of ringe).
 """
 
 
