@@ -56,7 +56,7 @@ std::optional<std::string> analyse(std::string_view input, std::string_view part
   std::string_view s = unicode::trim(word);
   // "at Spise" is the verb "spise", as "Spise" is: the case is chosen again
   // for the word after the particle.  The particle alone ("at") is a word.
-  if (s.starts_with(particle)) {
+  if (!particle.empty() && s.starts_with(particle)) {
     word = choose_case(unicode::trim(s.substr(particle.size())), is_lemma);
     s = word;
   }

@@ -1,8 +1,9 @@
-// What the Danish and Norwegian Bokmål conjugators share: the analysis of a
-// citation form (case choice, the infinitive particle, the letters a word
-// may hold) and the stem rule.  The two languages write their verbs alike:
-// an infinitive in unstressed -e (or a stressed vowel: bo, gå), a stem
-// without that e, and a deponent in -s.
+// What the Danish, Norwegian Bokmål and Swedish conjugators share: the
+// analysis of a citation form (case choice, the infinitive particle, the
+// letters a word may hold), the reading of an unlisted compound (opp+ta,
+// för+stå), and for Danish and Norwegian the stem rule.  Danish and
+// Norwegian write their verbs alike: an infinitive in unstressed -e (or a
+// stressed vowel: bo, gå), a stem without that e, and a deponent in -s.
 #pragma once
 
 #include <cstddef>

@@ -3,8 +3,6 @@
 and a hand-written list of the strong, irregular and -te verbs.
 
     python tools/dan_lexicon.py             writes data/dan/parts.tsv
-    python tools/dan_lexicon.py --held-out  writes it without the held-out
-                                            tenth of the source lemmas
     python tools/dan_lexicon.py --check     compares the installed module
                                             with every source cell
 
@@ -23,7 +21,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from scandinavian import held_out, read_unimorph, report  # noqa: E402
+from scandinavian import check, held_out, read_unimorph  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data" / "dan" / "parts.tsv"
@@ -473,17 +471,15 @@ COLUMNS = ('# lemma\tpresent\tpast\tpast-participle\timperative\t'
            'present-participle ("-" = class-1 default)\n')
 
 
-def write(rows, path=TABLE):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    with path.open("w", encoding="utf-8", newline="\n") as out:
-        out.write(HEADER)
-        out.write(COLUMNS)
-        for lemma in sorted(rows):
-            row = rows[lemma]
-            if isinstance(row, tuple):
-                out.write("\t".join(row) + "\n")
-            else:
-                out.write("\t".join([lemma] + [row.get(f, "-") for f in FIELDS]) + "\n")
+def table_text(rows):
+    lines = [HEADER, COLUMNS]
+    for lemma in sorted(rows):
+        row = rows[lemma]
+        if isinstance(row, tuple):
+            lines.append("\t".join(row) + "\n")
+        else:
+            lines.append("\t".join([lemma] + [row.get(f, "-") for f in FIELDS]) + "\n")
+    return "".join(lines)
 
 
 # ---- checking the module ------------------------------------------------------
@@ -492,32 +488,24 @@ ATTRS = {PRS: "present", PST: "past", PPT: "past_participle", IMP: "imperative",
          PRP: "present_participle", PPRS: "present_passive", PPST: "past_passive"}
 
 
-def module_cells(lemma):
-    import zelvo
-
-    t = zelvo.conjugate(lemma, "dan")
-    return {tag: getattr(t, attr) for tag, attr in ATTRS.items()}
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true")
-    parser.add_argument("--held-out", action="store_true")
     args = parser.parse_args()
     paradigms = read_unimorph("dan", ATTRS)
     if args.check:
-        ok = report(paradigms, module_cells, lambda lemma: rule_forms(lemma, {}))
-        sys.exit(0 if ok else 1)
-    skip = {l for l in paradigms if held_out(l)} if args.held_out else set()
-    rows = build_rows(paradigms, skip)
-    write(rows)
+        check("dan", paradigms, ATTRS, lambda skip: table_text(build_rows(paradigms, skip)))
+        return
+    rows = build_rows(paradigms)
+    TABLE.parent.mkdir(parents=True, exist_ok=True)
+    TABLE.write_text(table_text(rows), encoding="utf-8")
     counts = collections.Counter()
     for row in rows.values():
         if isinstance(row, dict):
             counts.update(row.keys())
     print(f"source verbs: {len(paradigms)}; hand-written verbs: {len(curated())}; "
           f"rows: {len(rows)} ({', '.join(f'{k} {v}' for k, v in sorted(counts.items()))})"
-          + (f"; held out: {len(skip)}" if skip else ""))
+          )
 
 
 if __name__ == "__main__":

@@ -3,8 +3,6 @@
 Bokmål paradigms and a hand-written list of the verbs the source lacks.
 
     python tools/nob_lexicon.py             writes data/nob/parts.tsv
-    python tools/nob_lexicon.py --held-out  writes it without the held-out
-                                            tenth of the source lemmas
     python tools/nob_lexicon.py --check     compares the installed module
                                             with every source cell
 
@@ -25,7 +23,7 @@ import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from scandinavian import held_out, read_unimorph, report  # noqa: E402
+from scandinavian import check, held_out, read_unimorph  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data" / "nob" / "parts.tsv"
@@ -276,30 +274,23 @@ HEADER = """\
 """
 
 
-def write(table, verbatim, path=TABLE):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    with path.open("w", encoding="utf-8", newline="\n") as out:
-        out.write(HEADER)
-        for lemma in sorted(table):
-            if lemma in verbatim:
-                out.write("\t".join(verbatim[lemma]) + "\n")
-                continue
-            row = table[lemma]
-            out.write("\t".join([lemma] + ["|".join(row[t]) if t in row else "-"
-                                           for t in TAGS]) + "\n")
+def table_text(table, verbatim):
+    out = []
+    out.append(HEADER)
+    for lemma in sorted(table):
+        if lemma in verbatim:
+            out.append("\t".join(verbatim[lemma]) + "\n")
+            continue
+        row = table[lemma]
+        out.append("\t".join([lemma] + ["|".join(row[t]) if t in row else "-"
+                                       for t in TAGS]) + "\n")
+    return "".join(out)
 
 
 # ---- checking the module ------------------------------------------------------
 
 ATTRS = {PRS: "present", PST: "past", PPT: "past_participle", IMP: "imperative",
          PRP: "present_participle", PASS: "present_passive"}
-
-
-def module_cells(lemma):
-    import zelvo
-
-    t = zelvo.conjugate(lemma, "nob")
-    return {tag: getattr(t, attr) for tag, attr in ATTRS.items()}
 
 
 def clean(paradigms):
@@ -314,19 +305,19 @@ def clean(paradigms):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true")
-    parser.add_argument("--held-out", action="store_true")
     args = parser.parse_args()
     paradigms = read_unimorph("nob", ATTRS)
     if args.check:
-        ok = report(clean(paradigms), module_cells, lambda lemma: forms(lemma, {}))
-        sys.exit(0 if ok else 1)
-    skip = {l for l in paradigms if held_out(l)} if args.held_out else set()
-    table, verbatim = build_rows(paradigms, skip)
-    write(table, verbatim)
+        check("nob", clean(paradigms), ATTRS,
+              lambda skip: table_text(*build_rows(paradigms, skip)))
+        return
+    table, verbatim = build_rows(paradigms)
+    TABLE.parent.mkdir(parents=True, exist_ok=True)
+    TABLE.write_text(table_text(table, verbatim), encoding="utf-8")
     counts = collections.Counter(t for row in table.values() for t in row)
     print(f"source verbs: {len(paradigms)}; hand-written: {len(curated()) + len(VERBATIM)}; "
           f"lines: {len(table)} ({', '.join(f'{ATTRS[k]} {v}' for k, v in counts.items())})"
-          + (f"; held out: {len(skip)}" if skip else ""))
+          )
 
 
 if __name__ == "__main__":

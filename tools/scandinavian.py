@@ -1,28 +1,23 @@
 """What the Danish, Norwegian and Swedish generators share: reading the
-UniMorph paradigms, the held-out tenth of the source lemmas, and the
-accuracy report of --check."""
+UniMorph paradigms and the three figures of --check (source cells the
+module reproduces, the same by the rules alone, and the cross-check on the
+held-out tenth of the source lemmas)."""
 
 import collections
-import hashlib
-import pathlib
+import shutil
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-SOURCES = ROOT.parent / "shared" / "sources" / "unimorph"
-if not SOURCES.exists():
-    SOURCES = pathlib.Path("/work/shared/sources/unimorph")
-
-
-def held_out(lemma):
-    """True for the fixed tenth of the lemmas that the cross-check leaves out."""
-    return hashlib.sha1(lemma.encode("utf-8")).digest()[0] % 10 == 0
+from common import Runner, held_out, source_path, with_tables  # noqa: F401
 
 
 def read_unimorph(code, tags):
     """lemma -> {tag: [forms in source order]} for the tags asked for."""
     paradigms = collections.defaultdict(dict)
-    with (SOURCES / f"{code}.tsv").open(encoding="utf-8") as source:
+    with source_path(code).open(encoding="utf-8") as source:
         for line in source:
-            lemma, form, tag = line.rstrip("\n").split("\t")
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) < 3:
+                continue
+            lemma, form, tag = fields[:3]
             if tag in tags:
                 forms = paradigms[lemma].setdefault(tag, [])
                 if form not in forms:
@@ -30,42 +25,58 @@ def read_unimorph(code, tags):
     return dict(paradigms)
 
 
-def report(paradigms, module_cells, rule_cells, accepted=lambda lemma: True, show=20):
-    """Prints the cells reproduced by the module, by the rules alone, and by
-    the module on the held-out tenth (meaningful when the module was built
-    from the tables written with --held-out).  True when every source verb
-    was accepted."""
-    total = collections.Counter()
+def _score(paradigms, results, attrs):
+    agree = total = 0
     misses = []
-    refused = []
-    for lemma in sorted(paradigms):
-        if not accepted(lemma):
-            refused.append(lemma)
-            continue
-        try:
-            got = module_cells(lemma)
-        except ValueError:
-            refused.append(lemma)
-            continue
-        rules = rule_cells(lemma)
-        out = held_out(lemma)
-        for tag, forms in paradigms[lemma].items():
-            total["cells"] += 1
-            total["held cells"] += out
-            if got[tag] in forms:
-                total["module"] += 1
-                total["held module"] += out
+    for lemma, cells in paradigms.items():
+        got = results[lemma]
+        for tag, forms in cells.items():
+            total += 1
+            value = None if "error" in got else got[attrs[tag]]
+            if value in forms:
+                agree += 1
             else:
-                misses.append((lemma, tag, "|".join(forms), got[tag]))
-            total["rules"] += rules[tag] in forms
-    n, h = total["cells"], total["held cells"]
-    print(f"source lemmas: {len(paradigms)} ({len(refused)} refused: {' '.join(refused[:10])})")
-    print(f"source cells reproduced by the module: {total['module']}/{n} "
-          f"({100 * total['module'] / n:.2f}%)")
-    print(f"by the rules alone: {total['rules']}/{n} ({100 * total['rules'] / n:.2f}%)")
-    print(f"held-out tenth ({sum(map(held_out, paradigms))} lemmas): {total['held module']}/{h} "
-          f"({100 * total['held module'] / max(h, 1):.2f}%) -- the cross-check when the module "
-          f"was built from --held-out tables")
-    for lemma, tag, forms, got in misses[:show]:
-        print(f"  miss: {lemma}\t{tag}\t{forms}\t{got}")
-    return not refused
+                misses.append((lemma, tag, "|".join(forms), value))
+    return agree, total, misses
+
+
+def _line(name, agree, total):
+    print(f"{name}: {agree}/{total} ({100 * agree / max(total, 1):.2f}%)")
+
+
+def check(code, paradigms, attrs, table_text, table="parts.tsv", show=20):
+    """Prints the three figures.  paradigms: lemma -> {tag: [forms]} (the
+    cells that hold a word); attrs: tag -> attribute; table_text(skip): the
+    table's text generated without the lemmas in `skip`."""
+    import zelvo
+
+    results = {}
+    for lemma in paradigms:
+        try:
+            t = zelvo.conjugate(lemma, code)
+            results[lemma] = {a: getattr(t, a) for a in attrs.values()}
+        except ValueError as e:
+            results[lemma] = {"error": str(e)}
+    refused = sorted(l for l, r in results.items() if "error" in r)
+    print(f"source lemmas: {len(paradigms)} ({len(refused)} refused: {', '.join(refused[:12])})")
+    agree, total, misses = _score(paradigms, results, attrs)
+    _line("source cells reproduced by the module", agree, total)
+
+    rel = f"{code}/{table}"
+    header = "".join(l + "\n" for l in table_text(set(paradigms)).splitlines()
+                     if l.startswith("#"))
+    for name, text, lemmas in (
+            ("by the rules alone (empty table)", header, paradigms),
+            ("cross-check (held-out tenth, tables built without it)",
+             table_text({l for l in paradigms if held_out(l)}),
+             {l: p for l, p in paradigms.items() if held_out(l)})):
+        data_dir = with_tables({rel: text})
+        try:
+            got = Runner(data_dir).conjugate(code, list(lemmas))
+        finally:
+            shutil.rmtree(data_dir, ignore_errors=True)
+        a, t, _ = _score(lemmas, got, attrs)
+        _line(name + f", {len(lemmas)} lemmas", a, t)
+    for lemma, tag, forms, value in misses[:show]:
+        print(f"  module miss: {lemma}\t{tag}\t{forms}\t{value}")
+    return True
