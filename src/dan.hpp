@@ -1,5 +1,8 @@
 // Danish: single forms (no person or number agreement) of the active voice
 // and the s-passive; a deponent in -s has no active imperative.
+//
+//   zelvo.conjugate("spise", "dan").past -> "spiste"
+//   zelvo.conjugate("tage", "dan").past_passive -> "toges"
 #pragma once
 
 #include <expected>

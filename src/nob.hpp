@@ -1,6 +1,9 @@
 // Norwegian Bokmål: single forms (no person or number agreement) and the
 // s-passive present; a verb in -s has only the forms its lexicon line gives
 // besides its present and passive.
+//
+//   zelvo.conjugate("vite", "nob").present -> "veit"
+//   zelvo.conjugate("oppta", "nob").past -> "opptok"
 #pragma once
 
 #include <expected>
