@@ -42,7 +42,8 @@ bool ends_in_vowel_e(std::string_view s) {
 }
 
 // Past and participle of a verb without a line, guessed from the shape of
-// its infinitive: skrive -> skrev, skrevet; bite -> bet, bitt; dreie -> dreiet; sy, tro -> sydde, sydd; studere ->
+// its infinitive: skrive -> skrev, skrevet; bite -> bet, bitt; veie, pløye
+// -> veide, pløyde; true -> truet; sy, tro -> sydde, sydd; studere ->
 // studerte, studert; fylle, kjenne -> fylte, kjente; leve -> levde, levd;
 // dele, lese, kjøpe -> delte, leste, kjøpte; anything else (kaste, glemme)
 // -> kastet, kastet.
@@ -67,6 +68,10 @@ bool is_strong_i(std::string_view i) {
 }
 
 Weak weak_forms(std::string_view i) {
+  if (i.ends_with("eie") || i.ends_with("øye")) {
+    const std::string_view s = i.substr(0, i.size() - 1);
+    return {concat(s, "de"), concat(s, "d")};
+  }
   if (ends_in_vowel_e(i)) {
     std::string s = concat(i.substr(0, i.size() - 1), "et");
     return {s, s};

@@ -46,7 +46,8 @@ def test_tables(word, expected):
         # the weak class guessed from the shape of an unlisted verb
         ("telefonere", "telefonerte", "telefonert", "telefoner"),
         ("flørte", "flørtet", "flørtet", "flørt"),
-        ("dreie", "dreiet", "dreiet", "drei"),
+        ("dreie", "dreide", "dreid", "drei"),
+        ("true", "truet", "truet", "tru"),
         ("sy", "sydde", "sydd", "sy"),
         ("snu", "snudde", "snudd", "snu"),
         ("pipe", "pep", "pepet", "pip"),

@@ -71,7 +71,9 @@ def strong_i(i):
 
 def guess(i):
     """Past and participle of a weak verb without a line, from its shape."""
-    if len(i) > 2 and i.endswith("e") and i[-2] in VOWELS:  # dreie, fordøye
+    if i.endswith(("eie", "øye")):  # veie, pløye: veide, veid
+        return i[:-1] + "de", i[:-1] + "d"
+    if len(i) > 2 and i.endswith("e") and i[-2] in VOWELS:  # true, skye
         return i[:-1] + "et", i[:-1] + "et"
     if i[-1] in VOWELS and i[-1] != "e":  # sy, tro, spå
         return i + "dde", i + "dd"
