@@ -1,5 +1,7 @@
 #include "afr.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::afr {
 
 namespace {
@@ -18,7 +20,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "AfrikaansConjugation",
       "The conjugation table of one Afrikaans verb (single forms — no\n"

@@ -1,5 +1,7 @@
 #include "amh.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::amh {
 
 namespace {
@@ -17,7 +19,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "AmharicConjugation", "The conjugation table of one Amharic verb.",
       kAttributes);

@@ -7,7 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::amh {
 
@@ -22,6 +23,9 @@ struct Table {
   std::array<std::optional<std::string>, 8> jussive;
 };
 
-const python::ClassSpec& class_spec();
+// Not built yet: the class exists, conjugate raises NotImplementedError.
+struct Language : Unbuilt {
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::amh

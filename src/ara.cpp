@@ -1,5 +1,7 @@
 #include "ara.hpp"
 
+#include "python/record.hpp"
+
 #include <algorithm>
 
 #include "embedded.hpp"
@@ -848,7 +850,14 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+bool Language::writes(char32_t c) {
+  // The Arabic letters, hamza seats and the vowel marks (harakat, shadda,
+  // sukun, dagger alif); not the Arabic digits or punctuation.
+  return (c >= 0x0621 && c <= 0x064A) || (c >= 0x064B && c <= 0x0652) || c == 0x0670 ||
+         c == 0x0671;
+}
+
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "ArabicConjugation",
       "The conjugation table of one Modern Standard Arabic verb.",

@@ -18,7 +18,8 @@
 #include <vector>
 
 #include "lexicon.hpp"
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::ara {
 
@@ -105,6 +106,15 @@ struct Table {
   static Table build(const Verb& verb);
 };
 
-const python::ClassSpec& class_spec();
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = ara::Verb;
+  using Table = ara::Table;
+  using Error = ara::Error;
+  static constexpr auto analyse = &Verb::from_lemma;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::ara

@@ -1,5 +1,7 @@
 #include "aze.hpp"
 
+#include "python/record.hpp"
+
 #include "embedded.hpp"
 #include "unicode.hpp"
 #include "text.hpp"
@@ -28,7 +30,7 @@ bool has_ending(std::string_view word) { return word.ends_with("maq") || word.en
 
 const lexicon::RowTable& overrides() {
   static const lexicon::RowTable table =
-      lexicon::parse_row_table(embedded::text("aze/overrides.tsv"), lexicon::tags::aze);
+      lexicon::parse_row_table(embedded::text("aze/overrides.tsv"), kTags);
   return table;
 }
 
@@ -112,11 +114,11 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
   if (tag == "V;NFIN") return infinitive;
   if (tag == "V;IMP;2;SG") return stem;
   if (tag == "V;IMP;2;PL") return concat({stem, h.y, h.a4, "n"});
-  auto parts = lexicon::split(tag, ';');
-  if (parts.size() < 2) return std::nullopt;
+  lexicon::Features parts = lexicon::features_of(tag);
+  if (parts.size < 2) return std::nullopt;
   std::string_view tense = parts[1];
-  std::string_view person = parts.size() > 2 ? parts[2] : "";
-  std::string_view number = parts.size() > 3 ? parts[3] : "";
+  std::string_view person = parts[2];
+  std::string_view number = parts[3];
   std::string ending = productive(tense, person, number, h);
   if (tense == "PRS") return concat({stem, h.y, h.a4, "r", ending});
   if (tense == "AOR") return concat({stem, h.y, h.a2, "r", ending});
@@ -133,14 +135,13 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
 
 Table Table::build(const Verb& verb) {
   auto form = [&verb](std::string_view tag) { return verb.form(tag); };
-  const auto& tags = lexicon::tags::aze;
   return Table{
       verb.infinitive,
-      lexicon::cells_for<6>(tags, 0, form),
-      lexicon::cells_for<6>(tags, 6, form),
-      lexicon::cells_for<6>(tags, 12, form),
-      lexicon::cells_for<6>(tags, 18, form),
-      lexicon::cells_for<2>(tags, 24, form),
+      lexicon::cells<kPresent>(kTags, form),
+      lexicon::cells<kPast>(kTags, form),
+      lexicon::cells<kFuture>(kTags, form),
+      lexicon::cells<kAorist>(kTags, form),
+      lexicon::cells<kImperative>(kTags, form),
   };
 }
 
@@ -159,7 +160,11 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"əçğıöşüƏÇĞİÖŞÜ");
+}
+
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "AzerbaijaniConjugation",
       "The conjugation table of one Azerbaijani verb, cell by cell from its\n"

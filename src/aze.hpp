@@ -12,7 +12,8 @@
 #include <string_view>
 
 #include "lexicon.hpp"
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::aze {
 
@@ -56,6 +57,19 @@ struct Verb {
   std::optional<std::string> rule(std::string_view tag) const;
 };
 
+// The feature tags of the override table's columns, in column order.
+inline constexpr std::array<std::string_view, 27> kTags = {
+    "V;PRS;1;SG", "V;PRS;2;SG", "V;PRS;3;SG", "V;PRS;1;PL", "V;PRS;2;PL", "V;PRS;3;PL",
+    "V;PST;1;SG", "V;PST;2;SG", "V;PST;3;SG", "V;PST;1;PL", "V;PST;2;PL", "V;PST;3;PL",
+    "V;FUT;1;SG", "V;FUT;2;SG", "V;FUT;3;SG", "V;FUT;1;PL", "V;FUT;2;PL", "V;FUT;3;PL",
+    "V;AOR;1;SG", "V;AOR;2;SG", "V;AOR;3;SG", "V;AOR;1;PL", "V;AOR;2;PL", "V;AOR;3;PL",
+    "V;IMP;2;SG", "V;IMP;2;PL", "V;NFIN",
+};
+
+// The columns of each row of the table.
+inline constexpr lexicon::TagRange kPresent{0, 6}, kPast{6, 6}, kFuture{12, 6}, kAorist{18, 6},
+    kImperative{24, 2};
+
 struct Table {
   std::string infinitive;
   std::array<std::optional<std::string>, 6> present;
@@ -67,6 +81,15 @@ struct Table {
   static Table build(const Verb& verb);
 };
 
-const python::ClassSpec& class_spec();
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = aze::Verb;
+  using Table = aze::Table;
+  using Error = aze::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::aze

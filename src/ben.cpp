@@ -1,5 +1,7 @@
 #include "ben.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::ben {
 
 namespace {
@@ -25,7 +27,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "BengaliConjugation",
       "The conjugation of one Bengali verb (see `zelvo::ben`). Every\n"

@@ -1,5 +1,7 @@
 #include "bul.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::bul {
 
 namespace {
@@ -21,7 +23,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "BulgarianConjugation",
       "The conjugation table of one Bulgarian verb, named by its 1sg present.\n"

@@ -1,5 +1,7 @@
 #include "cat.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::cat {
 
 namespace {
@@ -23,7 +25,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "CatalanConjugation",
       "The full conjugation table of one Catalan verb. Rows are\n"

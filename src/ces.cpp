@@ -1,5 +1,7 @@
 #include "ces.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::ces {
 
 namespace {
@@ -20,7 +22,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "CzechConjugation",
       "The full conjugation table of one Czech verb. Person rows are\n"

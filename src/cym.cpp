@@ -1,5 +1,7 @@
 #include "cym.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::cym {
 
 namespace {
@@ -19,7 +21,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "WelshConjugation", "The conjugation table of one Welsh verb.",
       kAttributes);

@@ -1,5 +1,7 @@
 #include "dan.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::dan {
 
 namespace {
@@ -20,7 +22,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "DanishConjugation",
       "The full conjugation table of one Danish verb (single forms — no\n"

@@ -5,11 +5,22 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <string>
 
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::ell {
+
+// The feature tags of the override table's columns, in column order.
+inline constexpr std::array<std::string_view, 21> kTags = {
+    "V;1;SG;IPFV;PRS", "V;2;SG;IPFV;PRS", "V;3;SG;IPFV;PRS", "V;1;PL;IPFV;PRS",
+    "V;2;PL;IPFV;PRS", "V;3;PL;IPFV;PRS", "V;1;SG;IPFV;PST", "V;2;SG;IPFV;PST",
+    "V;3;SG;IPFV;PST", "V;1;PL;IPFV;PST", "V;2;PL;IPFV;PST", "V;3;PL;IPFV;PST",
+    "V;1;SG;PFV;PST", "V;2;SG;PFV;PST", "V;3;SG;PFV;PST", "V;1;PL;PFV;PST", "V;2;PL;PFV;PST",
+    "V;3;PL;PFV;PST", "V;2;SG;IMP", "V;2;PL;IMP", "V;PTCP",
+};
 
 struct Table {
   std::string present;  // the first person singular present (the lemma)
@@ -20,6 +31,9 @@ struct Table {
   std::optional<std::string> gerund;
 };
 
-const python::ClassSpec& class_spec();
+// Not built yet: the class exists, conjugate raises NotImplementedError.
+struct Language : Unbuilt {
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::ell

@@ -1,5 +1,7 @@
 #include "eng.hpp"
 
+#include "python/record.hpp"
+
 #include <vector>
 
 #include "embedded.hpp"
@@ -189,7 +191,11 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) || c == U'-' || c == U'\'';
+}
+
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "EnglishConjugation", "The full conjugation table of one English verb.",
       kAttributes);

@@ -1,5 +1,7 @@
 #include "epo.hpp"
 
+#include "python/record.hpp"
+
 #include "unicode.hpp"
 
 namespace zelvo::epo {
@@ -83,7 +85,11 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"ĉĝĥĵŝŭĈĜĤĴŜŬ-");
+}
+
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "EsperantoConjugation", "The conjugation table of one Esperanto verb.",
       kAttributes);

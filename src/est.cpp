@@ -1,5 +1,7 @@
 #include "est.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::est {
 
 namespace {
@@ -25,7 +27,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "EstonianConjugation",
       "The full conjugation table of one Estonian verb. Six-slot rows\n"

@@ -1,5 +1,7 @@
 #include "fao.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::fao {
 
 namespace {
@@ -18,7 +20,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "FaroeseConjugation", "The conjugation table of one Faroese verb.",
       kAttributes);

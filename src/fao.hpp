@@ -5,11 +5,20 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <string>
 
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::fao {
+
+// The feature tags of the override table's columns, in column order.
+inline constexpr std::array<std::string_view, 14> kTags = {
+    "V;NFIN", "V;IND;PRS;1;SG", "V;IND;PRS;2;SG", "V;IND;PRS;3;SG", "V;IND;PRS;3",
+    "V;IND;PST;1;SG", "V;IND;PST;2;SG", "V;IND;PST;3;SG", "V;IND;PST;3", "V;IMP;2;SG",
+    "V;IMP;2;PL", "V.CVB", "V.PTCP.PRS", "V.PTCP.PST",
+};
 
 struct Table {
   std::string infinitive;
@@ -21,6 +30,9 @@ struct Table {
   std::optional<std::string> past_participle;
 };
 
-const python::ClassSpec& class_spec();
+// Not built yet: the class exists, conjugate raises NotImplementedError.
+struct Language : Unbuilt {
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::fao

@@ -1,5 +1,7 @@
 #include "fin.hpp"
 
+#include "python/record.hpp"
+
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "unicode.hpp"
@@ -50,6 +52,23 @@ int last_harmonic_vowel(std::string_view word) {
   return 0;
 }
 
+// A Finnish infinitive ends in -a or -ä after a stem that holds a vowel
+// (puhua, olla, tehdä, juoda): a bare letter or a lone ending leaves no stem
+// to conjugate.
+bool has_infinitive_shape(std::string_view word) {
+  char32_t last = utf8::last_code_point(word);
+  if (last != U'a' && last != U'ä') return false;
+  for (char32_t c : utf8::code_points(drop_last(word, 1))) {
+    switch (c) {
+      case U'a': case U'e': case U'i': case U'o': case U'u': case U'y': case U'ä': case U'ö':
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
 std::optional<std::string_view> cell(std::string_view field) {
   if (!lexicon::has_value(field)) return std::nullopt;
   return field;
@@ -72,16 +91,20 @@ const std::unordered_map<std::string_view, Row>& rows() {
   return table;
 }
 
-std::optional<Verb> Verb::from_infinitive(std::string_view text) {
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string word(unicode::trim(unicode::to_lower(text)));
-  if (word.empty()) return std::nullopt;
+  if (word.empty()) return std::unexpected(Error{});
   for (char32_t c : utf8::code_points(word)) {
-    if (unicode::is_white_space(c)) return std::nullopt;
-    if (c != U'-' && !unicode::is_alphabetic(c)) return std::nullopt;
+    if (unicode::is_white_space(c)) return std::unexpected(Error{});
+    if (c != U'-' && !unicode::is_alphabetic(c)) return std::unexpected(Error{});
   }
   Verb verb{std::move(word), Row{}};
   const auto& table = rows();
-  if (auto it = table.find(verb.infinitive); it != table.end()) verb.row = it->second;
+  if (auto it = table.find(verb.infinitive); it != table.end()) {
+    verb.row = it->second;
+  } else if (!has_infinitive_shape(verb.infinitive)) {
+    return std::unexpected(Error{});
+  }
   return verb;
 }
 
@@ -315,7 +338,11 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"åäöšžÅÄÖŠŽ-");
+}
+
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "FinnishConjugation",
       "The full conjugation table of one Finnish verb. Six-slot rows run\n"

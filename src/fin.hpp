@@ -10,12 +10,14 @@
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::fin {
 
@@ -38,11 +40,15 @@ struct Row {
 // The lexicon: infinitive -> row, parsed once on first use.
 const std::unordered_map<std::string_view, Row>& rows();
 
+struct Error {
+  std::string message() const { return "not a Finnish infinitive"; }
+};
+
 struct Verb {
   std::string infinitive;  // lower-cased and trimmed
   Row row;                 // all cells absent when the verb is not listed
 
-  static std::optional<Verb> from_infinitive(std::string_view text);
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
   // Weak-grade stem (minä sano-n), strong-grade stem (he sano-vat).
   std::string weak() const;
@@ -92,6 +98,15 @@ struct Table {
   static Table build(const Verb& verb);
 };
 
-const python::ClassSpec& class_spec();
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = fin::Verb;
+  using Table = fin::Table;
+  using Error = fin::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::fin

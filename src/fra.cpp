@@ -1,5 +1,7 @@
 #include "fra.hpp"
 
+#include "python/record.hpp"
+
 #include <algorithm>
 
 #include "embedded.hpp"
@@ -699,7 +701,14 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) ||
+         script::one_of(c, U"àâäçéèêëîïôöùûüÿœæÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸŒÆ'’-") ||
+         // accents typed as combining marks: grave, acute, circumflex, diaeresis, cedilla
+         script::one_of(c, U"\u0300\u0301\u0302\u0308\u0327");
+}
+
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "FrenchConjugation",
       "The full conjugation table of one French verb. Rows are\n"

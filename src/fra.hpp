@@ -16,7 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::fra {
 
@@ -132,6 +133,15 @@ struct Table {
   static Table build(const Verb& verb);
 };
 
-const python::ClassSpec& class_spec();
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = fra::Verb;
+  using Table = fra::Table;
+  using Error = fra::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{Error::Kind::NotAVerb}; }
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::fra

@@ -1,5 +1,7 @@
 #include "gla.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::gla {
 
 namespace {
@@ -19,7 +21,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "ScottishGaelicConjugation",
       "The full conjugation table of one Scottish Gaelic verb. Rows run\n"

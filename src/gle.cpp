@@ -1,5 +1,7 @@
 #include "gle.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::gle {
 
 namespace {
@@ -21,7 +23,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "IrishConjugation",
       "The full conjugation table of one Irish verb. Rows run [base,\n"

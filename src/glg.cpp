@@ -1,5 +1,7 @@
 #include "glg.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::glg {
 
 namespace {
@@ -25,7 +27,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "GalicianConjugation", "The conjugation table of one Galician verb.",
       kAttributes);

@@ -5,11 +5,32 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <string>
 
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::glg {
+
+// The feature tags of the override table's columns, in column order.
+inline constexpr std::array<std::string_view, 68> kTags = {
+    "V;NFIN", "V;GER", "V;PTCP;MASC;SG", "V;PTCP;FEM;SG", "V;PTCP;MASC;PL", "V;PTCP;FEM;PL",
+    "V;IND;PRS;1;SG", "V;IND;PRS;1;PL", "V;IND;PRS;2;SG", "V;IND;PRS;2;PL", "V;IND;PRS;3;SG",
+    "V;IND;PRS;3;PL", "V;IND;IPFV;1;SG", "V;IND;IPFV;1;PL", "V;IND;IPFV;2;SG",
+    "V;IND;IPFV;2;PL", "V;IND;IPFV;3;SG", "V;IND;IPFV;3;PL", "V;IND;PRET;1;SG",
+    "V;IND;PRET;1;PL", "V;IND;PRET;2;SG", "V;IND;PRET;2;PL", "V;IND;PRET;3;SG",
+    "V;IND;PRET;3;PL", "V;IND;PLUP;1;SG", "V;IND;PLUP;1;PL", "V;IND;PLUP;2;SG",
+    "V;IND;PLUP;2;PL", "V;IND;PLUP;3;SG", "V;IND;PLUP;3;PL", "V;IND;FUT;1;SG",
+    "V;IND;FUT;1;PL", "V;IND;FUT;2;SG", "V;IND;FUT;2;PL", "V;IND;FUT;3;SG", "V;IND;FUT;3;PL",
+    "V;COND;1;SG", "V;COND;1;PL", "V;COND;2;SG", "V;COND;2;PL", "V;COND;3;SG", "V;COND;3;PL",
+    "V;SBJV;PRS;1;SG", "V;SBJV;PRS;1;PL", "V;SBJV;PRS;2;SG", "V;SBJV;PRS;2;PL",
+    "V;SBJV;PRS;3;SG", "V;SBJV;PRS;3;PL", "V;SBJV;PST;1;SG", "V;SBJV;PST;1;PL",
+    "V;SBJV;PST;2;SG", "V;SBJV;PST;2;PL", "V;SBJV;PST;3;SG", "V;SBJV;PST;3;PL",
+    "V;SBJV;FUT;1;SG", "V;SBJV;FUT;1;PL", "V;SBJV;FUT;2;SG", "V;SBJV;FUT;2;PL",
+    "V;SBJV;FUT;3;SG", "V;SBJV;FUT;3;PL", "V;INF;1;SG", "V;INF;1;PL", "V;INF;2;SG",
+    "V;INF;2;PL", "V;INF;3;SG", "V;INF;3;PL", "V;IMP;2;SG", "V;IMP;2;PL",
+};
 
 struct Table {
   std::string infinitive;
@@ -29,6 +50,9 @@ struct Table {
   std::array<std::optional<std::string>, 2> imperative;  // [2sg, 2pl]
 };
 
-const python::ClassSpec& class_spec();
+// Not built yet: the class exists, conjugate raises NotImplementedError.
+struct Language : Unbuilt {
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::glg

@@ -1,5 +1,7 @@
 #include "guj.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::guj {
 
 namespace {
@@ -21,7 +23,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "GujaratiConjugation",
       "The conjugation of one Gujarati verb (see `zelvo::guj`). Person\n"

@@ -5,7 +5,8 @@
 #include <array>
 #include <string>
 
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::guj {
 
@@ -23,6 +24,9 @@ struct Table {
   std::array<std::string, 5> present_progressive;  // [1sg, 2sg, 3, 1pl, 2pl]
 };
 
-const python::ClassSpec& class_spec();
+// Not built yet: the class exists, conjugate raises NotImplementedError.
+struct Language : Unbuilt {
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::guj

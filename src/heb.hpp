@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::heb {
 
@@ -23,6 +24,9 @@ struct Table {
   std::optional<std::string> infinitive;
 };
 
-const python::ClassSpec& class_spec();
+// Not built yet: the class exists, conjugate raises NotImplementedError.
+struct Language : Unbuilt {
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::heb

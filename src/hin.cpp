@@ -1,5 +1,7 @@
 #include "hin.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::hin {
 
 namespace {
@@ -19,7 +21,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "HindiConjugation",
       "The conjugation of one Hindi verb (see `zelvo::hin`). Person rows\n"

@@ -1,5 +1,7 @@
 #include "hye.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::hye {
 
 namespace {
@@ -33,7 +35,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "ArmenianConjugation",
       "The conjugation of one Eastern Armenian verb (see `zelvo::hye`).\n"

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::ind {
 
@@ -17,6 +18,9 @@ struct Table {
   std::array<std::string, 3> derived;  // [ter-, ter-…-kan, ber-]
 };
 
-const python::ClassSpec& class_spec();
+// Not built yet: the class exists, conjugate raises NotImplementedError.
+struct Language : Unbuilt {
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::ind

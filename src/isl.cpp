@@ -1,5 +1,7 @@
 #include "isl.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::isl {
 
 namespace {
@@ -19,7 +21,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "IcelandicConjugation",
       "The synthetic active paradigm of one Icelandic verb. Person rows are\n"

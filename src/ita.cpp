@@ -1,5 +1,7 @@
 #include "ita.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::ita {
 
 namespace {
@@ -30,7 +32,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "ItalianConjugation",
       "The full conjugation table of one Italian verb. Rows are\n"

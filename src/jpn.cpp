@@ -1,5 +1,7 @@
 #include "jpn.hpp"
 
+#include "python/record.hpp"
+
 #include <array>
 
 #include "embedded.hpp"
@@ -169,7 +171,15 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+bool Language::writes(char32_t c) {
+  // Hiragana, katakana (with the long-vowel mark) and kanji, with the
+  // iteration mark 々.
+  return (c >= 0x3041 && c <= 0x309F) || (c >= 0x30A0 && c <= 0x30FF) ||
+         (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || c == 0x3005;
+}
+
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "JapaneseConjugation",
       "The conjugation of one Japanese verb: the katsuyou-kei (活用形) plus\n"

@@ -14,7 +14,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::jpn {
 
@@ -71,6 +72,20 @@ struct Table {
   static Table build(const Verb& verb);
 };
 
-const python::ClassSpec& class_spec();
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = jpn::Verb;
+  using Table = jpn::Table;
+  using Error = jpn::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  // Text broken by white space is no verb; other foreign text is no verb
+  // the lexicon knows.
+  static Error refuse(std::string_view text) {
+    return Error{unicode::has_white_space(unicode::trim(text)) ? Error::Kind::NotAVerb
+                                                                : Error::Kind::Unknown};
+  }
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::jpn

@@ -1,5 +1,7 @@
 #include "kan.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::kan {
 
 namespace {
@@ -16,7 +18,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "KannadaConjugation",
       "The finite conjugation of one Kannada verb (see `zelvo::kan`).\n"

@@ -1,5 +1,7 @@
 #include "kaz.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::kaz {
 
 namespace {
@@ -16,7 +18,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "KazakhConjugation", "The conjugation table of one Kazakh verb.",
       kAttributes);

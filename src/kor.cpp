@@ -1,5 +1,7 @@
 #include "kor.hpp"
 
+#include "python/record.hpp"
+
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "unicode.hpp"
@@ -227,7 +229,11 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+bool Language::writes(char32_t c) {
+  return c >= 0xAC00 && c <= 0xD7A3;
+}
+
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "KoreanConjugation",
       "The four whole-word surface forms of one Korean verb (see\n"

@@ -96,14 +96,41 @@ std::optional<std::string> override_or_rule(const CellMap& cells, std::string_vi
   return rule(tag);
 }
 
-// The N cells for tags[first], ..., tags[first + N - 1], each form(tag); a
-// tag past the end of the list gives an absent cell.
-template <std::size_t N, typename Form>
-std::array<std::optional<std::string>, N> cells_for(std::span<const std::string_view> tags,
-                                                    std::size_t first, Form&& form) {
-  std::array<std::optional<std::string>, N> out;
-  for (std::size_t i = 0; i < N; ++i) {
-    if (first + i < tags.size()) out[i] = form(tags[first + i]);
+// A run of consecutive columns of a tag list: the cells of one table row.
+struct TagRange {
+  std::size_t first;
+  std::size_t count;
+};
+
+// The cells for the tags of range R, each form(tag); R is checked against
+// the length of the tag list when the language is compiled.
+template <TagRange R, std::size_t M, typename Form>
+std::array<std::optional<std::string>, R.count> cells(const std::array<std::string_view, M>& tags,
+                                                      Form&& form) {
+  static_assert(R.first + R.count <= M, "tag range past the end of the tag list");
+  std::array<std::optional<std::string>, R.count> out;
+  for (std::size_t i = 0; i < R.count; ++i) out[i] = form(tags[R.first + i]);
+  return out;
+}
+
+// The ';'-separated features of a tag, as views into it (the first
+// kMaxFeatures; a tag rarely has more than six).
+struct Features {
+  static constexpr std::size_t kMaxFeatures = 10;
+  std::array<std::string_view, kMaxFeatures> items{};
+  std::size_t size = 0;
+
+  std::string_view operator[](std::size_t i) const { return i < size ? items[i] : std::string_view(); }
+};
+
+constexpr Features features_of(std::string_view tag) {
+  Features out;
+  std::size_t start = 0;
+  while (out.size < Features::kMaxFeatures) {
+    std::size_t end = tag.find(';', start);
+    out.items[out.size++] = tag.substr(start, end == std::string_view::npos ? tag.npos : end - start);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
   }
   return out;
 }
@@ -142,10 +169,5 @@ using GroupedTable = RowTable;
 
 GroupedTable parse_grouped_table(std::string_view text);
 
-// ---- The fixed tag lists of the row override tables, in column order -----
-namespace tags {
-extern const std::span<const std::string_view> aze, bel, bul, cym, ell, fao, glg, kaz, lat,
-    ltz, oci, pol, sqi, tat, tuk, uzb, ydd, mkd;
-}  // namespace tags
 
 }  // namespace zelvo::lexicon

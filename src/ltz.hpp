@@ -4,11 +4,19 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <string>
 
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::ltz {
+
+// The feature tags of the override table's columns, in column order.
+inline constexpr std::array<std::string_view, 10> kTags = {
+    "V;NFIN", "V;IND;PRS;SG;1", "V;IND;PRS;SG;2", "V;IND;PRS;SG;3", "V;IND;PRS;PL;1",
+    "V;IND;PRS;PL;2", "V;IND;PRS;PL;3", "V;IMP;2;SG", "V;IMP;2;PL", "V.PTCP;PST",
+};
 
 struct Table {
   std::string infinitive;
@@ -17,6 +25,9 @@ struct Table {
   std::optional<std::string> past_participle;
 };
 
-const python::ClassSpec& class_spec();
+// Not built yet: the class exists, conjugate raises NotImplementedError.
+struct Language : Unbuilt {
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::ltz

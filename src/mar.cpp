@@ -1,5 +1,7 @@
 #include "mar.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::mar {
 
 namespace {
@@ -22,7 +24,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "MarathiConjugation",
       "The conjugation of one Marathi verb (see `zelvo::mar`). Person rows\n"

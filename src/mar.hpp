@@ -6,7 +6,8 @@
 #include <array>
 #include <string>
 
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::mar {
 
@@ -25,6 +26,9 @@ struct Table {
   std::array<std::string, 5> imperative;  // [2sg, 2pl, 1, 3sg, 3pl]
 };
 
-const python::ClassSpec& class_spec();
+// Not built yet: the class exists, conjugate raises NotImplementedError.
+struct Language : Unbuilt {
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::mar

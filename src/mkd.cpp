@@ -1,5 +1,7 @@
 #include "mkd.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::mkd {
 
 namespace {
@@ -19,7 +21,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "MacedonianConjugation",
       "The full conjugation table of one Macedonian verb. No infinitive\n"

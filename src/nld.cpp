@@ -1,5 +1,7 @@
 #include "nld.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::nld {
 
 namespace {
@@ -17,7 +19,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "DutchConjugation",
       "The full conjugation table of one Dutch verb. The present row is\n"

@@ -1,5 +1,7 @@
 #include "nob.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::nob {
 
 namespace {
@@ -18,7 +20,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "NorwegianConjugation",
       "The full conjugation table of one Norwegian Bokmål verb (single\n"

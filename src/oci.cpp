@@ -1,5 +1,7 @@
 #include "oci.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::oci {
 
 namespace {
@@ -22,7 +24,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "OccitanConjugation", "The conjugation table of one Occitan verb.",
       kAttributes);

@@ -1,5 +1,7 @@
 #include "pes.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::pes {
 
 namespace {
@@ -26,7 +28,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "PersianConjugation",
       "The conjugation of one Persian verb (see `zelvo::pes`). Person rows\n"

@@ -1,5 +1,7 @@
 #include "pol.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::pol {
 
 namespace {
@@ -16,7 +18,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "PolishConjugation",
       "The conjugation table of one Polish verb. Present and future rows are\n"

@@ -1,5 +1,7 @@
 #include "por.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::por {
 
 namespace {
@@ -31,7 +33,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "PortugueseConjugation",
       "The full conjugation table of one Portuguese verb. Rows are\n"

@@ -1,5 +1,7 @@
 #include "ron.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::ron {
 
 namespace {
@@ -26,7 +28,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "RomanianConjugation",
       "The full conjugation table of one Romanian verb. Rows are\n"

@@ -1,5 +1,7 @@
 #include "rus.hpp"
 
+#include "python/record.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
@@ -285,7 +287,11 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+bool Language::writes(char32_t c) {
+  return (c >= U'а' && c <= U'я') || (c >= U'А' && c <= U'Я') || c == U'ё' || c == U'Ё';
+}
+
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "RussianConjugation",
       "The finite conjugation of one Russian verb. Person rows are\n"

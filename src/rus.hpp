@@ -16,7 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::rus {
 
@@ -82,6 +83,15 @@ std::string_view drop_last(std::string_view text, std::size_t n);
 // The last character is ж, ш, ч or щ.
 bool ends_with_husher(std::string_view text);
 
-const python::ClassSpec& class_spec();
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = rus::Verb;
+  using Table = rus::Table;
+  using Error = rus::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::rus

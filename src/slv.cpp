@@ -1,5 +1,7 @@
 #include "slv.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::slv {
 
 namespace {
@@ -19,7 +21,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "SlovenianConjugation",
       "The full conjugation table of one Slovenian verb. Nine-slot rows\n"

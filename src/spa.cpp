@@ -1,5 +1,7 @@
 #include "spa.hpp"
 
+#include "python/record.hpp"
+
 #include <algorithm>
 
 #include "embedded.hpp"
@@ -842,7 +844,13 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"áéíóúüñÁÉÍÓÚÜÑ") ||
+         // accents typed as combining marks: acute, diaeresis, tilde
+         script::one_of(c, U"\u0301\u0308\u0303");
+}
+
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "SpanishConjugation",
       "The full conjugation table of one Spanish verb. Rows are\n"

@@ -19,7 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::spa {
 
@@ -145,6 +146,15 @@ struct Table {
 std::string_view lexicon();  // irregular bases
 std::string_view classes();  // stem-changing verbs
 
-const python::ClassSpec& class_spec();
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = spa::Verb;
+  using Table = spa::Table;
+  using Error = spa::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{Error::Kind::NotAVerb}; }
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::spa

@@ -1,5 +1,7 @@
 #include "swa.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::swa {
 
 namespace {
@@ -22,7 +24,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "SwahiliConjugation",
       "The person-core conjugation of one Swahili verb. Person rows are\n"

@@ -1,5 +1,7 @@
 #include "swe.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::swe {
 
 namespace {
@@ -27,7 +29,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "SwedishConjugation", "The principal parts of one Swedish verb.",
       kAttributes);

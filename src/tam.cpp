@@ -1,5 +1,7 @@
 #include "tam.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::tam {
 
 namespace {
@@ -22,7 +24,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "TamilConjugation",
       "The conjugation of one Tamil verb (see `zelvo::tam`). Finite rows\n"

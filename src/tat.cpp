@@ -1,5 +1,7 @@
 #include "tat.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::tat {
 
 namespace {
@@ -17,7 +19,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "TatarConjugation", "The conjugation table of one Tatar verb.",
       kAttributes);

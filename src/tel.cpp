@@ -1,5 +1,7 @@
 #include "tel.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::tel {
 
 namespace {
@@ -16,7 +18,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "TeluguConjugation",
       "The finite conjugation of one Telugu verb (see `zelvo::tel`).\n"

@@ -1,5 +1,7 @@
 #include "tgl.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::tgl {
 
 namespace {
@@ -14,7 +16,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "TagalogConjugation",
       "The conjugation of one Tagalog verb (see `zelvo::tgl`). Each voice\n"

@@ -1,5 +1,7 @@
 #include "tur.hpp"
 
+#include "python/record.hpp"
+
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "unicode.hpp"
@@ -236,7 +238,11 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"çğıöşüâîûÇĞİÖŞÜÂÎÛ");
+}
+
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "TurkishConjugation",
       "The conjugation of one Turkish verb (see `zelvo::tur`). Person rows\n"

@@ -1,5 +1,7 @@
 #include "ukr.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::ukr {
 
 namespace {
@@ -15,7 +17,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "UkrainianConjugation",
       "The conjugation table of one Ukrainian verb. The present row is\n"

@@ -1,5 +1,7 @@
 #include "urd.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::urd {
 
 namespace {
@@ -19,7 +21,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "UrduConjugation",
       "The conjugation of one Urdu verb (see `zelvo::urd`). Urdu is\n"

@@ -6,7 +6,8 @@
 #include <array>
 #include <string>
 
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::urd {
 
@@ -21,6 +22,9 @@ struct Table {
   std::array<std::string, 3> perfective;  // [masc sg, masc pl, fem]
 };
 
-const python::ClassSpec& class_spec();
+// Not built yet: the class exists, conjugate raises NotImplementedError.
+struct Language : Unbuilt {
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::urd

@@ -1,5 +1,7 @@
 #include "uzb.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::uzb {
 
 namespace {
@@ -17,7 +19,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "UzbekConjugation",
       "The conjugation table of one Uzbek verb. Each row (present, past,\n"

@@ -4,13 +4,21 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <string>
 
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::uzb {
 
 // Every row is [3sg, 3pl].
+// The feature tags of the override table's columns, in column order.
+inline constexpr std::array<std::string_view, 11> kTags = {
+    "V;PRS;3;SG", "V;PRS;3;PL", "V;PST;3;SG", "V;PST;3;PL", "V;FUT;3;SG", "V;FUT;3;PL",
+    "V;AOR;3;SG", "V;AOR;3;PL", "V;IMP;3;SG", "V;IMP;3;PL", "V;NFIN",
+};
+
 struct Table {
   std::string infinitive;
   std::array<std::optional<std::string>, 2> present;
@@ -20,6 +28,9 @@ struct Table {
   std::array<std::optional<std::string>, 2> imperative;
 };
 
-const python::ClassSpec& class_spec();
+// Not built yet: the class exists, conjugate raises NotImplementedError.
+struct Language : Unbuilt {
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::uzb

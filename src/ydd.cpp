@@ -1,5 +1,7 @@
 #include "ydd.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::ydd {
 
 namespace {
@@ -16,7 +18,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "YiddishConjugation", "The conjugation table of one Yiddish verb.",
       kAttributes);

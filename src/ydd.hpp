@@ -4,11 +4,19 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <string>
 
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::ydd {
+
+// The feature tags of the override table's columns, in column order.
+inline constexpr std::array<std::string_view, 11> kTags = {
+    "V;PRS;1;SG", "V;PRS;2;SG", "V;PRS;3;SG", "V;PRS;1;PL", "V;PRS;2;PL", "V;PRS;3;PL",
+    "V;IMP;2;SG", "V;IMP;2;PL", "V.PTCP;PRS", "V.PTCP;PST", "V;NFIN",
+};
 
 struct Table {
   std::string infinitive;
@@ -18,6 +26,9 @@ struct Table {
   std::optional<std::string> past_participle;
 };
 
-const python::ClassSpec& class_spec();
+// Not built yet: the class exists, conjugate raises NotImplementedError.
+struct Language : Unbuilt {
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::ydd

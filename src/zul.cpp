@@ -1,5 +1,7 @@
 #include "zul.hpp"
 
+#include "python/record.hpp"
+
 namespace zelvo::zul {
 
 namespace {
@@ -20,7 +22,7 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-const python::ClassSpec& class_spec() {
+const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "ZuluConjugation", "The conjugation table of one Zulu verb.",
       kAttributes);

@@ -5,7 +5,8 @@
 #include <array>
 #include <string>
 
-#include "python/record.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::zul {
 
@@ -22,6 +23,9 @@ struct Table {
   std::array<std::string, 6> participle;
 };
 
-const python::ClassSpec& class_spec();
+// Not built yet: the class exists, conjugate raises NotImplementedError.
+struct Language : Unbuilt {
+  static const python::ClassSpec& class_spec();
+};
 
 }  // namespace zelvo::zul

@@ -206,9 +206,9 @@ def test_present_participle(word, participle):
 @pytest.mark.parametrize("variant, same_as", [
     ("  machen ", "machen"), ("Machen", "machen"), ("MACHEN", "machen"),
     ("zu gehen", "gehen"), ("Zu gehen", "gehen"), ("aufzustehen", "aufstehen"),
-    ("sich\u00a0 waschen", "sich waschen"), ("Sich waschen", "sich waschen"),
+    ("sich  waschen", "sich waschen"), ("Sich waschen", "sich waschen"),
     ("sich zu waschen", "sich waschen"), ("ÜBERSETZEN", "übersetzen"),
-    ("zu  Rad\tfahren", "Rad fahren"),
+    ("zu  Rad fahren", "Rad fahren"), ("\tRad fahren\n", "Rad fahren"),
 ])
 def test_input_normalisation(variant, same_as):
     a, b = de(variant), de(same_as)
@@ -231,7 +231,14 @@ def test_prefix_search_prefers_longest_prefix():
     ("Haus", "not a German infinitive: haus"),
     ("sich Haus", "not a German infinitive: haus"),
     ("zu", "not a German infinitive: zu"),
-    ("gehen\x00x", "not a German infinitive: gehen\x00x"),
+    # Refused before analysis: the message quotes a short escaped excerpt.
+    ("gehen\x00x", "not a German infinitive: gehen\\0x"),
+    ("ge\nhen", "not a German infinitive: ge\\nhen"),
+    ("sich\u00a0waschen", "not a German infinitive: sich\\u{a0}waschen"),
+    ("Rad\tfahren", "not a German infinitive: Rad\\tfahren"),
+    ("ge\x1b[31mhen", "not a German infinitive: ge\\u{1b}[31mhen"),
+    ("beİächeln", "not a German infinitive: beİächeln"),
+    ("spielen" * 40, "not a German infinitive: " + ("spielen" * 6)[:40] + "…"),
 ])
 def test_errors(word, message):
     with pytest.raises(ValueError) as info:

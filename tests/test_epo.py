@@ -61,13 +61,17 @@ def test_rejected(text):
     assert str(info.value) == "not an Esperanto infinitive"
 
 
+ALPHABET = set("abcdefghijklmnopqrstuvwxyzĉĝĥĵŝŭ")
+
+
 def _expected(text):
-    """The rules over Python's own character data (for letters, hyphens and
-    white space, isalpha agrees with the Alphabetic property)."""
-    word = text.strip(WHITE_SPACE).lower()
-    if len(word.encode()) < 2 or not word.endswith("i"):
+    """The rules over Python's own character data: the Esperanto letters (and
+    the other basic Latin ones), hyphens, white space only around the word."""
+    stripped = text.strip(WHITE_SPACE)
+    if any(not (c == "-" or c.lower() in ALPHABET) for c in stripped):
         return None
-    if any(c in WHITE_SPACE or not (c == "-" or c.isalpha()) for c in word):
+    word = stripped.lower()
+    if len(word.encode()) < 2 or not word.endswith("i"):
         return None
     if not any(c != "-" for c in word[:-1]):
         return None

@@ -240,9 +240,6 @@ FRONT = ("vät", "tään", "äisiin", "köön", "y")
         ("päivittäa", BACK),
         ("xyka", BACK),
         ("kaxyzä", FRONT),
-        # No back or front vowel at all: front.
-        ("pipi", FRONT),
-        ("iie", FRONT),
     ],
 )
 def test_harmony(verb, endings):
@@ -260,8 +257,6 @@ def test_harmony(verb, endings):
         ("SANOA", "sanoa"),
         ("\tÄÄNESTÄÄ\u3000", "äänestää"),
         ("keski-ikäistyä", "keski-ikäistyä"),
-        ("xyz", "xyz"),
-        ("a", "a"),
     ],
 )
 def test_accepted(text, infinitive):
@@ -274,7 +269,9 @@ def test_accepted(text, infinitive):
 
 @pytest.mark.parametrize(
     "text", ["", "   ", "sano a", "sanoa1", "sanoa!", "sa\u00a0noa", "'sanoa'", "sanoa\n x",
-             "sano_a", "\u0301"])
+             "sano_a", "\u0301",
+             # No stem before the ending -a/-ä, or no such ending at all.
+             "x", "a", "ä", "ta", "xyz", "pipi", "iie", "日a"])
 def test_refused(text):
     with pytest.raises(ValueError) as exc:
         fi(text)

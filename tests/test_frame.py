@@ -159,7 +159,6 @@ def test_attribute_docs():
         ("esti", 'EsperantoConjugation("esti")'),
         ("  ESTI ", 'EsperantoConjugation("esti")'),
         ("ŝvebi", 'EsperantoConjugation("ŝvebi")'),
-        ("केi", 'EsperantoConjugation("क\\u{947}i")'),
         ("al-veni", 'EsperantoConjugation("al-veni")'),
     ],
 )

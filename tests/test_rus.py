@@ -251,11 +251,9 @@ def test_lexicon_table_shape_and_telling_rows():
         assert serving == (["рвать"] if word == "вырвать" else [])
 
 
-def test_long_input_is_refused_or_conjugated_quickly():
-    word = "ы" * 20000 + "ть"
-    assert conj(word).non_past[0] == "ы" * 20000 + "ю"
-    with pytest.raises(ValueError):
-        conj("ы" * 20000)
+def test_long_input_is_refused():
+    with pytest.raises(ValueError, match="^not a Russian infinitive$"):
+        conj("ы" * 20000 + "ть")
 
 
 # Common verbs that once came out wrong: each case names the group that was

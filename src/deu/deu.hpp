@@ -1,16 +1,36 @@
 // German, the default language: what the dispatcher needs.
 //
-//   deu::Verb::from_infinitive(text) -> std::expected<deu::Verb, deu::Error>
-//   deu::Table::build(verb)          -> deu::Table
-//   deu::class_spec()                -> the Python class Conjugation
+//   zelvo.conjugate("aufstehen").present[0]    -> "stehe auf"
+//   zelvo.conjugate("sich freuen").perfect[0]  -> "habe mich gefreut"
 #pragma once
+
+#include <expected>
+#include <string_view>
 
 #include "deu/mod.hpp"
 #include "deu/table.hpp"
+#include "language.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::deu {
 
-using table::class_spec;
 using table::Table;
+
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = deu::Verb;
+  using Table = table::Table;
+  using Error = deu::Error;
+  static std::expected<Verb, Error> analyse(std::string_view text) {
+    return Verb::from_infinitive(text);
+  }
+  // Letters of German words (with the capital sharp s) and the hyphen.
+  static bool writes(char32_t c) {
+    return script::is_basic_latin_letter(c) || script::one_of(c, U"äöüßÄÖÜẞ-");
+  }
+  // The message carries the text, so only a short escaped excerpt of it.
+  static Error refuse(std::string_view text);
+  static constexpr auto class_spec = &table::class_spec;
+};
 
 }  // namespace zelvo::deu

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "deu/mod.hpp"
-#include "python/record.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::deu::table {
 

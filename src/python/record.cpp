@@ -1,6 +1,8 @@
 #include "python/record.hpp"
 
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 
 #include "python/quote.hpp"
@@ -121,49 +123,58 @@ PyObject* to_python(const std::optional<std::string>& value) {
   return to_python(*value);
 }
 
-PyObject* create_class(const ClassSpec& spec) {
-  // Instances find their class through the table type, so each class needs a
-  // table type of its own.
-  if (*spec.type) {
-    PyErr_Format(PyExc_RuntimeError, "%s shares its table type with another class", spec.name);
-    return nullptr;
-  }
-  // The descriptors and the qualified name must outlive the type: they are
-  // made once per class at import and kept for the life of the process.
-  auto* getset = new PyGetSetDef[spec.attributes.size() + 1]();
-  for (std::size_t i = 0; i < spec.attributes.size(); ++i) {
-    const Attribute& attribute = spec.attributes[i];
-    getset[i].name = attribute.name;
-    getset[i].get = get_attribute;
-    getset[i].set = nullptr;
-    getset[i].doc = attribute.doc;
-    getset[i].closure = const_cast<Attribute*>(&attribute);
-  }
-  auto* qualified = new std::string("zelvo.");
-  *qualified += spec.name;
+namespace {
 
+// The descriptors and the qualified name of a class must outlive its type;
+// they are made once per class and kept for the life of the process, so a
+// module loaded again (another interpreter) reuses them.
+struct ClassParts {
+  std::unique_ptr<PyGetSetDef[]> getset;
+  std::string qualified;
+};
+
+const ClassParts& parts_of(const ClassSpec& spec) {
+  // Only ever touched under the interpreter lock.
+  static std::unordered_map<const ClassSpec*, ClassParts> made;
+  auto [it, fresh] = made.try_emplace(&spec);
+  ClassParts& parts = it->second;
+  if (fresh) {
+    parts.getset = std::make_unique<PyGetSetDef[]>(spec.attributes.size() + 1);
+    for (std::size_t i = 0; i < spec.attributes.size(); ++i) {
+      const Attribute& attribute = spec.attributes[i];
+      parts.getset[i] = PyGetSetDef{attribute.name, get_attribute, nullptr, attribute.doc,
+                                    const_cast<Attribute*>(&attribute)};
+    }
+    parts.getset[spec.attributes.size()] = PyGetSetDef{};
+    parts.qualified = std::string("zelvo.") + spec.name;
+  }
+  return parts;
+}
+
+}  // namespace
+
+PyObject* create_class(PyObject* module, const ClassSpec& spec) {
+  const ClassParts& parts = parts_of(spec);
   PyType_Slot slots[] = {
       {Py_tp_doc, const_cast<char*>(spec.doc)},
-      {Py_tp_getset, getset},
+      {Py_tp_getset, parts.getset.get()},
       {Py_tp_new, reinterpret_cast<void*>(no_constructor)},
       {Py_tp_dealloc, reinterpret_cast<void*>(dealloc)},
       {Py_tp_repr, reinterpret_cast<void*>(repr)},
       {0, nullptr},
   };
   PyType_Spec type_spec = {
-      qualified->c_str(),
+      parts.qualified.c_str(),
       static_cast<int>(table_offset(spec) + spec.table_size),
       0,
       Py_TPFLAGS_DEFAULT | Py_TPFLAGS_IMMUTABLETYPE,
       slots,
   };
-  PyObject* type = PyType_FromSpec(&type_spec);
-  if (type) *spec.type = type;
-  return type;
+  return PyType_FromModuleAndSpec(module, &type_spec, nullptr);
 }
 
-PyObject* allocate_instance(const ClassSpec& spec, void** table) {
-  auto* type = reinterpret_cast<PyTypeObject*>(*spec.type);
+PyObject* allocate_instance(PyObject* type_object, const ClassSpec& spec, void** table) {
+  auto* type = reinterpret_cast<PyTypeObject*>(type_object);
   auto alloc = reinterpret_cast<allocfunc>(PyType_GetSlot(type, Py_tp_alloc));
   PyObject* self = alloc(type, 0);
   if (!self) return nullptr;

@@ -24,16 +24,9 @@
 #include <vector>
 
 #include "python/capi.hpp"
+#include "python/spec.hpp"
 
 namespace zelvo::python {
-
-using Getter = PyObject* (*)(const void* table);
-
-struct Attribute {
-  const char* name;
-  const char* doc;  // nullptr: the attribute's __doc__ is None
-  Getter get;
-};
 
 // Conversions from stored strings to new Python objects (nullptr with a
 // Python error set when the interpreter runs out of memory).
@@ -91,51 +84,20 @@ constexpr Attribute attribute(const char* name, const char* doc = nullptr) {
   return Attribute{name, doc, &get_member<Member>};
 }
 
-// Where the Python type made for a table type is kept once it exists.
+// Creates the Python type for `spec` in `module` (its __module__ and the
+// module state it can reach); called once per class when the module runs.
+PyObject* create_class(PyObject* module, const ClassSpec& spec);
+
+// Allocates an instance of `type` (made by create_class for `spec`) and
+// returns it with its table storage uninitialised; the caller constructs the
+// table there.
+PyObject* allocate_instance(PyObject* type, const ClassSpec& spec, void** table);
+
+// Moves `table` into a new instance of `type`, the class made for `spec`.
 template <typename Table>
-struct TypeSlot {
-  static inline PyObject* type = nullptr;
-};
-
-struct ClassSpec {
-  const char* name;  // the Python class name, e.g. "FrenchConjugation"
-  const char* doc;   // the class docstring
-  std::span<const Attribute> attributes;
-  // The repr shows the first attribute; a class may also name one more
-  // attribute that follows it as ", name=value" (German: the auxiliary).
-  const char* repr_keyword;
-  std::size_t table_size;
-  std::size_t table_align;
-  void (*destroy)(void* table);
-  PyObject** type;  // the class, once create_class has made it
-
-  template <typename Table>
-  static constexpr ClassSpec of(const char* name, const char* doc,
-                                std::span<const Attribute> attributes,
-                                const char* repr_keyword = nullptr) {
-    return ClassSpec{name,
-                     doc,
-                     attributes,
-                     repr_keyword,
-                     sizeof(Table),
-                     alignof(Table),
-                     [](void* table) { static_cast<Table*>(table)->~Table(); },
-                     &TypeSlot<Table>::type};
-  }
-};
-
-// Creates the Python type for `spec`; called once per class at import.
-PyObject* create_class(const ClassSpec& spec);
-
-// Allocates an instance of the class created for `spec` and returns it with
-// its table storage uninitialised; the caller constructs the table there.
-PyObject* allocate_instance(const ClassSpec& spec, void** table);
-
-// Moves `table` into a new instance of the class created for `spec`.
-template <typename Table>
-PyObject* make_instance(const ClassSpec& spec, Table&& table) {
+PyObject* make_instance(PyObject* type, const ClassSpec& spec, Table&& table) {
   void* storage = nullptr;
-  PyObject* self = allocate_instance(spec, &storage);
+  PyObject* self = allocate_instance(type, spec, &storage);
   if (!self) return nullptr;
   ::new (storage) std::remove_cvref_t<Table>(std::move(table));
   return self;

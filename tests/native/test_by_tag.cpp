@@ -1,4 +1,5 @@
 // sources: src/lexicon.cpp src/unicode.cpp
+#include <array>
 #include <optional>
 #include <string>
 
@@ -9,7 +10,7 @@ using namespace zelvo::lexicon;
 
 namespace {
 
-constexpr std::string_view kTags[] = {"V;A;1", "V;A;2", "V;B;1", "V;B;2", "V;C"};
+constexpr std::array<std::string_view, 5> kTags = {"V;A;1", "V;A;2", "V;B;1", "V;B;2", "V;C"};
 
 // A stand-in rule: the tag itself, except V;C, which the rule cannot build.
 std::optional<std::string> rule(std::string_view tag) {
@@ -32,14 +33,23 @@ TEST_CASE("by tag: an override wins, also when it is the row's only cell") {
   CHECK_EQ(form("absent", "V;B;1"), std::optional<std::string>("rule:V;B;1"));
 }
 
-TEST_CASE("by tag: cells_for asks for consecutive tags and stops at the list's end") {
+TEST_CASE("by tag: cells asks for the tags of a range, in order") {
   RowTable t = parse_row_table("w\t-\t-\tb1\n", kTags);
   auto form = [&](std::string_view tag) { return override_or_rule(cells_of(t, "w"), tag, rule); };
-  auto b = cells_for<2>(kTags, 2, form);
+  auto b = cells<TagRange{2, 2}>(kTags, form);
   CHECK_EQ(b[0], std::optional<std::string>("b1"));
   CHECK_EQ(b[1], std::optional<std::string>("rule:V;B;2"));
-  auto tail = cells_for<3>(kTags, 3, form);
+  auto tail = cells<TagRange{3, 2}>(kTags, form);
   CHECK_EQ(tail[0], std::optional<std::string>("rule:V;B;2"));
   CHECK(!tail[1]);  // V;C: the rule has none
-  CHECK(!tail[2]);  // past the end of the list
+}
+
+TEST_CASE("by tag: features_of splits a tag without allocating") {
+  constexpr Features f = features_of("V;PRS;1;SG");
+  static_assert(f.size == 4);
+  CHECK(f[1] == "PRS");
+  CHECK(f[3] == "SG");
+  CHECK(f[7].empty());  // past the last feature
+  CHECK_EQ(features_of("V").size, 1u);
+  CHECK_EQ(features_of("").size, 1u);
 }

@@ -115,15 +115,3 @@ TEST_CASE("grouped triple table: lines build up per lemma, later tag wins") {
   CHECK(*find_cell(k, "V;CAUS") == "hoʻokolokolo");
   CHECK(*find_cell(cells_of(t, "hele"), "V;CAUS") == "-");  // "-" is an ordinary form here
 }
-
-TEST_CASE("shipped tag lists have their fixed lengths") {
-  CHECK_EQ(tags::aze.size(), 27u);
-  CHECK_EQ(tags::bul.size(), 39u);
-  CHECK_EQ(tags::cym.size(), 43u);
-  CHECK_EQ(tags::glg.size(), 68u);
-  CHECK_EQ(tags::pol.size(), 21u);
-  CHECK_EQ(tags::mkd.size(), 21u);
-  CHECK_EQ(tags::uzb.size(), 11u);
-  CHECK(tags::ltz.back() == "V.PTCP;PST");
-  CHECK(tags::cym.back() == "V;V.PTCP");
-}

@@ -1,0 +1,38 @@
+#include "language.hpp"
+
+namespace zelvo {
+
+namespace script {
+
+bool is_basic_latin_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+
+bool is_cyrillic(char32_t c) { return (c >= 0x0400 && c <= 0x052F); }
+
+bool is_combining_mark(char32_t c) {
+  using unicode::Category;
+  Category k = unicode::category(c);
+  return k == Category::Mn || k == Category::Mc || k == Category::Me;
+}
+
+}  // namespace script
+
+bool admissible(std::string_view text, bool (*writes)(char32_t)) {
+  std::string_view word = unicode::trim(text);
+  std::size_t count = 0;
+  bool word_start = true;
+  for (std::size_t pos = 0; pos < word.size();) {
+    utf8::Decoded d = utf8::decode(word, pos);
+    pos += d.length;
+    if (++count > kMaxInputChars) return false;
+    if (d.code_point == U' ') {
+      word_start = true;
+      continue;
+    }
+    if (!writes(d.code_point)) return false;
+    if (word_start && script::is_combining_mark(d.code_point)) return false;
+    word_start = false;
+  }
+  return true;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,68 @@
+// What a language exports to the frame: one descriptor, `<code>::Language`.
+//
+//   struct Language {
+//     static constexpr bool kBuilt = true;
+//     using Verb = ...; using Table = ...; using Error = ...;
+//     // Analyses a citation form (Verb::from_infinitive, from_lemma, ...).
+//     static std::expected<Verb, Error> analyse(std::string_view text);
+//     // The characters a citation form may hold, besides a plain blank.
+//     static bool writes(char32_t c);
+//     // The error for input the frame turns away before analysis.
+//     static Error refuse(std::string_view text);
+//     static const python::ClassSpec& class_spec();
+//   };
+//
+// A language that is not built yet derives from `Unbuilt` and names only its
+// class.  The dispatcher (module.cpp) treats every language alike through
+// `run<Language>`; nothing there changes when a language is added.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <expected>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "python/spec.hpp"
+#include "unicode.hpp"
+
+namespace zelvo {
+
+struct Unbuilt {
+  static constexpr bool kBuilt = false;
+};
+
+template <typename L>
+concept BuiltLanguage = L::kBuilt && requires(std::string_view text, char32_t c,
+                                              const typename L::Verb& verb) {
+  { L::analyse(text) } -> std::same_as<std::expected<typename L::Verb, typename L::Error>>;
+  { L::Table::build(verb) } -> std::same_as<typename L::Table>;
+  { L::writes(c) } -> std::same_as<bool>;
+  { L::refuse(text) } -> std::same_as<typename L::Error>;
+  { std::declval<const typename L::Error&>().message() } -> std::convertible_to<std::string>;
+  { L::class_spec() } -> std::same_as<const python::ClassSpec&>;
+};
+
+// No citation form of any language comes near this many characters; longer
+// input is refused without being read further.
+inline constexpr std::size_t kMaxInputChars = 256;
+
+// Whether `text` may reach a language's analyser: white space around it
+// aside, at most kMaxInputChars characters, each a plain blank or one the
+// language writes, and no word that starts with a combining mark.  Anything
+// else (controls, format characters, other scripts, digits, symbols, line
+// breaks inside the word) is refused with the language's own message.
+bool admissible(std::string_view text, bool (*writes)(char32_t));
+
+// Character classes that several languages' `writes` are made of.
+namespace script {
+bool is_basic_latin_letter(char32_t c);  // A-Z, a-z
+bool is_cyrillic(char32_t c);            // the Cyrillic block and its supplement
+bool is_combining_mark(char32_t c);      // general category Mn, Mc or Me
+constexpr bool one_of(char32_t c, std::u32string_view set) {
+  return set.find(c) != std::u32string_view::npos;
+}
+}  // namespace script
+
+}  // namespace zelvo
