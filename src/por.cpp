@@ -391,9 +391,11 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     v.prefix = std::string(w.substr(0, w.size() - v.entry->lemma.size()));
     return v;
   }
-  // A word of the language has a vowel in its stem; a hyphen or a mark
-  // left over from composing makes no Portuguese verb either.
-  if (!has_vowel(v.stem) || w.find('-') != std::string_view::npos) {
+  // A word of the language has a vowel in its stem; a mark left over from
+  // composing, or a hyphen that joins no two words (-ar, contra--atacar),
+  // makes no Portuguese verb either.
+  if (!has_vowel(v.stem) || w.starts_with('-') || w.find("--") != std::string_view::npos ||
+      v.stem.ends_with('-')) {
     return std::unexpected(Error{Error::Kind::NotAVerb});
   }
   for (char32_t c : utf8::code_points(w)) {

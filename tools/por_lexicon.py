@@ -293,7 +293,8 @@ KEPT_OUT = {
                " putrefazer, rarefazer, trazer: tu imperatives in -ze)",
     "afazer": "as induzir", "condizer": "as induzir", "contradizer": "as induzir",
     "contrafazer": "as induzir", "desfazer": "as induzir", "putrefazer": "as induzir",
-    "rarefazer": "as induzir", "trazer": "as induzir; trazamos",
+    "rarefazer": "as induzir", "liquefazer": "as induzir", "perfazer": "as induzir",
+    "refazer": "as induzir", "tumefazer": "as induzir", "trazer": "as induzir; trazamos",
     "ouvir": "subjunctive forms as imperatives",
     "dormir": "durmi for the imperative dormi",
     "reunir": "reúnamos, reúnais with the accent on an unstressed u",
@@ -592,11 +593,46 @@ def check(paradigms, show):
     return 1 if differ else 0
 
 
+def module_cross_check(paradigms):
+    """The cross-check on the module itself: the tables are written without
+    the held-out tenth, the module is built from them into a scratch
+    directory and conjugates that tenth; the full tables are then written
+    back."""
+    import subprocess
+    import tempfile
+
+    rows, classes, _ = build(paradigms, skip=held_out)
+    write(rows, classes)
+    try:
+        with tempfile.TemporaryDirectory() as target:
+            subprocess.run([sys.executable, "-m", "pip", "install", "-q", "--no-build-isolation",
+                            "--no-deps", "--target", target, "-C", "build-dir=build/dev", "."],
+                           cwd=ROOT, check=True)
+            code = (f"import sys; sys.path.insert(0, {target!r}); "
+                    f"sys.path.insert(1, {str(ROOT / 'tools')!r}); "
+                    "import por_lexicon as L; L.score_held_out()")
+            subprocess.run([sys.executable, "-c", code], cwd="/", check=True)
+    finally:
+        rows, classes, _ = build(paradigms)
+        write(rows, classes)
+    print("full tables written back: reinstall the module")
+
+
+def score_held_out():
+    import zelvo
+
+    paradigms = read_unimorph()
+    tenth = [w for w in sorted(paradigms) if held_out(w)]
+    h, n, worst = score(paradigms, tenth, lambda w: module_table(zelvo, w))
+    print(f"module cross-check ({len(tenth)} held-out lemmas, built without them): "
+          f"{h} of {n} cells ({100 * h / max(n, 1):.2f}%); most missed: {worst.most_common(8)}")
+
+
 def _safe(f):
     try:
         return f()
-    except ValueError as e:
-        return type(e).__name__
+    except ValueError:
+        return "refused"
 
 
 if __name__ == "__main__":
@@ -604,10 +640,14 @@ if __name__ == "__main__":
     ap.add_argument("--check", action="store_true")
     ap.add_argument("--held-out", action="store_true")
     ap.add_argument("--show", type=int, default=0)
+    ap.add_argument("--module-cross-check", action="store_true",
+                    help="build the module without the held-out tenth and score it")
     args = ap.parse_args()
     paradigms = read_unimorph()
     if args.check:
         sys.exit(check(paradigms, args.show))
+    if args.module_cross_check:
+        sys.exit(module_cross_check(paradigms))
     rows, classes, report = build(paradigms, skip=held_out if args.held_out else lambda w: False)
     print(dict(report))
     write(rows, classes)

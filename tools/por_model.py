@@ -15,6 +15,8 @@ SUFFIX_BASES = (
 )
 CLASSES = ("ei", "i", "u", "uo", "iw", "acc-i", "acc-u")
 VOWELS = set("aeiouáéíóúâêôãõü")
+# What a citation form may hold (the module refuses anything else).
+LETTERS = set("abcdefghijklmnopqrstuvwxyzáàâãéêíóôõúüç-'")
 
 PRESENT = {
     "ar": ("o", "as", "a", "amos", "ais", "am"),
@@ -175,6 +177,8 @@ class Verb:
             raise NotAVerb(text)
         if any(c.isspace() for c in w) or "'" in w:
             raise NotAVerb(text)
+        if any(c not in LETTERS for c in w):
+            raise NotAVerb(text)
         if len(w.encode()) == 1:
             raise Unsupported(text)
         if w.endswith(("ar", "er", "ir")):
@@ -196,7 +200,8 @@ class Verb:
         elif self.entry.lemma != w:
             self.prefix = w[: len(w) - len(self.entry.lemma)]
         if self.entry is None:
-            if not any(c in VOWELS for c in self.stem):
+            if not any(c in VOWELS for c in self.stem) or w.startswith("-") or "--" in w \
+                    or self.stem.endswith("-"):
                 raise NotAVerb(text)
             self.stem_class = tables.classes.get(w)
             if self.stem_class is None:
