@@ -73,7 +73,7 @@ GUESSED_CLASSES = (
     ("gredir", "iw"), ("cobrir", "u"), ("dormir", "u"), ("tossir", "u"),
     ("engolir", "u"), ("fugir", "uo"), ("sacudir", "uo"), ("cuspir", "uo"), ("acudir", "uo"),
     ("subir", "uo"), ("bulir", "uo"),
-    ("ferir", "i"), ("gerir", "i"), ("seguir", "i"), ("vestir", "i"), ("sentir", "i"),
+    ("aderir", "i"), ("ferir", "i"), ("gerir", "i"), ("seguir", "i"), ("vestir", "i"), ("sentir", "i"),
     ("mentir", "i"), ("petir", "i"), ("vertir", "i"), ("servir", "i"), ("pelir", "i"),
     ("letir", "i"), ("vergir", "i"), ("despir", "i"), ("serir", "i"), ("cernir", "i"),
     ("oibir", "acc-i"), ("raizar", "acc-i"), ("juizar", "acc-i"),
