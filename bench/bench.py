@@ -7,26 +7,28 @@ second, and the peak resident memory after every language has been used.
 Languages that are not built yet are skipped.
 """
 
+import ast
+import pathlib
 import statistics
 import subprocess
 import sys
 import time
 
-VERBS = {
-    "deu": ["aufstehen", "gehen", "haben", "sein", "können", "arbeiten", "sich freuen", "verstehen"],
-    "fra": ["parler", "finir", "être", "avoir", "aller", "se lever", "venir", "prendre"],
-    "spa": ["hablar", "comer", "vivir", "ser", "ir", "tener", "pensar", "dormir"],
-    "eng": ["be", "have", "go", "walk", "take", "sing", "stop", "try"],
-    "rus": ["делать", "сказать", "идти", "писать", "мочь", "любить", "жить", "дать"],
-    "fin": ["olla", "puhua", "tulla", "mennä", "tehdä", "nähdä", "antaa", "lukea"],
-    "tur": ["yapmak", "gelmek", "gitmek", "okumak", "görmek", "etmek", "almak", "demek"],
-    "aze": ["almaq", "gəlmək", "oxumaq", "getmək", "etmək", "aldatmaq", "gülmək", "içmək"],
-    "ara": ["كتب", "قال", "مد", "رمى", "دعا", "أحب", "استقبل", "آثر"],
-    "epo": ["esti", "havi", "iri", "veni", "paroli", "fari", "ĉesi", "aŭskulti"],
-    "jpn": ["書く", "食べる", "する", "来る", "行く", "話す", "勉強する", "やってくる"],
-    "kor": ["하다", "먹다", "가다", "듣다", "돕다", "모르다", "살다", "공부하다"],
-    "grn": ["guata", "'u", "ke", "ñe'ẽ", "japo", "karu", "mba'apo", "jeroky"],
-}
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+
+
+def bench_verbs(code):
+    """The BENCH_VERBS list of tests/test_<code>.py (read, not imported)."""
+    path = ROOT / "tests" / f"test_{code}.py"
+    if not path.exists():
+        return None
+    for node in ast.parse(path.read_text(encoding="utf-8")).body:
+        if isinstance(node, ast.Assign) and any(
+                isinstance(t, ast.Name) and t.id == "BENCH_VERBS" for t in node.targets):
+            return ast.literal_eval(node.value)
+    return None
+
+
 DEFAULT_VERBS = ["x", "a", "ab"]
 CODES = [
     "deu", "cat", "ces", "dan", "eng", "est", "fin", "fra", "slv", "spa", "por", "gle",
@@ -109,7 +111,7 @@ def main():
     for code in codes:
         if not built(zelvo, code):
             continue
-        words = VERBS.get(code, DEFAULT_VERBS)
+        words = bench_verbs(code) or DEFAULT_VERBS
         first, second = map(float, run([FIRST_USE, code, words[0]]))
         median = warm(zelvo, code, words)
         rate = f"{1e6 / median:,.0f}" if median else "-"

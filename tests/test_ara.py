@@ -5,6 +5,9 @@ import pytest
 
 import zelvo
 
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["كتب", "قال", "مد", "رمى", "دعا", "أحب", "استقبل", "آثر"]
+
 
 def conj(lemma):
     return zelvo.conjugate(lemma, "ara")

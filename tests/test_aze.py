@@ -4,6 +4,9 @@ import pytest
 
 import zelvo
 
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["almaq", "gəlmək", "oxumaq", "getmək", "etmək", "aldatmaq", "gülmək", "içmək"]
+
 
 def conj(word):
     return zelvo.conjugate(word, "aze")

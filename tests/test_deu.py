@@ -5,6 +5,9 @@ import pytest
 
 import zelvo
 
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["aufstehen", "gehen", "haben", "sein", "können", "arbeiten", "sich freuen", "verstehen"]
+
 
 def de(word):
     return zelvo.conjugate(word)

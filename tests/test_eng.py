@@ -4,6 +4,9 @@ import pytest
 
 import zelvo
 
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["be", "have", "go", "walk", "take", "sing", "stop", "try"]
+
 
 def eng(word):
     return zelvo.conjugate(word, "eng")

@@ -5,6 +5,9 @@ from hypothesis import given, strategies as st
 
 import zelvo
 
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["esti", "havi", "iri", "veni", "paroli", "fari", "ĉesi", "aŭskulti"]
+
 ENDINGS = ["a", "aj", "an", "ajn", "o", "oj", "on", "ojn", "e"]
 WHITE_SPACE = "\t\n\v\f\r \x85\xa0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200a\u2028\u2029\u202f\u205f\u3000"
 

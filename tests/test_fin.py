@@ -4,6 +4,9 @@ import pytest
 
 import zelvo
 
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["olla", "puhua", "tulla", "mennä", "tehdä", "nähdä", "antaa", "lukea"]
+
 
 def fi(verb):
     return zelvo.conjugate(verb, "fin")

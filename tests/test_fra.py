@@ -8,6 +8,9 @@ import pytest
 
 import zelvo
 
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["parler", "finir", "être", "avoir", "aller", "se lever", "venir", "prendre"]
+
 DASH = "—"
 LEXICON = pathlib.Path(__file__).resolve().parent.parent / "data" / "fra" / "lexicon.tsv"
 

@@ -4,6 +4,9 @@ import pytest
 
 import zelvo
 
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["書く", "食べる", "する", "来る", "行く", "話す", "勉強する", "やってくる"]
+
 FIELDS = ["terminal", "continuative", "irrealis", "hypothetical", "imperative", "past"]
 
 

@@ -4,6 +4,9 @@ import pytest
 
 import zelvo
 
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["하다", "먹다", "가다", "듣다", "돕다", "모르다", "살다", "공부하다"]
+
 FIELDS = ["infinitive", "intimate", "connective_ni", "adnominal_present", "formal_present"]
 
 

@@ -5,6 +5,9 @@ import pytest
 
 import zelvo
 
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["делать", "сказать", "идти", "писать", "мочь", "любить", "жить", "дать"]
+
 
 def conj(word):
     return zelvo.conjugate(word, "rus")

@@ -5,6 +5,9 @@ import pytest
 
 import zelvo
 
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["hablar", "comer", "vivir", "ser", "ir", "tener", "pensar", "dormir"]
+
 
 def conj(verb):
     return zelvo.conjugate(verb, "spa")

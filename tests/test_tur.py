@@ -5,6 +5,9 @@ import pytest
 
 import zelvo
 
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["yapmak", "gelmek", "gitmek", "okumak", "görmek", "etmek", "almak", "demek"]
+
 TENSES = ["aorist", "progressive", "future", "past", "evidential", "necessitative"]
 
 

@@ -1,0 +1,162 @@
+"""What every lexicon generator shares: the UniMorph sources, the fixed
+held-out tenth of lemmas, and the module's own rules run on tables that are
+not committed.
+
+    from common import unimorph, held_out, Runner
+
+- `unimorph(code)` reads ../shared/sources/unimorph/<code>.tsv (or the
+  directory named by ZELVO_SOURCES) into {lemma: [(form, features)]}, the
+  features as a frozenset, so that "V;PRS;1;SG" and "V;1;SG;PRS" match.
+- `held_out(lemma)` is true for a fixed tenth of all lemmas, chosen by a
+  hash of the lemma: a generator's cross-check builds its tables without
+  them and measures what the module gives a verb it has never seen.
+- `Runner(data_dir)` conjugates with the module's own C++ rules over the
+  tables in `data_dir` (laid out like data/), through a build of the module
+  that reads its tables from a directory (build/tools, made on first use).
+  `Runner()` uses the committed tables.
+"""
+
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import zlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+DATA = ROOT / "data"
+TOOLS_BUILD = ROOT / "build" / "tools"
+
+
+def sources_dir():
+    env = os.environ.get("ZELVO_SOURCES")
+    if env:
+        return pathlib.Path(env)
+    return ROOT.parent / "shared" / "sources" / "unimorph"
+
+
+def source_path(code):
+    path = sources_dir() / f"{code}.tsv"
+    if not path.exists():
+        sys.exit(f"no source for {code}: {path} (set ZELVO_SOURCES to the unimorph directory)")
+    return path
+
+
+def unimorph(code):
+    """{lemma: [(form, frozenset(features))]} in file order; lines without
+    three fields are skipped."""
+    paradigms = {}
+    with open(source_path(code), encoding="utf-8") as f:
+        for line in f:
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) < 3 or not fields[0]:
+                continue
+            lemma, form, tag = fields[0], fields[1], fields[2]
+            paradigms.setdefault(lemma, []).append((form, frozenset(tag.split(";"))))
+    return paradigms
+
+
+def features(tag):
+    """A tag as the frozenset unimorph() uses."""
+    return frozenset(tag.split(";"))
+
+
+def held_out(lemma):
+    """True for the fixed tenth of lemmas that a cross-check keeps out."""
+    return zlib.crc32(lemma.encode("utf-8")) % 10 == 0
+
+
+def build_tools_module():
+    """Builds (incrementally) the module that reads its tables from
+    $ZELVO_DATA_DIR; returns the directory that holds it."""
+    cmake = shutil.which("cmake")
+    if not cmake:
+        sys.exit("cmake is needed to build the tools module")
+    if not (TOOLS_BUILD / "CMakeCache.txt").exists():
+        subprocess.run([cmake, "-S", str(ROOT), "-B", str(TOOLS_BUILD), "-DCMAKE_BUILD_TYPE=Release",
+                        "-DZELVO_DATA_AT_RUNTIME=ON", f"-DPython_EXECUTABLE={sys.executable}"],
+                       check=True, stdout=subprocess.DEVNULL)
+    subprocess.run([cmake, "--build", str(TOOLS_BUILD), "-j", "2"], check=True,
+                   stdout=subprocess.DEVNULL)
+    return TOOLS_BUILD
+
+
+_WORKER = r"""
+import json, sys
+import zelvo
+code = sys.argv[1]
+out = {}
+for lemma in json.load(sys.stdin):
+    try:
+        r = zelvo.conjugate(lemma, code)
+    except ValueError as e:
+        out[lemma] = {"error": str(e)}
+        continue
+    names = [n for n in dir(type(r)) if not n.startswith("_")]
+    out[lemma] = {n: getattr(r, n) for n in names}
+json.dump(out, sys.stdout, ensure_ascii=False)
+"""
+
+
+class Runner:
+    """Conjugates lemmas with the module's rules over the tables in
+    `data_dir` (default: the committed data/)."""
+
+    def __init__(self, data_dir=None):
+        self.data_dir = pathlib.Path(data_dir) if data_dir else DATA
+        self.module_dir = build_tools_module()
+
+    def conjugate(self, code, lemmas):
+        """{lemma: {attribute: value}} or {lemma: {"error": message}}."""
+        env = dict(os.environ, ZELVO_DATA_DIR=str(self.data_dir),
+                   PYTHONPATH=str(self.module_dir))
+        result = subprocess.run([sys.executable, "-c", _WORKER, code],
+                                input=json.dumps(list(lemmas), ensure_ascii=False),
+                                capture_output=True, text=True, env=env, cwd=str(self.module_dir))
+        if result.returncode != 0:
+            raise RuntimeError(result.stderr)
+        return json.loads(result.stdout)
+
+
+def with_tables(tables, base=DATA):
+    """A temporary data directory: a copy of `base` with `tables`
+    ({"<code>/<name>.tsv": text}) written over it.  Returns its path (a
+    directory under build/, replaced on each call with the same tables)."""
+    import tempfile
+    tmp = pathlib.Path(tempfile.mkdtemp(prefix="zelvo-data-", dir=ROOT / "build"))
+    shutil.copytree(base, tmp, dirs_exist_ok=True)
+    for rel, text in tables.items():
+        path = tmp / rel
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text, encoding="utf-8")
+    return tmp
+
+
+def cross_check(code, source, write_tables, score):
+    """The module's cell accuracy on the held-out tenth of `source`.
+
+    source:        {lemma: paradigm} as unimorph() returns it.
+    write_tables:  f(kept) -> {"<code>/<name>.tsv": text}, the language's
+                   tables generated from the lemmas in `kept` only.
+    score:         f(lemma, attributes, paradigm) -> (agree, total), the
+                   source cells of one lemma that the module's result
+                   (attributes as Runner.conjugate returns them) reproduces.
+    Returns (agree, total, lemmas)."""
+    kept = {lemma: p for lemma, p in source.items() if not held_out(lemma)}
+    out = {lemma: p for lemma, p in source.items() if held_out(lemma)}
+    data_dir = with_tables(write_tables(kept))
+    try:
+        results = Runner(data_dir).conjugate(code, out)
+    finally:
+        shutil.rmtree(data_dir, ignore_errors=True)
+    agree = total = 0
+    for lemma, paradigm in out.items():
+        a, t = score(lemma, results[lemma], paradigm)
+        agree += a
+        total += t
+    return agree, total, len(out)
+
+
+def percent(agree, total):
+    return f"{agree:,}/{total:,} ({100.0 * agree / total:.2f} %)" if total else "0/0"
