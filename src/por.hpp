@@ -2,6 +2,9 @@
 // tenses with ter in six persons, the gerund, the past participle and the
 // five-slot imperative.
 //
+//   zelvo.conjugate("falar", "por").present[0] -> "falo"
+//   zelvo.conjugate("compor", "por").preterite[2] -> "compôs"
+//
 // Regular verbs are made by rule.  Two embedded lists carry what the rules
 // cannot know: the stem-changing verbs (sinto, durmo, sobes, agrido, odeio,
 // proíbo, reúno), matched on the exact infinitive, and a lexicon of

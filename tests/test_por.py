@@ -3,6 +3,7 @@ suffix bases, the hiatus accents, the forms made from the preterite 3pl,
 the personal infinitive, the imperative and the compound tenses."""
 
 import pathlib
+import re
 
 import pytest
 
@@ -240,6 +241,15 @@ def test_normalised(text, infinitive):
 def test_errors(text, message):
     with pytest.raises(ValueError, match=f"^{message}$"):
         conj(text)
+
+
+def test_header_examples():
+    header = (DATA.parent.parent / "src" / "por.hpp").read_text(encoding="utf-8")
+    examples = re.findall(r'zelvo\.conjugate\("([^"]+)", "por"\)\.(\w+)\[(\d)\] -> "([^"]+)"',
+                          header)
+    assert len(examples) == 2
+    for verb, attr, index, form in examples:
+        assert getattr(conj(verb), attr)[int(index)] == form
 
 
 def data_lines(name):

@@ -6,8 +6,10 @@
     python tools/por_lexicon.py --held-out  the same without the held-out
                                             tenth of the source lemmas
     python tools/por_lexicon.py --check     compares every UniMorph cell with
-                                            the installed zelvo module and
-                                            with the rules alone
+                                            the installed zelvo module, with
+                                            the rules alone (empty tables) and,
+                                            for the held-out tenth, with tables
+                                            built without it
 
 The irregular rows are written by hand from the grammar of European
 Portuguese (spelling of the 1990 agreement: leem, veem, deem, voo).  The
@@ -34,14 +36,7 @@ UNIMORPH = ROOT.parent / "shared" / "sources" / "unimorph" / "por.tsv"
 if not UNIMORPH.exists():
     UNIMORPH = pathlib.Path("/work/shared/sources/unimorph/por.tsv")
 
-try:
-    sys.path.insert(0, str(ROOT / "tools"))
-    from common import held_out  # noqa: E402
-except ImportError:  # the frame's helper, when this tree predates it
-    import hashlib
-
-    def held_out(lemma):
-        return hashlib.sha1(lemma.encode()).digest()[0] % 10 == 0
+from common import Runner, held_out, percent, with_tables  # noqa: E402
 
 # ---------------------------------------------------------------------------
 # The irregular rows.  Columns: lemma, present (six, blank-separated), subj6,
@@ -547,71 +542,50 @@ def score(paradigms, lemmas, conj):
     return hits, total, worst
 
 
+def runner_table(result):
+    if "error" in result:
+        raise ValueError(result["error"])
+    return result
+
+
+def table_texts(rows, classes):
+    """{"por/<name>.tsv": text} of the two tables, as write() lays them out."""
+    lex = LEXICON_HEADER + "".join("\t".join(r) + "\n" for r in rows)
+    cls = CLASSES_HEADER + "".join(f"{w}\t{c}\n" for w, c in sorted(classes.items()))
+    return {"por/lexicon.tsv": lex, "por/classes.tsv": cls}
+
+
 def check(paradigms, show):
     sys.path = [p for p in sys.path if pathlib.Path(p or ".").resolve() != ROOT]
     import zelvo
 
     lemmas = sorted(paradigms)
-    pct = lambda h, n: f"{h} of {n} cells ({100 * h / max(n, 1):.2f}%)"
     h, n, worst = score(paradigms, lemmas, lambda w: module_table(zelvo, w))
     print(f"source: {len(lemmas)} lemmas")
-    print(f"module: {pct(h, n)}")
+    print(f"module: {percent(h, n)}")
     for w, k in worst.most_common(show):
         print(f"   {w}: {k}")
-    bare = model.Tables([], [])
-    h2, n2, _ = score(paradigms, lemmas, lambda w: model.conjugate(w, bare))
-    print(f"rules alone: {pct(h2, n2)}")
-    # The cross-check: tables built without the held-out tenth; the model
-    # (which the module follows rule for rule) conjugates that tenth.
+    # The rules alone: the module over empty tables.
+    empty = Runner(with_tables({"por/lexicon.tsv": "", "por/classes.tsv": ""}))
+    got = empty.conjugate("por", lemmas)
+    h2, n2, _ = score(paradigms, lemmas, lambda w: runner_table(got[w]))
+    print(f"rules alone: {percent(h2, n2)}")
+    # The cross-check: the module over tables built without the held-out
+    # tenth (hand rows of held-out verbs left out too) conjugates that tenth.
     rows, classes, _ = build(paradigms, skip=held_out)
-    tables = model.Tables(rows, classes.items())
     tenth = [w for w in lemmas if held_out(w)]
-    h3, n3, worst3 = score(paradigms, tenth, lambda w: model.conjugate(w, tables))
-    print(f"cross-check ({len(tenth)} held-out lemmas): {pct(h3, n3)}")
+    got = Runner(with_tables(table_texts(rows, classes))).conjugate("por", tenth)
+    h3, n3, worst3 = score(paradigms, tenth, lambda w: runner_table(got[w]))
+    print(f"cross-check ({len(tenth)} held-out lemmas): {percent(h3, n3)}")
     for w, k in worst3.most_common(show):
         print(f"   {w}: {k}")
-    # The model must agree with the module on the full tables.
+    # The model of the rules must agree with the module on the full tables.
     rows, classes = read_tables()
     full = model.Tables(rows, classes)
     differ = [w for w in lemmas if _safe(lambda: model.conjugate(w, full)) !=
               _safe(lambda: module_table(zelvo, w))]
     print(f"model and module differ on {len(differ)} lemmas {differ[:10]}")
     return 1 if differ else 0
-
-
-def module_cross_check(paradigms):
-    """The cross-check on the module itself: the tables are written without
-    the held-out tenth, the module is built from them into a scratch
-    directory and conjugates that tenth; the full tables are then written
-    back."""
-    import subprocess
-    import tempfile
-
-    rows, classes, _ = build(paradigms, skip=held_out)
-    write(rows, classes)
-    try:
-        with tempfile.TemporaryDirectory() as target:
-            subprocess.run([sys.executable, "-m", "pip", "install", "-q", "--no-build-isolation",
-                            "--no-deps", "--target", target, "-C", "build-dir=build/dev", "."],
-                           cwd=ROOT, check=True)
-            code = (f"import sys; sys.path.insert(0, {target!r}); "
-                    f"sys.path.insert(1, {str(ROOT / 'tools')!r}); "
-                    "import por_lexicon as L; L.score_held_out()")
-            subprocess.run([sys.executable, "-c", code], cwd="/", check=True)
-    finally:
-        rows, classes, _ = build(paradigms)
-        write(rows, classes)
-    print("full tables written back: reinstall the module")
-
-
-def score_held_out():
-    import zelvo
-
-    paradigms = read_unimorph()
-    tenth = [w for w in sorted(paradigms) if held_out(w)]
-    h, n, worst = score(paradigms, tenth, lambda w: module_table(zelvo, w))
-    print(f"module cross-check ({len(tenth)} held-out lemmas, built without them): "
-          f"{h} of {n} cells ({100 * h / max(n, 1):.2f}%); most missed: {worst.most_common(8)}")
 
 
 def _safe(f):
@@ -626,14 +600,10 @@ if __name__ == "__main__":
     ap.add_argument("--check", action="store_true")
     ap.add_argument("--held-out", action="store_true")
     ap.add_argument("--show", type=int, default=0)
-    ap.add_argument("--module-cross-check", action="store_true",
-                    help="build the module without the held-out tenth and score it")
     args = ap.parse_args()
     paradigms = read_unimorph()
     if args.check:
         sys.exit(check(paradigms, args.show))
-    if args.module_cross_check:
-        sys.exit(module_cross_check(paradigms))
     rows, classes, report = build(paradigms, skip=held_out if args.held_out else lambda w: False)
     print(dict(report))
     write(rows, classes)
