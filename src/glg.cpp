@@ -342,8 +342,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
   const bool key = row != table.end();
   if (!key && !word.ends_with('r') && !word.ends_with("se")) return std::unexpected(Error{});
-  Verb verb{std::move(word), key ? &row->second : &kNoCells};
-  verb.stem = stem_of(verb.infinitive);
+  const detail::Stem stem = stem_of(word);
+  Verb verb{std::move(word), key ? &row->second : &kNoCells, stem};
   std::string_view at = verb.infinitive;
   while (verb.base_count < kMaxBases) {
     auto base = base_of(at, table);
