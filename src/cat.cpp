@@ -76,15 +76,16 @@ const Row& ending_row(Tense tense, Conj conj) {
   return kFuture;
 }
 
-// Replaces each of è, é, ò, ó by its plain vowel (córrer -> corr-, témer
-// -> temer-): the stem of an -er verb is unstressed wherever an ending
-// follows.
+// Replaces each of à, è, é, ò, ó by its plain vowel (córrer -> corr-,
+// témer -> temer-, nàixer -> naix-): the stem of an -er verb is unstressed
+// wherever an ending follows.
 std::string without_accents(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) {
     const utf8::Decoded d = utf8::decode(s, i);
     switch (d.code_point) {
+      case U'à': out += 'a'; break;
       case U'è': case U'é': out += 'e'; break;
       case U'ò': case U'ó': out += 'o'; break;
       default: out.append(s.substr(i, d.length));
@@ -306,6 +307,28 @@ std::string Verb::attach(std::string_view s, std::string_view ending) const {
     }
   }
   // An unstressed i after a vowel is a syllable of its own: creï, agraïm.
+  // After a falling diphthong the glide takes no diaeresis (creui,
+  // estiui), and the i of a stem in ai, ei, oi, ui merges with it
+  // (esglaï, remeï, guï; preterite esglaí).
+  if ((e0 == U'i' || e0 == U'í') && out.size() >= 2) {
+    const char last = out.back();
+    const char before = out[out.size() - 2];
+    const bool glide_before = before == 'a' || before == 'e' || before == 'o' || before == 'u';
+    if (last == 'i' && glide_before) {
+      out.pop_back();
+      if (e0 == U'i') {
+        out += "ï";
+        out.append(ending.substr(1));
+      } else {
+        out.append(ending);
+      }
+      return out;
+    }
+    if (last == 'u' && (before == 'a' || before == 'e' || before == 'i' || before == 'o')) {
+      out.append(ending);
+      return out;
+    }
+  }
   if (e0 == U'i' && !out.empty() && is_vowel(utf8::last_code_point(out)) &&
       !ends_with_any(out, {"gu", "qu", "gü", "qü"})) {
     out += "ï";
@@ -328,7 +351,39 @@ std::string Verb::regular_form(Tense tense, int slot) const {
   if (tense == Tense::Future || tense == Tense::Conditional) {
     return concat(future_stem(), ending);
   }
+  if (tense == Tense::Present && (conj == Conj::ErRe || conj == Conj::PureIr) &&
+      (slot == 1 || slot == 2 || (slot == 0 && conj == Conj::ErRe))) {
+    return short_present(slot);
+  }
   return attach(stem, ending);
+}
+
+// The present 1sg, 2sg and 3sg of -er/-re and pure -ir verbs, whose 2sg and
+// 3sg take no vowel of their own: after a sibilant the 2sg is -es (cuses,
+// coneixes, vences); after rr or a consonant + r, l both take e (corres,
+// corre; obres, obre; omples, omple); a final b is written p (reps, rep),
+// a final c ç (venç).
+std::string Verb::short_present(int slot) const {
+  const std::string_view s = stem;
+  const std::string_view e = ending_row(Tense::Present, conj)[slot];
+  if (s.size() < 2) return attach(s, e);
+  const char last = s.back();
+  const char before = s[s.size() - 2];
+  const bool liquid_cluster =
+      s.ends_with("rr") ||
+      ((last == 'r' || last == 'l') && !is_vowel(utf8::last_code_point(s.substr(0, s.size() - 1))) &&
+       before != 'l' && before != 'r' && before != 'y');
+  if (slot == 0) {
+    if (last == 'c') return concat(s.substr(0, s.size() - 1), "ço");
+    return attach(s, e);
+  }
+  if (liquid_cluster) return concat(s, slot == 1 ? "es" : "e");
+  const bool sibilant = last == 's' || last == 'x' || s.ends_with("ç") || last == 'c' ||
+                        s.ends_with("tz");
+  if (slot == 1 && sibilant) return concat(s, "es");
+  if (last == 'b') return concat(s.substr(0, s.size() - 1), "p", e);  // rep, reps
+  if (last == 'c') return concat(s.substr(0, s.size() - 1), "ç", e);  // venç
+  return attach(s, e);
 }
 
 std::string Verb::plain_slot(Tense tense, int slot, std::string_view future) const {
@@ -380,7 +435,9 @@ std::string Verb::past_participle() const {
   if (entry && entry->pp) return concat(prefix, *entry->pp);
   switch (conj) {
     case Conj::Ar: return concat(stem, "at");
-    case Conj::ErRe: return concat(stem, "ut");
+    case Conj::ErRe:
+      if (stem.ends_with('c')) return concat(std::string_view(stem).substr(0, stem.size() - 1), "çut");
+      return concat(stem, "ut");
     default: return attach(stem, "it");  // construït, agraït; seguit
   }
 }

@@ -95,6 +95,7 @@ struct Verb {
 
  private:
   std::string plain_slot(Tense tense, int slot, std::string_view future) const;
+  std::string short_present(int slot) const;
   std::string with_pronoun(int slot, std::string form) const;
   friend struct Table;
 };

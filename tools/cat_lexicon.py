@@ -78,15 +78,16 @@ HAND_ROWS = [
     row("ser", True, pres="sóc ets és som sou són", impf="era eres era érem éreu eren",
         pret="fui fores fou fórem fóreu foren", subjpres="sigui siguis sigui siguem sigueu siguin",
         subjimpf="fos fossis fos fóssim fóssiu fossin", pp="estat", ger="sent", imp2="sigues",
-        imp2pl="sigueu", ppf="estada"),
+        imp2pl="sou", ppf="estada"),
     row("ésser", True, pres="sóc ets és som sou són", impf="era eres era érem éreu eren",
         pret="fui fores fou fórem fóreu foren", subjpres="sigui siguis sigui siguem sigueu siguin",
         subjimpf="fos fossis fos fóssim fóssiu fossin", fut_stem="ser", pp="estat",
-        ger="essent", imp2="sigues", imp2pl="sigueu", ppf="estada"),
+        ger="essent", imp2="sigues", imp2pl="sou", ppf="estada"),
     gu_verb("estar", "estic estàs està estem esteu estan", "estigu", "estat", "-", "estigues",
             "estigueu", exact=True, ppf="estada"),
-    gu_verb("haver", "he has ha hem heu han", "hagu", "hagut", "havent", "hagues", "hagueu",
-            fut="haur", exact=True, ppf="haguda"),
+    row("haver", True, pres="he has ha hem heu han", pret=pret("hagu"),
+        subjpres="hagi hagis hagi hàgim hàgiu hagin", subjimpf=subjimpf("hagu"),
+        fut_stem="haur", pp="hagut", imp2="hagues", imp2pl="hagueu", ppf="haguda"),
     row("fer", pres="faig fas fa fem feu fan", impf="feia feies feia fèiem fèieu feien",
         pret="fiu feres féu férem féreu feren", subjpres="faci facis faci fem feu facin",
         subjimpf="fes fessis fes féssim féssiu fessin", fut_stem="far", pp="fet", ger="fent",
@@ -108,8 +109,9 @@ HAND_ROWS = [
         subjpres=subjpres("conegu"), subjimpf=subjimpf("conegu"), fut_stem="coneixer",
         pp="conegut", ger="coneixent", imp2="coneix", imp2pl="coneixeu", ppf="coneguda"),
     row("néixer", pres="neixo neixes neix naixem naixeu neixen",
-        impf="naixia naixies naixia naixíem naixíeu naixien", pret=pret("nasqu"),
-        subjpres="neixi neixis neixi naixem naixeu neixin", subjimpf=subjimpf("nasqu"),
+        impf="naixia naixies naixia naixíem naixíeu naixien", pret=gu("naix", "í eres é érem éreu eren"),
+        subjpres="neixi neixis neixi naixem naixeu neixin",
+        subjimpf=gu("naix", "és essis és éssim éssiu essin"),
         fut_stem="naixer", pp="nascut", ger="naixent", imp2="neix", imp2pl="naixeu",
         ppf="nascuda"),
     row("créixer", pres="creixo creixes creix creixem creixeu creixen",
@@ -151,24 +153,20 @@ HAND_ROWS = [
     row("treure", pres="trec treus treu traiem traieu treuen",
         impf="treia treies treia trèiem trèieu treien", pret=pret("tragu"),
         subjpres="tregui treguis tregui traguem tragueu treguin", subjimpf=subjimpf("tragu"),
-        pp="tret", ger="traient", imp2="treu", imp2pl="traieu", ppf="treta"),
+        fut_stem="traur", pp="tret", ger="traient", imp2="treu", imp2pl="traieu", ppf="treta"),
     row("veure", pres="veig veus veu veiem veieu veuen",
         impf="veia veies veia vèiem vèieu veien", pret="viu veieres veié veiérem veiéreu veieren",
         subjpres="vegi vegis vegi vegem vegeu vegin",
         subjimpf="veiés veiessis veiés veiéssim veiéssiu veiessin", pp="vist", ger="veient",
-        imp2="veges", imp2pl="vegeu", ppf="vista"),
+        imp2="veges", imp2pl="veieu", ppf="vista"),
     row("escriure", pres="escric escrius escriu escrivim escriviu escriuen",
         impf="escrivia escrivies escrivia escrivíem escrivíeu escrivien",
-        pret="escriví escrivires escriví escrivírem escrivíreu escriviren",
-        subjpres=subjpres("escrigu"),
-        subjimpf="escrivís escrivissis escrivís escrivíssim escrivíssiu escrivissin",
+        pret=pret("escrigu"), subjpres=subjpres("escrigu"), subjimpf=subjimpf("escrigu"),
         pp="escrit", ger="escrivint", imp2="escriu", imp2pl="escriviu", ppf="escrita"),
     # The bound stem of inscriure, prescriure, subscriure, transcriure.
     row("scriure", pres="scric scrius scriu scrivim scriviu scriuen",
         impf="scrivia scrivies scrivia scrivíem scrivíeu scrivien",
-        pret="scriví scrivires scriví scrivírem scrivíreu scriviren",
-        subjpres=subjpres("scrigu"),
-        subjimpf="scrivís scrivissis scrivís scrivíssim scrivíssiu scrivissin",
+        pret=pret("scrigu"), subjpres=subjpres("scrigu"), subjimpf=subjimpf("scrigu"),
         pp="scrit", ger="scrivint", imp2="scriu", imp2pl="scriviu", ppf="scrita"),
     gu_verb("poder", "puc pots pot podem podeu poden", "pogu", "pogut", "podent", "pugues",
             "pugueu", fut="podr", sp_stem="pugu", ppf="poguda"),
@@ -184,29 +182,29 @@ HAND_ROWS = [
     gu_verb("soler", "solc sols sol solem soleu solen", "solgu", "solgut", "solent", "sol",
             "soleu", ppf="solguda"),
     gu_verb("prendre", "prenc prens pren prenem preneu prenen", "prengu", "pres", "prenent",
-            "pren", "preneu", ppf="presa"),
+            "pren", "preneu", impf="prenia prenies prenia preníem preníeu prenien", ppf="presa"),
     gu_verb("vendre", "venc vens ven venem veneu venen", "vengu", "venut", "venent", "ven",
-            "veneu", ppf="venuda"),
+            "veneu", impf="venia venies venia veníem veníeu venien", ppf="venuda"),
     # The bound stems of entendre, atendre, estendre, pretendre; encendre;
     # defendre, ofendre; dependre, suspendre.
     gu_verb("tendre", "tenc tens tén tenem teneu tenen", "tengu", "tès", "tenent", "tén",
-            "teneu", ppf="tesa"),
+            "teneu", impf="tenia tenies tenia teníem teníeu tenien", ppf="tesa"),
     gu_verb("cendre", "cenc cens cén cenem ceneu cenen", "cengu", "cès", "cenent", "cén",
-            "ceneu", ppf="cesa"),
+            "ceneu", impf="cenia cenies cenia ceníem ceníeu cenien", ppf="cesa"),
     gu_verb("fendre", "fenc fens fèn fenem feneu fenen", "fengu", "fès", "fenent", "fèn",
-            "feneu", ppf="fesa"),
+            "feneu", impf="fenia fenies fenia feníem feníeu fenien", ppf="fesa"),
     gu_verb("pendre", "penc pens pèn penem peneu penen", "pengu", "pès", "penent", "pèn",
-            "peneu", ppf="pesa"),
+            "peneu", impf="penia penies penia peníem peníeu penien", ppf="pesa"),
     gu_verb("respondre", "responc respons respon responem responeu responen", "respongu",
-            "respost", "responent", "respon", "responeu", ppf="resposta"),
+            "respost", "responent", "respon", "responeu", impf="responia responies responia responíem responíeu responien", ppf="resposta"),
     gu_verb("pondre", "ponc pons pon ponem poneu ponen", "pongu", "post", "ponent", "pon",
-            "poneu", ppf="posta"),
+            "poneu", impf="ponia ponies ponia poníem poníeu ponien", ppf="posta"),
     gu_verb("fondre", "fonc fons fon fonem foneu fonen", "fongu", "fos", "fonent", "fon",
-            "foneu", ppf="fosa"),
+            "foneu", impf="fonia fonies fonia foníem foníeu fonien", ppf="fosa"),
     gu_verb("soldre", "solc sols sol solem soleu solen", "solgu", "solt", "solent", "sol",
-            "soleu", ppf="solta"),
+            "soleu", impf="solia solies solia solíem solíeu solien", ppf="solta"),
     gu_verb("moldre", "molc mols mol molem moleu molen", "molgu", "mòlt", "molent", "mol",
-            "moleu", ppf="mòlta"),
+            "moleu", impf="molia molies molia molíem molíeu molien", ppf="mòlta"),
     row("vèncer", pres="venço vences venç vencem venceu vencen", pp="vençut", imp2="venç",
         ppf="vençuda"),
     row("córrer", pres="corro corres corre correm correu corren", pret=pret("corregu"),
@@ -232,6 +230,8 @@ HAND_ROWS = [
     row("omplir", pres="omplo omples omple omplim ompliu omplen", pp="omplert", imp2="omple",
         ppf="omplerta"),
     row("morir", pp="mort", ppf="morta"),
+    # The bound stem of admetre, cometre, permetre, prometre, transmetre.
+    row("metre", pp="mès", ppf="mesa"),
     row("oferir", pp="ofert", ppf="oferta"),
     row("sofrir", pp="sofert", ppf="soferta"),
 ]
@@ -240,7 +240,7 @@ HAND_ROWS = [
 # accent that the longer word needs (manté, mantén; convé; desfà; aprèn).
 COMPOUNDS = {
     "tenir": ("abstenir atenir contenir detenir entretenir mantenir obtenir retenir sostenir",
-              {"ten": "tén"}),
+              {"ten": "té"}),
     "venir": ("advenir avenir convenir desavenir esdevenir intervenir prevenir provenir "
               "revenir sobrevenir subvenir", {"véns": "vens", "ve": "vé", "vénen": "venen",
                                                "vine": "vén"}),
@@ -270,6 +270,7 @@ def compound_rows():
                     r[k] = ",".join(p + shift.get(f, f) for f in v.split(","))
                 else:
                     r[k] = p + shift.get(v, v)
+            r.update(COMPOUND_FIELDS.get(w, {}))
             out.append(r)
     return out
 
@@ -281,8 +282,13 @@ def hand_rows():
 # Source paradigms not followed, with the reason (named in the header).
 KEPT_OUT = {
     "tenir": "té for the imperative ten",
-    "haver": "haure for the infinitive",
+    "regular": "the forms of circular",
+    "unificar": "the forms of a verb unifiar",
 }
+
+# Fields of derived compounds that their own use sets apart (obtén beside
+# manté).
+COMPOUND_FIELDS = {"obtenir": {"imp2": "obtén"}}
 
 HEADER = """\
 # Catalan irregular verbs: the forms the rules cannot make.
@@ -335,7 +341,7 @@ def cells(lemma, paradigm):
     _, reflexive = bare(lemma)
     out = {}
     for form, feats in paradigm:
-        form = unicodedata.normalize("NFC", form)
+        form = unicodedata.normalize("NFC", form).strip()
         head = next(iter(f for f in feats if f.startswith("V")), None)
         rest = feats - {head}
         if head == "V.PTCP":
@@ -375,11 +381,21 @@ def made_cells(result):
 
 def misses(result, source):
     """The scored source cells (all but the feminine participle) that the
-    module's result does not reproduce."""
+    module's result does not reproduce.  Some reflexive paradigms of the
+    source give their finite forms without the pronoun: those are compared
+    with the module's form without it."""
     if "error" in result:
         return {k: v for k, v in source.items() if k[0] != "ppf"}
     made = made_cells(result)
-    return {k: v for k, v in source.items() if k[0] != "ppf" and made.get(k) != v}
+    out = {}
+    for k, v in source.items():
+        if k[0] == "ppf":
+            continue
+        m = made.get(k)
+        if m == v or (m and PRONOUN.match(m) and not PRONOUN.match(v) and strip_pronoun(m) == v):
+            continue
+        out[k] = v
+    return out
 
 
 def score(lemma, result, paradigm):
