@@ -281,6 +281,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (v.entry) v.prefix = std::string(w.substr(0, w.size() - v.entry->lemma.size()));
   const std::string_view stem = w.substr(0, w.size() - 2);
   v.stem = v.conj == Conj::ErRe ? without_accents(stem) : std::string(stem);
+  // An unlisted verb in -ndre or -ldre follows vendre, valdre, doldre.
+  v.velar = !v.entry && w.ends_with("dre") && (v.stem.ends_with("nd") || v.stem.ends_with("ld"));
   return v;
 }
 
@@ -350,6 +352,18 @@ std::string Verb::regular_form(Tense tense, int slot) const {
   const std::string_view ending = ending_row(tense, conj)[slot];
   if (tense == Tense::Future || tense == Tense::Conditional) {
     return concat(future_stem(), ending);
+  }
+  if (velar) {
+    // -ndre, -ldre: romanc, romans, roman, romanem; romania; romanguí,
+    // romangui, romangués.
+    const std::string_view base = std::string_view(stem).substr(0, stem.size() - 1);
+    switch (tense) {
+      case Tense::Present:
+        if (slot == 0) return concat(base, "c");
+        return concat(base, ending);
+      case Tense::Imperfect: return concat(base, ending);
+      default: return concat(base, "gu", ending);
+    }
   }
   if (tense == Tense::Present && (conj == Conj::ErRe || conj == Conj::PureIr) &&
       (slot == 1 || slot == 2 || (slot == 0 && conj == Conj::ErRe))) {
@@ -428,6 +442,7 @@ std::string Verb::conjugate(Tense tense, Person person, Number number) const {
 std::string Verb::gerund() const {
   if (entry && entry->ger) return concat(prefix, *entry->ger);
   static constexpr std::string_view kGerund[] = {"ant", "ent", "int", "int"};
+  if (velar) return concat(std::string_view(stem).substr(0, stem.size() - 1), "ent");
   return concat(stem, kGerund[ending_index(conj)]);
 }
 
@@ -436,6 +451,7 @@ std::string Verb::past_participle() const {
   switch (conj) {
     case Conj::Ar: return concat(stem, "at");
     case Conj::ErRe:
+      if (velar) return concat(std::string_view(stem).substr(0, stem.size() - 1), "gut");
       if (stem.ends_with('c')) return concat(std::string_view(stem).substr(0, stem.size() - 1), "çut");
       return concat(stem, "ut");
     default: return attach(stem, "it");  // construït, agraït; seguit

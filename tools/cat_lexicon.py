@@ -247,7 +247,7 @@ COMPOUNDS = {
     "dir": ("contradir desdir predir maldir", {}),
     "fer": ("desfer refer satisfer contrafer", {"fa": "fà", "fas": "fàs", "fes": "fés"}),
     "prendre": ("aprendre comprendre desprendre emprendre reprendre sorprendre",
-                {"pren": "prèn"}),
+                {"pren": "prèn", "pres": "près"}),
     "vendre": ("revendre", {"ven": "vèn"}),
     "cloure": ("concloure excloure incloure recloure", {"clos": "clòs", "closa": "closa"}),
     "fondre": ("confondre difondre infondre refondre", {"fos": "fós"}),
