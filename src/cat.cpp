@@ -431,7 +431,8 @@ std::string Verb::with_pronoun(int slot, std::string form) const {
   if (!reflexive) return form;
   const char32_t first = form.empty() ? U'\0' : utf8::decode(form, 0).code_point;
   const bool elide = is_vowel(first) || first == U'h';
-  return concat(elide ? kElided[slot] : kPronouns[slot], form);
+  form.insert(0, elide ? kElided[slot] : kPronouns[slot]);
+  return form;
 }
 
 std::string Verb::conjugate(Tense tense, Person person, Number number) const {
