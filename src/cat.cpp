@@ -281,8 +281,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (v.entry) v.prefix = std::string(w.substr(0, w.size() - v.entry->lemma.size()));
   const std::string_view stem = w.substr(0, w.size() - 2);
   v.stem = v.conj == Conj::ErRe ? without_accents(stem) : std::string(stem);
-  // An unlisted verb in -ndre or -ldre follows vendre, valdre, doldre.
-  v.velar = !v.entry && w.ends_with("dre") && (v.stem.ends_with("nd") || v.stem.ends_with("ld"));
+  // A verb in -ndre or -ldre follows vendre, valdre, doldre wherever its
+  // row (if any) gives no form.
+  v.velar = w.ends_with("dre") && (v.stem.ends_with("nd") || v.stem.ends_with("ld"));
   return v;
 }
 

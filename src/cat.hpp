@@ -76,8 +76,8 @@ struct Verb {
   const LexEntry* entry = nullptr;
   bool reflexive = false;
   Conj conj = Conj::Ar;
-  // An unlisted verb in -ndre or -ldre, conjugated with the velar -gu- of
-  // its family (romanc, romangui).
+  // A verb in -ndre or -ldre, conjugated with the velar -gu- of its family
+  // (romanc, romangui) where its row gives no form.
   bool velar = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);

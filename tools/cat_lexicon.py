@@ -82,7 +82,7 @@ HAND_ROWS = [
     row("ésser", True, pres="sóc ets és som sou són", impf="era eres era érem éreu eren",
         pret="fui fores fou fórem fóreu foren", subjpres="sigui siguis sigui siguem sigueu siguin",
         subjimpf="fos fossis fos fóssim fóssiu fossin", fut_stem="ser", pp="estat",
-        ger="essent", imp2="sigues", imp2pl="sou", ppf="estada"),
+        ger="essent", imp2="sigues", imp2pl="sigueu", ppf="estada"),
     gu_verb("estar", "estic estàs està estem esteu estan", "estigu", "estat", "-", "estigues",
             "estigueu", exact=True, ppf="estada"),
     row("haver", True, pres="he has ha hem heu han", pret=pret("hagu"),
@@ -221,7 +221,7 @@ HAND_ROWS = [
         subjpres="tussi tussis tussi tossim tossiu tussin", imp2="tus"),
     row("escopir", pres="escupo escups escup escopim escopiu escupen",
         subjpres="escupi escupis escupi escopim escopiu escupin", imp2="escup"),
-    row("pudir", pres="put puts put pudim pudiu puden", imp2="put"),
+    row("pudir", pres="pudo puts put pudim pudiu puden", imp2="put"),
     row("obrir", pres="obro obres obre obrim obriu obren", pp="obert", imp2="obre",
         ppf="oberta"),
     row("cobrir", pres="cobreixo cobreixes cobreix cobrim cobriu cobreixen",
@@ -282,13 +282,16 @@ def hand_rows():
 # Source paradigms not followed, with the reason (named in the header).
 KEPT_OUT = {
     "tenir": "té for the imperative ten",
+    "fendre": "fen, fes: the row of fendre serves defendre and ofendre (defèn, defès)",
     "regular": "the forms of circular",
+    "desprendre's": "desprengut: the row of desprendre gives desprès",
     "unificar": "the forms of a verb unifiar",
 }
 
 # Fields of derived compounds that their own use sets apart (obtén beside
 # manté).
-COMPOUND_FIELDS = {"obtenir": {"imp2": "obtén"}}
+COMPOUND_FIELDS = {"obtenir": {"imp2": "obtén"}, "contenir": {"imp2": "contén"},
+                   "retenir": {"imp2": "retén"}}
 
 HEADER = """\
 # Catalan irregular verbs: the forms the rules cannot make.
