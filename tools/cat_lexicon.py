@@ -483,7 +483,11 @@ def build(source, log=True, skip=lambda word: False):
                 continue
             if word in own:
                 continue
-            rows.append(source_row(word, src[lemma], rules[lemma]))
+            r = source_row(word, src[lemma], rules[lemma])
+            # A short lemma (dir) would catch ordinary verbs (dividir).
+            if len(word) <= 4:
+                r["exact"] = "1"
+            rows.append(r)
             own.add(word)
             added += 1
         if not added:
