@@ -62,6 +62,13 @@ def features(tag):
     return frozenset(tag.split(";"))
 
 
+def tag_text(features):
+    """A feature set written as a tag again, the part of speech first (the
+    source's own order is not kept)."""
+    pos = sorted(f for f in features if f.startswith("V"))
+    return ";".join(pos + sorted(f for f in features if not f.startswith("V")))
+
+
 def held_out(lemma):
     """True for the fixed tenth of lemmas that a cross-check keeps out."""
     return zlib.crc32(lemma.encode("utf-8")) % 10 == 0
