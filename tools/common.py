@@ -155,10 +155,17 @@ def empty_tables(code):
 
 
 def _score(runner, code, lemmas, source, score):
-    results = runner.conjugate(code, lemmas)
+    # a score with an `also` attribute (lemma -> [other lemmas]) is given the
+    # module's results for those too, as a fourth argument {lemma: table}
+    also = getattr(score, "also", None)
+    asked = list(lemmas)
+    if also:
+        asked += sorted({o for lemma in lemmas for o in also(lemma)} - set(lemmas))
+    results = runner.conjugate(code, asked)
     agree = total = 0
     for lemma in lemmas:
-        a, t = score(lemma, table(results[lemma]), source[lemma])
+        extra = ({o: table(results[o]) for o in also(lemma)},) if also else ()
+        a, t = score(lemma, table(results[lemma]), source[lemma], *extra)
         agree += a
         total += t
     return agree, total

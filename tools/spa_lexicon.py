@@ -25,12 +25,11 @@ import pathlib
 import sys
 import unicodedata
 
+import common
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LEXICON = ROOT / "data" / "spa" / "lexicon.tsv"
 CLASSES = ROOT / "data" / "spa" / "classes.tsv"
-UNIMORPH = ROOT.parent / "shared" / "sources" / "unimorph" / "spa.tsv"
-if not UNIMORPH.exists():
-    UNIMORPH = pathlib.Path("/work/shared/sources/unimorph/spa.tsv")
 
 # ---------------------------------------------------------------------------
 # The irregular lexicon.  Columns: lemma, present (six, blank-separated),
@@ -299,12 +298,9 @@ def stressed_stem(stem, cls):
 
 def read_unimorph():
     paradigms = collections.defaultdict(dict)
-    for line in UNIMORPH.read_text(encoding="utf-8").splitlines():
-        parts = line.split("\t")
-        if len(parts) < 3:
-            continue
-        lemma, form, feats = (unicodedata.normalize("NFC", p) for p in parts[:3])
-        paradigms[lemma][frozenset(feats.split(";"))] = form
+    for lemma, paradigm in common.unimorph("spa").items():
+        for form, feats in paradigm:
+            paradigms[unicodedata.normalize("NFC", lemma)][feats] = unicodedata.normalize("NFC", form)
     return paradigms
 
 
@@ -431,30 +427,46 @@ def derive_classes(paradigms, lexicon_lemmas):
     return found
 
 
-def write_tables(paradigms):
-    lexicon_lemmas = [r[0] for r in ROWS]
+def table_texts(paradigms, rows=ROWS, hand=None):
+    """(lexicon text, classes text, lexicon rows, class counts)."""
+    lexicon_lemmas = [r[0] for r in rows]
     lines = []
-    for row in ROWS:
+    for row in rows:
         cells = [row[0], *row[1].split(" "), *row[2:]]
         while len(cells) > 11 and cells[-1] == "-":
             cells.pop()
         lines.append("\t".join(cells))
     check_lexicon(lines)
-    LEXICON.parent.mkdir(parents=True, exist_ok=True)
-    LEXICON.write_text(LEXICON_HEADER + "\n".join(lines) + "\n", encoding="utf-8")
 
     classes = {}
     for cls, words in HAND_CLASSES.items():
         for w in words.split():
-            classes.setdefault(w, cls)
+            if hand is None or hand(w):
+                classes.setdefault(w, cls)
     derived = derive_classes(paradigms, lexicon_lemmas) if paradigms else {}
     for lemma, cls in derived.items():
         if lemma not in REGULAR:
             classes.setdefault(lemma, cls)
-    rows = [f"{w}\t{c}" for w, c in sorted(classes.items()) if w not in REGULAR]
-    CLASSES.write_text(CLASSES_HEADER + "\n".join(rows) + "\n", encoding="utf-8")
+    class_rows = [f"{w}\t{c}" for w, c in sorted(classes.items()) if w not in REGULAR]
     counts = collections.Counter(classes[w] for w in classes if w not in REGULAR)
-    print(f"lexicon: {len(lines)} rows; classes: {len(rows)} rows {dict(counts)}")
+    return (LEXICON_HEADER + "\n".join(lines) + "\n", CLASSES_HEADER + "\n".join(class_rows) + "\n",
+            len(lines), len(class_rows), counts)
+
+
+def tables(kept):
+    """Both tables from the kept source lemmas, without the curated rows and
+    hand-listed classes of held-out verbs."""
+    keep = lambda lemma: not common.held_out(lemma)
+    lexicon, classes, *_ = table_texts(kept, [r for r in ROWS if keep(r[0])], keep)
+    return {"spa/lexicon.tsv": lexicon, "spa/classes.tsv": classes}
+
+
+def write_tables(paradigms):
+    lexicon, classes, lines, rows, counts = table_texts(paradigms)
+    LEXICON.parent.mkdir(parents=True, exist_ok=True)
+    LEXICON.write_text(lexicon, encoding="utf-8")
+    CLASSES.write_text(classes, encoding="utf-8")
+    print(f"lexicon: {lines} rows; classes: {rows} rows {dict(counts)}")
 
 
 def check_lexicon(lines):
@@ -525,6 +537,34 @@ def expected_cells(r):
     return out
 
 
+def score(lemma, r, cells, others):
+    """The source cells of one lemma that the module makes (cells the source
+    files under the plain lemma count when its -se verb makes them; the
+    gerund of a -se verb is not compared, see check_module)."""
+    if r is None:
+        return 0, len(cells)  # a refused lemma misses all its cells
+    alt = {}
+    if not lemma.endswith("se") and others.get(lemma + "se") is not None:
+        alt = {tag: form for tag, _, form in expected_cells(others[lemma + "se"])}
+    agree = total = 0
+    for tag, cat, form in expected_cells(r):
+        if tag not in cells:
+            continue
+        if cat == "gerund" and lemma.endswith("se") and cells[tag] != form:
+            continue
+        total += 1
+        agree += cells[tag] == form or alt.get(tag) == cells[tag]
+    return agree, total
+
+
+score.also = lambda lemma: [] if lemma.endswith("se") else [lemma + "se"]
+
+
+def figures(paradigms=None):
+    paradigms = paradigms or read_unimorph()
+    return common.figures("spa", {lemma: paradigms[lemma] for lemma in sorted(paradigms)}, tables, score)
+
+
 def check_module(paradigms, show):
     sys.path = [p for p in sys.path if pathlib.Path(p or ".").resolve() != ROOT]
     import zelvo
@@ -569,6 +609,7 @@ def check_module(paradigms, show):
     print(f"lemmas with a miss: {len(by_lemma)}; most misses: {by_lemma.most_common(40)}")
     for m in misses[:show]:
         print("   ", *m)
+    common.report("spa", figures(paradigms))
     return 0
 
 
@@ -578,7 +619,7 @@ if __name__ == "__main__":
     ap.add_argument("--classes", action="store_true")
     ap.add_argument("--show", type=int, default=0, help="with --check: list this many misses")
     args = ap.parse_args()
-    paradigms = read_unimorph() if UNIMORPH.exists() else {}
+    paradigms = read_unimorph()
     if args.check:
         sys.exit(check_module(paradigms, args.show))
     elif args.classes:
