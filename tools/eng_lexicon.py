@@ -24,11 +24,10 @@ import pathlib
 import re
 import sys
 
+import common
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data" / "eng" / "lexicon.tsv"
-UNIMORPH = ROOT.parent / "shared" / "sources" / "unimorph" / "eng.tsv"
-if not UNIMORPH.exists():
-    UNIMORPH = pathlib.Path("/work/shared/sources/unimorph/eng.tsv")
 
 PST, PPT, PRP, S3 = "V;PST", "V;V.PTCP;PST", "V;V.PTCP;PRS", "V;3;SG;PRS"
 TAGS = (PST, PPT, PRP, S3)
@@ -623,13 +622,13 @@ def choose_form(lemma, tag, forms, rule, past, base_form, participles=()):
 
 def read_source():
     paradigms = collections.defaultdict(lambda: collections.defaultdict(list))
-    for line in UNIMORPH.read_text(encoding="utf-8").splitlines():
-        fields = line.split("\t")
-        if len(fields) < 3:
-            continue
-        lemma, form, tag = fields[:3]
-        if form not in paradigms[lemma][tag]:
-            paradigms[lemma][tag].append(form)
+    tags = {common.features(t): t for t in TAGS}
+    for lemma, cells in common.unimorph("eng").items():
+        paradigm = paradigms[lemma]  # every lemma, also one without the four cells
+        for form, features in cells:
+            tag = tags.get(features)
+            if tag and form not in paradigm[tag]:
+                paradigm[tag].append(form)
     SOURCE_LEMMAS.update(paradigms)
     return paradigms
 
@@ -718,13 +717,65 @@ HEADER = """\
 COLUMNS = '# lemma\tpast\tpast-participle\tpresent-participle\tthird-singular ("-" = derive)\n'
 
 
+def table_text(rows):
+    return HEADER + COLUMNS + "".join(
+        "\t".join([lemma] + [rows[lemma].get(t, "-") for t in TAGS]) + "\n" for lemma in sorted(rows))
+
+
 def write(rows):
     with TABLE.open("w", encoding="utf-8", newline="\n") as out:
-        out.write(HEADER)
-        out.write(COLUMNS)
-        for lemma in sorted(rows):
-            row = rows[lemma]
-            out.write("\t".join([lemma] + [row.get(t, "-") for t in TAGS]) + "\n")
+        out.write(table_text(rows))
+
+
+def tables(kept):
+    """The table from the kept source lemmas, without the hand choices and
+    curated rows of held-out verbs."""
+    global PREFER, CURATED
+    saved = PREFER, CURATED, set(SOURCE_LEMMAS)
+    PREFER = {l: c for l, c in PREFER.items() if not common.held_out(l)}
+    CURATED = {l: r for l, r in CURATED.items() if not common.held_out(l)}
+    SOURCE_LEMMAS.clear()
+    SOURCE_LEMMAS.update(kept)
+    try:
+        return {"eng/lexicon.tsv": table_text(build_rows(kept))}
+    finally:
+        PREFER, CURATED = saved[0], saved[1]
+        SOURCE_LEMMAS.clear()
+        SOURCE_LEMMAS.update(saved[2])
+
+
+ATTRIBUTES = {PST: "past", PPT: "past_participle", PRP: "present_participle", S3: "third_singular"}
+
+
+def score(lemma, table, tagged):
+    wanted = [(tag, forms) for tag, forms in tagged.items() if tag in ATTRIBUTES]
+    if table is None:
+        return 0, len(wanted)
+    return sum(getattr(table, ATTRIBUTES[tag]) in forms for tag, forms in wanted), len(wanted)
+
+
+def figures(paradigms=None):
+    paradigms = paradigms or read_source()
+    return common.figures("eng", {l: paradigms[l] for l in sorted(paradigms) if ACCEPTED.match(l)},
+                          tables, score)
+
+
+def model_agreement(paradigms):
+    """(lemmas, cells the Python rules above give otherwise than the
+    module's rules without a table) over the source lemmas."""
+    lemmas = sorted(l for l in paradigms if ACCEPTED.match(l))
+    data_dir = common.with_tables(common.empty_tables("eng"))
+    try:
+        results = common.Runner(data_dir).conjugate("eng", lemmas)
+    finally:
+        common.shutil.rmtree(data_dir, ignore_errors=True)
+    differ = []
+    for lemma in lemmas:
+        table = common.table(results[lemma])
+        model = derived(lemma, {})
+        differ += [(lemma, tag, model[tag], table and getattr(table, attr))
+                   for tag, attr in ATTRIBUTES.items() if table is None or model[tag] != getattr(table, attr)]
+    return len(lemmas), differ
 
 
 # ---- accuracy ----------------------------------------------------------------
@@ -788,7 +839,12 @@ def check(paradigms):
     print(f"  not reproduced, unexplained: {len(unexplained)}")
     for m in unexplained[:50]:
         print("  miss:", m)
-    return not unexplained
+    n, differ = model_agreement(paradigms)
+    print(f"the rules above and the module's rules without a table: {len(differ)} of {4 * n} cells differ")
+    for m in differ[:10]:
+        print("  differ:", *m)
+    common.report("eng", figures(paradigms))
+    return not unexplained and not differ
 
 
 def main():
