@@ -149,6 +149,18 @@ def table(attributes):
     return types.SimpleNamespace(**attributes)
 
 
+class Anything:
+    """Stands for a result the module refused, so that a language's
+    cell-mapping function still says which source cells it would compare:
+    every attribute and every item of it is itself."""
+
+    def __getattr__(self, name):
+        return self
+
+    def __getitem__(self, index):
+        return self
+
+
 def empty_tables(code):
     """Every table of a language, empty: the module's rules alone."""
     return {f"{code}/{path.name}": "" for path in sorted((DATA / code).glob("*.tsv"))}

@@ -20,9 +20,10 @@ import collections
 import pathlib
 import sys
 
+import common
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data" / "deu" / "lexicon.tsv"
-UNIMORPH = ROOT.parent / "shared" / "sources" / "unimorph" / "deu.tsv"
 
 # ---------------------------------------------------------------------------
 # Strong verbs: infinitive, pres (2nd/3rd sg stem), pret, konj2, part2, imp, aux
@@ -532,15 +533,24 @@ def build_rows():
     return rows
 
 
-def write(rows):
+def table_text(rows):
     header = HEADER
     if SOURCE_ERRORS:
         header += "#\n# Where the UniMorph paradigms disagree, these rows keep the standard form:\n"
         for verb, note in sorted(SOURCE_ERRORS.items()):
             header += f"#   {verb}: {note}\n"
-    body = "".join("\t".join(r) + "\n" for r in rows)
+    return header + "".join("\t".join(r) + "\n" for r in rows)
+
+
+def tables(kept):
+    """The table without the rows of held-out verbs (the rows are curated; a
+    held-out compound still finds the row of its simple verb)."""
+    return {"deu/lexicon.tsv": table_text([r for r in build_rows() if not common.held_out(r[0])])}
+
+
+def write(rows):
     TABLE.parent.mkdir(parents=True, exist_ok=True)
-    TABLE.write_text(header + body, encoding="utf-8")
+    TABLE.write_text(table_text(rows), encoding="utf-8")
     counts = collections.Counter(r[1] for r in rows)
     print(f"wrote {TABLE.relative_to(ROOT)}: {len(rows)} rows",
           ", ".join(f"{c} {n}" for c, n in sorted(counts.items())))
@@ -633,8 +643,13 @@ def principal_parts(row):
     return cells
 
 
+def labels_of(features):
+    """A source feature set with V.PTCP read as V and PTCP."""
+    return set(features) - {"V.PTCP"} | ({"V", "PTCP"} if "V.PTCP" in features else set())
+
+
 def cell_key(features):
-    labels = set(features.replace("V.PTCP", "V;PTCP").split(";"))
+    labels = labels_of(features)
     for key in ("IND PRS 2 SG", "IND PRS 3 SG", "IND PST 1 SG", "IND PST 2 SG",
                 "SBJV PST 1 SG", "IMP 2 SG", "PTCP PST"):
         want = set(key.split()) | {"V"}
@@ -669,9 +684,8 @@ def check(rows):
     # its compounds) are no evidence about the strong row.
     overridden = [r[0] for r in rows if r[1] in ("w", "xw", "iw")]
     source = collections.defaultdict(dict)
-    with open(UNIMORPH, encoding="utf-8") as f:
-        for line in f:
-            lemma, form, features = line.rstrip("\n").split("\t")
+    for lemma, paradigm in common.unimorph("deu").items():
+        for form, features in paradigm:
             key = cell_key(features)
             if key and " " not in lemma:
                 source[lemma].setdefault(key, form)
@@ -752,6 +766,24 @@ def module_cell(table, labels):
     return None
 
 
+def score(lemma, table, paradigm):
+    """The source cells of one lemma that the module reproduces (a refused
+    lemma misses every cell the module has)."""
+    agree = total = 0
+    for form, features in paradigm:
+        got = module_cell(table or common.Anything(), labels_of(features))
+        if got is None:
+            continue
+        total += 1
+        agree += got == form
+    return agree, total
+
+
+def figures():
+    source = common.unimorph("deu")
+    return common.figures("deu", {lemma: source[lemma] for lemma in sorted(source)}, tables, score)
+
+
 def accuracy(limit):
     """Every source cell against the installed module."""
     import zelvo
@@ -760,9 +792,8 @@ def accuracy(limit):
     examples = collections.defaultdict(list)
     rejected = []
     tables = {}
-    with open(UNIMORPH, encoding="utf-8") as f:
-        for line in f:
-            lemma, form, features = line.rstrip("\n").split("\t")
+    for lemma, paradigm in common.unimorph("deu").items():
+        for form, features in paradigm:
             if lemma not in tables:
                 try:
                     tables[lemma] = zelvo.conjugate(lemma)
@@ -772,8 +803,7 @@ def accuracy(limit):
             table = tables[lemma]
             if table is None:
                 continue
-            labels = set(features.replace("V.PTCP", "V;PTCP").split(";"))
-            got = module_cell(table, labels)
+            got = module_cell(table, labels_of(features))
             if got is None:
                 continue
             cells += 1
@@ -781,7 +811,7 @@ def accuracy(limit):
                 agree += 1
             else:
                 wrong[lemma] += 1
-                examples[lemma].append((features, form, got))
+                examples[lemma].append((common.tag_text(features), form, got))
     print(f"module: {agree} of {cells} source cells reproduced ({100 * agree / cells:.1f}%), "
           f"{len(tables)} lemmas, {len(rejected)} rejected: {' '.join(rejected[:20])}")
     for lemma, n in wrong.most_common(limit):
@@ -801,6 +831,7 @@ def main():
         accuracy(args.accuracy)
     elif args.check:
         check(rows)
+        common.report("deu", figures())
     else:
         write(rows)
 
