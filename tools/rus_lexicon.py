@@ -1118,6 +1118,24 @@ def write():
           + ", ".join(f"{k} {v}" for k, v in sorted(origins.items())))
 
 
+def model_agreement(rows, paradigms, conjugate):
+    """The module's (non-past, past, imperative) per source lemma, and the
+    lemmas where the model with `rows` gives otherwise: [(lemma, module,
+    model)].  conjugate(lemma, "rus") is the module's."""
+    model = Model(list(rows.values()))
+    module, differ = {}, []
+    for lemma in paradigms:
+        try:
+            r = conjugate(lemma, "rus")
+            module[lemma] = (r.non_past, r.past_singular + [r.past_plural], r.imperative)
+        except ValueError:
+            module[lemma] = None
+        expect = model.conjugate(lemma)
+        if module[lemma] != (tuple(expect) if expect else None):
+            differ.append((lemma, module[lemma], expect))
+    return module, differ
+
+
 def check():
     import zelvo
     paradigms = load_source()
@@ -1142,19 +1160,10 @@ def check():
               f"{lemmas}/{len(paradigms)} lemmas whole")
     # The built module must agree with the model on every source lemma.
     model = Model(list(rows.values()))
-    module = {}
-    disagree = 0
-    for lemma in paradigms:
-        try:
-            r = zelvo.conjugate(lemma, "rus")
-            module[lemma] = (r.non_past, r.past_singular + [r.past_plural], r.imperative)
-        except ValueError:
-            module[lemma] = None
-        expect = model.conjugate(lemma)
-        if module[lemma] != (tuple(expect) if expect else None):
-            disagree += 1
-            if disagree <= 10:
-                print("module and model differ:", lemma, module[lemma], expect)
+    module, differ = model_agreement(rows, paradigms, zelvo.conjugate)
+    disagree = len(differ)
+    for lemma, got, expect in differ[:10]:
+        print("module and model differ:", lemma, got, expect)
     report = compare(model, paradigms)
     cells = sum(c for c, *_ in report.values())
     good = 0
