@@ -573,73 +573,23 @@ ran tot weh hinter unter wider miss voll über emp ent ver zer be er ge
 """.split()
 
 
-def needs_epenthesis(stem):
-    if not stem:
-        return False
-    c1 = stem[-1]
-    if len(stem) == 1:
-        return c1 in "dt"
-    c2 = stem[-2]
-    c3 = stem[-3] if len(stem) > 2 else ""
-    if c1 in "td" or stem.endswith("th"):
-        return True
-    if c2 == "h":
-        return c3 == "c" if c1 in "mn" else c1 == "w"
-    if c2 == "m":
-        return c1 in "nw"
-    if c1 in "mn":
-        return c2 not in "aeilmnoruàâäèéêîôöûü"
-    if c1 == "w":
-        return c2 not in "aeiouàâäèéêîôöûü"
-    return False
+CELLS = {"IND PRS 2 SG": ("present", 1), "IND PRS 3 SG": ("present", 2),
+         "IND PST 1 SG": ("preterite", 0), "IND PST 2 SG": ("preterite", 1),
+         "SBJV PST 1 SG": ("konjunktiv2", 0), "PTCP PST": ("past_participle", None),
+         "IMP 2 SG": ("imperative", 0)}
 
 
-def attach(stem, ending, syncope=False, e_final=True):
-    if syncope and ending == "e" and len(stem.encode()) > 1 and stem.endswith("el"):
-        return stem[:-2] + "le"
-    if e_final and stem.endswith("e"):
-        if not ending:
-            return stem
-        if ending[0] == "e":
-            ending = ending[1:]
-    if len(ending.encode()) != 2:
-        if ending.startswith("t") and needs_epenthesis(stem):
-            return stem + "e" + ending
-    elif ending == "st":
-        if stem[-1:] in ("s", "x", "z", "ß"):
-            return stem + "t"
-        if needs_epenthesis(stem):
-            return stem + "est"
-    elif ending[0] == "t" and needs_epenthesis(stem):
-        return stem + "e" + ending
-    return stem + ending
-
-
-def principal_parts(row):
-    """The cells a principal-part row implies, keyed by UniMorph labels."""
-    inf, cls, pres, pret, konj2, part2, imp, _ = row
-    stem = inf[:-1] if inf.endswith(("eln", "ern")) else inf[:-2]
+def principal_parts(results, row):
+    """The cells a principal-part row gives, keyed by UniMorph labels: the
+    module's own forms of the row's verb (`results` as Runner.conjugate
+    returns them)."""
+    table = common.table(results[row[0]])
     cells = {}
-    if pres != "-":
-        p = pres
-        second = p if p.endswith("st") and len(p) > 1 else p + "t" if p[-1] in "sxzß" else p + "st"
-        third = p if cls == "p" or p.endswith(("t", "th")) else p + "t"
-    else:
-        second, third = attach(stem, "st"), attach(stem, "t")
-    cells["IND PRS 2 SG"] = second
-    cells["IND PRS 3 SG"] = third
-    if cls == "s":
-        cells["IND PST 1 SG"] = pret
-        cells["IND PST 2 SG"] = pret + "est" if pret[-1] in "sxzß" else attach(pret, "st")
-    else:
-        cells["IND PST 1 SG"] = attach(pret, "e")
-        cells["IND PST 2 SG"] = attach(pret, "est")
-    cells["SBJV PST 1 SG"] = attach(konj2, "e")
-    cells["PTCP PST"] = part2
-    if imp != "-":
-        cells["IMP 2 SG"] = imp
-    elif cls != "p":
-        cells["IMP 2 SG"] = attach(stem, "e") if needs_epenthesis(stem) else stem
+    for key, (name, slot) in CELLS.items():
+        value = getattr(table, name)
+        value = value if slot is None else value[slot]
+        if value:
+            cells[key] = value
     return cells
 
 
@@ -690,6 +640,7 @@ def check(rows):
             if key and " " not in lemma:
                 source[lemma].setdefault(key, form)
     by_length = sorted(principal, key=len, reverse=True)
+    results = common.Runner().conjugate("deu", principal)
     covered_rows, lemmas, cells, agree = set(), 0, 0, 0
     disagreements = collections.defaultdict(list)
     for lemma, forms in sorted(source.items()):
@@ -699,7 +650,7 @@ def check(rows):
         if base is None:
             continue
         prefix = lemma[:-len(base)]
-        expected = principal_parts(principal[base])
+        expected = principal_parts(results, principal[base])
         lemmas += 1
         covered_rows.add(base)
         finite = [forms[k] for k in ("IND PRS 3 SG", "IND PRS 2 SG", "IND PST 1 SG",
