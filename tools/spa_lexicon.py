@@ -12,9 +12,9 @@ The irregular rows are written by hand from the grammar of Spanish (RAE
 spelling of 2010: rio, frio, guion without accent).  The stem-change list
 is the union of a hand-made list of the common verbs of each class and the
 verbs whose UniMorph present shows the alternation (a verb whose stressed
-present has ie, ue, i, í or ú where its infinitive has e, o/u, e, i or u
-belongs to that class); verbs the source conjugates regularly are listed
-in REGULAR and kept out.  Both tables are checked before writing: every
+cells are mostly the forms that the module's own rules, run through
+tools/common.py, give it in one class belongs to that class); verbs the
+source conjugates regularly are listed in REGULAR and kept out.  Both tables are checked before writing: every
 data line has a TAB, every lexicon row has the columns up to the past
 participle, and impf6/pret6 cells hold six comma-separated forms.
 """
@@ -266,36 +266,6 @@ def conj_of(lemma):
     return None, None
 
 
-def stressed_stem(stem, cls):
-    """The model of the stem under stress, as the module makes it, and the
-    length of its part up to the changed vowel (the rest may change its
-    spelling before the ending: empiez-o, empiec-e)."""
-    s, cut = stem, 0
-    if cls == "ue":
-        at = max(stem.rfind("o"), stem.rfind("u"))
-        if at >= 0:
-            rep = "üe" if at > 0 and stem[at - 1] == "g" else "ue"
-            s, cut = stem[:at] + rep + stem[at + 1:], at + 2
-    elif cls in ("ie", "ien"):
-        at = max(stem.rfind("e"), stem.rfind("i"))
-        if at >= 0:
-            s, cut = stem[:at] + "ie" + stem[at + 1:], at + 2
-    elif cls == "ei":
-        at = stem.rfind("e")
-        if at >= 0:
-            s, cut = stem[:at] + "i" + stem[at + 1:], at + 1
-    elif cls in ("acc-i", "acc-u"):
-        v = cls[-1]
-        at = stem.rfind(v)
-        if at >= 0:
-            s, cut = stem[:at] + {"i": "í", "u": "ú"}[v] + stem[at + 1:], at + 1
-    if len(s) >= 2 and s.startswith("ie"):
-        s = "ye" + s[2:]
-    elif len(s) >= 2 and s.startswith("ue"):
-        s, cut = "h" + s, cut + 1
-    return s, cut
-
-
 def read_unimorph():
     paradigms = collections.defaultdict(dict)
     for lemma, paradigm in common.unimorph("spa").items():
@@ -327,69 +297,45 @@ def in_lexicon(lemma, lexicon_lemmas):
     return any(lemma == l if l in EXACT_ONLY else lemma.endswith(l) for l in lexicon_lemmas)
 
 
-def last_vowel_end(stem):
-    for i in range(len(stem) - 1, -1, -1):
-        if stem[i] in "aeiouáéíóúü":
-            return i + 1
-    return 0
+# Where the module puts each stressed cell: (attribute, index) by tag.
+STRESSED_CELLS = {
+    F("V", "IND", "PRS", "1", "SG"): ("present", 0), F("V", "IND", "PRS", "2", "SG"): ("present", 1),
+    F("V", "IND", "PRS", "3", "SG"): ("present", 2), F("V", "IND", "PRS", "3", "PL"): ("present", 5),
+    F("V", "SBJV", "PRS", "1", "SG"): ("subjunctive_present", 0),
+    F("V", "SBJV", "PRS", "2", "SG"): ("subjunctive_present", 1),
+    F("V", "SBJV", "PRS", "3", "SG"): ("subjunctive_present", 2),
+    F("V", "SBJV", "PRS", "3", "PL"): ("subjunctive_present", 5),
+    F("V", "POS", "IMP", "2", "SG"): ("imperative", 0), F("V", "POS", "IMP", "3", "SG"): ("imperative", 1),
+    F("V", "POS", "IMP", "3", "PL"): ("imperative", 4),
+    F("V", "NEG", "IMP", "2", "SG"): ("subjunctive_present", 1),
+    F("V", "NEG", "IMP", "3", "SG"): ("subjunctive_present", 2),
+    F("V", "NEG", "IMP", "3", "PL"): ("subjunctive_present", 5),
+}
 
 
-# Endings of the stressed cells, per conjugation: (tag, ar, er/ir).
-STRESSED_ENDINGS = []
-for mood, rows in (("IND", (("1", "SG", "o", "o"), ("2", "SG", "as", "es"), ("3", "SG", "a", "e"),
-                            ("3", "PL", "an", "en"))),
-                   ("SBJV", (("1", "SG", "e", "a"), ("2", "SG", "es", "as"), ("3", "SG", "e", "a"),
-                             ("3", "PL", "en", "an")))):
-    for p, n, ar, er in rows:
-        STRESSED_ENDINGS.append((F("V", mood, "PRS", p, n), ar, er))
-STRESSED_ENDINGS += [
-    (F("V", "POS", "IMP", "2", "SG"), "a", "e"),
-    (F("V", "POS", "IMP", "3", "SG"), "e", "a"),
-    (F("V", "POS", "IMP", "3", "PL"), "en", "an"),
-    (F("V", "NEG", "IMP", "2", "SG"), "es", "as"),
-    (F("V", "NEG", "IMP", "3", "SG"), "e", "a"),
-    (F("V", "NEG", "IMP", "3", "PL"), "en", "an"),
-]
+def stressed_forms(lemmas, cls, lexicon_text):
+    """{lemma: {tag: form}}: the stressed cells the module's own rules give
+    each lemma when the classes table lists it with `cls` (None: no class),
+    over the lexicon `lexicon_text`."""
+    classes = "".join(f"{lemma}\t{cls}\n" for lemma in lemmas) if cls else ""
+    data_dir = common.with_tables({"spa/lexicon.tsv": lexicon_text, "spa/classes.tsv": classes})
+    try:
+        results = common.Runner(data_dir).conjugate("spa", lemmas)
+    finally:
+        common.shutil.rmtree(data_dir, ignore_errors=True)
+    out = {}
+    for lemma, attributes in results.items():
+        t = common.table(attributes)
+        out[lemma] = {tag: t and getattr(t, name)[i] for tag, (name, i) in STRESSED_CELLS.items()}
+    return out
 
 
-def join(lemma, conj, stem, s, e):
-    """The spelling rules at the stem end (a model of the module's)."""
-    if conj == "ar":
-        if e[0] in "eé":
-            if s.endswith("gu"):
-                s = s[:-2] + "gü"
-            elif s.endswith("z"):
-                s = s[:-1] + "c"
-            elif s.endswith("g"):
-                s += "u"
-            elif s.endswith("c"):
-                s = s[:-1] + "qu"
-        return s + e
-    if e[0] in "aoá":
-        if s.endswith("gu"):
-            s = s[:-1]
-        elif s.endswith("qu"):
-            s = s[:-2] + "c"
-        elif s.endswith("g"):
-            s = s[:-1] + "j"
-        elif s.endswith("sc") and len(s) >= 3 and s[-3] in "aeiou":
-            s = s[:-2] + "zc"
-        elif s.endswith("c"):
-            z = lemma in ("mecer", "remecer") or lemma.endswith("cocer") or len(s) < 2 \
-                or s[-2] not in "aeiou"
-            s = s[:-1] + ("z" if z else "zc")
-    if conj == "ir" and (stem.endswith("ü") or (stem.endswith("u") and stem[-2:-1] not in ("g", "q"))) \
-            and s[-1:] in ("u", "ü") and e[0] in "aeoáé":
-        s = s[:-1] + "uy"
-    return s + e
-
-
-def derive_classes(paradigms, lexicon_lemmas):
+def derive_classes(paradigms, lexicon_lemmas, lexicon_text):
     """Class evidence from the source paradigms: lemma -> class, for every
     lemma whose stressed cells (present and subjunctive 1-3sg and 3pl, and
-    the imperatives made of them) mostly equal the forms of one class and
-    not the unchanged forms."""
-    found = {}
+    the imperatives made of them) mostly equal the forms the module gives
+    it in one class and not the unchanged forms."""
+    candidates = {}
     classes = (None, "ie", "ue", "ei", "acc-i", "acc-u")
     for source_lemma, cells in paradigms.items():
         # A reflexive lemma (desencontrarse) gives the class of its base.
@@ -397,19 +343,22 @@ def derive_classes(paradigms, lexicon_lemmas):
         if len(lemma) > 3 and lemma.endswith("se") and conj_of(lemma[:-2])[0]:
             lemma = lemma[:-2]
         conj, stem = conj_of(lemma)
-        if conj is None or " " in lemma or in_lexicon(lemma, lexicon_lemmas) or lemma in found:
+        if conj is None or " " in lemma or in_lexicon(lemma, lexicon_lemmas) or lemma in candidates:
             continue
-        stems = {c: stressed_stem(stem, c)[0] if c else stem for c in classes}
+        candidates[lemma] = cells
+    forms = {c: stressed_forms(sorted(candidates), c, lexicon_text) for c in classes}
+    found = {}
+    for lemma, cells in candidates.items():
+        conj, stem = conj_of(lemma)
         votes = collections.Counter()
         n = 0
-        for tag, ar, er in STRESSED_ENDINGS:
+        for tag in STRESSED_CELLS:
             if tag not in cells:
                 continue
             form = cells[tag].split(" ")[-1]  # "no pienses", "te sientes"
             n += 1
-            e = ar if conj == "ar" else er
             for c in classes:
-                if join(lemma, conj, stem, stems[c], e) == form:
+                if forms[c][lemma][tag] == form:
                     votes[c] += 1
                     break
         if not votes:
@@ -437,19 +386,20 @@ def table_texts(paradigms, rows=ROWS, hand=None):
             cells.pop()
         lines.append("\t".join(cells))
     check_lexicon(lines)
+    lexicon = LEXICON_HEADER + "\n".join(lines) + "\n"
 
     classes = {}
     for cls, words in HAND_CLASSES.items():
         for w in words.split():
             if hand is None or hand(w):
                 classes.setdefault(w, cls)
-    derived = derive_classes(paradigms, lexicon_lemmas) if paradigms else {}
+    derived = derive_classes(paradigms, lexicon_lemmas, lexicon) if paradigms else {}
     for lemma, cls in derived.items():
         if lemma not in REGULAR:
             classes.setdefault(lemma, cls)
     class_rows = [f"{w}\t{c}" for w, c in sorted(classes.items()) if w not in REGULAR]
     counts = collections.Counter(classes[w] for w in classes if w not in REGULAR)
-    return (LEXICON_HEADER + "\n".join(lines) + "\n", CLASSES_HEADER + "\n".join(class_rows) + "\n",
+    return (lexicon, CLASSES_HEADER + "\n".join(class_rows) + "\n",
             len(lines), len(class_rows), counts)
 
 
@@ -623,7 +573,7 @@ if __name__ == "__main__":
     if args.check:
         sys.exit(check_module(paradigms, args.show))
     elif args.classes:
-        derived = derive_classes(paradigms, [r[0] for r in ROWS])
+        derived = derive_classes(paradigms, [r[0] for r in ROWS], table_texts({})[0])
         hand = {w: c for c, ws in HAND_CLASSES.items() for w in ws.split()}
         print(f"source lemmas: {len(paradigms)}; with a class alternation: {len(derived)}")
         print("by class:", dict(collections.Counter(derived.values())))
