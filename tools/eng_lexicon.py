@@ -5,7 +5,8 @@
     python tools/eng_lexicon.py --check   compares the installed module with
                                           every source cell (accuracy figure)
 
-The spelling rules of the conjugator are modelled below (`rule_*`).  For
+The spelling rules are the module's own, run without a table through
+tools/common.py (`rule_*` below look them up).  For
 every source lemma that the conjugator can accept (ASCII letters, hyphen,
 apostrophe) the script picks one form per cell, runs the rules, and keeps a
 lexicon cell only where the chosen form differs from what the rules (and the
@@ -33,39 +34,40 @@ PST, PPT, PRP, S3 = "V;PST", "V;V.PTCP;PST", "V;V.PTCP;PRS", "V;3;SG;PRS"
 TAGS = (PST, PPT, PRP, S3)
 ACCEPTED = re.compile(r"^[A-Za-z'-]+$")
 VOWELS = "aeiou"
-KEEP_E = ("singe", "tinge", "binge", "swinge", "whinge")
 
 
 # ---- the rules of the conjugator -------------------------------------------
+# The module's own rules, run without a table (tools/common.py) on every verb
+# the generator asks about: RULES[lemma] = (past, present participle, 3sg).
 
-def consonant_y(s):
-    return len(s) >= 2 and s[-1] == "y" and s[-2] not in VOWELS
+RULES = {}
+
+
+def load_rules(lemmas):
+    lemmas = sorted(set(lemmas) - set(RULES))
+    if not lemmas:
+        return
+    data_dir = common.with_tables(common.empty_tables("eng"))
+    try:
+        results = common.Runner(data_dir).conjugate("eng", lemmas)
+    finally:
+        common.shutil.rmtree(data_dir, ignore_errors=True)
+    for lemma, attributes in results.items():
+        t = common.table(attributes)
+        if t is not None:
+            RULES[lemma] = (t.past, t.present_participle, t.third_singular)
 
 
 def rule_past(s):
-    if consonant_y(s):
-        return s[:-1] + "ied"
-    return s + "d" if s.endswith("e") else s + "ed"
+    return RULES[s][0]
 
 
 def rule_present_participle(s):
-    if len(s) > 1 and s.endswith("ie"):
-        return s[:-2] + "ying"
-    if not s.endswith("e") or s.endswith(("ee", "oe", "ye")):
-        return s + "ing"
-    if len(s) == 2:
-        return s[0] + "ing"
-    if s.endswith(KEEP_E):
-        return s + "ing"
-    return s[:-1] + "ing"
+    return RULES[s][1]
 
 
 def rule_third_singular(s):
-    if consonant_y(s):
-        return s[:-1] + "ies"
-    if s.endswith(("s", "x", "z", "ch", "sh", "o")):
-        return s + "es"
-    return s + "s"
+    return RULES[s][2]
 
 
 def derived(lemma, row):
@@ -634,6 +636,7 @@ def read_source():
 
 
 def build_rows(paradigms):
+    load_rules(l for l in set(paradigms) | set(PREFER) if ACCEPTED.match(l))
     rows = {}
     chosen = {}
 
@@ -760,28 +763,12 @@ def figures(paradigms=None):
                           tables, score)
 
 
-def model_agreement(paradigms):
-    """(lemmas, cells the Python rules above give otherwise than the
-    module's rules without a table) over the source lemmas."""
-    lemmas = sorted(l for l in paradigms if ACCEPTED.match(l))
-    data_dir = common.with_tables(common.empty_tables("eng"))
-    try:
-        results = common.Runner(data_dir).conjugate("eng", lemmas)
-    finally:
-        common.shutil.rmtree(data_dir, ignore_errors=True)
-    differ = []
-    for lemma in lemmas:
-        table = common.table(results[lemma])
-        model = derived(lemma, {})
-        differ += [(lemma, tag, model[tag], table and getattr(table, attr))
-                   for tag, attr in ATTRIBUTES.items() if table is None or model[tag] != getattr(table, attr)]
-    return len(lemmas), differ
-
-
 # ---- accuracy ----------------------------------------------------------------
 
 def check(paradigms):
     import zelvo
+
+    load_rules(l for l in paradigms if ACCEPTED.match(l))
 
     attrs = {PST: "past", PPT: "past_participle", PRP: "present_participle",
              S3: "third_singular"}
@@ -839,12 +826,8 @@ def check(paradigms):
     print(f"  not reproduced, unexplained: {len(unexplained)}")
     for m in unexplained[:50]:
         print("  miss:", m)
-    n, differ = model_agreement(paradigms)
-    print(f"the rules above and the module's rules without a table: {len(differ)} of {4 * n} cells differ")
-    for m in differ[:10]:
-        print("  differ:", *m)
     common.report("eng", figures(paradigms))
-    return not unexplained and not differ
+    return not unexplained
 
 
 def main():
