@@ -1,7 +1,8 @@
 """The Python models that remain in the table generators agree with the
 module on every source lemma: the Finnish verb-type guesser (whose
-predictions become table rows) and the Russian generator's model of the
-rules (which decides the exception rows).  Skipped without the sources."""
+predictions become table rows), and the Finnish and Russian generators'
+models of the rules (which decide the rows and cells to keep).  Skipped
+without the sources."""
 
 import pathlib
 import sys
@@ -14,18 +15,26 @@ sys.path.insert(0, str(TOOLS))
 import common  # noqa: E402
 
 
-def finnish():
+def finnish_conjugate(lemma):
+    try:
+        return zelvo.conjugate(lemma, "fin")
+    except ValueError:
+        return None
+
+
+def finnish_verb_types():
     import fin_lexicon
 
-    def conjugate(lemma):
-        try:
-            return zelvo.conjugate(lemma, "fin")
-        except ValueError:
-            return None
-
-    agree, predicted, differ = fin_lexicon.verbtypes_agreement(fin_lexicon.read_source(), conjugate)
+    verbs = fin_lexicon.read_source()
+    agree, predicted, differ = fin_lexicon.verbtypes_agreement(verbs, finnish_conjugate)
     assert agree > 0.99 * predicted
     return differ
+
+
+def finnish_rules():
+    import fin_lexicon
+
+    return fin_lexicon.model_differs(fin_lexicon.read_source(), finnish_conjugate)
 
 
 def russian():
@@ -35,7 +44,9 @@ def russian():
     return rus_lexicon.model_agreement(rows, paradigms, zelvo.conjugate)[1]
 
 
-@pytest.mark.parametrize("code, disagreements", [("fin", finnish), ("rus", russian)])
+@pytest.mark.parametrize("code, disagreements", [
+    ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian)],
+    ids=["fin-verb-types", "fin-rules", "rus-rules"])
 def test_model_agrees_with_module(code, disagreements):
     if not (common.sources_dir() / f"{code}.tsv").exists():
         pytest.skip(f"no source for {code}")

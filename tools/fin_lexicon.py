@@ -955,12 +955,7 @@ def verbtypes_agreement(verbs, conjugate):
     return agree, predicted, differ
 
 
-def check():
-    import zelvo
-
-    verbs = read_source()
-    total = same = 0
-    model_diff = 0
+def committed_rows():
     lexicon = {}
     with open(OUTPUT, encoding="utf-8") as f:
         for line in f:
@@ -968,6 +963,29 @@ def check():
                 continue
             w = line.rstrip("\n").split("\t")
             lexicon[w[0]] = {c: v for c, v in zip(CELLS, w[1:]) if v != "-"}
+    return lexicon
+
+
+def model_differs(verbs, conjugate):
+    """The source verbs and table rows whose whole table the Model above
+    (with the committed row) gives otherwise than the module;
+    conjugate(lemma) is the module's result."""
+    lexicon = committed_rows()
+    differ = []
+    for lemma in sorted(set(verbs) | set(lexicon)):
+        model = Model(lemma, lexicon.get(lemma, {})).table()
+        if {k: cell(conjugate(lemma), k) for k in model} != model:
+            differ.append(lemma)
+    return differ
+
+
+def check():
+    import zelvo
+
+    verbs = read_source()
+    total = same = 0
+    model_diff = 0
+    lexicon = committed_rows()
     wrong_by_attr = defaultdict(int)
     rules_only = derived_total = derived_same = 0
     for lemma in sorted(set(verbs) | set(lexicon)):
