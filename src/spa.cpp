@@ -3,6 +3,7 @@
 #include "python/record.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "embedded.hpp"
 #include "lexicon.hpp"
@@ -165,27 +166,41 @@ std::optional<LexEntry> parse_entry(std::string_view line) {
 }
 
 struct Match {
-  LexEntry entry;
+  const LexEntry* entry;
   std::size_t lemma_size;
 };
+
+// Each lemma of the lexicon with its first row that parses, made on first
+// use; the entries view the embedded text.
+const std::unordered_map<std::string_view, LexEntry>& lexicon_index() {
+  static const std::unordered_map<std::string_view, LexEntry> index = [] {
+    std::unordered_map<std::string_view, LexEntry> map;
+    lex::for_each_line(lexicon(), [&](std::string_view line) {
+      const std::size_t tab = line.find('\t');
+      if (tab == std::string_view::npos || tab == 0) return;
+      const std::string_view lemma = line.substr(0, tab);
+      if (map.contains(lemma)) return;
+      if (std::optional<LexEntry> entry = parse_entry(line)) map.emplace(lemma, *entry);
+    });
+    return map;
+  }();
+  return index;
+}
 
 // The longest row whose lemma ends the word (or is the word, for the
 // exact-only bases); the first of equally long ones.
 std::optional<Match> find_entry(std::string_view word) {
-  std::optional<Match> best;
-  lex::for_each_line(lexicon(), [&](std::string_view line) {
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos || tab == 0 || tab > word.size()) return;
-    const std::string_view lemma = line.substr(0, tab);
-    if (best && lemma.size() <= best->lemma_size) return;
-    // Cheap byte tests first: most rows fail on the last letters.
-    if (lemma.back() != word.back() || !word.ends_with(lemma)) return;
+  const auto& index = lexicon_index();
+  for (std::size_t start = 0; start < word.size(); ++start) {
+    const std::string_view lemma = word.substr(start);
+    const auto it = index.find(lemma);
+    if (it == index.end()) continue;
     const bool exact = std::find(std::begin(kExactOnly), std::end(kExactOnly), lemma) !=
                        std::end(kExactOnly);
-    if (exact && word.size() != lemma.size()) return;
-    if (std::optional<LexEntry> entry = parse_entry(line)) best = Match{*entry, lemma.size()};
-  });
-  return best;
+    if (exact && start != 0) continue;
+    return Match{&it->second, lemma.size()};
+  }
+  return std::nullopt;
 }
 
 std::optional<StemClass> class_label(std::string_view label) {
@@ -199,27 +214,29 @@ std::optional<StemClass> class_label(std::string_view label) {
 }
 
 // The class of the first row for exactly this infinitive.  A line without
-// a TAB is no row and is passed over, and so are comments.  The first row
-// is found by searching the text for the line start "word TAB".
+// a TAB is no row; a row is keyed by its text before the first TAB, and its
+// label runs to the next TAB or the end of the line.  Made on first use.
 std::optional<StemClass> find_class(std::string_view word) {
+  static const std::unordered_map<std::string_view, std::optional<StemClass>> index = [] {
+    std::unordered_map<std::string_view, std::optional<StemClass>> map;
+    const std::string_view text = classes();
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+      std::size_t end = text.find('\n', pos);
+      if (end == std::string_view::npos) end = text.size();
+      const std::string_view line = text.substr(pos, end - pos);
+      pos = end + 1;
+      const std::size_t tab = line.find('\t');
+      if (tab == std::string_view::npos) continue;
+      std::string_view label = line.substr(tab + 1);
+      label = label.substr(0, label.find_first_of("\t\r"));
+      map.try_emplace(line.substr(0, tab), class_label(label));
+    }
+    return map;
+  }();
   if (word.empty() || word[0] == '#') return std::nullopt;
-  const std::string_view text = classes();
-  std::string needle;
-  needle.reserve(word.size() + 2);
-  needle += '\n';
-  needle += word;
-  needle += '\t';
-  std::size_t at;
-  if (text.starts_with(std::string_view(needle).substr(1))) {
-    at = 0;
-  } else {
-    at = text.find(needle);
-    if (at == std::string_view::npos) return std::nullopt;
-    ++at;
-  }
-  std::string_view label = text.substr(at + word.size() + 1);
-  label = label.substr(0, label.find_first_of("\t\r\n"));
-  return class_label(label);
+  const auto it = index.find(word);
+  return it == index.end() ? std::nullopt : it->second;
 }
 
 // Strong preterite from its first singular: puse, pusiste, puso, pusimos,
@@ -367,7 +384,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   verb.stem = word.substr(0, word.size() - ending);
   if (std::optional<Match> match = find_entry(word)) {
     verb.prefix = word.substr(0, word.size() - match->lemma_size);
-    verb.entry = std::move(match->entry);
+    verb.entry = *match->entry;
   } else {
     if (!has_vowel(verb.stem)) return std::unexpected(Error{NotAVerb});
     verb.stem_class = find_class(word);
