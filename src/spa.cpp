@@ -287,6 +287,8 @@ std::size_t stress_of(std::u32string_view w, const std::vector<std::size_t>& nuc
 // fiais, guieis, hui, huis.  A single vowel keeps a diacritic accent (dé)
 // and an accented i or u beside a, e or o marks a hiatus (leí, oí).
 std::string without_monosyllable_accent(std::string form) {
+  // Every accented vowel is C3 xx in UTF-8: most forms have none to drop.
+  if (form.find('\xC3') == std::string::npos) return form;
   const std::u32string w = decode_all(form);
   std::size_t first = w.size(), last = 0, vowels = 0;
   for (std::size_t i = 0; i < w.size(); ++i) {
@@ -309,6 +311,13 @@ std::string without_monosyllable_accent(std::string form) {
   std::u32string out = w;
   out[accented] = c == U'í' ? U'i' : c == U'ú' ? U'u' : without_acute(c);
   return encode_all(out);
+}
+
+// A future or conditional cell of a verb without its own stem: the
+// future base and the ending.
+std::string future_form(std::string_view infinitive, std::string_view ending) {
+  if (infinitive.find("í") == std::string_view::npos) return concat(infinitive, ending);
+  return concat(future_base(infinitive), ending);
 }
 
 }  // namespace
@@ -568,7 +577,7 @@ std::string Verb::regular_form(Tense tense, int slot) const {
       return without_monosyllable_accent(attach_slot(tense, slot, ending));
     case Tense::Imperfect: return attach_stem(stem, ending);
     case Tense::Future:
-    case Tense::Conditional: return future_base(infinitive) + std::string(ending);
+    case Tense::Conditional: return future_form(infinitive, ending);
     case Tense::SubjunctiveImperfect:
     case Tense::SubjunctiveFuture: return attach_stem(raised_stem(), ending);
   }
@@ -610,7 +619,7 @@ std::string Verb::lexicon_form(Tense tense, int slot) const {
     case Tense::Future:
     case Tense::Conditional:
       if (e.fut_stem) return concat(prefix, *e.fut_stem, ending);
-      return future_base(infinitive) + std::string(ending);
+      return future_form(infinitive, ending);
     case Tense::SubjunctivePresent: {
       if (e.subj.find(',') == std::string_view::npos) return concat(prefix, e.subj, ending);
       const std::vector<std::string_view> forms = lex::split(e.subj, ',');
