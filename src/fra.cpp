@@ -665,10 +665,9 @@ Table Table::build(const Verb& verb) {
       if (agrees && pp.ends_with("û")) {
         cell = concat(aux[k][slot], " ", std::string_view(pp).substr(0, pp.size() - 2), "us");
       } else {
-        cell = concat(aux[k][slot], " ", pp);
-        if (agrees) cell += 's';
+        cell = concat(aux[k][slot], " ", pp, agrees ? "s" : "");
       }
-      cell = verb.cliticize(std::move(cell), person_of(slot), number_of(slot));
+      if (verb.pronominal) cell = verb.cliticize(std::move(cell), person_of(slot), number_of(slot));
     }
   }
   return t;
