@@ -1,14 +1,43 @@
 // Afrikaans: verbs do not agree in person or number, so the table is seven
-// single forms; only a closed set of verbs has a simple past.
+// single forms; only a closed set of verbs has a simple past.  Everything
+// is derived from the infinitive ("ge" for the participle, "het " for the
+// perfect, "ende" for the present participle) unless the lexicon gives the
+// form.
 #pragma once
 
+#include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "language.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::afr {
+
+// One lexicon line: the forms that differ from the defaults.
+struct Parts {
+  std::optional<std::string_view> present;
+  std::optional<std::string_view> past;
+  std::optional<std::string_view> past_participle;
+  std::optional<std::string_view> present_participle;
+  std::optional<std::string_view> imperative;
+};
+
+// Exact, case-sensitive lookup in the lexicon (parsed on first use).
+std::optional<Parts> parts(std::string_view lemma);
+
+struct Error {
+  std::string message() const { return "not an Afrikaans infinitive"; }
+};
+
+struct Verb {
+  std::string infinitive;
+  Parts parts;  // all absent when the lemma is not listed
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+};
 
 struct Table {
   std::string infinitive;
@@ -18,10 +47,18 @@ struct Table {
   std::optional<std::string> past_participle;
   std::optional<std::string> present_participle;
   std::optional<std::string> imperative;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = afr::Verb;
+  using Table = afr::Table;
+  using Error = afr::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

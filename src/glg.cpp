@@ -1,8 +1,362 @@
 #include "glg.hpp"
 
+#include "embedded.hpp"
 #include "python/record.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
 
 namespace zelvo::glg {
+
+using text::concat;
+
+namespace {
+
+
+// The cells of the table in the order of its fields, the person rows in the
+// order 1sg 2sg 3sg 1pl 2pl 3pl.
+#define ZELVO_GLG_ROW(t) t ";1;SG", t ";2;SG", t ";3;SG", t ";1;PL", t ";2;PL", t ";3;PL"
+constexpr std::array<std::string_view, 67> kTableTags = {
+    "V;GER", "V;PTCP;MASC;SG", "V;PTCP;FEM;SG", "V;PTCP;MASC;PL", "V;PTCP;FEM;PL",
+    ZELVO_GLG_ROW("V;IND;PRS"), ZELVO_GLG_ROW("V;IND;IPFV"), ZELVO_GLG_ROW("V;IND;PRET"),
+    ZELVO_GLG_ROW("V;IND;PLUP"), ZELVO_GLG_ROW("V;IND;FUT"), ZELVO_GLG_ROW("V;COND"),
+    ZELVO_GLG_ROW("V;SBJV;PRS"), ZELVO_GLG_ROW("V;SBJV;PST"), ZELVO_GLG_ROW("V;SBJV;FUT"),
+    ZELVO_GLG_ROW("V;INF"),
+    "V;IMP;2;SG", "V;IMP;2;PL",
+};
+#undef ZELVO_GLG_ROW
+
+// The cells of each field of the table.
+constexpr std::size_t kGerund = 0;
+constexpr lexicon::TagRange kParticiple{1, 4}, kPresent{5, 6}, kImperfect{11, 6},
+    kPreterite{17, 6}, kPluperfect{23, 6}, kFuture{29, 6}, kConditional{35, 6},
+    kPresentSubjunctive{41, 6}, kImperfectSubjunctive{47, 6}, kFutureSubjunctive{53, 6},
+    kPersonalInfinitive{59, 6}, kImperative{65, 2};
+
+enum Conj { kAr, kEr, kIr };
+
+// Six endings per tense key (1sg 2sg 3sg 1pl 2pl 3pl) for -ar, -er, -ir.
+struct Tense {
+  std::string_view key;
+  std::array<std::array<std::string_view, 6>, 3> endings;
+};
+
+constexpr Tense kTenses[] = {
+    {"V;IND;PRS", {{{"o", "as", "a", "amos", "ades", "an"},
+                    {"o", "es", "e", "emos", "edes", "en"},
+                    {"o", "es", "e", "imos", "ides", "en"}}}},
+    {"V;IND;IPFV", {{{"aba", "abas", "aba", "abamos", "abades", "aban"},
+                     {"ía", "ías", "ía", "iamos", "iades", "ían"},
+                     {"ía", "ías", "ía", "iamos", "iades", "ían"}}}},
+    {"V;IND;PRET", {{{"ei", "aches", "ou", "amos", "astes", "aron"},
+                     {"ín", "iches", "eu", "emos", "estes", "eron"},
+                     {"ín", "iches", "iu", "imos", "istes", "iron"}}}},
+    {"V;IND;PLUP", {{{"ara", "aras", "ara", "aramos", "arades", "aran"},
+                     {"era", "eras", "era", "eramos", "erades", "eran"},
+                     {"ira", "iras", "ira", "iramos", "irades", "iran"}}}},
+    {"V;IND;FUT", {{{"arei", "arás", "ará", "aremos", "aredes", "arán"},
+                    {"erei", "erás", "erá", "eremos", "eredes", "erán"},
+                    {"irei", "irás", "irá", "iremos", "iredes", "irán"}}}},
+    {"V;COND", {{{"aría", "arías", "aría", "ariamos", "ariades", "arían"},
+                 {"ería", "erías", "ería", "eriamos", "eriades", "erían"},
+                 {"iría", "irías", "iría", "iriamos", "iriades", "irían"}}}},
+    {"V;SBJV;PRS", {{{"e", "es", "e", "emos", "edes", "en"},
+                     {"a", "as", "a", "amos", "ades", "an"},
+                     {"a", "as", "a", "amos", "ades", "an"}}}},
+    {"V;SBJV;PST", {{{"ase", "ases", "ase", "ásemos", "ásedes", "asen"},
+                     {"ese", "eses", "ese", "ésemos", "ésedes", "esen"},
+                     {"ise", "ises", "ise", "ísemos", "ísedes", "isen"}}}},
+    {"V;SBJV;FUT", {{{"ar", "ares", "ar", "armos", "ardes", "aren"},
+                     {"er", "eres", "er", "ermos", "erdes", "eren"},
+                     {"ir", "ires", "ir", "irmos", "irdes", "iren"}}}},
+    {"V;INF", {{{"ar", "ares", "ar", "armos", "ardes", "aren"},
+                {"er", "eres", "er", "ermos", "erdes", "eren"},
+                {"ir", "ires", "ir", "irmos", "irdes", "iren"}}}},
+};
+
+// Endings of a whole tag.
+struct Whole {
+  std::string_view tag;
+  std::array<std::string_view, 3> endings;
+};
+
+constexpr Whole kWhole[] = {
+    {"V;GER", {"ando", "endo", "indo"}},
+    {"V;NFIN", {"ar", "er", "ir"}},
+    {"V;IMP;2;SG", {"a", "e", "e"}},
+    {"V;IMP;2;PL", {"ade", "ede", "ide"}},
+    {"V;PTCP;MASC;SG", {"ado", "ido", "ido"}},
+    {"V;PTCP;FEM;SG", {"ada", "ida", "ida"}},
+    {"V;PTCP;MASC;PL", {"ados", "idos", "idos"}},
+    {"V;PTCP;FEM;PL", {"adas", "idas", "idas"}},
+};
+
+constexpr std::string_view kSlots[] = {"1;SG", "2;SG", "3;SG", "1;PL", "2;PL", "3;PL"};
+
+// The ending of `tag`: its tense (nullptr for a whole tag) and slot, or
+// nothing for a tag without a rule.
+struct Ending {
+  const Tense* tense;
+  const Whole* whole;
+  std::size_t slot;
+
+  std::string_view of(Conj c) const { return tense ? tense->endings[c][slot] : whole->endings[c]; }
+};
+
+std::optional<Ending> ending_of(std::string_view tag) {
+  for (const Whole& w : kWhole) {
+    if (w.tag == tag) return Ending{nullptr, &w, 0};
+  }
+  // The tense key, then person and number: "V;IND;PRS" + ";1;SG".
+  if (tag.size() < 5) return std::nullopt;
+  std::string_view slot = tag.substr(tag.size() - 4);
+  std::string_view key = tag.substr(0, tag.size() - 4);
+  if (!key.ends_with(';')) return std::nullopt;
+  key.remove_suffix(1);
+  for (const Tense& t : kTenses) {
+    if (t.key != key) continue;
+    for (std::size_t i = 0; i < 6; ++i) {
+      if (kSlots[i] == slot) return Ending{&t, nullptr, i};
+    }
+  }
+  return std::nullopt;
+}
+
+bool starts_with_any(std::string_view s, std::initializer_list<std::string_view> heads) {
+  for (std::string_view h : heads) {
+    if (s.starts_with(h)) return true;
+  }
+  return false;
+}
+
+bool is_plain_vowel(char32_t c) {
+  return c == U'a' || c == U'e' || c == U'i' || c == U'o' || c == U'u';
+}
+
+bool is_vowel(char32_t c) {
+  switch (c) {
+    case U'a': case U'e': case U'i': case U'o': case U'u': case U'á': case U'é': case U'í':
+    case U'ó': case U'ú': case U'ï':
+      return true;
+    default:
+      return false;
+  }
+}
+
+char32_t acute(char32_t c) {
+  switch (c) {
+    case U'a': return U'á';
+    case U'e': return U'é';
+    case U'i': return U'í';
+    case U'o': return U'ó';
+    case U'u': return U'ú';
+    default: return c;
+  }
+}
+
+// Stem + ending, the stem's last consonant kept in sound before the
+// ending's vowel: busquei, pague, comece; coñezo; distingo.
+std::string join(std::string_view stem, Conj c, std::string_view end) {
+  if (c == kAr && starts_with_any(end, {"e", "é"})) {
+    if (stem.ends_with('c')) return concat({stem.substr(0, stem.size() - 1), "qu", end});
+    if (stem.ends_with('g')) return concat({stem, "u", end});
+    if (stem.ends_with('z')) return concat({stem.substr(0, stem.size() - 1), "c", end});
+  } else if (c != kAr && starts_with_any(end, {"a", "o"})) {
+    if (stem.ends_with('c')) return concat({stem.substr(0, stem.size() - 1), "z", end});
+    if (stem.ends_with("gu")) return concat({stem.substr(0, stem.size() - 1), end});
+  }
+  return concat({stem, end});
+}
+
+// -ír after a vowel (saír, construír): the ending's i is written í where it
+// is stressed in hiatus (saímos, construíu), ï in the imperfect plural
+// (saïamos); where the stem bears the stress a u is written ú (constrúo,
+// constrúe) and a, o take i before the endings o and a (saio, saia).
+std::string join_vowel_stem(std::string_view stem, const Ending& e) {
+  std::string_view end = e.of(kIr);
+  const std::string_view key = e.tense ? e.tense->key : "";
+  if (end.starts_with('i')) {
+    std::string_view rest = end.substr(1);
+    if (key == "V;IND;IPFV") return concat({stem, "ï", rest});
+    if (key == "V;IND;FUT" || key == "V;COND") return concat({stem, end});
+    if (key == "V;IND;PLUP" && (e.slot == 3 || e.slot == 4)) return concat({stem, end});
+    return concat({stem, "í", rest});
+  }
+  if (starts_with_any(end, {"o", "a", "e", "á"})) {
+    if (stem.ends_with('u')) {
+      std::string_view head = stem.substr(0, stem.size() - 1);
+      const bool unstressed = key == "V;SBJV;PRS" && (e.slot == 3 || e.slot == 4);
+      return concat({head, unstressed ? "u" : "ú", end});
+    }
+    if (starts_with_any(end, {"o", "a"})) return concat({stem, "i", end});
+  }
+  return concat({stem, end});
+}
+
+// A one-syllable form takes an accent once a prefix stands before it (ten
+// -> mantén, pon -> compón, ve -> prevé); one that ends in a diphthong, or
+// already has an accent, stays as it is (fai -> refai).
+std::string stressed_after_prefix(std::string_view form) {
+  // Most forms have two syllables or more: count vowel groups on the bytes
+  // first (a byte >= 0x80 belongs to an accented vowel or ñ; ñ only makes
+  // the count larger, which is safe for forms that are long anyway).
+  int rough = 0;
+  bool in_vowel = false;
+  for (unsigned char b : form) {
+    if (b >= 0x80 && b < 0xC0) continue;  // continuation byte
+    const bool v = b >= 0x80 || b == 'a' || b == 'e' || b == 'i' || b == 'o' || b == 'u';
+    if (v && !in_vowel) ++rough;
+    in_vowel = v;
+  }
+  if (rough >= 3) return std::string(form);
+  std::u32string cs;
+  for (char32_t c : utf8::code_points(form)) cs.push_back(c);
+  int groups = 0;
+  bool prev = false;
+  for (char32_t c : cs) {
+    const bool v = is_vowel(c);
+    if (v && !prev) ++groups;
+    if (c == U'á' || c == U'é' || c == U'í' || c == U'ó' || c == U'ú') return std::string(form);
+    prev = v;
+  }
+  if (groups != 1) return std::string(form);
+  std::size_t core = cs.size();
+  if (core > 0 && (cs[core - 1] == U's' || cs[core - 1] == U'n')) --core;
+  if (core == 0 || !is_plain_vowel(cs[core - 1])) return std::string(form);
+  if (core >= 2 && is_plain_vowel(cs[core - 2])) return std::string(form);
+  cs[core - 1] = acute(cs[core - 1]);
+  std::string out;
+  for (char32_t c : cs) utf8::append(out, c);
+  return out;
+}
+
+// The form of a prefixed verb from its base's form: pór loses its accent
+// (compor), a one-syllable form gains one (compón).
+std::string with_prefix(std::string_view prefix, std::string_view form) {
+  if (form.starts_with("pór")) return concat({prefix, "por", form.substr(4)});
+  return concat({prefix, stressed_after_prefix(form)});
+}
+
+// Prefixes under which a verb conjugates like the verb it is built on.
+constexpr std::string_view kPrefixes[] = {
+    "a", "abs", "ad", "ante", "com", "con", "contra", "de", "des", "dis", "en", "entre",
+    "equi", "ex", "im", "in", "inter", "man", "o", "per", "pre", "pro", "re", "satis", "so",
+    "sobre", "sos", "sub", "super", "su", "tras", "trans", "xusta", "ben", "mal", "circun",
+    "retro",
+};
+
+// The prefix as a view of kPrefixes (which outlives every Verb), or empty.
+std::string_view known_prefix(std::string_view s) {
+  for (std::string_view p : kPrefixes) {
+    if (p == s) return p;
+  }
+  return {};
+}
+
+// The verb `word` is built on: a prefix, then a key of the table with a
+// non-empty row of at least three characters (the longest such key).
+std::optional<Verb::Base> base_of(std::string_view word, const lexicon::RowTable& table) {
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    std::string_view prefix = known_prefix(word.substr(0, i));
+    if (prefix.empty()) continue;
+    std::string_view rest = word.substr(i);
+    if (utf8::length(rest) < 3) break;
+    if (rest == "por") rest = "pór";  // compor, supor: pór without its accent
+    auto it = table.find(rest);
+    if (it != table.end() && !it->second.empty()) return Verb::Base{prefix, it->first, &it->second};
+  }
+  return std::nullopt;
+}
+
+const lexicon::CellMap kNoCells;
+
+}  // namespace
+
+const lexicon::RowTable& overrides() {
+  static const lexicon::RowTable table =
+      lexicon::parse_row_table(embedded::text("glg/overrides.tsv"), kTags);
+  return table;
+}
+
+std::optional<std::string> regular(std::string_view word, std::string_view tag) {
+  if (utf8::length(word) < 3) return std::nullopt;
+  std::optional<Ending> e = ending_of(tag);
+  if (!e) return std::nullopt;
+  if (word.ends_with("ír")) {
+    std::string_view stem = word.substr(0, word.size() - 3);
+    if (!is_plain_vowel(utf8::last_code_point(stem))) return std::nullopt;
+    return join_vowel_stem(stem, *e);
+  }
+  std::string_view stem = word.substr(0, word.size() - 2);
+  std::string_view last = word.substr(word.size() - 2);
+  Conj c;
+  if (last == "ar") {
+    c = kAr;
+  } else if (last == "er") {
+    c = kEr;
+  } else if (last == "ir") {
+    c = kIr;
+  } else {
+    return std::nullopt;
+  }
+  return join(stem, c, e->of(c));
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  const lexicon::RowTable& table = overrides();
+  std::string_view trimmed = unicode::trim(text);
+  std::string word(trimmed);
+  auto row = table.find(word);
+  if (row == table.end()) {
+    std::string lower = unicode::to_lower(trimmed);
+    if (auto it = table.find(lower); it != table.end()) {
+      word = std::move(lower);
+      row = it;
+    }
+  }
+  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  const bool key = row != table.end();
+  if (!key && !word.ends_with('r') && !word.ends_with("se")) return std::unexpected(Error{});
+  Verb verb{std::move(word), key ? &row->second : &kNoCells, {}};
+  std::string_view at = verb.infinitive;
+  while (auto base = base_of(at, table)) {
+    verb.bases.push_back(*base);
+    at = base->word;
+  }
+  return verb;
+}
+
+std::optional<std::string> Verb::form(std::string_view tag) const { return form_at(0, tag); }
+
+std::optional<std::string> Verb::form_at(std::size_t depth, std::string_view tag) const {
+  const lexicon::CellMap& row = depth == 0 ? *cells : *bases[depth - 1].cells;
+  std::string_view word = depth == 0 ? std::string_view(infinitive) : bases[depth - 1].word;
+  return lexicon::override_or_rule(row, tag, [&](std::string_view t) -> std::optional<std::string> {
+    if (depth < bases.size()) {
+      if (auto cell = form_at(depth + 1, t)) return with_prefix(bases[depth].prefix, *cell);
+    }
+    return regular(word, t);
+  });
+}
+
+Table Table::build(const Verb& verb) {
+  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
+  return Table{
+      verb.infinitive,
+      verb.form(kTableTags[kGerund]),
+      lexicon::cells<kParticiple>(kTableTags, form),
+      lexicon::cells<kPresent>(kTableTags, form),
+      lexicon::cells<kImperfect>(kTableTags, form),
+      lexicon::cells<kPreterite>(kTableTags, form),
+      lexicon::cells<kPluperfect>(kTableTags, form),
+      lexicon::cells<kFuture>(kTableTags, form),
+      lexicon::cells<kConditional>(kTableTags, form),
+      lexicon::cells<kPresentSubjunctive>(kTableTags, form),
+      lexicon::cells<kImperfectSubjunctive>(kTableTags, form),
+      lexicon::cells<kFutureSubjunctive>(kTableTags, form),
+      lexicon::cells<kPersonalInfinitive>(kTableTags, form),
+      lexicon::cells<kImperative>(kTableTags, form),
+  };
+}
 
 namespace {
 
@@ -26,6 +380,12 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+// Galician letters: the Latin alphabet with acute accents, ñ, and the
+// diaeresis of ü and ï.
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"áéíóúñüïÁÉÍÓÚÑÜÏ");
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

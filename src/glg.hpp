@@ -1,35 +1,78 @@
 // Galician: nine finite rows and the personal infinitive in six persons, the
-// gerund, the four participle forms and the two-slot imperative; a form the
-// verb lacks is absent.
+// gerund, the four participle forms and the two-slot imperative.  Every cell
+// is named by its UniMorph feature tag: the verb's row of the override table
+// supplies it when it has one, else stem + ending by the infinitive's
+// ending builds it.  A form the verb lacks is absent.
+//
+//   zelvo.conjugate("falar", "glg").present[0] -> "falo"
+//   zelvo.conjugate("facer", "glg").preterite[0] -> "fixen"
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "lexicon.hpp"
 #include "language.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::glg {
 
-// The feature tags of the override table's columns, in column order.
+struct Error {
+  std::string message() const { return "not a Galician infinitive"; }
+};
+
+// The override table, keyed by the infinitive (parsed on first use).
+const lexicon::RowTable& overrides();
+
+// The regular cell of `word` for `tag`: stem + ending for an infinitive in
+// -ar, -er, -ir, or -ír after a vowel (saír, construír); absent otherwise.
+std::optional<std::string> regular(std::string_view word, std::string_view tag);
+
+// The columns of the override table.  The persons run 1sg 1pl 2sg 2pl 3sg
+// 3pl within each tense, as the table has always been written.
 inline constexpr std::array<std::string_view, 68> kTags = {
     "V;NFIN", "V;GER", "V;PTCP;MASC;SG", "V;PTCP;FEM;SG", "V;PTCP;MASC;PL", "V;PTCP;FEM;PL",
     "V;IND;PRS;1;SG", "V;IND;PRS;1;PL", "V;IND;PRS;2;SG", "V;IND;PRS;2;PL", "V;IND;PRS;3;SG",
-    "V;IND;PRS;3;PL", "V;IND;IPFV;1;SG", "V;IND;IPFV;1;PL", "V;IND;IPFV;2;SG",
-    "V;IND;IPFV;2;PL", "V;IND;IPFV;3;SG", "V;IND;IPFV;3;PL", "V;IND;PRET;1;SG",
-    "V;IND;PRET;1;PL", "V;IND;PRET;2;SG", "V;IND;PRET;2;PL", "V;IND;PRET;3;SG",
-    "V;IND;PRET;3;PL", "V;IND;PLUP;1;SG", "V;IND;PLUP;1;PL", "V;IND;PLUP;2;SG",
-    "V;IND;PLUP;2;PL", "V;IND;PLUP;3;SG", "V;IND;PLUP;3;PL", "V;IND;FUT;1;SG",
+    "V;IND;PRS;3;PL", "V;IND;IPFV;1;SG", "V;IND;IPFV;1;PL", "V;IND;IPFV;2;SG", "V;IND;IPFV;2;PL",
+    "V;IND;IPFV;3;SG", "V;IND;IPFV;3;PL", "V;IND;PRET;1;SG", "V;IND;PRET;1;PL", "V;IND;PRET;2;SG",
+    "V;IND;PRET;2;PL", "V;IND;PRET;3;SG", "V;IND;PRET;3;PL", "V;IND;PLUP;1;SG", "V;IND;PLUP;1;PL",
+    "V;IND;PLUP;2;SG", "V;IND;PLUP;2;PL", "V;IND;PLUP;3;SG", "V;IND;PLUP;3;PL", "V;IND;FUT;1;SG",
     "V;IND;FUT;1;PL", "V;IND;FUT;2;SG", "V;IND;FUT;2;PL", "V;IND;FUT;3;SG", "V;IND;FUT;3;PL",
     "V;COND;1;SG", "V;COND;1;PL", "V;COND;2;SG", "V;COND;2;PL", "V;COND;3;SG", "V;COND;3;PL",
-    "V;SBJV;PRS;1;SG", "V;SBJV;PRS;1;PL", "V;SBJV;PRS;2;SG", "V;SBJV;PRS;2;PL",
-    "V;SBJV;PRS;3;SG", "V;SBJV;PRS;3;PL", "V;SBJV;PST;1;SG", "V;SBJV;PST;1;PL",
-    "V;SBJV;PST;2;SG", "V;SBJV;PST;2;PL", "V;SBJV;PST;3;SG", "V;SBJV;PST;3;PL",
-    "V;SBJV;FUT;1;SG", "V;SBJV;FUT;1;PL", "V;SBJV;FUT;2;SG", "V;SBJV;FUT;2;PL",
-    "V;SBJV;FUT;3;SG", "V;SBJV;FUT;3;PL", "V;INF;1;SG", "V;INF;1;PL", "V;INF;2;SG",
-    "V;INF;2;PL", "V;INF;3;SG", "V;INF;3;PL", "V;IMP;2;SG", "V;IMP;2;PL",
+    "V;SBJV;PRS;1;SG", "V;SBJV;PRS;1;PL", "V;SBJV;PRS;2;SG", "V;SBJV;PRS;2;PL", "V;SBJV;PRS;3;SG",
+    "V;SBJV;PRS;3;PL", "V;SBJV;PST;1;SG", "V;SBJV;PST;1;PL", "V;SBJV;PST;2;SG", "V;SBJV;PST;2;PL",
+    "V;SBJV;PST;3;SG", "V;SBJV;PST;3;PL", "V;SBJV;FUT;1;SG", "V;SBJV;FUT;1;PL", "V;SBJV;FUT;2;SG",
+    "V;SBJV;FUT;2;PL", "V;SBJV;FUT;3;SG", "V;SBJV;FUT;3;PL", "V;INF;1;SG", "V;INF;1;PL",
+    "V;INF;2;SG", "V;INF;2;PL", "V;INF;3;SG", "V;INF;3;PL", "V;IMP;2;SG", "V;IMP;2;PL",
+};
+
+struct Verb {
+  // A verb built on a verb with a row (manter on ter, compoñer on poñer):
+  // the prefix, the word after it (a key of the table) and its row.  The
+  // base may be built on a further base, and so on.
+  struct Base {
+    std::string_view prefix;
+    std::string_view word;
+    const lexicon::CellMap* cells;
+  };
+
+  std::string infinitive;
+  // The row of the override table for the infinitive (empty when it has
+  // none); the table lives as long as the process.
+  const lexicon::CellMap* cells;
+  std::vector<Base> bases;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::optional<std::string> form(std::string_view tag) const;
+
+ private:
+  // The cell of the word at `depth` (0: the verb, k: bases[k - 1]).
+  std::optional<std::string> form_at(std::size_t depth, std::string_view tag) const;
 };
 
 struct Table {
@@ -48,10 +91,18 @@ struct Table {
   std::array<std::optional<std::string>, 6> future_subjunctive;
   std::array<std::optional<std::string>, 6> personal_infinitive;
   std::array<std::optional<std::string>, 2> imperative;  // [2sg, 2pl]
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = glg::Verb;
+  using Table = glg::Table;
+  using Error = glg::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

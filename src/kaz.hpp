@@ -1,28 +1,74 @@
-// Kazakh distinguishes an informal and a formal "you": the aorist, past and
-// future have eight persons, the imperative three.
+// Kazakh: the aorist (present-future), the past and the future in -ар/-ер in
+// eight persons (the second persons informal and formal), and the
+// imperative in three.  Every cell is named by its UniMorph feature tag: the
+// verb's row of the override table supplies it when it has one, else a rule
+// set with back/front vowel harmony and voicing at the suffix builds it.
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
+#include "lexicon.hpp"
 #include "language.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::kaz {
 
-// Tense rows are [1sg, 2sg, 2sg formal, 3sg, 1pl, 2pl, 2pl formal, 3pl].
-// The feature tags of the override table's columns, in column order.
-inline constexpr std::array<std::string_view, 28> kTags = {
-    "V;AOR;1;SG", "V;AOR;2;SG;INFM", "V;AOR;2;SG;FORM", "V;AOR;3;SG", "V;AOR;1;PL",
-    "V;AOR;2;PL;INFM", "V;AOR;2;PL;FORM", "V;AOR;3;PL", "V;PST;1;SG", "V;PST;2;SG;INFM",
-    "V;PST;2;SG;FORM", "V;PST;3;SG", "V;PST;1;PL", "V;PST;2;PL;INFM", "V;PST;2;PL;FORM",
-    "V;PST;3;PL", "V;FUT;1;SG", "V;FUT;2;SG;INFM", "V;FUT;2;SG;FORM", "V;FUT;3;SG",
-    "V;FUT;1;PL", "V;FUT;2;PL;INFM", "V;FUT;2;PL;FORM", "V;FUT;3;PL", "V;IMP;2;SG",
-    "V;IMP;2;SG;FORM", "V;IMP;2;PL", "V;NFIN",
+struct Error {
+  std::string message() const { return "not a Kazakh infinitive"; }
 };
 
+// The feature tags of the override table's columns, in column order.
+inline constexpr std::array<std::string_view, 28> kTags = {
+    "V;AOR;1;SG", "V;AOR;2;SG;INFM", "V;AOR;2;SG;FORM", "V;AOR;3;SG",
+    "V;AOR;1;PL", "V;AOR;2;PL;INFM", "V;AOR;2;PL;FORM", "V;AOR;3;PL",
+    "V;PST;1;SG", "V;PST;2;SG;INFM", "V;PST;2;SG;FORM", "V;PST;3;SG",
+    "V;PST;1;PL", "V;PST;2;PL;INFM", "V;PST;2;PL;FORM", "V;PST;3;PL",
+    "V;FUT;1;SG", "V;FUT;2;SG;INFM", "V;FUT;2;SG;FORM", "V;FUT;3;SG",
+    "V;FUT;1;PL", "V;FUT;2;PL;INFM", "V;FUT;2;PL;FORM", "V;FUT;3;PL",
+    "V;IMP;2;SG", "V;IMP;2;SG;FORM", "V;IMP;2;PL", "V;NFIN",
+};
+
+// The columns of each row of the table.
+inline constexpr lexicon::TagRange kAorist{0, 8}, kPast{8, 8}, kFuture{16, 8}, kImperative{24, 3};
+
+// The override table, keyed by the infinitive (parsed on first use).
+const lexicon::RowTable& overrides();
+
+// The stem of an infinitive: "бару" -> "бар", "қою" -> "қой"; nothing for a
+// word that ends in neither у nor ю.
+std::optional<std::string> stem_of(std::string_view word);
+
+// The word without its last character, and that character (U+0000 for the
+// empty word).
+std::string_view drop_last(std::string_view word);
+char32_t last_char(std::string_view word);
+
+// The personal ending of the aorist and the future for the person key `r`
+// ("1;SG", "2;SG;INFM", ...), with `third` for the third persons; nothing
+// for another key.
+std::optional<std::string> productive(std::string_view r, std::string_view third, bool back);
+
+struct Verb {
+  std::string infinitive;
+  // The row of the override table for the infinitive (empty when it has
+  // none); the table lives as long as the process.
+  const lexicon::CellMap* cells;
+  // The stem, present when the infinitive ends in у or ю after something.
+  std::string stem;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::optional<std::string> form(std::string_view tag) const;
+
+ private:
+  std::optional<std::string> rule(std::string_view tag) const;
+};
+
+// Tense rows are [1sg, 2sg, 2sg formal, 3sg, 1pl, 2pl, 2pl formal, 3pl].
 struct Table {
   std::string infinitive;
   std::array<std::optional<std::string>, 8> aorist;
@@ -30,10 +76,18 @@ struct Table {
   std::array<std::optional<std::string>, 8> future;
   // [2sg, 2sg formal, 2pl]
   std::array<std::optional<std::string>, 3> imperative;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = kaz::Verb;
+  using Table = kaz::Table;
+  using Error = kaz::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -1,8 +1,195 @@
 #include "lat.hpp"
 
+#include "embedded.hpp"
 #include "python/record.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
 
 namespace zelvo::lat {
+
+namespace {
+
+// The columns of each field of the table (kTags is in field order).
+constexpr lexicon::TagRange kPresent{0, 6}, kImperfect{6, 6}, kFuture{12, 6}, kImperative{18, 2};
+constexpr std::size_t kInfinitive = 20;
+
+using Endings = std::array<std::string_view, 21>;
+
+// The endings of each class, one per tag of kTags: present, imperfect,
+// future (1sg ... 3pl), imperative 2sg and 2pl, infinitive.
+constexpr Endings kFirst = {
+    "ō", "ās", "at", "āmus", "ātis", "ant", "ābam", "ābās", "ābat", "ābāmus", "ābātis", "ābant",
+    "ābō", "ābis", "ābit", "ābimus", "ābitis", "ābunt", "ā", "āte", "āre"};
+constexpr Endings kSecond = {
+    "eō", "ēs", "et", "ēmus", "ētis", "ent", "ēbam", "ēbās", "ēbat", "ēbāmus", "ēbātis", "ēbant",
+    "ēbō", "ēbis", "ēbit", "ēbimus", "ēbitis", "ēbunt", "ē", "ēte", "ēre"};
+constexpr Endings kThird = {
+    "ō", "is", "it", "imus", "itis", "unt", "ēbam", "ēbās", "ēbat", "ēbāmus", "ēbātis", "ēbant",
+    "am", "ēs", "et", "ēmus", "ētis", "ent", "e", "ite", "ere"};
+constexpr Endings kThirdIo = {
+    "iō", "is", "it", "imus", "itis", "iunt", "iēbam", "iēbās", "iēbat", "iēbāmus", "iēbātis",
+    "iēbant", "iam", "iēs", "iet", "iēmus", "iētis", "ient", "e", "ite", "ere"};
+constexpr Endings kFourth = {
+    "iō", "īs", "it", "īmus", "ītis", "iunt", "iēbam", "iēbās", "iēbat", "iēbāmus", "iēbātis",
+    "iēbant", "iam", "iēs", "iet", "iēmus", "iētis", "ient", "ī", "īte", "īre"};
+constexpr Endings kFirstDeponent = {
+    "or", "āris", "ātur", "āmur", "āminī", "antur", "ābar", "ābāris", "ābātur", "ābāmur",
+    "ābāminī", "ābantur", "ābor", "āberis", "ābitur", "ābimur", "ābiminī", "ābuntur", "āre",
+    "āminī", "ārī"};
+constexpr Endings kSecondDeponent = {
+    "eor", "ēris", "ētur", "ēmur", "ēminī", "entur", "ēbar", "ēbāris", "ēbātur", "ēbāmur",
+    "ēbāminī", "ēbantur", "ēbor", "ēberis", "ēbitur", "ēbimur", "ēbiminī", "ēbuntur", "ēre",
+    "ēminī", "ērī"};
+constexpr Endings kFourthDeponent = {
+    "ior", "īris", "ītur", "īmur", "īminī", "iuntur", "iēbar", "iēbāris", "iēbātur", "iēbāmur",
+    "iēbāminī", "iēbantur", "iar", "iēris", "iētur", "iēmur", "iēminī", "ientur", "īre", "īminī",
+    "īrī"};
+
+const Endings* endings_of(Class c, Voice v) {
+  if (v == Voice::deponent) {
+    switch (c) {
+      case Class::first: return &kFirstDeponent;
+      case Class::second: return &kSecondDeponent;
+      case Class::fourth: return &kFourthDeponent;
+      default: return nullptr;
+    }
+  }
+  switch (c) {
+    case Class::first: return &kFirst;
+    case Class::second: return &kSecond;
+    case Class::third: return &kThird;
+    case Class::third_io: return &kThirdIo;
+    case Class::fourth: return &kFourth;
+  }
+  return nullptr;
+}
+
+// What the citation form of a class ends in (the part the stem lacks).
+std::string_view citation_ending(Class c, Voice v) {
+  if (v == Voice::deponent) return c == Class::second ? "eor" : c == Class::fourth ? "ior" : "or";
+  switch (c) {
+    case Class::second: return "eō";
+    case Class::third_io:
+    case Class::fourth: return "iō";
+    default: return "ō";
+  }
+}
+
+std::optional<std::pair<Class, Voice>> parse_class(std::string_view c, std::string_view v) {
+  Voice voice;
+  if (v == "act") {
+    voice = Voice::active;
+  } else if (v == "dep") {
+    voice = Voice::deponent;
+  } else {
+    return std::nullopt;
+  }
+  if (c == "first") return std::pair{Class::first, voice};
+  if (c == "second") return std::pair{Class::second, voice};
+  if (c == "third") return std::pair{Class::third, voice};
+  if (c == "thirdio") return std::pair{Class::third_io, voice};
+  if (c == "fourth") return std::pair{Class::fourth, voice};
+  return std::nullopt;
+}
+
+std::optional<Analysis> with_stem(std::string_view citation, std::string_view ending, Class c,
+                                  Voice v) {
+  if (citation.size() <= ending.size()) return std::nullopt;  // only the ending
+  return Analysis{citation.substr(0, citation.size() - ending.size()), c, v};
+}
+
+const lexicon::CellMap kNoCells;
+
+}  // namespace
+
+const lexicon::RowTable& overrides() {
+  static const lexicon::RowTable table =
+      lexicon::parse_row_table(embedded::text("lat/overrides.tsv"), kTags);
+  return table;
+}
+
+const std::unordered_map<std::string_view, std::pair<Class, Voice>>& classes() {
+  static const auto table = [] {
+    std::unordered_map<std::string_view, std::pair<Class, Voice>> out;
+    lexicon::for_each_line(embedded::text("lat/classes.tsv"), [&out](std::string_view line) {
+      auto f = lexicon::split_fields(line);
+      if (f.size() < 3) return;
+      if (auto key = parse_class(f[1], f[2])) out[f[0]] = *key;
+    });
+    return out;
+  }();
+  return table;
+}
+
+std::optional<Analysis> classify(std::string_view citation) {
+  // The longest listed ending of two to six letters that leaves a stem.
+  const auto& learnt = classes();
+  const std::size_t length = utf8::length(citation);
+  for (std::size_t n = std::min<std::size_t>(length > 0 ? length - 1 : 0, 6); n >= 2; --n) {
+    auto it = learnt.find(utf8::last_chars(citation, n));
+    if (it == learnt.end()) continue;
+    auto [c, v] = it->second;
+    std::string_view end = citation_ending(c, v);
+    if (citation.ends_with(end) && citation.size() > end.size()) {
+      return Analysis{citation.substr(0, citation.size() - end.size()), c, v};
+    }
+  }
+  if (citation.ends_with("eor")) return with_stem(citation, "eor", Class::second, Voice::deponent);
+  if (citation.ends_with("ior")) return with_stem(citation, "ior", Class::fourth, Voice::deponent);
+  if (citation.ends_with("or")) return with_stem(citation, "or", Class::first, Voice::deponent);
+  if (citation.ends_with("scō") && citation.size() > 3) {
+    return with_stem(citation, "ō", Class::third, Voice::active);
+  }
+  if (citation.ends_with("eō")) return with_stem(citation, "eō", Class::second, Voice::active);
+  if (citation.ends_with("iō")) return with_stem(citation, "iō", Class::fourth, Voice::active);
+  if (citation.ends_with("ō")) return with_stem(citation, "ō", Class::first, Voice::active);
+  return std::nullopt;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  const lexicon::RowTable& table = overrides();
+  std::string_view trimmed = unicode::trim(text);
+  std::string word(trimmed);
+  auto row = table.find(word);
+  if (row == table.end()) {
+    std::string lower = unicode::to_lower(trimmed);
+    if (auto it = table.find(lower); it != table.end()) {
+      word = std::move(lower);
+      row = it;
+    }
+  }
+  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  const bool cells = row != table.end() && !row->second.empty();
+  if (!cells && !classify(word)) return std::unexpected(Error{});
+  return Verb{std::move(word), row != table.end() ? &row->second : &kNoCells};
+}
+
+std::optional<std::string> Verb::form(std::string_view tag) const {
+  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+}
+
+std::optional<std::string> Verb::rule(std::string_view tag) const {
+  std::optional<Analysis> a = classify(citation);
+  if (!a) return std::nullopt;
+  const Endings* endings = endings_of(a->conjugation, a->voice);
+  if (!endings) return std::nullopt;
+  for (std::size_t i = 0; i < kTags.size(); ++i) {
+    if (kTags[i] == tag) return text::concat({a->stem, (*endings)[i]});
+  }
+  return std::nullopt;
+}
+
+Table Table::build(const Verb& verb) {
+  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
+  return Table{
+      verb.citation,
+      verb.form(kTags[kInfinitive]),
+      lexicon::cells<kPresent>(kTags, form),
+      lexicon::cells<kImperfect>(kTags, form),
+      lexicon::cells<kFuture>(kTags, form),
+      lexicon::cells<kImperative>(kTags, form),
+  };
+}
 
 namespace {
 
@@ -18,6 +205,12 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+// Latin letters with the macrons of long vowels (and the diaeresis of aër,
+// poëta).
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"āēīōūȳĀĒĪŌŪȲëïäüËÏÄÜ");
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

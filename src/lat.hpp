@@ -1,17 +1,51 @@
 // Latin: from the citation form (1sg present), the present infinitive, the
 // present, imperfect and future indicative in six persons and the two present
 // imperatives; deponents have passive-form endings.
+//
+//   zelvo.conjugate("laudō", "lat").present[1] -> "laudās"
+//   zelvo.conjugate("regō", "lat").infinitive -> "regere"
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "language.hpp"
+#include "lexicon.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::lat {
+
+struct Error {
+  std::string message() const { return "not a Latin verb"; }
+};
+
+enum class Class { first, second, third, third_io, fourth };
+enum class Voice { active, deponent };
+
+// The stem and the conjugation of a citation form.
+struct Analysis {
+  std::string_view stem;  // a view of the citation form
+  Class conjugation;
+  Voice voice;
+};
+
+// The override table, keyed by the citation form (parsed on first use).
+const lexicon::RowTable& overrides();
+
+// Endings of citation forms and the class they point to (parsed on first
+// use): the guess for a verb without a row when its plain ending misleads
+// (statuō, minuō: third; capiō: third in -iō).
+const std::unordered_map<std::string_view, std::pair<Class, Voice>>& classes();
+
+// The class of a citation form: the longest ending listed in classes(),
+// else by the first matching plain ending -eor, -ior, -or (deponents), -scō
+// (third), -eō, -iō, -ō.  Nothing for any other word, nor for a word that
+// is only an ending ("ō", "or": no stem to conjugate).
+std::optional<Analysis> classify(std::string_view citation);
 
 // The feature tags of the override table's columns, in column order.
 inline constexpr std::array<std::string_view, 21> kTags = {
@@ -23,6 +57,20 @@ inline constexpr std::array<std::string_view, 21> kTags = {
     "V;IND;ACT;FUT;3;PL", "V;IMP;ACT;PRS;2;SG", "V;IMP;ACT;PRS;2;PL", "V;NFIN;ACT;PRS",
 };
 
+struct Verb {
+  std::string citation;
+  // The row of the override table for the citation form (empty when it has
+  // none); the table lives as long as the process.
+  const lexicon::CellMap* cells;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::optional<std::string> form(std::string_view tag) const;
+
+ private:
+  std::optional<std::string> rule(std::string_view tag) const;
+};
+
 struct Table {
   std::string citation;
   std::optional<std::string> infinitive;
@@ -30,10 +78,18 @@ struct Table {
   std::array<std::optional<std::string>, 6> imperfect;
   std::array<std::optional<std::string>, 6> future;
   std::array<std::optional<std::string>, 2> imperative;  // [2sg, 2pl]
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = lat::Verb;
+  using Table = lat::Table;
+  using Error = lat::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -1,8 +1,458 @@
 #include "nld.hpp"
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "embedded.hpp"
+#include "lexicon.hpp"
 #include "python/record.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
 
 namespace zelvo::nld {
+
+using text::concat;
+
+namespace {
+
+constexpr std::u32string_view kPlain = U"aeiou";
+constexpr std::u32string_view kVowels = U"aeiouáéíóúàèäëïöü";
+
+bool is_plain(char32_t c) { return script::one_of(c, kPlain); }
+bool is_vowel(char32_t c) { return script::one_of(c, kVowels); }
+bool is_vowel_or_y(char32_t c) { return is_vowel(c) || c == U'y'; }
+
+// 't kofschip: the finals after which the past takes -te and the
+// participle -t.
+bool voiceless_final(std::string_view stem) {
+  if (stem.ends_with("ch")) return true;
+  return !stem.empty() && std::string_view("fkpstx").find(stem.back()) != std::string_view::npos;
+}
+
+std::u32string decode(std::string_view s) {
+  std::u32string out;
+  for (char32_t c : utf8::code_points(s)) out.push_back(c);
+  return out;
+}
+
+std::string encode(std::u32string_view s) {
+  std::string out;
+  for (char32_t c : s) utf8::append(out, c);
+  return out;
+}
+
+bool starts_with_any(std::u32string_view s, std::initializer_list<std::u32string_view> set,
+                     std::u32string_view& found) {
+  for (std::u32string_view p : set) {
+    if (s.starts_with(p) && s.size() > p.size()) {
+      found = p;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::size_t vowel_groups(std::u32string_view s) {
+  std::size_t n = 0;
+  bool in = false;
+  for (char32_t c : s) {
+    bool v = is_vowel_or_y(c);
+    if (v && !in) ++n;
+    in = v;
+  }
+  return n;
+}
+
+// Unstressed prefixes that do not count as a syllable of their own when an
+// e before l, m, n or r is lengthened (bespelen -> bespeel, verdelen ->
+// verdeel, while tekenen keeps teken).
+constexpr std::initializer_list<std::u32string_view> kUnstressed = {U"be", U"ver", U"ont",
+                                                                    U"her"};
+
+// A one-syllable base before -eren that reads as a native verb with an
+// unstressed -er (jammeren, donderen, huiveren) rather than a loan with a
+// stressed -eer (studeren, noteren): closed by two or more consonants, or
+// by a consonant after a long vowel.
+bool native_er(std::u32string_view before) {
+  if (vowel_groups(before) != 1) return false;
+  std::size_t end = before.size();
+  std::size_t coda_start = end;
+  while (coda_start > 0 && !is_vowel_or_y(before[coda_start - 1])) --coda_start;
+  std::size_t vowel_start = coda_start;
+  while (vowel_start > 0 && is_vowel_or_y(before[vowel_start - 1])) --vowel_start;
+  std::u32string_view coda = before.substr(coda_start);
+  if (coda.empty()) return false;
+  if (coda_start - vowel_start >= 2) return true;
+  return coda.size() >= 2 && coda != U"nt" && coda != U"ss";
+}
+
+// Whether the vowel before the last consonant of B (the infinitive without
+// -en) is doubled in the stem: maken -> maak, but not in a closed syllable,
+// after a vowel pair, for an i (vestigen), before w or j (duwen), nor for
+// the unstressed e of tekenen or jammeren.
+bool lengthens(std::u32string_view b) {
+  if (b.size() < 2) return false;
+  char32_t c1 = b[b.size() - 1], c2 = b[b.size() - 2];
+  if (is_vowel(c1) || !is_plain(c2)) return false;
+  if (b.size() >= 3) {
+    char32_t c3 = b[b.size() - 3];
+    static constexpr std::u32string_view kPairs[] = {U"aa", U"ai", U"au", U"ee", U"ei",
+                                                     U"eu", U"ie", U"ij", U"oe", U"oi",
+                                                     U"oo", U"ou", U"ui", U"uu"};
+    const char32_t pair[2] = {c3, c2};
+    for (std::u32string_view p : kPairs) {
+      if (p == std::u32string_view(pair, 2)) return false;
+    }
+  }
+  if (c2 == U'i' || c1 == U'w' || c1 == U'j') return false;
+  if (c2 == U'e' && script::one_of(c1, U"lmnr")) {
+    std::u32string_view before = b.substr(0, b.size() - 2);
+    std::u32string_view prefix;
+    if (starts_with_any(before, kUnstressed, prefix)) before.remove_prefix(prefix.size());
+    bool vowel_before = false;
+    for (char32_t c : before) vowel_before = vowel_before || is_vowel(c);
+    if (!vowel_before) return true;
+    return c1 == U'r' && !native_er(before);
+  }
+  return true;
+}
+
+struct Stem {
+  std::string stem;
+  bool voiceless;
+};
+
+Stem derive_stem(std::string_view b_text) {
+  std::u32string b = decode(b_text);
+  char32_t c1 = b.empty() ? 0 : b.back();
+  char32_t c2 = b.size() >= 2 ? b[b.size() - 2] : 0;
+  char32_t c3 = b.size() >= 3 ? b[b.size() - 3] : 0;
+  // The flag is taken before devoicing: reizen -> reis, but reisde.
+  bool voiceless = c1 != U'v' && c1 != U'z' && voiceless_final(b_text);
+  if (b.size() >= 2 && c1 == c2 && !is_vowel(c1)) {
+    return {encode(std::u32string_view(b).substr(0, b.size() - 1)), voiceless};
+  }
+  std::u32string stem = b;
+  if (c2 == U'ë' && !is_vowel(c1)) {
+    // creëren -> creëer; after an i the diaeresis is not needed: ambieer.
+    stem = b.substr(0, b.size() - 2);
+    stem += c3 == U'i' ? U'e' : U'ë';
+    stem += U'e';
+    stem += c1;
+  } else if (lengthens(b)) {
+    stem.insert(stem.size() - 1, 1, c2);
+  }
+  if (!stem.empty() && stem.back() == U'z') stem.back() = U's';
+  if (!stem.empty() && stem.back() == U'v') stem.back() = U'f';
+  return {encode(stem), voiceless};
+}
+
+std::size_t chars(std::string_view s) { return utf8::length(s); }
+
+// Prefixes that take no ge- in the participle when more than three
+// characters follow them: the unstressed be-, ge-, her-, ont-, ver- (betaald,
+// gebeurd, herhaald, ontmoet, verteld; beven, geven keep it), and the
+// prefixes that are mostly unstressed in verbs (omarmd, onderschept,
+// overleefd, doorgrond, achtervolgd, mishandeld, volbracht, weerlegd).
+constexpr std::string_view kNoGe[] = {"be", "ge", "her", "ont", "ver"};
+constexpr std::string_view kNoGeGuess[] = {"achter", "onder", "over", "door",
+                                           "mis",    "vol",   "weer", "om"};
+
+bool gets_ge(std::string_view word) {
+  if (!word.ends_with("en")) return true;
+  const std::size_t n = word.size(), length = chars(word);
+  for (std::string_view p : kNoGe) {
+    std::size_t shortest = p.size() == 2 ? 3 : 4;
+    if (n > shortest && word.starts_with(p) && length - p.size() > 3) return false;
+  }
+  for (std::string_view p : kNoGeGuess) {
+    if (word.starts_with(p) && length - p.size() > 3) return false;
+  }
+  return true;
+}
+
+constexpr std::pair<std::string_view, std::string_view> kDiaeresis[] = {
+    {"e", "ë"}, {"i", "ï"}, {"u", "ü"}};
+
+// ge + rest, with the diaeresis that keeps ge apart from a following e, i
+// or u (geëvalueerd, geïnteresseerd, geüpload).
+std::string with_ge(std::string_view rest) {
+  for (auto [plain, marked] : kDiaeresis) {
+    if (rest.starts_with(plain)) return concat("ge", marked, rest.substr(1));
+  }
+  return concat("ge", rest);
+}
+
+// A participle without its ge- (gegeven -> geven for vergeven, gegolden ->
+// golden, geërfd -> erfd); the ge- of a verb that begins with ge- itself
+// stays (gebeurd).
+std::string without_ge(std::string_view base, std::string_view pp) {
+  if (!pp.starts_with("ge") || (base.starts_with("ge") && !pp.starts_with("geg"))) {
+    return std::string(pp);
+  }
+  std::string_view rest = pp.substr(2);
+  for (auto [plain, marked] : kDiaeresis) {
+    if (rest.starts_with(marked)) return concat(plain, rest.substr(marked.size()));
+  }
+  return std::string(rest);
+}
+
+// Separable prefixes (opgebeld) and the inseparable ones (bekropen), tried
+// in front of a listed verb when a word has no line of its own.
+constexpr std::string_view kInseparable[] = {"be",    "er",   "ge",  "her", "ont",
+                                             "ver",   "achter", "onder", "over", "door",
+                                             "mis",   "vol",  "weer", "om"};
+constexpr std::string_view kSeparable[] = {
+    "aan",  "af",    "bij",   "binnen", "buiten", "dicht", "heen",  "in",
+    "langs", "los",  "mee",   "na",     "neer",   "op",    "rond",  "samen",
+    "tegen", "terug", "thuis", "toe",   "uit",    "vast",  "voor",  "voorbij", "weg"};
+
+// Strong verbs recognised by a one-syllable root (after an unstressed
+// prefix): ij before v, d, t, k, g, p, n, z goes to ee / e (blijven, bleef,
+// bleven, gebleven); ui before p, t, k, v, g to oo / o (kruipen, kroop,
+// kropen, gekropen); ie before t, d, g, z to oo / o (bieden, bood, boden,
+// geboden); i before nd, ng, nk, nn, mm, mp to o (drinken, dronk,
+// gedronken); e before lt, cht to o (smelten, smolt, gesmolten), before lp,
+// rp to ie with o in the participle (helpen, hielp, geholpen).
+struct Ablaut {
+  std::string_view vowel, finals, long_vowel, short_vowel;
+};
+constexpr Ablaut kAblaut[] = {
+    {"ij", "vdtkgpnz", "ee", "e"}, {"ui", "ptkvg", "oo", "o"}, {"ie", "tdgz", "oo", "o"}};
+constexpr std::string_view kRootPrefixes[] = {"be",    "her", "ont", "ver",  "achter", "onder",
+                                              "over",  "door", "mis", "vol", "weer",   "om"};
+
+std::string replace_all(std::string_view s, std::string_view from, std::string_view to) {
+  std::string out;
+  std::size_t pos = 0;
+  for (std::size_t i; (i = s.find(from, pos)) != std::string_view::npos; pos = i + from.size()) {
+    out.append(s.substr(pos, i - pos)).append(to);
+  }
+  out.append(s.substr(pos));
+  return out;
+}
+
+bool only_consonants(std::string_view s) {
+  for (char32_t c : utf8::code_points(s)) {
+    if (is_vowel(c)) return false;
+  }
+  return true;
+}
+
+std::optional<std::array<std::string, 3>> strong_guess(std::string_view word,
+                                                       std::string_view stem) {
+  if (!word.ends_with("en")) return std::nullopt;
+  std::string_view b = word.substr(0, word.size() - 2);
+  std::string_view prefix;
+  for (std::string_view p : kRootPrefixes) {
+    if (b.starts_with(p) && chars(b) > p.size() + 2) {
+      prefix = p;
+      b.remove_prefix(p.size());
+      break;
+    }
+  }
+  if (vowel_groups(decode(b)) != 1 || stem.size() < prefix.size()) return std::nullopt;
+  std::string_view root_stem = stem.substr(prefix.size());
+  auto done = [&](std::string sg, std::string pl, std::string pp_root) {
+    std::string pp = prefix.empty() ? with_ge(pp_root) : concat(prefix, pp_root);
+    return std::array<std::string, 3>{concat(prefix, sg), concat(prefix, pl), std::move(pp)};
+  };
+  for (const Ablaut& a : kAblaut) {
+    std::size_t i = b.rfind(a.vowel);
+    if (i == std::string_view::npos || b.size() != i + a.vowel.size() + 1 ||
+        a.finals.find(b.back()) == std::string_view::npos) {
+      continue;
+    }
+    if (a.vowel == "ie" && i > 0 && is_vowel(utf8::decode_before(b, i).code_point)) continue;
+    std::string pl = concat(b.substr(0, i), a.short_vowel, b.substr(i + a.vowel.size()), "en");
+    return done(replace_all(root_stem, a.vowel, a.long_vowel), pl, pl);
+  }
+  auto cluster = [&](std::string_view vowel, std::initializer_list<std::string_view> ends,
+                     std::string_view& onset, std::string_view& coda) {
+    for (std::string_view end : ends) {
+      if (b.size() > end.size() && b.ends_with(end) &&
+          b.substr(b.size() - end.size() - 1, 1) == vowel) {
+        onset = b.substr(0, b.size() - end.size() - 1);
+        coda = end;
+        return only_consonants(onset);
+      }
+    }
+    return false;
+  };
+  std::string_view onset, coda;
+  if (cluster("i", {"nd", "ng", "nk", "nn", "mm", "mp"}, onset, coda)) {
+    std::string pl = concat(onset, "o", coda, "en");
+    return done(replace_all(root_stem, "i", "o"), pl, pl);
+  }
+  if (cluster("e", {"lt", "cht"}, onset, coda)) {
+    std::string pl = concat(onset, "o", coda, "en");
+    return done(replace_all(root_stem, "e", "o"), pl, pl);
+  }
+  if (cluster("e", {"lp", "rp"}, onset, coda)) {
+    return done(replace_all(root_stem, "e", "ie"), concat(onset, "ie", coda, "en"),
+                concat(onset, "o", coda, "en"));
+  }
+  return std::nullopt;
+}
+
+// Stem and flag of a word with its line (or none): the rule stem when the
+// word ends in -en, else the whole word; a listed stem replaces it.
+std::optional<Verb> analyse(std::string_view word, const LexEntry* entry) {
+  Verb verb;
+  verb.infinitive = std::string(word);
+  if (word.size() > 2 && word.ends_with("en")) {
+    Stem s = derive_stem(word.substr(0, word.size() - 2));
+    verb.stem = std::move(s.stem);
+    verb.voiceless = s.voiceless;
+  } else if (entry == nullptr) {
+    return std::nullopt;
+  } else {
+    verb.stem = std::string(word);
+    verb.voiceless = true;
+  }
+  if (entry != nullptr) {
+    verb.entry = *entry;
+    if (entry->stem) {
+      verb.stem = std::string(*entry->stem);
+      verb.voiceless = voiceless_final(verb.stem);
+    }
+  }
+  return verb;
+}
+
+// A word without a line that is a prefix and a listed verb: the shortest
+// such prefix (the longest listed verb).
+std::optional<Table> split_compound(std::string_view word) {
+  const auto& lex = lexicon();
+  std::string_view best;
+  bool separable = false;
+  auto consider = [&](std::string_view p, bool sep) {
+    if (!word.starts_with(p) || chars(word) < p.size() + 3) return;
+    if (!lex.contains(word.substr(p.size()))) return;
+    if (best.empty() || p.size() < best.size() || (p.size() == best.size() && !sep)) {
+      best = p;
+      separable = sep;
+    }
+  };
+  for (std::string_view p : kInseparable) consider(p, false);
+  for (std::string_view p : kSeparable) consider(p, true);
+  if (best.empty()) return std::nullopt;
+  std::string_view base = word.substr(best.size());
+  std::optional<Verb> verb = analyse(base, &lex.find(base)->second);
+  Table t = Table::build(*verb);
+  t.infinitive = std::string(word);
+  for (std::string& f : t.present) f.insert(0, best);
+  for (std::string& f : t.past) f.insert(0, best);
+  t.imperative.insert(0, best);
+  t.present_participle.insert(0, best);
+  t.past_participle = concat(best, separable ? t.past_participle
+                                             : without_ge(base, t.past_participle));
+  return t;
+}
+
+}  // namespace
+
+std::optional<std::array<std::string_view, 6>> six(std::string_view field) {
+  if (!lexicon::has_value(field)) return std::nullopt;
+  std::vector<std::string_view> parts = lexicon::split(field, ',');
+  if (parts.size() != 6) return std::nullopt;
+  std::array<std::string_view, 6> out;
+  for (std::size_t i = 0; i < 6; ++i) out[i] = parts[i];
+  return out;
+}
+
+std::optional<std::string_view> opt(std::string_view field) {
+  if (lexicon::has_value(field)) return field;
+  return std::nullopt;
+}
+
+const std::unordered_map<std::string_view, LexEntry>& lexicon() {
+  static const std::unordered_map<std::string_view, LexEntry> table = [] {
+    std::unordered_map<std::string_view, LexEntry> map;
+    lexicon::for_each_line(embedded::text("nld/lexicon.tsv"), [&](std::string_view line) {
+      const std::vector<std::string_view> f = lexicon::split_fields(line);
+      auto at = [&](std::size_t i) { return i < f.size() ? f[i] : std::string_view(); };
+      map.insert_or_assign(f[0], LexEntry{opt(at(1)), six(at(2)), opt(at(3)), opt(at(4)),
+                                          opt(at(5)), opt(at(6)), opt(at(7))});
+    });
+    return map;
+  }();
+  return table;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::string lower = unicode::to_lower(unicode::trim(text));
+  std::string_view word = lower;
+  if (word.size() >= 3 && word.starts_with("te ")) word = unicode::trim(word.substr(3));
+  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  for (char32_t c : utf8::code_points(word)) {
+    if (!Language::writes(c)) return std::unexpected(Error{});
+  }
+  const auto& lex = lexicon();
+  if (auto it = lex.find(word); it != lex.end()) {
+    if (std::optional<Verb> verb = analyse(word, &it->second)) return std::move(*verb);
+    return std::unexpected(Error{});
+  }
+  if (std::optional<Table> t = split_compound(word)) {
+    Verb verb;
+    verb.infinitive = std::string(word);
+    verb.stem = t->imperative;
+    verb.compound = std::move(t);
+    return verb;
+  }
+  std::optional<Verb> verb = analyse(word, nullptr);
+  if (!verb) return std::unexpected(Error{});
+  verb->strong = strong_guess(verb->infinitive, verb->stem);
+  return std::move(*verb);
+}
+
+std::string Verb::present(int person, bool plural) const {
+  const int f = person + (plural ? 3 : 0);
+  if (compound) return compound->present[f];
+  if (entry && entry->pres) return std::string((*entry->pres)[f]);
+  if (f == 0) return stem;
+  if (f <= 2) return stem.ends_with('t') ? stem : concat(stem, "t");
+  return infinitive;
+}
+
+std::string Verb::past_singular() const {
+  if (compound) return compound->past[0];
+  if (entry && entry->past_sg) return std::string(*entry->past_sg);
+  if (strong) return (*strong)[0];
+  return concat(stem, voiceless ? "te" : "de");
+}
+
+std::string Verb::past_plural() const {
+  if (compound) return compound->past[1];
+  if (entry && entry->past_pl) return std::string(*entry->past_pl);
+  if (entry && entry->past_sg) return concat(*entry->past_sg, "n");
+  if (strong) return (*strong)[1];
+  return concat(stem, voiceless ? "ten" : "den");
+}
+
+std::string Verb::past_participle() const {
+  if (compound) return compound->past_participle;
+  if (entry && entry->pp) return std::string(*entry->pp);
+  if (strong) return (*strong)[2];
+  std::string_view ending =
+      stem.ends_with('t') || stem.ends_with('d') ? "" : (voiceless ? "t" : "d");
+  return gets_ge(infinitive) ? with_ge(concat(stem, ending)) : concat(stem, ending);
+}
+
+Table Table::build(const Verb& verb) {
+  if (verb.compound) return *verb.compound;
+  Table t;
+  t.infinitive = verb.infinitive;
+  for (int f = 0; f < 6; ++f) t.present[f] = verb.present(f % 3, f >= 3);
+  t.past = {verb.past_singular(), verb.past_plural()};
+  const LexEntry* e = verb.entry ? &*verb.entry : nullptr;
+  t.imperative = e && e->imp ? std::string(*e->imp) : verb.stem;
+  t.present_participle =
+      e && e->prespart ? std::string(*e->prespart) : concat(verb.infinitive, "d");
+  t.past_participle = verb.past_participle();
+  return t;
+}
 
 namespace {
 
@@ -18,6 +468,13 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+// Dutch is written in Latin letters, with accents (geëerd, café), the
+// apostrophe and its typographic form (ge-sms't, baby’s) and the hyphen.
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) || c == U'\'' || c == U'-' || c == U'\u2019' ||
+         (c >= 0xAA && unicode::is_alphabetic(c));
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

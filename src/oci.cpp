@@ -1,8 +1,115 @@
 #include "oci.hpp"
 
+#include "embedded.hpp"
 #include "python/record.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
 
 namespace zelvo::oci {
+
+namespace {
+
+
+// The columns of each field of the table (kTags is in field order).
+constexpr lexicon::TagRange kPresent{0, 6}, kImperfect{6, 6}, kPreterite{12, 6},
+    kFuture{18, 6}, kConditional{24, 6}, kPresentSubjunctive{30, 6},
+    kImperfectSubjunctive{36, 6}, kImperative{42, 3};
+constexpr std::size_t kPastParticiple = 46, kGerund = 47;
+
+// The endings of -ar and inchoative -ir verbs, one per tag of kTags.
+constexpr std::string_view kAr[] = {
+    "i", "as", "a", "am", "atz", "an",
+    "avi", "avas", "ava", "àvem", "àvetz", "avan",
+    "èri", "ères", "èt", "èrem", "èretz", "èron",
+    "arai", "aràs", "arà", "arem", "aretz", "aràn",
+    "ariái", "ariás", "ariá", "ariam", "ariatz", "arián",
+    "e", "es", "e", "em", "etz", "en",
+    "èssi", "èsses", "èsse", "èssem", "èssetz", "èsson",
+    "a", "em", "atz",
+    "ar", "at", "ant",
+};
+constexpr std::string_view kIr[] = {
+    "issi", "isses", "ís", "issèm", "issètz", "isson",
+    "issiái", "issiás", "issiá", "issiam", "issiatz", "issián",
+    "iguèri", "iguères", "iguèt", "iguèrem", "iguèretz", "iguèron",
+    "irai", "iràs", "irà", "irem", "iretz", "iràn",
+    "iriái", "iriás", "iriá", "iriam", "iriatz", "irián",
+    "isca", "iscas", "isca", "iscam", "iscatz", "iscan",
+    "iguèsse", "iguèsses", "iguèsse", "iguèssem", "iguèssetz", "iguèsson",
+    "ís", "iscam", "issetz",
+    "ir", "it", "issent",
+};
+static_assert(std::size(kAr) == std::size(kTags) && std::size(kIr) == std::size(kTags));
+
+const lexicon::CellMap kNoCells;
+
+// The endings for the word: -ar or -ir after at least one letter (a word
+// that is only the ending has no stem to conjugate), else none.
+const std::string_view* endings_of(std::string_view word) {
+  if (word.size() <= 2) return nullptr;
+  if (word.ends_with("ar")) return kAr;
+  if (word.ends_with("ir")) return kIr;
+  return nullptr;
+}
+
+}  // namespace
+
+const lexicon::RowTable& overrides() {
+  static const lexicon::RowTable table =
+      lexicon::parse_row_table(embedded::text("oci/overrides.tsv"), kTags);
+  return table;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  const lexicon::RowTable& table = overrides();
+  std::string_view trimmed = unicode::trim(text);
+  std::string word(trimmed);
+  auto row = table.find(word);
+  if (row == table.end()) {
+    std::string lower = unicode::to_lower(trimmed);
+    if (auto it = table.find(lower); it != table.end()) {
+      word = std::move(lower);
+      row = it;
+    }
+  }
+  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  const bool cells = row != table.end() && !row->second.empty();
+  if (!cells && !endings_of(word)) return std::unexpected(Error{});
+  return Verb{std::move(word), row != table.end() ? &row->second : &kNoCells};
+}
+
+std::optional<std::string> Verb::form(std::string_view tag) const {
+  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+}
+
+std::optional<std::string> Verb::rule(std::string_view tag) const {
+  const std::string_view* endings = endings_of(infinitive);
+  if (!endings) return std::nullopt;
+  for (std::size_t i = 0; i < std::size(kTags); ++i) {
+    if (kTags[i] == tag) {
+      return text::concat({std::string_view(infinitive).substr(0, infinitive.size() - 2),
+                           endings[i]});
+    }
+  }
+  return std::nullopt;
+}
+
+Table Table::build(const Verb& verb) {
+  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
+  return Table{
+      verb.infinitive,
+      lexicon::cells<kPresent>(kTags, form),
+      lexicon::cells<kImperfect>(kTags, form),
+      lexicon::cells<kPreterite>(kTags, form),
+      lexicon::cells<kFuture>(kTags, form),
+      lexicon::cells<kConditional>(kTags, form),
+      lexicon::cells<kPresentSubjunctive>(kTags, form),
+      lexicon::cells<kImperfectSubjunctive>(kTags, form),
+      lexicon::cells<kImperative>(kTags, form),
+      verb.form(kTags[kPastParticiple]),
+      verb.form(kTags[kGerund]),
+  };
+}
 
 namespace {
 
@@ -23,6 +130,12 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+// Occitan in its classical spelling: the Latin letters with grave and acute
+// accents, cedilla, diaeresis and the middle dot (tal·lar).
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"àèéíòóúçïü·ÀÈÉÍÒÓÚÇÏÜ");
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

@@ -1,30 +1,61 @@
 // Occitan: seven finite rows in six persons, the three-slot imperative, the
-// past participle and the gerund; a form the verb lacks is absent.
+// past participle and the gerund.  Every cell is named by its UniMorph
+// feature tag: the verb's row of the override table supplies it when it has
+// one, else stem + ending for an -ar or inchoative -ir verb (bastir:
+// bastissi) builds it.  -er and -re verbs live in the table alone.  A form
+// the verb lacks is absent.
+//
+//   zelvo.conjugate("parlar", "oci").present[0] -> "parli"
+//   zelvo.conjugate("bastir", "oci").present[0] -> "bastissi"
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
+#include "lexicon.hpp"
 #include "language.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::oci {
 
-// The feature tags of the override table's columns, in column order.
+struct Error {
+  std::string message() const { return "not an Occitan infinitive"; }
+};
+
+// The override table, keyed by the infinitive (parsed on first use).
+const lexicon::RowTable& overrides();
+
+// The columns of the override table, which are also the cells of the table
+// in the order of its fields.
 inline constexpr std::array<std::string_view, 48> kTags = {
     "V;IND;PRS;1;SG", "V;IND;PRS;2;SG", "V;IND;PRS;3;SG", "V;IND;PRS;1;PL", "V;IND;PRS;2;PL",
     "V;IND;PRS;3;PL", "V;IND;PST;1;SG;IPFV", "V;IND;PST;2;SG;IPFV", "V;IND;PST;3;SG;IPFV",
     "V;IND;PST;1;PL;IPFV", "V;IND;PST;2;PL;IPFV", "V;IND;PST;3;PL;IPFV", "V;IND;PST;1;SG;PFV",
     "V;IND;PST;2;SG;PFV", "V;IND;PST;3;SG;PFV", "V;IND;PST;1;PL;PFV", "V;IND;PST;2;PL;PFV",
-    "V;IND;PST;3;PL;PFV", "V;1;SG;IND;FUT", "V;2;SG;IND;FUT", "V;3;SG;IND;FUT",
-    "V;1;PL;IND;FUT", "V;2;PL;IND;FUT", "V;3;PL;IND;FUT", "V;1;SG;COND", "V;2;SG;COND",
-    "V;3;SG;COND", "V;1;PL;COND", "V;2;PL;COND", "V;3;PL;COND", "V;1;SG;SBJV;PRS",
-    "V;2;SG;SBJV;PRS", "V;3;SG;SBJV;PRS", "V;1;PL;SBJV;PRS", "V;2;PL;SBJV;PRS",
-    "V;3;PL;SBJV;PRS", "V;1;SG;SBJV;PST;IPFV", "V;2;SG;SBJV;PST;IPFV", "V;3;SG;SBJV;PST;IPFV",
+    "V;IND;PST;3;PL;PFV", "V;1;SG;IND;FUT", "V;2;SG;IND;FUT", "V;3;SG;IND;FUT", "V;1;PL;IND;FUT",
+    "V;2;PL;IND;FUT", "V;3;PL;IND;FUT", "V;1;SG;COND", "V;2;SG;COND", "V;3;SG;COND",
+    "V;1;PL;COND", "V;2;PL;COND", "V;3;PL;COND", "V;1;SG;SBJV;PRS", "V;2;SG;SBJV;PRS",
+    "V;3;SG;SBJV;PRS", "V;1;PL;SBJV;PRS", "V;2;PL;SBJV;PRS", "V;3;PL;SBJV;PRS",
+    "V;1;SG;SBJV;PST;IPFV", "V;2;SG;SBJV;PST;IPFV", "V;3;SG;SBJV;PST;IPFV",
     "V;1;PL;SBJV;PST;IPFV", "V;2;PL;SBJV;PST;IPFV", "V;3;PL;SBJV;PST;IPFV", "V;2;SG;IMP",
     "V;1;PL;IMP", "V;2;PL;IMP", "V;NFIN", "V.PTCP;PST", "V.CVB;PRS",
+};
+
+struct Verb {
+  std::string infinitive;
+  // The row of the override table for the infinitive (empty when it has
+  // none); the table lives as long as the process.
+  const lexicon::CellMap* cells;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::optional<std::string> form(std::string_view tag) const;
+
+ private:
+  std::optional<std::string> rule(std::string_view tag) const;
 };
 
 struct Table {
@@ -39,10 +70,18 @@ struct Table {
   std::array<std::optional<std::string>, 3> imperative;  // [2sg, 1pl, 2pl]
   std::optional<std::string> past_participle;
   std::optional<std::string> gerund;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = oci::Verb;
+  using Table = oci::Table;
+  using Error = oci::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

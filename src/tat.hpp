@@ -1,16 +1,25 @@
 // Tatar verbs are cited by the verbal noun in -у/-ү.  The table holds the
 // present, past, future and conditional in six persons, and the imperative.
+// Every cell is named by its UniMorph feature tag: the verb's row of the
+// override table supplies it when it has one, else a rule set with
+// back/front vowel harmony and voicing of the past suffix builds it.
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "language.hpp"
+#include "lexicon.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::tat {
+
+struct Error {
+  std::string message() const { return "not a Tatar verbal noun"; }
+};
 
 // The feature tags of the override table's columns, in column order.
 inline constexpr std::array<std::string_view, 27> kTags = {
@@ -21,6 +30,34 @@ inline constexpr std::array<std::string_view, 27> kTags = {
     "V;IMP;2;SG", "V;IMP;2;PL", "V;NFIN",
 };
 
+// The columns of each row of the table.
+inline constexpr lexicon::TagRange kPresent{0, 6}, kPast{6, 6}, kFuture{12, 6},
+    kConditional{18, 6}, kImperative{24, 2};
+
+// The override table, keyed by the verbal noun (parsed on first use).
+const lexicon::RowTable& overrides();
+
+// The personal ending of the person key `r` ("1;SG" ... "3;PL") in the
+// first set (present, future) or the second (past, conditional); empty for
+// another key.
+std::string productive(std::string_view r, bool first_set, bool back);
+
+struct Verb {
+  std::string infinitive;  // the verbal noun
+  // The row of the override table (empty when it has none); the table lives
+  // as long as the process.
+  const lexicon::CellMap* cells;
+  // The stem (the verbal noun without -у/-ү), when there is something before it.
+  std::string stem;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::optional<std::string> form(std::string_view tag) const;
+
+ private:
+  std::optional<std::string> rule(std::string_view tag) const;
+};
+
 struct Table {
   std::string infinitive;  // the verbal noun
   std::array<std::optional<std::string>, 6> present;
@@ -28,10 +65,18 @@ struct Table {
   std::array<std::optional<std::string>, 6> future;
   std::array<std::optional<std::string>, 6> conditional;
   std::array<std::optional<std::string>, 2> imperative;  // [2sg, 2pl]
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = tat::Verb;
+  using Table = tat::Table;
+  using Error = tat::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -1,16 +1,25 @@
 // Turkmen: the present, past and aorist in six persons, and the imperative.
-// A cell is None where the verb lacks the form.
+// Every cell is named by its UniMorph feature tag: the verb's row of the
+// override table supplies it when it has one, else a rule set with
+// back/front vowel harmony builds it.  A cell is None where the verb lacks
+// the form.
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
+#include "lexicon.hpp"
 #include "language.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::tuk {
+
+struct Error {
+  std::string message() const { return "not a Turkmen infinitive"; }
+};
 
 // The feature tags of the override table's columns, in column order.
 inline constexpr std::array<std::string_view, 21> kTags = {
@@ -20,16 +29,51 @@ inline constexpr std::array<std::string_view, 21> kTags = {
     "V;IMP;2;SG", "V;IMP;2;PL", "V;NFIN",
 };
 
+// The columns of each row of the table.
+inline constexpr lexicon::TagRange kPresent{0, 6}, kPast{6, 6}, kAorist{12, 6}, kImperative{18, 2};
+
+// The override table, keyed by the infinitive (parsed on first use).
+const lexicon::RowTable& overrides();
+
+// The personal ending of the present and the aorist for the person key `r`
+// ("1;SG" ... "3;PL"); empty for another key.
+std::string productive(std::string_view r, bool back);
+
+struct Verb {
+  std::string infinitive;
+  // The row of the override table for the infinitive (empty when it has
+  // none); the table lives as long as the process.
+  const lexicon::CellMap* cells;
+  // The stem (the infinitive without -mak/-mek), present only when the
+  // infinitive has that ending and something before it.
+  std::string stem;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::optional<std::string> form(std::string_view tag) const;
+
+ private:
+  std::optional<std::string> rule(std::string_view tag) const;
+};
+
 struct Table {
   std::string infinitive;
   std::array<std::optional<std::string>, 6> present;
   std::array<std::optional<std::string>, 6> past;
   std::array<std::optional<std::string>, 6> aorist;
   std::array<std::optional<std::string>, 2> imperative;  // [2sg, 2pl]
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = tuk::Verb;
+  using Table = tuk::Table;
+  using Error = tuk::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

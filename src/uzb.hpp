@@ -1,24 +1,53 @@
 // Uzbek: the third persons only, singular and plural, of the present, past,
-// future and aorist, and of the imperative.
+// future and aorist, and of the imperative.  Every cell is named by its
+// UniMorph feature tag: the verb's row of the override table supplies it
+// when it has one, else a handful of suffix rules builds it.
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "language.hpp"
+#include "lexicon.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::uzb {
 
-// Every row is [3sg, 3pl].
+struct Error {
+  std::string message() const { return "not an Uzbek infinitive"; }
+};
+
 // The feature tags of the override table's columns, in column order.
 inline constexpr std::array<std::string_view, 11> kTags = {
     "V;PRS;3;SG", "V;PRS;3;PL", "V;PST;3;SG", "V;PST;3;PL", "V;FUT;3;SG", "V;FUT;3;PL",
     "V;AOR;3;SG", "V;AOR;3;PL", "V;IMP;3;SG", "V;IMP;3;PL", "V;NFIN",
 };
 
+// The columns of each row of the table.
+inline constexpr lexicon::TagRange kPresent{0, 2}, kPast{2, 2}, kFuture{4, 2}, kAorist{6, 2},
+    kImperative{8, 2};
+
+// The override table, keyed by the infinitive (parsed on first use).
+const lexicon::RowTable& overrides();
+
+struct Verb {
+  std::string infinitive;
+  // The row of the override table for the infinitive (empty when it has
+  // none); the table lives as long as the process.
+  const lexicon::CellMap* cells;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::optional<std::string> form(std::string_view tag) const;
+
+ private:
+  std::optional<std::string> rule(std::string_view tag) const;
+};
+
+// Every row is [3sg, 3pl].
 struct Table {
   std::string infinitive;
   std::array<std::optional<std::string>, 2> present;
@@ -26,10 +55,18 @@ struct Table {
   std::array<std::optional<std::string>, 2> future;
   std::array<std::optional<std::string>, 2> aorist;
   std::array<std::optional<std::string>, 2> imperative;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = uzb::Verb;
+  using Table = uzb::Table;
+  using Error = uzb::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

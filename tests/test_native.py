@@ -1,53 +1,50 @@
-"""Builds and runs the native unit tests in tests/native/.
+"""Runs the native unit tests in tests/native/.
 
 They cover the pieces that Python cannot reach directly: the line reader
-and override tables, the Unicode tables and UTF-8 helpers, the repr quoting.
-Each test file names the sources it needs in a first-lines comment
-"// sources: src/a.cpp src/b.cpp".  Extra compiler flags (a sanitizer build)
-come from ZELVO_NATIVE_CXXFLAGS.
+and override tables, the Unicode tables and UTF-8 helpers, the repr quoting,
+German's lexicon parser and prefix search.  The build of the module makes
+them too (CMake target native_tests, from the same objects as the module),
+so this runs the binary that the last install left in build/: the one named
+by ZELVO_NATIVE_BINARY, else the newest build/*/native_tests that is newer
+than every source.  When there is none, it builds build/native with cmake.
 """
 
 import os
 import pathlib
-import re
-import shlex
 import shutil
 import subprocess
+import sys
 
 import pytest
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-NATIVE = ROOT / "tests" / "native"
 
 
-def _sources():
-    tests = sorted(NATIVE.glob("test_*.cpp"))
-    sources = set()
-    for test in tests:
-        head = test.read_text(encoding="utf-8").splitlines()[:5]
-        for line in head:
-            m = re.match(r"//\s*sources:\s*(.*)", line)
-            if m:
-                sources.update(m.group(1).split())
-    return tests, sorted(sources)
+def _newest_source():
+    files = [*ROOT.glob("src/**/*"), *ROOT.glob("tests/native/*"), ROOT / "CMakeLists.txt"]
+    return max(f.stat().st_mtime for f in files if f.is_file())
 
 
-@pytest.fixture(scope="module")
-def native_binary(tmp_path_factory):
-    compiler = os.environ.get("CXX") or shutil.which("g++") or shutil.which("c++")
-    if not compiler or not (ROOT / "src").is_dir():
-        pytest.skip("no C++ compiler or no source tree")
-    tests, sources = _sources()
-    out = tmp_path_factory.mktemp("native") / "native_tests"
-    flags = shlex.split(os.environ.get("ZELVO_NATIVE_CXXFLAGS", ""))
-    cmd = [compiler, "-std=c++23", "-O1", "-g", "-Wall", "-Wextra", *flags,
-           "-I", str(ROOT / "src"), "-I", str(NATIVE), str(NATIVE / "main.cpp"),
-           *map(str, tests), *(str(ROOT / s) for s in sources), "-o", str(out)]
-    result = subprocess.run(cmd, capture_output=True, text=True)
-    assert result.returncode == 0, result.stderr
-    return out
+def _binary():
+    named = os.environ.get("ZELVO_NATIVE_BINARY")
+    if named:
+        return pathlib.Path(named)
+    built = sorted(ROOT.glob("build/*/native_tests"), key=lambda p: p.stat().st_mtime)
+    if built and built[-1].stat().st_mtime >= _newest_source():
+        return built[-1]
+    cmake = shutil.which("cmake")
+    if not cmake or not (ROOT / "src").is_dir():
+        pytest.skip("no native test binary, and no cmake or source tree to build one")
+    build = ROOT / "build" / "native"
+    subprocess.run([cmake, "-S", str(ROOT), "-B", str(build), "-DCMAKE_BUILD_TYPE=Release",
+                    f"-DPython_EXECUTABLE={sys.executable}"], check=True, capture_output=True)
+    result = subprocess.run([cmake, "--build", str(build), "--target", "native_tests", "-j", "2"],
+                            capture_output=True, text=True)
+    assert result.returncode == 0, result.stdout + result.stderr
+    return build / "native_tests"
 
 
-def test_native_units(native_binary):
-    result = subprocess.run([str(native_binary)], capture_output=True, text=True, timeout=300)
+def test_native_units():
+    binary = _binary()
+    result = subprocess.run([str(binary)], capture_output=True, text=True, timeout=300)
     assert result.returncode == 0, result.stdout + result.stderr

@@ -1,4 +1,3 @@
-// sources: src/lexicon.cpp src/unicode.cpp
 #include <array>
 #include <optional>
 #include <string>

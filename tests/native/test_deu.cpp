@@ -1,4 +1,3 @@
-// sources: src/deu/mod.cpp src/deu/lexicon.cpp src/deu/prefix.cpp src/deu/orthography.cpp src/lexicon.cpp src/unicode.cpp
 // The German pieces that need a lexicon of their own: the table parser and
 // its stop conditions, prefix search and plausibility, the joining rules,
 // and analyses driven by small fixture tables.

@@ -1,4 +1,3 @@
-// sources: src/python/quote.cpp src/unicode.cpp
 #include <string>
 
 #include "check.hpp"

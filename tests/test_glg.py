@@ -1,0 +1,170 @@
+"""Galician: cells by feature tag, from the override table or by rule."""
+
+import pytest
+
+import zelvo
+
+CODE = "glg"
+
+BENCH_VERBS = ["falar", "comer", "partir", "facer", "ir", "ser", "manter", "construír"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "glg")
+
+
+def test_falar_whole_table():
+    r = conj("falar")
+    assert r.infinitive == "falar"
+    assert r.gerund == "falando"
+    assert r.participle == ["falado", "falada", "falados", "faladas"]
+    assert r.present == ["falo", "falas", "fala", "falamos", "falades", "falan"]
+    assert r.imperfect == ["falaba", "falabas", "falaba", "falabamos", "falabades", "falaban"]
+    assert r.preterite == ["falei", "falaches", "falou", "falamos", "falastes", "falaron"]
+    assert r.pluperfect == ["falara", "falaras", "falara", "falaramos", "falarades", "falaran"]
+    assert r.future == ["falarei", "falarás", "falará", "falaremos", "falaredes", "falarán"]
+    assert r.conditional == ["falaría", "falarías", "falaría", "falariamos", "falariades",
+                             "falarían"]
+    assert r.present_subjunctive == ["fale", "fales", "fale", "falemos", "faledes", "falen"]
+    assert r.imperfect_subjunctive == ["falase", "falases", "falase", "falásemos", "falásedes",
+                                       "falasen"]
+    expected = ["falar", "falares", "falar", "falarmos", "falardes", "falaren"]
+    assert r.future_subjunctive == expected
+    assert r.personal_infinitive == expected
+    assert r.imperative == ["fala", "falade"]
+
+
+@pytest.mark.parametrize(
+    "word,attr,expected",
+    [
+        ("comer", "present", ["como", "comes", "come", "comemos", "comedes", "comen"]),
+        ("comer", "preterite", ["comín", "comiches", "comeu", "comemos", "comestes", "comeron"]),
+        ("comer", "imperfect", ["comía", "comías", "comía", "comiamos", "comiades", "comían"]),
+        ("partir", "present", ["parto", "partes", "parte", "partimos", "partides", "parten"]),
+        ("partir", "preterite", ["partín", "partiches", "partiu", "partimos", "partistes",
+                                 "partiron"]),
+        # Row and rule mixed: 1pl and 2pl are regular.
+        ("facer", "present", ["fago", "fas", "fai", "facemos", "facedes", "fan"]),
+        ("facer", "preterite", ["fixen", "fixeches", "fixo", "fixemos", "fixestes", "fixeron"]),
+        ("facer", "participle", ["feito", "feita", "feitos", "feitas"]),
+        ("abrir", "participle", ["aberto", "aberta", "abertos", "abertas"]),
+        ("abrir", "present", ["abro", "abres", "abre", "abrimos", "abrides", "abren"]),
+        ("escribir", "participle", ["escrito", "escrita", "escritos", "escritas"]),
+        ("ir", "present", ["vou", "vas", "vai", "imos", "ides", "van"]),
+        ("ir", "preterite", ["fun", "fuches", "foi", "fomos", "fostes", "foron"]),
+        ("ir", "imperative", ["vai", "ide"]),
+        ("ser", "present", ["son", "es", "é", "somos", "sodes", "son"]),
+        # The spelling of the stem's last consonant before e, o, a.
+        ("buscar", "present_subjunctive", ["busque", "busques", "busque", "busquemos",
+                                           "busquedes", "busquen"]),
+        ("chegar", "preterite", ["cheguei", "chegaches", "chegou", "chegamos", "chegastes",
+                                 "chegaron"]),
+        ("comezar", "present_subjunctive", ["comece", "comeces", "comece", "comecemos",
+                                            "comecedes", "comecen"]),
+        ("merecer", "present", ["merezo", "mereces", "merece", "merecemos", "merecedes",
+                                "merecen"]),
+        ("distinguir", "present_subjunctive", ["distinga", "distingas", "distinga",
+                                               "distingamos", "distingades", "distingan"]),
+        # -ír after a vowel, with no row: accents of the hiatus.
+        ("atribuír", "present", ["atribúo", "atribúes", "atribúe", "atribuímos", "atribuídes",
+                                 "atribúen"]),
+        ("atribuír", "imperfect", ["atribuía", "atribuías", "atribuía", "atribuïamos",
+                                   "atribuïades", "atribuían"]),
+        ("atribuír", "preterite", ["atribuín", "atribuíches", "atribuíu", "atribuímos",
+                                   "atribuístes", "atribuíron"]),
+        ("atribuír", "future", ["atribuirei", "atribuirás", "atribuirá", "atribuiremos",
+                                "atribuiredes", "atribuirán"]),
+        ("atribuír", "present_subjunctive", ["atribúa", "atribúas", "atribúa", "atribuamos",
+                                             "atribuades", "atribúan"]),
+        ("sobresaír", "present", ["sobresaio", "sobresaes", "sobresae", "sobresaímos",
+                                  "sobresaídes", "sobresaen"]),
+        # Built on a verb with a row: the prefix before its forms.
+        ("reter", "present", ["reteño", "retés", "retén", "retemos", "retendes", "reteñen"]),
+        ("propor", "present", ["propoño", "propós", "propón", "propomos", "propondes",
+                               "propoñen"]),
+        ("desfacer", "preterite", ["desfixen", "desfixeches", "desfixo", "desfixemos",
+                                   "desfixestes", "desfixeron"]),
+        ("desfacer", "present", ["desfago", "desfás", "desfai", "desfacemos", "desfacedes",
+                                 "desfán"]),
+    ],
+)
+def test_rows(word, attr, expected):
+    assert getattr(conj(word), attr) == expected
+
+
+@pytest.mark.parametrize("word,gerund,participle", [
+    ("comer", "comendo", "comido"), ("partir", "partindo", "partido"),
+    ("ir", "indo", "ido"), ("construír", "construíndo", "construído"),
+    ("compor", "compondo", "composto"),
+])
+def test_nonfinite(word, gerund, participle):
+    r = conj(word)
+    assert (r.gerund, r.participle[0]) == (gerund, participle)
+
+
+# Audit of common verbs, one case each: source slips corrected.
+@pytest.mark.parametrize("word,attr,slot,form", [
+    ("manter", "present", 2, "mantén"),
+    ("deter", "imperative", 0, "detén"),
+    ("pór", "present", 5, "poñen"),
+    ("compor", "present", 5, "compoñen"),
+    ("seguir", "imperative", 0, "segue"),
+    ("ver", "personal_infinitive", 4, "verdes"),
+    ("ver", "participle", 0, "visto"),
+    ("traer", "participle", 0, "traído"),
+    ("estar", "present", 0, "estou"),
+    ("vir", "present", 2, "vén"),
+    ("dar", "preterite", 2, "deu"),
+])
+def test_audit(word, attr, slot, form):
+    assert getattr(conj(word), attr)[slot] == form
+
+
+def test_letter_case():
+    r = conj("Falar")
+    assert r.infinitive == "Falar"
+    assert r.present[:2] == ["Falo", "Falas"]
+    assert conj("ABRIR").participle[0] == "aberto"
+    assert conj("  comer ").infinitive == "comer"
+
+
+@pytest.mark.parametrize("word", ["lavarse", "ar", "er"])
+def test_accepted_without_cells(word):
+    r = conj(word)
+    assert r.infinitive == word
+    assert r.gerund is None and r.participle == [None] * 4
+    assert r.present == [None] * 6 and r.imperative == [None, None]
+
+
+@pytest.mark.parametrize("word", ["", "   ", "FALAR", "falou", "falar comer", "fala\tr"])
+def test_refused(word):
+    with pytest.raises(ValueError, match="^not a Galician infinitive$"):
+        conj(word)
+
+
+def test_repr():
+    assert repr(conj("falar")) == 'GalicianConjugation("falar")'
+
+
+def _header(code):
+    import pathlib
+    return (pathlib.Path(__file__).resolve().parent.parent / "src" / f"{code}.hpp").read_text(
+        encoding="utf-8")
+
+
+def test_header_examples_and_tags():
+    import importlib.util
+    import pathlib
+    import re
+    text = _header(CODE)
+    examples = re.findall(r'^//   (zelvo\.conjugate\(.*\)\S*) -> "(.*)"$', text, re.M)
+    assert examples
+    for call, expected in examples:
+        assert eval(call, {"zelvo": zelvo}) == expected
+    # The generator writes the columns the module reads.
+    tags = re.search(r"kTags = \{(.*?)\};", text, re.S).group(1)
+    tool = pathlib.Path(__file__).resolve().parent.parent / "tools" / f"{CODE}_overrides.py"
+    spec = importlib.util.spec_from_file_location(f"{CODE}_overrides", tool)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    assert re.findall(r'"([^"]*)"', tags) == module.TAGS

@@ -1,0 +1,128 @@
+"""Latin: cells by feature tag, from the override table or by class rule."""
+
+import pytest
+
+import zelvo
+
+CODE = "lat"
+
+BENCH_VERBS = ["laudō", "moneō", "regō", "audiō", "capiō", "hortor", "sum", "eō"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "lat")
+
+
+def table(word):
+    r = conj(word)
+    return [r.infinitive, r.present, r.imperfect, r.future, r.imperative]
+
+
+@pytest.mark.parametrize("word,expected", [
+    ("laudō", ["laudāre", ["laudō", "laudās", "laudat", "laudāmus", "laudātis", "laudant"],
+               ["laudābam", "laudābās", "laudābat", "laudābāmus", "laudābātis", "laudābant"],
+               ["laudābō", "laudābis", "laudābit", "laudābimus", "laudābitis", "laudābunt"],
+               ["laudā", "laudāte"]]),
+    # From its row: the plain ending -ō would make it first conjugation.
+    ("regō", ["regere", ["regō", "regis", "regit", "regimus", "regitis", "regunt"],
+              ["regēbam", "regēbās", "regēbat", "regēbāmus", "regēbātis", "regēbant"],
+              ["regam", "regēs", "reget", "regēmus", "regētis", "regent"],
+              ["rege", "regite"]]),
+    ("capiō", ["capere", ["capiō", "capis", "capit", "capimus", "capitis", "capiunt"],
+               ["capiēbam", "capiēbās", "capiēbat", "capiēbāmus", "capiēbātis", "capiēbant"],
+               ["capiam", "capiēs", "capiet", "capiēmus", "capiētis", "capient"],
+               ["cape", "capite"]]),
+    ("sum", ["esse", ["sum", "es", "est", "sumus", "estis", "sunt"],
+             ["eram", "erās", "erat", "erāmus", "erātis", "erant"],
+             ["erō", "eris", "erit", "erimus", "eritis", "erunt"], ["es", "este"]]),
+    ("eō", ["īre", ["eō", "īs", "it", "īmus", "ītis", "eunt"],
+            ["ībam", "ībās", "ībat", "ībāmus", "ībātis", "ībant"],
+            ["ībō", "ībis", "ībit", "ībimus", "ībitis", "ībunt"], ["ī", "īte"]]),
+    ("loquor", ["loquī", ["loquor", "loqueris", "loquitur", "loquimur", "loquiminī",
+                          "loquuntur"],
+                ["loquēbar", "loquēbāris", "loquēbātur", "loquēbāmur", "loquēbāminī",
+                 "loquēbantur"],
+                ["loquar", "loquēris", "loquētur", "loquēmur", "loquēminī", "loquentur"],
+                ["loquere", "loquiminī"]]),
+])
+def test_whole_tables(word, expected):
+    assert table(word) == expected
+
+
+@pytest.mark.parametrize("word,infinitive,cells", [
+    ("videō", "vidēre", {"present": (2, "videt"), "imperfect": (0, "vidēbam"),
+                         "future": (0, "vidēbō"), "imperative": (1, "vidēte")}),
+    ("veniō", "venīre", {"present": (5, "veniunt"), "imperfect": (0, "veniēbam"),
+                         "future": (1, "veniēs"), "imperative": (0, "venī")}),
+    ("crēscō", "crēscere", {"present": (1, "crēscis"), "imperfect": (0, "crēscēbam"),
+                            "future": (0, "crēscam"), "imperative": (1, "crēscite")}),
+    ("creō", "creāre", {"present": (1, "creās"), "future": (0, "creābō")}),
+    ("nuntiō", "nuntiāre", {"present": (5, "nuntiant")}),
+    ("faciō", "facere", {"present": (1, "facis"), "future": (0, "faciam")}),
+    ("dūcō", "dūcere", {"present": (5, "dūcunt")}),
+    ("patior", "patī", {"present": (1, "pateris"), "imperfect": (0, "patiēbar")}),
+    ("sequor", "sequī", {"present": (2, "sequitur")}),
+    ("possum", "posse", {"present": (1, "potes")}),
+    ("ferō", "ferre", {"present": (2, "fert")}),
+    ("volō", "velle", {"present": (1, "vīs")}),
+    ("fīō", "fierī", {"present": (2, "fit")}),
+    ("dō", "dare", {"present": (3, "damus"), "imperfect": (0, "dabam")}),
+    # Without a row the ending of the citation tells the class.
+    ("statuō", "statuere", {"present": (1, "statuis")}),
+])
+def test_cells(word, infinitive, cells):
+    r = conj(word)
+    assert r.infinitive == infinitive
+    for attr, (slot, f) in cells.items():
+        assert getattr(r, attr)[slot] == f
+
+
+def test_hortor_row_and_rule():
+    r = conj("hortor")
+    assert r.infinitive == "hortārī"
+    assert r.present == ["hortor", "hortāre", "hortātur", "hortāmur", "hortāminī", "hortantur"]
+    assert r.imperfect[0] == "hortābar"
+    assert (r.future[0], r.future[2]) == ("hortābor", "hortābitur")
+    assert r.imperative == ["hortāre", "hortāminī"]
+
+
+def test_letter_case():
+    r = conj("Laudō")
+    assert r.citation == "Laudō"
+    assert r.present[1] == "Laudās"
+    assert conj("SUM").citation == "sum"
+
+
+@pytest.mark.parametrize("word", ["", " ", "LAUDŌ", "laudāre", "amat", "ō", "or", "iō", "eor",
+                                  "ior", "laudō amō"])
+def test_refused(word):
+    with pytest.raises(ValueError, match="^not a Latin verb$"):
+        conj(word)
+
+
+def test_repr():
+    assert repr(conj("laudō")) == 'LatinConjugation("laudō")'
+
+
+def _header(code):
+    import pathlib
+    return (pathlib.Path(__file__).resolve().parent.parent / "src" / f"{code}.hpp").read_text(
+        encoding="utf-8")
+
+
+def test_header_examples_and_tags():
+    import importlib.util
+    import pathlib
+    import re
+    text = _header(CODE)
+    examples = re.findall(r'^//   (zelvo\.conjugate\(.*\)\S*) -> "(.*)"$', text, re.M)
+    assert examples
+    for call, expected in examples:
+        assert eval(call, {"zelvo": zelvo}) == expected
+    # The generator writes the columns the module reads.
+    tags = re.search(r"kTags = \{(.*?)\};", text, re.S).group(1)
+    tool = pathlib.Path(__file__).resolve().parent.parent / "tools" / f"{CODE}_overrides.py"
+    spec = importlib.util.spec_from_file_location(f"{CODE}_overrides", tool)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    assert re.findall(r'"([^"]*)"', tags) == module.TAGS

@@ -1,0 +1,112 @@
+"""Dutch: stem rules, 't kofschip, the participle prefix test and the lexicon."""
+
+import pytest
+
+import zelvo
+
+BENCH_VERBS = ["werken", "lopen", "zijn", "hebben", "gaan", "betalen", "reizen", "opbellen"]
+
+
+def nld(word):
+    return zelvo.conjugate(word, "nld")
+
+
+def table(word):
+    r = nld(word)
+    return (r.infinitive, r.present, r.past, r.imperative, r.present_participle,
+            r.past_participle)
+
+
+def test_werken_throughout():
+    assert table("werken") == (
+        "werken", ["werk", "werkt", "werkt", "werken", "werken", "werken"],
+        ["werkte", "werkten"], "werk", "werkend", "gewerkt")
+
+
+@pytest.mark.parametrize(
+    "word,present,past,participle",
+    [
+        # stem rules: double consonant, lengthening, devoicing
+        ("bakken", "bak", ["bakte", "bakten"], "gebakken"),
+        ("zetten", "zet", ["zette", "zetten"], "gezet"),
+        ("maken", "maak", ["maakte", "maakten"], "gemaakt"),
+        ("leven", "leef", ["leefde", "leefden"], "geleefd"),
+        ("tekenen", "teken", ["tekende", "tekenden"], "getekend"),
+        ("verzamelen", "verzamel", ["verzamelde", "verzamelden"], "verzameld"),
+        # the voiceless flag is taken before devoicing
+        ("reizen", "reis", ["reisde", "reisden"], "gereisd"),
+        # be- followed by more than three characters: no ge-
+        ("betalen", "betaal", ["betaalde", "betaalden"], "betaald"),
+        ("beven", "beef", ["beefde", "beefden"], "gebeefd"),
+        # a one-syllable base after an unstressed prefix lengthens
+        ("bespelen", "bespeel", ["bespeelde", "bespeelden"], "bespeeld"),
+        ("verdelen", "verdeel", ["verdeelde", "verdeelden"], "verdeeld"),
+        ("bevelen", "beveel", ["beval", "bevalen"], "bevolen"),
+        # a "be" that is no prefix has its line
+        ("bedelen", "bedel", ["bedelde", "bedelden"], "gebedeld"),
+        # listed verbs
+        ("lopen", "loop", ["liep", "liepen"], "gelopen"),
+        ("hebben", "heb", ["had", "hadden"], "gehad"),
+        ("kunnen", "kan", ["kon", "konden"], "gekund"),
+        ("mogen", "mag", ["mocht", "mochten"], "gemogen"),
+        ("willen", "wil", ["wilde", "wilden"], "gewild"),
+        ("bellen", "bel", ["belde", "belden"], "gebeld"),
+        ("geeuwen", "geeuw", ["geeuwde", "geeuwden"], "gegeeuwd"),
+        ("skiën", "ski", ["skiede", "skieden"], "geskied"),
+        # built from a listed verb after a prefix
+        ("opbellen", "opbel", ["opbelde", "opbelden"], "opgebeld"),
+        ("opstaan", "opsta", ["opstond", "opstonden"], "opgestaan"),
+        ("verstaan", "versta", ["verstond", "verstonden"], "verstaan"),
+        ("vergeven", "vergeef", ["vergaf", "vergaven"], "vergeven"),
+        # unknown verbs: strong by shape, unstressed -er, loans in -eren, diaeresis
+        ("snijden", "snijd", ["sneed", "sneden"], "gesneden"),
+        ("bekruipen", "bekruip", ["bekroop", "bekropen"], "bekropen"),
+        ("drinken", "drink", ["dronk", "dronken"], "gedronken"),
+        ("jammeren", "jammer", ["jammerde", "jammerden"], "gejammerd"),
+        ("studeren", "studeer", ["studeerde", "studeerden"], "gestudeerd"),
+        ("vestigen", "vestig", ["vestigde", "vestigden"], "gevestigd"),
+        ("evalueren", "evalueer", ["evalueerde", "evalueerden"], "geëvalueerd"),
+        ("creëren", "creëer", ["creëerde", "creëerden"], "gecreëerd"),
+        ("duwen", "duw", ["duwde", "duwden"], "geduwd"),
+    ],
+)
+def test_forms(word, present, past, participle):
+    r = nld(word)
+    assert (r.present[0], r.past, r.past_participle) == (present, past, participle)
+
+
+@pytest.mark.parametrize(
+    "word,present,imperative,participle",
+    [
+        ("zijn", ["ben", "bent", "is", "zijn", "zijn", "zijn"], "wees", "geweest"),
+        ("gaan", ["ga", "gaat", "gaat", "gaan", "gaan", "gaan"], "ga", "gegaan"),
+        ("hebben", ["heb", "hebt", "heeft", "hebben", "hebben", "hebben"], "heb", "gehad"),
+        # no participle listed: the rule builds it from the listed stem
+        ("zullen", ["zal", "zult", "zal", "zullen", "zullen", "zullen"], "zal", "gezald"),
+    ],
+)
+def test_irregular_present(word, present, imperative, participle):
+    r = nld(word)
+    assert (r.present, r.imperative, r.past_participle) == (present, imperative, participle)
+
+
+@pytest.mark.parametrize("word", ["te lopen", "Werken", "  LOPEN ", "te  lopen"])
+def test_analysis(word):
+    assert nld(word).infinitive in ("lopen", "werken")
+
+
+def test_right_single_quotation_mark_is_a_letter():
+    assert nld("ge\u2019en").infinitive == "ge\u2019en"
+
+
+@pytest.mark.parametrize(
+    "word", ["", "   ", "te ", "werk2en", "lopen x", "werk", "©en", "wer!ken", "te"])
+def test_refused(word):
+    with pytest.raises(ValueError, match="^not a Dutch infinitive$"):
+        nld(word)
+
+
+def test_unknown_word_without_en_is_refused_but_a_listed_one_is_not():
+    assert nld("gaan").present[0] == "ga"
+    with pytest.raises(ValueError):
+        nld("gaa")

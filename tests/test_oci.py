@@ -1,0 +1,109 @@
+"""Occitan: cells by feature tag, from the override table or by rule."""
+
+import pytest
+
+import zelvo
+
+CODE = "oci"
+
+BENCH_VERBS = ["trabalhar", "parlar", "bastir", "anar", "èsser", "aver", "faire", "voler"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "oci")
+
+
+def test_trabalhar_whole_table():
+    r = conj("trabalhar")
+    assert r.infinitive == "trabalhar"
+    assert r.present == ["trabalhi", "trabalhas", "trabalha", "trabalham", "trabalhatz",
+                         "trabalhan"]
+    assert r.imperfect == ["trabalhavi", "trabalhavas", "trabalhava", "trabalhàvem",
+                           "trabalhàvetz", "trabalhavan"]
+    assert r.preterite == ["trabalhèri", "trabalhères", "trabalhèt", "trabalhèrem",
+                           "trabalhèretz", "trabalhèron"]
+    assert r.future == ["trabalharai", "trabalharàs", "trabalharà", "trabalharem",
+                        "trabalharetz", "trabalharàn"]
+    assert r.conditional == ["trabalhariái", "trabalhariás", "trabalhariá", "trabalhariam",
+                             "trabalhariatz", "trabalharián"]
+    assert r.present_subjunctive == ["trabalhe", "trabalhes", "trabalhe", "trabalhem",
+                                     "trabalhetz", "trabalhen"]
+    assert r.imperfect_subjunctive == ["trabalhèssi", "trabalhèsses", "trabalhèsse",
+                                       "trabalhèssem", "trabalhèssetz", "trabalhèsson"]
+    assert r.imperative == ["trabalha", "trabalhem", "trabalhatz"]
+    assert (r.past_participle, r.gerund) == ("trabalhat", "trabalhant")
+
+
+def test_bastir_whole_table():
+    r = conj("bastir")
+    assert r.present == ["bastissi", "bastisses", "bastís", "bastissèm", "bastissètz",
+                         "bastisson"]
+    assert r.imperfect == ["bastissiái", "bastissiás", "bastissiá", "bastissiam",
+                           "bastissiatz", "bastissián"]
+    assert r.preterite[0] == "bastiguèri"
+    assert r.future[0] == "bastirai"
+    assert r.conditional[0] == "bastiriái"
+    assert r.present_subjunctive == ["bastisca", "bastiscas", "bastisca", "bastiscam",
+                                     "bastiscatz", "bastiscan"]
+    assert r.imperfect_subjunctive[0] == "bastiguèsse"
+    assert r.imperative == ["bastís", "bastiscam", "bastissetz"]
+    assert (r.past_participle, r.gerund) == ("bastit", "bastissent")
+
+
+@pytest.mark.parametrize("word,attr,expected", [
+    # Row and rule mixed: the present and the imperative 2sg from the row.
+    ("anar", "present", ["vau", "vas", "va", "anèm", "anètz", "van"]),
+    ("anar", "imperative", ["vai", "anem", "anatz"]),
+    ("anar", "imperfect", ["anavi", "anavas", "anava", "anàvem", "anàvetz", "anavan"]),
+    # èsser's row gives the present 2sg ès.
+    ("èsser", "present", ["soi", "ès", "es", "sèm", "sètz", "son"]),
+    ("èsser", "future", ["serai", "seràs", "serà", "serem", "seretz", "seràn"]),
+])
+def test_rows(word, attr, expected):
+    assert getattr(conj(word), attr) == expected
+
+
+def test_er_verb_only_from_its_row():
+    r = conj("aver")
+    assert r.present[0] == "ai"
+    assert r.past_participle == "agut"
+
+
+def test_letter_case():
+    assert conj("Trabalhar").present[:2] == ["Trabalhi", "Trabalhas"]
+    assert conj("ÈSSER").infinitive == "èsser"
+
+
+@pytest.mark.parametrize("word", ["", " ", "vendre", "cantèt", "ar", "ir", "r",
+                                  "trabalhar parlar"])
+def test_refused(word):
+    with pytest.raises(ValueError, match="^not an Occitan infinitive$"):
+        conj(word)
+
+
+def test_repr():
+    assert repr(conj("parlar")) == 'OccitanConjugation("parlar")'
+
+
+def _header(code):
+    import pathlib
+    return (pathlib.Path(__file__).resolve().parent.parent / "src" / f"{code}.hpp").read_text(
+        encoding="utf-8")
+
+
+def test_header_examples_and_tags():
+    import importlib.util
+    import pathlib
+    import re
+    text = _header(CODE)
+    examples = re.findall(r'^//   (zelvo\.conjugate\(.*\)\S*) -> "(.*)"$', text, re.M)
+    assert examples
+    for call, expected in examples:
+        assert eval(call, {"zelvo": zelvo}) == expected
+    # The generator writes the columns the module reads.
+    tags = re.search(r"kTags = \{(.*?)\};", text, re.S).group(1)
+    tool = pathlib.Path(__file__).resolve().parent.parent / "tools" / f"{CODE}_overrides.py"
+    spec = importlib.util.spec_from_file_location(f"{CODE}_overrides", tool)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    assert re.findall(r'"([^"]*)"', tags) == module.TAGS

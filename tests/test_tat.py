@@ -1,0 +1,70 @@
+"""Tatar: cells by feature tag, from the override table or by rule."""
+
+import pytest
+
+import zelvo
+
+BENCH_VERBS = ["килү", "бару", "уйнау", "эшләү", "кайту", "күтәрү", "язу", "эчү"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "tat")
+
+
+def test_kilu_whole_table():
+    r = conj("килү")
+    assert r.infinitive == "килү"
+    assert r.present == ["киләм", "киләсең", "килә", "киләбез", "киләсез", "киләләр"]
+    assert r.past == ["килдем", "килдең", "килде", "килдек", "килдегез", "килделәр"]
+    assert r.future == ["киләрмен", "киләрсең", "киләр", "киләрбез", "киләрсез", "киләрләр"]
+    assert r.conditional == ["килсәм", "килсәң", "килсә", "килсәк", "килсәгез", "килсәләр"]
+    assert r.imperative == ["кил", "килегез"]
+
+
+# present 1sg and 3pl, past 1sg, future 1sg, conditional 1pl, imperative
+@pytest.mark.parametrize(
+    "word,present,present3pl,past,future,cond,imperative",
+    [
+        ("уйнау", "уйныйм", "уйныйлар", "уйнадым", "уйнармын", "уйнасак", ["уйна", "уйнагыз"]),
+        ("эшләү", "эшлим", "эшлиләр", "эшләдем", "эшләрмен", "эшләсәк", ["эшлә", "эшләгез"]),
+        ("кайту", "кайтам", "кайталар", "кайттым", "кайтармын", "кайтсак", ["кайт", "кайтыгыз"]),
+        ("күтәрү", "күтәрәм", "күтәрәләр", "күтәрдем", "күтәрермен", "күтәрсәк",
+         ["күтәр", "күтәрегез"]),
+        ("эчү", "эчәм", "эчәләр", "эчтем", "эчәрмен", "эчсәк", ["эч", "эчегез"]),
+        ("язу", "язам", "язалар", "яздым", "язармын", "язсак", ["яз", "языгыз"]),
+        # Rows: the narrow future of бару and its kin.
+        ("бару", "барам", "баралар", "бардым", "барырмын", "барсак", ["бар", "барыгыз"]),
+        ("алу", "алам", "алалар", "алдым", "алырмын", "алсак", ["ал", "алыгыз"]),
+        ("бирү", "бирәм", "бирәләр", "бирдем", "бирермен", "бирсәк", ["бир", "бирегез"]),
+    ],
+)
+def test_cells(word, present, present3pl, past, future, cond, imperative):
+    r = conj(word)
+    assert (r.present[0], r.present[5], r.past[0], r.future[0], r.conditional[3],
+            r.imperative) == (present, present3pl, past, future, cond, imperative)
+
+
+def test_bar_future_from_the_row():
+    assert conj("бару").future == ["барырмын", "барырсың", "барыр", "барырбыз", "барырсыз",
+                                   "барырлар"]
+
+
+@pytest.mark.parametrize("text,infinitive", [(" килү ", "килү"), ("БАРУ", "бару"),
+                                             ("Килү", "Килү")])
+def test_accepted(text, infinitive):
+    assert conj(text).infinitive == infinitive
+
+
+@pytest.mark.parametrize("text", ["", "кил", "килү дә", "КИЛҮ", "у", "ү", "kilü", "килү1"])
+def test_refused(text):
+    with pytest.raises(ValueError) as e:
+        conj(text)
+    assert str(e.value) == "not a Tatar verbal noun"
+
+
+def test_class_conventions():
+    r = conj("килү")
+    assert repr(r) == 'TatarConjugation("килү")'
+    assert type(r).__doc__ == "The conjugation table of one Tatar verb."
+    assert [a for a in vars(type(r)) if not a.startswith("_")] == [
+        "infinitive", "present", "past", "future", "conditional", "imperative"]

@@ -1,0 +1,93 @@
+"""Turkmen: cells by feature tag, from the override table or by rule."""
+
+import pytest
+
+import zelvo
+
+BENCH_VERBS = ["almak", "gelmek", "görmek", "okamak", "işlemek", "ýazmak", "aýtmak", "etmek"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "tuk")
+
+
+@pytest.mark.parametrize(
+    "word,present,past,aorist,imperative",
+    [
+        # The 2sg of the present and the aorist ends in ň, as the 2pl does.
+        ("almak",
+         ["alýaryn", "alýarsyň", "alýar", "alýarys", "alýarsyňyz", "alýarlar"],
+         ["aldym", "aldyň", "aldy", "aldyk", "aldyňyz", "aldylar"],
+         ["alaryn", "alarsyň", "alar", "alarys", "alarsyňyz", "alarlar"],
+         ["al", "alyň"]),
+        ("gelmek",
+         ["gelýärin", "gelýärsiň", "gelýär", "gelýäris", "gelýärsiňiz", "gelýärler"],
+         ["geldim", "geldiň", "geldi", "geldik", "geldiňiz", "geldiler"],
+         ["gelerin", "gelersiň", "geler", "geleris", "gelersiňiz", "gelerler"],
+         ["gel", "geliň"]),
+        ("görmek",
+         ["görýärin", "görýärsiň", "görýär", "görýäris", "görýärsiňiz", "görýärler"],
+         ["gördim", "gördiň", "gördi", "gördik", "gördiňiz", "gördiler"],
+         ["görerin", "görersiň", "görer", "göreris", "görersiňiz", "görerler"],
+         ["gör", "görüň"]),
+    ],
+)
+def test_whole_tables(word, present, past, aorist, imperative):
+    r = conj(word)
+    assert r.infinitive == word
+    assert (r.present, r.past, r.aorist, r.imperative) == (present, past, aorist, imperative)
+
+
+# present 3sg, past 1sg, aorist 3sg and 1sg, imperative [2sg, 2pl]
+@pytest.mark.parametrize(
+    "word,present,past,aorist,aorist1,imperative",
+    [
+        ("ýazmak", "ýazýar", "ýazdym", "ýazar", "ýazaryn", ["ýaz", "ýazyň"]),
+        # Vowel stems: -r after a, e turning into är; the imperative adds ň.
+        ("okamak", "okaýar", "okadym", "okar", "okaryn", ["oka", "okaň"]),
+        ("işlemek", "işleýär", "işledim", "işlär", "işlärin", ["işle", "işläň"]),
+        # t voices before the present's ý; in aýt-, et- also before a vowel (audit).
+        ("aýtmak", "aýdýar", "aýtdym", "aýdar", "aýdaryn", ["aýt", "aýdyň"]),
+        ("etmek", "edýär", "etdim", "eder", "ederin", ["et", "ediň"]),
+        ("bilmek", "bilýär", "bildim", "biler", "bilerin", ["bil", "biliň"]),
+        # A row from the source: k voices before the aorist's vowel.
+        ("ajykmak", "ajykýar", "ajykdym", "ajygar", "ajygaryn", ["ajyk", "ajykyň"]),
+    ],
+)
+def test_cells(word, present, past, aorist, aorist1, imperative):
+    r = conj(word)
+    assert (r.present[2], r.past[0], r.aorist[2], r.aorist[0], r.imperative) == (
+        present, past, aorist, aorist1, imperative)
+
+
+@pytest.mark.parametrize(
+    "text,infinitive",
+    [("  almak ", "almak"), ("ALMAK", "almak"), ("Gelmek", "gelmek"), ("Ýazmak", "Ýazmak")],
+)
+def test_accepted(text, infinitive):
+    # Capitals are lowered only for a key of the override table.
+    assert conj(text).infinitive == infinitive
+
+
+@pytest.mark.parametrize(
+    "text", ["", " ", "al", "al mak", "ÝAZMAK", "mak", "mek", "almaq", "almak\u00a0x"],
+)
+def test_refused(text):
+    with pytest.raises(ValueError) as e:
+        conj(text)
+    assert str(e.value) == "not a Turkmen infinitive"
+
+
+def test_no_cell_is_empty_or_missing():
+    for word in ["almak", "gelmek", "okamak", "hmek", "amak"]:
+        r = conj(word)
+        for row in (r.present, r.past, r.aorist, r.imperative):
+            assert all(isinstance(c, str) and c for c in row)
+
+
+def test_class_conventions():
+    r = conj("almak")
+    assert repr(r) == 'TurkmenConjugation("almak")'
+    assert "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl]" in type(r).__doc__
+    assert [a for a in vars(type(r)) if not a.startswith("_")] == [
+        "infinitive", "present", "past", "aorist", "imperative"]

@@ -1,0 +1,556 @@
+"""Generates data/glg/overrides.tsv and checks the Galician rules against UniMorph.
+
+    python tools/glg_overrides.py            # write the table, then check
+    python tools/glg_overrides.py --check    # check only (needs the built module)
+
+The table is the Galician row override table: the infinitive, then one field
+per feature tag (68 columns, in the order of TAGS); "-" leaves the cell to
+the rules.  It keeps exceptions only.  A faithful model of the module's rules
+(below; it must agree with src/glg.cpp) conjugates every lemma, and a lemma
+gets a row only for the cells where the model and the source differ:
+
+1. rows written from knowledge of the language (KNOWN): ir, whose source
+   paradigm lacks the gerund and the participles, common irregular verbs the
+   source lacks (dar, estar, vir, ler, oír), and corrections of source slips
+   found in an audit of common verbs (FIXES);
+2. every other cell of ../shared/sources/unimorph/glg.tsv.
+
+Source cells are matched to our tags by their set of labels.  Kept out: the
+negative imperative, the imperative of the 1st and 3rd persons (subjunctive
+forms), and of the LGSPEC1/LGSPEC2 pairs the second.
+
+The check conjugates every source lemma with the built module and counts the
+source cells it reproduces; then the same by the rules alone (no rows);
+then the cross-check: the table built without a fixed tenth of the lemmas,
+and the share of that tenth's cells the rules (and the rows of the other
+verbs) get right -- what a verb outside the table gets.
+"""
+
+import argparse
+import collections
+import pathlib
+import sys
+import zlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / "tools"))
+SOURCE = pathlib.Path("/work/shared/sources/unimorph/glg.tsv")
+OUT = ROOT / "data" / "glg" / "overrides.tsv"
+
+try:
+    from common import held_out  # noqa: E402
+except ImportError:  # pragma: no cover - before the shared helper exists
+    def held_out(lemma):
+        return zlib.crc32(lemma.encode("utf-8")) % 10 == 0
+
+SLOTS = [("1", "SG"), ("1", "PL"), ("2", "SG"), ("2", "PL"), ("3", "SG"), ("3", "PL")]
+ROW_ORDER = [("1", "SG"), ("2", "SG"), ("3", "SG"), ("1", "PL"), ("2", "PL"), ("3", "PL")]
+TENSES = ["V;IND;PRS", "V;IND;IPFV", "V;IND;PRET", "V;IND;PLUP", "V;IND;FUT", "V;COND",
+          "V;SBJV;PRS", "V;SBJV;PST", "V;SBJV;FUT", "V;INF"]
+PTCP = ["V;PTCP;MASC;SG", "V;PTCP;FEM;SG", "V;PTCP;MASC;PL", "V;PTCP;FEM;PL"]
+TAGS = (["V;NFIN", "V;GER"] + PTCP + [f"{t};{p};{n}" for t in TENSES for p, n in SLOTS]
+        + ["V;IMP;2;SG", "V;IMP;2;PL"])
+assert len(TAGS) == 68
+
+# ---- The ending tables (as in src/glg.cpp) --------------------------------
+
+ENDINGS = {
+    "V;IND;PRS": {"ar": "o as a amos ades an", "er": "o es e emos edes en",
+                  "ir": "o es e imos ides en"},
+    "V;IND;IPFV": {"ar": "aba abas aba abamos abades aban", "er": "ía ías ía iamos iades ían",
+                   "ir": "ía ías ía iamos iades ían"},
+    "V;IND;PRET": {"ar": "ei aches ou amos astes aron", "er": "ín iches eu emos estes eron",
+                   "ir": "ín iches iu imos istes iron"},
+    "V;IND;PLUP": {"ar": "ara aras ara aramos arades aran", "er": "era eras era eramos erades eran",
+                   "ir": "ira iras ira iramos irades iran"},
+    "V;IND;FUT": {"ar": "arei arás ará aremos aredes arán", "er": "erei erás erá eremos eredes erán",
+                  "ir": "irei irás irá iremos iredes irán"},
+    "V;COND": {"ar": "aría arías aría ariamos ariades arían",
+               "er": "ería erías ería eriamos eriades erían",
+               "ir": "iría irías iría iriamos iriades irían"},
+    "V;SBJV;PRS": {"ar": "e es e emos edes en", "er": "a as a amos ades an",
+                   "ir": "a as a amos ades an"},
+    "V;SBJV;PST": {"ar": "ase ases ase ásemos ásedes asen", "er": "ese eses ese ésemos ésedes esen",
+                   "ir": "ise ises ise ísemos ísedes isen"},
+    "V;SBJV;FUT": {"ar": "ar ares ar armos ardes aren", "er": "er eres er ermos erdes eren",
+                   "ir": "ir ires ir irmos irdes iren"},
+}
+ENDINGS["V;INF"] = ENDINGS["V;SBJV;FUT"]
+WHOLE = {
+    "V;GER": {"ar": "ando", "er": "endo", "ir": "indo"},
+    "V;NFIN": {"ar": "ar", "er": "er", "ir": "ir"},
+    "V;IMP;2;SG": {"ar": "a", "er": "e", "ir": "e"},
+    "V;IMP;2;PL": {"ar": "ade", "er": "ede", "ir": "ide"},
+    "V;PTCP;MASC;SG": {"ar": "ado", "er": "ido", "ir": "ido"},
+    "V;PTCP;FEM;SG": {"ar": "ada", "er": "ida", "ir": "ida"},
+    "V;PTCP;MASC;PL": {"ar": "ados", "er": "idos", "ir": "idos"},
+    "V;PTCP;FEM;PL": {"ar": "adas", "er": "idas", "ir": "idas"},
+}
+
+# Prefixes under which a verb conjugates like the verb it is built on
+# (manter like ter, compoñer like poñer, contradicir like dicir).
+PREFIXES = ["a", "abs", "ad", "ante", "com", "con", "contra", "de", "des", "dis", "en",
+            "entre", "equi", "ex", "im", "in", "inter", "man", "o", "per", "pre", "pro", "re",
+            "satis", "so", "sobre", "sos", "sub", "super", "su", "tras", "trans", "xusta", "ben",
+            "mal", "circun", "retro"]
+VOWELS = "aeiouáéíóú"
+ACUTE = {"a": "á", "e": "é", "i": "í", "o": "ó", "u": "ú"}
+PLAIN = {v: k for k, v in ACUTE.items()}
+
+
+def ending_of(tag):
+    """(kind, slot) of a tag: kind is a tense key or a whole tag."""
+    if tag in WHOLE:
+        return tag, None
+    parts = tag.split(";")
+    if len(parts) < 3:
+        return None, None
+    key = ";".join(parts[:-2])
+    slot = (parts[-2], parts[-1])
+    if key not in ENDINGS or slot not in ROW_ORDER:
+        return None, None
+    return key, ROW_ORDER.index(slot)
+
+
+def regular(stem, conj, tag):
+    """The plain rule: stem + ending, with the spelling of the stem's last
+    consonant kept before the ending's vowel."""
+    key, slot = ending_of(tag)
+    if key is None:
+        return None
+    end = WHOLE[key][conj] if slot is None else ENDINGS[key][conj].split()[slot]
+    if conj == "ar" and end[:1] in ("e", "é"):
+        # buscar -> busquei, pagar -> pague, comezar -> comece
+        if stem.endswith("c"):
+            stem = stem[:-1] + "qu"
+        elif stem.endswith("g"):
+            stem = stem[:-1] + "gu"
+        elif stem.endswith("z"):
+            stem = stem[:-1] + "c"
+    elif conj != "ar" and end[:1] in ("a", "o"):
+        # coñecer -> coñezo, coñeza; distinguir -> distingo
+        if stem.endswith("c"):
+            stem = stem[:-1] + "z"
+        elif stem.endswith("gu"):
+            stem = stem[:-1]
+    return stem + end
+
+
+def vowel_stem(stem, tag):
+    """-ír after a vowel (saír, construír): the ending's i is written í where
+    it is stressed and stands in hiatus; a stressed u of the stem is ú
+    (constrúo, constrúe), and a, o take i before the endings o and a (saio,
+    saia)."""
+    key, slot = ending_of(tag)
+    if key is None:
+        return None
+    end = WHOLE[key]["ir"] if slot is None else ENDINGS[key]["ir"].split()[slot]
+    if end.startswith("i"):
+        rest = end[1:]
+        if key == "V;IND;IPFV":
+            end = "ï" + rest  # saïamos, construïades
+        elif key in ("V;IND;FUT", "V;COND"):
+            pass  # sairei, sairía: the i is unstressed
+        elif key == "V;IND;PLUP" and slot in (3, 4):
+            pass  # sairamos, sairades
+        else:
+            end = "í" + rest
+    elif end[:1] in ("o", "a", "e", "á"):
+        # the stem carries the stress
+        if stem.endswith("u"):
+            stem = stem[:-1] + "ú"
+            if key == "V;SBJV;PRS" and slot in (3, 4):
+                stem = stem[:-1] + "u"  # construamos, construades
+        elif end[:1] in ("o", "a"):
+            stem = stem + "i"
+    return stem + end
+
+
+def stressed_alone(form):
+    """A one-syllable form that takes an accent once a prefix stands before
+    it (ten -> mantén, pon -> compón, ve -> prevé); a form ending in a
+    diphthong stays as it is (fai -> refai)."""
+    groups = 0
+    prev = False
+    for c in form:
+        v = c in VOWELS or c in "ï"
+        if v and not prev:
+            groups += 1
+        prev = v
+    if groups != 1 or any(c in "áéíóú" for c in form):
+        return form
+    core = form[:-1] if form.endswith(("s", "n")) else form
+    if not core or core[-1] not in "aeiou":
+        return form
+    if len(core) >= 2 and core[-2] in "aeiou":
+        return form  # diphthong
+    i = len(core) - 1
+    return form[:i] + ACUTE[form[i]] + form[i + 1:]
+
+
+def compound(prefix, form):
+    if form.startswith("pór"):
+        form = "por" + form[3:]
+    return prefix + stressed_alone(form)
+
+
+def base_of(word, rows):
+    """The verb `word` is built on: prefix + a key of the table with a row."""
+    for i in range(1, len(word) - 2):
+        prefix, base = word[:i], word[i:]
+        if prefix not in PREFIXES:
+            continue
+        if base == "por":
+            base = "pór"  # compor, supor: pór without its accent
+        if rows.get(base):
+            return prefix, base
+    return None
+
+
+def rule(word, tag, rows=None):
+    """The module's cell for a verb without a row."""
+    if len(word) < 3:
+        return None
+    if rows is not None:
+        b = base_of(word, rows)
+        if b is not None:
+            prefix, base = b
+            cell = form(base, tag, rows)
+            if cell is not None:
+                return compound(prefix, cell)
+    conj = word[-2:]
+    stem = word[:-2]
+    if conj == "ír" and stem[-1:] in tuple("aeiou"):
+        return vowel_stem(stem, tag)
+    if conj not in ("ar", "er", "ir"):
+        return None
+    return regular(stem, conj, tag)
+
+
+def form(word, tag, rows):
+    row = rows.get(word, {})
+    if tag in row:
+        return row[tag]
+    return rule(word, tag, rows)
+
+
+# ---- Rows from knowledge of the language ----------------------------------
+
+
+def paradigm(**rows):
+    """Cells from whole rows given as strings of six forms (1sg 2sg 3sg 1pl
+    2pl 3pl) or single forms."""
+    out = {}
+    names = {"prs": "V;IND;PRS", "ipfv": "V;IND;IPFV", "pret": "V;IND;PRET", "plup": "V;IND;PLUP",
+             "fut": "V;IND;FUT", "cond": "V;COND", "sprs": "V;SBJV;PRS", "spst": "V;SBJV;PST",
+             "sfut": "V;SBJV;FUT", "inf": "V;INF"}
+    for name, value in rows.items():
+        if name in names:
+            for (p, n), f in zip(ROW_ORDER, value.split()):
+                out[f"{names[name]};{p};{n}"] = f
+        elif name == "ptcp":
+            for tag, f in zip(PTCP, value.split()):
+                out[tag] = f
+        elif name == "ger":
+            out["V;GER"] = value
+        elif name == "imp":
+            out["V;IMP;2;SG"], out["V;IMP;2;PL"] = value.split()
+        elif name == "nfin":
+            out["V;NFIN"] = value
+    return out
+
+
+KNOWN = {
+    # The source gives ir 90 cells but neither its gerund nor its participles.
+    "ir": paradigm(
+        nfin="ir", ger="indo", ptcp="ido ida idos idas",
+        prs="vou vas vai imos ides van", ipfv="ía ías ía iamos iades ían",
+        pret="fun fuches foi fomos fostes foron", plup="fora foras fora foramos forades foran",
+        fut="irei irás irá iremos iredes irán", cond="iría irías iría iriamos iriades irían",
+        sprs="vaia vaias vaia vaiamos vaiades vaian",
+        spst="fose foses fose fósemos fósedes fosen",
+        sfut="for fores for formos fordes foren", inf="ir ires ir irmos irdes iren",
+        imp="vai ide"),
+    "dar": paradigm(
+        prs="dou dás dá damos dades dan", pret="dei deches deu demos destes deron",
+        plup="dera deras dera deramos derades deran",
+        sprs="dea deas dea deamos deades dean", spst="dese deses dese désemos désedes desen",
+        sfut="der deres der dermos derdes deren", imp="dá dade"),
+    "estar": paradigm(
+        prs="estou estás está estamos estades están",
+        pret="estiven estiveches estivo estivemos estivestes estiveron",
+        plup="estivera estiveras estivera estiveramos estiverades estiveran",
+        sprs="estea esteas estea esteamos esteades estean",
+        spst="estivese estiveses estivese estivésemos estivésedes estivesen",
+        sfut="estiver estiveres estiver estivermos estiverdes estiveren", imp="está estade"),
+    "vir": paradigm(
+        nfin="vir", ger="vindo", ptcp="vido vida vidos vidas",
+        prs="veño vés vén vimos vindes veñen", ipfv="viña viñas viña viñamos viñades viñan",
+        pret="vin viñeches veu viñemos viñestes viñeron",
+        plup="viñera viñeras viñera viñeramos viñerades viñeran",
+        fut="virei virás virá viremos viredes virán",
+        cond="viría virías viría viriamos viriades virían",
+        sprs="veña veñas veña veñamos veñades veñan",
+        spst="viñese viñeses viñese viñésemos viñésedes viñesen",
+        sfut="viñer viñeres viñer viñermos viñerdes viñeren", inf="vir vires vir virmos virdes viren",
+        imp="ven vinde"),
+    "ler": paradigm(
+        nfin="ler", ger="lendo", ptcp="lido lida lidos lidas",
+        prs="leo les le lemos ledes len", ipfv="lía lías lía liamos liades lían",
+        pret="lin liches leu lemos lestes leron", plup="lera leras lera leramos lerades leran",
+        fut="lerei lerás lerá leremos leredes lerán",
+        cond="lería lerías lería leriamos leriades lerían",
+        sprs="lea leas lea leamos leades lean", spst="lese leses lese lésemos lésedes lesen",
+        sfut="ler leres ler lermos lerdes leren", inf="ler leres ler lermos lerdes leren",
+        imp="le lede"),
+    "oír": paradigm(
+        nfin="oír", ger="oíndo", ptcp="oído oída oídos oídas",
+        prs="oio oes oe oímos oídes oen", ipfv="oía oías oía oïamos oïades oían",
+        pret="oín oíches oíu oímos oístes oíron", plup="oíra oíras oíra oiramos oirades oíran",
+        fut="oirei oirás oirá oiremos oiredes oirán",
+        cond="oiría oirías oiría oiriamos oiriades oirían",
+        sprs="oia oias oia oiamos oiades oian", spst="oíse oíses oíse oísemos oísedes oísen",
+        sfut="oír oíres oír oírmos oírdes oíren", inf="oír oíres oír oírmos oírdes oíren",
+        imp="oe oíde"),
+    # Irregular participles the source lacks.
+    "facer": paradigm(ptcp="feito feita feitos feitas"),
+    "ver": paradigm(ptcp="visto vista vistos vistas"),
+    "abrir": paradigm(ptcp="aberto aberta abertos abertas"),
+    "escribir": paradigm(ptcp="escrito escrita escritos escritas"),
+    "cubrir": paradigm(ptcp="cuberto cuberta cubertos cubertas"),
+    "traer": paradigm(ptcp="traído traída traídos traídas"),
+    "caer": paradigm(ptcp="caído caída caídos caídas"),
+    "rir": paradigm(ptcp="rido rida ridos ridas"),
+}
+
+# Source slips in common verbs, found in an audit: (lemma, tag) -> form, or
+# None to drop the source's cell and leave it to the rules.
+FIXES = {
+    ("pór", "V;IND;PRS;3;PL"): "poñen",  # the source repeats the 3sg "pon"
+    ("compor", "V;IND;PRS;3;PL"): "compoñen",
+    ("seguir", "V;IMP;2;SG"): "segue",  # not *sige
+    # ver's personal infinitive is filled with other verbs (rever, prever).
+    **{("ver", f"V;INF;{p};{n}"): None for p, n in SLOTS},
+}
+# The compounds of ter are written with the accent of a stressed last
+# syllable: mantés, mantén (the source has mantes, manten).
+TER_COMPOUNDS = ["abster", "ater", "conter", "deter", "entreter", "manter", "soster", "reter"]
+for _verb in TER_COMPOUNDS:
+    _stem = _verb[:-3]
+    FIXES[(_verb, "V;IND;PRS;2;SG")] = _stem + "tés"
+    FIXES[(_verb, "V;IND;PRS;3;SG")] = _stem + "tén"
+    FIXES[(_verb, "V;IMP;2;SG")] = _stem + "tén"
+
+
+# ---- The source -------------------------------------------------------------
+
+LABELS = {
+    frozenset({"IND", "PRS"}): "V;IND;PRS",
+    frozenset({"IND", "PST", "IPFV"}): "V;IND;IPFV",
+    frozenset({"IND", "PST", "PFV"}): "V;IND;PRET",
+    frozenset({"IND", "PST", "PRF"}): "V;IND;PLUP",
+    frozenset({"IND", "FUT"}): "V;IND;FUT",
+    frozenset({"COND"}): "V;COND",
+    frozenset({"SBJV", "PRS"}): "V;SBJV;PRS",
+    frozenset({"SBJV", "PST", "IPFV"}): "V;SBJV;PST",
+    frozenset({"SBJV", "FUT"}): "V;SBJV;FUT",
+    frozenset({"NFIN"}): "V;INF",
+}
+
+
+def tag_of(features):
+    """Our tag for a source feature string, or None for a cell kept out."""
+    f = features.split(";")
+    head, rest = f[0], set(f[1:])
+    if "LGSPEC2" in rest:
+        return None
+    rest.discard("LGSPEC1")
+    if head == "V.CVB" and rest == {"PRS"}:
+        return "V;GER"
+    if head == "V.PTCP" and "PST" in rest:
+        g = "FEM" if "FEM" in rest else "MASC"
+        n = "PL" if "PL" in rest else "SG"
+        return f"V;PTCP;{g};{n}"
+    if head != "V":
+        return None
+    if rest == {"NFIN"}:
+        return "V;NFIN"
+    person = next((p for p in "123" if p in rest), None)
+    number = next((n for n in ("SG", "PL") if n in rest), None)
+    if not person or not number:
+        return None
+    rest -= {person, number}
+    if "IMP" in rest:
+        if person == "2" and rest <= {"IMP", "POS"}:
+            return f"V;IMP;2;{number}"
+        return None
+    key = LABELS.get(frozenset(rest))
+    return f"{key};{person};{number}" if key else None
+
+
+def read_source():
+    paradigms = collections.defaultdict(dict)
+    for line in SOURCE.read_text(encoding="utf-8").splitlines():
+        parts = line.split("\t")
+        if len(parts) < 3:
+            continue
+        tag = tag_of(parts[2])
+        if tag is None:
+            continue
+        # An explicit positive imperative wins over a bare one.
+        if tag.startswith("V;IMP") and "POS" not in parts[2] and tag in paradigms[parts[0]]:
+            continue
+        paradigms[parts[0]][tag] = parts[1]
+    return paradigms
+
+
+def target(paradigms):
+    """The cells the table must give: source cells, corrected by KNOWN and FIXES."""
+    cells = {lemma: dict(p) for lemma, p in paradigms.items()}
+    for lemma, known in KNOWN.items():
+        cells.setdefault(lemma, {}).update(known)
+    for (lemma, tag), f in FIXES.items():
+        if lemma not in cells:
+            continue
+        if f is None:
+            cells[lemma].pop(tag, None)
+        else:
+            cells[lemma][tag] = f
+    return cells
+
+
+def build_rows(cells):
+    """Rows keep a cell only where the model without the row differs.  Shorter
+    words go first, since a verb without a row may follow the one it is
+    built on."""
+    rows = {}
+    for lemma in sorted(cells, key=lambda w: (len(w), w)):
+        row = {t: f for t, f in cells[lemma].items() if rule(lemma, t, rows) != f}
+        if row:
+            rows[lemma] = row
+    return rows
+
+
+HEADER = """\
+# Galician row override table: one line per infinitive, then one cell per
+# feature tag in the column order below (infinitive, gerund, the four
+# participle forms, then present, imperfect, preterite, pluperfect, future,
+# conditional, present, imperfect and future subjunctive and the personal
+# infinitive in the persons 1sg 1pl 2sg 2pl 3sg 3pl, then the imperative 2sg
+# and 2pl).  A cell "-" (or empty) is left to the rules; any other cell wins
+# over the rule-built form.  A verb has a line only where the rules miss.
+# Rows: the cells of the UniMorph Galician paradigms that the rules do not
+# reproduce (of LGSPEC1/LGSPEC2 pairs the first; the negative imperative and
+# the imperative of the 1st and 3rd persons are left out), ir, dar, estar,
+# vir, ler and oir and the participles the source lacks (feito, visto,
+# aberto, escrito ...) written from knowledge of the language, and
+# corrections of source slips (seguir: segue; ter compounds: mantén).
+# Generated by tools/glg_overrides.py.  Source: UniMorph Galician (glg),
+# CC BY-SA 3.0; the derived table is shared under the same licence.
+"""
+
+
+def write(rows):
+    OUT.parent.mkdir(parents=True, exist_ok=True)
+    with OUT.open("w", encoding="utf-8") as out:
+        out.write(HEADER.replace("oir", "oír"))
+        out.write("# infinitive\t" + "\t".join(TAGS) + "\n")
+        for lemma in sorted(rows):
+            out.write("\t".join([lemma] + [rows[lemma].get(t, "-") for t in TAGS]) + "\n")
+    print(f"{OUT.relative_to(ROOT)}: {len(rows)} rows, "
+          f"{sum(len(r) for r in rows.values())} cells")
+
+
+def read_table():
+    rows = {}
+    for line in OUT.read_text(encoding="utf-8").splitlines():
+        if not line or line.startswith("#"):
+            continue
+        f = line.split("\t")
+        rows[f[0]] = {t: c for t, c in zip(TAGS, f[1:]) if c not in ("", "-")}
+    return rows
+
+
+def module_cell(r, tag):
+    if tag == "V;NFIN":
+        return r.infinitive
+    if tag == "V;GER":
+        return r.gerund
+    if tag in PTCP:
+        return r.participle[PTCP.index(tag)]
+    if tag.startswith("V;IMP"):
+        return r.imperative[0 if tag.endswith("SG") else 1]
+    key, slot = ending_of(tag)
+    field = ["present", "imperfect", "preterite", "pluperfect", "future", "conditional",
+             "present_subjunctive", "imperfect_subjunctive", "future_subjunctive",
+             "personal_infinitive"][TENSES.index(key)]
+    return getattr(r, field)[slot]
+
+
+def score(cells, predict):
+    """Hits over the table's cells (the infinitive is the word itself)."""
+    hit = total = 0
+    misses = []
+    for lemma in sorted(cells):
+        for tag, f in cells[lemma].items():
+            if tag == "V;NFIN":
+                continue
+            total += 1
+            got = predict(lemma, tag)
+            if got == f:
+                hit += 1
+            else:
+                misses.append(f"{lemma} {tag}: {got} != {f}")
+    return hit, total, misses
+
+
+def pct(hit, total):
+    return f"{hit}/{total} ({100 * hit / max(total, 1):.1f} %)"
+
+
+def check(paradigms):
+    cells = target(paradigms)
+    source_cells = {l: p for l, p in cells.items() if l in paradigms}
+    rows = read_table()
+    # Rules alone, and the cross-check, from the model.
+    hit, total, _ = score(source_cells, lambda l, t: rule(l, t))
+    print(f"glg rules alone: {pct(hit, total)}")
+    kept = {l: c for l, c in cells.items() if not held_out(l)}
+    out = {l: c for l, c in source_cells.items() if held_out(l)}
+    rows_kept = build_rows(kept)
+    hit, total, misses = score(out, lambda l, t: form(l, t, rows_kept))
+    print(f"glg cross-check ({len(out)} held-out lemmas): {pct(hit, total)}")
+    for m in misses[:15]:
+        print("  " + m)
+    try:
+        import zelvo
+    except ImportError:
+        print("zelvo is not installed: no module check")
+        return
+    results = {l: zelvo.conjugate(l, "glg") for l in cells}
+    hit, total, misses = score(source_cells, lambda l, t: module_cell(results[l], t))
+    print(f"glg module: {pct(hit, total)} source cells over {len(source_cells)} lemmas")
+    for m in misses[:10]:
+        print("  " + m)
+    disagree = 0
+    for lemma in cells:
+        for tag in TAGS[1:]:
+            if module_cell(results[lemma], tag) != form(lemma, tag, rows):
+                disagree += 1
+                if disagree <= 5:
+                    print(f"  model/module: {lemma} {tag}")
+    print(f"glg: model and module disagree on {disagree} cells")
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--check", action="store_true", help="only check, do not write the table")
+    args = ap.parse_args()
+    paradigms = read_source()
+    if not args.check:
+        write(build_rows(target(paradigms)))
+    check(paradigms)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

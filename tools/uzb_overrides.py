@@ -1,0 +1,254 @@
+"""Generates data/uzb/overrides.tsv and checks the Uzbek rules against UniMorph.
+
+    python tools/uzb_overrides.py            # write the table, then check
+    python tools/uzb_overrides.py --check    # check only (needs the built module)
+
+The table is the Uzbek row override table: the infinitive, then one field
+per feature tag (11 columns, in the order of TAGS); "-" leaves the cell to
+the rules.  It keeps exceptions only:
+
+1. the aorist of anglamoq and oʻqimoq as the conjugator's documentation
+   gives them, and tanimoq (tanir, tanirlar);
+2. every cell of ../shared/sources/unimorph/uzb.tsv that a faithful model
+   of the module's rules does not reproduce.
+
+From the source: the present is V;SG;3;PRS and V;PL;3;PRS, the past
+V;PFV;FH;SG;3 and V;PFV;FH;PL;3, the aorist the first word of the
+conditional V;COND;SG;3;PRS (ishlar edi -> ishlar), its plural that word
+with -lar.  The apostrophes of oʻ and gʻ are written with U+02BB; lemmas
+with a blank (phrasal verbs) are skipped.
+
+The check conjugates every source lemma with the built module and prints
+the source cells it reproduces, the cells the rules alone reproduce, and
+the cross-check: the table built without a fixed tenth of the source
+lemmas (common.held_out), the module's cell accuracy on that tenth.
+"""
+
+import argparse
+import collections
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from common import held_out  # noqa: E402
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+SOURCE = pathlib.Path("/work/shared/sources/unimorph/uzb.tsv")
+OUT = ROOT / "data" / "uzb" / "overrides.tsv"
+
+TAGS = [f"V;{t};3;{n}" for t in ("PRS", "PST", "FUT", "AOR", "IMP") for n in ("SG", "PL")]
+TAGS += ["V;NFIN"]
+
+# ---- A model of the module's rules (kept faithful to src/uzb.cpp) --------
+
+TURNED_COMMA = "\u02bb"
+
+
+def vowel_final(s):
+    """The stem ends in a vowel: a, e, i, o, u, or the ʻ of oʻ (the ʻ of gʻ
+    is part of a consonant: tugʻadi)."""
+    if not s:
+        return False
+    if s[-1] == TURNED_COMMA:
+        return s[-2:-1] == "o"
+    return s[-1] in "aeiou"
+
+
+def rule(infinitive, tag):
+    if not infinitive.endswith("moq"):
+        return None
+    if tag == "V;NFIN":
+        return infinitive
+    s = infinitive[:-3]
+    v = vowel_final(s)
+    if tag == "V;PRS;3;SG":
+        return s + ("ydi" if v else "adi")
+    if tag == "V;PRS;3;PL":
+        return s + ("ydi" if v else "adi") + "lar"
+    if tag == "V;PST;3;SG":
+        return s + "di"
+    if tag == "V;PST;3;PL":
+        return s + "dilar"
+    if tag == "V;FUT;3;SG":
+        return s + ("yajak" if v else "ajak")
+    if tag == "V;FUT;3;PL":
+        return s + ("yajak" if v else "ajak") + "lar"
+    if tag in ("V;AOR;3;SG", "V;AOR;3;PL"):
+        # -r after a vowel (oʻqir, anglar), -ar after a consonant (kelar)
+        base = s + ("r" if v else "ar")
+        return base + ("lar" if tag.endswith("PL") else "")
+    if tag == "V;IMP;3;SG":
+        return s + "sin"
+    if tag == "V;IMP;3;PL":
+        return s + "sinlar"
+    return None
+
+
+# ---- Rows from the conjugator's documentation ----------------------------
+
+def aorist_row(aorist):
+    return ["-"] * 6 + [aorist, aorist + "lar"] + ["-"] * 3
+
+
+def knowledge_rows():
+    return collections.OrderedDict([
+        ("anglamoq", aorist_row("anglar")),
+        ("oʻqimoq", aorist_row("oʻqir")),
+        ("tanimoq", aorist_row("tanir")),
+    ])
+
+
+# ---- The source ----------------------------------------------------------
+
+SOURCE_TAGS = {
+    "V;SG;3;PRS": "V;PRS;3;SG", "V;PL;3;PRS": "V;PRS;3;PL",
+    "V;PFV;FH;SG;3": "V;PST;3;SG", "V;PFV;FH;PL;3": "V;PST;3;PL",
+}
+
+
+def read_source():
+    paradigms = collections.defaultdict(dict)
+    for line in SOURCE.read_text(encoding="utf-8").splitlines():
+        parts = line.split("\t")
+        if len(parts) < 3 or " " in parts[0]:
+            continue
+        lemma, form, features = (p.replace("'", TURNED_COMMA) for p in parts)
+        if features in SOURCE_TAGS:
+            paradigms[lemma][SOURCE_TAGS[features]] = form
+        elif features == "V;COND;SG;3;PRS":
+            aorist = form.split()[0]
+            paradigms[lemma]["V;AOR;3;SG"] = aorist
+            paradigms[lemma]["V;AOR;3;PL"] = aorist + "lar"
+    return dict(paradigms)
+
+
+HEADER = """\
+# Uzbek row override table: one line per infinitive, then one cell per
+# feature tag in the column order below (3sg and 3pl of the present, past,
+# future, aorist and imperative; the infinitive).  A cell "-" (or empty) is
+# left to the rules; any other cell wins over the rule-built form.
+# Rows: the aorist of anglamoq, oʻqimoq and tanimoq (anglar, oʻqir,
+# tanir); then every cell of the UniMorph Uzbek paradigms that the rules do
+# not reproduce.  From the source: its present (V;SG;3;PRS, V;PL;3;PRS),
+# past (V;PFV;FH;SG;3, V;PFV;FH;PL;3) and, as the aorist, the first word of
+# its conditional V;COND;SG;3;PRS (ishlar edi -> ishlar) with its plural in
+# -lar.  Kept out: phrasal lemmas, the past filed under the present
+# (qochdi, uchdi, kiyindi for qochadi ...), and every other source form (not cells of
+# this table); the apostrophes of o' and g' are written oʻ and gʻ (U+02BB).
+# Generated by tools/uzb_overrides.py.  Sources: UniMorph Uzbek (uzb),
+# CC BY-SA 3.0; the derived table is shared under the same licence.
+"""
+
+
+def is_slip(lemma, tag, form):
+    # the past filed under the present (qochdi for qochadi, kiyindi)
+    return tag.startswith("V;PRS") and not form.endswith(("adi", "ydi", "adilar", "ydilar"))
+
+
+def build_rows(paradigms, skip=()):
+    rows = collections.OrderedDict(
+        (v, list(c)) for v, c in knowledge_rows().items() if v not in skip)
+    for lemma in sorted(paradigms):
+        if lemma in skip:
+            continue
+        cells = rows.get(lemma, ["-"] * len(TAGS))
+        changed = False
+        for tag, form in paradigms[lemma].items():
+            if is_slip(lemma, tag, form):
+                continue
+            i = TAGS.index(tag)
+            expected = cells[i] if cells[i] != "-" else rule(lemma, tag)
+            if form != expected:
+                cells[i] = form
+                changed = True
+        if changed:
+            rows[lemma] = cells
+    return rows
+
+
+def generate(paradigms):
+    rows = build_rows(paradigms)
+    OUT.parent.mkdir(parents=True, exist_ok=True)
+    with OUT.open("w", encoding="utf-8") as out:
+        out.write(HEADER)
+        out.write("# lemma\t" + "\t".join(TAGS) + "\n")
+        for lemma, cells in rows.items():
+            out.write("\t".join([lemma] + cells) + "\n")
+    print(f"{OUT.relative_to(ROOT)}: {len(rows)} rows")
+
+
+def model(rows, lemma, tag):
+    cells = rows.get(lemma)
+    if cells and cells[TAGS.index(tag)] != "-":
+        return cells[TAGS.index(tag)]
+    return rule(lemma, tag)
+
+
+def module_cells(zelvo, lemma):
+    r = zelvo.conjugate(lemma, "uzb")
+    return dict(zip(TAGS, [*r.present, *r.past, *r.future, *r.aorist, *r.imperative,
+                           r.infinitive]))
+
+
+def score(paradigms, lemmas, cell):
+    total = hit = slips = 0
+    misses = []
+    for lemma in lemmas:
+        for tag, form in paradigms[lemma].items():
+            if is_slip(lemma, tag, form):
+                slips += 1
+                continue
+            total += 1
+            got = cell(lemma, tag)
+            if got == form:
+                hit += 1
+            else:
+                misses.append(f"{lemma} {tag}: {got} != {form}")
+    return hit, total, slips, misses
+
+
+def check(paradigms):
+    try:
+        import zelvo
+    except ImportError:
+        print("zelvo is not installed: no check")
+        return
+    lemmas = sorted(paradigms)
+    built = {lemma: module_cells(zelvo, lemma) for lemma in lemmas}
+    rows = build_rows(paradigms)
+    held = [lemma for lemma in lemmas if held_out(lemma)]
+    without = build_rows(paradigms, skip=set(held))
+    figures = [
+        ("module", lemmas, lambda lemma, tag: built[lemma][tag]),
+        ("rules alone", lemmas, lambda lemma, tag: rule(lemma, tag)),
+        ("cross-check", held, lambda lemma, tag: model(without, lemma, tag)),
+    ]
+    for name, group, cell in figures:
+        hit, total, slips, misses = score(paradigms, group, cell)
+        print(f"uzb {name}: {hit}/{total} source cells ({100 * hit / max(total, 1):.1f} %) "
+              f"over {len(group)} lemmas; {slips} source slips kept out")
+        for m in misses[:8]:
+            print("  " + m)
+    disagree = [f"{lemma} {tag}: {built[lemma][tag]} != {model(rows, lemma, tag)}"
+                for lemma in lemmas for tag in TAGS
+                if built[lemma][tag] != model(rows, lemma, tag)]
+    for verb in knowledge_rows():
+        got = module_cells(zelvo, verb)
+        disagree += [f"{verb} {tag}" for tag in TAGS if got[tag] != model(rows, verb, tag)]
+    print(f"uzb: model and module disagree on {len(disagree)} cells")
+    for d in disagree[:8]:
+        print("  " + d)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--check", action="store_true", help="only check, do not write the table")
+    args = ap.parse_args()
+    paradigms = read_source()
+    if not args.check:
+        generate(paradigms)
+    check(paradigms)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
