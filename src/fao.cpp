@@ -146,7 +146,10 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     r = s.substr(0, s.size() - 1);
   verb.root = std::string(r);
   if (strong_stems(verb)) return verb;
-  verb.verb_class = guess_weak(r);
+  // A -ja verb after a consonant mostly takes -di (byggja, bygdi; velja,
+  // valdi), but not after r or gg (byrja, byrjaði; tryggja, tryggjaði).
+  const bool di_ja = r.size() != s.size() && !r.ends_with('r') && !r.ends_with("gg");
+  verb.verb_class = di_ja ? Class::di : guess_weak(r);
   if (verb.verb_class == Class::di) di_stems(r, verb.past, verb.supine);
   return verb;
 }
@@ -185,15 +188,17 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
     if (tag == "V.PTCP.PST") return concat(s, "aður");
     return std::nullopt;
   }
-  // -di/-ti on the root: døma, dømi, dømir, dømdi, dømdu, døm, dømt, dømdur.
+  // -di/-ti: døma, dømi, dømir, dømdi, dømdu, døm, dømt, dømdur.
   const std::string& r = root;
-  if (tag == "V;IND;PRS;1;SG") return concat(r, "i");
+  // The 1sg and the plural imperative keep the j of a -ja verb (telji,
+  // teljið), the other cells build on the root (telir, tel).
+  if (tag == "V;IND;PRS;1;SG") return concat(s, "i");
   if (tag == "V;IND;PRS;2;SG" || tag == "V;IND;PRS;3;SG") return concat(r, "ir");
   if (tag == "V;IND;PST;1;SG" || tag == "V;IND;PST;2;SG" || tag == "V;IND;PST;3;SG")
     return concat(past, "i");
   if (tag == "V;IND;PST;3") return concat(past, "u");
   if (tag == "V;IMP;2;SG") return r;
-  if (tag == "V;IMP;2;PL") return concat(r, "ið");
+  if (tag == "V;IMP;2;PL") return concat(s, "ið");
   if (tag == "V.CVB") return supine;
   if (tag == "V.PTCP.PST") return concat(past, "ur");
   return std::nullopt;

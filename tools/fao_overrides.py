@@ -107,16 +107,19 @@ def rule(infinitive, tag):
                 "V;IND;PST;3": pl + "u", "V;IMP;2;SG": s, "V;IMP;2;PL": s + "ið",
                 "V.CVB": sup + "ið", "V.PTCP.PST": sup + "in"}.get(tag)
     r = s[:-1] if len(s) > 1 and s.endswith("j") and s[-2] not in VOWELS else s
-    if guess_class(r) == "adi":
+    # A -ja verb after a consonant mostly takes -di (byggja, bygdi; velja,
+    # valdi), but not after r or gg (byrja, byrjaði; tryggja, tryggjaði).
+    di_ja = r != s and not r.endswith(("r", "gg"))
+    if not di_ja and guess_class(r) == "adi":
         return {"V;IND;PRS;1;SG": s + "i", "V;IND;PRS;2;SG": s + "ar", "V;IND;PRS;3;SG": s + "ar",
                 "V;IND;PST;1;SG": s + "aði", "V;IND;PST;2;SG": s + "aði",
                 "V;IND;PST;3;SG": s + "aði", "V;IND;PST;3": s + "aðu", "V;IMP;2;SG": infinitive,
                 "V;IMP;2;PL": s + "ið", "V.CVB": s + "að", "V.PTCP.PST": s + "aður"}.get(tag)
     past, supine = di_stems(r)
-    return {"V;IND;PRS;1;SG": r + "i", "V;IND;PRS;2;SG": r + "ir", "V;IND;PRS;3;SG": r + "ir",
+    return {"V;IND;PRS;1;SG": s + "i", "V;IND;PRS;2;SG": r + "ir", "V;IND;PRS;3;SG": r + "ir",
             "V;IND;PST;1;SG": past + "i", "V;IND;PST;2;SG": past + "i",
             "V;IND;PST;3;SG": past + "i", "V;IND;PST;3": past + "u", "V;IMP;2;SG": r,
-            "V;IMP;2;PL": r + "ið", "V.CVB": supine, "V.PTCP.PST": past + "ur"}.get(tag)
+            "V;IMP;2;PL": s + "ið", "V.CVB": supine, "V.PTCP.PST": past + "ur"}.get(tag)
 
 
 # ---- Rows from knowledge of the language ---------------------------------
