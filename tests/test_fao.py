@@ -87,7 +87,8 @@ def test_principal_cells(word, pres1, pres3, past3, imp, supine):
 @pytest.mark.parametrize(
     "word,participle",
     [("taka", "tikin"), ("fara", "farin"), ("keypa", "keyptur"), ("selja", "seldur"),
-     ("bjóða", "boðin"), ("koma", "komin"), ("elska", "elskaður"), ("hoyra", "hoyrdur")],
+     ("bjóða", "boðin"), ("koma", "komin"), ("elska", "elskaður"), ("hoyra", "hoyrdur"),
+     ("siga", "sagdur"), ("leggja", "lagdur")],
 )
 def test_past_participle(word, participle):
     assert conj(word).past_participle == participle

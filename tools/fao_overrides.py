@@ -172,7 +172,8 @@ NO_PARTICIPLE = {"vera", "vita", "vilja", "skula", "mega", "munna", "kunna", "ei
 def past_participle(infinitive, cells):
     """The past participle of a source paradigm (which has none), from its
     class: -aði verbs kallaður, -di/-ti verbs the past stem + ur (dømdur,
-    keyptur), strong verbs the supine in -ið with -in (tikin, farin)."""
+    keyptur), -ði verbs the supine's stem + dur (sagt: sagdur), strong verbs
+    the supine in -ið with -in (tikin, farin)."""
     if infinitive in NO_PARTICIPLE:
         return None
     past, supine = cells.get("V;IND;PST;3;SG", ""), cells.get("V.CVB", "")
@@ -180,6 +181,8 @@ def past_participle(infinitive, cells):
         return past[:-1] + "ur"
     if past.endswith(("di", "ti")) and len(past) > 2:
         return past[:-1] + "ur"
+    if past.endswith("ði") and supine.endswith("t"):
+        return supine[:-1] + "dur"  # segði, sagt: sagdur; hevði, havt: havdur
     if supine.endswith("ið") and not past.endswith("i"):
         return supine[:-1] + "n"
     return None
