@@ -1,0 +1,97 @@
+"""Icelandic: the weak -a rules with u-umlaut, and a lexicon of base lemmas
+matched at the end of the word."""
+
+import pytest
+
+import zelvo
+
+BENCH_VERBS = ["kalla", "vera", "hafa", "uppfinna", "borða", "taka", "öðlast", "segja"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "isl")
+
+
+def test_kalla_throughout():
+    r = conj("kalla")
+    assert r.present == ["kalla", "kallar", "kallar", "köllum", "kallið", "kalla"]
+    assert r.past == ["kallaði", "kallaðir", "kallaði", "kölluðum", "kölluðuð", "kölluðu"]
+    assert r.subjunctive_present == ["kalli", "kallir", "kalli", "köllum", "kallið", "kalli"]
+    assert r.subjunctive_past == ["kallaði", "kallaðir", "kallaði", "kölluðum", "kölluðuð",
+                                  "kölluðu"]
+    assert (r.supine, r.present_participle, r.imperative) == (
+        "kallað", "kallandi", ["kalla", "kallið"])
+
+
+def test_lexicon_rows():
+    r = conj("Vera")
+    assert r.infinitive == "Vera"
+    assert r.present == ["er", "ert", "er", "erum", "eruð", "eru"]
+    assert (r.imperative, r.supine, r.present_participle) == (
+        ["ver", "verið"], "verið", "Verandi")
+    # hafa has no present subjunctive in the table: the rules give it.
+    r = conj("hafa")
+    assert r.present[:3] == ["hef", "hefur", "hefur"]
+    assert r.subjunctive_present == ["hafi", "hafir", "hafi", "höfum", "hafið", "hafi"]
+
+
+def test_prefix_put_back():
+    r = conj("uppfinna")
+    assert r.present[:2] == ["uppfinn", "uppfinnur"]
+    assert (r.past[5], r.supine) == ("uppfundu", "uppfundið")
+    # finna has no present subjunctive: the rules run on the stem uppfinn.
+    assert r.subjunctive_present[:3] == ["uppfinni", "uppfinnir", "uppfinni"]
+    assert r.imperative[0] == "uppfinn"
+
+
+@pytest.mark.parametrize(
+    "word,present,past",
+    [
+        # No umlaut where the stem's last vowel is not a.
+        ("borða", ["borða", "borðar", "borðar", "borðum", "borðið", "borða"],
+         ["borðaði", "borðaðir", "borðaði", "borðuðum", "borðuðuð", "borðuðu"]),
+        # aka is whole-word only: it ends baka, which is weak.
+        ("baka", ["baka", "bakar", "bakar", "bökum", "bakið", "baka"],
+         ["bakaði", "bakaðir", "bakaði", "bökuðum", "bökuðuð", "bökuðu"]),
+        ("aka", ["ek", "ekur", "ekur", "ökum", "akið", "aka"],
+         ["ók", "ókst", "ók", "ókum", "ókuð", "óku"]),
+        # taka from its row; endurtaka by the suffix match.
+        ("taka", ["tek", "tekur", "tekur", "tökum", "takið", "taka"],
+         ["tók", "tókst", "tók", "tókum", "tókuð", "tóku"]),
+        ("endurtaka", ["endurtek", "endurtekur", "endurtekur", "endurtökum", "endurtakið",
+                       "endurtaka"],
+         ["endurtók", "endurtókst", "endurtók", "endurtókum", "endurtókuð", "endurtóku"]),
+    ],
+)
+def test_indicative(word, present, past):
+    r = conj(word)
+    assert (r.present, r.past) == (present, past)
+
+
+def test_middle_voice_without_match():
+    r = conj("öðlast")
+    assert r.present == ["öðlast", "öðlast", "öðlast", "öðlumst", "öðlist", "öðlast"]
+    assert r.past == ["öðlaðist", "öðlaðist", "öðlaðist", "öðluðumst", "öðluðust", "öðluðust"]
+    assert r.subjunctive_present[0] == "öðlist"
+    assert (r.supine, r.imperative, r.present_participle) == (
+        "öðlast", ["öðlast", "öðlist"], "öðlandi")
+
+
+def test_longest_lemma_wins():
+    # gefa ends fyrirgefa; no shorter lemma (efa is weak) takes it.
+    r = conj("fyrirgefa")
+    assert (r.past[0], r.supine) == ("fyrirgaf", "fyrirgefið")
+
+
+@pytest.mark.parametrize("text", ["", "  ", "elsk", "xyz", "kalla mig", "kalla1", "kallа", "k@lla"])
+def test_refused(text):
+    with pytest.raises(ValueError) as e:
+        conj(text)
+    assert str(e.value) == "not an Icelandic infinitive"
+
+
+def test_class_conventions():
+    r = conj("kalla")
+    assert repr(r) == 'IcelandicConjugation("kalla")'
+    assert type(r).__doc__ == ("The synthetic active paradigm of one Icelandic verb. Person rows "
+                               "are\n[ég, þú, hann/hún, við, þið, þeir].")
