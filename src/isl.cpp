@@ -73,6 +73,53 @@ constexpr std::string_view kEndings[4][6] = {
     {"aði", "aðir", "aði", "uðum", "uðuð", "uðu"},
 };
 
+char32_t small(char32_t c) {
+  // The capitals of the Latin-1 letters are their small letters - 0x20.
+  const bool capital = (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+  return capital ? c + 0x20 : c;
+}
+
+// The weak verbs in -ði/-di/-ti, told from the -aði class by the stem: a
+// last vowel æ, ý or y (færa, skýra, heyra), or j after a consonant
+// (framlengja, hryggja).
+bool is_i_class(std::string_view stem) {
+  if (stem.size() > 1 && stem.ends_with('j') &&
+      !is_vowel(small(utf8::last_code_point(stem.substr(0, stem.size() - 1)))))
+    return true;
+  for (std::size_t end = stem.size(); end > 0;) {
+    utf8::Decoded d = utf8::decode_before(stem, end);
+    end -= d.length;
+    const char32_t c = small(d.code_point);
+    if (is_vowel(c)) return c == U'æ' || c == U'ý' || c == U'y';
+  }
+  return false;
+}
+
+// The root, past stem and supine of the -ði/-di/-ti class: heyr, heyrð,
+// heyrt; herp, herpt; kræl, kræld, krælt; framleng, framlengd; skrýð,
+// skrýdd, skrýtt; vend, vent.
+void i_stems(std::string_view stem, std::string& root, std::string& past, std::string& supine) {
+  std::string_view r = stem.ends_with('j') ? stem.substr(0, stem.size() - 1) : stem;
+  root = std::string(r);
+  const char32_t last = utf8::last_code_point(r);
+  std::string_view before = utf8::drop_last_chars(r, 1);
+  const char32_t prev = before.empty() ? U'\0' : utf8::last_code_point(before);
+  if ((last == U'd' || last == U't') && !before.empty() && !is_vowel(small(prev)))
+    past = concat(before, "t");
+  else if (last == U'ð')
+    past = concat(before, "dd");
+  else if (last == U'p' || last == U't' || last == U'k' || last == U's')
+    past = concat(r, "t");
+  else if (last == U'l' || last == U'm' || last == U'n' || r.ends_with("ng"))
+    past = concat(r, "d");
+  else
+    past = concat(r, "ð");
+  if (past.ends_with("dd")) supine = concat(std::string_view(past).substr(0, past.size() - 2), "tt");
+  else if (past.ends_with("d")) supine = concat(std::string_view(past).substr(0, past.size() - 1), "t");
+  else if (past.ends_with("ð")) supine = concat(utf8::drop_last_chars(past, 1), "t");
+  else supine = past;
+}
+
 // A middle-voice form from the active one: a final r or ð gives way to
 // "st" (kallaðir -> kallaðist, kallið -> kallist, köllum -> köllumst).
 std::string middle_voice(std::string form) {
@@ -147,6 +194,10 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   const bool final_a = word.ends_with('a') || word.ends_with('A');
   verb.stem = std::string(final_a ? word.substr(0, word.size() - 1) : word);
+  if (final_a && utf8::length(verb.stem) > 1 && is_i_class(verb.stem)) {
+    verb.weak_i = true;
+    i_stems(verb.stem, verb.root, verb.past, verb.supine);
+  }
   return verb;
 }
 
@@ -170,8 +221,20 @@ std::string Verb::regular_form(std::string_view stem, int row, int column) {
   return concat(stem, ending);
 }
 
+std::string Verb::i_form(int row, int column) const {
+  static constexpr std::string_view kPresent[6] = {"i", "ir", "ir", "", "ið", ""};
+  static constexpr std::string_view kSubjunctive[6] = {"i", "ir", "i", "", "ið", "i"};
+  static constexpr std::string_view kPast[6] = {"i", "ir", "i", "um", "uð", "u"};
+  if (row == 0 || row == 2) {
+    if (column == 3) return concat(stem, "um");
+    if (row == 0 && column == 5) return concat(stem, "a");
+    return concat(root, (row == 0 ? kPresent : kSubjunctive)[column]);
+  }
+  return concat(past, kPast[column]);
+}
+
 std::string Verb::active(int row, int column) const {
-  std::string form = regular_form(stem, row, column);
+  std::string form = weak_i ? i_form(row, column) : regular_form(stem, row, column);
   return middle ? middle_voice(std::move(form)) : form;
 }
 
@@ -186,12 +249,15 @@ Table Table::build(const Verb& verb) {
   Table t;
   t.infinitive = verb.word;
   if (e && e->supine) t.supine = concat(verb.prefix, *e->supine);
+  else if (verb.weak_i) t.supine = verb.supine;
   else if (verb.middle) t.supine = concat(verb.stem, "ast");
   else t.supine = concat(verb.stem, "að");
   if (e && e->present_participle) t.present_participle = concat(verb.prefix, *e->present_participle);
   else if (verb.middle) t.present_participle = concat(verb.stem, "andi");
   else t.present_participle = concat(verb.word, "ndi");
-  t.imperative[0] = e && e->imperative ? concat(verb.prefix, *e->imperative) : verb.word;
+  t.imperative[0] = e && e->imperative ? concat(verb.prefix, *e->imperative)
+                   : verb.weak_i              ? verb.root
+                                              : verb.word;
   t.imperative[1] = e && e->imperative_plural ? concat(verb.prefix, *e->imperative_plural)
                                               : verb.conjugate(0, Person::second, Number::plural);
   constexpr Person persons[3] = {Person::first, Person::second, Person::third};

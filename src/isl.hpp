@@ -47,6 +47,11 @@ struct Verb {
   // A middle-voice verb in -ast without a lexicon entry: the forms of the
   // active word without "st", with a final r or ð dropped and "st" added.
   bool middle = false;
+  // A weak verb in -ði/-di/-ti, guessed from the stem (root vowel æ, ý, y,
+  // ey, or j after a consonant): its root (heyr, framleng), past stem
+  // (heyrð, framlengd) and supine (heyrt, framlengt).
+  bool weak_i = false;
+  std::string root, past, supine;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -55,6 +60,7 @@ struct Verb {
 
  private:
   std::string active(int row, int column) const;
+  std::string i_form(int row, int column) const;
 };
 
 struct Table {

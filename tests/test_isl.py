@@ -61,6 +61,17 @@ def test_prefix_put_back():
         ("endurtaka", ["endurtek", "endurtekur", "endurtekur", "endurtökum", "endurtakið",
                        "endurtaka"],
          ["endurtók", "endurtókst", "endurtók", "endurtókum", "endurtókuð", "endurtóku"]),
+        # Audit rows: verbs outside the -aði class.
+        ("heyra", ["heyri", "heyrir", "heyrir", "heyrum", "heyrið", "heyra"],
+         ["heyrði", "heyrðir", "heyrði", "heyrðum", "heyrðuð", "heyrðu"]),
+        ("telja", ["tel", "telur", "telur", "teljum", "teljið", "telja"],
+         ["taldi", "taldir", "taldi", "töldum", "tölduð", "töldu"]),
+        ("sjá", ["sé", "sérð", "sér", "sjáum", "sjáið", "sjá"],
+         ["sá", "sást", "sá", "sáum", "sáuð", "sáu"]),
+        ("verða", ["verð", "verður", "verður", "verðum", "verðið", "verða"],
+         ["varð", "varðst", "varð", "urðum", "urðuð", "urðu"]),
+        ("vita", ["veit", "veist", "veit", "vitum", "vitið", "vita"],
+         ["vissi", "vissir", "vissi", "vissum", "vissuð", "vissu"]),
     ],
 )
 def test_indicative(word, present, past):
@@ -95,3 +106,24 @@ def test_class_conventions():
     assert repr(r) == 'IcelandicConjugation("kalla")'
     assert type(r).__doc__ == ("The synthetic active paradigm of one Icelandic verb. Person rows "
                                "are\n[ég, þú, hann/hún, við, þið, þeir].")
+
+
+# Verbs outside the lexicon whose stem says -ði/-di/-ti: root vowel æ, ý, y,
+# ey, or j after a consonant.  (present 1sg, past 1sg, past 3pl, supine,
+# imperative singular)
+@pytest.mark.parametrize(
+    "word,pres1,past1,past6,supine,imp",
+    [
+        ("hreyfa", "hreyfi", "hreyfði", "hreyfðu", "hreyft", "hreyf"),
+        ("leysa", "leysi", "leysti", "leystu", "leyst", "leys"),
+        ("dreyma", "dreymi", "dreymdi", "dreymdu", "dreymt", "dreym"),
+        ("sýna", "sýni", "sýndi", "sýndu", "sýnt", "sýn"),
+        ("hræra", "hræri", "hrærði", "hrærðu", "hrært", "hrær"),
+        ("framlengja", "framlengi", "framlengdi", "framlengdu", "framlengt", "framleng"),
+    ],
+)
+def test_weak_i_class_guessed(word, pres1, past1, past6, supine, imp):
+    r = conj(word)
+    assert (r.present[0], r.past[0], r.past[5], r.supine, r.imperative[0]) == (
+        pres1, past1, past6, supine, imp)
+    assert r.present[3] == word[:-1] + "um" and r.subjunctive_past == r.past

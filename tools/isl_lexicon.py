@@ -12,8 +12,9 @@ takes the line of the longest lemma that ends it (the earliest among equals),
 from a character boundary, with its prefix put back before every form.
 
 Rows:
-1. from knowledge of the language: vera, finna, hafa and common strong
-   verbs (taka, fara, koma, gefa, ganga, segja, fá);
+1. from knowledge of the language: vera, finna, hafa and about thirty
+   common verbs outside the -aði class (strong, irregular, telja, heyra,
+   dæma ...);
 2. every paradigm of ../shared/sources/unimorph/isl.tsv that a faithful
    model of the module (the rules and the suffix match over the rows so
    far) does not reproduce, shortest lemmas first, so that a prefixed verb
@@ -64,6 +65,49 @@ def middle_voice(form):
     return form + "st"
 
 
+def i_class(stem):
+    """The weak verbs in -ði/-di/-ti guessed from the stem: a root vowel æ,
+    ey, ý or y, or a stem in j after a consonant (færa, heyra, skýra,
+    framlengja)."""
+    lower = stem.lower()
+    if len(lower) > 1 and lower.endswith("j") and lower[-2] not in VOWELS:
+        return True
+    last = next((c for c in reversed(lower) if c in VOWELS), "")
+    return last in ("æ", "ý", "y")
+
+
+def i_stems(stem):
+    """(root, past stem, supine) of the -ði/-di/-ti class: heyr, heyrð,
+    heyrt; herp, herpt, herpt; kræl, kræld, krælt; skrýð, skrýdd, skrýtt."""
+    r = stem[:-1] if stem.endswith("j") else stem
+    last, prev = r[-1], (r[-2] if len(r) > 1 else "")
+    if last in "dt" and prev and prev.lower() not in VOWELS:
+        past = r[:-1] + "t"
+    elif last == "ð":
+        past = r[:-1] + "dd"
+    elif last in "ptks":
+        past = r + "t"
+    elif last in "lmn" or r.endswith("ng"):
+        past = r + "d"
+    else:
+        past = r + "ð"
+    supine = past[:-1] + "t" if past[-1] in "dð" else past
+    if supine.endswith("tt") and past.endswith("dd"):
+        supine = past[:-2] + "tt"
+    return r, past, supine
+
+
+def i_form(stem, row, col):
+    r, past, _ = i_stems(stem)
+    if row in (0, 2):
+        if col == 3:
+            return stem + "um"
+        if row == 0 and col == 5:
+            return stem + "a"
+        return r + ["i", "ir", "ir" if row == 0 else "i", "", "ið", "i"][col]
+    return past + ["i", "ir", "i", "um", "uð", "u"][col]
+
+
 def find(rows, word):
     """(lemma, prefix) of the line that governs `word`, or None."""
     lower = word.lower()
@@ -84,8 +128,10 @@ def conjugate(rows, word):
     middle = not m and lower.endswith("ast") and len(word) > 3
     stem = word[:-3] if middle else (word[:-1] if word[-1] in "aA" else word)
 
+    weak_i = not middle and word[-1] in "aA" and len(stem) > 1 and i_class(stem)
+
     def rule(row, col):
-        f = regular_form(stem, row, col)
+        f = i_form(stem, row, col) if weak_i else regular_form(stem, row, col)
         return middle_voice(f) if middle else f
 
     out = {}
@@ -97,9 +143,9 @@ def conjugate(rows, word):
     def single(name, default):
         return prefix + entry[name] if entry and entry[name] != "-" else default
 
-    out["supine"] = single("supine", stem + ("ast" if middle else "að"))
+    out["supine"] = single("supine", i_stems(stem)[2] if weak_i else stem + ("ast" if middle else "að"))
     out["presp"] = single("presp", stem + "andi" if middle else word + "ndi")
-    out["imp2"] = single("imp2", word)
+    out["imp2"] = single("imp2", i_stems(stem)[0] if weak_i else word)
     out["imp2pl"] = single("imp2pl", out["pres"][4])
     return out
 
@@ -137,6 +183,73 @@ KNOWLEDGE = {
               "fái,fáir,fái,fáum,fáið,fái", "fengi,fengir,fengi,fengjum,fengjuð,fengju", "fengið",
               "fáandi", "fá", "fáið", "1"),
 }
+
+
+
+def weak(stem, past, supine, imp=None):
+    """A weak verb of the -ði/-di/-ti class: heyri, heyrði, heyrt (the
+    present subjunctive is the rules')."""
+    pres = f"{stem}i,{stem}ir,{stem}ir,{stem}um,{stem}ið,{stem}a"
+    pst = f"{past}i,{past}ir,{past}i,{past}um,{past}uð,{past}u"
+    return row(pres, pst, "-", pst, supine, "-", imp or stem)
+
+
+def strong(pres, past, subjpast, supine, imp, subjpres="-", presp="-", imp2pl="-", exact="-"):
+    return row(pres, past, subjpres, subjpast, supine, presp, imp, imp2pl, exact)
+
+
+KNOWLEDGE.update({
+    "heyra": weak("heyr", "heyrð", "heyrt"),
+    "dæma": weak("dæm", "dæmd", "dæmt"),
+    "læra": weak("lær", "lærð", "lært"),
+    "gleyma": weak("gleym", "gleymd", "gleymt"),
+    "telja": strong("tel,telur,telur,teljum,teljið,telja", "taldi,taldir,taldi,töldum,tölduð,töldu",
+                    "teldi,teldir,teldi,teldum,telduð,teldu", "talið", "tel",
+                    "telji,teljir,telji,teljum,teljið,telji"),
+    "gera": strong("geri,gerir,gerir,gerum,gerið,gera", "gerði,gerðir,gerði,gerðum,gerðuð,gerðu",
+                   "gerði,gerðir,gerði,gerðum,gerðuð,gerðu", "gert", "ger"),
+    "kaupa": strong("kaupi,kaupir,kaupir,kaupum,kaupið,kaupa",
+                    "keypti,keyptir,keypti,keyptum,keyptuð,keyptu",
+                    "keypti,keyptir,keypti,keyptum,keyptuð,keyptu", "keypt", "kaup"),
+    "spyrja": strong("spyr,spyrð,spyr,spyrjum,spyrjið,spyrja",
+                     "spurði,spurðir,spurði,spurðum,spurðuð,spurðu",
+                     "spyrði,spyrðir,spyrði,spyrðum,spyrðuð,spyrðu", "spurt", "spyr",
+                     "spyrji,spyrjir,spyrji,spyrjum,spyrjið,spyrji"),
+    "vilja": strong("vil,vilt,vill,viljum,viljið,vilja", "vildi,vildir,vildi,vildum,vilduð,vildu",
+                    "vildi,vildir,vildi,vildum,vilduð,vildu", "viljað", "-",
+                    "vilji,viljir,vilji,viljum,viljið,vilji"),
+    "vita": strong("veit,veist,veit,vitum,vitið,vita", "vissi,vissir,vissi,vissum,vissuð,vissu",
+                   "vissi,vissir,vissi,vissum,vissuð,vissu", "-", "vit"),
+    "geta": strong("get,getur,getur,getum,getið,geta", "gat,gast,gat,gátum,gátuð,gátu",
+                   "gæti,gætir,gæti,gætum,gætuð,gætu", "-", "get"),
+    "sjá": strong("sé,sérð,sér,sjáum,sjáið,sjá", "sá,sást,sá,sáum,sáuð,sáu",
+                  "sæi,sæir,sæi,sæjum,sæjuð,sæju", "séð", "sjá",
+                  "sjái,sjáir,sjái,sjáum,sjáið,sjái", "sjáandi", "sjáið", "1"),
+    "eiga": strong("á,átt,á,eigum,eigið,eiga", "átti,áttir,átti,áttum,áttuð,áttu",
+                   "ætti,ættir,ætti,ættum,ættuð,ættu", "átt", "eig"),
+    "verða": strong("verð,verður,verður,verðum,verðið,verða", "varð,varðst,varð,urðum,urðuð,urðu",
+                    "yrði,yrðir,yrði,yrðum,yrðuð,yrðu", "orðið", "verð"),
+    "kunna": strong("kann,kannt,kann,kunnum,kunnið,kunna", "kunni,kunnir,kunni,kunnum,kunnuð,kunnu",
+                    "kynni,kynnir,kynni,kynnum,kynnuð,kynnu", "-", "kunn"),
+    "heita": strong("heiti,heitir,heitir,heitum,heitið,heita", "hét,hést,hét,hétum,hétuð,hétu",
+                    "héti,hétir,héti,hétum,hétuð,hétu", "heitið", "heit"),
+    "drekka": strong("drekk,drekkur,drekkur,drekkum,drekkið,drekka",
+                     "drakk,drakkst,drakk,drukkum,drukkuð,drukku",
+                     "drykki,drykkir,drykki,drykkjum,drykkjuð,drykkju", "drukkið", "drekk"),
+    "sofa": strong("sef,sefur,sefur,sofum,sofið,sofa", "svaf,svafst,svaf,sváfum,sváfuð,sváfu",
+                   "svæfi,svæfir,svæfi,svæfum,svæfuð,svæfu", "sofið", "sof"),
+    "lesa": strong("les,lest,les,lesum,lesið,lesa", "las,last,las,lásum,lásuð,lásu",
+                   "læsi,læsir,læsi,læsum,læsuð,læsu", "lesið", "les"),
+    "standa": strong("stend,stendur,stendur,stöndum,standið,standa",
+                     "stóð,stóðst,stóð,stóðum,stóðuð,stóðu",
+                     "stæði,stæðir,stæði,stæðum,stæðuð,stæðu", "staðið", "statt"),
+    "sitja": strong("sit,situr,situr,sitjum,sitjið,sitja", "sat,sast,sat,sátum,sátuð,sátu",
+                    "sæti,sætir,sæti,sætum,sætuð,sætu", "setið", "sit",
+                    "sitji,sitjir,sitji,sitjum,sitjið,sitji"),
+    "hlaupa": strong("hleyp,hleypur,hleypur,hlaupum,hlaupið,hlaupa",
+                     "hljóp,hljópst,hljóp,hlupum,hlupuð,hlupu",
+                     "hlypi,hlypir,hlypi,hlypum,hlypuð,hlypu", "hlaupið", "hlaup"),
+})
 
 # ---- The source ----------------------------------------------------------
 
@@ -257,8 +370,9 @@ HEADER = """\
 # prefix put back, unless the base is exact-only ("1": whole words only).  A
 # "-" field falls back to the rule engine.  Six-form fields hold the persons
 # ég, þú, hann/hún, við, þið, þeir, joined by ",".
-# Rows: vera, finna, hafa and common strong verbs (taka, fara, koma, gefa,
-# ganga, segja, fá), written from knowledge of the language; then the
+# Rows: vera, finna, hafa and about thirty common verbs outside the -aði
+# class (taka, fara, koma, telja, heyra, dæma, vita, sjá, verða ...), written
+# from knowledge of the language; then the
 # UniMorph Icelandic paradigms the rules (or a shorter base) do not
 # reproduce.  The source's past 1pl, filed under the present 1pl, is taken
 # as the past; a tense the source gives incompletely is left to the rules.
@@ -320,7 +434,7 @@ def check(paradigms):
         return
     hit = total = 0
     disagree = []
-    for lemma in lemmas + list(KNOWLEDGE):
+    for lemma in dict.fromkeys(lemmas + list(KNOWLEDGE)):
         got = module_view(zelvo, lemma)
         want = conjugate(rows, lemma)
         if got != want:
