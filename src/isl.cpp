@@ -153,13 +153,18 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // matches only from a character boundary.
   std::string lower;
   std::vector<std::uint32_t> word_at, lower_at;
+  lower.reserve(word.size() + 8);
+  word_at.reserve(word.size());
+  lower_at.reserve(word.size());
   for (std::size_t pos = 0; pos < word.size();) {
     utf8::Decoded d = utf8::decode(word, pos);
     if (unicode::is_white_space(d.code_point)) return std::unexpected(Error{});
     if (d.code_point != U'-' && !unicode::is_alphabetic(d.code_point)) return std::unexpected(Error{});
     word_at.push_back(static_cast<std::uint32_t>(pos));
     lower_at.push_back(static_cast<std::uint32_t>(lower.size()));
-    lower += unicode::to_lower(word.substr(pos, d.length));
+    const char32_t c = d.code_point;
+    if (c < 0x80) lower += static_cast<char>(c >= U'A' && c <= U'Z' ? c + 0x20 : c);
+    else lower += unicode::to_lower(word.substr(pos, d.length));
     pos += d.length;
   }
   // The longest lemma that ends the word wins, the earliest line among
