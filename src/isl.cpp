@@ -80,12 +80,13 @@ char32_t small(char32_t c) {
 }
 
 // The weak verbs in -ði/-di/-ti, told from the -aði class by the stem: a
-// last vowel æ, ý or y (færa, skýra, heyra), or j after a consonant
-// (framlengja, hryggja).
+// last vowel æ, ý or y (færa, skýra, heyra), or j after a consonant other
+// than r (framlengja, hryggja; byrja, byrjaði).
 bool is_i_class(std::string_view stem) {
-  if (stem.size() > 1 && stem.ends_with('j') &&
-      !is_vowel(small(utf8::last_code_point(stem.substr(0, stem.size() - 1)))))
-    return true;
+  if (stem.size() > 1 && stem.ends_with('j')) {
+    const char32_t c = small(utf8::last_code_point(stem.substr(0, stem.size() - 1)));
+    if (!is_vowel(c)) return c != U'r';
+  }
   for (std::size_t end = stem.size(); end > 0;) {
     utf8::Decoded d = utf8::decode_before(stem, end);
     end -= d.length;

@@ -48,7 +48,7 @@ struct Verb {
   // active word without "st", with a final r or ð dropped and "st" added.
   bool middle = false;
   // A weak verb in -ði/-di/-ti, guessed from the stem (root vowel æ, ý, y,
-  // ey, or j after a consonant): its root (heyr, framleng), past stem
+  // ey, or j after a consonant but r): its root (heyr, framleng), past stem
   // (heyrð, framlengd) and supine (heyrt, framlengt).
   bool weak_i = false;
   std::string root, past, supine;

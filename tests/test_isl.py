@@ -72,6 +72,19 @@ def test_prefix_put_back():
          ["varð", "varðst", "varð", "urðum", "urðuð", "urðu"]),
         ("vita", ["veit", "veist", "veit", "vitum", "vitið", "vita"],
          ["vissi", "vissir", "vissi", "vissum", "vissuð", "vissu"]),
+        # setja has its own row, not the one of etja that ends it.
+        ("setja", ["set", "setur", "setur", "setjum", "setjið", "setja"],
+         ["setti", "settir", "setti", "settum", "settuð", "settu"]),
+        ("búa", ["bý", "býrð", "býr", "búum", "búið", "búa"],
+         ["bjó", "bjóst", "bjó", "bjuggum", "bjugguð", "bjuggu"]),
+        # vinna ends tvinna, which is weak and has a row of its own.
+        ("vinna", ["vinn", "vinnur", "vinnur", "vinnum", "vinnið", "vinna"],
+         ["vann", "vannst", "vann", "unnum", "unnuð", "unnu"]),
+        ("tvinna", ["tvinna", "tvinnar", "tvinnar", "tvinnum", "tvinnið", "tvinna"],
+         ["tvinnaði", "tvinnaðir", "tvinnaði", "tvinnuðum", "tvinnuðuð", "tvinnuðu"]),
+        # j after r keeps -aði.
+        ("byrja", ["byrja", "byrjar", "byrjar", "byrjum", "byrjið", "byrja"],
+         ["byrjaði", "byrjaðir", "byrjaði", "byrjuðum", "byrjuðuð", "byrjuðu"]),
     ],
 )
 def test_indicative(word, present, past):

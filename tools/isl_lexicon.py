@@ -67,11 +67,11 @@ def middle_voice(form):
 
 def i_class(stem):
     """The weak verbs in -ði/-di/-ti guessed from the stem: a root vowel æ,
-    ey, ý or y, or a stem in j after a consonant (færa, heyra, skýra,
-    framlengja)."""
+    ey, ý or y, or a stem in j after a consonant other than r (færa, heyra,
+    skýra, framlengja; byrja keeps -aði)."""
     lower = stem.lower()
     if len(lower) > 1 and lower.endswith("j") and lower[-2] not in VOWELS:
-        return True
+        return lower[-2] != "r"
     last = next((c for c in reversed(lower) if c in VOWELS), "")
     return last in ("æ", "ý", "y")
 
@@ -251,6 +251,73 @@ KNOWLEDGE.update({
                      "hlypi,hlypir,hlypi,hlypum,hlypuð,hlypu", "hlaupið", "hlaup"),
 })
 
+
+def sp(stem_past):
+    """The six past subjunctive forms on one stem: bæri ... bæru."""
+    s = stem_past
+    return f"{s}i,{s}ir,{s}i,{s}um,{s}uð,{s}u"
+
+
+def sp_j(stem_past):
+    """The same with j before u (drægjum, drægjuð, drægju)."""
+    s = stem_past
+    return f"{s}i,{s}ir,{s}i,{s}jum,{s}juð,{s}ju"
+
+
+# Audit: common verbs the rules (and the source) get wrong.
+KNOWLEDGE.update({
+    "vinna": strong("vinn,vinnur,vinnur,vinnum,vinnið,vinna", "vann,vannst,vann,unnum,unnuð,unnu",
+                    sp("ynn"), "unnið", "vinn"),
+    "bjóða": strong("býð,býður,býður,bjóðum,bjóðið,bjóða", "bauð,bauðst,bauð,buðum,buðuð,buðu",
+                    sp("byð"), "boðið", "bjóð"),
+    "bera": strong("ber,berð,ber,berum,berið,bera", "bar,barst,bar,bárum,báruð,báru",
+                   sp("bær"), "borið", "ber"),
+    "draga": strong("dreg,dregur,dregur,drögum,dragið,draga", "dró,dróst,dró,drógum,dróguð,drógu",
+                    sp_j("dræg"), "dregið", "drag"),
+    "halda": strong("held,heldur,heldur,höldum,haldið,halda",
+                    "hélt,hélst,hélt,héldum,hélduð,héldu", sp("héld"), "haldið", "halt"),
+    "falla": strong("fell,fellur,fellur,föllum,fallið,falla", "féll,féllst,féll,féllum,félluð,féllu",
+                    sp("féll"), "fallið", "fall"),
+    "láta": strong("læt,lætur,lætur,látum,látið,láta", "lét,lést,lét,létum,létuð,létu",
+                   sp("lét"), "látið", "lát"),
+    "ráða": strong("ræð,ræður,ræður,ráðum,ráðið,ráða", "réð,réðst,réð,réðum,réðuð,réðu",
+                   sp("réð"), "ráðið", "ráð"),
+    "búa": strong("bý,býrð,býr,búum,búið,búa", "bjó,bjóst,bjó,bjuggum,bjugguð,bjuggu",
+                  sp_j("bygg"), "búið", "bú"),
+    "deyja": strong("dey,deyrð,deyr,deyjum,deyið,deyja", "dó,dóst,dó,dóum,dóuð,dóu",
+                    sp_j("dæ"), "dáið", "dey", "deyi,deyir,deyi,deyjum,deyið,deyi"),
+    "hlæja": strong("hlæ,hlærð,hlær,hlæjum,hlæið,hlæja", "hló,hlóst,hló,hlógum,hlóguð,hlógu",
+                    sp_j("hlæg"), "hlegið", "hlæ", "hlæi,hlæir,hlæi,hlæjum,hlæið,hlæi"),
+    "syngja": strong("syng,syngur,syngur,syngjum,syngið,syngja",
+                     "söng,söngst,söng,sungum,sunguð,sungu", sp_j("syng"), "sungið", "syng",
+                     "syngi,syngir,syngi,syngjum,syngið,syngi"),
+    "liggja": strong("ligg,liggur,liggur,liggjum,liggið,liggja", "lá,lást,lá,lágum,láguð,lágu",
+                     sp_j("læg"), "legið", "ligg", "liggi,liggir,liggi,liggjum,liggið,liggi"),
+    "leggja": strong("legg,leggur,leggur,leggjum,leggið,leggja",
+                     "lagði,lagðir,lagði,lögðum,lögðuð,lögðu", sp("legð"), "lagt", "legg",
+                     "leggi,leggir,leggi,leggjum,leggið,leggi"),
+    "biðja": strong("bið,biður,biður,biðjum,biðjið,biðja", "bað,baðst,bað,báðum,báðuð,báðu",
+                    sp("bæð"), "beðið", "bið", "biðji,biðjir,biðji,biðjum,biðjið,biðji"),
+    "setja": strong("set,setur,setur,setjum,setjið,setja", "setti,settir,setti,settum,settuð,settu",
+                    sp("sett"), "sett", "set", "setji,setjir,setji,setjum,setjið,setji"),
+    "flytja": strong("flyt,flytur,flytur,flytjum,flytjið,flytja",
+                     "flutti,fluttir,flutti,fluttum,fluttuð,fluttu", sp("flytt"), "flutt", "flyt",
+                     "flytji,flytjir,flytji,flytjum,flytjið,flytji"),
+    "bíða": strong("bíð,bíður,bíður,bíðum,bíðið,bíða", "beið,beiðst,beið,biðum,biðuð,biðu",
+                   sp("bið"), "beðið", "bíð"),
+    "skera": strong("sker,skerð,sker,skerum,skerið,skera", "skar,skarst,skar,skárum,skáruð,skáru",
+                    sp("skær"), "skorið", "sker"),
+    "stela": strong("stel,stelur,stelur,stelum,stelið,stela", "stal,stalst,stal,stálum,stáluð,stálu",
+                    sp("stæl"), "stolið", "stel"),
+    "brjóta": strong("brýt,brýtur,brýtur,brjótum,brjótið,brjóta",
+                     "braut,braust,braut,brutum,brutuð,brutu", sp("bryt"), "brotið", "brjót"),
+    "gráta": strong("græt,grætur,grætur,grátum,grátið,gráta", "grét,grést,grét,grétum,grétuð,grétu",
+                    sp("grét"), "grátið", "grát"),
+    "kenna": weak("kenn", "kennd", "kennt"),
+    "hitta": weak("hitt", "hitt", "hitt"),
+    "trúa": weak("trú", "trúð", "trúað"),
+})
+
 # ---- The source ----------------------------------------------------------
 
 
@@ -317,10 +384,11 @@ def misses(rows, lemma, p):
     return [(n, c, f) for n, c, f in source_cells(p) if (got[n][c] if c is not None else got[n]) != f]
 
 
-def source_row(rows, lemma, p):
+def source_row(rows, lemma, p, full=False):
     """A row for `lemma`: its source tenses and forms where the rules (no
-    match) differ; a tense the source gives incompletely stays "-"."""
-    got = conjugate({}, lemma) or {}
+    match) differ, or all of them (`full`: a shorter base would take the
+    word otherwise); a tense the source gives incompletely stays "-"."""
+    got = {} if full else conjugate({}, lemma) or {}
     r = row("-", "-", "-", "-", "-")
     for name in FIELDS:
         v = p.get(name)
@@ -354,7 +422,8 @@ def build_rows(paradigms, skip=()):
                 if not misses(rows, lemma, paradigms[lemma]):
                     continue
             if lemma not in rows:
-                r = source_row(rows, lemma, paradigms[lemma])
+                base = find(rows, lemma)
+                r = source_row(rows, lemma, paradigms[lemma], full=bool(base))
                 if any(r[n] != "-" for n in FIELDS):
                     rows[lemma] = r
                     changed = True
