@@ -22,8 +22,8 @@ Rows:
    it does not govern is marked whole-word only.
 The source files the past 1pl under V;IND;PRS;1;PL next to the present:
 of the two, the one on the past plural's stem is the past.  A tense whose
-six cells the source does not all give is left to the rules (named in the
-table's header with the lemmas it concerns).
+six cells the source does not all give is left to the rules (the table's
+header says so).
 """
 
 import argparse
