@@ -74,8 +74,14 @@ def test_rule_present_and_gerund(word, present_all, gerund):
     # ευ before a vowel: the accent goes on its υ.
     ("δουλεύω", "imperfect", ["δούλευα", "δούλευες", "δούλευε", "δουλεύαμε", "δουλεύατε",
                              "δούλευαν"]),
-    # The source keeps its own imperative (an imperfective one) where it has one.
-    ("δίνω", "imperative", [None, "δίνετε"]),
+    # Audit: where the source has the imperfective imperative (δίνετε), the
+    # other person is imperfective too, not our δώσε; where it agrees with
+    # ours (άκουσε), ours completes it.
+    ("δίνω", "imperative", ["δίνε", "δίνετε"]),
+    ("ακούω", "imperative", ["άκουσε", "ακούστε"]),
+    # Audit: the source's imperfect 1pl was the present φοβόμαστε.
+    ("φοβάμαι", "imperfect", ["φοβόμουν", "φοβόσουν", "φοβόταν", "φοβόμασταν", "φοβόσασταν",
+                             "φοβούνταν"]),
 ])
 def test_table_rows(word, attr, expected):
     assert getattr(conj(word), attr) == expected

@@ -397,7 +397,10 @@ KNOWN = {
 
 # Source slips found in the audit: (lemma, tag) -> the right form, or None
 # to drop the source's cell.
-FIXES = {}
+FIXES = {
+    # The source gives the present φοβόμαστε for the imperfect.
+    ("φοβάμαι", "V;1;PL;IPFV;PST"): "φοβόμασταν",
+}
 
 # Source lemmas that are not first persons of the present: inflected forms
 # of έχω and είμαι, and word groups.
@@ -450,10 +453,18 @@ def target(paradigms, with_known=True):
         for lemma, spec in KNOWN.items():
             known = expand(spec)
             have = cells.setdefault(lemma, {})
-            # Keep the source's imperative where it has one: its aspect may
-            # differ from ours (δίνετε against δώστε).
-            if any(t in have for t in TAGS[18:20]):
-                known = {t: f for t, f in known.items() if t not in TAGS[18:20]}
+            # The source's imperative may be the imperfective one (δίνετε
+            # against our δώστε): then the missing person is the
+            # imperfective too (δίνε), else ours where the source agrees.
+            imp = [have.get(t) for t in TAGS[18:20]]
+            if any(imp):
+                ours = [known.get(t) for t in TAGS[18:20]]
+                if imp[0] == ours[0] or imp[1] == ours[1]:
+                    pass
+                elif imp[1] and lemma.endswith("ω") and imp[1] == lemma[:-1] + "ετε":
+                    known[TAGS[18]] = lemma[:-1] + "ε"
+                else:
+                    known = {t: f for t, f in known.items() if t not in TAGS[18:20]}
             for tag, f in known.items():
                 if tag in have and have[tag] != f:
                     disagreements.append(f"{lemma} {tag}: source {have[tag]}, ours {f}")
@@ -581,6 +592,10 @@ def check(paradigms):
         shutil.rmtree(empty, ignore_errors=True)
     hit, total, _ = score(bare, src)
     print(f"ell rules alone: {percent(hit, total)}")
+    hit, total, misses = score(bare, src, only_rule=True)
+    print(f"ell rules alone, over the cells the rule fills: {percent(hit, total)}")
+    for m in misses[:12]:
+        print("  " + m)
 
     def write_tables(kept):
         cells, _ = target(kept)

@@ -252,13 +252,13 @@ FIELDS = ["present_all", "imperfect", "aorist", "admirative"]
 def module_cell(result, tag):
     """The module's cell for a tag, or False for a tag the table does not
     show (the admirative imperfect answers Verb::form only)."""
+    i = TAGS.index(tag)
+    if 24 <= i < 30:
+        return False
     if "error" in result:
         return None
-    i = TAGS.index(tag)
     if i < 24:
         return result[FIELDS[i // 6]][i % 6]
-    if i < 30:
-        return False
     if i < 32:
         return result["imperative"][i - 30]
     return result["participle"]
@@ -297,6 +297,10 @@ def check(paradigms):
         shutil.rmtree(empty, ignore_errors=True)
     hit, total, _ = score(bare, src)
     print(f"sqi rules alone: {percent(hit, total)}")
+    hit, total, misses = score(bare, src, only_rule=True)
+    print(f"sqi rules alone, over the cells the rule fills: {percent(hit, total)}")
+    for m in misses[:12]:
+        print("  " + m)
 
     def write_tables(kept):
         return {REL: table_text(build_rows(target(kept)[0]))}
