@@ -46,6 +46,10 @@ def test_punoj_by_the_rule():
     ("them", "present_all", ["them", "thua", "thotë", "themi", "thoni", "thonë"]),
     ("shoh", "aorist", ["pashë", "pe", "pa", "pamë", "patë", "panë"]),
     ("kthej", "aorist", ["ktheva", "ktheve", "ktheu", "kthyem", "kthyet", "kthyen"]),
+    # Audit: the source's iki had the stem "iki-" (ikiim, ikia, ikiur).
+    ("iki", "present_all", ["iki", "ikën", "ikën", "ikim", "ikni", "ikin"]),
+    ("iki", "aorist", ["ika", "ike", "iku", "ikëm", "ikët", "ikën"]),
+    ("iki", "participle", "ikur"),
     # An -oj verb of the table: its source cells agree with the rule, no row.
     ("kërkoj", "aorist", ["kërkova", "kërkove", "kërkoi", "kërkuam", "kërkuat", "kërkuan"]),
 ])
