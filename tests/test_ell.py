@@ -74,6 +74,13 @@ def test_rule_present_and_gerund(word, present_all, gerund):
     # ευ before a vowel: the accent goes on its υ.
     ("δουλεύω", "imperfect", ["δούλευα", "δούλευες", "δούλευε", "δουλεύαμε", "δουλεύατε",
                              "δούλευαν"]),
+    # Audit: οι before η is two syllables (χρησιμοποι-ή-σαμε), before α one
+    # (μοιά-ζαμε).
+    ("χρησιμοποιώ", "aorist", ["χρησιμοποίησα", "χρησιμοποίησες", "χρησιμοποίησε",
+                              "χρησιμοποιήσαμε", "χρησιμοποιήσατε", "χρησιμοποίησαν"]),
+    ("μοιάζω", "imperfect", ["έμοιαζα", "έμοιαζες", "έμοιαζε", "μοιάζαμε", "μοιάζατε",
+                            "έμοιαζαν"]),
+    ("πέφτω", "aorist", ["έπεσα", "έπεσες", "έπεσε", "πέσαμε", "πέσατε", "έπεσαν"]),
     # Audit: where the source has the imperfective imperative (δίνετε), the
     # other person is imperfective too, not our δώσε; where it agrees with
     # ours (άκουσε), ours completes it.

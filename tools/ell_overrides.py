@@ -140,8 +140,8 @@ def vowel_groups(word):
             continue
         if word[i:i + 2] in DIGRAPHS:
             j = i + 1
-            # ει, οι before a vowel is a glide: αδειά-, μοιά-
-            if word[i + 1] == "ι" and i + 2 < len(word) and word[i + 2] in PLAIN_VOWELS:
+            # ει, οι before α, ο is a glide: αδειά-, μοιά- (but χρησιμοποι-ή-σα)
+            if word[i + 1] == "ι" and i + 2 < len(word) and word[i + 2] in "αο":
                 j = i + 2
                 i += 1
             targets.append(j)
@@ -393,6 +393,59 @@ KNOWN = {
     "θεωρώ": contract("θεωρ", "θεωρησ", present=ei_present("θεωρ")),
     "ευχαριστώ": contract("ευχαριστ", "ευχαριστησ", present=ei_present("ευχαριστ")),
     "προσπαθώ": contract("προσπαθ", "προσπαθησ", present=ei_present("προσπαθ")),
+    "πέφτω": active(ipf="πεφτ", aor="πεσ", imp="πέσε πέστε"),
+    "ψάχνω": active(ipf="ψαχν", aor="ψαξ"),
+    "φωνάζω": active(ipf="φωναζ", aor="φωναξ"),
+    "σπουδάζω": active(ipf="σπουδαζ", aor="σπουδασ"),
+    "συνεχίζω": active(ipf="συνεχιζ", aor="συνεχισ"),
+    "κερδίζω": active(ipf="κερδιζ", aor="κερδισ"),
+    "αποφασίζω": active(ipf="αποφασιζ", aor="αποφασισ"),
+    "ζωγραφίζω": active(ipf="ζωγραφιζ", aor="ζωγραφισ"),
+    "σκουπίζω": active(ipf="σκουπιζ", aor="σκουπισ"),
+    "χτενίζω": active(ipf="χτενιζ", aor="χτενισ"),
+    "ονομάζω": active(ipf="ονομαζ", aor="ονομασ"),
+    "μοιράζω": active(ipf="μοιραζ", aor="μοιρασ"),
+    "σώζω": active(ipf="σωζ", aor="σωσ"),
+    "ποτίζω": active(ipf="ποτιζ", aor="ποτισ"),
+    "αγγίζω": active(ipf="αγγιζ", aor="αγγιξ"),
+    "διαλέγω": active(ipf="διαλεγ", aor="διαλεξ"),
+    "επιστρέφω": active(
+        ipf="επέστρεφα επέστρεφες επέστρεφε επιστρέφαμε επιστρέφατε επέστρεφαν",
+        aor="επέστρεψα επέστρεψες επέστρεψε επιστρέψαμε επιστρέψατε επέστρεψαν",
+        imp="επίστρεψε επιστρέψτε"),
+    "προσέχω": active(ipf="προσεχ", aor="προσεξ"),
+    "λείπω": active(ipf="λειπ", aor="λειψ", auto_imp=False),
+    "μεγαλώνω": active(ipf="μεγαλων", aor="μεγαλωσ"),
+    "ξαπλώνω": active(ipf="ξαπλων", aor="ξαπλωσ"),
+    "κρυώνω": active(ipf="κρυων", aor="κρυωσ", auto_imp=False),
+    "σηκώνω": active(ipf="σηκων", aor="σηκωσ"),
+    "ξοδεύω": active(ipf="ξοδευ", aor="ξοδεψ"),
+    "μπερδεύω": active(ipf="μπερδευ", aor="μπερδεψ"),
+    "βάφω": active(ipf="βαφ", aor="βαψ"),
+    "ζεσταίνω": active(ipf="ζεσταιν", aor="ζεσταν", imp="ζέστανε ζεστάνετε"),
+    "αρρωσταίνω": active(ipf="αρρωσταιν", aor="αρρωστησ", auto_imp=False),
+    "πετυχαίνω": active(ipf="πετυχαιν", aor="πετυχ", imp="πέτυχε πετύχετε"),
+    "κατεβάζω": active(ipf="κατεβαζ", aor="κατεβασ"),
+    "γυρνάω": contract("γυρν", "γυρισ"),
+    "κολυμπάω": contract("κολυμπ", "κολυμπησ"),
+    "συναντάω": contract("συναντ", "συναντησ"),
+    "παρακαλώ": contract("παρακαλ", "παρακαλεσ", present=ei_present("παρακαλ")),
+    "οδηγώ": contract("οδηγ", "οδηγησ", present=ei_present("οδηγ")),
+    "χρησιμοποιώ": contract("χρησιμοποι", "χρησιμοποιησ", present=ei_present("χρησιμοποι")),
+    "εξηγώ": contract("εξηγ", "εξηγησ", present=ei_present("εξηγ")),
+    "ακολουθώ": contract("ακολουθ", "ακολουθησ", present=ei_present("ακολουθ")),
+    "ανησυχώ": contract("ανησυχ", "ανησυχησ", present=ei_present("ανησυχ"), auto_imp=False),
+    "καλώ": contract("καλ", "καλεσ", present=ei_present("καλ")),
+    "δέχομαι": middle("δέχομαι", "δεχτ", "δέξου δεχτείτε"),
+    "κουράζομαι": middle("κουράζομαι", "κουραστ"),
+    "ξεκουράζομαι": middle("ξεκουράζομαι", "ξεκουραστ", "ξεκουράσου ξεκουραστείτε"),
+    "φαίνομαι": middle("φαίνομαι", "φαν"),
+    "χαίρομαι": middle("χαίρομαι", "χαρ"),
+    "ντρέπομαι": middle("ντρέπομαι", "ντραπ"),
+    "στέκομαι": middle("στέκομαι", "σταθ", "στάσου σταθείτε"),
+    "παντρεύομαι": middle("παντρεύομαι", "παντρευτ"),
+    "ντύνομαι": middle("ντύνομαι", "ντυθ", "ντύσου ντυθείτε"),
+    "πλένομαι": middle("πλένομαι", "πλυθ", "πλύσου πλυθείτε"),
 }
 
 # Source slips found in the audit: (lemma, tag) -> the right form, or None
@@ -481,6 +534,8 @@ def target(paradigms, with_known=True):
 
 
 def build_rows(cells):
+    # Every key is its own lower-case form, so that capitals reach every row.
+    assert all(lemma == lemma.lower() for lemma in cells), [l for l in cells if l != l.lower()]
     rows = {}
     for lemma in sorted(cells):
         row = {t: f for t, f in cells[lemma].items() if rule(lemma, t) != f}

@@ -210,6 +210,8 @@ def target(paradigms):
 
 
 def build_rows(cells):
+    # Every key is its own lower-case form, so that capitals reach every row.
+    assert all(lemma == lemma.lower() for lemma in cells), [l for l in cells if l != l.lower()]
     rows = {}
     for lemma in sorted(cells):
         row = {t: f for t, f in cells[lemma].items() if rule(lemma, t) != f}
