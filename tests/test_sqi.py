@@ -45,6 +45,8 @@ def test_punoj_by_the_rule():
     ("vij", "present_all", ["vij", "vjen", "vjen", "vijmë", "vini", "vijnë"]),
     ("them", "present_all", ["them", "thua", "thotë", "themi", "thoni", "thonë"]),
     ("shoh", "aorist", ["pashë", "pe", "pa", "pamë", "patë", "panë"]),
+    ("paguaj", "aorist", ["pagova", "pagove", "pagoi", "paguam", "paguat", "paguan"]),
+    ("heq", "imperative", ["hiq", "hiqni"]),
     ("kthej", "aorist", ["ktheva", "ktheve", "ktheu", "kthyem", "kthyet", "kthyen"]),
     # Audit: the source's iki had the stem "iki-" (ikiim, ikia, ikiur).
     ("iki", "present_all", ["iki", "ikën", "ikën", "ikim", "ikni", "ikin"]),
