@@ -45,6 +45,12 @@ def test_punoj_by_the_rule():
     ("vij", "present_all", ["vij", "vjen", "vjen", "vijmë", "vini", "vijnë"]),
     ("them", "present_all", ["them", "thua", "thotë", "themi", "thoni", "thonë"]),
     ("shoh", "aorist", ["pashë", "pe", "pa", "pamë", "patë", "panë"]),
+    # Audit: a participle in -rë loses it before the k of the admirative.
+    ("blej", "admirative", ["blekam", "bleke", "bleka", "blekemi", "blekeni", "blekan"]),
+    # Audit: source slips (shuajim, the imperfect 3sg bëhesh, ngjituar).
+    ("shuaj", "present_all", ["shuaj", "shuan", "shuan", "shuajmë", "shuani", "shuajnë"]),
+    ("bëhem", "imperfect", ["bëhesha", "bëheshe", "bëhej", "bëheshim", "bëheshit", "bëheshin"]),
+    ("ngjitem", "participle", "ngjitur"),
     ("paguaj", "aorist", ["pagova", "pagove", "pagoi", "paguam", "paguat", "paguan"]),
     ("heq", "imperative", ["hiq", "hiqni"]),
     ("kthej", "aorist", ["ktheva", "ktheve", "ktheu", "kthyem", "kthyet", "kthyen"]),

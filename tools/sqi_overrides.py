@@ -73,8 +73,9 @@ def form(lemma, tag, rows):
 
 def verb(prs, ipf, aor, adm, imp, ptcp):
     """Six-form strings for the present, imperfect and aorist; `adm` the
-    stem of the admirative (folk -> folkam, folkësha); the imperative 2sg
-    and 2pl; the participle."""
+    stem of the admirative, the short participle with k (folur -> folkam,
+    folkësha; a participle in -rë loses it: blerë -> blekam, as bërë ->
+    bëkam); the imperative 2sg and 2pl; the participle."""
     cells = {}
     rows = {"IND;PRS": prs, "IND;IPFV": ipf, "IND;PST": aor,
             "ADM;PRS": " ".join(adm + e for e in ("am", "e", "a", "emi", "eni", "an")),
@@ -108,9 +109,9 @@ KNOWN = {
     "dal": verb("dal del del dalim dilni dalin", "dilja dilje dilte dilnim dilnit dilnin",
                 "dola dole doli dolëm dolët dolën", "dalk", "dil dilni", "dalë"),
     "hyj": verb("hyj hyn hyn hyjmë hyni hyjnë", "hyja hyje hynte hynim hynit hynin",
-                "hyra hyre hyri hymë hytë hynë", "hyrk", "hyr hyni", "hyrë"),
+                "hyra hyre hyri hymë hytë hynë", "hyk", "hyr hyni", "hyrë"),
     "pi": verb("pi pi pi pimë pini pinë", "pija pije pinte pinim pinit pinin",
-               "piva pive piu pimë pitë pinë", "pirk", "pi pini", "pirë"),
+               "piva pive piu pimë pitë pinë", "pik", "pi pini", "pirë"),
     "vdes": verb("vdes vdes vdes vdesim vdisni vdesin",
                  "vdisja vdisje vdiste vdisnim vdisnit vdisnin",
                  "vdiqa vdiqe vdiq vdiqëm vdiqët vdiqën", "vdekk", "vdis vdisni", "vdekur"),
@@ -127,7 +128,7 @@ KNOWN = {
                  "shisja shisje shiste shisnim shisnit shisnin",
                  "shita shite shiti shitëm shitët shitën", "shitk", "shit shitni", "shitur"),
     "blej": verb("blej blen blen blejmë blini blejnë", "blija blije blinte blinim blinit blinin",
-                 "bleva bleve bleu blemë bletë blenë", "blerk", "blej blini", "blerë"),
+                 "bleva bleve bleu blemë bletë blenë", "blek", "blej blini", "blerë"),
     "luaj": verb("luaj luan luan luajmë luani luajnë",
                  "luaja luaje luante luanim luanit luanin",
                  "luajta luajte luajti luajtëm luajtët luajtën", "luajtk", "luaj luani",
@@ -167,14 +168,14 @@ KNOWN = {
                   "ktheja ktheje kthente kthenim kthenit kthenin",
                   "ktheva ktheve ktheu kthyem kthyet kthyen", "kthyek", "kthe ktheni", "kthyer"),
     "laj": verb("laj lan lan lajmë lani lajnë", "laja laje lante lanim lanit lanin",
-                "lava lave lau lamë latë lanë", "lark", "laj lani", "larë"),
+                "lava lave lau lamë latë lanë", "lak", "laj lani", "larë"),
     "mbush": verb("mbush mbush mbush mbushim mbushni mbushin",
                   "mbushja mbushje mbushte mbushnim mbushnit mbushnin",
                   "mbusha mbushe mbushi mbushëm mbushët mbushën", "mbushk", "mbush mbushni",
                   "mbushur"),
     "vras": verb("vras vret vret vrasim vritni vrasin",
                  "vrisja vrisje vriste vrisnim vrisnit vrisnin",
-                 "vrava vrave vrau vramë vratë vranë", "vrark", "vrit vritni", "vrarë"),
+                 "vrava vrave vrau vramë vratë vranë", "vrak", "vrit vritni", "vrarë"),
     "heq": verb("heq heq heq heqim hiqni heqin", "hiqja hiqje hiqte hiqnim hiqnit hiqnin",
                 "hoqa hoqe hoqi hoqëm hoqët hoqën", "heqk", "hiq hiqni", "hequr"),
     "pjek": verb("pjek pjek pjek pjekim piqni pjekin", "piqja piqje piqte piqnim piqnit piqnin",
@@ -202,13 +203,19 @@ KNOWN = {
                    "humba humbe humbi humbëm humbët humbën", "humbk", "humb humbisni", "humbur"),
     "ndiej": verb("ndiej ndien ndien ndiejmë ndieni ndiejnë",
                   "ndieja ndieje ndiente ndienim ndienit ndienin",
-                  "ndjeva ndjeve ndjeu ndjemë ndjetë ndjenë", "ndjerk", "ndiej ndieni", "ndjerë"),
+                  "ndjeva ndjeve ndjeu ndjemë ndjetë ndjenë", "ndjek", "ndiej ndieni", "ndjerë"),
     "mbjell": verb("mbjell mbjell mbjell mbjellim mbillni mbjellin",
                    "mbillja mbillje mbillte mbillnim mbillnit mbillnin",
                    "mbolla mbolle mbolli mbollëm mbollët mbollën", "mbjellk", "mbill mbillni",
                    "mbjellë"),
     "fal": verb("fal fal fal falim falni falin", "falja falje falte falnim falnit falnin",
                 "fala fale fali falëm falët falën", "falk", "fal falni", "falur"),
+    # Audit: the source conjugates shuaj like a consonant stem (shuajim,
+    # shuajte); its aorist and participle stand.
+    "shuaj": verb("shuaj shuan shuan shuajmë shuani shuajnë",
+                  "shuaja shuaje shuante shuanim shuanit shuanin",
+                  "shuajta shuajte shuajti shuajtëm shuajtët shuajtën", "shuajtk", "shuaj shuani",
+                  "shuajtur"),
     # Audit: the source's paradigm of iki is built on a stem "iki-" (ikiim,
     # ikia, ikiur); the stem is ik-.
     "iki": verb("iki ikën ikën ikim ikni ikin", "ikja ikje ikte iknim iknit iknin",
@@ -218,9 +225,17 @@ KNOWN = {
 }
 
 # Source slips found in the audit: (lemma, tag) -> the right form.
-FIXES = {}
+FIXES = {
+    # The imperfect 3sg of the mediopassive ends in -ej, not in the 2sg's -esh.
+    ("bëhem", "V;3;SG;IND;IPFV"): "bëhej",
+    ("ngrihem", "V;3;SG;IND;IPFV"): "ngrihej",
+    ("udhëhiqem", "V;3;SG;IND;IPFV"): "udhëhiqej",
+    # The participle of a consonant stem ends in -ur, not in the -uar of -oj.
+    ("ngjitem", "V;V.PTCP"): "ngjitur",
+    ("vyshkem", "V;V.PTCP"): "vyshkur",
+}
 # Verbs whose KNOWN row replaces the source's paradigm (found in the audit).
-CORRECTED = {"iki"}
+CORRECTED = {"iki", "shuaj"}
 
 
 def source_cells(paradigms):
@@ -275,8 +290,10 @@ HEADER = """\
 # Rows: common verbs of other classes written from knowledge of the
 # language (flas, jam, dua, vij, marr, ...); then every cell of the UniMorph
 # Albanian paradigms that the rule does not reproduce.  Kept out of the
-# source: the paradigm of iki (built there on a stem "iki-": ikiim, ikia),
-# replaced by ours (ikim, ika, ikur).
+# source, replaced by ours: the paradigm of iki (built there on a stem
+# "iki-": ikiim, ikia) and the present and imperfect of shuaj (shuajim,
+# shuajte); five cells corrected (bëhem, ngrihem, udhëhiqem: the imperfect
+# 3sg in -ej; ngjitem, vyshkem: the participle in -ur).
 # Generated by tools/sqi_overrides.py.  Source: UniMorph Albanian (sqi),
 # CC BY-SA 3.0; the derived table is shared under the same licence.
 """
