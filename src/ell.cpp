@@ -20,6 +20,15 @@ bool is_vowel(char32_t c) {
   return script::one_of(c, U"αεηιουωάέήίόύώϊϋΐΰ");
 }
 
+bool is_letter(char32_t c) { return c >= 0x0386 && c <= 0x03CE && c != 0x0387; }
+
+bool has_letter(std::string_view text) {
+  for (char32_t c : utf8::code_points(text)) {
+    if (is_letter(c)) return true;
+  }
+  return false;
+}
+
 // The same letter without its stress mark.
 char32_t unstressed(char32_t c) {
   switch (c) {
@@ -104,9 +113,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
   const bool has_cells = row != table.end() && !row->second.empty();
-  // The ending is tested as written, and needs a stem before it: the bare
-  // "ω" is no verb.
-  const bool ending = word.ends_with(kEnding) && word.size() > kEnding.size();
+  // The ending is tested as written, and needs a stem with a letter before
+  // it: neither the bare "ω" nor "'ω" is a verb.
+  const bool ending = word.ends_with(kEnding) && has_letter(word.substr(0, word.size() - kEnding.size()));
   if (!has_cells && !ending) return std::unexpected(Error{});
   Verb verb{std::move(word), has_cells ? &row->second : &kNoCells, {}, Stem::kNone, false};
   if (ending) {

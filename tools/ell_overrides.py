@@ -86,7 +86,7 @@ def stem_type(stem):
 
 
 def rule(lemma, tag):
-    if not lemma.endswith("ω") or len(lemma) < 2:
+    if not lemma.endswith("ω") or not any("\u0386" <= c <= "\u03ce" for c in lemma[:-1]):
         return None
     stem = lemma[:-1]
     kind = stem_type(stem)
