@@ -37,7 +37,8 @@ import unicodedata
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "tools"))
-from common import Runner, cross_check, features, held_out, percent, unimorph, with_tables  # noqa: E402
+import common  # noqa: E402
+from common import Runner, features, unimorph  # noqa: E402
 
 OUT = ROOT / "data" / "ell" / "overrides.tsv"
 REL = "ell/overrides.tsv"
@@ -600,79 +601,75 @@ def write(paradigms):
 
 # ---- The check -------------------------------------------------------------
 
-def module_cell(result, tag):
-    if "error" in result:
+def module_cell(table, tag):
+    """The module's cell for `tag` in a result (common.table), None when the
+    module refused the lemma."""
+    if table is None:
         return None
     i = TAGS.index(tag)
     if i < 6:
-        return result["present_all"][i]
+        return table.present_all[i]
     if i < 12:
-        return result["imperfect"][i - 6]
+        return table.imperfect[i - 6]
     if i < 18:
-        return result["aorist"][i - 12]
+        return table.aorist[i - 12]
     if i < 20:
-        return result["imperative"][i - 18]
-    return result["gerund"]
+        return table.imperative[i - 18]
+    return table.gerund
 
 
-def score(results, cells, only_rule=False):
-    hit = total = 0
-    misses = []
-    for lemma, row in cells.items():
-        for tag, f in row.items():
-            if only_rule and rule(lemma, tag) is None:
-                continue
-            total += 1
-            got = module_cell(results[lemma], tag)
-            if got == f:
-                hit += 1
-            else:
-                misses.append(f"{lemma} {tag}: {got} != {f}")
-    return hit, total, misses
+def _score(lemma, table, paradigm, only_rule):
+    cells = source_cells({lemma: paradigm})[0].get(lemma, {})
+    tags = [t for t in cells if not only_rule or rule(lemma, t) is not None]
+    return sum(module_cell(table, t) == cells[t] for t in tags), len(tags)
+
+
+def score(lemma, table, paradigm):
+    """Every source cell of the lemma."""
+    return _score(lemma, table, paradigm, False)
+
+
+def score_rule_cells(lemma, table, paradigm):
+    """The source cells the rule fills: the present and the gerund of a verb
+    in -ω, what a verb outside the table gets."""
+    return _score(lemma, table, paradigm, True)
+
+
+def tables(kept):
+    return {REL: table_text(build_rows(target(kept)[0]), [])}
+
+
+def source(paradigms=None):
+    paradigms = paradigms or unimorph("ell")
+    src, _ = source_cells(paradigms)
+    return {lemma: paradigms[lemma] for lemma in sorted(src)}
+
+
+def figures(paradigms=None):
+    """The three figures of tools/accuracy.py; the cross-check is over the
+    cells the rule fills."""
+    figs = common.figures("ell", source(paradigms), tables, score)
+    figs["cross"] = common.cross_check("ell", source(paradigms), tables, score_rule_cells)
+    return figs
 
 
 def check(paradigms):
-    src, _ = source_cells(paradigms)
+    figs = figures(paradigms)
+    common.report("ell", figs)
+    print("  (the cross-check counts the cells the rule fills: the present and the gerund of "
+          "the held-out verbs in -ω)")
+    src = source(paradigms)
     runner = Runner()
-    results = runner.conjugate("ell", src)
-    hit, total, misses = score(results, src)
-    print(f"ell module: {percent(hit, total)} source cells over {len(src)} lemmas")
-    for m in misses[:10]:
-        print("  " + m)
-    empty = with_tables({REL: "# empty\n"})
-    try:
-        bare = Runner(empty).conjugate("ell", src)
-    finally:
-        import shutil
-        shutil.rmtree(empty, ignore_errors=True)
-    hit, total, _ = score(bare, src)
-    print(f"ell rules alone: {percent(hit, total)}")
-    hit, total, misses = score(bare, src, only_rule=True)
-    print(f"ell rules alone, over the cells the rule fills: {percent(hit, total)}")
-    for m in misses[:12]:
-        print("  " + m)
-
-    def write_tables(kept):
-        cells, _ = target(kept)
-        return {REL: table_text(build_rows(cells), [])}
-
-    def score_one(lemma, attributes, paradigm):
-        cells = source_cells({lemma: paradigm})[0].get(lemma, {})
-        h, t, m = score({lemma: attributes}, {lemma: cells}, only_rule=True)
-        for x in m:
-            print("  held out: " + x)
-        return h, t
-
-    held = {l: p for l, p in paradigms.items() if l in src}
-    agree, total, n = cross_check("ell", held, write_tables, score_one)
-    print(f"ell cross-check ({n} held-out lemmas, the cells the rule fills): "
-          f"{percent(agree, total)}")
-    # The model must agree with the module on every table lemma.
     rows = build_rows(target(paradigms)[0])
     names = sorted(set(rows) | set(src) | OUT_OF_TABLE)
-    everything = runner.conjugate("ell", names)
-    disagree = sum(module_cell(everything[l], t) != form(l, t, rows) for l in names for t in TAGS
-                   if "error" not in everything[l])
+    results = runner.conjugate("ell", names)
+    misses = [f"{l} {t}: {module_cell(common.table(results[l]), t)} != {f}"
+              for l in src for t, f in source_cells({l: src[l]})[0].get(l, {}).items()
+              if module_cell(common.table(results[l]), t) != f]
+    for m in misses[:10]:
+        print("  differs from the source on purpose: " + m)
+    disagree = sum(module_cell(common.table(results[l]), t) != form(l, t, rows)
+                   for l in names for t in TAGS if "error" not in results[l])
     print(f"ell: model and module disagree on {disagree} cells")
 
 

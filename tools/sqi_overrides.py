@@ -26,13 +26,14 @@ the cells its rule fills (the -oj verbs).
 """
 
 import argparse
+import collections
 import pathlib
-import shutil
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "tools"))
-from common import Runner, cross_check, features, percent, unimorph, with_tables  # noqa: E402
+import common  # noqa: E402
+from common import Runner, features, unimorph  # noqa: E402
 
 OUT = ROOT / "data" / "sqi" / "overrides.tsv"
 REL = "sqi/overrides.tsv"
@@ -321,77 +322,71 @@ def write(paradigms):
 FIELDS = ["present_all", "imperfect", "aorist", "admirative"]
 
 
-def module_cell(result, tag):
-    """The module's cell for a tag, or False for a tag the table does not
-    show (the admirative imperfect answers Verb::form only)."""
+def module_cell(table, tag):
+    """The module's cell for a tag in a result (common.table), None when the
+    module refused the lemma, False for a tag the table does not show (the
+    admirative imperfect answers Verb::form only)."""
     i = TAGS.index(tag)
     if 24 <= i < 30:
         return False
-    if "error" in result:
+    if table is None:
         return None
     if i < 24:
-        return result[FIELDS[i // 6]][i % 6]
+        return getattr(table, FIELDS[i // 6])[i % 6]
     if i < 32:
-        return result["imperative"][i - 30]
-    return result["participle"]
+        return table.imperative[i - 30]
+    return table.participle
 
 
-def score(results, cells, only_rule=False):
-    hit = total = 0
-    misses = []
-    for lemma, row in cells.items():
-        for tag, f in row.items():
-            if only_rule and rule(lemma, tag) is None:
-                continue
-            got = module_cell(results[lemma], tag)
-            if got is False:
-                continue
-            total += 1
-            if got == f:
-                hit += 1
-            else:
-                misses.append(f"{lemma} {tag}: {got} != {f}")
-    return hit, total, misses
+def _score(lemma, table, paradigm, only_rule):
+    cells = source_cells({lemma: paradigm}).get(lemma, {})
+    tags = [t for t in cells if module_cell(None, t) is not False
+            and (not only_rule or rule(lemma, t) is not None)]
+    return sum(module_cell(table, t) == cells[t] for t in tags), len(tags)
+
+
+def score(lemma, table, paradigm):
+    """Every source cell of the lemma that the table shows."""
+    return _score(lemma, table, paradigm, False)
+
+
+def score_rule_cells(lemma, table, paradigm):
+    """The source cells the -oj rule fills: what a verb outside the table gets."""
+    return _score(lemma, table, paradigm, True)
+
+
+def tables(kept):
+    return {REL: table_text(build_rows(target(kept)[0]))}
+
+
+def source(paradigms=None):
+    paradigms = paradigms or unimorph("sqi")
+    return dict(sorted(paradigms.items()))
+
+
+def figures(paradigms=None):
+    """The three figures of tools/accuracy.py; the cross-check is over the
+    cells the rule fills."""
+    figs = common.figures("sqi", source(paradigms), tables, score)
+    figs["cross"] = common.cross_check("sqi", source(paradigms), tables, score_rule_cells)
+    return figs
 
 
 def check(paradigms):
+    figs = figures(paradigms)
+    common.report("sqi", figs)
+    print("  (the cross-check counts the cells the -oj rule fills)")
     src = source_cells(paradigms)
-    runner = Runner()
-    results = runner.conjugate("sqi", src)
-    hit, total, misses = score(results, src)
-    print(f"sqi module: {percent(hit, total)} source cells over {len(src)} lemmas")
-    for m in misses[:10]:
-        print("  " + m)
-    empty = with_tables({REL: "# empty\n"})
-    try:
-        bare = Runner(empty).conjugate("sqi", src)
-    finally:
-        shutil.rmtree(empty, ignore_errors=True)
-    hit, total, _ = score(bare, src)
-    print(f"sqi rules alone: {percent(hit, total)}")
-    hit, total, misses = score(bare, src, only_rule=True)
-    print(f"sqi rules alone, over the cells the rule fills: {percent(hit, total)}")
-    for m in misses[:12]:
-        print("  " + m)
-
-    def write_tables(kept):
-        return {REL: table_text(build_rows(target(kept)[0]))}
-
-    def score_one(lemma, attributes, paradigm):
-        cells = source_cells({lemma: paradigm}).get(lemma, {})
-        h, t, m = score({lemma: attributes}, {lemma: cells}, only_rule=True)
-        for x in m[:5]:
-            print("  held out: " + x)
-        return h, t
-
-    agree, total, n = cross_check("sqi", paradigms, write_tables, score_one)
-    print(f"sqi cross-check ({n} held-out lemmas, the cells the rule fills): "
-          f"{percent(agree, total)}")
     rows = build_rows(target(paradigms)[0])
     names = sorted(set(rows) | set(src) | {"punoj"})
-    everything = runner.conjugate("sqi", names)
-    disagree = sum(module_cell(everything[l], t) not in (False, form(l, t, rows))
-                   for l in names for t in TAGS if "error" not in everything[l])
+    results = Runner().conjugate("sqi", names)
+    differ = collections.Counter(
+        l for l in src for t, f in src[l].items()
+        if module_cell(common.table(results[l]), t) not in (False, f))
+    print("  differs from the source on purpose (audit): "
+          + ", ".join(f"{l} {n} cells" for l, n in sorted(differ.items())))
+    disagree = sum(module_cell(common.table(results[l]), t) not in (False, form(l, t, rows))
+                   for l in names for t in TAGS if "error" not in results[l])
     print(f"sqi: model and module disagree on {disagree} cells")
 
 
