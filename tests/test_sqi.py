@@ -100,6 +100,35 @@ def test_repr_and_attributes():
         "participle"]
 
 
+def _tool():
+    path = ROOT / "tools" / f"{CODE}_overrides.py"
+    spec = importlib.util.spec_from_file_location(f"{CODE}_overrides", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def test_generator_model_agrees_with_module():
+    # The generator keeps only the cells where its model of the rules
+    # differs from the wanted form: a model that drifted from the module
+    # would keep the wrong cells.
+    tool = _tool()
+    if not (tool.common.sources_dir() / f"{CODE}.tsv").exists():
+        pytest.skip("no UniMorph source")
+    paradigms = tool.unimorph(CODE)
+    rows = tool.build_rows(tool.target(paradigms)[0])
+    src = tool.source(paradigms)
+    wrong = []
+    for lemma in sorted(set(rows) | set(src) | {"punoj"}):
+        r = conj(lemma)
+        table = type("T", (), {n: getattr(r, n) for n in dir(r) if not n.startswith("_")})
+        for tag in tool.TAGS:
+            got = tool.module_cell(table, tag)
+            if got is not False and got != tool.form(lemma, tag, rows):
+                wrong.append((lemma, tag, got))
+    assert wrong == []
+
+
 def test_header_examples_and_tags():
     text = (ROOT / "src" / f"{CODE}.hpp").read_text(encoding="utf-8")
     examples = re.findall(r'^//   (zelvo\.conjugate\(.*\)\S*) -> "(.*)"$', text, re.M)
