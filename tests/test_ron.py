@@ -1,0 +1,191 @@
+"""Romanian: classes and their presents, the perfect base, the lexicon rows,
+the analytic rows and the input the conjugator accepts."""
+
+import pathlib
+import re
+
+import pytest
+
+import zelvo
+
+BENCH_VERBS = ["lucra", "vorbi", "fi", "merge", "face", "dormi", "hotărî", "vedea"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "ron")
+
+
+def test_lucra_whole_table():
+    r = conj("lucra")
+    assert r.infinitive == "lucra"
+    assert r.gerund == "lucrând"
+    assert r.participle == "lucrat"
+    assert r.imperative == ["lucrează", "lucrați"]
+    assert r.present == ["lucrez", "lucrezi", "lucrează", "lucrăm", "lucrați", "lucrează"]
+    assert r.imperfect == ["lucram", "lucrai", "lucra", "lucram", "lucrați", "lucrau"]
+    assert r.simple_perfect == ["lucrai", "lucrași", "lucră", "lucrarăm", "lucrarăți", "lucrară"]
+    assert r.pluperfect == ["lucrasem", "lucraseși", "lucrase", "lucraserăm", "lucraserăți",
+                            "lucraseră"]
+    assert r.subjunctive == ["lucrez", "lucrezi", "lucreze", "lucrăm", "lucrați", "lucreze"]
+    assert r.perfect_compus == ["am lucrat", "ai lucrat", "a lucrat", "am lucrat", "ați lucrat",
+                                "au lucrat"]
+    assert r.viitor == ["voi lucra", "vei lucra", "va lucra", "vom lucra", "veți lucra",
+                        "vor lucra"]
+    assert r.conditional_prezent == ["aș lucra", "ai lucra", "ar lucra", "am lucra", "ați lucra",
+                                     "ar lucra"]
+    assert r.subjunctive_perfect == ["fi lucrat"] * 6
+    assert r.conditional_perfect == ["aș fi lucrat", "ai fi lucrat", "ar fi lucrat",
+                                     "am fi lucrat", "ați fi lucrat", "ar fi lucrat"]
+    assert r.viitor_anterior == ["voi fi lucrat", "vei fi lucrat", "va fi lucrat",
+                                 "vom fi lucrat", "veți fi lucrat", "vor fi lucrat"]
+
+
+@pytest.mark.parametrize("text", ["a lucra", "A Lucra", "  a lucra  ", "a  lucra", "LUCRA"])
+def test_particle_and_case(text):
+    r = conj(text)
+    assert repr(r) == 'RomanianConjugation("lucra")'
+    assert r.present == conj("lucra").present
+    assert r.simple_perfect == conj("lucra").simple_perfect
+
+
+@pytest.mark.parametrize(
+    "word,attr,expected",
+    [
+        # The default class of each ending, and listed classes.
+        ("parca", "present", ["parchez", "parchezi", "parchează", "parcăm", "parcați",
+                              "parchează"]),
+        ("gusta", "present", ["gust", "guști", "gustă", "gustăm", "gustați", "gustă"]),
+        ("dormi", "present", ["dorm", "dormi", "doarme", "dormim", "dormiți", "dorm"]),
+        ("dormi", "subjunctive", ["dorm", "dormi", "doarmă", "dormim", "dormiți", "doarmă"]),
+        ("vorbi", "present", ["vorbesc", "vorbești", "vorbește", "vorbim", "vorbiți", "vorbesc"]),
+        ("vorbi", "imperfect", ["vorbeam", "vorbeai", "vorbea", "vorbeam", "vorbeați",
+                                "vorbeau"]),
+        ("vorbi", "simple_perfect", ["vorbii", "vorbiși", "vorbi", "vorbirăm", "vorbirăți",
+                                     "vorbiră"]),
+        ("vorbi", "subjunctive", ["vorbesc", "vorbești", "vorbească", "vorbim", "vorbiți",
+                                  "vorbească"]),
+        ("vorbi", "gerund", "vorbind"),
+        ("hotărî", "present", ["hotărăsc", "hotărăști", "hotărăște", "hotărâm", "hotărâți",
+                               "hotărăsc"]),
+        ("hotărî", "imperfect", ["hotăram", "hotărai", "hotăra", "hotăram", "hotărați",
+                                 "hotărau"]),
+        ("hotărî", "participle", "hotărât"),
+        ("hotărî", "simple_perfect", ["hotărâi", "hotărâși", "hotărî", "hotărârăm",
+                                      "hotărârăți", "hotărâră"]),
+        ("hotărî", "subjunctive", ["hotărăsc", "hotărăști", "hotărască", "hotărâm", "hotărâți",
+                                   "hotărască"]),
+        ("merge", "present", ["merg", "mergi", "merge", "mergem", "mergeți", "merg"]),
+        ("merge", "imperfect", ["mergeam", "mergeai", "mergea", "mergeam", "mergeați",
+                                "mergeau"]),
+        ("merge", "gerund", "mergând"),
+        # Imperfect after a vowel stem: locuia, pustia.
+        ("locui", "imperfect", ["locuiam", "locuiai", "locuia", "locuiam", "locuiați",
+                                "locuiau"]),
+    ],
+)
+def test_rules(word, attr, expected):
+    assert getattr(conj(word), attr) == expected
+
+
+@pytest.mark.parametrize(
+    "word,attr,expected",
+    [
+        ("fi", "present", ["sunt", "ești", "e", "suntem", "sunteți", "sunt"]),
+        ("fi", "imperfect", ["eram", "erai", "era", "eram", "erați", "erau"]),
+        ("fi", "simple_perfect", ["fui", "fuși", "fu", "furăm", "furăți", "fură"]),
+        ("fi", "pluperfect", ["fusesem", "fuseseși", "fusese", "fuseserăm", "fuseserăți",
+                              "fuseseră"]),
+        ("fi", "subjunctive", ["fiu", "fii", "fie", "fim", "fiți", "fie"]),
+        ("fi", "imperative", ["fii", "fiți"]),
+        ("fi", "perfect_compus", ["am fost", "ai fost", "a fost", "am fost", "ați fost",
+                                  "au fost"]),
+        ("fi", "gerund", "fiind"),
+        # trage: present, subjunctive and imperative by the rules of -e,
+        # the rest from its row.
+        ("trage", "present", ["trag", "tragi", "trage", "tragem", "trageți", "trag"]),
+        ("trage", "subjunctive", ["trag", "tragi", "tragă", "tragem", "trageți", "tragă"]),
+        ("trage", "imperative", ["trage", "trageți"]),
+        ("trage", "participle", "tras"),
+        ("trage", "gerund", "trăgând"),
+        ("trage", "imperfect", ["trăgeam", "trăgeai", "trăgea", "trăgeam", "trăgeați",
+                                "trăgeau"]),
+        ("trage", "simple_perfect", ["trăsei", "trăseși", "trase", "traserăm", "traserăți",
+                                     "traseră"]),
+        ("trage", "pluperfect", ["trăsesem", "trăseseși", "trăsese", "trăseserăm",
+                                 "trăseserăți", "trăseseră"]),
+        # A vowel group at the start of the word is not raised.
+        ("arde", "simple_perfect", ["arsei", "arseși", "arse", "arserăm", "arserăți",
+                                    "arseră"]),
+        ("merge", "participle", "mers"),
+        ("merge", "simple_perfect", ["mersei", "merseși", "merse", "merserăm", "merserăți",
+                                     "merseră"]),
+        ("merge", "pluperfect", ["mersesem", "merseseși", "mersese", "merseserăm",
+                                 "merseserăți", "merseseră"]),
+        ("face", "imperative", ["fă", "faceți"]),
+        ("coborî", "present", ["cobor", "cobori", "coboară", "coborâm", "coborâți", "coboară"]),
+        ("coborî", "simple_perfect", ["coborâi", "coborâși", "coborî", "coborârăm",
+                                      "coborârăți", "coborâră"]),
+        ("coborî", "imperfect", ["coboram", "coborai", "cobora", "coboram", "coborați",
+                                 "coborau"]),
+        ("veghea", "simple_perfect", ["vegheai", "vegheași", "veghe", "veghearăm",
+                                      "veghearăți", "vegheară"]),
+        ("veghea", "present", ["veghez", "veghezi", "veghează", "veghem", "vegheați",
+                               "veghează"]),
+        ("studia", "simple_perfect", ["studiai", "studiași", "studie", "studiarăm",
+                                      "studiarăți", "studiară"]),
+        ("studia", "present", ["studiez", "studiezi", "studiază", "studiem", "studiați",
+                               "studiază"]),
+        ("copia", "simple_perfect", ["copiai", "copiași", "copie", "copiarăm", "copiarăți",
+                                     "copiară"]),
+        ("tăia", "simple_perfect", ["tăiai", "tăiași", "tăie", "tăiarăm", "tăiarăți",
+                                    "tăiară"]),
+    ],
+)
+def test_lexicon_rows(word, attr, expected):
+    assert getattr(conj(word), attr) == expected
+
+
+@pytest.mark.parametrize("word", ["a", "A", "a a", "a "])
+def test_single_letter_a(word):
+    r = conj(word)
+    assert r.infinitive == "a"
+    assert all(isinstance(c, str) for c in r.present + r.simple_perfect + r.subjunctive)
+
+
+@pytest.mark.parametrize("text,same_as", [
+    ("şti", "ști"), ("ţine", "ține"), ("ȘTI", "ști"),
+    ("s\u0326ti", "ști"), ("ta\u0306ia", "tăia"), ("hota\u0306ri\u0302", "hotărî"),
+])
+def test_romanian_letters_folded(text, same_as):
+    assert conj(text).present == conj(same_as).present
+    assert conj(text).infinitive == same_as
+
+
+@pytest.mark.parametrize(
+    "word",
+    ["lucra2", "l'ua", "lucra bine", "vorbo", "", "   ", "e", "ea", "a e", "A EA",
+     "lucrà", "работать", "x\u0306a", "lucra\u200b", "-"],
+)
+def test_refused(word):
+    with pytest.raises(ValueError, match="^not a Romanian infinitive$"):
+        conj(word)
+
+
+def test_every_cell_a_string():
+    for word in ["lucra", "-a", "i", "î", "xe", "bea", "ii", "ăî"]:
+        r = conj(word)
+        for name in vars(type(r)):
+            if name.startswith("_"):
+                continue
+            value = getattr(r, name)
+            for cell in value if isinstance(value, list) else [value]:
+                assert isinstance(cell, str)
+
+
+def test_header_examples():
+    text = (pathlib.Path(__file__).resolve().parent.parent / "src" / "ron.hpp").read_text(
+        encoding="utf-8")
+    examples = re.findall(r'^//   (zelvo\.conjugate\(.*\)\S*) -> "(.*)"$', text, re.M)
+    assert examples
+    for call, expected in examples:
+        assert eval(call, {"zelvo": zelvo}) == expected
