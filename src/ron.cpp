@@ -62,6 +62,52 @@ std::optional<std::string> normalise(std::string_view text) {
   return out;
 }
 
+// The stem with the oa of its last syllable closed to o (scoate: scoteam,
+// cunoaște: cunosc, întoarce: întors).
+std::string close_oa(std::string_view s) {
+  const std::size_t at = s.rfind("oa");
+  if (at == std::string_view::npos) return std::string(s);
+  for (char32_t c : utf8::code_points(s.substr(at + 2))) {
+    if (is_vowel(c)) return std::string(s);
+  }
+  return concat(s.substr(0, at), "o", s.substr(at + 2));
+}
+
+// The -e stems whose participle is in -s: prinde prins, trage tras, duce
+// dus, zice zis, pune pus, merge mers, întoarce întors, scrie scris.
+constexpr std::string_view kSigmatic[] = {"nd", "ng", "rg", "lg", "rc", "ag",
+                                          "ug", "uc", "ic", "id", "un", "ri"};
+
+std::optional<std::string> sigmatic(std::string_view s) {
+  for (std::string_view end : kSigmatic) {
+    if (!s.ends_with(end)) continue;
+    return concat(close_oa(end == "ri" ? s : s.substr(0, s.size() - 1)), "s");
+  }
+  return std::nullopt;
+}
+
+// The last e or o of a stem opened to ea or oa, as diphthongize does; with
+// `e_too` false only o opens (before an ending in -e: doarme, but plece).
+std::string open_vowel(std::string_view stem, bool e_too) {
+  std::size_t end = stem.size();
+  while (end > 0) {
+    const utf8::Decoded d = utf8::decode_before(stem, end);
+    if (d.code_point == U'e') {
+      // An e after i stays: șuieră, cutreieră.
+      if (!e_too || (end >= 2 && stem[end - 2] == 'i')) break;
+      return concat(stem.substr(0, end), "a", stem.substr(end));
+    }
+    if (d.code_point == U'o') return concat(stem.substr(0, end), "a", stem.substr(end));
+    if (script::one_of(d.code_point, U"aăâîiu")) break;
+    end -= d.length;
+  }
+  return std::string(stem);
+}
+
+bool ends_in_vowel(std::string_view s, std::u32string_view vowels) {
+  return !s.empty() && script::one_of(utf8::last_code_point(s), vowels);
+}
+
 // Every base a table needs, each computed once.
 struct Bases {
   const Verb& verb;
@@ -69,23 +115,49 @@ struct Bases {
   std::string t;       // the stem with h after c or g, before e and i (parchez)
   std::string pal;     // palatalize(s)
   std::string dip;     // diphthongize(s)
+  std::string dip_e;   // the same before an ending in -e: only o opens
+  bool after_vowel;    // the stem ends in a vowel other than i, î
+  // The -e class: 1sg and 3pl, 2sg, subjunctive 3rd (pun pui pună, scriu
+  // scrii scrie, cunosc cunoști cunoască).
+  std::string e1, e2, e_sub;
 
   explicit Bases(const Verb& v)
       : verb(v),
         s(v.stem()),
         t(s.ends_with('c') || s.ends_with('g') ? concat(s, "h") : std::string(s)),
         pal(palatalize(s)),
-        dip(diphthongize(s)) {}
+        dip(diphthongize(s)),
+        dip_e(open_vowel(s, false)),
+        after_vowel(ends_in_vowel(s, U"aăâeou")) {
+    if (v.klass != Class::E && v.klass != Class::Ea) return;
+    e1 = std::string(s);
+    e2 = concat(pal, "i");
+    e_sub = concat(dip, "ă");
+    if (s.size() >= 2 && s.back() == 'n' && ends_in_vowel(s.substr(0, s.size() - 1), U"aăâeiîou")) {
+      e2 = concat(s.substr(0, s.size() - 1), "i");
+    }
+    if (ends_in_vowel(s, U"aăâeiîou")) {
+      e1 = concat(s, "u");
+      e_sub = concat(s, "e");
+    }
+    if (s.ends_with("șt")) {
+      const std::string_view head = s.substr(0, s.size() - std::string_view("șt").size());
+      e1 = concat(close_oa(head), "sc");
+      e_sub = concat(head, "scă");
+    }
+  }
 
   std::string present(std::size_t slot) const {
-    if (auto cell = verb.row.get(static_cast<Row::Field>(Row::Prs1sg + slot))) {
-      return std::string(*cell);
+    if (auto cell = verb.cell(static_cast<Row::Field>(Row::Prs1sg + slot))) {
+      return std::move(*cell);
     }
     switch (verb.klass) {
       case Class::AEz: {
         static constexpr Six kEnd = {"ez", "ezi", "ează", "", "ați", "ează"};
         if (slot == 3) return first_plural_a();
         if (slot == 4) return concat(s, kEnd[slot]);
+        // After i the ending is -ază: studiază, copiază.
+        if ((slot == 2 || slot == 5) && s.ends_with('i')) return concat(s, "ază");
         return concat(t, kEnd[slot]);
       }
       case Class::ABare:
@@ -99,20 +171,22 @@ struct Bases {
       case Class::Ea:
       case Class::E:
         switch (slot) {
-          case 1: return concat(pal, "i");
+          case 1: return e2;
           case 2: return concat(s, "e");
           case 3: return concat(s, "em");
           case 4: return concat(s, "eți");
-          default: return std::string(s);
+          default: return e1;
         }
       case Class::IEsc: {
+        // After a vowel the suffix is -iesc: locuiesc, trăiesc.
         static constexpr Six kEnd = {"esc", "ești", "ește", "im", "iți", "esc"};
-        return concat(s, kEnd[slot]);
+        static constexpr Six kEndI = {"iesc", "iești", "iește", "im", "iți", "iesc"};
+        return concat(s, after_vowel ? kEndI[slot] : kEnd[slot]);
       }
       case Class::IBare:
         switch (slot) {
           case 1: return concat(pal, "i");
-          case 2: return concat(dip, "e");
+          case 2: return concat(dip_e, "e");
           case 3: return concat(s, "im");
           case 4: return concat(s, "iți");
           default: return std::string(s);
@@ -140,11 +214,13 @@ struct Bases {
   }
 
   std::string subjunctive3() const {
-    if (auto cell = verb.row.get(Row::Sbjv3)) return std::string(*cell);
+    if (auto cell = verb.cell(Row::Sbjv3)) return std::move(*cell);
     switch (verb.klass) {
       case Class::AEz: return concat(t, "eze");
-      case Class::ABare: return concat(dip, "e");
-      case Class::IEsc: return concat(s, "ească");
+      case Class::ABare: return concat(dip_e, "e");
+      case Class::E:
+      case Class::Ea: return e_sub;
+      case Class::IEsc: return concat(s, after_vowel ? "iască" : "ească");
       case Class::IhAsc: return concat(s, "ască");
       default: return concat(dip, "ă");
     }
@@ -152,7 +228,7 @@ struct Bases {
 
   // The imperfect before -m, -i, -, -m, -ți, -u (lucra, mergea, cobora).
   std::string imperfect_base() const {
-    if (auto cell = verb.row.get(Row::Ipfv1sg)) {
+    if (auto cell = verb.cell(Row::Ipfv1sg)) {
       std::string_view b = *cell;
       if (b.ends_with('m')) b.remove_suffix(1);
       return std::string(b);
@@ -166,7 +242,9 @@ struct Bases {
       case Ending::E:
       case Ending::I: {
         const char32_t last = utf8::last_code_point(s);
-        if (s.empty() || !script::one_of(last, U"aeiouăâî")) return concat(s, "ea");
+        if (s.empty() || !script::one_of(last, U"aeiouăâî")) {
+          return concat(verb.ending == Ending::E ? close_oa(s) : std::string(s), "ea");
+        }
         while (inf.ends_with('e')) inf.remove_suffix(1);
         if (inf.ends_with("ii")) inf.remove_suffix(1);
         return concat(inf, "a");
@@ -241,18 +319,7 @@ std::string palatalize(std::string_view stem) {
   }
 }
 
-std::string diphthongize(std::string_view stem) {
-  std::size_t end = stem.size();
-  while (end > 0) {
-    const utf8::Decoded d = utf8::decode_before(stem, end);
-    if (d.code_point == U'e' || d.code_point == U'o') {
-      return concat(stem.substr(0, end), "a", stem.substr(end));
-    }
-    if (script::one_of(d.code_point, U"aăâîiu")) break;
-    end -= d.length;
-  }
-  return std::string(stem);
-}
+std::string diphthongize(std::string_view stem) { return open_vowel(stem, true); }
 
 std::string Verb::reduce(std::string_view base) {
   if (!base.ends_with("se")) return std::string(base);
@@ -284,6 +351,76 @@ std::string Verb::reduce(std::string_view base) {
 }
 
 // ---- Analysis ------------------------------------------------------------------
+
+namespace {
+
+// Endings of -a verbs that mostly conjugate without -ez: aplica, pleca,
+// nega, cânta, ajuta, agăța, admira, jura, schimba, afla, acuza, inunda,
+// declara, șuiera.
+constexpr std::string_view kBareA[] = {"ica", "eca", "ega", "ânta", "uta", "ăța", "ira",
+                                       "ura", "mba", "fla", "uza", "unda", "ara", "iera"};
+
+// Verbal prefixes, longest first (a compound of a listed verb conjugates
+// like it: propune like pune, adormi like dormi).
+constexpr std::string_view kPrefixes[] = {
+    "contra", "supra", "trans", "inter", "între", "stră", "răs", "răz", "des", "dez",
+    "dis",    "com",   "con",   "pre",   "pro",   "per",  "sub", "sur", "ab",  "ad",
+    "de",     "ex",    "în",    "îm",    "ne",    "re",   "a"};
+
+// Bases whose compounds go their own way (presta, consta are not sta).
+constexpr std::string_view kNotInherited[] = {"sta"};
+
+struct Base {
+  std::size_t prefix_size;
+  const Row* row;
+  std::optional<Class> klass;
+};
+
+// The listed verb a word is built on with one or two prefixes.
+std::optional<Base> base_of(std::string_view word) {
+  const auto& listed = classes();
+  const auto& lexicon = rows();
+  auto lookup = [&](std::size_t at) -> std::optional<Base> {
+    const std::string_view rest = word.substr(at);
+    if (utf8::length(rest) < 3) return std::nullopt;
+    for (std::string_view no : kNotInherited) {
+      if (rest == no) return std::nullopt;
+    }
+    const auto c = listed.find(rest);
+    const auto r = lexicon.find(rest);
+    if (c == listed.end() && r == lexicon.end()) return std::nullopt;
+    return Base{at, r == lexicon.end() ? nullptr : &r->second,
+                c == listed.end() ? std::nullopt : std::optional<Class>(c->second)};
+  };
+  for (std::string_view p : kPrefixes) {
+    if (!word.starts_with(p)) continue;
+    if (std::optional<Base> b = lookup(p.size())) return b;
+  }
+  for (std::string_view p : kPrefixes) {
+    if (!word.starts_with(p)) continue;
+    const std::string_view rest = word.substr(p.size());
+    for (std::string_view q : kPrefixes) {
+      if (!rest.starts_with(q)) continue;
+      if (std::optional<Base> b = lookup(p.size() + q.size())) return b;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Class guess_class(std::string_view word) {
+  if (word.size() >= 2 && word.ends_with("ea")) return Class::Ea;
+  if (word.ends_with('a')) {
+    for (std::string_view end : kBareA) {
+      if (word.ends_with(end)) return Class::ABare;
+    }
+    return Class::AEz;
+  }
+  if (word.ends_with('e')) return Class::E;
+  if (word.ends_with('i')) return Class::IEsc;
+  return Class::IhAsc;
+}
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::optional<std::string> normal = normalise(unicode::trim(text));
@@ -317,14 +454,33 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     return std::unexpected(Error{});
   }
   const auto& listed = classes();
-  if (auto it = listed.find(word); it != listed.end()) {
-    verb.klass = it->second;
+  const auto& lexicon = rows();
+  const auto class_it = listed.find(word);
+  const auto row_it = lexicon.find(word);
+  if (class_it != listed.end()) {
+    verb.klass = class_it->second;
     verb.listed_class = true;
   }
-  const auto& lexicon = rows();
-  if (auto it = lexicon.find(word); it != lexicon.end()) verb.row = it->second;
+  if (row_it != lexicon.end()) {
+    verb.row = row_it->second;
+    if (class_it == listed.end()) verb.klass = guess_class(word);
+  } else if (class_it == listed.end()) {
+    if (std::optional<Base> base = base_of(word)) {
+      verb.prefix_size = base->prefix_size;
+      if (base->row) verb.row = *base->row;
+      verb.klass = base->klass ? *base->klass : guess_class(word.substr(base->prefix_size));
+    } else {
+      verb.klass = guess_class(word);
+    }
+  }
   verb.infinitive = std::string(word);
   return verb;
+}
+
+std::optional<std::string> Verb::cell(Row::Field field) const {
+  const std::string_view value = row.cells[field];
+  if (value.empty()) return std::nullopt;
+  return concat(std::string_view(infinitive).substr(0, prefix_size), value);
 }
 
 std::string_view Verb::stem() const {
@@ -356,9 +512,12 @@ struct Perfect {
       case 0: return concat(reduced, "i");
       case 1: return concat(reduced, "și");
       case 2:
-        if (auto cell = v.row.get(Row::Pfv3sg)) return std::string(*cell);
+        if (auto cell = v.cell(Row::Pfv3sg)) return std::move(*cell);
         if (v.ending == Ending::Ih) return v.infinitive;
-        if (v.ending == Ending::A) return concat(drop_chars(base, 1), "ă");
+        // studia studie, tăia tăie; lucra lucră.
+        if (v.ending == Ending::A) {
+          return concat(drop_chars(base, 1), base.ends_with("ia") ? "e" : "ă");
+        }
         return base;
       case 3: return concat(base, "răm");
       case 4: return concat(base, "răți");
@@ -375,8 +534,8 @@ struct Perfect {
 
 std::string perfect_base_from(const Verb& v, std::string_view pp) {
   std::string x;
-  if (auto cell = v.row.get(Row::Pfv3sg)) {
-    x = std::string(*cell);
+  if (auto cell = v.cell(Row::Pfv3sg)) {
+    x = std::move(*cell);
   } else if (pp.empty() || !pp.ends_with('t')) {
     x = concat(pp, "e");  // mers -> merse
   } else if (v.ending == Ending::A) {
@@ -409,23 +568,34 @@ std::string Verb::present(Person person, Number number) const {
 }
 
 std::string Verb::participle() const {
-  if (auto cell = row.get(Row::Ptcp)) return std::string(*cell);
+  if (auto form = cell(Row::Ptcp)) return std::move(*form);
   const std::string_view s = stem();
   switch (ending) {
     case Ending::A:
     case Ending::I: return concat(infinitive, "t");
-    case Ending::Ea:
-    case Ending::E: return concat(s, "ut");
+    case Ending::E:
+      if (s.ends_with("șt")) return concat(close_oa(s.substr(0, s.size() - std::string_view("șt").size())), "scut");
+      if (std::optional<std::string> pp = sigmatic(s)) return std::move(*pp);
+      return concat(s, "ut");
+    case Ending::Ea: return concat(s, "ut");
     case Ending::Ih: return concat(s, "ât");
   }
   return concat(infinitive, "t");
 }
 
 std::string Verb::gerund() const {
-  if (auto cell = row.get(Row::Ger)) return std::string(*cell);
+  if (auto form = cell(Row::Ger)) return std::move(*form);
   if (ending == Ending::I) return concat(infinitive, "nd");
   const std::string_view s = stem();
-  return concat(s, s.ends_with('i') ? "ind" : "ând");
+  if (s.ends_with('i')) {
+    // tăind after a vowel, studiind after a consonant.
+    const std::string_view head = s.substr(0, s.size() - 1);
+    return concat(s, ends_in_vowel(head, U"aăâeiîou") ? "nd" : "ind");
+  }
+  if (ending != Ending::E) return concat(s, "ând");
+  if (s.ends_with('d')) return concat(s.substr(0, s.size() - 1), "zând");  // aprinzând
+  if (s.ends_with("șt")) return concat(close_oa(s.substr(0, s.size() - std::string_view("șt").size())), "scând");
+  return concat(close_oa(s), "ând");
 }
 
 std::string Verb::perfect_base() const { return perfect_base_from(*this, participle()); }
@@ -449,8 +619,8 @@ Table Table::build(const Verb& verb) {
   for (std::size_t i = 0; i < 6; ++i) t.present[i] = b.present(i);
   if (verb.infinitive == "fi") {
     t.imperative = {"fii", "fiți"};
-  } else if (auto cell = verb.row.get(Row::Imp2sg)) {
-    t.imperative = {std::string(*cell), t.present[4]};
+  } else if (auto cell = verb.cell(Row::Imp2sg)) {
+    t.imperative = {std::move(*cell), t.present[4]};
   } else {
     t.imperative = {t.present[2], t.present[4]};
   }

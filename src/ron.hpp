@@ -67,6 +67,11 @@ const std::unordered_map<std::string_view, Class>& classes();
 // The class a label of the class list names, or none.
 std::optional<Class> class_of_label(std::string_view label);
 
+// The class of a word without a class row: the default of its ending (a-ez,
+// ea, e, i-esc, ih-asc), but a-bare for the -a endings that mostly go
+// without -ez (aplica, cânta, jura).
+Class guess_class(std::string_view word);
+
 // The stem before a 2sg -i: a final st, s, d, t turns into șt, ș, z, ț
 // (gust -> gușt, cad -> caz).
 std::string palatalize(std::string_view stem);
@@ -80,11 +85,17 @@ struct Verb {
   Ending ending = Ending::A;
   Class klass = Class::AEz;
   bool listed_class = false;  // the class list names the class
+  // A word in neither table built on a listed verb (propune on pune): the
+  // bytes of its prefixes; the row and class are the base's, and each row
+  // cell takes the prefix.
+  std::size_t prefix_size = 0;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
   // The stem: the infinitive without its ending.
   std::string_view stem() const;
+  // A cell of the row, with the prefix of a compound; none when empty.
+  std::optional<std::string> cell(Row::Field field) const;
   std::string present(Person person, Number number) const;
   std::string indicative(Tense tense, Person person, Number number) const;
   std::string participle() const;

@@ -154,9 +154,57 @@ def stem_of(word, ending):
     return word[:-2] if ending == "Ea" else word[:-1]
 
 
+# Endings of -a verbs that mostly conjugate without -ez: aplica, pleca,
+# nega, cânta, ajuta, agăța, admira, jura, schimba, afla, acuza, inunda,
+# declara, șuiera.
+BARE_A = ("ica", "eca", "ega", "ânta", "uta", "ăța", "ira", "ura", "mba", "fla", "uza", "unda",
+          "ara", "iera")
+
+
 def guess_class(word):
-    """The class the module gives a word without a class row."""
+    """The class the module gives a word without a class row: the default
+    of its ending, but a-bare for the endings in BARE_A."""
+    if word.endswith(BARE_A):
+        return "a-bare"
     return DEFAULT[ending_of(word)]
+
+
+# Verbal prefixes, longest first, and the bases whose compounds go their own
+# way (presta, consta are not conjugated like sta).
+PREFIXES = sorted(["contra", "supra", "trans", "inter", "între", "stră", "răs", "răz", "des",
+                   "dez", "dis", "com", "con", "pre", "pro", "per", "sub", "sur", "ab", "ad",
+                   "de", "ex", "în", "îm", "ne", "re", "a"], key=len, reverse=True)
+NOT_INHERITED = {"sta"}
+
+
+def base_of(word, rows, classes):
+    """(prefix, base) of a word built with one or two prefixes on a verb of
+    the tables, or None."""
+    def listed(rest):
+        return len(rest) >= 3 and rest not in NOT_INHERITED and (rest in rows or rest in classes)
+    for p in PREFIXES:
+        if word.startswith(p) and listed(word[len(p):]):
+            return p, word[len(p):]
+    for p in PREFIXES:
+        if not word.startswith(p):
+            continue
+        rest = word[len(p):]
+        for q in PREFIXES:
+            if rest.startswith(q) and listed(rest[len(q):]):
+                return p + q, rest[len(q):]
+    return None
+
+
+def effective(word, rows, classes):
+    """(class, row) the module gives `word` with these tables."""
+    if word in rows or word in classes:
+        return classes.get(word) or guess_class(word), rows.get(word, {})
+    b = base_of(word, rows, classes)
+    if b:
+        p, base = b
+        return (classes.get(base) or guess_class(base),
+                {f: p + v for f, v in rows.get(base, {}).items()})
+    return guess_class(word), {}
 
 
 def palatalize(x):
@@ -167,11 +215,15 @@ def palatalize(x):
     return x
 
 
-def diphthongize(x):
+def diphthongize(x, opening="eo"):
     for i in range(len(x) - 1, -1, -1):
         c = x[i]
-        if c in "eo":
+        if c == "e" and i > 0 and x[i - 1] == "i":
+            return x  # șuieră, cutreieră
+        if c in opening:
             return x[:i + 1] + "a" + x[i + 1:]
+        if c in "eo":
+            return x
         if c in "aăâîiu":
             return x
     return x
@@ -199,6 +251,27 @@ def reduce(p):
     return c[:start] + new + c[end:] + "se"
 
 
+# The stems of -e whose participle is in -s: prinde prins, trage tras,
+# duce dus, zice zis, pune pus, merge mers, întoarce întors, scrie scris.
+SIGMATIC = ("nd", "ng", "rg", "lg", "rc", "ag", "ug", "uc", "ic", "id", "un", "ri")
+
+
+def mono(s):
+    """The stem with the oa of its last syllable closed to o (scoate:
+    scoteam, cunoaște: cunosc)."""
+    i = s.rfind("oa")
+    if i >= 0 and all(c not in VOWELS for c in s[i + 2:]):
+        return s[:i] + "o" + s[i + 2:]
+    return s
+
+
+def sigmatic(s):
+    """The participle in -s of an -e stem of that shape, else None."""
+    if not s.endswith(SIGMATIC):
+        return None
+    return mono(s if s.endswith("ri") else s[:-1]) + "s"
+
+
 def model(word, klass=None, row=None):
     """{attribute: value} as the module builds it for `word`, with class
     label `klass` (None: as the module chooses) and row cells `row`."""
@@ -208,14 +281,28 @@ def model(word, klass=None, row=None):
     s = stem_of(word, ending)
     t = s + "h" if s.endswith(("c", "g")) else s
     pal, dip = palatalize(s), diphthongize(s)
+    # Before an ending in -e only o opens (doarme, poarte; plece, alerge).
+    dip_e = dip if diphthongize(s, "o") != s else s
     first_pl_a = s + ("em" if s and s[-1] in "aeiou" else "ăm")
+    eaza = s + "ază" if s.endswith("i") else t + "ează"
+    after_vowel = bool(s) and s[-1] in "aăâeou"
+    esc = s + "i" if after_vowel else s
+    # -e verbs: pune pui, rămâne rămâi; scrie scriu; cunoaște cunosc.
+    e1, e2, e_sub = s, pal + "i", dip + "ă"
+    if len(s) >= 2 and s[-1] == "n" and s[-2] in VOWELS:
+        e2 = s[:-1] + "i"
+    if s and s[-1] in VOWELS:
+        e1, e_sub = s + "u", s + "e"
+    if s.endswith("șt"):
+        e1 = mono(s[:-2]) + "sc"
+        e_sub = s[:-2] + "scă"
     table = {
-        "a-ez": [t + "ez", t + "ezi", t + "ează", first_pl_a, s + "ați", t + "ează"],
+        "a-ez": [t + "ez", t + "ezi", eaza, first_pl_a, s + "ați", eaza],
         "a-bare": [s, pal + "i", dip + "ă", first_pl_a, s + "ați", dip + "ă"],
-        "ea": [s, pal + "i", s + "e", s + "em", s + "eți", s],
-        "e": [s, pal + "i", s + "e", s + "em", s + "eți", s],
-        "i-esc": [s + "esc", s + "ești", s + "ește", s + "im", s + "iți", s + "esc"],
-        "i-bare": [s, pal + "i", dip + "e", s + "im", s + "iți", s],
+        "ea": [e1, e2, s + "e", s + "em", s + "eți", e1],
+        "e": [e1, e2, s + "e", s + "em", s + "eți", e1],
+        "i-esc": [esc + "esc", esc + "ești", esc + "ește", s + "im", s + "iți", esc + "esc"],
+        "i-bare": [s, pal + "i", dip_e + "e", s + "im", s + "iți", s],
         "ih-asc": [s + "ăsc", s + "ăști", s + "ăște", s + "âm", s + "âți", s + "ăsc"],
         "ih-bare": [s, pal + "i", dip + "ă", s + "âm", s + "âți", dip + "ă"],
     }[klass]
@@ -225,6 +312,10 @@ def model(word, klass=None, row=None):
         pp = row["ptcp"]
     elif ending in ("A", "I"):
         pp = word + "t"
+    elif ending == "E" and s.endswith("șt"):
+        pp = mono(s[:-2]) + "scut"
+    elif ending == "E" and sigmatic(s):
+        pp = sigmatic(s)
     elif ending in ("Ea", "E"):
         pp = s + "ut"
     else:
@@ -233,8 +324,14 @@ def model(word, klass=None, row=None):
         ger = row["ger"]
     elif ending == "I":
         ger = word + "nd"
+    elif s.endswith("i"):
+        ger = s + ("nd" if len(s) >= 2 and s[-2] in VOWELS else "ind")
+    elif ending == "E" and s.endswith("d"):
+        ger = s[:-1] + "zând"
+    elif ending == "E" and s.endswith("șt"):
+        ger = mono(s[:-2]) + "scând"
     else:
-        ger = s + ("ind" if s.endswith("i") else "ând")
+        ger = (mono(s) if ending == "E" else s) + "ând"
     # Imperfect.
     if row.get("ipfv1sg"):
         b = row["ipfv1sg"]
@@ -243,7 +340,7 @@ def model(word, klass=None, row=None):
         b = word.rstrip("a") + "a"
     elif ending in ("E", "I"):
         if not s or s[-1] not in "aeiouăâî":
-            b = s + "ea"
+            b = (mono(s) if ending == "E" else s) + "ea"
         else:
             b = word.rstrip("e")
             if b.endswith("ii"):
@@ -279,7 +376,7 @@ def model(word, klass=None, row=None):
     elif ending == "Ih":
         third = word
     elif ending == "A":
-        third = p[:-1] + "ă"
+        third = p[:-1] + ("e" if p.endswith("ia") else "ă")
     else:
         third = p
     perfect = [r + "i", r + "și", third, p + "răm", p + "răți", p + "ră"]
@@ -289,8 +386,9 @@ def model(word, klass=None, row=None):
     if row.get("sbjv3"):
         third = row["sbjv3"]
     else:
-        third = {"a-ez": t + "eze", "a-bare": dip + "e", "i-esc": s + "ească",
-                 "ih-asc": s + "ască"}.get(klass, dip + "ă")
+        third = {"a-ez": t + "eze", "a-bare": dip_e + "e",
+                 "i-esc": s + ("iască" if after_vowel else "ească"), "ih-asc": s + "ască",
+                 "ea": e_sub, "e": e_sub}.get(klass, dip + "ă")
     if word == "fi":
         subjunctive = ["fiu", "fii", "fie", "fim", "fiți", "fie"]
         imperative = ["fii", "fiți"]
@@ -419,30 +517,33 @@ def derive(word, want, klass):
 
 
 def build(source):
-    """(rows, classes): {lemma: {field: form}} and {lemma: label}."""
+    """(rows, classes): {lemma: {field: form}} and {lemma: label}.  Shorter
+    lemmas first, so that a compound sees the entries of its base."""
     rows, classes = {}, {}
     wants = {lemma: source_table(p) for lemma, p in source.items()
              if usable(lemma) and lemma not in SKIP}
     for line in EXTRA.strip().splitlines():
         fields = line.split()
         wants.setdefault(fields[0], want_from_parts(fields[1:]))
-    for lemma, want in wants.items():
-        klass = HAND_CLASSES.get(lemma) or choose_class(lemma, want)
-        if klass != DEFAULT[ending_of(lemma)] or klass != guess_class(lemma):
-            classes[lemma] = klass
-        row = derive(lemma, want, klass)
+    for lemma in sorted(wants, key=lambda w: (len(w), w)):
+        want = wants[lemma]
         if lemma in VERBATIM:
-            classes.pop(lemma, None)
-            row = dict(HAND[lemma])
-        elif lemma in HAND:
+            rows[lemma] = dict(HAND[lemma])
+            continue
+        klass = HAND_CLASSES.get(lemma) or choose_class(lemma, want)
+        row = derive(lemma, want, klass)
+        if lemma in HAND:
             row = {k: v for k, v in {**row, **HAND[lemma]}.items() if v}
+        inherited = base_of(lemma, rows, classes)
+        if inherited and lemma not in HAND and lemma not in HAND_CLASSES:
+            mine = score(model(lemma, klass, row), want)[0]
+            theirs = score(model(lemma, *effective(lemma, rows, classes)), want)[0]
+            if theirs >= mine:
+                continue
         if row:
             rows[lemma] = row
-    for lemma in HAND:
-        if lemma not in rows and lemma not in source:
-            rows[lemma] = dict(HAND[lemma])
-    for lemma, label in HAND_CLASSES.items():
-        classes[lemma] = label
+        if klass != guess_class(lemma) or (inherited and not row):
+            classes[lemma] = klass
     return rows, classes
 
 
