@@ -538,6 +538,13 @@ std::string perfect_base_from(const Verb& v, std::string_view pp) {
     x = std::move(*cell);
   } else if (pp.empty() || !pp.ends_with('t')) {
     x = concat(pp, "e");  // mers -> merse
+    // A stem whose oa closes to o in the participle opens it again in the
+    // perfect: scos scoase, întors întoarse (1sg scosei by reduce).
+    const std::string_view s = v.stem();
+    const std::size_t o = pp.rfind('o');
+    if (v.ending == Ending::E && o != std::string_view::npos && close_oa(s) != s) {
+      x = concat(pp.substr(0, o + 1), "a", pp.substr(o + 1), "e");
+    }
   } else if (v.ending == Ending::A) {
     x = concat(drop_chars(pp, 2), "ă");  // lucrat -> lucră
   } else {

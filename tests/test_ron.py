@@ -145,6 +145,71 @@ def test_lexicon_rows(word, attr, expected):
     assert getattr(conj(word), attr) == expected
 
 
+# Read with a teacher's eye: where the source was wrong or kept the rarer
+# form, and the verbs it lacks.
+@pytest.mark.parametrize(
+    "word,attr,expected",
+    [
+        ("lăsa", "present", ["las", "lași", "lasă", "lăsăm", "lăsați", "lasă"]),
+        ("scoate", "simple_perfect", ["scosei", "scoseși", "scoase", "scoaserăm", "scoaserăți",
+                                      "scoaseră"]),
+        ("roade", "simple_perfect", ["rosei", "roseși", "roase", "roaserăm", "roaserăți",
+                                     "roaseră"]),
+        ("merge", "imperative", ["mergi", "mergeți"]),
+        ("dormi", "imperative", ["dormi", "dormiți"]),
+        ("auzi", "imperative", ["auzi", "auziți"]),
+        ("ploua", "present", ["plou", "ploui", "plouă", "plouăm", "plouați", "plouă"]),
+        ("trebui", "present", ["trebuiesc", "trebuiești", "trebuie", "trebuim", "trebuiți",
+                               "trebuie"]),
+        ("avea", "present", ["am", "ai", "are", "avem", "aveți", "au"]),
+        ("avea", "subjunctive", ["am", "ai", "aibă", "avem", "aveți", "aibă"]),
+        ("vedea", "simple_perfect", ["văzui", "văzuși", "văzu", "văzurăm", "văzurăți",
+                                     "văzură"]),
+        ("ști", "imperfect", ["știam", "știai", "știa", "știam", "știați", "știau"]),
+        ("veni", "imperative", ["vino", "veniți"]),
+        ("da", "simple_perfect", ["dădui", "dăduși", "dădu", "dădurăm", "dădurăți", "dădură"]),
+    ],
+)
+def test_audit(word, attr, expected):
+    assert getattr(conj(word), attr) == expected
+
+
+# Verbs in neither table: the class and stem are guessed from the word.
+@pytest.mark.parametrize(
+    "word,attr,expected",
+    [
+        # A compound of a listed verb conjugates like it.
+        ("repune", "simple_perfect", ["repusei", "repuseși", "repuse", "repuserăm",
+                                      "repuserăți", "repuseră"]),
+        ("readormi", "present", ["readorm", "readormi", "readoarme", "readormim",
+                                 "readormiți", "readorm"]),
+        # presta is not a compound of sta.
+        ("presta", "present", ["prestez", "prestezi", "prestează", "prestăm", "prestați",
+                               "prestează"]),
+        ("reclasifica", "present", ["reclasific", "reclasifici", "reclasifică",
+                                    "reclasificăm", "reclasificați", "reclasifică"]),
+        ("reclasifica", "subjunctive", ["reclasific", "reclasifici", "reclasifice",
+                                        "reclasificăm", "reclasificați", "reclasifice"]),
+        ("chirui", "present", ["chiruiesc", "chiruiești", "chiruiește", "chiruim", "chiruiți",
+                               "chiruiesc"]),
+        ("chirui", "subjunctive", ["chiruiesc", "chiruiești", "chiruiască", "chiruim",
+                                   "chiruiți", "chiruiască"]),
+        ("maria", "present", ["mariez", "mariezi", "mariază", "mariem", "mariați", "mariază"]),
+        ("maria", "simple_perfect", ["mariai", "mariași", "marie", "mariarăm", "mariarăți",
+                                     "mariară"]),
+        ("împunge", "participle", "împuns"),
+        ("împunge", "simple_perfect", ["împunsei", "împunseși", "împunse", "împunserăm",
+                                       "împunserăți", "împunseră"]),
+        ("purcede", "gerund", "purcezând"),
+        ("scârțâi", "gerund", "scârțâind"),
+        ("bâigui", "imperfect", ["bâiguiam", "bâiguiai", "bâiguia", "bâiguiam", "bâiguiați",
+                                 "bâiguiau"]),
+    ],
+)
+def test_unknown_verbs(word, attr, expected):
+    assert getattr(conj(word), attr) == expected
+
+
 @pytest.mark.parametrize("word", ["a", "A", "a a", "a "])
 def test_single_letter_a(word):
     r = conj(word)

@@ -75,6 +75,16 @@ HAND = {
 # The rows kept exactly as written above, whatever the source says.
 VERBATIM = {"fi", "trage", "coborî", "veghea"}
 
+# Corrections to the source's paradigms, by row field: cells where it is
+# wrong or where we keep the standard form of two.
+FIXES = {
+    "lăsa": dict(prs3pl="lasă"),       # the source has las
+    "scoate": dict(pfv3sg="scoase"),   # the source mixes scoase with scoserăm
+    "merge": dict(imp2sg="mergi"),     # intransitives take the 2sg: mergi, dormi,
+    "dormi": dict(imp2sg="dormi"),     # auzi (the source has merge, doarme, aude)
+    "auzi": dict(imp2sg="auzi"),
+}
+
 # Common verbs the source lacks, written from Romanian grammar: lemma, then
 # the twelve fields in full ("-" where we leave the cell unchecked).  They
 # are reduced to class and row cells like the source's paradigms.
@@ -117,7 +127,20 @@ culege culeg culegi culege culegem culegeți culeg culeagă culege cules culegâ
 descuia descui descui descuie descuiem descuiați descuie descuie descuie descuiat descuind descuiam descuie
 sui sui sui suie suim suiți suie suie suie suit suind suiam sui
 continua continui continui continuă continuăm continuați continuă continue continuă continuat continuând continuam continuă
+trebui - - trebuie - - trebuie trebuiască - trebuit trebuind trebuiam trebui
+ploua plou ploui plouă plouăm plouați plouă plouă - plouat plouând plouam plouă
 """
+
+# Cells every table keeps even where the rules would now make them: the
+# participle of merge, the perfect of arde and the imperative of face, and
+# the perfect 3sg of every verb in -ia (studie, copie, tăie), which the
+# plain rule would make in -iă.
+KEEP = {"merge": ("ptcp",), "arde": ("pfv3sg",), "face": ("imp2sg",)}
+
+
+def kept_fields(lemma):
+    return KEEP.get(lemma, ()) + (("pfv3sg",) if lemma.endswith("ia") else ())
+
 
 # Class rows laid over what the source's presents show.
 HAND_CLASSES = {
@@ -354,6 +377,9 @@ def model(word, klass=None, row=None):
         x = row["pfv3sg"]
     elif not pp.endswith("t"):
         x = pp + "e"
+        if ending == "E" and mono(s) != s and "o" in pp:
+            i = pp.rfind("o")
+            x = pp[:i + 1] + "a" + pp[i + 1:] + "e"  # scos: scoase, întors: întoarse
     elif ending == "A":
         x = pp[:-2] + "ă"
     else:
@@ -442,6 +468,38 @@ def want_from_parts(cells):
     }
 
 
+def fix_want(want, fixes):
+    """The source table with our corrections laid over it."""
+    want = {k: list(v) if isinstance(v, list) else v for k, v in want.items()}
+    for field, value in fixes.items():
+        if field.startswith("prs"):
+            i = FIELDS.index(field)
+            want["present"][i] = value
+            if i in (0, 1, 3, 4):
+                want["subjunctive"][i] = value
+        elif field == "sbjv3":
+            want["subjunctive"][2] = want["subjunctive"][5] = value
+        elif field == "imp2sg":
+            want["imperative"][0] = value
+        elif field == "pfv3sg":
+            want["simple_perfect"] = [None, None, value, None, None, None]
+            want["pluperfect"] = [None] * 6
+        elif field == "ipfv1sg":
+            want["imperfect"] = [value] + [None] * 5
+        else:
+            want[{"ptcp": "participle", "ger": "gerund"}[field]] = value
+    return want
+
+
+def want_cell(want, field):
+    """The source's form for a row field."""
+    if field.startswith("prs"):
+        return want["present"][FIELDS.index(field)]
+    return {"sbjv3": want["subjunctive"][2], "imp2sg": want["imperative"][0],
+            "ptcp": want["participle"], "ger": want["gerund"], "ipfv1sg": want["imperfect"][0],
+            "pfv3sg": want["simple_perfect"][2]}[field]
+
+
 def differs(got, want):
     return any(w is not None and g != w for g, w in zip(got, want))
 
@@ -526,7 +584,7 @@ def build(source):
         fields = line.split()
         wants.setdefault(fields[0], want_from_parts(fields[1:]))
     for lemma in sorted(wants, key=lambda w: (len(w), w)):
-        want = wants[lemma]
+        want = fix_want(wants[lemma], FIXES.get(lemma, {}))
         if lemma in VERBATIM:
             rows[lemma] = dict(HAND[lemma])
             continue
@@ -534,8 +592,13 @@ def build(source):
         row = derive(lemma, want, klass)
         if lemma in HAND:
             row = {k: v for k, v in {**row, **HAND[lemma]}.items() if v}
+        forced = kept_fields(lemma)
+        for field in forced:
+            value = want_cell(want, field)
+            if value:
+                row[field] = value
         inherited = base_of(lemma, rows, classes)
-        if inherited and lemma not in HAND and lemma not in HAND_CLASSES:
+        if inherited and lemma not in HAND and lemma not in HAND_CLASSES and not forced:
             mine = score(model(lemma, klass, row), want)[0]
             theirs = score(model(lemma, *effective(lemma, rows, classes)), want)[0]
             if theirs >= mine:
