@@ -619,17 +619,26 @@ ROWS_HEADER = """\
 # imperfect 1sg; pfv3sg: the simple perfect 3sg (its base also makes the
 # other persons and the pluperfect).
 # Source: the UniMorph Romanian paradigms (CC BY-SA 3.0), reduced by
-# tools/ron_lexicon.py to the cells the rules miss, with hand rows written
-# from Romanian grammar.  Source forms not followed: fi este, fuse, fusei
-# (we keep e, fu, fui).  Source lemmas left out: the phrases (ajunge la
-# majorat, da jos, ...) and one word in Cyrillic letters.
+# tools/ron_lexicon.py to the cells the rules miss, with rows written from
+# Romanian grammar for common verbs the source lacks (avea, da, vrea, ști,
+# veni, vedea, duce, pune, tăia, ...).  Source forms not followed: fi este,
+# fuse, fusei (we keep e, fu, fui); lăsa 3pl las (lasă); scoate and roade
+# scoserăm, roserăm (scoaserăm, roaserăm); the imperatives merge, doarme,
+# aude (mergi, dormi, auzi); the perfect and pluperfect 1sg, 2sg of trage,
+# atrage, retrage, extrage, sparge, scoace, răscoace without the raised
+# vowel (we write trăsei, spărsei, scopsei).  Source lemmas left out: the
+# phrases (ajunge la majorat, da jos, ...) and one word in Cyrillic letters.
+# Verbs in -ia keep their perfect 3sg in -ie (studie, tăie) even where the
+# rules would make it.
 # lemma\tprs1sg\tprs2sg\tprs3sg\tprs1pl\tprs2pl\tprs3pl\tsbjv3\timp2sg\tptcp\tger\tipfv1sg\tpfv3sg
 """
 
 CLASSES_HEADER = """\
 # Romanian conjugation classes: the infinitive and its class, for the verbs
-# whose class is not the one the rules give a word of that ending (a-ez for
-# -a, ea for -ea, e for -e, i-esc for -i, ih-asc for -î).
+# whose class is not the one the rules would give them: the default of the
+# ending (a-ez for -a, ea for -ea, e for -e, i-esc for -i, ih-asc for -î),
+# a-bare for the -a endings that mostly go without -ez (-ica, -eca, -ura,
+# ...), or for a compound, the class of the listed verb it is built on.
 # Source: the presents of the UniMorph Romanian paradigms (CC BY-SA 3.0),
 # classified by tools/ron_lexicon.py, with hand rows from Romanian grammar.
 # lemma\tclass (a-ez a-bare ea e i-esc i-bare ih-asc ih-bare)
