@@ -168,6 +168,13 @@ def test_lexicon_rows(word, attr, expected):
         ("ști", "imperfect", ["știam", "știai", "știa", "știam", "știați", "știau"]),
         ("veni", "imperative", ["vino", "veniți"]),
         ("da", "simple_perfect", ["dădui", "dăduși", "dădu", "dădurăm", "dădurăți", "dădură"]),
+        ("aduna", "present", ["adun", "aduni", "adună", "adunăm", "adunați", "adună"]),
+        ("preda", "present", ["predau", "predai", "predă", "predăm", "predați", "predau"]),
+        ("preda", "simple_perfect", ["predai", "predași", "predă", "predarăm", "predarăți",
+                                     "predară"]),
+        ("repeta", "subjunctive", ["repet", "repeți", "repete", "repetăm", "repetați",
+                                   "repete"]),
+        ("costa", "present", ["cost", "costi", "costă", "costăm", "costați", "costă"]),
     ],
 )
 def test_audit(word, attr, expected):

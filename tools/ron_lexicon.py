@@ -127,6 +127,10 @@ culege culeg culegi culege culegem culegeți culeg culeagă culege cules culegâ
 descuia descui descui descuie descuiem descuiați descuie descuie descuie descuiat descuind descuiam descuie
 sui sui sui suie suim suiți suie suie suie suit suind suiam sui
 continua continui continui continuă continuăm continuați continuă continue continuă continuat continuând continuam continuă
+aduna adun aduni adună adunăm adunați adună adune adună adunat adunând adunam adună
+preda predau predai predă predăm predați predau predea predă predat predând predam predă
+repeta repet repeți repetă repetăm repetați repetă repete repetă repetat repetând repetam repetă
+costa cost costi costă costăm costați costă coste costă costat costând costam costă
 trebui - - trebuie - - trebuie trebuiască - trebuit trebuind trebuiam trebui
 ploua plou ploui plouă plouăm plouați plouă plouă - plouat plouând plouam plouă
 """
