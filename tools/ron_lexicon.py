@@ -83,6 +83,13 @@ FIXES = {
     "merge": dict(imp2sg="mergi"),     # intransitives take the 2sg: mergi, dormi,
     "dormi": dict(imp2sg="dormi"),     # auzi (the source has merge, doarme, aude)
     "auzi": dict(imp2sg="auzi"),
+    # Slips in the source's presents.
+    "pieri": dict(prs3pl="pier"),          # piere
+    "turna": dict(prs3pl="toarnă"),        # torn
+    "călca": dict(prs3pl="calcă"),         # calc
+    "delăsa": dict(prs3pl="delasă"),       # delas
+    "scăpăra": dict(prs3sg="scapără", imp2sg="scapără"),  # scapărtă
+    "înnoda": dict(prs3sg="înnoadă", imp2sg="înnoadă"),   # înnoadǎ: a caron for the breve
 }
 
 # Common verbs the source lacks, written from Romanian grammar: lemma, then
@@ -627,7 +634,9 @@ ROWS_HEADER = """\
 # Romanian grammar for common verbs the source lacks (avea, da, vrea, ști,
 # veni, vedea, duce, pune, tăia, ...).  Source forms not followed: fi este,
 # fuse, fusei (we keep e, fu, fui); lăsa 3pl las (lasă); scoate and roade
-# scoserăm, roserăm (scoaserăm, roaserăm); the imperatives merge, doarme,
+# scoserăm, roserăm (scoaserăm, roaserăm); the 3rd persons pieri piere,
+# turna torn, călca calc, delăsa delas, scăpăra scapărtă, înnoda înnoadǎ
+# (pier, toarnă, calcă, delasă, scapără, înnoadă); the imperatives merge, doarme,
 # aude (mergi, dormi, auzi); the perfect and pluperfect 1sg, 2sg of trage,
 # atrage, retrage, extrage, sparge, scoace, răscoace without the raised
 # vowel (we write trăsei, spărsei, scopsei).  Source lemmas left out: the
@@ -649,7 +658,14 @@ CLASSES_HEADER = """\
 """
 
 
+LETTERS = set("abcdefghijklmnopqrstuvwxyzăâîșț-")
+
+
 def render(rows, classes):
+    for lemma, row in rows.items():
+        for form in [lemma, *row.values()]:
+            if not set(form) <= LETTERS:
+                sys.exit(f"not Romanian letters in the row of {lemma}: {form}")
     row_lines = []
     for lemma in sorted(rows):
         cells = [rows[lemma].get(f, "-") for f in FIELDS]
