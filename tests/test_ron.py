@@ -265,3 +265,36 @@ def test_header_examples():
     assert examples
     for call, expected in examples:
         assert eval(call, {"zelvo": zelvo}) == expected
+
+
+def _generator():
+    import importlib.util
+    path = pathlib.Path(__file__).resolve().parent.parent / "tools" / "ron_lexicon.py"
+    spec = importlib.util.spec_from_file_location("ron_lexicon", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def _table(name):
+    path = pathlib.Path(__file__).resolve().parent.parent / "data" / "ron" / name
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if line and not line.startswith("#"):
+            yield line.split("\t")
+
+
+def test_generator_models_the_module():
+    # The generator keeps only the cells its model of the rules misses, so
+    # the model must build what the module builds, tables and all.
+    gen = _generator()
+    rows = {f[0]: {k: v for k, v in zip(gen.FIELDS, f[1:]) if v not in ("", "-")}
+            for f in _table("rows.tsv")}
+    classes = {f[0]: f[1] for f in _table("classes.tsv")}
+    words = sorted(rows)[::7] + sorted(classes)[::7] + [
+        "lucra", "parca", "vorbi", "hotărî", "repune", "reclasifica", "chirui", "maria",
+        "împunge", "purcede", "bâigui", "scoate", "cunoaște", "scrie", "a", "i", "î", "-a"]
+    for word in words:
+        r = conj(word)
+        want = gen.model(word, *gen.effective(word, rows, classes))
+        for attr in gen.CELLS:
+            assert getattr(r, attr) == want[attr], (word, attr)
