@@ -104,6 +104,11 @@ std::string open_vowel(std::string_view stem, bool e_too) {
   return std::string(stem);
 }
 
+// A stem in -șt without it: the -sc- stem of cunoaște, naște, crește.
+std::string_view without_st(std::string_view s) {
+  return s.substr(0, s.size() - std::string_view("șt").size());
+}
+
 bool ends_in_vowel(std::string_view s, std::u32string_view vowels) {
   return !s.empty() && script::one_of(utf8::last_code_point(s), vowels);
 }
@@ -141,7 +146,7 @@ struct Bases {
       e_sub = concat(s, "e");
     }
     if (s.ends_with("șt")) {
-      const std::string_view head = s.substr(0, s.size() - std::string_view("șt").size());
+      const std::string_view head = without_st(s);
       e1 = concat(close_oa(head), "sc");
       e_sub = concat(head, "scă");
     }
@@ -298,7 +303,9 @@ const std::unordered_map<std::string_view, Class>& classes() {
       if (tab == std::string_view::npos) return;
       std::string_view label = line.substr(tab + 1);
       label = label.substr(0, label.find('\t'));
-      if (std::optional<Class> c = class_of_label(label)) map.insert_or_assign(line.substr(0, tab), *c);
+      if (std::optional<Class> c = class_of_label(label)) {
+        map.insert_or_assign(line.substr(0, tab), *c);
+      }
     });
     return map;
   }();
@@ -581,7 +588,7 @@ std::string Verb::participle() const {
     case Ending::A:
     case Ending::I: return concat(infinitive, "t");
     case Ending::E:
-      if (s.ends_with("șt")) return concat(close_oa(s.substr(0, s.size() - std::string_view("șt").size())), "scut");
+      if (s.ends_with("șt")) return concat(close_oa(without_st(s)), "scut");  // cunoscut
       if (std::optional<std::string> pp = sigmatic(s)) return std::move(*pp);
       return concat(s, "ut");
     case Ending::Ea: return concat(s, "ut");
@@ -601,7 +608,7 @@ std::string Verb::gerund() const {
   }
   if (ending != Ending::E) return concat(s, "ând");
   if (s.ends_with('d')) return concat(s.substr(0, s.size() - 1), "zând");  // aprinzând
-  if (s.ends_with("șt")) return concat(close_oa(s.substr(0, s.size() - std::string_view("șt").size())), "scând");
+  if (s.ends_with("șt")) return concat(close_oa(without_st(s)), "scând");  // cunoscând
   return concat(close_oa(s), "ând");
 }
 
