@@ -147,6 +147,7 @@ struct Bases {
     }
     if (s.ends_with("șt")) {
       const std::string_view head = without_st(s);
+      e2 = concat(close_oa(s), "i");
       e1 = concat(close_oa(head), "sc");
       e_sub = concat(head, "scă");
     }

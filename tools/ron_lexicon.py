@@ -90,6 +90,7 @@ FIXES = {
     "delăsa": dict(prs3pl="delasă"),       # delas
     "scăpăra": dict(prs3sg="scapără", imp2sg="scapără"),  # scapărtă
     "înnoda": dict(prs3sg="înnoadă", imp2sg="înnoadă"),   # înnoadǎ: a caron for the breve
+    "recunoaște": dict(ipfv1sg="recunoșteam"),            # recunoașteam, unlike cunoșteam
 }
 
 # Common verbs the source lacks, written from Romanian grammar: lemma, then
@@ -328,6 +329,7 @@ def model(word, klass=None, row=None):
     if s and s[-1] in VOWELS:
         e1, e_sub = s + "u", s + "e"
     if s.endswith("șt"):
+        e2 = mono(s) + "i"
         e1 = mono(s[:-2]) + "sc"
         e_sub = s[:-2] + "scă"
     table = {
@@ -636,8 +638,9 @@ ROWS_HEADER = """\
 # fuse, fusei (we keep e, fu, fui); lăsa 3pl las (lasă); scoate and roade
 # scoserăm, roserăm (scoaserăm, roaserăm); the 3rd persons pieri piere,
 # turna torn, călca calc, delăsa delas, scăpăra scapărtă, înnoda înnoadǎ
-# (pier, toarnă, calcă, delasă, scapără, înnoadă); the imperatives merge, doarme,
-# aude (mergi, dormi, auzi); the perfect and pluperfect 1sg, 2sg of trage,
+# (pier, toarnă, calcă, delasă, scapără, înnoadă); the imperfect
+# recunoașteam (recunoșteam); the imperatives merge, doarme, aude (mergi,
+# dormi, auzi); the perfect and pluperfect 1sg, 2sg of trage,
 # atrage, retrage, extrage, sparge, scoace, răscoace without the raised
 # vowel (we write trăsei, spărsei, scopsei).  Source lemmas left out: the
 # phrases (ajunge la majorat, da jos, ...) and one word in Cyrillic letters.
