@@ -8,7 +8,8 @@
 // lexicon supplies, cell by cell, what they would get wrong (the present of
 // fi, the participle tras, the perfect trase).  A verb in neither table, or
 // a cell its row leaves empty, is made by rule, with the class guessed from
-// the word's shape where the list has none.
+// the word's shape where the list has none; a verb in neither table built
+// with prefixes on a listed one (propune, adormi) conjugates like it.
 //
 //   zelvo.conjugate("lucra", "ron").present[0] -> "lucrez"
 //   zelvo.conjugate("a merge", "ron").pluperfect[0] -> "mersesem"
