@@ -160,6 +160,9 @@ struct Bases {
     switch (verb.klass) {
       case Class::AEz: {
         static constexpr Six kEnd = {"ez", "ezi", "ează", "", "ați", "ează"};
+        // The e of -ea stays before -m and -ați: veghem, vegheați.
+        if (verb.ending == Ending::Ea && slot == 3) return concat(s, "em");
+        if (verb.ending == Ending::Ea && slot == 4) return concat(s, "eați");
         if (slot == 3) return first_plural_a();
         if (slot == 4) return concat(s, kEnd[slot]);
         // After i the ending is -ază: studiază, copiază.
@@ -418,6 +421,7 @@ std::optional<Base> base_of(std::string_view word) {
 }  // namespace
 
 Class guess_class(std::string_view word) {
+  if (word.ends_with("chea") || word.ends_with("ghea")) return Class::AEz;  // veghez
   if (word.size() >= 2 && word.ends_with("ea")) return Class::Ea;
   if (word.ends_with('a')) {
     for (std::string_view end : kBareA) {
@@ -491,6 +495,11 @@ std::optional<std::string> Verb::cell(Row::Field field) const {
   return concat(std::string_view(infinitive).substr(0, prefix_size), value);
 }
 
+bool Verb::palatal_ea() const {
+  const std::string_view s = stem();
+  return ending == Ending::Ea && (s.ends_with("ch") || s.ends_with("gh"));
+}
+
 std::string_view Verb::stem() const {
   const std::string_view inf = infinitive;
   switch (ending) {
@@ -526,6 +535,7 @@ struct Perfect {
         if (v.ending == Ending::A) {
           return concat(drop_chars(base, 1), base.ends_with("ia") ? "e" : "ă");
         }
+        if (v.palatal_ea()) return concat(v.stem(), "e");  // veghe
         return base;
       case 3: return concat(base, "răm");
       case 4: return concat(base, "răți");
@@ -592,7 +602,7 @@ std::string Verb::participle() const {
       if (s.ends_with("șt")) return concat(close_oa(without_st(s)), "scut");  // cunoscut
       if (std::optional<std::string> pp = sigmatic(s)) return std::move(*pp);
       return concat(s, "ut");
-    case Ending::Ea: return concat(s, "ut");
+    case Ending::Ea: return concat(s, palatal_ea() ? "eat" : "ut");  // vegheat, văzut
     case Ending::Ih: return concat(s, "ât");
   }
   return concat(infinitive, "t");
@@ -602,6 +612,7 @@ std::string Verb::gerund() const {
   if (auto form = cell(Row::Ger)) return std::move(*form);
   if (ending == Ending::I) return concat(infinitive, "nd");
   const std::string_view s = stem();
+  if (palatal_ea()) return concat(s, "ind");  // veghind
   if (s.ends_with('i')) {
     // tăind after a vowel, studiind after a consonant.
     const std::string_view head = s.substr(0, s.size() - 1);

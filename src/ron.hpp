@@ -70,7 +70,7 @@ std::optional<Class> class_of_label(std::string_view label);
 
 // The class of a word without a class row: the default of its ending (a-ez,
 // ea, e, i-esc, ih-asc), but a-bare for the -a endings that mostly go
-// without -ez (aplica, cânta, jura).
+// without -ez (aplica, cânta, jura) and a-ez for -chea, -ghea (veghez).
 Class guess_class(std::string_view word);
 
 // The stem before a 2sg -i: a final st, s, d, t turns into șt, ș, z, ț
@@ -95,6 +95,8 @@ struct Verb {
 
   // The stem: the infinitive without its ending.
   std::string_view stem() const;
+  // A verb in -chea, -ghea (veghea): vegheat, veghind, perfect veghe.
+  bool palatal_ea() const;
   // A cell of the row, with the prefix of a compound; none when empty.
   std::optional<std::string> cell(Row::Field field) const;
   std::string present(Person person, Number number) const;

@@ -213,6 +213,13 @@ def test_audit(word, attr, expected):
         ("împunge", "participle", "împuns"),
         ("împunge", "simple_perfect", ["împunsei", "împunseși", "împunse", "împunserăm",
                                        "împunserăți", "împunseră"]),
+        ("îngenunchea", "present", ["îngenunchez", "îngenunchezi", "îngenunchează",
+                                    "îngenunchem", "îngenuncheați", "îngenunchează"]),
+        ("îngenunchea", "simple_perfect", ["îngenuncheai", "îngenuncheași", "îngenunche",
+                                           "îngenunchearăm", "îngenunchearăți",
+                                           "îngenuncheară"]),
+        ("îngenunchea", "gerund", "îngenunchind"),
+        ("îngenunchea", "participle", "îngenuncheat"),
         ("tunde", "gerund", "tunzând"),
         ("tunde", "participle", "tuns"),
         ("scârțâi", "gerund", "scârțâind"),
@@ -296,7 +303,7 @@ def test_generator_models_the_module():
     classes = {f[0]: f[1] for f in _table("classes.tsv")}
     words = sorted(rows)[::7] + sorted(classes)[::7] + [
         "lucra", "parca", "vorbi", "hotărî", "repune", "reclasifica", "chirui", "maria",
-        "împunge", "purcede", "bâigui", "scoate", "cunoaște", "scrie", "a", "i", "î", "-a"]
+        "împunge", "purcede", "bâigui", "îngenunchea", "deochea", "scoate", "cunoaște", "scrie", "a", "i", "î", "-a"]
     for word in words:
         r = conj(word)
         want = gen.model(word, *gen.effective(word, rows, classes))

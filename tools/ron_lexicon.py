@@ -201,6 +201,8 @@ def guess_class(word):
     of its ending, but a-bare for the endings in BARE_A."""
     if word.endswith(BARE_A):
         return "a-bare"
+    if word.endswith(("chea", "ghea")):
+        return "a-ez"  # veghez, îngenunchez
     return DEFAULT[ending_of(word)]
 
 
@@ -314,6 +316,8 @@ def model(word, klass=None, row=None):
     ending = ending_of(word)
     klass = klass or guess_class(word)
     s = stem_of(word, ending)
+    # -chea, -ghea: veghea, îngenunchea.
+    palatal_ea = ending == "Ea" and s.endswith(("ch", "gh"))
     t = s + "h" if s.endswith(("c", "g")) else s
     pal, dip = palatalize(s), diphthongize(s)
     # Before an ending in -e only o opens (doarme, poarte; plece, alerge).
@@ -333,7 +337,8 @@ def model(word, klass=None, row=None):
         e1 = mono(s[:-2]) + "sc"
         e_sub = s[:-2] + "scă"
     table = {
-        "a-ez": [t + "ez", t + "ezi", eaza, first_pl_a, s + "ați", eaza],
+        "a-ez": [t + "ez", t + "ezi", eaza, first_pl_a, s + "ați", eaza] if ending != "Ea"
+                else [t + "ez", t + "ezi", eaza, s + "em", s + "eați", eaza],
         "a-bare": [s, pal + "i", dip + "ă", first_pl_a, s + "ați", dip + "ă"],
         "ea": [e1, e2, s + "e", s + "em", s + "eți", e1],
         "e": [e1, e2, s + "e", s + "em", s + "eți", e1],
@@ -352,6 +357,8 @@ def model(word, klass=None, row=None):
         pp = mono(s[:-2]) + "scut"
     elif ending == "E" and sigmatic(s):
         pp = sigmatic(s)
+    elif ending == "Ea" and palatal_ea:
+        pp = s + "eat"  # vegheat
     elif ending in ("Ea", "E"):
         pp = s + "ut"
     else:
@@ -360,6 +367,8 @@ def model(word, klass=None, row=None):
         ger = row["ger"]
     elif ending == "I":
         ger = word + "nd"
+    elif ending == "Ea" and palatal_ea:
+        ger = s + "ind"  # veghind
     elif s.endswith("i"):
         ger = s + ("nd" if len(s) >= 2 and s[-2] in VOWELS else "ind")
     elif ending == "E" and s.endswith("d"):
@@ -416,6 +425,8 @@ def model(word, klass=None, row=None):
         third = word
     elif ending == "A":
         third = p[:-1] + ("e" if p.endswith("ia") else "ă")
+    elif palatal_ea:
+        third = s + "e"  # veghe
     else:
         third = p
     perfect = [r + "i", r + "și", third, p + "răm", p + "răți", p + "ră"]
@@ -654,7 +665,8 @@ CLASSES_HEADER = """\
 # whose class is not the one the rules would give them: the default of the
 # ending (a-ez for -a, ea for -ea, e for -e, i-esc for -i, ih-asc for -î),
 # a-bare for the -a endings that mostly go without -ez (-ica, -eca, -ura,
-# ...), or for a compound, the class of the listed verb it is built on.
+# ...), a-ez for -chea, -ghea, or for a compound, the class of the listed
+# verb it is built on.
 # Source: the presents of the UniMorph Romanian paradigms (CC BY-SA 3.0),
 # classified by tools/ron_lexicon.py, with hand rows from Romanian grammar.
 # lemma\tclass (a-ez a-bare ea e i-esc i-bare ih-asc ih-bare)
