@@ -170,6 +170,16 @@ struct Bases {
         return concat(t, kEnd[slot]);
       }
       case Class::ABare:
+        if (ia_stem()) {
+          // sperii, sperii, sperie; mângâi, mângâi, mângâie.
+          switch (slot) {
+            case 0:
+            case 1: return ia_first();
+            case 3: return first_plural_a();
+            case 4: return concat(s, "ați");
+            default: return concat(s, "e");
+          }
+        }
         switch (slot) {
           case 0: return std::string(s);
           case 1: return concat(pal, "i");
@@ -216,6 +226,14 @@ struct Bases {
     return std::string(s);
   }
 
+  // An -a verb whose stem ends in i (speria, mângâia).
+  bool ia_stem() const { return verb.ending == Ending::A && s.ends_with('i'); }
+  // Its 1sg and 2sg: the stem after a vowel (mângâi), else stem + i (sperii).
+  std::string ia_first() const {
+    const std::string_view head = s.substr(0, s.size() - 1);
+    return ends_in_vowel(head, U"aăâeiîou") ? std::string(s) : concat(s, "i");
+  }
+
   // The 1pl of the a-classes: -em after a vowel (studiem), else -ăm.
   std::string first_plural_a() const {
     const char32_t last = utf8::last_code_point(s);
@@ -226,7 +244,7 @@ struct Bases {
     if (auto cell = verb.cell(Row::Sbjv3)) return std::move(*cell);
     switch (verb.klass) {
       case Class::AEz: return concat(t, "eze");
-      case Class::ABare: return concat(dip_e, "e");
+      case Class::ABare: return concat(ia_stem() ? std::string(s) : dip_e, "e");
       case Class::E:
       case Class::Ea: return e_sub;
       case Class::IEsc: return concat(s, after_vowel ? "iască" : "ească");

@@ -213,6 +213,9 @@ def test_audit(word, attr, expected):
         ("împunge", "participle", "împuns"),
         ("împunge", "simple_perfect", ["împunsei", "împunseși", "împunse", "împunserăm",
                                        "împunserăți", "împunseră"]),
+        # An -ia verb listed without -ez: the stem in i takes -e, not -ă.
+        ("reapropia", "present", ["reapropii", "reapropii", "reapropie", "reapropiem",
+                                  "reapropiați", "reapropie"]),
         ("îngenunchea", "present", ["îngenunchez", "îngenunchezi", "îngenunchează",
                                     "îngenunchem", "îngenuncheați", "îngenunchează"]),
         ("îngenunchea", "simple_perfect", ["îngenuncheai", "îngenuncheași", "îngenunche",
@@ -303,7 +306,7 @@ def test_generator_models_the_module():
     classes = {f[0]: f[1] for f in _table("classes.tsv")}
     words = sorted(rows)[::7] + sorted(classes)[::7] + [
         "lucra", "parca", "vorbi", "hotărî", "repune", "reclasifica", "chirui", "maria",
-        "împunge", "purcede", "bâigui", "îngenunchea", "deochea", "scoate", "cunoaște", "scrie", "a", "i", "î", "-a"]
+        "împunge", "purcede", "bâigui", "îngenunchea", "deochea", "reapropia", "reîncheia", "scoate", "cunoaște", "scrie", "a", "i", "î", "-a"]
     for word in words:
         r = conj(word)
         want = gen.model(word, *gen.effective(word, rows, classes))

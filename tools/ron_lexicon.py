@@ -323,6 +323,9 @@ def model(word, klass=None, row=None):
     # Before an ending in -e only o opens (doarme, poarte; plece, alerge).
     dip_e = dip if diphthongize(s, "o") != s else s
     first_pl_a = s + ("em" if s and s[-1] in "aeiou" else "ăm")
+    # -ia without -ez: sperii, sperie; mângâi, mângâie.
+    ia = ending == "A" and s.endswith("i")
+    ia1 = s if len(s) >= 2 and s[-2] in VOWELS else s + "i"
     eaza = s + "ază" if s.endswith("i") else t + "ează"
     after_vowel = bool(s) and s[-1] in "aăâeou"
     esc = s + "i" if after_vowel else s
@@ -339,7 +342,8 @@ def model(word, klass=None, row=None):
     table = {
         "a-ez": [t + "ez", t + "ezi", eaza, first_pl_a, s + "ați", eaza] if ending != "Ea"
                 else [t + "ez", t + "ezi", eaza, s + "em", s + "eați", eaza],
-        "a-bare": [s, pal + "i", dip + "ă", first_pl_a, s + "ați", dip + "ă"],
+        "a-bare": [s, pal + "i", dip + "ă", first_pl_a, s + "ați", dip + "ă"] if not ia
+                  else [ia1, ia1, s + "e", first_pl_a, s + "ați", s + "e"],
         "ea": [e1, e2, s + "e", s + "em", s + "eți", e1],
         "e": [e1, e2, s + "e", s + "em", s + "eți", e1],
         "i-esc": [esc + "esc", esc + "ești", esc + "ește", s + "im", s + "iți", esc + "esc"],
@@ -436,7 +440,7 @@ def model(word, klass=None, row=None):
     if row.get("sbjv3"):
         third = row["sbjv3"]
     else:
-        third = {"a-ez": t + "eze", "a-bare": dip_e + "e",
+        third = {"a-ez": t + "eze", "a-bare": s + "e" if ia else dip_e + "e",
                  "i-esc": s + ("iască" if after_vowel else "ească"), "ih-asc": s + "ască",
                  "ea": e_sub, "e": e_sub}.get(klass, dip + "ă")
     if word == "fi":
