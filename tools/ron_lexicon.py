@@ -25,7 +25,8 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from common import DATA, cross_check, percent, unimorph, Runner  # noqa: E402
+import common  # noqa: E402
+from common import DATA, percent, unimorph, Runner  # noqa: E402
 
 ROWS = DATA / "ron" / "rows.tsv"
 CLASSES = DATA / "ron" / "classes.tsv"
@@ -702,41 +703,32 @@ def write_tables(source):
     return {"ron/rows.tsv": rows_text, "ron/classes.tsv": classes_text}
 
 
-def module_score(lemma, result, paradigm):
-    if "error" in result:
-        want = source_table(paradigm)
+def module_score(lemma, table, paradigm):
+    """(agree, total) of the module's result (None: refused) on one source
+    paradigm."""
+    want = source_table(paradigm)
+    if table is None:
         return 0, score({}, want)[1]
-    return score(result, source_table(paradigm))
+    return score({attr: getattr(table, attr) for attr in CELLS}, want)
+
+
+def usable_source(source=None):
+    source = source if source is not None else unimorph("ron")
+    return {lemma: source[lemma] for lemma in sorted(source) if usable(lemma)}
+
+
+def figures(source=None):
+    """The three figures of --check (tools/accuracy.py reads them)."""
+    return common.figures("ron", usable_source(source), write_tables, module_score)
 
 
 def check(source):
-    from common import with_tables
-    import shutil
-    lemmas = {l: p for l, p in source.items() if usable(l)}
+    lemmas = usable_source(source)
     results = Runner().conjugate("ron", lemmas)
-    a = t = 0
-    misses = []
-    for lemma, paradigm in lemmas.items():
-        x, y = module_score(lemma, results[lemma], paradigm)
-        a += x
-        t += y
-        if x < y:
-            misses.append(lemma)
-    print("module, with the tables:", percent(a, t), f"({len(lemmas)} lemmas)")
-    print("  lemmas not wholly reproduced:", len(misses), " ".join(misses[:40]))
-    empty = with_tables({"ron/rows.tsv": "", "ron/classes.tsv": ""})
-    try:
-        results = Runner(empty).conjugate("ron", lemmas)
-    finally:
-        shutil.rmtree(empty, ignore_errors=True)
-    a = t = 0
-    for lemma, paradigm in lemmas.items():
-        x, y = module_score(lemma, results[lemma], paradigm)
-        a += x
-        t += y
-    print("rules alone:", percent(a, t))
-    a, t, n = cross_check("ron", lemmas, write_tables, module_score)
-    print("cross-check (held-out tenth):", percent(a, t), f"({n} lemmas)")
+    misses = [lemma for lemma, p in lemmas.items()
+              if (lambda a, t: a < t)(*module_score(lemma, common.table(results[lemma]), p))]
+    common.report("ron", figures(source))
+    print(f"  lemmas not wholly reproduced: {len(misses)}:", " ".join(misses))
 
 
 def main():
