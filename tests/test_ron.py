@@ -207,9 +207,10 @@ def test_audit(word, attr, expected):
                                "chiruiesc"]),
         ("chirui", "subjunctive", ["chiruiesc", "chiruiești", "chiruiască", "chiruim",
                                    "chiruiți", "chiruiască"]),
-        ("maria", "present", ["mariez", "mariezi", "mariază", "mariem", "mariați", "mariază"]),
-        ("maria", "simple_perfect", ["mariai", "mariași", "marie", "mariarăm", "mariarăți",
-                                     "mariară"]),
+        ("asocia", "present", ["asociez", "asociezi", "asociază", "asociem", "asociați",
+                               "asociază"]),
+        ("asocia", "simple_perfect", ["asociai", "asociași", "asocie", "asociarăm", "asociarăți",
+                                      "asociară"]),
         ("împunge", "participle", "împuns"),
         ("împunge", "simple_perfect", ["împunsei", "împunseși", "împunse", "împunserăm",
                                        "împunserăți", "împunseră"]),
@@ -305,7 +306,7 @@ def test_generator_models_the_module():
             for f in _table("rows.tsv")}
     classes = {f[0]: f[1] for f in _table("classes.tsv")}
     words = sorted(rows)[::7] + sorted(classes)[::7] + [
-        "lucra", "parca", "vorbi", "hotărî", "repune", "reclasifica", "chirui", "maria",
+        "lucra", "parca", "vorbi", "hotărî", "repune", "reclasifica", "chirui", "asocia",
         "împunge", "purcede", "bâigui", "îngenunchea", "deochea", "reapropia", "reîncheia", "scoate", "cunoaște", "scrie", "a", "i", "î", "-a"]
     for word in words:
         r = conj(word)
