@@ -307,7 +307,8 @@ def test_generator_models_the_module():
     classes = {f[0]: f[1] for f in _table("classes.tsv")}
     words = sorted(rows)[::7] + sorted(classes)[::7] + [
         "lucra", "parca", "vorbi", "hotărî", "repune", "reclasifica", "chirui", "asocia",
-        "împunge", "purcede", "bâigui", "îngenunchea", "deochea", "reapropia", "reîncheia", "scoate", "cunoaște", "scrie", "a", "i", "î", "-a"]
+        "împunge", "purcede", "bâigui", "îngenunchea", "deochea", "reapropia", "reîncheia",
+        "scoate", "cunoaște", "scrie", "a", "i", "î", "-a"]
     for word in words:
         r = conj(word)
         want = gen.model(word, *gen.effective(word, rows, classes))
