@@ -2,7 +2,122 @@
 
 #include "python/record.hpp"
 
+#include "embedded.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
+
 namespace zelvo::bul {
+
+using text::concat;
+
+namespace {
+
+const lexicon::CellMap kNoCells;
+
+// The verbal prefixes that may stand before the athematic дам and ям
+// (продам, пресъздам, изям); a run of them is a prefix chain.
+constexpr std::array<std::string_view, 24> kPrefixes = {
+    "без", "въз", "вз", "въ", "в", "из", "до", "за", "над", "на", "обез", "об", "о", "от",
+    "пред", "пре", "при", "про", "под", "по", "раз", "съз", "съ", "с"};
+
+bool is_prefix_chain(std::string_view s) {
+  if (s.empty()) return true;
+  for (std::string_view p : kPrefixes)
+    if (s.starts_with(p) && is_prefix_chain(s.substr(p.size()))) return true;
+  return false;
+}
+
+bool is_word_char(char32_t c) { return c == U'-' || unicode::is_alphabetic(c); }
+
+}  // namespace
+
+const lexicon::RowTable& overrides() {
+  static const lexicon::RowTable table =
+      lexicon::parse_row_table(embedded::text("bul/overrides.tsv"), kTags);
+  return table;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  const lexicon::RowTable& table = overrides();
+  const std::string_view trimmed = unicode::trim(text);
+  std::string word(trimmed);
+  auto row = table.find(word);
+  if (row == table.end()) {
+    std::string lower = unicode::to_lower(trimmed);
+    if (auto it = table.find(lower); it != table.end()) {
+      word = std::move(lower);
+      row = it;
+    }
+  }
+  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  for (char32_t c : utf8::code_points(word))
+    if (!is_word_char(c)) return std::unexpected(Error{});
+  const bool key = row != table.end();
+
+  // The present rule reads a citation form in -ам/-ям with a stem before
+  // it: "ам" or "-ям" alone has nothing to build on and is refused unless
+  // the table lists it.
+  Verb verb{std::move(word), key ? &row->second : &kNoCells, {}};
+  const std::string_view w = verb.present;
+  if (w.ends_with("ам") || w.ends_with("ям")) {
+    const std::string_view before = utf8::drop_last_chars(w, 2);
+    bool has_letter = false;
+    for (char32_t c : utf8::code_points(before)) has_letter = has_letter || c != U'-';
+    if (has_letter) {
+      if (w.ends_with("дам") && is_prefix_chain(utf8::drop_last_chars(before, 1))) {
+        // дам and its compounds: продам, продадеш, ...
+        verb.stem = concat(utf8::drop_last_chars(w, 1), "д");
+        verb.e_stem = true;
+      } else if (w.ends_with("ям") && is_prefix_chain(before)) {
+        // ям and its compounds: изям, изядеш, ...
+        verb.stem = concat(utf8::drop_last_chars(w, 1), "д");
+        verb.e_stem = true;
+      } else {
+        verb.stem = std::string(utf8::drop_last_chars(w, 1));
+      }
+    }
+  }
+  if (!key && verb.stem.empty()) return std::unexpected(Error{});
+  return verb;
+}
+
+std::optional<std::string> Verb::form(std::string_view tag) const {
+  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+}
+
+// The a-conjugation's present: the stem keeps its vowel а/я and takes
+// -м, -ш, -, -ме, -те, -т (чакам, чакаш, чака, чакаме, чакате, чакат).
+// The e-stems of дам and ям take -еш, -е, -ем, -ете, -ат (дадеш, ядат).
+std::optional<std::string> Verb::rule(std::string_view tag) const {
+  constexpr std::string_view kPrefix = "V;IND;PRS;";
+  if (stem.empty() || !tag.starts_with(kPrefix)) return std::nullopt;
+  const std::string_view person = tag.substr(kPrefix.size());
+  if (person == "1;SG") return present;
+  std::string_view ending;
+  if (person == "2;SG") ending = e_stem ? "еш" : "ш";
+  else if (person == "3;SG") ending = e_stem ? "е" : "";
+  else if (person == "1;PL") ending = e_stem ? "ем" : "ме";
+  else if (person == "2;PL") ending = e_stem ? "ете" : "те";
+  else if (person == "3;PL") ending = e_stem ? "ат" : "т";
+  else return std::nullopt;
+  return concat(stem, ending);
+}
+
+Table Table::build(const Verb& verb) {
+  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
+  return Table{
+      verb.present,
+      lexicon::cells<kPresent>(kTags, form),
+      lexicon::cells<kAorist>(kTags, form),
+      lexicon::cells<kImperfect>(kTags, form),
+      lexicon::cells<kImperative>(kTags, form),
+      lexicon::cells<kPastParticiple>(kTags, form),
+      lexicon::cells<kPresentParticiple>(kTags, form),
+      lexicon::cells<kPassiveParticiple>(kTags, form),
+      verb.form(kTags[kAdverb.first]),
+      verb.form(kTags[kNoun.first]),
+  };
+}
 
 namespace {
 
@@ -22,6 +137,12 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+// The Bulgarian alphabet, both cases, and the hyphen of compounds.
+bool Language::writes(char32_t c) {
+  return c == U'-' || script::one_of(c, U"абвгдежзийклмнопрстуфхцчшщъьюя"
+                                        U"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЬЮЯ");
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

@@ -2,7 +2,109 @@
 
 #include "python/record.hpp"
 
+#include "embedded.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
+
 namespace zelvo::mkd {
+
+namespace {
+
+const lexicon::VariantCellMap kNoCells;
+
+// The endings after the stem, by class, in the order of kTags.  The
+// imperfect, its l-participle and the converb carry the theme vowel (а for
+// class A, е for I and E): чита -> читав, читал; оди -> одев, одел.
+using Endings = std::array<std::string_view, kTags.size()>;
+constexpr Endings kEndingsA = {
+    "ам", "аш", "а", "аме", "ате", "аат", "ав", "аше", "аше", "авме", "авте", "аа",
+    "ал", "ала", "ало", "але", "ај", "ајте", "ан", "ајќи", "ање"};
+constexpr Endings kEndingsI = {
+    "ам", "иш", "и", "име", "ите", "ат", "ев", "еше", "еше", "евме", "евте", "еа",
+    "ел", "ела", "ело", "еле", "и", "ете", "ен", "ејќи", "ење"};
+constexpr Endings kEndingsE = {
+    "ам", "еш", "е", "еме", "ете", "ат", "ев", "еше", "еше", "евме", "евте", "еа",
+    "ел", "ела", "ело", "еле", "и", "ете", "ен", "ејќи", "ење"};
+
+const Endings& endings_of(VerbClass c) {
+  switch (c) {
+    case VerbClass::A: return kEndingsA;
+    case VerbClass::I: return kEndingsI;
+    case VerbClass::E: break;
+  }
+  return kEndingsE;
+}
+
+bool is_word_char(char32_t c) { return c == U'-' || unicode::is_alphabetic(c); }
+
+// The first variant of a cell: "пиеја|пиеа" -> "пиеја".
+std::optional<std::string> first_variant(const lexicon::VariantCellMap& cells,
+                                         std::string_view tag) {
+  auto it = cells.find(tag);
+  if (it == cells.end() || it->second.empty()) return std::nullopt;
+  return std::string(it->second.front());
+}
+
+}  // namespace
+
+const lexicon::VariantRowTable& overrides() {
+  static const lexicon::VariantRowTable table = lexicon::parse_variant_row_table(
+      embedded::text("mkd/overrides.tsv"), kTags, kTags.size() + 1);
+  return table;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::string word = unicode::to_lower(unicode::trim(text));
+  // The particle да before the verb (да чита) is dropped.
+  constexpr std::string_view kDa = "да ";
+  if (word.starts_with(kDa)) {
+    std::string_view rest = unicode::trim(std::string_view(word).substr(kDa.size()));
+    if (!rest.empty()) word = std::string(rest);
+  }
+  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  for (char32_t c : utf8::code_points(word))
+    if (!is_word_char(c)) return std::unexpected(Error{});
+  VerbClass verb_class;
+  switch (utf8::last_code_point(word)) {
+    case U'а': verb_class = VerbClass::A; break;
+    case U'и': verb_class = VerbClass::I; break;
+    case U'е': verb_class = VerbClass::E; break;
+    default: return std::unexpected(Error{});
+  }
+  const lexicon::VariantRowTable& table = overrides();
+  auto row = table.find(word);
+  const bool key = row != table.end();
+  // A lemma that is only its ending (а, и, е) leaves the rules no stem:
+  // refused unless the table lists it.
+  std::string stem(utf8::drop_last_chars(word, 1));
+  if (stem.empty() && !key) return std::unexpected(Error{});
+  return Verb{std::move(word), std::move(stem), verb_class, key ? &row->second : &kNoCells};
+}
+
+std::string Verb::rule(std::size_t index) const {
+  return text::concat(stem, endings_of(verb_class)[index]);
+}
+
+std::optional<std::string> Verb::one(std::string_view tag) const {
+  if (std::optional<std::string> cell = first_variant(*cells, tag)) return cell;
+  for (std::size_t i = 0; i < kTags.size(); ++i)
+    if (kTags[i] == tag) return rule(i);
+  return std::nullopt;
+}
+
+Table Table::build(const Verb& verb) {
+  auto one = [&verb](std::string_view tag) { return verb.one(tag); };
+  return Table{
+      verb.lemma,
+      lexicon::cells<kPresent>(kTags, one),
+      lexicon::cells<kImperfect>(kTags, one),
+      lexicon::cells<kParticiple>(kTags, one),
+      lexicon::cells<kImperative>(kTags, one),
+      verb.one(kTags[kPassive]),
+      verb.one(kTags[kConverb]),
+      verb.one(kTags[kNoun]),
+  };
+}
 
 namespace {
 
@@ -20,6 +122,12 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+// The Macedonian alphabet, both cases, and the hyphen of compounds.
+bool Language::writes(char32_t c) {
+  return c == U'-' || script::one_of(c, U"абвгдѓежзѕијклљмнњопрстќуфхцчџш"
+                                        U"АБВГДЃЕЖЗЅИЈКЛЉМНЊОПРСТЌУФХЦЧЏШ");
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

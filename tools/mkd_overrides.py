@@ -1,0 +1,248 @@
+"""Generates data/mkd/overrides.tsv and checks the Macedonian conjugator.
+
+    python tools/mkd_overrides.py            # write the table, then check
+    python tools/mkd_overrides.py --check    # check only (needs the built module)
+
+The table is the Macedonian row override table with variants: the 3sg
+present, then one field per feature tag (21 columns, in the order of TAGS);
+"-" leaves the cell to the rules, "|" separates variants (the first is
+shown).  It keeps exceptions only: a line for a verb of
+../shared/sources/unimorph/mkd.tsv whose cells a faithful model of the
+module's rules (rule() below, kept in step with src/mkd.cpp) gets wrong,
+with those cells and "-" elsewhere.
+
+The source writes some Cyrillic letters with Latin look-alikes (a, e, o);
+they are mapped back.  Cells are matched to the table's tags by label set,
+the aspect labels IPFV/PFV set aside (they name the verb's aspect, not a
+cell).  Left out: lemmas with a blank ("се бања", "дува ветер"), which can
+be no key; сум, whose 3sg е would be a one-letter key and let the rules
+fill its other cells with bare endings; the aorist and the aorist
+l-participle, which the table has no columns for.
+
+The check conjugates every source verb with the built module and reports
+the source cells it reproduces, the same by the rules alone (no table), and
+the cross-check: the table written without a fixed tenth of the source
+lemmas (common.held_out), the module's cells for that tenth, run through the
+real C++ rules (common.cross_check): what a verb outside the table gets.
+"""
+
+import argparse
+import collections
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from common import cross_check, percent, unimorph  # noqa: E402
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+OUT = ROOT / "data" / "mkd" / "overrides.tsv"
+
+PERSONS = ["1;SG", "2;SG", "3;SG", "1;PL", "2;PL", "3;PL"]
+TAGS = ([f"V;PRS;{p}" for p in PERSONS] + [f"V;PROG;PST;{p}" for p in PERSONS]
+        + [f"V.PTCP;PROG;PST;{g}" for g in ("MASC;SG", "FEM;SG", "NEUT;SG", "PL")]
+        + ["V;IMP;2;SG", "V;IMP;2;PL", "V.PTCP;PST;PASS", "V.CVB", "V.MSDR"])
+TAG_OF = {frozenset(t.split(";")): t for t in TAGS}
+
+# ---- A model of the module's rules (kept faithful to src/mkd.cpp) --------
+
+# Endings by class after the stem, in the order of TAGS.
+ENDINGS = {
+    "а": ["ам", "аш", "а", "аме", "ате", "аат", "ав", "аше", "аше", "авме", "авте", "аа",
+          "ал", "ала", "ало", "але", "ај", "ајте", "ан", "ајќи", "ање"],
+    "и": ["ам", "иш", "и", "име", "ите", "ат", "ев", "еше", "еше", "евме", "евте", "еа",
+          "ел", "ела", "ело", "еле", "и", "ете", "ен", "ејќи", "ење"],
+    "е": ["ам", "еш", "е", "еме", "ете", "ат", "ев", "еше", "еше", "евме", "евте", "еа",
+          "ел", "ела", "ело", "еле", "и", "ете", "ен", "ејќи", "ење"],
+}
+
+
+def analyse(text):
+    """The lemma as the module reads it, or None when refused."""
+    w = text.strip().lower()
+    if w.startswith("да ") and w[3:].strip():
+        w = w[3:].strip()
+    if not w or any(c.isspace() for c in w) or not all(c.isalpha() or c == "-" for c in w):
+        return None
+    return w if w[-1] in ENDINGS else None
+
+
+def rule(lemma, tag):
+    s, c = lemma[:-1], lemma[-1]
+    return s + ENDINGS[c][TAGS.index(tag)]
+
+
+def accepted(lemma, rows):
+    return lemma in rows or len(lemma) > 1
+
+
+def model(rows, lemma, tag):
+    cell = rows.get(lemma, {}).get(tag)
+    return cell.split("|")[0] if cell else rule(lemma, tag)
+
+
+# ---- Rows by hand ----------------------------------------------------------
+
+# The table's telling rows, kept whatever the source says: пие inserts ј
+# between its stem and an ending in а, and its imperative is пиј; брани's
+# passive participle is in -ет.
+HAND = {
+    "пие": {"V;PRS;1;SG": "пијам", "V;PRS;3;PL": "пијат", "V;PROG;PST;3;PL": "пиеја",
+            "V;IMP;2;SG": "пиј", "V;IMP;2;PL": "пијте"},
+    "брани": {"V.PTCP;PST;PASS": "бранет"},
+}
+
+# Source cells that are no Macedonian, kept out by lemma (None: the whole
+# lemma) or by tag; the rules' forms stand.
+SOURCE_SLIPS = {
+    # Letters doubled or swapped, or another verb's forms: узурпираа,
+    # инсприра, искенира, идеализира (for автоматизира), инзакупи,
+    # опкуржува, натераав, протераало, поштувааш, изучиен, опиите.
+    "узурпира": None, "инспирира": None, "скенира": None, "автоматизира": None,
+    "изнакупи": None, "опкружува": None, "натера": None, "протера": None,
+    "поштува": None, "изучи": None, "опие": {"V;PRS;2;PL"},
+    # мрдна, мрднате: the 3sg and 2pl of another verb.
+    "мрдне": {"V;PRS;3;SG", "V;PRS;2;PL"},
+    # разпознава, исправала: misspelt and another stem.
+    "распознава": None, "исправува": None,
+}
+
+# ---- The source ----------------------------------------------------------
+
+LOOKALIKES = str.maketrans("aeo", "аео")
+ASPECT = {"IPFV", "PFV"}
+
+
+def read_source():
+    """{lemma: {tag: [forms]}} for the lemmas that can be keys."""
+    paradigms = collections.defaultdict(dict)
+    for lemma, forms in unimorph("mkd").items():
+        lemma = lemma.translate(LOOKALIKES)
+        if lemma == "сум" or analyse(lemma) != lemma:
+            continue
+        slips = SOURCE_SLIPS.get(lemma, set())
+        if lemma in SOURCE_SLIPS and slips is None:
+            continue
+        for form, feats in forms:
+            tag = TAG_OF.get(feats - ASPECT)
+            if tag is None or tag in slips:
+                continue
+            cell = paradigms[lemma].setdefault(tag, [])
+            form = form.translate(LOOKALIKES)
+            if form and form not in cell:
+                cell.append(form)
+    return dict(paradigms)
+
+
+HEADER = """\
+# Macedonian override table: the 3sg present, then the six present forms, the six imperfect forms, the four imperfect l-participle forms (masc sg, fem sg, neut sg, pl), the imperative 2sg and 2pl, the passive participle, the converb and the verbal noun.
+# A cell "-" leaves the form to the rules of the verb's class (а, и, е); "|" separates variants, the first is shown.  Rows: the verbs of the UniMorph Macedonian paradigms whose cells the rules get wrong, with those cells only, and пие and брани by hand.  Kept out of the source: its Latin look-alike letters (mapped to Cyrillic: a, e, o), lemmas with a blank ("се бања"), сум (whose 3sg е would be a one-letter key), the aorist and its l-participle (no columns here), and its slips (узурпираа, инсприра, искенира, идеализира for автоматизира, инзакупи, опкуржува, натераав, протераало, поштувааш, изучиен, опиите, мрдна and мрднате for мрдне's forms, разпознава, исправала).  Generated by tools/mkd_overrides.py from UniMorph Macedonian (mkd), CC BY-SA 3.0; the derived table is shared under the same licence.
+"""
+
+
+def build_rows(paradigms):
+    """{lemma: {tag: "x|y"}}: the cells the rules get wrong (a cell whose
+    variants include the rule's form is left to the rule), then the hand
+    rows."""
+    rows = {}
+    for lemma in sorted(paradigms):
+        cells = {}
+        for tag, forms in paradigms[lemma].items():
+            if rule(lemma, tag) not in forms:
+                cells[tag] = "|".join(forms)
+        if cells:
+            rows[lemma] = cells
+    for lemma, cells in HAND.items():
+        rows[lemma] = dict(cells)
+    return dict(sorted(rows.items()))
+
+
+def table_text(rows):
+    lines = [HEADER]
+    lines += ["\t".join([lemma] + [cells.get(t, "-") for t in TAGS]) + "\n"
+              for lemma, cells in rows.items()]
+    return "".join(lines)
+
+
+# ---- The check -----------------------------------------------------------
+
+ROWS = [("present", 0, 6), ("imperfect", 6, 12), ("imperfect_participle", 12, 16),
+        ("imperative", 16, 18)]
+
+
+def shown_cells(result):
+    get = result.get if isinstance(result, dict) else lambda n: getattr(result, n)
+    out = {}
+    for name, a, b in ROWS:
+        out.update(zip(TAGS[a:b], get(name)))
+    out[TAGS[18]] = get("passive_participle")
+    out[TAGS[19]] = get("converb")
+    out[TAGS[20]] = get("verbal_noun")
+    return out
+
+
+def score(paradigms, cell):
+    """(agree, total, misses): a cell agrees when the form shown is one of
+    the source's variants."""
+    agree = total = 0
+    misses = []
+    for lemma, cells in paradigms.items():
+        for tag, forms in cells.items():
+            total += 1
+            got = cell(lemma, tag)
+            if got in forms:
+                agree += 1
+            else:
+                misses.append(f"{lemma} {tag}: {got} != {forms[0]}")
+    return agree, total, misses
+
+
+def check(paradigms):
+    agree, total, _ = score(paradigms, rule)
+    print(f"mkd rules alone: {percent(agree, total)} source cells over {len(paradigms)} verbs")
+
+    def write_tables(kept):
+        return {"mkd/overrides.tsv": table_text(build_rows(kept))}
+
+    def held_score(lemma, attrs, cells):
+        if "error" in attrs:
+            return 0, sum(1 for _ in cells)
+        got = shown_cells(attrs)
+        return sum(got[t] in forms for t, forms in cells.items()), len(cells)
+
+    agree, total, n = cross_check("mkd", paradigms, write_tables, held_score)
+    print(f"mkd cross-check ({n} held-out verbs): {percent(agree, total)}")
+    try:
+        import zelvo
+    except ImportError:
+        print("zelvo is not installed: no module check")
+        return
+    results = {v: shown_cells(zelvo.conjugate(v, "mkd")) for v in paradigms}
+    agree, total, misses = score(paradigms, lambda v, t: results[v][t])
+    print(f"mkd module: {percent(agree, total)} source cells over {len(paradigms)} verbs")
+    for m in misses[:10]:
+        print("  " + m)
+    rows = build_rows(paradigms)
+    disagree = []
+    for lemma in set(paradigms) | set(rows):
+        got = shown_cells(zelvo.conjugate(lemma, "mkd"))
+        disagree += [f"{lemma} {t}" for t in TAGS if got[t] != model(rows, lemma, t)]
+    print(f"mkd: model and module disagree on {len(disagree)} cells")
+    for d in disagree[:8]:
+        print("  " + d)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--check", action="store_true", help="only check, do not write the table")
+    args = ap.parse_args()
+    paradigms = read_source()
+    if not args.check:
+        rows = build_rows(paradigms)
+        OUT.parent.mkdir(parents=True, exist_ok=True)
+        OUT.write_text(table_text(rows), encoding="utf-8")
+        print(f"{OUT.relative_to(ROOT)}: {len(rows)} rows")
+    check(paradigms)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
