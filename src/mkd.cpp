@@ -74,10 +74,10 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const lexicon::VariantRowTable& table = overrides();
   auto row = table.find(word);
   const bool key = row != table.end();
-  // A lemma that is only its ending (а, и, е) leaves the rules no stem:
-  // refused unless the table lists it.
+  // A lemma that is only its ending (а, и, е, also after a hyphen) leaves
+  // the rules no stem: refused unless the table lists it.
   std::string stem(utf8::drop_last_chars(word, 1));
-  if (stem.empty() && !key) return std::unexpected(Error{});
+  if (!key && stem.find_first_not_of('-') == std::string::npos) return std::unexpected(Error{});
   return Verb{std::move(word), std::move(stem), verb_class, key ? &row->second : &kNoCells};
 }
 

@@ -102,24 +102,30 @@ def model(rows, word, tag):
 VOWELS = set("аъоуеиюя")
 
 
-def gendered(masc, alternate):
+def gendered(masc, alternate, renarrative=False):
     """The four indefinite forms (masc, fem, neut sg, pl) of a participle
     from its masculine: -ъл drops the ъ (могъл, могла), and a я that stands
     for the old ят in the stem's last syllable becomes е in the plural
-    (видял, видели; влязъл, влезли; but стоял, стояли; рязал, рязали)."""
+    (видял, видели; влязъл, влезли; but стоял, стояли; рязал, рязали).  In
+    the renarrative participle, made on the imperfect stem, the я after a
+    vowel and the а after ж, ч, ш alternate too (стоял, стоели; лежал,
+    лежели), as in the imperfect itself (стоях, стоеше; лежах, лежеше)."""
     base = masc[:-2] + masc[-1] if masc.endswith("ъл") else masc
     plural = base[:-1]
     if alternate:
         for i in range(len(plural) - 1, -1, -1):
             if plural[i] in VOWELS:
-                if plural[i] == "я" and i > 0 and plural[i - 1] not in VOWELS:
+                before = plural[i - 1] if i > 0 else ""
+                if ((plural[i] == "я" and (renarrative or before not in VOWELS))
+                        or (renarrative and plural[i] == "а" and before in "жчш" and before)):
                     plural = plural[:i] + "е" + plural[i + 1:]
                 break
     return [masc, base[:-1] + base[-1] + "а", base + "о", plural + base[-1] + "и"]
 
 
 def paradigm(p1, p3=None, a1=None, imp=None, *, a3=None, i1=None, i3=None, l=None, nfh=None,
-             prs=None, pas=None, cvb=None, n=None, pf=False, trans=True, present=None):
+             prs=None, pas=None, cvb=None, n=None, pf=False, trans=True, present=None,
+             alternate_l=None):
     """Every cell of one verb from its principal parts.  For the
     a-conjugation (p3 None) everything follows from the 1sg; otherwise p3
     (3sg present), a1 (aorist 1sg) and imp (imperative 2sg) are given and
@@ -149,8 +155,9 @@ def paradigm(p1, p3=None, a1=None, imp=None, *, a3=None, i1=None, i3=None, l=Non
     cells.update(zip(TAGS[6:12], [a1, a3, a3, a1 + "ме", a1 + "те", a1 + "а"]))
     cells.update(zip(TAGS[12:18], [i1, i3, i3, i1 + "ме", i1 + "те", i1 + "а"]))
     cells["V;IMP;2;SG"], cells["V;IMP;2;PL"] = imp, imp_pl
-    cells.update(zip(TAGS[21:25], gendered(l or a1[:-1] + "л", alternate)))
-    cells.update(zip(TAGS[25:29], gendered(nfh or i1[:-1] + "л", alternate)))
+    cells.update(zip(TAGS[21:25], gendered(l or a1[:-1] + "л",
+                                           alternate if alternate_l is None else alternate_l)))
+    cells.update(zip(TAGS[25:29], gendered(nfh or i1[:-1] + "л", alternate, renarrative=True)))
     if not pf:
         cells.update(zip(TAGS[29:33], gendered(prs or prs_default, False)))
         cells["V.CVB"] = cvb or cvb_default
@@ -166,6 +173,20 @@ def paradigm(p1, p3=None, a1=None, imp=None, *, a3=None, i1=None, i3=None, l=Non
 def a_verb(p1, *, pf=False, trans=True, **kw):
     """An a-conjugation verb: its passive participle in -н when transitive."""
     return paradigm(p1, pf=pf, trans=trans, pas=kw.pop("pas", p1[:-1] + "н"), **kw)
+
+
+def i_verb(p1, pas=None, *, pf=True, i1=None, n=None, prs=None):
+    """An и-conjugation verb (правя, прави, правих, прави); the imperfect in
+    -ях/-ах given where the ending is stressed (реша́: решах)."""
+    p3 = p1[:-1] + "и"
+    return paradigm(p1, p3, p1[:-1] + "их", p3, pf=pf, i1=i1, n=n, prs=prs, pas=pas,
+                    trans=pas is not None)
+
+
+def na_verb(p1, pas=None):
+    """A perfective verb in -на (вдигна, вдигне, вдигнах, вдигни)."""
+    s = p1[:-1]
+    return paradigm(p1, s + "е", s + "ах", s + "и", pf=True, pas=pas, trans=pas is not None)
 
 
 # Common verbs the source lacks.  Perfective verbs have no present
@@ -227,7 +248,7 @@ KNOWN = {
     "измия": paradigm("измия", "измие", "измих", "измий", pf=True, pas="измит"),
     "готвя": paradigm("готвя", "готви", "готвих", "готви", n="готвене", pas="готвен"),
     "родя": paradigm("родя", "роди", "родих", "роди", pf=True, pas="роден"),
-    "играя": paradigm("играя", "играе", "играх", "играй", n="игране", trans=False),
+    "играя": paradigm("играя", "играе", "играх", "играй", n="игране", pas="игран"),
     "свиря": paradigm("свиря", "свири", "свирих", "свири", n="свирене", pas="свирен"),
     "броя": paradigm("броя", "брои", "броих", "брой", i1="броях", prs="броящ", n="броене",
                      pas="броен"),
@@ -241,7 +262,92 @@ KNOWN = {
     "покажа": paradigm("покажа", "покаже", "показах", "покажи", pf=True, pas="показан"),
     "смея": paradigm("смея", "смее", "смях", "смей", l="смял", n="смеене", trans=False),
     "зная": paradigm("зная", "знае", "знах", "знай", n="знаене", trans=False),
+    "обадя": i_verb("обадя"),
+    "позвъня": i_verb("позвъня", i1="позвънях"),
+    "поканя": i_verb("поканя", "поканен"),
+    "получа": i_verb("получа", "получен"),
+    "представя": i_verb("представя", "представен"),
+    "приготвя": i_verb("приготвя", "приготвен"),
+    "сготвя": i_verb("сготвя", "сготвен"),
+    "усетя": i_verb("усетя", "усетен"),
+    "извадя": i_verb("извадя", "изваден"),
+    "изпратя": i_verb("изпратя", "изпратен"),
+    "изпълня": i_verb("изпълня", "изпълнен", i1="изпълнях"),
+    "изуча": i_verb("изуча", "изучен"),
+    "завърша": i_verb("завърша", "завършен"),
+    "защитя": i_verb("защитя", "защитен", i1="защитях"),
+    "намаля": i_verb("намаля", "намален", i1="намалях"),
+    "наруша": i_verb("наруша", "нарушен", i1="нарушах"),
+    "обиколя": i_verb("обиколя", "обиколен", i1="обиколях"),
+    "обидя": i_verb("обидя", "обиден"),
+    "оправя": i_verb("оправя", "оправен"),
+    "помоля": i_verb("помоля", "помолен"),
+    "предложа": i_verb("предложа", "предложен"),
+    "скоча": i_verb("скоча"),
+    "сторя": i_verb("сторя", "сторен", i1="сторях"),
+    "стопля": i_verb("стопля", "стоплен"),
+    "ударя": i_verb("ударя", "ударен"),
+    "уловя": i_verb("уловя", "уловен", i1="уловях"),
+    "хвърля": i_verb("хвърля", "хвърлен"),
+    "почистя": i_verb("почистя", "почистен"),
+    "потърся": i_verb("потърся", "потърсен"),
+    "подготвя": i_verb("подготвя", "подготвен"),
+    "върша": i_verb("върша", "вършен", pf=False, n="вършене"),
+    "гоня": i_verb("гоня", "гонен", pf=False, n="гонене"),
+    "пазя": i_verb("пазя", "пазен", pf=False, n="пазене"),
+    "преча": i_verb("преча", pf=False, n="пречене"),
+    "тегля": i_verb("тегля", "теглен", pf=False, n="теглене"),
+    "чистя": i_verb("чистя", "чистен", pf=False, n="чистене"),
+    "следя": i_verb("следя", "следен", pf=False, i1="следях", n="следене", prs="следящ"),
+    "твърдя": i_verb("твърдя", "твърден", pf=False, i1="твърдях", n="твърдене",
+                     prs="твърдящ"),
+    "успокоя": paradigm("успокоя", "успокои", "успокоих", "успокой", i1="успокоях", pf=True,
+                        pas="успокоен"),
+    "мина": na_verb("мина"),
+    "премина": na_verb("премина"),
+    "замина": na_verb("замина"),
+    "загина": na_verb("загина"),
+    "стигна": na_verb("стигна"),
+    "отвърна": na_verb("отвърна"),
+    "срещна": na_verb("срещна", "срещнат"),
+    "вдигна": na_verb("вдигна", "вдигнат"),
+    "натисна": na_verb("натисна", "натиснат"),
+    "обърна": na_verb("обърна", "обърнат"),
+    "целуна": na_verb("целуна", "целунат"),
+    "пипна": na_verb("пипна", "пипнат"),
+    "спра": paradigm("спра", "спре", "спрях", "спри", i1="спрях", l="спрял", nfh="спрял",
+                     pf=True, pas="спрян"),
+    "успея": paradigm("успея", "успее", "успях", "успей", l="успял", pf=True, trans=False),
+    "заспя": paradigm("заспя", "заспи", "заспах", "заспи", i1="заспях", pf=True, trans=False),
+    "запиша": paradigm("запиша", "запише", "записах", "запиши", pf=True, pas="записан"),
+    "откажа": paradigm("откажа", "откаже", "отказах", "откажи", pf=True, pas="отказан"),
+    "открия": paradigm("открия", "открие", "открих", "открий", pf=True, pas="открит"),
+    "покрия": paradigm("покрия", "покрие", "покрих", "покрий", pf=True, pas="покрит"),
+    "скрия": paradigm("скрия", "скрие", "скрих", "скрий", pf=True, pas="скрит"),
+    "умия": paradigm("умия", "умие", "умих", "умий", pf=True, pas="умит"),
+    "шия": paradigm("шия", "шие", "ших", "ший", n="шиене", pas="шит"),
+    "трия": paradigm("трия", "трие", "трих", "трий", n="триене", pas="трит"),
+    "позная": paradigm("позная", "познае", "познах", "познай", pf=True, pas="познат"),
+    "лъжа": paradigm("лъжа", "лъже", "лъгах", "лъжи", n="лъгане", pas="лъган"),
     # a-conjugation verbs: the present by the rule, the rest from the stem.
+    "участвам": a_verb("участвам", trans=False),
+    "реагирам": a_verb("реагирам", trans=False),
+    "образувам": a_verb("образувам"),
+    "пробвам": a_verb("пробвам"),
+    "смятам": a_verb("смятам"),
+    "трупам": a_verb("трупам"),
+    "търкам": a_verb("търкам"),
+    "цапам": a_verb("цапам"),
+    "опитвам": a_verb("опитвам"),
+    "опитам": a_verb("опитам", pf=True),
+    "почувствам": a_verb("почувствам", pf=True),
+    "извикам": a_verb("извикам", pf=True),
+    "запитам": a_verb("запитам", pf=True),
+    "огледам": a_verb("огледам", pf=True),
+    "избягам": a_verb("избягам", pf=True, trans=False),
+    "помахам": a_verb("помахам", pf=True, trans=False),
+    "почукам": a_verb("почукам", pf=True, trans=False),
+    "призная": paradigm("призная", "признае", "признах", "признай", pf=True, pas="признат"),
     "искам": a_verb("искам"),
     "имам": a_verb("имам", trans=False),
     "нямам": a_verb("нямам", trans=False),
@@ -281,7 +387,7 @@ KNOWN = {
     "издам": paradigm("издам", "издаде", "издадох", "издай", a3="издаде", i1="издадях",
                       l="издал", nfh="издадял", pf=True, pas="издаден"),
     "изям": paradigm("изям", "изяде", "изядох", "изяж", a3="изяде", i1="изядях", l="изял",
-                     nfh="изядял", pf=True, pas="изяден"),
+                     nfh="изядял", pf=True, pas="изяден", alternate_l=False),
 }
 
 # Source cells that are wrong, with the form that stands instead.

@@ -72,7 +72,7 @@ def rule(lemma, tag):
 
 
 def accepted(lemma, rows):
-    return lemma in rows or len(lemma) > 1
+    return lemma in rows or bool(lemma[:-1].strip("-"))
 
 
 def model(rows, lemma, tag):
@@ -89,6 +89,45 @@ HAND = {
     "пие": {"V;PRS;1;SG": "пијам", "V;PRS;3;PL": "пијат", "V;PROG;PST;3;PL": "пиеја",
             "V;IMP;2;SG": "пиј", "V;IMP;2;PL": "пијте"},
     "брани": {"V.PTCP;PST;PASS": "бранет"},
+}
+
+
+
+def vowel_stem(lemma):
+    """A verb whose stem ends in и or у (пие, чуе): ј stands between the
+    stem and an ending in а, the imperative is stem + ј, and the imperfect
+    3pl takes ја after its е (пијам, пијат, пиј, пијте, пиеја)."""
+    s = lemma[:-1]
+    return {"V;PRS;1;SG": s + "јам", "V;PRS;3;PL": s + "јат", "V;IMP;2;SG": s + "ј",
+            "V;IMP;2;PL": s + "јте", "V;PROG;PST;3;PL": lemma + "ја"}
+
+
+def ee_stem(lemma):
+    """A verb in -ее or -ае (живее, сее): the imperative is stem + ј and the
+    imperfect 3pl ends in еја; the present keeps а without ј (живеам)."""
+    s = lemma[:-1]
+    return {"V;IMP;2;SG": s + "ј", "V;IMP;2;PL": s + "јте", "V;PROG;PST;3;PL": lemma + "ја"}
+
+
+# Common verbs read with a teacher's eye: the cells the rules (and the
+# source) get wrong, from knowledge of the language.  They win over the
+# source's cells.
+KNOWN = {
+    "чуе": vowel_stem("чуе"), "спие": vowel_stem("спие"), "мие": vowel_stem("мие"),
+    "бие": vowel_stem("бие"), "крие": vowel_stem("крие"), "шие": vowel_stem("шие"),
+    "живее": ee_stem("живее"), "смее": ee_stem("смее"), "сее": ee_stem("сее"),
+    "жнее": ee_stem("жнее"), "пее": ee_stem("пее"),
+    # стои: ј before а and in the imperative, as in the о-stems of the source.
+    "стои": {"V;PRS;1;SG": "стојам", "V;PRS;3;PL": "стојат", "V;IMP;2;SG": "стој",
+             "V;IMP;2;PL": "стојте", "V;PROG;PST;3;PL": "стоеја"},
+    # даде: the imperative дај.
+    "даде": {"V;IMP;2;SG": "дај", "V;IMP;2;PL": "дајте"},
+    "продаде": {"V;IMP;2;SG": "продај", "V;IMP;2;PL": "продајте"},
+    # Passive participles in -ан and -ат.
+    "пише": {"V.PTCP;PST;PASS": "пишан"},
+    "напише": {"V.PTCP;PST;PASS": "напишан"},
+    "почне": {"V.PTCP;PST;PASS": "почнат"},
+    "започне": {"V.PTCP;PST;PASS": "започнат"},
 }
 
 # Source cells that are no Macedonian, kept out by lemma (None: the whole
@@ -151,6 +190,9 @@ def build_rows(paradigms):
                 cells[tag] = "|".join(forms)
         if cells:
             rows[lemma] = cells
+    for lemma, cells in KNOWN.items():
+        known = {t: f for t, f in cells.items() if f != rule(lemma, t)}
+        rows[lemma] = {**rows.get(lemma, {}), **known}
     for lemma, cells in HAND.items():
         rows[lemma] = dict(cells)
     return dict(sorted(rows.items()))
@@ -223,7 +265,7 @@ def check(paradigms):
         print("  " + m)
     rows = build_rows(paradigms)
     disagree = []
-    for lemma in set(paradigms) | set(rows):
+    for lemma in sorted(set(paradigms) | set(rows)):
         got = shown_cells(zelvo.conjugate(lemma, "mkd"))
         disagree += [f"{lemma} {t}" for t in TAGS if got[t] != model(rows, lemma, t)]
     print(f"mkd: model and module disagree on {len(disagree)} cells")

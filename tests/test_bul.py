@@ -1,0 +1,142 @@
+"""Bulgarian: every cell from the override table, the a-conjugation's
+present by rule."""
+
+import importlib.util
+import pathlib
+import re
+
+import pytest
+
+import zelvo
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+
+BENCH_VERBS = ["чакам", "пиша", "чета", "мога", "говоря", "искам", "плувам", "съм"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "bul")
+
+
+def test_chakam_whole_table():
+    r = conj("чакам")
+    assert r.present == "чакам"
+    assert r.present_all == ["чакам", "чакаш", "чака", "чакаме", "чакате", "чакат"]
+    assert r.aorist == ["чаках", "чака", "чака", "чакахме", "чакахте", "чакаха"]
+    assert r.imperfect == ["чаках", "чакаше", "чакаше", "чакахме", "чакахте", "чакаха"]
+    assert r.imperative == ["чакай", "чакайте"]
+    assert r.past_participle == ["чакал", "чакала", "чакало", "чакали"]
+    assert r.present_participle == ["чакащ", "чакаща", "чакащо", "чакащи"]
+    assert r.passive_participle == ["чакан", "чакана", "чакано", "чакани"]
+    assert (r.verbal_adverb, r.verbal_noun) == ("чакайки", "чакане")
+
+
+# Verbs outside -ам/-ям: only a key reaches them, every cell from the row.
+@pytest.mark.parametrize(
+    "word,present,aorist,imperative,participle",
+    [
+        ("пиша", ["пиша", "пишеш", "пише", "пишем", "пишете", "пишат"],
+         ["писах", "писа", "писа", "писахме", "писахте", "писаха"], ["пиши", "пишете"],
+         ["писал", "писала", "писало", "писали"]),
+        ("чета", ["чета", "четеш", "чете", "четем", "четете", "четат"],
+         ["четох", "чете", "чете", "четохме", "четохте", "четоха"], ["чети", "четете"],
+         ["чел", "чела", "чело", "чели"]),
+        ("мога", ["мога", "можеш", "може", "можем", "можете", "могат"],
+         ["можах", "можа", "можа", "можахме", "можахте", "можаха"], [None, None],
+         ["могъл", "могла", "могло", "могли"]),
+        ("съм", ["съм", "си", "е", "сме", "сте", "са"],
+         ["бях", "беше", "беше", "бяхме", "бяхте", "бяха"], ["бъди", "бъдете"],
+         ["бил", "била", "било", "били"]),
+        ("дойда", ["дойда", "дойдеш", "дойде", "дойдем", "дойдете", "дойдат"],
+         ["дойдох", "дойде", "дойде", "дойдохме", "дойдохте", "дойдоха"], ["ела", "елате"],
+         ["дошъл", "дошла", "дошло", "дошли"]),
+        ("видя", ["видя", "видиш", "види", "видим", "видите", "видят"],
+         ["видях", "видя", "видя", "видяхме", "видяхте", "видяха"], ["виж", "вижте"],
+         ["видял", "видяла", "видяло", "видели"]),
+        ("ида", ["ида", "идеш", "иде", "идем", "идете", "идат"],
+         ["идох", "иде", "иде", "идохме", "идохте", "идоха"], ["иди", "идете"],
+         [None, None, None, None]),
+        # дам and ям: the e-conjugation's present under the -ам ending.
+        ("дам", ["дам", "дадеш", "даде", "дадем", "дадете", "дадат"],
+         ["дадох", "даде", "даде", "дадохме", "дадохте", "дадоха"], ["дай", "дайте"],
+         ["дал", "дала", "дало", "дали"]),
+        ("изям", ["изям", "изядеш", "изяде", "изядем", "изядете", "изядат"],
+         ["изядох", "изяде", "изяде", "изядохме", "изядохте", "изядоха"], ["изяж", "изяжте"],
+         ["изял", "изяла", "изяло", "изяли"]),
+    ],
+)
+def test_table_verbs(word, present, aorist, imperative, participle):
+    r = conj(word)
+    assert (r.present_all, r.aorist, r.imperative, r.past_participle) == (
+        present, aorist, imperative, participle)
+
+
+def test_perfective_and_intransitive_cells_are_none():
+    r = conj("дойда")
+    assert r.present_participle == [None] * 4 and r.passive_participle == [None] * 4
+    assert (r.verbal_adverb, r.verbal_noun) == (None, None)
+    assert conj("пиша").passive_participle == ["писан", "писана", "писано", "писани"]
+
+
+# A verb the table does not know: the present by rule, every other cell None.
+@pytest.mark.parametrize(
+    "word,present",
+    [
+        ("тренирам", ["тренирам", "тренираш", "тренира", "тренираме", "тренирате", "тренират"]),
+        ("стрелям", ["стрелям", "стреляш", "стреля", "стреляме", "стреляте", "стрелят"]),
+        ("Блогвам", ["Блогвам", "Блогваш", "Блогва", "Блогваме", "Блогвате", "Блогват"]),
+        # Compounds of дам and ям take their e-conjugation present.
+        ("раздам", ["раздам", "раздадеш", "раздаде", "раздадем", "раздадете", "раздадат"]),
+        ("преям", ["преям", "преядеш", "преяде", "преядем", "преядете",
+                   "преядат"]),
+        # A stem that only ends like дам (гледам, спадам) stays in the a-conjugation.
+        ("спадам", ["спадам", "спадаш", "спада", "спадаме", "спадате", "спадат"]),
+    ],
+)
+def test_unknown_a_verbs(word, present):
+    r = conj(word)
+    assert r.present == word and r.present_all == present
+    assert r.aorist == [None] * 6 and r.imperative == [None, None]
+    assert (r.verbal_adverb, r.verbal_noun) == (None, None)
+
+
+@pytest.mark.parametrize(
+    "text,present",
+    [("  чакам ", "чакам"), ("ЧАКАМ", "чакам"), ("Пиша", "пиша"), ("ям", "ям")],
+)
+def test_accepted(text, present):
+    # Capitals are lowered when the lower-case word is a key of the table.
+    assert conj(text).present == present
+
+
+@pytest.mark.parametrize(
+    "text",
+    ["", "   ", "ам", "-ам", "бабуша", "чета се", "чак'ам", "чакам1", "chakam", "чакы",
+     "БЛОГВАМ", "пишa"],
+)
+def test_refused(text):
+    with pytest.raises(ValueError, match="^not a Bulgarian verb$"):
+        conj(text)
+
+
+def test_class_conventions():
+    r = conj("чакам")
+    assert repr(r) == 'BulgarianConjugation("чакам")'
+    assert [a for a in vars(type(r)) if not a.startswith("_")] == [
+        "present", "present_all", "aorist", "imperfect", "imperative", "past_participle",
+        "present_participle", "passive_participle", "verbal_adverb", "verbal_noun"]
+
+
+def test_header_examples_and_tags():
+    text = (ROOT / "src" / "bul.hpp").read_text(encoding="utf-8")
+    examples = re.findall(r'^//   (zelvo\.conjugate\(.*\)\S*) -> "(.*)"$', text, re.M)
+    assert examples
+    for call, expected in examples:
+        assert eval(call, {"zelvo": zelvo}) == expected
+    # The generator writes the columns the module reads.
+    tags = re.search(r"kTags = \{(.*?)\};", text, re.S).group(1)
+    spec = importlib.util.spec_from_file_location("bul_overrides",
+                                                  ROOT / "tools" / "bul_overrides.py")
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    assert re.findall(r'"([^"]*)"', tags) == module.TAGS
