@@ -14,16 +14,25 @@ namespace {
 
 const lexicon::CellMap kNoCells;
 
-// The verbal prefixes that may stand before the athematic дам and ям
-// (продам, пресъздам, изям); a run of them is a prefix chain.
-constexpr std::array<std::string_view, 24> kPrefixes = {
-    "без", "въз", "вз", "въ", "в", "из", "до", "за", "над", "на", "обез", "об", "о", "от",
-    "пред", "пре", "при", "про", "под", "по", "раз", "съз", "съ", "с"};
+// The verbal prefixes that stand before the athematic дам and ям in their
+// compounds (продам, изям), and the few that follow another one there
+// (пресъздам, преиздам).  The one-letter prefixes в, с, о are left out, and
+// so is a second при: with them -вам, -сям, -придам would read as compounds
+// of ям and дам, but привнасям and запридам are a-verbs.
+constexpr std::array<std::string_view, 17> kPrefixes = {
+    "без", "въз", "из", "до", "за", "над", "на", "об", "от", "пред", "пре", "при", "про",
+    "под", "по", "раз", "съз"};
+constexpr std::array<std::string_view, 3> kInnerPrefixes = {"из", "раз", "съз"};
 
 bool is_prefix_chain(std::string_view s) {
   if (s.empty()) return true;
-  for (std::string_view p : kPrefixes)
-    if (s.starts_with(p) && is_prefix_chain(s.substr(p.size()))) return true;
+  for (std::string_view p : kPrefixes) {
+    if (!s.starts_with(p)) continue;
+    std::string_view rest = s.substr(p.size());
+    if (rest.empty()) return true;
+    for (std::string_view q : kInnerPrefixes)
+      if (rest == q) return true;
+  }
   return false;
 }
 

@@ -56,12 +56,17 @@ SHOWN = [t for t in TAGS if "NFH" not in t and t != "V.MSDR;PL;INDF"]
 
 # ---- A model of the module's rule (kept faithful to src/bul.cpp) ---------
 
-PREFIXES = ["без", "въз", "вз", "въ", "в", "из", "до", "за", "над", "на", "обез", "об", "о",
-            "от", "пред", "пре", "при", "про", "под", "по", "раз", "съз", "съ", "с"]
+# The prefixes of дам's and ям's compounds, and the few that follow another
+# one there (пресъздам, преиздам); в, с, о and a second при are left out:
+# привнасям and запридам are a-verbs.
+PREFIXES = ["без", "въз", "из", "до", "за", "над", "на", "об", "от", "пред", "пре", "при",
+            "про", "под", "по", "раз", "съз"]
+INNER = ["из", "раз", "съз"]
 
 
 def prefix_chain(s):
-    return s == "" or any(s.startswith(p) and prefix_chain(s[len(p):]) for p in PREFIXES)
+    return s == "" or any(s.startswith(p) and (s[len(p):] == "" or s[len(p):] in INNER)
+                          for p in PREFIXES)
 
 
 def stem(word):
