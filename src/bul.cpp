@@ -12,8 +12,6 @@ using text::concat;
 
 namespace {
 
-const lexicon::CellMap kNoCells;
-
 // The verbal prefixes that stand before the athematic дам and ям in their
 // compounds (продам, изям), and the few that follow another one there
 // (пресъздам, преиздам).  The one-letter prefixes в, с, о are left out, and
@@ -40,14 +38,36 @@ bool is_word_char(char32_t c) { return c == U'-' || unicode::is_alphabetic(c); }
 
 }  // namespace
 
-const lexicon::RowTable& overrides() {
-  static const lexicon::RowTable table =
-      lexicon::parse_row_table(embedded::text("bul/overrides.tsv"), kTags);
+const RowIndex& overrides() {
+  static const RowIndex table = [] {
+    RowIndex index;
+    lexicon::for_each_line(embedded::text("bul/overrides.tsv"), [&](std::string_view line) {
+      std::size_t tab = line.find('\t');
+      std::string_view key = line.substr(0, tab);
+      std::string_view rest = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+      index.insert_or_assign(key, rest);
+    });
+    return index;
+  }();
   return table;
 }
 
+Cells split_row(std::string_view rest) {
+  Cells cells{};
+  std::size_t i = 0, start = 0;
+  while (i < cells.size() && start <= rest.size()) {
+    std::size_t end = rest.find('\t', start);
+    if (end == std::string_view::npos) end = rest.size();
+    std::string_view field = rest.substr(start, end - start);
+    if (lexicon::has_value(field)) cells[i] = field;
+    ++i;
+    start = end + 1;
+  }
+  return cells;
+}
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const lexicon::RowTable& table = overrides();
+  const RowIndex& table = overrides();
   const std::string_view trimmed = unicode::trim(text);
   std::string word(trimmed);
   auto row = table.find(word);
@@ -66,7 +86,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // The present rule reads a citation form in -ам/-ям with a stem before
   // it: "ам" or "-ям" alone has nothing to build on and is refused unless
   // the table lists it.
-  Verb verb{std::move(word), key ? &row->second : &kNoCells, {}};
+  Verb verb{std::move(word), key ? split_row(row->second) : Cells{}, {}};
   const std::string_view w = verb.present;
   if (w.ends_with("ам") || w.ends_with("ям")) {
     const std::string_view before = utf8::drop_last_chars(w, 2);
@@ -90,8 +110,15 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   return verb;
 }
 
+std::optional<std::string> Verb::form_at(std::size_t index) const {
+  if (!cells[index].empty()) return std::string(cells[index]);
+  return rule(kTags[index]);
+}
+
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+  for (std::size_t i = 0; i < kTags.size(); ++i)
+    if (kTags[i] == tag) return form_at(i);
+  return std::nullopt;
 }
 
 // The a-conjugation's present: the stem keeps its vowel а/я and takes
@@ -112,19 +139,31 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
   return concat(stem, ending);
 }
 
+namespace {
+
+// The cells of the tags of range R, by their index in kTags.
+template <lexicon::TagRange R>
+std::array<std::optional<std::string>, R.count> row(const Verb& verb) {
+  static_assert(R.first + R.count <= kTags.size(), "tag range past the end of the tag list");
+  std::array<std::optional<std::string>, R.count> out;
+  for (std::size_t i = 0; i < R.count; ++i) out[i] = verb.form_at(R.first + i);
+  return out;
+}
+
+}  // namespace
+
 Table Table::build(const Verb& verb) {
-  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
   return Table{
       verb.present,
-      lexicon::cells<kPresent>(kTags, form),
-      lexicon::cells<kAorist>(kTags, form),
-      lexicon::cells<kImperfect>(kTags, form),
-      lexicon::cells<kImperative>(kTags, form),
-      lexicon::cells<kPastParticiple>(kTags, form),
-      lexicon::cells<kPresentParticiple>(kTags, form),
-      lexicon::cells<kPassiveParticiple>(kTags, form),
-      verb.form(kTags[kAdverb.first]),
-      verb.form(kTags[kNoun.first]),
+      row<kPresent>(verb),
+      row<kAorist>(verb),
+      row<kImperfect>(verb),
+      row<kImperative>(verb),
+      row<kPastParticiple>(verb),
+      row<kPresentParticiple>(verb),
+      row<kPassiveParticiple>(verb),
+      verb.form_at(kAdverb.first),
+      verb.form_at(kNoun.first),
   };
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string_view>
 #include <string>
+#include <unordered_map>
 
 #include "lexicon.hpp"
 #include "language.hpp"
@@ -47,15 +48,25 @@ inline constexpr lexicon::TagRange kPresent{0, 6}, kAorist{6, 6}, kImperfect{12,
     kImperative{18, 2}, kAdverb{20, 1}, kPastParticiple{21, 4}, kPresentParticiple{29, 4},
     kPassiveParticiple{33, 4}, kNoun{37, 1};
 
-// The override table, keyed by the 1sg present (parsed on first use).
-const lexicon::RowTable& overrides();
+// The override table, keyed by the 1sg present (indexed on first use).  It
+// maps each key to the rest of its line, the cells still joined by TABs:
+// the table is large (39 columns) and only the one row a verb needs is
+// split, into the verb's own cells, so first use stays cheap.  A later line
+// with the same key replaces the earlier one.
+using RowIndex = std::unordered_map<std::string_view, std::string_view>;
+const RowIndex& overrides();
+
+// The cells of one row, in the order of kTags; an empty view where the row
+// has "-", an empty field or no field at all.
+using Cells = std::array<std::string_view, kTags.size()>;
+Cells split_row(std::string_view rest);
 
 struct Verb {
   // The citation form (1sg present) as the table or the caller writes it.
   std::string present;
-  // The verb's row of the override table (empty when it has none); the
-  // table lives as long as the process.
-  const lexicon::CellMap* cells;
+  // The verb's override cells (all empty when the table has no row for
+  // it), views into the table, which lives as long as the process.
+  Cells cells{};
   // The present stem the rule builds on ("чака" for чакам, "дад" for
   // продам), empty when the citation form is not one the rule reads.
   std::string stem;
@@ -66,6 +77,8 @@ struct Verb {
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
   std::optional<std::string> form(std::string_view tag) const;
+  // The cell for the tag at `index` of kTags: the override, else the rule.
+  std::optional<std::string> form_at(std::size_t index) const;
 
  private:
   std::optional<std::string> rule(std::string_view tag) const;

@@ -37,12 +37,14 @@ const Endings& endings_of(VerbClass c) {
 
 bool is_word_char(char32_t c) { return c == U'-' || unicode::is_alphabetic(c); }
 
-// The first variant of a cell: "пиеја|пиеа" -> "пиеја".
-std::optional<std::string> first_variant(const lexicon::VariantCellMap& cells,
-                                         std::string_view tag) {
+// The first variant of a cell ("пиеја|пиеа" -> "пиеја"), or nullptr: the
+// variant table's counterpart of lexicon::override_or_rule's lookup.
+const std::string_view* first_variant(const lexicon::VariantCellMap& cells,
+                                      std::string_view tag) {
+  if (cells.empty()) return nullptr;
   auto it = cells.find(tag);
-  if (it == cells.end() || it->second.empty()) return std::nullopt;
-  return std::string(it->second.front());
+  if (it == cells.end() || it->second.empty()) return nullptr;
+  return &it->second.front();
 }
 
 }  // namespace
@@ -85,24 +87,40 @@ std::string Verb::rule(std::size_t index) const {
   return text::concat(stem, endings_of(verb_class)[index]);
 }
 
+std::string Verb::one_at(std::size_t index) const {
+  if (const std::string_view* cell = first_variant(*cells, kTags[index])) return std::string(*cell);
+  return rule(index);
+}
+
 std::optional<std::string> Verb::one(std::string_view tag) const {
-  if (std::optional<std::string> cell = first_variant(*cells, tag)) return cell;
   for (std::size_t i = 0; i < kTags.size(); ++i)
-    if (kTags[i] == tag) return rule(i);
+    if (kTags[i] == tag) return one_at(i);
   return std::nullopt;
 }
 
+namespace {
+
+// The cells of the tags of range R, by their index in kTags.
+template <lexicon::TagRange R>
+std::array<std::optional<std::string>, R.count> row(const Verb& verb) {
+  static_assert(R.first + R.count <= kTags.size(), "tag range past the end of the tag list");
+  std::array<std::optional<std::string>, R.count> out;
+  for (std::size_t i = 0; i < R.count; ++i) out[i] = verb.one_at(R.first + i);
+  return out;
+}
+
+}  // namespace
+
 Table Table::build(const Verb& verb) {
-  auto one = [&verb](std::string_view tag) { return verb.one(tag); };
   return Table{
       verb.lemma,
-      lexicon::cells<kPresent>(kTags, one),
-      lexicon::cells<kImperfect>(kTags, one),
-      lexicon::cells<kParticiple>(kTags, one),
-      lexicon::cells<kImperative>(kTags, one),
-      verb.one(kTags[kPassive]),
-      verb.one(kTags[kConverb]),
-      verb.one(kTags[kNoun]),
+      row<kPresent>(verb),
+      row<kImperfect>(verb),
+      row<kParticiple>(verb),
+      row<kImperative>(verb),
+      verb.one_at(kPassive),
+      verb.one_at(kConverb),
+      verb.one_at(kNoun),
   };
 }
 

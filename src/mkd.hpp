@@ -58,6 +58,8 @@ struct Verb {
 
   // The first variant of the verb's override for `tag`, else the rule.
   std::optional<std::string> one(std::string_view tag) const;
+  // The same for the tag at `index` of kTags.
+  std::string one_at(std::size_t index) const;
   // The rule's form for the tag at `index` of kTags.
   std::string rule(std::size_t index) const;
 };
