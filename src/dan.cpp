@@ -1,8 +1,150 @@
 #include "dan.hpp"
 
+#include <vector>
+
+#include "embedded.hpp"
 #include "python/record.hpp"
+#include "lexicon.hpp"
+#include "scandinavian.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
 
 namespace zelvo::dan {
+
+using text::concat;
+
+namespace {
+
+std::optional<std::string_view> field(const std::vector<std::string_view>& fields,
+                                      std::size_t i) {
+  if (i < fields.size() && lexicon::has_value(fields[i])) return fields[i];
+  return std::nullopt;
+}
+
+std::optional<std::string> copy(std::optional<std::string_view> form) {
+  if (!form) return std::nullopt;
+  return std::string(*form);
+}
+
+bool is_lemma(std::string_view text) { return parts().contains(text); }
+
+// "være" has no s-passive: *væres* and *vares* are not its forms.
+bool has_passive(std::string_view infinitive) { return infinitive != "være"; }
+
+// The imperative is the stem with a doubled final consonant written single
+// (spille -> spil, komme -> kom, drikke -> drik): no Danish word ends in a
+// double consonant.
+std::string imperative(std::string_view infinitive) {
+  std::string_view s = scandinavian::stem(infinitive);
+  if (s.size() >= 2 && s.back() == s[s.size() - 2] &&
+      !scandinavian::is_vowel(static_cast<unsigned char>(s.back()))) {
+    s.remove_suffix(1);
+  }
+  return std::string(s);
+}
+
+}  // namespace
+
+const std::unordered_map<std::string_view, Parts>& parts() {
+  static const std::unordered_map<std::string_view, Parts> table = [] {
+    std::unordered_map<std::string_view, Parts> map;
+    lexicon::for_each_line(embedded::text("dan/parts.tsv"), [&](std::string_view line) {
+      const std::vector<std::string_view> f = lexicon::split_fields(line);
+      map.insert_or_assign(f[0], Parts{field(f, 1), field(f, 2), field(f, 3), field(f, 4),
+                                       field(f, 5), field(f, 6)});
+    });
+    return map;
+  }();
+  return table;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::optional<std::string> word = scandinavian::analyse(text, "at ", is_lemma, scandinavian::is_word_char);
+  if (!word) return std::unexpected(Error{});
+  Verb verb{std::move(*word), Parts{}};
+  const auto& table = dan::parts();
+  if (auto it = table.find(verb.infinitive); it != table.end()) verb.parts = it->second;
+  return verb;
+}
+
+bool Verb::is_s_verb() const { return scandinavian::is_s_verb(infinitive); }
+
+std::optional<std::string> Verb::active(Form form) const {
+  const std::string& i = infinitive;
+  if (is_s_verb()) {
+    // A deponent has only its present participle, and that only when the
+    // lexicon gives one (*lykkesende* is no word).
+    if (form == Form::PresentParticiple) return copy(parts.present_participle);
+    return std::nullopt;
+  }
+  switch (form) {
+    case Form::Present:
+      if (parts.present) return std::string(*parts.present);
+      return concat(i, "r");
+    case Form::Past:
+      if (parts.past) return std::string(*parts.past);
+      return concat(i, i.ends_with('e') ? "de" : "ede");
+    case Form::Imperative:
+      if (parts.imperative) return std::string(*parts.imperative);
+      return imperative(i);
+    case Form::PresentParticiple:
+      if (parts.present_participle) return std::string(*parts.present_participle);
+      return scandinavian::present_participle(i);
+    case Form::PastParticiple:
+      if (parts.past_participle) return std::string(*parts.past_participle);
+      return concat(scandinavian::stem(i), "et");
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Verb::passive(Form form) const {
+  if (is_s_verb()) {
+    switch (form) {
+      case Form::Present:
+        return parts.present ? std::string(*parts.present) : infinitive;
+      case Form::Past:
+        return copy(parts.past);
+      case Form::PastParticiple:
+        return copy(parts.past_participle);
+      default:
+        return std::nullopt;
+    }
+  }
+  if (!has_passive(infinitive)) return std::nullopt;
+  switch (form) {
+    case Form::Present:
+      return concat(infinitive, "s");
+    case Form::Past: {
+      if (parts.passive_past) return std::string(*parts.passive_past);
+      std::string past = *active(Form::Past);
+      // spiste -> spistes, tog -> toges
+      past += scandinavian::is_vowel(utf8::last_code_point(past)) ? "s" : "es";
+      return past;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+Table Table::build(const Verb& verb) {
+  Table t;
+  t.infinitive = verb.infinitive;
+  const bool s_verb = verb.is_s_verb();
+  t.present = s_verb ? verb.passive(Form::Present) : verb.active(Form::Present);
+  t.past = s_verb ? verb.passive(Form::Past) : verb.active(Form::Past);
+  t.past_participle =
+      s_verb ? verb.passive(Form::PastParticiple) : verb.active(Form::PastParticiple);
+  t.imperative = verb.active(Form::Imperative);
+  t.present_participle = verb.active(Form::PresentParticiple);
+  if (s_verb) {
+    t.infinitive_passive = verb.infinitive;
+  } else if (has_passive(verb.infinitive)) {
+    t.infinitive_passive = concat(verb.infinitive, "s");
+  }
+  t.present_passive = verb.passive(Form::Present);
+  t.past_passive = verb.passive(Form::Past);
+  return t;
+}
 
 namespace {
 
@@ -21,6 +163,8 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+bool Language::writes(char32_t c) { return scandinavian::is_word_char(c); }
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

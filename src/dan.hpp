@@ -1,14 +1,51 @@
 // Danish: single forms (no person or number agreement) of the active voice
 // and the s-passive; a deponent in -s has no active imperative.
+//
+//   zelvo.conjugate("spise", "dan").past -> "spiste"
+//   zelvo.conjugate("tage", "dan").past_passive -> "toges"
 #pragma once
 
+#include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "language.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::dan {
+
+// One lexicon line: the forms the rules would get wrong (absent where the
+// rules are right).
+struct Parts {
+  std::optional<std::string_view> present;
+  std::optional<std::string_view> past;
+  std::optional<std::string_view> past_participle;
+  std::optional<std::string_view> imperative;
+  std::optional<std::string_view> present_participle;
+  std::optional<std::string_view> passive_past;
+};
+
+// The lexicon, lemma -> Parts, parsed on first use.
+const std::unordered_map<std::string_view, Parts>& parts();
+
+struct Error {
+  std::string message() const { return "not a Danish infinitive"; }
+};
+
+enum class Form { Present, Past, Imperative, PresentParticiple, PastParticiple };
+
+struct Verb {
+  std::string infinitive;
+  Parts parts;  // all absent when the lemma has no lexicon line
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  bool is_s_verb() const;
+  std::optional<std::string> active(Form form) const;
+  std::optional<std::string> passive(Form form) const;
+};
 
 struct Table {
   std::string infinitive;
@@ -20,10 +57,18 @@ struct Table {
   std::optional<std::string> infinitive_passive;
   std::optional<std::string> present_passive;
   std::optional<std::string> past_passive;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = dan::Verb;
+  using Table = dan::Table;
+  using Error = dan::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

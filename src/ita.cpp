@@ -1,8 +1,553 @@
 #include "ita.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "embedded.hpp"
+#include "lexicon.hpp"
 #include "python/record.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
 
 namespace zelvo::ita {
+
+using text::concat;
+
+namespace {
+
+namespace lex = ::zelvo::lexicon;
+
+// ---- Endings -----------------------------------------------------------------
+
+constexpr Six kPresentAre = {"o", "i", "a", "iamo", "ate", "ano"};
+constexpr Six kPresentEre = {"o", "i", "e", "iamo", "ete", "ono"};
+constexpr Six kPresentIre = {"o", "i", "e", "iamo", "ite", "ono"};
+constexpr Six kPresentIsc = {"isco", "isci", "isce", "iamo", "ite", "iscono"};
+constexpr Six kImperfect[] = {
+    {"avo", "avi", "ava", "avamo", "avate", "avano"},
+    {"evo", "evi", "eva", "evamo", "evate", "evano"},
+    {"ivo", "ivi", "iva", "ivamo", "ivate", "ivano"},
+};
+constexpr Six kRemoto[] = {
+    {"ai", "asti", "ò", "ammo", "aste", "arono"},
+    {"ei", "esti", "é", "emmo", "este", "erono"},
+    {"ii", "isti", "ì", "immo", "iste", "irono"},
+};
+constexpr Six kRemotoEtti = {"etti", "esti", "ette", "emmo", "este", "ettero"};
+constexpr Six kFuture = {"ò", "ai", "à", "emo", "ete", "anno"};
+constexpr Six kConditional = {"ei", "esti", "ebbe", "emmo", "este", "ebbero"};
+constexpr Six kSubjPresentAre = {"i", "i", "i", "iamo", "iate", "ino"};
+constexpr Six kSubjPresentIsc = {"isca", "isca", "isca", "iamo", "iate", "iscano"};
+constexpr Six kSubjPresentA = {"a", "a", "a", "iamo", "iate", "ano"};
+constexpr Six kSubjImperfect[] = {
+    {"assi", "assi", "asse", "assimo", "aste", "assero"},
+    {"essi", "essi", "esse", "essimo", "este", "essero"},
+    {"issi", "issi", "isse", "issimo", "iste", "issero"},
+};
+// The subjunctive imperfect of a lexicon verb, after its remoto 2sg minus -sti.
+constexpr Six kSubjImperfectTail = {"ssi", "ssi", "sse", "ssimo", "ste", "ssero"};
+
+// The auxiliaries' own cells for the compound tenses, by simple tense:
+// present, imperfect, future, conditional, subjunctive present and imperfect.
+constexpr Six kAvere[] = {
+    {"ho", "hai", "ha", "abbiamo", "avete", "hanno"},
+    {"avevo", "avevi", "aveva", "avevamo", "avevate", "avevano"},
+    {"avrò", "avrai", "avrà", "avremo", "avrete", "avranno"},
+    {"avrei", "avresti", "avrebbe", "avremmo", "avreste", "avrebbero"},
+    {"abbia", "abbia", "abbia", "abbiamo", "abbiate", "abbiano"},
+    {"avessi", "avessi", "avesse", "avessimo", "aveste", "avessero"},
+};
+constexpr Six kEssere[] = {
+    {"sono", "sei", "è", "siamo", "siete", "sono"},
+    {"ero", "eri", "era", "eravamo", "eravate", "erano"},
+    {"sarò", "sarai", "sarà", "saremo", "sarete", "saranno"},
+    {"sarei", "saresti", "sarebbe", "saremmo", "sareste", "sarebbero"},
+    {"sia", "sia", "sia", "siamo", "siate", "siano"},
+    {"fossi", "fossi", "fosse", "fossimo", "foste", "fossero"},
+};
+
+// -ire verbs whose present participle keeps the i of the stem (dormiente,
+// proveniente); other -ire verbs have -ente (seguente).
+constexpr std::string_view kIenteVerbs[] = {"obbedire", "ubbidire", "dormire", "nutrire",
+                                            "esordire", "partorire", "venire"};
+
+bool is_vowel(char32_t c) {
+  switch (c) {
+    case U'a': case U'e': case U'i': case U'o': case U'u':
+    case U'à': case U'è': case U'é': case U'ì': case U'í': case U'ò': case U'ó':
+    case U'ù': case U'ú':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The letters an Italian infinitive is written with: the Latin alphabet
+// (j, k, w, x, y occur in loan verbs) and the accented
+// vowels of Italian spelling.
+bool is_italian_letter(char32_t c) {
+  return (c >= U'a' && c <= U'z') || is_vowel(c);
+}
+
+// A vowel followed by a combining grave or acute accent, as one letter:
+// "e" U+0300 -> "è".  Other sequences are left as they are.
+std::string compose_accents(std::string_view word) {
+  if (word.find('\xCC') == std::string_view::npos) return std::string(word);
+  static constexpr std::u32string_view kPlain = U"aeiou";
+  static constexpr std::u32string_view kGrave = U"àèìòù";
+  static constexpr std::u32string_view kAcute = U"áéíóú";
+  std::u32string chars;
+  for (char32_t c : utf8::code_points(word)) {
+    const std::size_t v = chars.empty() ? std::u32string_view::npos : kPlain.find(chars.back());
+    if (v != std::u32string_view::npos && (c == 0x300 || c == 0x301)) {
+      chars.back() = c == 0x300 ? kGrave[v] : kAcute[v];
+    } else {
+      chars.push_back(c);
+    }
+  }
+  std::string out;
+  for (char32_t c : chars) utf8::append(out, c);
+  return out;
+}
+
+bool has_vowel(std::string_view s) {
+  for (char32_t c : utf8::code_points(s)) {
+    if (is_vowel(c)) return true;
+  }
+  return false;
+}
+
+std::optional<std::string_view> optional_field(const std::vector<std::string_view>& f,
+                                               std::size_t i) {
+  if (i >= f.size() || !lex::has_value(f[i])) return std::nullopt;
+  return f[i];
+}
+
+bool is_infinitive_ending(std::string_view word) {
+  return word.ends_with("are") || word.ends_with("ere") || word.ends_with("ire");
+}
+
+// ---- The irregular lexicon -----------------------------------------------------
+// Columns: lemma, pres1 ... pres6, subj6, pr6, fut_stem, pp, impf6, ger, imp2.
+// A row matches the whole infinitive, or, when its lemma ends in "+", any
+// infinitive that ends in the lemma; the longest lemma wins, and among equally
+// long ones the first row.  The rows are indexed once by their lemma (without
+// "+") in stored order, so looking the word's tails up from the longest down
+// finds the row a scan of the whole text would.  A malformed row (too few
+// columns, a comma cell without six forms, an -rre row without the cells
+// the rules cannot make from an empty stem) is passed over.
+
+struct LexRow {
+  LexEntry entry;
+  bool suffix;  // lemma marked "+"
+};
+
+struct LexIndex {
+  std::vector<LexRow> rows;
+  std::unordered_map<std::string_view, std::vector<std::uint32_t>> by_lemma;
+  std::size_t longest = 0;
+};
+
+std::optional<LexRow> parse_row(std::string_view line, std::string_view& lemma) {
+  const std::vector<std::string_view> f = lex::split_fields(line);
+  if (f.size() < 14) return std::nullopt;
+  LexRow row;
+  lemma = f[0];
+  row.suffix = lemma.ends_with('+');
+  if (row.suffix) lemma.remove_suffix(1);
+  if (lemma.empty()) return std::nullopt;
+  LexEntry& e = row.entry;
+  std::copy(f.begin() + 1, f.begin() + 7, e.pres.begin());
+  std::optional<Six> subj = parse_lex::six(f[7]);
+  std::optional<Six> pr6 = parse_lex::six(f[8]);
+  if (!subj || !pr6) return std::nullopt;
+  e.subj6 = *subj;
+  e.pr6 = *pr6;
+  e.fut_stem = optional_field(f, 9);
+  e.pp = optional_field(f, 10);
+  if (optional_field(f, 11)) {
+    e.impf6 = parse_lex::six(f[11]);
+    if (!e.impf6) return std::nullopt;
+  }
+  e.ger = optional_field(f, 12);
+  e.imp2 = optional_field(f, 13);
+  if (!is_infinitive_ending(lemma) && (!e.fut_stem || !e.pp || !e.impf6 || !e.ger)) {
+    return std::nullopt;
+  }
+  return row;
+}
+
+const LexIndex& lexicon_index() {
+  static const LexIndex index = [] {
+    LexIndex ix;
+    std::vector<std::string_view> lemmas;
+    lex::for_each_line(embedded::text("ita/lexicon.tsv"), [&](std::string_view line) {
+      std::string_view lemma;
+      if (std::optional<LexRow> row = parse_row(line, lemma)) {
+        ix.rows.push_back(*row);
+        lemmas.push_back(lemma);
+      }
+    });
+    for (std::uint32_t i = 0; i < ix.rows.size(); ++i) {
+      ix.by_lemma[lemmas[i]].push_back(i);
+      ix.longest = std::max(ix.longest, lemmas[i].size());
+    }
+    return ix;
+  }();
+  return index;
+}
+
+// The first byte of the tails of `word` worth looking up: tails longer than
+// the longest key cannot match.  Always a character boundary.
+std::size_t first_tail(std::string_view word, std::size_t longest) {
+  std::size_t pos = word.size() > longest ? word.size() - longest : 0;
+  while (pos < word.size() && (static_cast<unsigned char>(word[pos]) & 0xC0) == 0x80) ++pos;
+  return pos;
+}
+
+struct LexMatch {
+  const LexEntry* entry;
+  std::size_t lemma_size;
+};
+
+std::optional<LexMatch> find_entry(std::string_view word) {
+  const LexIndex& ix = lexicon_index();
+  for (std::size_t pos = first_tail(word, ix.longest); pos < word.size();
+       pos += utf8::decode(word, pos).length) {
+    const auto it = ix.by_lemma.find(word.substr(pos));
+    if (it == ix.by_lemma.end()) continue;
+    for (std::uint32_t i : it->second) {
+      if (pos == 0 || ix.rows[i].suffix) return LexMatch{&ix.rows[i].entry, word.size() - pos};
+    }
+  }
+  return std::nullopt;
+}
+
+// ---- The strong verbs --------------------------------------------------------------
+// Columns: lemma, remoto 1sg, past participle ("-" for none).  A row matches
+// a word that is or ends in its lemma; the longest lemma wins, the first row
+// among rows of the same lemma.
+
+struct Strong {
+  std::optional<std::string_view> remoto;
+  std::optional<std::string_view> pp;
+};
+
+struct StrongIndex {
+  std::unordered_map<std::string_view, Strong> by_lemma;
+  std::size_t longest = 0;
+};
+
+const StrongIndex& strong_index() {
+  static const StrongIndex index = [] {
+    StrongIndex ix;
+    lex::for_each_line(embedded::text("ita/strong.tsv"), [&](std::string_view line) {
+      const std::vector<std::string_view> f = lex::split_fields(line);
+      if (f.size() < 3 || f[0].empty()) return;
+      if (ix.by_lemma.try_emplace(f[0], Strong{optional_field(f, 1), optional_field(f, 2)}).second) {
+        ix.longest = std::max(ix.longest, f[0].size());
+      }
+    });
+    return ix;
+  }();
+  return index;
+}
+
+// ---- The class list ------------------------------------------------------------
+// Columns: lemma, class.  Exact lemmas; the first row for a lemma counts.
+
+const std::unordered_map<std::string_view, VerbClass>& class_index() {
+  static const auto index = [] {
+    std::unordered_map<std::string_view, VerbClass> ix;
+    lex::for_each_line(embedded::text("ita/classes.tsv"), [&](std::string_view line) {
+      const std::vector<std::string_view> f = lex::split_fields(line);
+      if (f.size() < 2) return;
+      if (ix.contains(f[0])) return;
+      if (f[1] == "plain") {
+        ix.emplace(f[0], VerbClass::Plain);
+      } else if (f[1] == "ii") {
+        ix.emplace(f[0], VerbClass::Ii);
+      } else if (f[1] == "etti") {
+        ix.emplace(f[0], VerbClass::Etti);
+      }
+    });
+    return ix;
+  }();
+  return index;
+}
+
+const Six& ending_row(Tense tense, Conj conj, std::optional<VerbClass> cls) {
+  const int c = static_cast<int>(conj);
+  const bool isc = conj == Conj::Ire && cls != VerbClass::Plain;
+  switch (tense) {
+    case Tense::Present:
+      if (conj == Conj::Are) return kPresentAre;
+      if (conj == Conj::Ere) return kPresentEre;
+      return isc ? kPresentIsc : kPresentIre;
+    case Tense::Imperfect: return kImperfect[c];
+    case Tense::Remoto:
+      return conj == Conj::Ere && cls == VerbClass::Etti ? kRemotoEtti : kRemoto[c];
+    case Tense::Future: return kFuture;
+    case Tense::Conditional: return kConditional;
+    case Tense::SubjunctivePresent:
+      if (conj == Conj::Are) return kSubjPresentAre;
+      return isc ? kSubjPresentIsc : kSubjPresentA;
+    case Tense::SubjunctiveImperfect: return kSubjImperfect[c];
+  }
+  return kFuture;
+}
+
+bool ends_in_hard_c_or_g(std::string_view s) {
+  return (s.ends_with('c') || s.ends_with('g'));
+}
+
+bool ends_in_soft_c_or_g(std::string_view s) { return s.ends_with("ci") || s.ends_with("gi"); }
+
+std::string_view drop_suffix(std::string_view s, std::string_view suffix) {
+  if (s.ends_with(suffix)) s.remove_suffix(suffix.size());
+  return s;
+}
+
+}  // namespace
+
+namespace parse_lex {
+
+std::optional<Six> six(std::string_view cell) {
+  if (!lex::has_value(cell)) return std::nullopt;
+  const std::vector<std::string_view> parts = lex::split(cell, ',');
+  if (parts.size() != 6) return std::nullopt;
+  Six out;
+  std::copy(parts.begin(), parts.end(), out.begin());
+  return out;
+}
+
+}  // namespace parse_lex
+
+// ---- The auxiliary list ------------------------------------------------------------
+// Columns: lemma, auxiliary ("essere" or "essere/avere"); a verb not listed
+// takes avere.  A later row for the same lemma replaces an earlier one.
+
+const std::unordered_map<std::string_view, std::string_view>& auxiliary() {
+  static const auto map = [] {
+    std::unordered_map<std::string_view, std::string_view> m;
+    lex::for_each_line(embedded::text("ita/auxiliary.tsv"), [&](std::string_view line) {
+      const std::vector<std::string_view> f = lex::split_fields(line);
+      if (f.size() < 2) return;
+      m.insert_or_assign(f[0], f[1]);
+    });
+    return m;
+  }();
+  return map;
+}
+
+// ---- Analysis ------------------------------------------------------------------------
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  using enum Error::Kind;
+  std::string word = compose_accents(unicode::to_lower(unicode::trim(text)));
+  if (word.empty() || unicode::has_white_space(word) || word.find('\'') != std::string::npos) {
+    return std::unexpected(Error{NotAVerb});
+  }
+  for (char32_t c : utf8::code_points(word)) {
+    if (!is_italian_letter(c)) return std::unexpected(Error{NotAVerb});
+  }
+  Verb verb;
+  std::optional<LexMatch> match = find_entry(word);
+  if (match) {
+    verb.entry = match->entry;
+    verb.prefix = word.substr(0, word.size() - match->lemma_size);
+  }
+  if (word.ends_with("are")) {
+    verb.conj = Conj::Are;
+  } else if (word.ends_with("ere")) {
+    verb.conj = Conj::Ere;
+  } else if (word.ends_with("ire")) {
+    verb.conj = Conj::Ire;
+  } else if (match) {
+    verb.conj = Conj::Ere;  // porre, trarre, condurre
+  } else {
+    return std::unexpected(Error{Unsupported});
+  }
+  if (is_infinitive_ending(word)) verb.stem = word.substr(0, word.size() - 3);
+
+  if (!match) {
+    if (word.size() == 3 || !has_vowel(verb.stem)) return std::unexpected(Error{NotAVerb});
+    const auto& classes = class_index();
+    if (auto it = classes.find(word); it != classes.end()) verb.verb_class = it->second;
+
+    const StrongIndex& strong = strong_index();
+    for (std::size_t pos = first_tail(word, strong.longest); pos < word.size();
+         pos += utf8::decode(word, pos).length) {
+      const auto it = strong.by_lemma.find(std::string_view(word).substr(pos));
+      if (it == strong.by_lemma.end()) continue;
+      const std::string_view front = std::string_view(word).substr(0, pos);
+      if (it->second.remoto) verb.strong_remoto = concat(front, *it->second.remoto);
+      if (it->second.pp) verb.strong_pp = concat(front, *it->second.pp);
+      break;
+    }
+  }
+  verb.infinitive = std::move(word);
+  return verb;
+}
+
+// ---- Forms ---------------------------------------------------------------------------
+
+std::string Verb::attach(Conj conj, std::optional<VerbClass> verb_class, std::string_view s,
+                         std::string_view e) {
+  const bool front_vowel = e.starts_with('i') || e.starts_with('e') || e.starts_with("é") ||
+                           e.starts_with("è");
+  // cerc + i -> cerchi, pag + iamo -> paghiamo (the hard sound kept).
+  if (conj == Conj::Are && front_vowel && ends_in_hard_c_or_g(s)) return concat(s, "h", e);
+  // studi + iamo -> studiamo, mangi + i -> mangi; an -iare verb with a
+  // stressed i keeps both (invii, inviino).
+  if (e.starts_with('i') && s.ends_with('i') &&
+      !(verb_class == VerbClass::Ii && (e == "i" || e == "ino"))) {
+    e.remove_prefix(1);
+  }
+  return concat(s, e);
+}
+
+std::string Verb::future_stem() const {
+  if (conj == Conj::Ere) return concat(stem, "er");
+  if (conj == Conj::Ire) return concat(stem, "ir");
+  std::string_view s = stem;
+  if (ends_in_hard_c_or_g(s)) return concat(s, "her");  // cercherò
+  // The i of -ciare, -giare only softens c and g, and goes before e
+  // (comincerò); a stressed i stays (scierò).
+  if (ends_in_soft_c_or_g(s) && verb_class != VerbClass::Ii) s.remove_suffix(1);
+  return concat(s, "er");
+}
+
+std::string Verb::rule_form(Tense tense, int slot) const {
+  const std::string_view e = ending_row(tense, conj, verb_class)[slot];
+  switch (tense) {
+    case Tense::Future:
+    case Tense::Conditional: return concat(future_stem(), e);
+    case Tense::Remoto:
+      if (strong_remoto) {
+        // accesi, accese, accesero; the other persons are weak (accendesti).
+        const std::string_view strong = drop_suffix(*strong_remoto, "i");
+        if (slot == 0) return *strong_remoto;
+        if (slot == 2) return concat(strong, "e");
+        if (slot == 5) return concat(strong, "ero");
+      }
+      return attach(conj, verb_class, stem, e);
+    default: return attach(conj, verb_class, stem, e);
+  }
+}
+
+std::string Verb::lexicon_form(Tense tense, int slot) const {
+  const LexEntry& row = *entry;
+  switch (tense) {
+    case Tense::Present: return concat(prefix, row.pres[slot]);
+    case Tense::Remoto: return concat(prefix, row.pr6[slot]);
+    case Tense::SubjunctivePresent: return concat(prefix, row.subj6[slot]);
+    case Tense::Imperfect:
+      // A rule-made imperfect needs no prefix: the stem holds it.
+      if (row.impf6) return concat(prefix, (*row.impf6)[slot]);
+      return rule_form(tense, slot);
+    case Tense::Future:
+    case Tense::Conditional: {
+      const std::string_view e = ending_row(tense, conj, verb_class)[slot];
+      if (row.fut_stem) return concat(prefix, *row.fut_stem, e);
+      return concat(future_stem(), e);
+    }
+    case Tense::SubjunctiveImperfect:
+      // From the remoto 2sg: face-sti -> facessi, fo-sti -> fossimo.
+      return concat(prefix, drop_suffix(row.pr6[1], "sti"), kSubjImperfectTail[slot]);
+  }
+  return {};
+}
+
+std::string Verb::form(Tense tense, int slot) const {
+  return entry ? lexicon_form(tense, slot) : rule_form(tense, slot);
+}
+
+std::string Verb::conjugate(Tense tense, Person person, Number number) const {
+  return form(tense, static_cast<int>(person) + 3 * static_cast<int>(number));
+}
+
+std::string Verb::past_participle() const {
+  if (entry && entry->pp) return concat(prefix, *entry->pp);
+  if (strong_pp && !strong_pp->empty()) return *strong_pp;
+  static constexpr std::string_view kEndings[] = {"ato", "uto", "ito"};
+  return attach(conj, verb_class, stem, kEndings[static_cast<int>(conj)]);
+}
+
+std::string Verb::gerund() const {
+  if (entry && entry->ger) return concat(prefix, *entry->ger);
+  return concat(stem, conj == Conj::Are ? "ando" : "endo");
+}
+
+std::string Verb::present_participle() const {
+  if (entry && entry->ger) {
+    const std::string_view ger = *entry->ger;
+    // dando -> dante, facendo -> facente.
+    if (ger.ends_with("ando")) return concat(prefix, drop_suffix(ger, "ando"), "ante");
+    return concat(prefix, drop_suffix(ger, "endo"), "ente");
+  }
+  if (conj == Conj::Are) return concat(stem, "ante");
+  if (conj == Conj::Ere) return concat(stem, "ente");
+  for (std::string_view v : kIenteVerbs) {
+    if (infinitive.ends_with(v)) return concat(stem, "iente");
+  }
+  return concat(stem, "ente");
+}
+
+std::string Verb::imperative(int index) const {
+  switch (index) {
+    case 0:  // tu
+      if (entry && entry->imp2) return concat(prefix, *entry->imp2);
+      if (conj == Conj::Are) return attach(conj, verb_class, stem, "a");  // parla, mangia
+      return form(Tense::Present, 1);
+    case 1: return form(Tense::SubjunctivePresent, 2);  // Lei
+    case 2: return form(Tense::Present, 3);             // noi
+    case 3:                                             // voi
+      if (entry && (infinitive == "avere" || infinitive.ends_with("essere") ||
+                    infinitive.ends_with("avere") || infinitive.ends_with("sapere"))) {
+        return concat(prefix, entry->subj6[4]);  // siate, abbiate, sappiate
+      }
+      return form(Tense::Present, 4);
+    default: return form(Tense::SubjunctivePresent, 5);  // Loro
+  }
+}
+
+std::string_view Verb::auxiliary() const {
+  const auto& map = ita::auxiliary();
+  const auto it = map.find(infinitive);
+  return it == map.end() ? std::string_view("avere") : it->second;
+}
+
+Table Table::build(const Verb& verb) {
+  Table t;
+  t.infinitive = verb.infinitive;
+  t.auxiliary = std::string(verb.auxiliary());
+  t.gerund = verb.gerund();
+  t.present_participle = verb.present_participle();
+  t.past_participle = verb.past_participle();
+  for (int i = 0; i < 5; ++i) t.imperative[i] = verb.imperative(i);
+  std::array<std::string, 6>* simple[] = {
+      &t.present,     &t.imperfect,           &t.past_historic,        &t.future,
+      &t.conditional, &t.subjunctive_present, &t.subjunctive_imperfect};
+  for (int tense = 0; tense < 7; ++tense) {
+    for (int slot = 0; slot < 6; ++slot) (*simple[tense])[slot] = verb.form(Tense(tense), slot);
+  }
+  // essere agrees with the subject: sono andato, siamo andati.
+  const bool essere = t.auxiliary.starts_with("essere");
+  const Six* aux = essere ? kEssere : kAvere;
+  std::string plural = t.past_participle;
+  if (essere && plural.ends_with('o')) plural.back() = 'i';
+  std::array<std::string, 6>* compound[] = {
+      &t.passato_prossimo,     &t.trapassato_prossimo, &t.futuro_anteriore,
+      &t.condizionale_passato, &t.congiuntivo_passato, &t.congiuntivo_trapassato};
+  for (int k = 0; k < 6; ++k) {
+    for (int slot = 0; slot < 6; ++slot) {
+      (*compound[k])[slot] = concat(aux[k][slot], " ", slot < 3 ? t.past_participle : plural);
+    }
+  }
+  return t;
+}
 
 namespace {
 
@@ -31,6 +576,11 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"àèéìíòóùúÀÈÉÌÍÒÓÙÚ'") ||
+         script::one_of(c, U"\u0300\u0301");
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

@@ -1,15 +1,114 @@
 // Italian: seven simple and six compound tenses (with essere or avere) in six
 // persons, the gerund, both participles and the five-slot imperative.
+//
+//   zelvo.conjugate("parlare", "ita").present[0] -> "parlo"
+//   zelvo.conjugate("andare", "ita").passato_prossimo[3] -> "siamo andati"
+//
+// Regular verbs in -are, -ere, -ire are made by rule.  Four embedded lists
+// carry what the rules cannot know: the irregular lexicon (rows matched on the
+// whole infinitive, or, for a lemma marked "+", as its tail, the part in front
+// carried onto every form: porre+ serves comporre), the strong verbs (their
+// passato remoto and participle, matched as the longest tail: scrivere serves
+// descrivere), the class list (-ire verbs without -isc-, -iare verbs that keep
+// their stressed i) and the auxiliary list (verbs that take essere, or either
+// auxiliary).  The first three are indexed once by lemma, the last is a map.
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "language.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::ita {
+
+enum class Person { First, Second, Third };
+enum class Number { Singular, Plural };
+
+// The simple tenses, in table order.
+enum class Tense {
+  Present,
+  Imperfect,
+  Remoto,
+  Future,
+  Conditional,
+  SubjunctivePresent,
+  SubjunctiveImperfect,
+};
+
+enum class Conj { Are, Ere, Ire };  // a lexicon verb in -rre is Ere
+
+// Labels of the class list: "plain" (-ire without -isc-: dormo), "ii"
+// (-iare with a stressed i: invii, inviino), "etti" (remoto in -etti).
+enum class VerbClass { Plain, Ii, Etti };
+
+struct Error {
+  enum class Kind { Unsupported, NotAVerb };
+  Kind kind;
+  std::string message() const {
+    return kind == Kind::Unsupported ? "not a supported Italian verb"
+                                     : "not an Italian infinitive";
+  }
+};
+
+using Six = std::array<std::string_view, 6>;
+
+// One row of the irregular lexicon, as views into the embedded text.
+// Optional cells are absent where the row says "-" (made by rule).
+struct LexEntry {
+  Six pres;   // pres1 ... pres6
+  Six subj6;  // subjunctive present
+  Six pr6;    // passato remoto
+  std::optional<std::string_view> fut_stem;  // far, sar, avr, porr
+  std::optional<std::string_view> pp;
+  std::optional<Six> impf6;
+  std::optional<std::string_view> ger;
+  std::optional<std::string_view> imp2;  // the tu imperative: di', va'
+};
+
+struct Verb {
+  std::string infinitive;  // lower-cased and trimmed
+  std::string stem;        // infinitive minus -are/-ere/-ire; empty for -rre
+  std::string prefix;      // lexicon verbs: the part before the matched lemma
+  std::optional<std::string> strong_remoto;  // prefixed: descrissi
+  std::optional<std::string> strong_pp;      // prefixed: descritto
+  const LexEntry* entry = nullptr;           // into the lexicon index
+  Conj conj = Conj::Are;
+  std::optional<VerbClass> verb_class;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  // A simple-tense cell.
+  std::string conjugate(Tense tense, Person person, Number number) const;
+  std::string form(Tense tense, int slot) const;  // slot = person + 3 * number
+  // Joins a stem and an ending with the spelling rules at the boundary.
+  static std::string attach(Conj conj, std::optional<VerbClass> verb_class, std::string_view stem,
+                            std::string_view ending);
+  std::string future_stem() const;
+  std::string past_participle() const;
+  std::string gerund() const;
+  std::string present_participle() const;
+  // [tu, Lei, noi, voi, Loro] by index 0-4.
+  std::string imperative(int index) const;
+  // "avere", "essere" or "essere/avere".
+  std::string_view auxiliary() const;
+
+ private:
+  std::string rule_form(Tense tense, int slot) const;
+  std::string lexicon_form(Tense tense, int slot) const;
+};
+
+namespace parse_lex {
+// A comma cell of exactly six forms; nullopt for "-" or another count.
+std::optional<Six> six(std::string_view cell);
+}  // namespace parse_lex
+
+// The auxiliary list: infinitive -> "essere" or "essere/avere".
+const std::unordered_map<std::string_view, std::string_view>& auxiliary();
 
 struct Table {
   std::string infinitive;
@@ -31,10 +130,21 @@ struct Table {
   std::array<std::string, 6> condizionale_passato;
   std::array<std::string, 6> congiuntivo_passato;
   std::array<std::string, 6> congiuntivo_trapassato;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = ita::Verb;
+  using Table = ita::Table;
+  using Error = ita::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  // Latin letters with the accented vowels of Italian spelling, either
+  // precomposed or as a grave or acute combining mark, and the apostrophe
+  // (which the analysis turns away as no infinitive: di').
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{Error::Kind::NotAVerb}; }
   static const python::ClassSpec& class_spec();
 };
 

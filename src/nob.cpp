@@ -1,8 +1,215 @@
 #include "nob.hpp"
 
+#include <vector>
+
+#include "embedded.hpp"
 #include "python/record.hpp"
+#include "lexicon.hpp"
+#include "scandinavian.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
 
 namespace zelvo::nob {
+
+using text::concat;
+
+namespace {
+
+// The first variant of a field ("ble|blei" gives "ble").
+std::optional<std::string_view> first(const std::vector<std::string_view>& fields,
+                                      std::size_t i) {
+  if (!lexicon::has_value(fields[i])) return std::nullopt;
+  return fields[i].substr(0, fields[i].find('|'));
+}
+
+bool is_lemma(std::string_view text) { return parts().contains(text); }
+
+// Bokmål writes ô in a few words (fôre, to feed) besides the shared letters.
+bool is_letter(char32_t c) { return scandinavian::is_word_char(c) || c == U'ô' || c == U'Ô'; }
+
+// The first parts of compound verbs: an+ta, av+si, gjen+inn+ta, tilbake+betale.
+constexpr std::string_view kPrefixes[] = {
+    "an",  "av",    "be",     "bi",   "er",     "for",    "fore", "fram",  "frem",
+    "fra", "gjen",  "gjennom", "inn", "med",    "mis",    "ned",  "om",    "opp",
+    "over", "på",   "sam",    "til",  "u",      "und",    "unn",  "under", "ut",
+    "ved", "vel",   "etter",  "mot",  "bort",   "hjem",   "fast", "løs",   "sammen",
+    "tilbake",
+};
+
+bool ends_in_vowel_e(std::string_view s) {
+  return s.back() == 'e' && utf8::length(s) > 2 &&
+         scandinavian::is_vowel(utf8::last_code_point(s.substr(0, s.size() - 1)));
+}
+
+// Past and participle of a verb without a line, guessed from the shape of
+// its infinitive: skrive -> skrev, skrevet; bite -> bet, bitt; veie, pløye
+// -> veide, pløyde; true -> truet; sy, tro -> sydde, sydd; studere ->
+// studerte, studert; fylle, kjenne -> fylte, kjente; leve -> levde, levd;
+// dele, lese, kjøpe -> delte, leste, kjøpte; anything else (kaste, glemme)
+// -> kastet, kastet.
+struct Weak {
+  std::string past;
+  std::string participle;
+};
+
+// A one-syllable verb in -ide, -ipe, -ite, -ike, -ige or -ive is strong,
+// like skrive (skrev, skrevet) and bite (bet, bitt).
+bool is_strong_i(std::string_view i) {
+  if (i.size() < 4 || i.back() != 'e' || i[i.size() - 3] != 'i') return false;
+  const char c = i[i.size() - 2];
+  if (std::string_view("dptkgv").find(c) == std::string_view::npos) return false;
+  for (char b : i.substr(0, i.size() - 3)) {
+    if (static_cast<unsigned char>(b) >= 0x80 ||
+        scandinavian::is_vowel(static_cast<unsigned char>(b))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+Weak weak_forms(std::string_view i) {
+  if (i.ends_with("eie") || i.ends_with("øye")) {
+    const std::string_view s = i.substr(0, i.size() - 1);
+    return {concat(s, "de"), concat(s, "d")};
+  }
+  if (ends_in_vowel_e(i)) {
+    std::string s = concat(i.substr(0, i.size() - 1), "et");
+    return {s, s};
+  }
+  const char32_t last = utf8::last_code_point(i);
+  if (scandinavian::is_vowel(last) && last != U'e') {
+    return {concat(i, "dde"), concat(i, "dd")};
+  }
+  if (is_strong_i(i)) {
+    const std::string_view onset = i.substr(0, i.size() - 3);
+    const std::string_view c = i.substr(i.size() - 2, 1);
+    std::string past = concat(onset, "e", c);
+    if (c == "d" || c == "t") return {past, concat(i.substr(0, i.size() - 1), c)};
+    return {past, concat(past, "et")};
+  }
+  std::string_view s = scandinavian::stem(i);
+  if (utf8::length(i) > 4 && i.ends_with("ere")) return {concat(s, "te"), concat(s, "t")};
+  if (s.size() >= 2) {
+    const char a = s[s.size() - 2];
+    const char b = s.back();
+    if (a == b && (b == 'l' || b == 'n')) {
+      std::string_view single = s.substr(0, s.size() - 1);
+      return {concat(single, "te"), concat(single, "t")};
+    }
+    const char32_t vowel = utf8::last_code_point(s.substr(0, s.size() - 1));
+    if (scandinavian::is_vowel(vowel) && b == 'v') return {concat(s, "de"), concat(s, "d")};
+    // A single l, n, r or s (or k, p after a vowel other than a) after
+    // a long vowel: the -te class.
+    if (scandinavian::is_vowel(vowel) &&
+        (b == 'l' || b == 'n' || b == 'r' || b == 's' ||
+         ((b == 'k' || b == 'p') && vowel != U'a'))) {
+      return {concat(s, "te"), concat(s, "t")};
+    }
+  }
+  std::string et = concat(s, "et");
+  return {et, et};
+}
+
+std::string imperative(std::string_view i) {
+  if (ends_in_vowel_e(i)) return std::string(i.substr(0, i.size() - 1));  // dreie -> drei
+  std::string_view s = scandinavian::stem(i);
+  if (s.ends_with("mm")) s.remove_suffix(1);  // komme -> kom: no word ends in -mm
+  return std::string(s);
+}
+
+}  // namespace
+
+const std::unordered_map<std::string_view, Parts>& parts() {
+  static const std::unordered_map<std::string_view, Parts> table = [] {
+    std::unordered_map<std::string_view, Parts> map;
+    lexicon::for_each_line(embedded::text("nob/parts.tsv"), [&](std::string_view line) {
+      const std::vector<std::string_view> f = lexicon::split_fields(line);
+      if (f.size() < 7) return;
+      map.insert_or_assign(f[0], Parts{first(f, 1), first(f, 2), first(f, 3), first(f, 4),
+                                       first(f, 5), first(f, 6)});
+    });
+    return map;
+  }();
+  return table;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::optional<std::string> word = scandinavian::analyse(text, "å ", is_lemma, is_letter);
+  if (!word) return std::unexpected(Error{});
+  Verb verb{std::move(*word), 0, Parts{}};
+  const auto& table = nob::parts();
+  auto it = table.find(verb.infinitive);
+  if (it == table.end()) {
+    if (auto head = scandinavian::compound_head(verb.infinitive, kPrefixes, is_lemma)) {
+      verb.head = *head;
+      it = table.find(verb.base());
+    }
+  }
+  if (it != table.end()) verb.parts = it->second;
+  return verb;
+}
+
+bool Verb::is_s_verb() const { return scandinavian::is_s_verb(infinitive); }
+
+std::string Verb::with_head(std::string_view form) const {
+  return concat(std::string_view(infinitive).substr(0, head), form);
+}
+
+std::optional<std::string> Verb::active(Form form) const {
+  const std::string_view i = base();
+  if (is_s_verb()) {
+    // A deponent keeps the past and participle its line gives (lykkes:
+    // lyktes, lykkes) and its present participle only from there too.
+    switch (form) {
+      case Form::Past:
+        if (parts.past) return with_head(*parts.past);
+        return std::nullopt;
+      case Form::PastParticiple:
+        if (parts.past_participle) return with_head(*parts.past_participle);
+        return std::nullopt;
+      case Form::PresentParticiple:
+        if (parts.present_participle) return with_head(*parts.present_participle);
+        return std::nullopt;
+      default:
+        return std::nullopt;
+    }
+  }
+  switch (form) {
+    case Form::Present:
+      return parts.present ? with_head(*parts.present) : with_head(concat(i, "r"));
+    case Form::Past:
+      return with_head(parts.past ? std::string(*parts.past) : weak_forms(i).past);
+    case Form::Imperative:
+      return with_head(parts.imperative ? std::string(*parts.imperative) : imperative(i));
+    case Form::PresentParticiple:
+      if (parts.present_participle) return with_head(*parts.present_participle);
+      return with_head(scandinavian::present_participle(i));
+    case Form::PastParticiple:
+      return with_head(parts.past_participle ? std::string(*parts.past_participle)
+                                             : weak_forms(i).participle);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Verb::passive() const {
+  // "være" has no s-passive (*væres* is not its form).
+  if (infinitive == "være") return std::nullopt;
+  if (parts.present_passive) return with_head(*parts.present_passive);
+  if (is_s_verb()) return infinitive;
+  return concat(infinitive, "s");
+}
+
+Table Table::build(const Verb& verb) {
+  Table t;
+  t.infinitive = verb.infinitive;
+  t.present = verb.is_s_verb() ? verb.passive() : verb.active(Form::Present);
+  t.past = verb.active(Form::Past);
+  t.past_participle = verb.active(Form::PastParticiple);
+  t.imperative = verb.active(Form::Imperative);
+  t.present_participle = verb.active(Form::PresentParticiple);
+  t.present_passive = verb.passive();
+  return t;
+}
 
 namespace {
 
@@ -19,6 +226,8 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+bool Language::writes(char32_t c) { return is_letter(c); }
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

@@ -1,14 +1,60 @@
 // Norwegian Bokmål: single forms (no person or number agreement) and the
-// s-passive present; a verb in -s has no past, participle or imperative.
+// s-passive present; a verb in -s has only the forms its lexicon line gives
+// besides its present and passive.
+//
+//   zelvo.conjugate("vite", "nob").present -> "veit"
+//   zelvo.conjugate("oppta", "nob").past -> "opptok"
 #pragma once
 
+#include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "language.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::nob {
+
+// One lexicon line: for each field the first of its "|"-separated variants
+// (the usual form), absent where the rules are right.
+struct Parts {
+  std::optional<std::string_view> present;
+  std::optional<std::string_view> past;
+  std::optional<std::string_view> past_participle;
+  std::optional<std::string_view> imperative;
+  std::optional<std::string_view> present_participle;
+  std::optional<std::string_view> present_passive;
+};
+
+// The lexicon, lemma -> Parts, parsed on first use.
+const std::unordered_map<std::string_view, Parts>& parts();
+
+struct Error {
+  std::string message() const { return "not a Norwegian infinitive"; }
+};
+
+enum class Form { Present, Past, Imperative, PresentParticiple, PastParticiple };
+
+struct Verb {
+  std::string infinitive;
+  // A word without a line that is a compound of a listed verb (oppta, ta)
+  // inflects as that verb behind its first part: `head` bytes of the
+  // infinitive, the rest being the base whose line `parts` holds.
+  std::size_t head = 0;
+  Parts parts;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  bool is_s_verb() const;
+  std::optional<std::string> active(Form form) const;
+  std::optional<std::string> passive() const;
+
+ private:
+  std::string_view base() const { return std::string_view(infinitive).substr(head); }
+  std::string with_head(std::string_view form) const;
+};
 
 struct Table {
   std::string infinitive;
@@ -18,10 +64,18 @@ struct Table {
   std::optional<std::string> imperative;
   std::optional<std::string> present_participle;
   std::optional<std::string> present_passive;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = nob::Verb;
+  using Table = nob::Table;
+  using Error = nob::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -1,8 +1,615 @@
 #include "por.hpp"
 
+#include <algorithm>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "embedded.hpp"
+#include "lexicon.hpp"
 #include "python/record.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
 
 namespace zelvo::por {
+
+using text::concat;
+
+namespace {
+
+namespace lex = ::zelvo::lexicon;
+
+using Row = std::array<std::string_view, 6>;
+
+constexpr Row kPresent[] = {
+    {"o", "as", "a", "amos", "ais", "am"},
+    {"o", "es", "e", "emos", "eis", "em"},
+    {"o", "es", "e", "imos", "is", "em"},
+};
+// An -ir verb whose present stem ends in a vowel (saio, construis).
+constexpr Row kPresentIrVowel = {"o", "is", "i", "ímos", "ís", "em"};
+constexpr Row kImperfectAr = {"ava", "avas", "ava", "ávamos", "áveis", "avam"};
+// Also the conditional of every verb.
+constexpr Row kImperfectErIr = {"ia", "ias", "ia", "íamos", "íeis", "iam"};
+constexpr Row kPreterite[] = {
+    {"ei", "aste", "ou", "ámos", "astes", "aram"},
+    {"i", "este", "eu", "emos", "estes", "eram"},
+    {"i", "iste", "iu", "imos", "istes", "iram"},
+};
+constexpr Row kPluperfect[] = {
+    {"ara", "aras", "ara", "áramos", "áreis", "aram"},
+    {"era", "eras", "era", "êramos", "êreis", "eram"},
+    {"ira", "iras", "ira", "íramos", "íreis", "iram"},
+};
+constexpr Row kFuture = {"ei", "ás", "á", "emos", "eis", "ão"};
+constexpr Row kSubjPresentAr = {"e", "es", "e", "emos", "eis", "em"};
+constexpr Row kSubjPresentErIr = {"a", "as", "a", "amos", "ais", "am"};
+constexpr Row kSubjImperfect[] = {
+    {"asse", "asses", "asse", "ássemos", "ásseis", "assem"},
+    {"esse", "esses", "esse", "êssemos", "êsseis", "essem"},
+    {"isse", "isses", "isse", "íssemos", "ísseis", "issem"},
+};
+constexpr Row kSubjFuture[] = {
+    {"ar", "ares", "ar", "armos", "ardes", "arem"},
+    {"er", "eres", "er", "ermos", "erdes", "erem"},
+    {"ir", "ires", "ir", "irmos", "irdes", "irem"},
+};
+// Added to the base of the personal infinitive (and of the subjunctive
+// future of a lexicon verb).
+constexpr Row kPersonal = {"", "es", "", "mos", "des", "em"};
+
+// The compound tenses: ter in six tenses + the past participle.
+constexpr Row kTer[] = {
+    {"tenho", "tens", "tem", "temos", "tendes", "têm"},
+    {"tinha", "tinhas", "tinha", "tínhamos", "tínheis", "tinham"},
+    {"terei", "terás", "terá", "teremos", "tereis", "terão"},
+    {"teria", "terias", "teria", "teríamos", "teríeis", "teriam"},
+    {"tenha", "tenhas", "tenha", "tenhamos", "tenhais", "tenham"},
+    {"tivesse", "tivesses", "tivesse", "tivéssemos", "tivésseis", "tivessem"},
+};
+
+// After a stem in a, e, o or u an i of the ending is its own syllable and
+// carries the accent where it is stressed (caí, caíste, caía, caído); the
+// endings of that kind and their accented spelling.
+constexpr std::pair<std::string_view, std::string_view> kHiatus[] = {
+    {"i", "í"},       {"is", "ís"},       {"ia", "ía"},       {"ias", "ías"},
+    {"iam", "íam"},   {"ido", "ído"},     {"iste", "íste"},   {"istes", "ístes"},
+    {"imos", "ímos"}, {"ira", "íra"},     {"iras", "íras"},   {"iram", "íram"},
+    {"ires", "íres"}, {"irem", "írem"},   {"isse", "ísse"},   {"isses", "ísses"},
+    {"issem", "íssem"},
+};
+
+// Bases that also match as the end of a longer infinitive, carrying the
+// part in front as a prefix (compor, desfazer, conduzir, contradizer).
+constexpr std::string_view kSuffixBases[] = {
+    "por",   "roer",  "moer",  "doer",  "fazer", "dizer",  "duzir",  "luzir",  "valer",
+    "pedir", "medir", "ouvir", "polir", "jazer", "trazer", "prazer", "querer", "arguir",
+};
+
+// The compounds of ter and vir shift the stress of the one-syllable forms
+// onto the base, which then takes an accent (obténs, obtém, convéns).  A
+// verb made of one of these prefixes and the base that no row names
+// conjugates like the base so.
+constexpr std::string_view kTerPrefixes[] = {"abs", "a",     "con", "de",  "entre",
+                                             "man", "ob",    "re",  "sus", "sobre"};
+constexpr std::string_view kVirPrefixes[] = {"ad",  "con",   "contra", "inter", "pro",
+                                             "sobre", "re", "desa", "a"};
+
+// Stem classes guessed from the ending of an infinitive that the list does
+// not name: the families of aderir, dormir, subir, agredir, proibir.
+constexpr std::pair<std::string_view, StemClass> kGuessedClasses[] = {
+    {"gredir", StemClass::Iw},  {"cobrir", StemClass::U},   {"dormir", StemClass::U},
+    {"tossir", StemClass::U},   {"engolir", StemClass::U},  {"fugir", StemClass::Uo},
+    {"sacudir", StemClass::Uo}, {"cuspir", StemClass::Uo},  {"acudir", StemClass::Uo},
+    {"subir", StemClass::Uo},   {"bulir", StemClass::Uo},   {"aderir", StemClass::I},
+    {"ferir", StemClass::I},
+    {"gerir", StemClass::I},    {"seguir", StemClass::I},   {"vestir", StemClass::I},
+    {"sentir", StemClass::I},   {"mentir", StemClass::I},   {"petir", StemClass::I},
+    {"vertir", StemClass::I},   {"servir", StemClass::I},   {"pelir", StemClass::I},
+    {"letir", StemClass::I},    {"vergir", StemClass::I},   {"despir", StemClass::I},
+    {"serir", StemClass::I},    {"cernir", StemClass::I},   {"oibir", StemClass::AccI},
+    {"raizar", StemClass::AccI}, {"juizar", StemClass::AccI},
+};
+
+bool is_vowel(char32_t c) {
+  return script::one_of(c, U"aeiouáéíóúâêôãõü");
+}
+
+bool has_vowel(std::string_view s) {
+  for (char32_t c : utf8::code_points(s)) {
+    if (is_vowel(c)) return true;
+  }
+  return false;
+}
+
+// A stem whose last letter makes an i of the ending a syllable of its own:
+// a, e, o or u, but not the u of gu and qu (distingui, delinqui).
+bool ends_in_vowel(std::string_view s) {
+  if (s.empty()) return false;
+  const char last = s.back();
+  if (last != 'a' && last != 'e' && last != 'o' && last != 'u') return false;
+  return !(s.ends_with("gu") || s.ends_with("qu"));
+}
+
+std::optional<StemClass> class_label(std::string_view label) {
+  if (label == "ei") return StemClass::Ei;
+  if (label == "i") return StemClass::I;
+  if (label == "u") return StemClass::U;
+  if (label == "uo") return StemClass::Uo;
+  if (label == "iw") return StemClass::Iw;
+  if (label == "acc-i") return StemClass::AccI;
+  if (label == "acc-u") return StemClass::AccU;
+  return std::nullopt;
+}
+
+std::optional<std::string_view> optional_field(const std::vector<std::string_view>& f,
+                                               std::size_t i) {
+  if (i >= f.size() || !lex::has_value(f[i])) return std::nullopt;
+  return f[i];
+}
+
+std::optional<Row> six(std::string_view cell) {
+  const std::vector<std::string_view> parts = lex::split(cell, ',');
+  if (parts.size() != 6) return std::nullopt;
+  Row row;
+  std::copy(parts.begin(), parts.end(), row.begin());
+  return row;
+}
+
+// A lexicon row; nullopt for a malformed one (too few columns, a comma cell
+// without six forms, an -or row without its own imperfect, gerund and
+// participle), which is passed over.
+std::optional<LexEntry> parse_entry(std::string_view line) {
+  const std::vector<std::string_view> f = lex::split_fields(line);
+  if (f.size() < 9 || f[0].empty()) return std::nullopt;
+  LexEntry e;
+  e.lemma = f[0];
+  std::copy(f.begin() + 1, f.begin() + 7, e.pres.begin());
+  const std::optional<Row> subj = six(f[7]);
+  const std::optional<Row> pret = six(f[8]);
+  if (!subj || !pret) return std::nullopt;
+  e.subj6 = *subj;
+  e.pret6 = *pret;
+  e.fut_stem = optional_field(f, 9);
+  e.pp = optional_field(f, 10);
+  if (const std::optional<std::string_view> impf = optional_field(f, 11)) {
+    e.impf6 = six(*impf);
+    if (!e.impf6) return std::nullopt;
+  }
+  e.ger = optional_field(f, 12);
+  e.imp2sg = optional_field(f, 13);
+  e.inf_base = optional_field(f, 14);
+  if ((e.lemma.ends_with("or") || e.lemma.ends_with("ôr")) && (!e.impf6 || !e.ger || !e.pp)) {
+    return std::nullopt;
+  }
+  return e;
+}
+
+struct Index {
+  std::unordered_map<std::string_view, LexEntry> rows;
+  std::unordered_map<std::string_view, std::optional<StemClass>> classes;
+};
+
+// Both lists, indexed on the first Portuguese call.  The first row of a
+// lemma wins, as a scan from the top would find it; a data line without a
+// TAB is no row and is passed over.
+const Index& index() {
+  static const Index built = [] {
+    Index ix;
+    lex::for_each_line(lexicon(), [&](std::string_view line) {
+      if (line.find('\t') == std::string_view::npos) return;
+      if (std::optional<LexEntry> e = parse_entry(line)) ix.rows.emplace(e->lemma, *e);
+    });
+    lex::for_each_line(classes(), [&](std::string_view line) {
+      const std::size_t tab = line.find('\t');
+      if (tab == std::string_view::npos || tab == 0) return;
+      std::string_view label = line.substr(tab + 1);
+      label = label.substr(0, label.find('\t'));
+      ix.classes.emplace(line.substr(0, tab), class_label(label));
+    });
+    return ix;
+  }();
+  return built;
+}
+
+// The row for the whole word, or the longest suffix base that ends it.
+const LexEntry* find_entry(std::string_view word) {
+  const Index& ix = index();
+  const LexEntry* best = nullptr;
+  if (auto it = ix.rows.find(word); it != ix.rows.end()) best = &it->second;
+  for (std::string_view base : kSuffixBases) {
+    if (base.size() >= word.size() || !word.ends_with(base)) continue;
+    if (best && best->lemma.size() >= base.size()) continue;
+    if (auto it = ix.rows.find(base); it != ix.rows.end()) best = &it->second;
+  }
+  return best;
+}
+
+// ter or vir behind one of its prefixes, when the lists name neither.
+const LexEntry* find_family(std::string_view word) {
+  const Index& ix = index();
+  auto try_base = [&](std::string_view base, std::span<const std::string_view> prefixes)
+      -> const LexEntry* {
+    if (word.size() <= base.size() || !word.ends_with(base)) return nullptr;
+    const std::string_view prefix = word.substr(0, word.size() - base.size());
+    if (std::find(prefixes.begin(), prefixes.end(), prefix) == prefixes.end()) return nullptr;
+    auto it = ix.rows.find(base);
+    return it == ix.rows.end() ? nullptr : &it->second;
+  };
+  if (const LexEntry* e = try_base("ter", kTerPrefixes)) return e;
+  return try_base("vir", kVirPrefixes);
+}
+
+std::optional<StemClass> find_class(std::string_view word) {
+  const Index& ix = index();
+  if (auto it = ix.classes.find(word); it != ix.classes.end()) return it->second;
+  for (const auto& [ending, cls] : kGuessedClasses) {
+    if (word.ends_with(ending)) return cls;
+  }
+  return std::nullopt;
+}
+
+// The one-syllable forms of ter and vir that take an accent behind a
+// prefix.
+std::string_view shift(std::string_view form) {
+  if (form == "tens") return "téns";
+  if (form == "tem") return "tém";
+  if (form == "vens") return "véns";
+  if (form == "vem") return "vém";
+  return form;
+}
+
+// Puts the accent on the last vowel of x: a -> á, e -> `e_accent` (é or
+// ê), i -> í, o -> ô, u -> ú; a last vowel that already carries an accent
+// (construír-) is kept.
+std::string accented(std::string_view x, std::string_view e_accent) {
+  std::size_t end = x.size();
+  while (end > 0) {
+    const utf8::Decoded d = utf8::decode_before(x, end);
+    const std::size_t at = end - d.length;
+    std::string_view with;
+    switch (d.code_point) {
+      case U'a': with = "á"; break;
+      case U'e': with = e_accent; break;
+      case U'i': with = "í"; break;
+      case U'o': with = "ô"; break;
+      case U'u': with = "ú"; break;
+      default:
+        if (is_vowel(d.code_point)) return std::string(x);
+        end = at;
+        continue;
+    }
+    return concat(x.substr(0, at), with, x.substr(end));
+  }
+  return std::string(x);
+}
+
+// Combining accents typed after their letter, joined into the one
+// precomposed letter Portuguese writes (o + U+0302 -> ô).  A mark that
+// makes no Portuguese letter is left in place.
+std::string compose(std::string_view text) {
+  struct Pair { char base; char32_t mark; std::string_view letter; };
+  static constexpr Pair kPairs[] = {
+      {'a', 0x301, "á"}, {'e', 0x301, "é"}, {'i', 0x301, "í"}, {'o', 0x301, "ó"},
+      {'u', 0x301, "ú"}, {'a', 0x300, "à"}, {'a', 0x302, "â"}, {'e', 0x302, "ê"},
+      {'o', 0x302, "ô"}, {'a', 0x303, "ã"}, {'o', 0x303, "õ"}, {'u', 0x308, "ü"},
+      {'c', 0x327, "ç"},
+  };
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const utf8::Decoded d = utf8::decode(text, i);
+    bool joined = false;
+    if (!out.empty()) {
+      for (const Pair& p : kPairs) {
+        if (p.mark == d.code_point && out.back() == p.base) {
+          out.back() = p.letter[0];
+          out.append(p.letter.substr(1));
+          joined = true;
+          break;
+        }
+      }
+    }
+    if (!joined) out.append(text.substr(i, d.length));
+    i += d.length;
+  }
+  return out;
+}
+
+bool stressed(int slot) { return slot <= 2 || slot == 5; }
+
+}  // namespace
+
+std::string replace_last(std::string_view stem, std::string_view letter,
+                         std::string_view replacement) {
+  const std::size_t at = stem.rfind(letter);
+  if (at == std::string_view::npos) return std::string(stem);
+  return concat(stem.substr(0, at), replacement, stem.substr(at + letter.size()));
+}
+
+std::string attach(Conj conj, std::string_view stem, std::string_view ending) {
+  std::string s(stem);
+  const char32_t e0 = ending.empty() ? U'\0' : utf8::decode(ending, 0).code_point;
+  if (conj == Conj::Ar) {
+    // pague, fique, comece
+    if ((e0 == U'e' || e0 == U'é' || e0 == U'ê') && !s.empty()) {
+      if (s.ends_with('g')) {
+        s += 'u';
+      } else if (s.ends_with('c')) {
+        s.replace(s.size() - 1, 1, "qu");
+      } else if (s.ends_with("ç")) {
+        s.replace(s.size() - std::string_view("ç").size(), std::string_view("ç").size(), "c");
+      }
+    }
+    return concat(s, ending);
+  }
+  // ergo, delinco, protejo, conheço
+  if (e0 == U'a' || e0 == U'o' || e0 == U'á' || e0 == U'â') {
+    if (s.ends_with("gu")) {
+      s.replace(s.size() - 2, 2, "g");
+    } else if (s.ends_with("qu")) {
+      s.replace(s.size() - 2, 2, "c");
+    } else if (s.ends_with('g')) {
+      s.replace(s.size() - 1, 1, "j");
+    } else if (s.ends_with('c')) {
+      s.replace(s.size() - 1, 1, "ç");
+    }
+  }
+  if (ends_in_vowel(s)) {
+    for (const auto& [plain, accent] : kHiatus) {
+      if (ending == plain) return concat(s, accent);
+    }
+  }
+  return concat(s, ending);
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  const std::string lowered = compose(unicode::to_lower(text));
+  const std::string_view w = unicode::trim(lowered);
+  if (w.empty()) return std::unexpected(Error{Error::Kind::NotAVerb});
+  if (unicode::has_white_space(w) || w.find('\'') != std::string_view::npos) {
+    return std::unexpected(Error{Error::Kind::NotAVerb});
+  }
+  if (w.size() == 1) return std::unexpected(Error{Error::Kind::Unsupported});
+
+  Verb v;
+  v.infinitive = std::string(w);
+  if (w.ends_with("ar") || w.ends_with("er") || w.ends_with("ir")) {
+    v.conj = w.ends_with("ar") ? Conj::Ar : w.ends_with("er") ? Conj::Er : Conj::Ir;
+    v.stem = std::string(w.substr(0, w.size() - 2));
+  } else if (w.ends_with("or") || w.ends_with("ôr")) {
+    v.conj = Conj::Er;
+  } else {
+    return std::unexpected(Error{Error::Kind::Unsupported});
+  }
+
+  v.entry = find_entry(w);
+  if (!v.entry) {
+    v.entry = find_family(w);
+    v.shifted = v.entry != nullptr;
+  }
+  if (v.entry) {
+    v.prefix = std::string(w.substr(0, w.size() - v.entry->lemma.size()));
+    return v;
+  }
+  // A word of the language has a vowel in its stem; a mark left over from
+  // composing, or a hyphen that joins no two words (-ar, contra--atacar),
+  // makes no Portuguese verb either.
+  if (!has_vowel(v.stem) || w.starts_with('-') || w.find("--") != std::string_view::npos ||
+      v.stem.ends_with('-')) {
+    return std::unexpected(Error{Error::Kind::NotAVerb});
+  }
+  for (char32_t c : utf8::code_points(w)) {
+    if (script::is_combining_mark(c)) return std::unexpected(Error{Error::Kind::NotAVerb});
+  }
+  v.stem_class = find_class(w);
+  return v;
+}
+
+std::string Verb::present_stem(int slot, bool subjunctive) const {
+  const bool st = stressed(slot);
+  // passeio, passeie: -ear verbs take i under stress.
+  if (conj == Conj::Ar && stem.ends_with('e') && st) return stem + "i";
+  if (!stem_class) return stem;
+  switch (*stem_class) {
+    case StemClass::Ei:  // odeio
+      if (st && stem.ends_with('i')) return concat(std::string_view(stem).substr(0, stem.size() - 1), "ei");
+      break;
+    case StemClass::I:  // sinto, sinta
+      if (slot == 0 || subjunctive) return replace_last(stem, "e", "i");
+      break;
+    case StemClass::U:  // durmo, durma
+      if (slot == 0 || subjunctive) return replace_last(stem, "o", "u");
+      break;
+    case StemClass::Uo:  // sobes, sobe, sobem
+      if (!subjunctive && (slot == 1 || slot == 2 || slot == 5)) return replace_last(stem, "u", "o");
+      break;
+    case StemClass::Iw:  // agrido, agridamos
+      if (subjunctive || (slot != 3 && slot != 4)) return replace_last(stem, "e", "i");
+      break;
+    case StemClass::AccI:  // proíbo
+      if (st) return replace_last(stem, "i", "í");
+      break;
+    case StemClass::AccU:  // reúno
+      if (st) return replace_last(stem, "u", "ú");
+      break;
+  }
+  return stem;
+}
+
+std::string Verb::rule_form(Tense tense, int slot) const {
+  const int c = static_cast<int>(conj);
+  switch (tense) {
+    case Tense::Present: {
+      const std::string s = present_stem(slot, false);
+      // saio, sais, sai, saímos; construo, construis, construi
+      if (conj == Conj::Ir && (s.ends_with('a') || s.ends_with('u')) && ends_in_vowel(s)) {
+        if (slot == 0 && s.ends_with('a')) return s + "io";
+        return concat(s, kPresentIrVowel[slot]);
+      }
+      return attach(conj, s, kPresent[c][slot]);
+    }
+    case Tense::Imperfect:
+      return attach(conj, stem, conj == Conj::Ar ? kImperfectAr[slot] : kImperfectErIr[slot]);
+    case Tense::Preterite: return attach(conj, stem, kPreterite[c][slot]);
+    case Tense::Pluperfect: return attach(conj, stem, kPluperfect[c][slot]);
+    case Tense::Future: return concat(infinitive, kFuture[slot]);
+    case Tense::Conditional: return concat(infinitive, kImperfectErIr[slot]);
+    case Tense::SubjunctivePresent: {
+      const std::string s = present_stem(slot, true);
+      const std::string_view e = conj == Conj::Ar ? kSubjPresentAr[slot] : kSubjPresentErIr[slot];
+      if (conj == Conj::Ir && s.ends_with('a')) return concat(s, "i", e);  // saia
+      return attach(conj, s, e);
+    }
+    case Tense::SubjunctiveImperfect: return attach(conj, stem, kSubjImperfect[c][slot]);
+    case Tense::SubjunctiveFuture: return attach(conj, stem, kSubjFuture[c][slot]);
+  }
+  return {};
+}
+
+std::string Verb::lexicon_form(Tense tense, int slot) const {
+  const LexEntry& e = *entry;
+  switch (tense) {
+    case Tense::Present: return concat(prefix, shifted ? shift(e.pres[slot]) : e.pres[slot]);
+    case Tense::Preterite: return concat(prefix, e.pret6[slot]);
+    case Tense::SubjunctivePresent: return concat(prefix, e.subj6[slot]);
+    case Tense::Imperfect:
+      return e.impf6 ? concat(prefix, (*e.impf6)[slot]) : rule_form(tense, slot);
+    case Tense::Future:
+    case Tense::Conditional: {
+      const std::string_view ending =
+          tense == Tense::Future ? kFuture[slot] : kImperfectErIr[slot];
+      if (e.fut_stem) return concat(prefix, *e.fut_stem, ending);
+      if (e.inf_base) return concat(prefix, *e.inf_base, ending);
+      return concat(infinitive, ending);
+    }
+    case Tense::Pluperfect:
+    case Tense::SubjunctiveImperfect:
+    case Tense::SubjunctiveFuture: {
+      // All three are made from the preterite 3pl minus -am: tiver-a,
+      // tive-sse, tiver.
+      std::string base = concat(prefix, e.pret6[5]);
+      if (base.ends_with("am")) base.resize(base.size() - 2);
+      const std::string_view pret1 = e.pret6[0];
+      const std::string_view e_accent =
+          conj == Conj::Er && (pret1.ends_with('i') || pret1.ends_with("í")) ? "ê" : "é";
+      if (tense == Tense::SubjunctiveFuture) return concat(base, kPersonal[slot]);
+      if (tense == Tense::Pluperfect) {
+        static constexpr Row kEnd = {"a", "as", "a", "amos", "eis", "am"};
+        if (slot == 3 || slot == 4) return concat(accented(base, e_accent), kEnd[slot]);
+        return concat(base, kEnd[slot]);
+      }
+      if (base.ends_with('r')) base.pop_back();
+      static constexpr Row kEnd = {"sse", "sses", "sse", "ssemos", "sseis", "ssem"};
+      if (slot == 3 || slot == 4) return concat(accented(base, e_accent), kEnd[slot]);
+      return concat(base, kEnd[slot]);
+    }
+  }
+  return {};
+}
+
+std::string Verb::form(Tense tense, int slot) const {
+  return entry ? lexicon_form(tense, slot) : rule_form(tense, slot);
+}
+
+std::string Verb::conjugate(Tense tense, Person person, Number number) const {
+  return form(tense, static_cast<int>(person) + 3 * static_cast<int>(number));
+}
+
+std::string Verb::gerund() const {
+  if (entry && entry->ger) return concat(prefix, *entry->ger);
+  static constexpr std::string_view kGerund[] = {"ando", "endo", "indo"};
+  return concat(stem, kGerund[static_cast<int>(conj)]);
+}
+
+std::string Verb::past_participle() const {
+  if (entry && entry->pp) return concat(prefix, *entry->pp);
+  const std::string_view inf = infinitive;
+  const std::string_view regular = conj == Conj::Ar ? "ado" : "ido";
+  if (inf.size() < 5) return attach(conj, stem, regular);
+  if (inf.ends_with("abrir")) return concat(inf.substr(0, inf.size() - 5), "aberto");
+  if (inf.size() == 5) return attach(conj, stem, regular);
+  if (inf.ends_with("cobrir")) return concat(inf.substr(0, inf.size() - 6), "coberto");
+  if (inf.ends_with("crever")) return concat(inf.substr(0, inf.size() - 6), "crito");
+  return attach(conj, stem, regular);
+}
+
+std::string Verb::personal_infinitive(Person person, Number number) const {
+  const int slot = static_cast<int>(person) + 3 * static_cast<int>(number);
+  if (slot == 0 || slot == 2) return infinitive;
+  const std::string base =
+      entry && entry->inf_base ? concat(prefix, *entry->inf_base) : infinitive;
+  // caíres, construírem: the i of -air, -uir keeps its own syllable.
+  if ((slot == 1 || slot == 5) && base.size() > 2 &&
+      (base.ends_with("air") || base.ends_with("uir")) &&
+      !(base.ends_with("guir") || base.ends_with("quir"))) {
+    return concat(std::string_view(base).substr(0, base.size() - 2),
+                  slot == 1 ? "íres" : "írem");
+  }
+  return concat(base, kPersonal[slot]);
+}
+
+std::array<std::string, 5> Verb::imperative() const {
+  std::array<std::string, 5> out;
+  if (entry && entry->imp2sg) {
+    out[0] = concat(prefix, shifted ? shift(*entry->imp2sg) : *entry->imp2sg);
+  } else {
+    out[0] = form(Tense::Present, 2);
+  }
+  out[1] = form(Tense::SubjunctivePresent, 2);
+  out[2] = form(Tense::SubjunctivePresent, 3);
+  if (!entry) {
+    static constexpr std::string_view kVos[] = {"ai", "ei", "i"};
+    out[3] = attach(conj, stem, kVos[static_cast<int>(conj)]);
+  } else if (entry->lemma == "ser" && prefix.empty()) {
+    out[3] = "sede";
+  } else {
+    std::string_view p5 = entry->pres[4];
+    if (p5.ends_with('s')) p5.remove_suffix(1);
+    out[3] = concat(prefix, p5);
+  }
+  out[4] = form(Tense::SubjunctivePresent, 5);
+  return out;
+}
+
+Table Table::build(const Verb& verb) {
+  Table t;
+  t.infinitive = verb.infinitive;
+  t.gerund = verb.gerund();
+  t.past_participle = verb.past_participle();
+  std::array<std::string, 5> imperative = verb.imperative();
+  for (std::size_t i = 0; i < 5; ++i) t.imperative[i] = std::move(imperative[i]);
+  for (int slot = 0; slot < 6; ++slot) {
+    t.personal_infinitive[slot] = verb.personal_infinitive(Person(slot % 3), Number(slot / 3));
+  }
+  std::array<std::string, 6>* simple[] = {
+      &t.present,           &t.imperfect,           &t.preterite,
+      &t.pluperfect,        &t.future,              &t.conditional,
+      &t.subjunctive_present, &t.subjunctive_imperfect, &t.subjunctive_future};
+  for (int tense = 0; tense < 9; ++tense) {
+    for (int slot = 0; slot < 6; ++slot) (*simple[tense])[slot] = verb.form(Tense(tense), slot);
+  }
+  std::array<std::string, 6>* compound[] = {
+      &t.perfeito_composto,    &t.mais_que_perfeito_composto, &t.futuro_composto,
+      &t.condicional_composto, &t.conjuntivo_perfeito,        &t.conjuntivo_mais_que_perfeito};
+  for (int row = 0; row < 6; ++row) {
+    for (int slot = 0; slot < 6; ++slot) {
+      (*compound[row])[slot] = concat(kTer[row][slot], " ", t.past_participle);
+    }
+  }
+  return t;
+}
+
+std::string_view lexicon() { return embedded::text("por/lexicon.tsv"); }
+std::string_view classes() { return embedded::text("por/classes.tsv"); }
+
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) ||
+         script::one_of(c, U"áàâãéêíóôõúüçÁÀÂÃÉÊÍÓÔÕÚÜÇ-'") ||
+         // accents typed as combining marks: grave, acute, circumflex,
+         // tilde, diaeresis, cedilla
+         script::one_of(c, U"\u0300\u0301\u0302\u0303\u0308\u0327");
+}
 
 namespace {
 

@@ -1,8 +1,204 @@
 #include "swe.hpp"
 
+#include <vector>
+
+#include "embedded.hpp"
+#include "lexicon.hpp"
 #include "python/record.hpp"
+#include "scandinavian.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
 
 namespace zelvo::swe {
+
+using text::concat;
+
+namespace {
+
+std::optional<std::string_view> field(const std::vector<std::string_view>& fields,
+                                      std::size_t i) {
+  if (i < fields.size() && lexicon::has_value(fields[i])) return fields[i];
+  return std::nullopt;
+}
+
+// The lexicon indexed once; a lemma keeps its first line, as a scan from the
+// top would find it.
+const std::unordered_map<std::string_view, Parts>& index() {
+  static const std::unordered_map<std::string_view, Parts> table = [] {
+    std::unordered_map<std::string_view, Parts> map;
+    lexicon::for_each_line(embedded::text("swe/parts.tsv"), [&](std::string_view line) {
+      const std::vector<std::string_view> f = lexicon::split_fields(line);
+      map.emplace(f[0], Parts{field(f, 1), field(f, 2), field(f, 3), field(f, 4),
+                              field(f, 5), field(f, 6)});
+    });
+    return map;
+  }();
+  return table;
+}
+
+bool is_lemma(std::string_view text) { return index().contains(text); }
+
+// Swedish words: a-z, å ä ö and é, in either case, and the hyphen-minus.
+bool is_letter(char32_t c) {
+  if (script::is_basic_latin_letter(c) || c == U'-') return true;
+  return script::one_of(c, U"åäöéÅÄÖÉ");
+}
+
+// The first parts of compound verbs: för+stå, upp+fatta, åter+upp+stå.
+constexpr std::string_view kPrefixes[] = {
+    "an",  "av",  "be",   "bi",   "bort", "efter", "fram", "fri",     "för",
+    "före", "genom", "in", "med", "miss", "mot",   "ned",  "ner",     "om",
+    "på",  "sam", "sönder", "till", "tillbaka", "upp", "ut", "under", "van",
+    "över", "åter",
+};
+
+// A verb in a vowel other than a is of the third class: bo, bor, bodde, bott.
+bool is_third_class(std::string_view i) {
+  return script::one_of(utf8::last_code_point(i), U"eiouyåäö");
+}
+
+std::array<std::string, 6> six(const std::string& form) {
+  return {form, form, form, form, form, form};
+}
+
+}  // namespace
+
+const Parts* parts(std::string_view lemma) {
+  const auto& table = index();
+  auto it = table.find(lemma);
+  return it == table.end() ? nullptr : &it->second;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::optional<std::string> word = scandinavian::analyse(text, "", is_lemma, is_letter);
+  if (!word) return std::unexpected(Error{});
+  Verb verb{std::move(*word), 0, Parts{}};
+  const Parts* line = swe::parts(verb.infinitive);
+  if (!line) {
+    if (auto head = scandinavian::compound_head(verb.infinitive, kPrefixes, is_lemma)) {
+      verb.head = *head;
+      line = swe::parts(verb.base());
+    }
+  }
+  if (line) verb.parts = *line;
+  return verb;
+}
+
+bool Verb::is_deponent() const { return scandinavian::is_s_verb(infinitive); }
+
+std::string Verb::with_head(std::string_view form) const {
+  return concat(std::string_view(infinitive).substr(0, head), form);
+}
+
+// Column 0 present, 1 past, 2 supine, 3 imperative of a verb that is not a
+// deponent: the line's field, else class 1 (kastar, kastade, kastat, kasta)
+// or, after a vowel other than a, class 3 (bor, bodde, bott, bo).
+std::string Verb::own(std::optional<std::string_view> line, int column) const {
+  if (line) return with_head(*line);
+  const std::string_view i = base();
+  const bool third = is_third_class(i);
+  switch (column) {
+    case 0: return with_head(concat(i, "r"));
+    case 1: return with_head(concat(i, third ? "dde" : "de"));
+    case 2: return with_head(concat(i, third ? "tt" : "t"));
+    default: return std::string(infinitive);
+  }
+}
+
+std::optional<std::string> Verb::present() const {
+  if (is_deponent()) return passive(PassiveForm::Present);
+  return own(parts.present, 0);
+}
+
+std::optional<std::string> Verb::past() const {
+  if (is_deponent()) return passive(PassiveForm::Past);
+  return own(parts.past, 1);
+}
+
+std::optional<std::string> Verb::supine() const {
+  if (is_deponent()) return passive(PassiveForm::Supine);
+  return own(parts.supine, 2);
+}
+
+std::optional<std::string> Verb::imperative() const {
+  if (is_deponent()) return std::nullopt;
+  return own(parts.imperative, 3);
+}
+
+std::optional<std::string> Verb::passive(PassiveForm form) const {
+  const std::string& i = infinitive;
+  if (is_deponent()) {
+    switch (form) {
+      case PassiveForm::Infinitive:
+        return i;
+      case PassiveForm::Present:
+        return parts.present ? with_head(*parts.present) : i;
+      case PassiveForm::Past:
+        if (parts.past) return with_head(*parts.past);
+        break;
+      case PassiveForm::Supine:
+        if (parts.supine) return with_head(*parts.supine);
+        break;
+    }
+    // hoppas: the passive of hoppa (hoppades, hoppats), one level deep;
+    // slåss has no verb "slås" to lean on.
+    if (i.size() > 1 && i[i.size() - 2] != 's') {
+      if (auto base = from_infinitive(std::string_view(i).substr(0, i.size() - 1))) {
+        return base->passive(form);
+      }
+    }
+    return std::nullopt;
+  }
+  // "vara" has no s-passive: *varas*, *vars*, *varits* are not its forms.
+  if (i == "vara") return std::nullopt;
+  switch (form) {
+    case PassiveForm::Infinitive:
+      return concat(i, "s");
+    case PassiveForm::Present: {
+      const std::string present = own(parts.present, 0);
+      if (present == concat(i, "r")) return concat(i, "s");
+      if (present.ends_with("er")) {
+        std::string_view rest = std::string_view(present).substr(0, present.size() - 2);
+        if (rest.ends_with('s')) return concat(rest, "es");  // läser -> läses
+        if (rest.ends_with("mm")) rest.remove_suffix(1);      // glömmer -> glöms
+        return concat(rest, "s");                             // behöver -> behövs
+      }
+      return concat(present, "s");  // gör -> görs
+    }
+    case PassiveForm::Past:
+      return concat(own(parts.past, 1), "s");
+    case PassiveForm::Supine:
+      return concat(own(parts.supine, 2), "s");
+  }
+  return std::nullopt;
+}
+
+Table Table::build(const Verb& verb) {
+  Table t;
+  t.infinitive = verb.infinitive;
+  t.present = verb.present();
+  t.past = verb.past();
+  t.supine = verb.supine();
+  t.imperative = verb.imperative();
+  t.infinitive_passive = verb.passive(PassiveForm::Infinitive);
+  t.present_passive = verb.passive(PassiveForm::Present);
+  t.past_passive = verb.passive(PassiveForm::Past);
+  t.supine_passive = verb.passive(PassiveForm::Supine);
+  if (!verb.is_deponent() && verb.parts.subjunctive_past) {
+    t.subjunctive_past = verb.with_head(*verb.parts.subjunctive_past);
+  }
+  if (t.present) t.presens_row = six(*t.present);
+  if (t.past) t.preteritum_row = six(*t.past);
+  if (t.supine) {
+    t.perfekt_row = six(concat("har ", *t.supine));
+    t.pluskvamperfekt_row = six(concat("hade ", *t.supine));
+  }
+  t.futurum_row = six(concat("ska ", verb.infinitive));
+  t.konditionalis_row = six(concat("skulle ", verb.infinitive));
+  return t;
+}
+
+bool Language::writes(char32_t c) { return is_letter(c); }
 
 namespace {
 
@@ -31,8 +227,7 @@ constexpr python::Attribute kAttributes[] = {
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
-      "SwedishConjugation", "The principal parts of one Swedish verb.",
-      kAttributes);
+      "SwedishConjugation", "The principal parts of one Swedish verb.", kAttributes);
   return spec;
 }
 

@@ -1,16 +1,65 @@
 // Swedish: the principal parts, the four s-passive forms, the past subjunctive
 // and six tense rows; verbs do not agree in person, so a row repeats one form
 // six times (the compound rows are built with har, hade, ska and skulle).
+//
+//   zelvo.conjugate("läsa", "swe").present_passive -> "läses"
+//   zelvo.conjugate("hoppas", "swe").past -> "hoppades"
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "language.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::swe {
+
+// One lexicon line: the forms the class-1 rules would get wrong.
+struct Parts {
+  std::optional<std::string_view> present;
+  std::optional<std::string_view> past;
+  std::optional<std::string_view> supine;
+  std::optional<std::string_view> imperative;
+  std::optional<std::string_view> subjunctive_present;  // read, never shown
+  std::optional<std::string_view> subjunctive_past;
+};
+
+// The lexicon's line for `lemma` (the first line that names it), or nullptr.
+const Parts* parts(std::string_view lemma);
+
+struct Error {
+  std::string message() const { return "not a Swedish infinitive"; }
+};
+
+enum class PassiveForm { Infinitive = 0, Present = 1, Past = 2, Supine = 3 };
+
+struct Verb {
+  std::string infinitive;
+  // A word without a line that is a compound of a listed verb (förstå, stå)
+  // inflects as that verb behind its first `head` bytes.
+  std::size_t head = 0;
+  Parts parts;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  bool is_deponent() const;
+  std::optional<std::string> present() const;
+  std::optional<std::string> past() const;
+  std::optional<std::string> supine() const;
+  std::optional<std::string> imperative() const;
+  std::optional<std::string> passive(PassiveForm form) const;
+  // A form of the base verb with the compound's first part before it.
+  std::string with_head(std::string_view form) const;
+
+ private:
+  std::string_view base() const { return std::string_view(infinitive).substr(head); }
+  std::string own(std::optional<std::string_view> field, int column) const;
+};
 
 struct Table {
   std::string infinitive;
@@ -29,10 +78,18 @@ struct Table {
   std::optional<std::array<std::string, 6>> pluskvamperfekt_row;
   std::array<std::string, 6> futurum_row;
   std::array<std::string, 6> konditionalis_row;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = swe::Verb;
+  using Table = swe::Table;
+  using Error = swe::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -79,9 +79,40 @@ PyObject* get_member(const void* table) {
 
 // One attribute of a result class: attribute<&Table::present>("present")
 // or, with a doc text, attribute<&Table::imperative>("imperative", "[2sg, 2pl]").
+inline void visit_cells(const std::string& value, CellVisitor visitor, void* context) {
+  visitor(context, value, true);
+}
+
+template <typename T>
+void visit_cells(const std::optional<T>& value, CellVisitor visitor, void* context);
+template <typename Range>
+  requires requires(const Range& r) { r.begin(); r.end(); r.size(); }
+void visit_cells(const Range& items, CellVisitor visitor, void* context);
+
+template <typename T>
+void visit_cells(const std::optional<T>& value, CellVisitor visitor, void* context) {
+  if (value) {
+    visit_cells(*value, visitor, context);
+  } else {
+    visitor(context, {}, false);
+  }
+}
+
+template <typename Range>
+  requires requires(const Range& r) { r.begin(); r.end(); r.size(); }
+void visit_cells(const Range& items, CellVisitor visitor, void* context) {
+  for (const auto& item : items) visit_cells(item, visitor, context);
+}
+
+template <auto Member>
+void visit_member(const void* table, CellVisitor visitor, void* context) {
+  using Class = typename MemberTraits<decltype(Member)>::Class;
+  visit_cells(static_cast<const Class*>(table)->*Member, visitor, context);
+}
+
 template <auto Member>
 constexpr Attribute attribute(const char* name, const char* doc = nullptr) {
-  return Attribute{name, doc, &get_member<Member>};
+  return Attribute{name, doc, &get_member<Member>, &visit_member<Member>};
 }
 
 // Creates the Python type for `spec` in `module` (its __module__ and the

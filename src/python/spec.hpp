@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string_view>
 
 typedef struct _object PyObject;
 
@@ -13,10 +14,16 @@ namespace zelvo::python {
 
 using Getter = PyObject* (*)(const void* table);
 
+// Called once per cell of an attribute, in order: the cell's text, or
+// present == false for a None cell (or a None row).
+using CellVisitor = void (*)(void* context, std::string_view cell, bool present);
+using Visit = void (*)(const void* table, CellVisitor visitor, void* context);
+
 struct Attribute {
   const char* name;
   const char* doc;  // nullptr: the attribute's __doc__ is None
   Getter get;
+  Visit visit;  // the same cells as strings, without Python (checks, fuzzing)
 };
 
 struct ClassSpec {

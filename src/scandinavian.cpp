@@ -1,0 +1,100 @@
+#include "scandinavian.hpp"
+
+#include "text.hpp"
+#include "unicode.hpp"
+
+namespace zelvo::scandinavian {
+
+bool is_vowel(char32_t c) {
+  switch (c) {
+    case U'a': case U'e': case U'i': case U'o': case U'u': case U'y':
+    case U'æ': case U'ø': case U'å':
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string_view stem(std::string_view infinitive) {
+  if (infinitive.size() < 2 || infinitive.back() != 'e') return infinitive;
+  std::string_view before = infinitive.substr(0, infinitive.size() - 1);
+  if (is_vowel(utf8::last_code_point(before))) return infinitive;
+  return before;
+}
+
+std::string present_participle(std::string_view infinitive) {
+  return text::concat(infinitive, infinitive.ends_with('e') ? "nde" : "ende");
+}
+
+bool is_word_char(char32_t c) {
+  if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c == U'-') return true;
+  switch (c) {
+    case U'æ': case U'ø': case U'å': case U'é':
+    case U'Æ': case U'Ø': case U'Å': case U'É':
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+std::string choose_case(std::string_view text, bool (*is_lemma)(std::string_view)) {
+  if (!is_lemma(text)) {
+    std::string lower = unicode::to_lower(text);
+    if (is_lemma(lower)) return lower;
+  }
+  return std::string(text);
+}
+
+}  // namespace
+
+std::optional<std::string> analyse(std::string_view input, std::string_view particle,
+                                   bool (*is_lemma)(std::string_view),
+                                   bool (*is_letter)(char32_t)) {
+  std::string word = choose_case(unicode::trim(input), is_lemma);
+  std::string_view s = unicode::trim(word);
+  // "at Spise" is the verb "spise", as "Spise" is: the case is chosen again
+  // for the word after the particle.  The particle alone ("at") is a word.
+  if (!particle.empty() && s.starts_with(particle)) {
+    word = choose_case(unicode::trim(s.substr(particle.size())), is_lemma);
+    s = word;
+  }
+  if (s.empty()) return std::nullopt;
+  for (char32_t c : utf8::code_points(s)) {
+    if (!is_letter(c)) return std::nullopt;
+  }
+  return std::string(s);
+}
+
+namespace {
+
+bool prefixes_only(std::string_view text, std::span<const std::string_view> prefixes) {
+  if (text.empty()) return true;
+  for (std::string_view p : prefixes) {
+    if (text.starts_with(p) && prefixes_only(text.substr(p.size()), prefixes)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::size_t> compound_head(std::string_view word,
+                                         std::span<const std::string_view> prefixes,
+                                         bool (*is_lemma)(std::string_view)) {
+  const std::size_t chars = utf8::length(word);
+  std::size_t cut = 0;
+  // head: 1 .. chars-2 characters, so the base keeps at least two.
+  for (std::size_t head_chars = 1; head_chars + 2 <= chars; ++head_chars) {
+    cut += utf8::decode(word, cut).length;
+    std::string_view head = word.substr(0, cut);
+    std::string_view base = word.substr(cut);
+    if (!is_lemma(base)) continue;
+    if (prefixes_only(head, prefixes) || (head_chars >= 3 && chars - head_chars >= 4)) {
+      return cut;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace zelvo::scandinavian

@@ -1,0 +1,57 @@
+// What the Danish, Norwegian Bokmål and Swedish conjugators share: the
+// analysis of a citation form (case choice, the infinitive particle, the
+// letters a word may hold), the reading of an unlisted compound (opp+ta,
+// för+stå), and for Danish and Norwegian the stem rule.  Danish and
+// Norwegian write their verbs alike: an infinitive in unstressed -e (or a
+// stressed vowel: bo, gå), a stem without that e, and a deponent in -s.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zelvo::scandinavian {
+
+// a e i o u y æ ø å, lower case only.
+bool is_vowel(char32_t c);
+
+// The infinitive without its final e when a character other than a vowel
+// precedes that e (huske -> husk, være -> vær, se -> s); otherwise the whole
+// infinitive (bo -> bo, kue -> kue, and the word "e" itself).
+std::string_view stem(std::string_view infinitive);
+
+// infinitive + "nde" after a final e, else + "ende" (huskende, boende).
+std::string present_participle(std::string_view infinitive);
+
+// A verb whose infinitive ends in the byte "s" (lykkes, synes).
+inline bool is_s_verb(std::string_view infinitive) {
+  return !infinitive.empty() && infinitive.back() == 's';
+}
+
+// The letters both languages write: a-z, æ ø å and é, in either case, and
+// the hyphen-minus of compounds.
+bool is_word_char(char32_t c);
+
+// The analysed infinitive of `input`, or nothing when it is not a word:
+// white space trimmed; the text as written when `is_lemma` knows it, else
+// its lower-case form when that is a lemma, else as written (an unknown word
+// keeps its capitals); a leading `particle` ("at ", "å ") dropped when more
+// follows, and the case chosen again for the word that remains; the result
+// must be non-empty and hold only characters that `is_letter` accepts.
+std::optional<std::string> analyse(std::string_view input, std::string_view particle,
+                                   bool (*is_lemma)(std::string_view),
+                                   bool (*is_letter)(char32_t));
+
+// The compound reading of a word that has no lexicon line: the byte length
+// of its first part when the rest is a listed verb (`is_lemma`) and the first
+// part is made of `prefixes` (opp+ta, gjen+inn+ta) or is a word of its own
+// (at least three characters, before a base of at least four: kart+legge;
+// a shorter base would read klatre as kla+tre).
+// The longest base wins; nothing when no split fits.
+std::optional<std::size_t> compound_head(std::string_view word,
+                                         std::span<const std::string_view> prefixes,
+                                         bool (*is_lemma)(std::string_view));
+
+}  // namespace zelvo::scandinavian

@@ -1,0 +1,96 @@
+"""Danish: principal-parts lexicon plus the weak-verb rules and the s-passive."""
+
+import pytest
+
+import zelvo
+
+BENCH_VERBS = ["være", "have", "spise", "tage", "huske", "gå", "lykkes", "bo"]
+
+ATTRS = ("infinitive", "present", "past", "past_participle", "imperative",
+         "present_participle", "infinitive_passive", "present_passive", "past_passive")
+
+
+def table(word):
+    t = zelvo.conjugate(word, "dan")
+    return tuple(getattr(t, a) for a in ATTRS)
+
+
+@pytest.mark.parametrize(
+    "word,expected",
+    [
+        # være has no s-passive
+        ("være", ("være", "er", "var", "været", "vær", "værende", None, None, None)),
+        ("spise", ("spise", "spiser", "spiste", "spist", "spis", "spisende",
+                   "spises", "spises", "spistes")),
+        # no line: every form by rule
+        ("bo", ("bo", "bor", "boede", "boet", "bo", "boende", "bos", "bos", "boedes")),
+        ("tage", ("tage", "tager", "tog", "taget", "tag", "tagende", "tages", "tages", "toges")),
+        # a deponent: no imperative, no present participle of its own
+        ("lykkes", ("lykkes", "lykkes", "lykkedes", "lykkedes", None, None,
+                    "lykkes", "lykkes", "lykkedes")),
+        ("synes", ("synes", "synes", "syntes", "syntes", None, None, "synes", "synes", "syntes")),
+        ("se", ("se", "ser", "så", "set", "se", "seende", "ses", "ses", "sås")),
+        ("have", ("have", "har", "havde", "haft", "hav", "havende", "haves", "haves", "havdes")),
+        ("adspørge", ("adspørge", "adspørger", "adspurgte", "adspurgt", "adspørg",
+                      "adspørgende", "adspørges", "adspørges", "adspurgtes")),
+        ("drikke", ("drikke", "drikker", "drak", "drukket", "drik", "drikkende",
+                    "drikkes", "drikkes", "drakkes")),
+        ("huske", ("huske", "husker", "huskede", "husket", "husk", "huskende",
+                   "huskes", "huskes", "huskedes")),
+        ("forstå", ("forstå", "forstår", "forstod", "forstået", "forstå", "forstående",
+                    "forstås", "forstås", "forstodes")),
+        # the word "e" is its own stem, so no form is empty
+        ("e", ("e", "er", "ede", "eet", "e", "ende", "es", "es", "edes")),
+    ],
+)
+def test_tables(word, expected):
+    assert table(word) == expected
+
+
+@pytest.mark.parametrize(
+    "word,field,form",
+    [
+        # a doubled final consonant is written single in the imperative
+        ("spille", "imperative", "spil"),
+        ("komme", "imperative", "kom"),
+        ("nidstirre", "imperative", "nidstir"),
+        # unstressed e after a vowel
+        ("kue", "imperative", "ku"),
+        ("kue", "past_participle", "kuet"),
+        # audit: weak -te verbs and strong verbs the rules would miss
+        ("møde", "past", "mødte"),
+        ("drage", "past", "drog"),
+        ("kunne", "present", "kan"),
+        ("vide", "present", "ved"),
+        ("gøre", "past_participle", "gjort"),
+        ("sælge", "past", "solgte"),
+        ("fryse", "past_participle", "frosset"),
+    ],
+)
+def test_forms(word, field, form):
+    assert getattr(zelvo.conjugate(word, "dan"), field) == form
+
+
+@pytest.mark.parametrize(
+    "text,infinitive",
+    [
+        ("at spise", "spise"),
+        ("  at  Spise ", "spise"),  # the case is chosen again after "at "
+        ("at", "at"),  # two bytes: nothing to drop
+        ("at  ", "at"),
+        ("SPISE", "spise"),
+        ("Blorfe", "Blorfe"),  # an unknown word keeps its capitals
+    ],
+)
+def test_analysis(text, infinitive):
+    assert zelvo.conjugate(text, "dan").infinitive == infinitive
+
+
+def test_unknown_word_keeps_its_case():
+    assert zelvo.conjugate("Blorfe", "dan").past == "Blorfede"
+
+
+@pytest.mark.parametrize("text", ["", "   ", "spise 2", "spi se", "spise!", "spïse"])
+def test_refused(text):
+    with pytest.raises(ValueError, match="^not a Danish infinitive$"):
+        zelvo.conjugate(text, "dan")

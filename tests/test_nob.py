@@ -1,0 +1,87 @@
+"""Norwegian Bokmål: principal-parts lexicon with variants, weak-verb rules,
+compounds of listed verbs and the s-passive present."""
+
+import pytest
+
+import zelvo
+
+BENCH_VERBS = ["være", "ha", "kaste", "spise", "vite", "bli", "oppta", "lykkes"]
+
+ATTRS = ("infinitive", "present", "past", "past_participle", "imperative",
+         "present_participle", "present_passive")
+
+
+def table(word):
+    t = zelvo.conjugate(word, "nob")
+    return tuple(getattr(t, a) for a in ATTRS)
+
+
+@pytest.mark.parametrize(
+    "word,expected",
+    [
+        ("være", ("være", "er", "var", "vært", "vær", "værende", None)),  # no s-passive
+        ("vite", ("vite", "veit", "visste", "visst", "vit", "vitende", "vites")),
+        ("bli", ("bli", "blir", "ble", "blitt", "bli", "blivende", "blis")),
+        ("kaste", ("kaste", "kaster", "kastet", "kastet", "kast", "kastende", "kastes")),
+        ("bo", ("bo", "bor", "bodde", "bodd", "bo", "boende", "bos")),
+        # a deponent keeps its line's past and participle
+        ("lykkes", ("lykkes", "lykkes", "lyktes", "lykkes", None, None, "lykkes")),
+        ("avsi", ("avsi", "avsier", "avsa", "avsagt", "avsi", "avsiende", "avsies")),
+        ("ha", ("ha", "har", "hadde", "hatt", "ha", "havende", "has")),
+        ("se", ("se", "ser", "så", "sett", "se", "seende", "ses")),
+        ("e", ("e", "er", "eet", "eet", "e", "ende", "es")),
+    ],
+)
+def test_tables(word, expected):
+    assert table(word) == expected
+
+
+@pytest.mark.parametrize(
+    "word,past,participle,imperative",
+    [
+        # compounds of listed verbs, not in the lexicon themselves
+        ("gjeninnta", "gjeninntok", "gjeninntatt", "gjeninnta"),
+        ("tilbakelegge", "tilbakela", "tilbakelagt", "tilbakelegg"),
+        ("gjenoppstå", "gjenoppsto", "gjenoppstått", "gjenoppstå"),
+        # the weak class guessed from the shape of an unlisted verb
+        ("telefonere", "telefonerte", "telefonert", "telefoner"),
+        ("flørte", "flørtet", "flørtet", "flørt"),
+        ("dreie", "dreide", "dreid", "drei"),
+        ("true", "truet", "truet", "tru"),
+        ("sy", "sydde", "sydd", "sy"),
+        ("snu", "snudde", "snudd", "snu"),
+        ("pipe", "pep", "pepet", "pip"),
+        ("slite", "slet", "slitt", "slit"),
+        ("komme", "kom", "kommet", "kom"),
+        # a short base does not make a compound: klatre is not kla + tre
+        ("klatre", "klatret", "klatret", "klatr"),
+        # audit: the usual Bokmål forms
+        ("telle", "talte", "talt", "tell"),
+        ("dra", "dro", "dratt", "dra"),
+        ("la", "lot", "latt", "la"),
+        ("fly", "fløy", "fløyet", "fly"),
+    ],
+)
+def test_principal_parts(word, past, participle, imperative):
+    t = zelvo.conjugate(word, "nob")
+    assert (t.past, t.past_participle, t.imperative) == (past, participle, imperative)
+
+
+@pytest.mark.parametrize(
+    "text,infinitive",
+    [
+        ("å være", "være"),
+        (" å  Være ", "være"),  # the case is chosen again after "å "
+        ("å", "å"),
+        ("VITE", "vite"),
+        ("fôre", "fôre"),
+    ],
+)
+def test_analysis(text, infinitive):
+    assert zelvo.conjugate(text, "nob").infinitive == infinitive
+
+
+@pytest.mark.parametrize("text", ["", "  ", "være 2", "vær e", "være?", "väre"])
+def test_refused(text):
+    with pytest.raises(ValueError, match="^not a Norwegian infinitive$"):
+        zelvo.conjugate(text, "nob")

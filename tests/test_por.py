@@ -1,0 +1,280 @@
+"""Portuguese: rules, stem-change classes, the irregular lexicon with its
+suffix bases, the hiatus accents, the forms made from the preterite 3pl,
+the personal infinitive, the imperative and the compound tenses."""
+
+import pathlib
+import re
+
+import pytest
+
+import zelvo
+
+BENCH_VERBS = ["falar", "comer", "partir", "ser", "ter", "pôr", "compor", "sair"]
+
+DATA = pathlib.Path(__file__).resolve().parent.parent / "data" / "por"
+
+
+def conj(verb):
+    return zelvo.conjugate(verb, "por")
+
+
+def test_falar_whole_table():
+    r = conj("falar")
+    assert r.infinitive == "falar"
+    assert r.gerund == "falando"
+    assert r.past_participle == "falado"
+    assert r.imperative == ["fala", "fale", "falemos", "falai", "falem"]
+    assert r.personal_infinitive == ["falar", "falares", "falar", "falarmos", "falardes",
+                                     "falarem"]
+    assert r.present == ["falo", "falas", "fala", "falamos", "falais", "falam"]
+    assert r.imperfect == ["falava", "falavas", "falava", "falávamos", "faláveis", "falavam"]
+    assert r.preterite == ["falei", "falaste", "falou", "falámos", "falastes", "falaram"]
+    assert r.pluperfect == ["falara", "falaras", "falara", "faláramos", "faláreis", "falaram"]
+    assert r.future == ["falarei", "falarás", "falará", "falaremos", "falareis", "falarão"]
+    assert r.conditional == ["falaria", "falarias", "falaria", "falaríamos", "falaríeis",
+                             "falariam"]
+    assert r.subjunctive_present == ["fale", "fales", "fale", "falemos", "faleis", "falem"]
+    assert r.subjunctive_imperfect == ["falasse", "falasses", "falasse", "falássemos",
+                                       "falásseis", "falassem"]
+    assert r.subjunctive_future == ["falar", "falares", "falar", "falarmos", "falardes",
+                                    "falarem"]
+    assert r.perfeito_composto == ["tenho falado", "tens falado", "tem falado",
+                                   "temos falado", "tendes falado", "têm falado"]
+    assert r.mais_que_perfeito_composto[3] == "tínhamos falado"
+    assert r.futuro_composto[5] == "terão falado"
+    assert r.condicional_composto[4] == "teríeis falado"
+    assert r.conjuntivo_perfeito[0] == "tenha falado"
+    assert r.conjuntivo_mais_que_perfeito[3] == "tivéssemos falado"
+    assert repr(r) == 'PortugueseConjugation("falar")'
+
+
+@pytest.mark.parametrize("verb,attr,index,form", [
+    # spelling at the stem end
+    ("pagar", "preterite", 0, "paguei"),
+    ("ficar", "preterite", 0, "fiquei"),
+    ("começar", "preterite", 0, "comecei"),
+    ("começar", "subjunctive_present", 3, "comecemos"),
+    ("proteger", "present", 0, "protejo"),
+    ("conhecer", "present", 0, "conheço"),
+    ("erguer", "present", 0, "ergo"),
+    ("distinguir", "subjunctive_present", 0, "distinga"),
+    ("delinquir", "present", 0, "delinco"),
+    ("fugir", "present", 0, "fujo"),
+    # the i of the ending after a vowel: its own syllable, with an accent
+    ("sair", "present", 3, "saímos"),
+    ("sair", "imperfect", 0, "saía"),
+    ("sair", "preterite", 1, "saíste"),
+    ("sair", "preterite", 2, "saiu"),
+    ("sair", "subjunctive_imperfect", 0, "saísse"),
+    ("sair", "subjunctive_future", 5, "saírem"),
+    ("sair", "past_participle", None, "saído"),
+    ("construir", "preterite", 5, "construíram"),
+    ("construir", "pluperfect", 3, "construíramos"),
+    ("distinguir", "preterite", 0, "distingui"),
+])
+def test_joining_spellings(verb, attr, index, form):
+    value = getattr(conj(verb), attr)
+    assert (value if index is None else value[index]) == form
+
+
+@pytest.mark.parametrize("verb,attr,forms", [
+    ("sentir", "present", ["sinto", "sentes", "sente", "sentimos", "sentis", "sentem"]),
+    ("sentir", "subjunctive_present", ["sinta", "sintas", "sinta", "sintamos", "sintais",
+                                       "sintam"]),
+    ("dormir", "present", ["durmo", "dormes", "dorme", "dormimos", "dormis", "dormem"]),
+    ("subir", "present", ["subo", "sobes", "sobe", "subimos", "subis", "sobem"]),
+    ("subir", "subjunctive_present", ["suba", "subas", "suba", "subamos", "subais", "subam"]),
+    ("agredir", "present", ["agrido", "agrides", "agride", "agredimos", "agredis", "agridem"]),
+    ("agredir", "subjunctive_present", ["agrida", "agridas", "agrida", "agridamos",
+                                        "agridais", "agridam"]),
+    ("odiar", "present", ["odeio", "odeias", "odeia", "odiamos", "odiais", "odeiam"]),
+    ("passear", "present", ["passeio", "passeias", "passeia", "passeamos", "passeais",
+                            "passeiam"]),
+    ("passear", "subjunctive_present", ["passeie", "passeies", "passeie", "passeemos",
+                                        "passeeis", "passeiem"]),
+    ("proibir", "present", ["proíbo", "proíbes", "proíbe", "proibimos", "proibis", "proíbem"]),
+    ("reunir", "present", ["reúno", "reúnes", "reúne", "reunimos", "reunis", "reúnem"]),
+    ("saudar", "subjunctive_present", ["saúde", "saúdes", "saúde", "saudemos", "saudeis",
+                                       "saúdem"]),
+    ("sair", "present", ["saio", "sais", "sai", "saímos", "saís", "saem"]),
+    ("sair", "subjunctive_present", ["saia", "saias", "saia", "saiamos", "saiais", "saiam"]),
+    ("construir", "present", ["construo", "construis", "construi", "construímos", "construís",
+                              "construem"]),
+])
+def test_stem_classes_and_vowel_stems(verb, attr, forms):
+    assert getattr(conj(verb), attr) == forms
+
+
+@pytest.mark.parametrize("verb,guess", [
+    # verbs that neither list names take the class of their family
+    ("readerir", "readiro"),
+    ("redormir", "redurmo"),
+    ("retransgredir", "retransgrido"),
+    ("desproibir", "desproíbo"),
+])
+def test_unknown_verbs_follow_their_family(verb, guess):
+    assert conj(verb).present[0] == guess
+
+
+@pytest.mark.parametrize("verb,attr,forms", [
+    ("ter", "present", ["tenho", "tens", "tem", "temos", "tendes", "têm"]),
+    ("ter", "pluperfect", ["tivera", "tiveras", "tivera", "tivéramos", "tivéreis", "tiveram"]),
+    ("ter", "imperative", ["tem", "tenha", "tenhamos", "tende", "tenham"]),
+    ("obter", "present", ["obtenho", "obténs", "obtém", "obtemos", "obtendes", "obtêm"]),
+    ("convir", "present", ["convenho", "convéns", "convém", "convimos", "convindes",
+                           "convêm"]),
+    # ter and vir behind a prefix that no row names
+    ("sobreter", "present", ["sobretenho", "sobreténs", "sobretém", "sobretemos",
+                             "sobretendes", "sobretêm"]),
+    ("contravir", "imperative", ["contravém", "contravenha", "contravenhamos", "contravinde",
+                                 "contravenham"]),
+    ("compor", "present", ["componho", "compões", "compõe", "compomos", "compondes",
+                           "compõem"]),
+    ("compor", "preterite", ["compus", "compuseste", "compôs", "compusemos", "compusestes",
+                             "compuseram"]),
+    ("compor", "future", ["comporei", "comporás", "comporá", "comporemos", "comporeis",
+                          "comporão"]),
+    ("compor", "personal_infinitive", ["compor", "compores", "compor", "compormos",
+                                       "compordes", "comporem"]),
+    ("pôr", "personal_infinitive", ["pôr", "pores", "pôr", "pormos", "pordes", "porem"]),
+    ("pôr", "conditional", ["poria", "porias", "poria", "poríamos", "poríeis", "poriam"]),
+    ("perder", "pluperfect", ["perdera", "perderas", "perdera", "perdêramos", "perdêreis",
+                              "perderam"]),
+    ("ser", "pluperfect", ["fora", "foras", "fora", "fôramos", "fôreis", "foram"]),
+    ("ser", "subjunctive_imperfect", ["fosse", "fosses", "fosse", "fôssemos", "fôsseis",
+                                      "fossem"]),
+    ("ser", "imperative", ["sê", "seja", "sejamos", "sede", "sejam"]),
+    ("ir", "imperative", ["vai", "vá", "vamos", "ide", "vão"]),
+    ("fazer", "subjunctive_future", ["fizer", "fizeres", "fizer", "fizermos", "fizerdes",
+                                     "fizerem"]),
+    ("desfazer", "future", ["desfarei", "desfarás", "desfará", "desfaremos", "desfareis",
+                            "desfarão"]),
+    ("conduzir", "present", ["conduzo", "conduzes", "conduz", "conduzimos", "conduzis",
+                             "conduzem"]),
+    ("contradizer", "preterite", ["contradisse", "contradisseste", "contradisse",
+                                  "contradissemos", "contradissestes", "contradisseram"]),
+    # roer, moer, doer: ê before the stressed ending (preterite 1sg roí)
+    ("roer", "pluperfect", ["roera", "roeras", "roera", "roêramos", "roêreis", "roeram"]),
+    ("moer", "subjunctive_imperfect", ["moesse", "moesses", "moesse", "moêssemos",
+                                       "moêsseis", "moessem"]),
+    ("corroer", "present", ["corroo", "corróis", "corrói", "corroemos", "corroeis",
+                            "corroem"]),
+    ("requerer", "present", ["requeiro", "requeres", "requer", "requeremos", "requereis",
+                             "requerem"]),
+])
+def test_lexicon_rows_and_families(verb, attr, forms):
+    assert getattr(conj(verb), attr) == forms
+
+
+@pytest.mark.parametrize("verb,participle", [
+    ("falar", "falado"), ("comer", "comido"), ("partir", "partido"), ("cair", "caído"),
+    ("abrir", "aberto"), ("entreabrir", "entreaberto"), ("cobrir", "coberto"),
+    ("descobrir", "descoberto"), ("escrever", "escrito"), ("descrever", "descrito"),
+    ("fazer", "feito"), ("compor", "composto"), ("pôr", "posto"), ("vir", "vindo"),
+    ("ver", "visto"), ("prever", "previsto"), ("dizer", "dito"), ("ler", "lido"),
+])
+def test_past_participles(verb, participle):
+    r = conj(verb)
+    assert r.past_participle == participle
+    assert r.perfeito_composto[0] == "tenho " + participle
+
+
+@pytest.mark.parametrize("verb,personal", [
+    ("sair", ["sair", "saíres", "sair", "sairmos", "sairdes", "saírem"]),
+    ("construir", ["construir", "construíres", "construir", "construirmos", "construirdes",
+                   "construírem"]),
+    ("seguir", ["seguir", "seguires", "seguir", "seguirmos", "seguirdes", "seguirem"]),
+])
+def test_personal_infinitive(verb, personal):
+    assert conj(verb).personal_infinitive == personal
+
+
+@pytest.mark.parametrize("verb,attr,index,form", [
+    # the short participle used with ter
+    ("ganhar", "past_participle", None, "ganho"),
+    ("gastar", "past_participle", None, "gasto"),
+    ("pagar", "perfeito_composto", 0, "tenho pago"),
+    ("entregar", "past_participle", None, "entregue"),
+    # the stress on the i before the last
+    ("mobiliar", "present", 0, "mobílio"),
+    # like ler and roer
+    ("tresler", "present", 2, "treslê"),
+    ("soer", "present", 2, "sói"),
+    # a pluperfect from a preterite whose base already has its accent
+    ("sair", "subjunctive_imperfect", 3, "saíssemos"),
+    # i class verbs the source shows (genuflicto)
+    ("genuflectir", "present", 0, "genuflicto"),
+    # hyphenated verbs conjugate their last word
+    ("pré-datar", "preterite", 0, "pré-datei"),
+])
+def test_audit_fixes(verb, attr, index, form):
+    value = getattr(conj(verb), attr)
+    assert (value if index is None else value[index]) == form
+
+
+@pytest.mark.parametrize("text,infinitive", [
+    ("  Falar ", "falar"),
+    ("PÔR", "pôr"),
+    ("po\u0302r", "pôr"),          # the accent typed as a combining mark
+    ("comec\u0327ar", "começar"),
+])
+def test_normalised(text, infinitive):
+    assert conj(text).infinitive == infinitive
+
+
+@pytest.mark.parametrize("text,message", [
+    ("lavar-se", "not a supported Portuguese verb"),
+    ("xyz", "not a supported Portuguese verb"),
+    ("a", "not a supported Portuguese verb"),
+    ("falou", "not a supported Portuguese verb"),
+    ("falar bem", "not a Portuguese infinitive"),
+    ("", "not a Portuguese infinitive"),
+    ("   ", "not a Portuguese infinitive"),
+    ("d'ar", "not a Portuguese infinitive"),
+    ("xor", "not a Portuguese infinitive"),
+    ("xrar", "not a Portuguese infinitive"),
+    ("-ar", "not a Portuguese infinitive"),
+    ("fal1r", "not a Portuguese infinitive"),
+    ("говорить", "not a Portuguese infinitive"),
+    ("fa\u0300\u0301lar", "not a Portuguese infinitive"),
+])
+def test_errors(text, message):
+    with pytest.raises(ValueError, match=f"^{message}$"):
+        conj(text)
+
+
+def test_header_examples():
+    header = (DATA.parent.parent / "src" / "por.hpp").read_text(encoding="utf-8")
+    examples = re.findall(r'zelvo\.conjugate\("([^"]+)", "por"\)\.(\w+)\[(\d)\] -> "([^"]+)"',
+                          header)
+    assert len(examples) == 2
+    for verb, attr, index, form in examples:
+        assert getattr(conj(verb), attr)[int(index)] == form
+
+
+def data_lines(name):
+    for line in (DATA / name).read_text(encoding="utf-8").splitlines():
+        if line and not line.startswith("#"):
+            yield line
+
+
+def test_lexicon_is_well_formed():
+    lemmas = []
+    for line in data_lines("lexicon.tsv"):
+        f = line.split("\t")
+        assert len(f) == 15, line
+        for i in (7, 8):
+            assert len(f[i].split(",")) == 6, line
+        assert f[11] == "-" or len(f[11].split(",")) == 6, line
+        if f[0].endswith(("or", "ôr")):
+            assert "-" not in (f[10], f[11], f[12]), line  # pp, impf6, ger
+        lemmas.append(f[0])
+    assert len(lemmas) == len(set(lemmas))
+
+
+def test_classes_are_well_formed():
+    labels = {"ei", "i", "u", "uo", "iw", "acc-i", "acc-u"}
+    for line in data_lines("classes.tsv"):
+        lemma, label = line.split("\t")
+        assert label in labels, line
+        conj(lemma)  # every listed verb conjugates

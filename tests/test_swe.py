@@ -1,0 +1,97 @@
+"""Swedish: class-1 rules, a principal-parts lexicon, the s-passive and the
+deponents in -s."""
+
+import pytest
+
+import zelvo
+
+BENCH_VERBS = ["vara", "ha", "kasta", "läsa", "göra", "finnas", "hoppas", "förstå"]
+
+PARTS = ("infinitive", "present", "past", "supine", "imperative")
+PASSIVE = ("infinitive_passive", "present_passive", "past_passive", "supine_passive")
+
+
+def swe(word):
+    return zelvo.conjugate(word, "swe")
+
+
+@pytest.mark.parametrize(
+    "word,parts,passive",
+    [
+        ("kasta", ("kasta", "kastar", "kastade", "kastat", "kasta"),
+         ("kastas", "kastas", "kastades", "kastats")),
+        # vara has no s-passive
+        ("vara", ("vara", "är", "var", "varit", "var"), (None, None, None, None)),
+        ("läsa", ("läsa", "läser", "läste", "läst", "läs"), ("läsas", "läses", "lästes", "lästs")),
+        ("göra", ("göra", "gör", "gjorde", "gjort", "gör"), ("göras", "görs", "gjordes", "gjorts")),
+        ("finnas", ("finnas", "finns", "fanns", "funnits", None),
+         ("finnas", "finns", "fanns", "funnits")),
+        # a deponent without a line leans on the verb without its s
+        ("hoppas", ("hoppas", "hoppas", "hoppades", "hoppats", None),
+         ("hoppas", "hoppas", "hoppades", "hoppats")),
+        ("slåss", ("slåss", "slåss", "slogs", "slagits", None), ("slåss", "slåss", "slogs", "slagits")),
+        ("ha", ("ha", "har", "hade", "haft", "ha"), ("has", "has", "hades", "hafts")),
+        # the present passive after a present in -er
+        ("behöva", ("behöva", "behöver", "behövde", "behövt", "behöv"),
+         ("behövas", "behövs", "behövdes", "behövts")),
+        ("sälja", ("sälja", "säljer", "sålde", "sålt", "sälj"), ("säljas", "säljs", "såldes", "sålts")),
+        ("skriva", ("skriva", "skriver", "skrev", "skrivit", "skriv"),
+         ("skrivas", "skrivs", "skrevs", "skrivits")),
+        ("glömma", ("glömma", "glömmer", "glömde", "glömt", "glöm"),
+         ("glömmas", "glöms", "glömdes", "glömts")),
+        # unlisted: a vowel other than a gives the third class, a compound
+        # inflects as its last part
+        ("sy", ("sy", "syr", "sydde", "sytt", "sy"), ("sys", "sys", "syddes", "sytts")),
+        ("återuppstå", ("återuppstå", "återuppstår", "återuppstod", "återuppstått", "återuppstå"),
+         ("återuppstås", "återuppstås", "återuppstods", "återuppståtts")),
+        ("TALA", ("TALA", "TALAr", "TALAde", "TALAt", "TALA"), ("TALAs", "TALAs", "TALAdes", "TALAts")),
+    ],
+)
+def test_parts_and_passive(word, parts, passive):
+    t = swe(word)
+    assert tuple(getattr(t, a) for a in PARTS) == parts
+    assert tuple(getattr(t, a) for a in PASSIVE) == passive
+
+
+@pytest.mark.parametrize(
+    "word,present,past,supine",
+    [
+        # audit: common strong and second-class verbs
+        ("komma", "kommer", "kom", "kommit"),
+        ("ta", "tar", "tog", "tagit"),
+        ("gå", "går", "gick", "gått"),
+        ("få", "får", "fick", "fått"),
+        ("höra", "hör", "hörde", "hört"),
+        ("känna", "känner", "kände", "känt"),
+        ("äta", "äter", "åt", "ätit"),
+        ("minnas", "minns", "mindes", "mints"),
+        ("förstå", "förstår", "förstod", "förstått"),
+    ],
+)
+def test_principal_parts(word, present, past, supine):
+    t = swe(word)
+    assert (t.present, t.past, t.supine) == (present, past, supine)
+
+
+def test_rows():
+    t = swe("kasta")
+    assert t.presens_row == ["kastar"] * 6
+    assert t.perfekt_row == ["har kastat"] * 6
+    assert t.pluskvamperfekt_row == ["hade kastat"] * 6
+    assert t.futurum_row == ["ska kasta"] * 6
+    assert t.konditionalis_row == ["skulle kasta"] * 6
+    assert t.subjunctive_past is None
+    assert swe("vara").subjunctive_past == "vore"
+    assert swe("ha").perfekt_row == ["har haft"] * 6
+    assert swe("finnas").subjunctive_past is None
+
+
+@pytest.mark.parametrize("text,infinitive", [("Läsa", "läsa"), ("  vara ", "vara"), ("LÄSA", "läsa")])
+def test_analysis(text, infinitive):
+    assert swe(text).infinitive == infinitive
+
+
+@pytest.mark.parametrize("text", ["", "  ", "att tala", "tala 2", "tal-a!", "tæla"])
+def test_refused(text):
+    with pytest.raises(ValueError, match="^not a Swedish infinitive$"):
+        swe(text)
