@@ -144,3 +144,58 @@ def test_header_examples_and_tags():
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
     assert re.findall(r'"([^"]*)"', tags) == module.TAGS
+
+
+# Verbs written by hand from their principal parts, one telling cell each.
+@pytest.mark.parametrize(
+    "word,attribute,index,form",
+    [
+        ("взема", "aorist", 1, "взе"),
+        ("взема", "passive_participle", 3, "взети"),
+        ("спя", "imperfect", 0, "спях"),
+        ("лежа", "imperfect", 1, "лежеше"),
+        ("държа", "imperative", 0, "дръж"),
+        ("стоя", "past_participle", 3, "стояли"),
+        ("искам", "aorist", 0, "исках"),
+        ("знам", "imperfect", 0, "знаех"),
+        ("мия", "passive_participle", 0, "мит"),
+        ("броя", "imperfect", 0, "броях"),
+        ("продам", "present_all", 5, "продадат"),
+        ("спра", "past_participle", 3, "спрели"),
+        ("лъжа", "aorist", 0, "лъгах"),
+        ("позвъня", "imperfect", 0, "позвънях"),
+        ("вдигна", "passive_participle", 0, "вдигнат"),
+        ("смея", "past_participle", 3, "смели"),
+        ("отида", "past_participle", 0, "отишъл"),
+        ("съм", "verbal_adverb", None, "бидейки"),
+    ],
+)
+def test_hand_rows(word, attribute, index, form):
+    value = getattr(conj(word), attribute)
+    assert (value if index is None else value[index]) == form
+
+
+def test_rows_of_dashes(tmp_path):
+    # A key whose row is all "-" is still a verb: a present in -ам comes
+    # from the rule, any other cell is None; a later line for the same key
+    # replaces the earlier one.  Run through the tools build, which reads
+    # its tables from a directory.
+    build = ROOT / "build" / "tools"
+    if not list(build.glob("zelvo*.so")):
+        pytest.skip("no tools build (made by tools/bul_overrides.py --check)")
+    import os
+    import shutil
+    import subprocess
+    import sys
+    shutil.copytree(ROOT / "data", tmp_path, dirs_exist_ok=True)
+    dashes = "\t".join(["-"] * 39)
+    (tmp_path / "bul" / "overrides.tsv").write_text(
+        f"пиша\t{dashes}\nгледам\tx\nгледам\t{dashes}\r\n", encoding="utf-8")
+    code = ("import zelvo\n"
+            "for w in ('пиша', 'гледам'):\n"
+            "    r = zelvo.conjugate(w, 'bul')\n"
+            "    print(r.present_all[1], r.aorist[0], r.verbal_noun)\n")
+    out = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True,
+                         env=dict(os.environ, ZELVO_DATA_DIR=str(tmp_path), PYTHONPATH=str(build)),
+                         cwd=str(build)).stdout.split("\n")
+    assert out[:2] == ["None None None", "гледаш None None"]

@@ -466,8 +466,9 @@ def build_rows(paradigms):
     """{1sg: [39 cells]}: the source verbs (fixed), then the known ones."""
     cells_of = dict(target(paradigms))
     for verb, cells in KNOWN.items():
-        if verb not in cells_of:
-            cells_of[verb] = cells
+        # The source's cells win; a hand row fills the ones it lacks (the
+        # verbal noun имане, which the source's reflexive имам се has not).
+        cells_of[verb] = {**{t: c for t, c in cells.items() if c}, **cells_of.get(verb, {})}
     order = ["чакам"] + sorted(v for v in cells_of if v != "чакам")
     rows = collections.OrderedDict()
     for verb in order:

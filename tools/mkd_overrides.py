@@ -115,6 +115,9 @@ def ee_stem(lemma):
 KNOWN = {
     "чуе": vowel_stem("чуе"), "спие": vowel_stem("спие"), "мие": vowel_stem("мие"),
     "бие": vowel_stem("бие"), "крие": vowel_stem("крие"), "шие": vowel_stem("шие"),
+    "убие": vowel_stem("убие"), "измие": vowel_stem("измие"), "испие": vowel_stem("испие"),
+    "покрие": vowel_stem("покрие"), "открие": vowel_stem("открие"),
+    "скрие": vowel_stem("скрие"), "обуе": vowel_stem("обуе"), "собуе": vowel_stem("собуе"),
     "живее": ee_stem("живее"), "смее": ee_stem("смее"), "сее": ee_stem("сее"),
     "жнее": ee_stem("жнее"), "пее": ee_stem("пее"),
     # стои: ј before а and in the imperative, as in the о-stems of the source.
@@ -127,6 +130,7 @@ KNOWN = {
     "пише": {"V.PTCP;PST;PASS": "пишан"},
     "напише": {"V.PTCP;PST;PASS": "напишан"},
     "почне": {"V.PTCP;PST;PASS": "почнат"},
+    "кине": {"V.PTCP;PST;PASS": "кинат"},
     "започне": {"V.PTCP;PST;PASS": "започнат"},
 }
 
