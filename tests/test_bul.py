@@ -199,3 +199,8 @@ def test_rows_of_dashes(tmp_path):
                          env=dict(os.environ, ZELVO_DATA_DIR=str(tmp_path), PYTHONPATH=str(build)),
                          cwd=str(build)).stdout.split("\n")
     assert out[:2] == ["None None None", "гледаш None None"]
+
+
+def test_source_fixes():
+    # ставам is intransitive: the source's passive participle ставан is dropped.
+    assert conj("ставам").passive_participle == [None] * 4
