@@ -168,6 +168,11 @@ def test_header_examples_and_tags():
         ("смея", "past_participle", 3, "смели"),
         ("отида", "past_participle", 0, "отишъл"),
         ("съм", "verbal_adverb", None, "бидейки"),
+        ("привлека", "past_participle", 3, "привлекли"),
+        ("рева", "imperfect", 0, "ревях"),
+        ("излея", "passive_participle", 3, "излети"),
+        ("чеша", "aorist", 0, "чесах"),
+        ("отрежа", "past_participle", 3, "отрязали"),
     ],
 )
 def test_hand_rows(word, attribute, index, form):
