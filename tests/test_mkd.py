@@ -165,6 +165,7 @@ def test_header_examples_and_tags():
         ("жнее", "imperative", 0, "жнеј"),
         ("пее", "imperative", 0, "пеј"),
         ("стои", "present", 0, "стојам"),
+        ("брои", "imperative", 0, "број"),
         ("даде", "imperative", 0, "дај"),
         ("продаде", "imperative", 1, "продајте"),
         ("пише", "passive_participle", None, "пишан"),

@@ -123,6 +123,8 @@ KNOWN = {
     # стои: ј before а and in the imperative, as in the о-stems of the source.
     "стои": {"V;PRS;1;SG": "стојам", "V;PRS;3;PL": "стојат", "V;IMP;2;SG": "стој",
              "V;IMP;2;PL": "стојте", "V;PROG;PST;3;PL": "стоеја"},
+    "брои": {"V;PRS;1;SG": "бројам", "V;PRS;3;PL": "бројат", "V;IMP;2;SG": "број",
+             "V;IMP;2;PL": "бројте", "V;PROG;PST;3;PL": "броеја"},
     # даде: the imperative дај.
     "даде": {"V;IMP;2;SG": "дај", "V;IMP;2;PL": "дајте"},
     "продаде": {"V;IMP;2;SG": "продај", "V;IMP;2;PL": "продајте"},
