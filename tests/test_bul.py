@@ -206,6 +206,15 @@ def test_rows_of_dashes(tmp_path):
     assert out[:2] == ["None None None", "гледаш None None"]
 
 
-def test_source_fixes():
-    # ставам is intransitive: the source's passive participle ставан is dropped.
-    assert conj("ставам").passive_participle == [None] * 4
+@pytest.mark.parametrize(
+    "word,attribute,value",
+    [
+        # Intransitive: the source's passive participles ставан, благодарен dropped.
+        ("ставам", "passive_participle", [None] * 4),
+        ("благодаря", "passive_participle", [None] * 4),
+        # The source's imperative реже is the 3sg present.
+        ("режа", "imperative", ["режи", "режете"]),
+    ],
+)
+def test_source_fixes(word, attribute, value):
+    assert getattr(conj(word), attribute) == value

@@ -166,6 +166,10 @@ def test_header_examples_and_tags():
         ("пее", "imperative", 0, "пеј"),
         ("стои", "present", 0, "стојам"),
         ("брои", "imperative", 0, "број"),
+        # Source verbs with a vowel stem: the cells the source lacks.
+        ("врие", "present", 0, "вријам"),
+        ("лае", "imperative", 0, "лај"),
+        ("настрои", "imperfect", 5, "настроеја"),
         ("даде", "imperative", 0, "дај"),
         ("продаде", "imperative", 1, "продајте"),
         ("пише", "passive_participle", None, "пишан"),
