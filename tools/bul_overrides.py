@@ -35,7 +35,8 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from common import cross_check, features, held_out, percent, unimorph  # noqa: E402
+import common  # noqa: E402
+from common import features, held_out, percent, unimorph  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "data" / "bul" / "overrides.tsv"
@@ -612,32 +613,57 @@ def score(want, cell):
     return agree, total, misses
 
 
+def full_score(lemma, result, cells):
+    """(agree, total) over the shown cells of one verb the source fills;
+    `result` as common.table() gives it (None: refused)."""
+    tags = [t for t in SHOWN if t in cells]
+    if result is None:
+        return 0, len(tags)
+    got = shown_cells(result)
+    return sum(got[t] == cells[t] for t in tags), len(tags)
+
+
+def present_score(lemma, result, cells):
+    """The same over the present of a verb in -ам/-ям only: the one thing
+    the module makes for a verb it does not know."""
+    if stem(lemma) is None:
+        return 0, 0
+    tags = [t for t in TAGS[:6] if t in cells]
+    if result is None:
+        return 0, len(tags)
+    got = shown_cells(result)
+    return sum(got[t] == cells[t] for t in tags), len(tags)
+
+
+def write_tables(kept):
+    """The table written from the source verbs in `kept` and the hand rows
+    of the verbs outside the held-out tenth."""
+    return {"bul/overrides.tsv": table_text(build_rows(kept, hand=lambda v: not held_out(v)))}
+
+
+def figures(paradigms=None):
+    """The three figures, through the module's own rules (common.figures):
+    committed tables and rules alone over every shown source cell; the
+    cross-check over the -ам/-ям present of the held-out tenth."""
+    want = dict(sorted(target(paradigms or read_source()).items()))
+    figs = common.figures("bul", want, write_tables, full_score)
+    figs["cross"] = common.cross_check("bul", want, write_tables, present_score)
+    return figs
+
+
 def check(paradigms):
     want = target(paradigms)
-    agree, total, _ = score(want, rule)
-    print(f"bul rules alone: {percent(agree, total)} source cells over {len(want)} verbs")
-
-    def write_tables(kept):
-        return {"bul/overrides.tsv": table_text(build_rows(kept, hand=lambda v: not held_out(v)))}
-
-    def held_score(lemma, attrs, cells):
-        if "error" in attrs or stem(lemma) is None:
-            return 0, 0
-        got = shown_cells(attrs)
-        tags = [t for t in TAGS[:6] if t in cells]
-        return sum(got[t] == cells[t] for t in tags), len(tags)
-
-    # Only the rule-made present of -ам/-ям verbs counts in the held-out tenth.
-    agree, total, n = cross_check("bul", want, write_tables, held_score)
-    print(f"bul cross-check ({n} held-out verbs, the -ам/-ям present): {percent(agree, total)}")
+    common.report("bul", figures(paradigms))
     try:
         import zelvo
     except ImportError:
-        print("zelvo is not installed: no module check")
+        print("zelvo is not installed: no model check")
         return
+    # The generator's model of the rule (which decides the "-" cells) must
+    # agree with the installed module on every row.
     results = {v: shown_cells(zelvo.conjugate(v, "bul")) for v in want}
     agree, total, misses = score(want, lambda v, t: results[v][t])
-    print(f"bul module: {percent(agree, total)} source cells over {len(want)} verbs")
+    print(f"bul installed module: {percent(agree, total)} source cells over {len(want)} verbs")
     for m in misses[:10]:
         print("  " + m)
     rows = as_cells(build_rows(paradigms))

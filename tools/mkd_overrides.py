@@ -32,7 +32,8 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from common import cross_check, held_out, percent, unimorph  # noqa: E402
+import common  # noqa: E402
+from common import held_out, unimorph  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "data" / "mkd" / "overrides.tsv"
@@ -251,47 +252,37 @@ def shown_cells(result):
     return out
 
 
-def score(paradigms, cell):
-    """(agree, total, misses): a cell agrees when the form shown is one of
-    the source's variants."""
-    agree = total = 0
-    misses = []
-    for lemma, cells in paradigms.items():
-        for tag, forms in cells.items():
-            total += 1
-            got = cell(lemma, tag)
-            if got in forms:
-                agree += 1
-            else:
-                misses.append(f"{lemma} {tag}: {got} != {forms[0]}")
-    return agree, total, misses
+def module_score(lemma, result, cells):
+    """(agree, total) over the source cells of one verb; a cell agrees when
+    the form shown is one of the source's variants.  `result` as
+    common.table() gives it (None: refused)."""
+    if result is None:
+        return 0, len(cells)
+    got = shown_cells(result)
+    return sum(got[t] in forms for t, forms in cells.items()), len(cells)
+
+
+def write_tables(kept):
+    """The table written from the source verbs in `kept` and the hand rows
+    of the verbs outside the held-out tenth."""
+    return {"mkd/overrides.tsv": table_text(build_rows(kept, hand=lambda l: not held_out(l)))}
+
+
+def figures(paradigms=None):
+    """The three figures, through the module's own rules (common.figures)."""
+    return common.figures("mkd", dict(sorted((paradigms or read_source()).items())),
+                          write_tables, module_score)
 
 
 def check(paradigms):
-    agree, total, _ = score(paradigms, rule)
-    print(f"mkd rules alone: {percent(agree, total)} source cells over {len(paradigms)} verbs")
-
-    def write_tables(kept):
-        return {"mkd/overrides.tsv": table_text(build_rows(kept, hand=lambda l: not held_out(l)))}
-
-    def held_score(lemma, attrs, cells):
-        if "error" in attrs:
-            return 0, sum(1 for _ in cells)
-        got = shown_cells(attrs)
-        return sum(got[t] in forms for t, forms in cells.items()), len(cells)
-
-    agree, total, n = cross_check("mkd", paradigms, write_tables, held_score)
-    print(f"mkd cross-check ({n} held-out verbs): {percent(agree, total)}")
+    common.report("mkd", figures(paradigms))
     try:
         import zelvo
     except ImportError:
-        print("zelvo is not installed: no module check")
+        print("zelvo is not installed: no model check")
         return
-    results = {v: shown_cells(zelvo.conjugate(v, "mkd")) for v in paradigms}
-    agree, total, misses = score(paradigms, lambda v, t: results[v][t])
-    print(f"mkd module: {percent(agree, total)} source cells over {len(paradigms)} verbs")
-    for m in misses[:10]:
-        print("  " + m)
+    # The generator's model of the rules (which decides the cells to keep)
+    # must agree with the installed module on every verb.
     rows = build_rows(paradigms)
     disagree = []
     for lemma in sorted(set(paradigms) | set(rows)):
