@@ -158,6 +158,8 @@ def test_header_examples_and_tags():
         ("стоя", "past_participle", 3, "стояли"),
         ("искам", "aorist", 0, "исках"),
         ("знам", "imperfect", 0, "знаех"),
+        # знам is the short 1sg of зная, not an a-verb: знаеш, not знаш.
+        ("знам", "present_all", 1, "знаеш"),
         ("мия", "passive_participle", 0, "мит"),
         ("броя", "imperfect", 0, "броях"),
         ("продам", "present_all", 5, "продадат"),

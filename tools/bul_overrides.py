@@ -428,8 +428,10 @@ KNOWN = {
     "искам": a_verb("искам"),
     "имам": a_verb("имам", trans=False),
     "нямам": a_verb("нямам", trans=False),
+    # знам is the short 1sg of зная: the rest of its present is зная's.
     "знам": a_verb("знам", a1="знах", i1="знаех", imp="знай", prs="знаещ", cvb="знаейки",
-                   n="знаене", trans=False),
+                   n="знаене", trans=False,
+                   present=["знам", "знаеш", "знае", "знаем", "знаете", "знаят"]),
     "давам": a_verb("давам"),
     "гледам": a_verb("гледам"),
     "питам": a_verb("питам"),
