@@ -82,6 +82,12 @@ def test_prefix_put_back():
          ["vann", "vannst", "vann", "unnum", "unnuð", "unnu"]),
         ("tvinna", ["tvinna", "tvinnar", "tvinnar", "tvinnum", "tvinnið", "tvinna"],
          ["tvinnaði", "tvinnaðir", "tvinnaði", "tvinnuðum", "tvinnuðuð", "tvinnuðu"]),
+        ("selja", ["sel", "selur", "selur", "seljum", "seljið", "selja"],
+         ["seldi", "seldir", "seldi", "seldum", "selduð", "seldu"]),
+        ("mæla", ["mæli", "mælir", "mælir", "mælum", "mælið", "mæla"],
+         ["mælti", "mæltir", "mælti", "mæltum", "mæltuð", "mæltu"]),
+        ("þurfa", ["þarf", "þarft", "þarf", "þurfum", "þurfið", "þurfa"],
+         ["þurfti", "þurftir", "þurfti", "þurftum", "þurftuð", "þurftu"]),
         # j after r keeps -aði.
         ("byrja", ["byrja", "byrjar", "byrjar", "byrjum", "byrjið", "byrja"],
          ["byrjaði", "byrjaðir", "byrjaði", "byrjuðum", "byrjuðuð", "byrjuðu"]),

@@ -12,7 +12,7 @@ takes the line of the longest lemma that ends it (the earliest among equals),
 from a character boundary, with its prefix put back before every form.
 
 Rows:
-1. from knowledge of the language: vera, finna, hafa and about thirty
+1. from knowledge of the language: vera, finna, hafa and about seventy
    common verbs outside the -aði class (strong, irregular, telja, heyra,
    dæma ...);
 2. every paradigm of ../shared/sources/unimorph/isl.tsv that a faithful
@@ -316,6 +316,30 @@ KNOWLEDGE.update({
     "kenna": weak("kenn", "kennd", "kennt"),
     "hitta": weak("hitt", "hitt", "hitt"),
     "trúa": weak("trú", "trúð", "trúað"),
+    "mega": strong("má,mátt,má,megum,megið,mega", "mátti,máttir,mátti,máttum,máttuð,máttu",
+                   sp("mætt"), "mátt", "-"),
+    "þurfa": strong("þarf,þarft,þarf,þurfum,þurfið,þurfa",
+                    "þurfti,þurftir,þurfti,þurftum,þurftuð,þurftu", sp("þyrft"), "þurft", "þurf"),
+    "muna": strong("man,manst,man,munum,munið,muna", "mundi,mundir,mundi,mundum,munduð,mundu",
+                   sp("mynd"), "-", "mun"),
+    "selja": strong("sel,selur,selur,seljum,seljið,selja", "seldi,seldir,seldi,seldum,selduð,seldu",
+                    sp("seld"), "selt", "sel", "selji,seljir,selji,seljum,seljið,selji"),
+    "leika": strong("leik,leikur,leikur,leikum,leikið,leika", "lék,lékst,lék,lékum,lékuð,léku",
+                    sp("lék"), "leikið", "leik"),
+    "ná": strong("næ,nærð,nær,náum,náið,ná", "náði,náðir,náði,náðum,náðuð,náðu", sp("næð"), "náð",
+                 "ná", "nái,náir,nái,náum,náið,nái", "náandi", "náið", "1"),
+    "snúa": strong("sný,snýrð,snýr,snúum,snúið,snúa", "sneri,snerir,sneri,snerum,sneruð,sneru",
+                   sp("sner"), "snúið", "snú"),
+    "gleðja": strong("gleð,gleður,gleður,gleðjum,gleðjið,gleðja",
+                     "gladdi,gladdir,gladdi,glöddum,glödduð,glöddu", sp("gledd"), "glatt", "gleð",
+                     "gleðji,gleðjir,gleðji,gleðjum,gleðjið,gleðji"),
+    "vekja": strong("vek,vekur,vekur,vekjum,vekið,vekja", "vakti,vaktir,vakti,vöktum,vöktuð,vöktu",
+                    sp("vekt"), "vakið", "vek", "veki,vekir,veki,vekjum,vekið,veki"),
+    "veita": weak("veit", "veitt", "veitt"),
+    "horfa": weak("horf", "horfð", "horft"),
+    "nefna": weak("nefn", "nefnd", "nefnt"),
+    "mæla": weak("mæl", "mælt", "mælt"),
+    "kynna": weak("kynn", "kynnt", "kynnt"),
 })
 
 # ---- The source ----------------------------------------------------------
@@ -439,7 +463,7 @@ HEADER = """\
 # prefix put back, unless the base is exact-only ("1": whole words only).  A
 # "-" field falls back to the rule engine.  Six-form fields hold the persons
 # ég, þú, hann/hún, við, þið, þeir, joined by ",".
-# Rows: vera, finna, hafa and about thirty common verbs outside the -aði
+# Rows: vera, finna, hafa and about seventy common verbs outside the -aði
 # class (taka, fara, koma, telja, heyra, dæma, vita, sjá, verða ...), written
 # from knowledge of the language; then the
 # UniMorph Icelandic paradigms the rules (or a shorter base) do not
