@@ -115,4 +115,4 @@ def test_capitals_fold_only_to_a_key(word, infinitive):
 
 
 def test_repr():
-    assert repr(conj("robić")) == "PolishConjugation("robić")"
+    assert repr(conj("robić")) == 'PolishConjugation("robić")'
