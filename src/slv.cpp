@@ -129,7 +129,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   } else if (consonant_stem(inf) && verb.klass == Class::Ne) {
     // nesti: nesel, nesla; reči: rekel, rekla (č of the present is k).
     std::string root = inf.ends_with("či") ? concat({inf.substr(0, inf.size() - 3), "k"})
-                                           : std::string(inf.substr(0, inf.size() - 3));
+                                           : std::string(inf.substr(0, inf.size() - 2));
     verb.participle_m = concat({root, "el"});
     verb.participle_base = concat({root, "l"});
   } else {
@@ -191,7 +191,9 @@ std::string Verb::participle(int gender, int number) const {
 
 std::string Verb::supine() const {
   if (!cells[kSupine].empty()) return std::string(cells[kSupine]);
-  return std::string(without(infinitive, "i"));
+  // A word that is only "i" keeps it: a supine is never empty.
+  if (infinitive.size() > 1) return std::string(without(infinitive, "i"));
+  return infinitive;
 }
 
 std::array<std::string, 9> analytic_row(const std::array<std::string_view, 9>& auxiliaries,

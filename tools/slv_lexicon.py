@@ -218,7 +218,7 @@ def model(word, cls, cells):
     if cells[10]:
         lptcp = cells[10]
     elif consonant_stem(word) and cls == "ne":
-        lptcp = (word[:-2] + "k" if word.endswith("či") else word[:-3]) + "el"
+        lptcp = (word[:-2] + "k" if word.endswith("či") else word[:-2]) + "el"
     else:
         lptcp = (word[:-2] if word.endswith("ti") else word) + "l"
     supine = cells[11] or (word[:-1] if word.endswith("i") else word)
