@@ -117,8 +117,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.imperative_base = concat({stem, "j"});
   } else if (verb.klass == Class::Uje) {
     verb.imperative_base = stem;
-  } else if (stem.ends_with("č")) {
-    // reči: reci, peči: peci
+  } else if (verb.klass == Class::Ne && inf.ends_with("či") && stem.ends_with("č")) {
+    // reči: reci, peči: peci (but učiti: uči)
     verb.imperative_base = concat({std::string_view(stem).substr(0, stem.size() - 2), "ci"});
   } else {
     verb.imperative_base = concat({stem, "i"});

@@ -68,6 +68,10 @@ def test_analytic_tenses():
         ("razumeti", "razumem", "razume"),   # labelled a
         ("pisati", "pišem", "piše"),         # from p-sg1
         ("vedeti", "vem", "ve"),
+        # Audit: compounds of dati and stati, šteti.
+        ("izdati", "izdam", "izda"),
+        ("ostati", "ostanem", "ostane"),
+        ("šteti", "štejem", "šteje"),
         # Consonant stems outside the lexicon: the bare root takes e.
         ("prinesti", "prinesem", "prinese"),
         ("zapeči", "zapečem", "zapeče"),
@@ -88,6 +92,11 @@ def test_present_classes(word, sg1, sg3):
         # Outside the lexicon: č turns c in the imperative, k before -el.
         ("zapeči", "zapeci", "zapekel", "zapekla"),
         ("prinesti", "prinesi", "prinesel", "prinesla"),
+        # Audit: č stays in the imperative of the i class.
+        ("učiti", "uči", "učil", "učila"),
+        ("molčati", "molči", "molčal", "molčala"),
+        ("ostati", "ostani", "ostal", "ostala"),
+        ("zaspati", "zaspi", "zaspal", "zaspala"),
     ],
 )
 def test_irregular_forms(word, imp2sg, participle_m, participle_f):

@@ -35,7 +35,8 @@ import shutil
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from common import Runner, cross_check, held_out, percent, unimorph, with_tables  # noqa: E402
+import common  # noqa: E402
+from common import Runner, held_out, percent, unimorph, with_tables  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "data" / "pol" / "overrides.tsv"
@@ -728,34 +729,52 @@ def table_text(rows):
 # ---- Checks -----------------------------------------------------------------
 
 FIELDS = [("present", 0, 6), ("future", 6, 6), ("past", 12, 5), ("imperative", 17, 3)]
+RULED = set(PAST) | {"V;NFIN"}
 
 
-def module_cell(result, tag):
-    if "error" in result:
+def module_cell(table, tag):
+    if table is None:
         return None
     i = TAGS.index(tag)
     if tag == "V;NFIN":
-        return result["infinitive"]
+        return table.infinitive
     for name, first, count in FIELDS:
         if first <= i < first + count:
-            return result[name][i - first]
+            return getattr(table, name)[i - first]
     return None
 
 
-def score(results, cells, tags=None):
-    agree = total = 0
-    misses = []
-    for lemma, c in cells.items():
-        for tag, form in c.items():
+def scorer(tags=None, misses=None):
+    """score(lemma, table, cells) -> (agree, total) over the source cells of
+    one lemma (only `tags`, when given)."""
+    def score(lemma, table, cells):
+        agree = total = 0
+        for tag, form in cells.items():
             if tags is not None and tag not in tags:
                 continue
             total += 1
-            got = module_cell(results[lemma], tag)
+            got = module_cell(table, tag)
             if got == form:
                 agree += 1
-            else:
+            elif misses is not None:
                 misses.append(f"  {lemma} {tag}: {got} != {form}")
-    return agree, total, misses
+        return agree, total
+    return score
+
+
+def tables_without_held_out(paradigms):
+    def write(kept):
+        rows = build_rows(paradigms, keep=lambda lemma: not held_out(lemma))
+        return {"pol/overrides.tsv": table_text(rows)}
+    return write
+
+
+def figures(paradigms=None):
+    """The three figures over the cells the rules make (infinitive, past):
+    the only ones a verb outside the table gets."""
+    paradigms = paradigms or unimorph("pol")
+    source = dict(sorted(source_cells(paradigms).items()))
+    return common.figures("pol", source, tables_without_held_out(paradigms), scorer(RULED))
 
 
 def validate(paradigms):
@@ -788,39 +807,21 @@ def validate(paradigms):
 
 
 def check(paradigms, verbose):
-    cells = source_cells(paradigms)
-    results = Runner().conjugate("pol", list(cells))
-    agree, total, misses = score(results, cells)
-    print(f"pol module: {percent(agree, total)} source cells over {len(cells):,} lemmas")
+    source = dict(sorted(source_cells(paradigms).items()))
+    misses = []
+    score = scorer(misses=misses)
+    module = common._score(Runner(), "pol", list(source), source, score)
+    print(f"pol module, committed table: {percent(*module)} source cells "
+          f"({len(source):,} lemmas)")
     if verbose:
-        print("\n".join(misses[:30]))
-    empty = with_tables({"pol/overrides.tsv": table_text({})})
+        print("\n".join(misses[:40]))
+    empty = with_tables(common.empty_tables("pol"))
     try:
-        alone = Runner(empty).conjugate("pol", list(cells))
+        alone = common._score(Runner(empty), "pol", list(source), source, score)
     finally:
         shutil.rmtree(empty, ignore_errors=True)
-    agree, total, _ = score(alone, cells)
-    print(f"pol rules alone: {percent(agree, total)}")
-    ruled = set(PAST) | {"V;NFIN"}
-    agree, total, _ = score(alone, cells, ruled)
-    print(f"pol rules alone, on the cells they make (infinitive, past): {percent(agree, total)}")
-
-    def write_tables(kept):
-        return {"pol/overrides.tsv": table_text(build_rows(paradigms, keep=lambda l: not held_out(l)))}
-
-    missed = []
-
-    def score_one(lemma, attributes, _paradigm):
-        c = {t: f for t, f in cells.get(lemma, {}).items() if t in ruled}
-        a, t, m = score({lemma: attributes}, {lemma: c})
-        missed.extend(m)
-        return a, t
-
-    source = {l: p for l, p in paradigms.items() if l in cells}
-    agree, total, n = cross_check("pol", source, write_tables, score_one)
-    print(f"pol cross-check ({n} held-out lemmas; infinitive and past): {percent(agree, total)}")
-    if verbose:
-        print("\n".join(missed[:40]))
+    print(f"pol rules alone (empty table): {percent(*alone)}")
+    common.report("pol (infinitive and past)", figures(paradigms))
 
 
 def main():

@@ -19,11 +19,11 @@ leaves the fewest cells to its row.
 
 import argparse
 import pathlib
-import shutil
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from common import Runner, cross_check, percent, unimorph, with_tables  # noqa: E402
+import common  # noqa: E402
+from common import unimorph  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ROWS = ROOT / "data" / "slv" / "rows.tsv"
@@ -51,6 +51,22 @@ ATHEMATIC = [
      "prodaj", "prodal", "-", "-"),
     ("povedati", "povem poveš pove poveva povesta povesta povemo poveste povejo", "povej",
      "povedal", "-", "-"),
+    ("izdati", "izdam izdaš izda izdava izdasta izdasta izdamo izdaste izdajo", "izdaj",
+     "izdal", "-", "-"),
+    ("oddati", "oddam oddaš odda oddava oddasta oddasta oddamo oddaste oddajo", "oddaj",
+     "oddal", "-", "-"),
+    ("predati", "predam predaš preda predava predasta predasta predamo predaste predajo",
+     "predaj", "predal", "-", "-"),
+    ("dodati", "dodam dodaš doda dodava dodasta dodasta dodamo dodaste dodajo", "dodaj",
+     "dodal", "-", "-"),
+    ("podati", "podam podaš poda podava podasta podasta podamo podaste podajo", "podaj",
+     "podal", "-", "-"),
+    ("izvedeti", "izvem izveš izve izveva izvesta izvesta izvemo izveste izvejo", "izvedi",
+     "izvedel", "-", "-"),
+    ("zvedeti", "zvem zveš zve zveva zvesta zvesta zvemo zveste zvejo", "zvedi",
+     "zvedel", "-", "-"),
+    ("pojesti", "pojem poješ poje pojeva pojesta pojesta pojemo pojeste pojejo", "pojej",
+     "pojedel", "pojest", "pojedla"),
     ("imeti", "imam imaš ima imava imata imata imamo imate imajo", "imej", "imel", "-", "-"),
 ]
 
@@ -116,6 +132,21 @@ brisati brišem briši - - -
 rezati režem reži - - -
 jemati jemljem jemlji - - -
 orati orjem orji - - -
+ostati ostanem ostani - - -
+postati postanem postani - - -
+vstati vstanem vstani - - -
+nastati nastanem nastani - - -
+poslati pošljem pošlji - - -
+vreči vržem vrzi vrgel vrgla vreč
+poklicati pokličem pokliči - - -
+peti pojem poj pel - -
+smejati smejem smej - - -
+sejati sejem sej - - -
+dajati dajem dajaj - - -
+vstajati vstajem vstajaj - - -
+plesati plešem pleši - - -
+zaspati zaspim zaspi - - -
+šteti štejem štej - - -
 """
 
 # Classes the ending does not tell.
@@ -211,7 +242,7 @@ def model(word, cls, cells):
         imp = s + "j"
     elif cls == "uje":
         imp = s
-    elif s.endswith("č"):
+    elif cls == "ne" and word.endswith("či") and s.endswith("č"):
         imp = s[:-1] + "ci"
     else:
         imp = s + "i"
@@ -336,40 +367,28 @@ def classes_text(labels):
 
 # ---- Checks -------------------------------------------------------------
 
-def score_one(word, result, want):
-    if "error" in result:
-        return 0, sum(c is not None for c in want)
-    got = result["present"] + [result["imperative"][0], result["participle"][0]]
-    agree = sum(w is not None and g == w for g, w in zip(got, want))
-    return agree, sum(w is not None for w in want)
+def score(word, table, want):
+    """(agree, total) over a source verb's cells: the nine present slots,
+    the imperative 2sg and the masculine l-participle."""
+    total = sum(w is not None for w in want)
+    if table is None:
+        return 0, total
+    got = list(table.present) + [table.imperative[0], table.participle[0]]
+    return sum(w is not None and g == w for g, w in zip(got, want)), total
 
 
-def score_all(results, source):
-    agree = total = 0
-    for word, want in source.items():
-        a, t = score_one(word, results[word], want)
-        agree += a
-        total += t
-    return agree, total
-
-
-def check(source):
-    results = Runner().conjugate("slv", list(source))
-    print(f"slv module: {percent(*score_all(results, source))} source cells over {len(source)} verbs")
-    empty = with_tables({"slv/rows.tsv": rows_text({}), "slv/classes.tsv": classes_text({})})
-    try:
-        alone = Runner(empty).conjugate("slv", list(source))
-    finally:
-        shutil.rmtree(empty, ignore_errors=True)
-    print(f"slv rules alone: {percent(*score_all(alone, source))}")
+def figures(source=None):
+    source = source or read_source(unimorph("slv"))
 
     def write_tables(kept):
         rows, labels = build(source, keep=lambda w: w in kept)
         return {"slv/rows.tsv": rows_text(rows), "slv/classes.tsv": classes_text(labels)}
 
-    agree, total, n = cross_check("slv", {w: w for w in source}, write_tables,
-                                  lambda w, r, _p: score_one(w, r, source[w]))
-    print(f"slv cross-check ({n} held-out verbs): {percent(agree, total)}")
+    return common.figures("slv", dict(sorted(source.items())), write_tables, score)
+
+
+def check(source):
+    common.report("slv", figures(source))
 
 
 def main():
