@@ -198,10 +198,11 @@ std::string Verb::supine() const {
 
 std::array<std::string, 9> analytic_row(const std::array<std::string_view, 9>& auxiliaries,
                                         const Verb& verb) {
+  // The three masculine forms once, each used by three slots.
+  const std::array<std::string, 3> participles = {verb.participle(0, 0), verb.participle(0, 1),
+                                                  verb.participle(0, 2)};
   std::array<std::string, 9> out;
-  for (int i = 0; i < 9; ++i) {
-    out[i] = concat({auxiliaries[i], " ", verb.participle(0, i / 3)});
-  }
+  for (int i = 0; i < 9; ++i) out[i] = concat({auxiliaries[i], " ", participles[i / 3]});
   return out;
 }
 
