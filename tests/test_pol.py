@@ -116,3 +116,18 @@ def test_capitals_fold_only_to_a_key(word, infinitive):
 
 def test_repr():
     assert repr(conj("robić")) == 'PolishConjugation("robić")'
+
+
+def test_generator_past_model_matches_module():
+    # The generator keeps a row's past cells only where its copy of the
+    # past rule differs from the module's: the two must agree.
+    import pathlib
+    import sys
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tools"))
+    import pol_overrides
+
+    words = ["zafrobić", "zaszumieć", "przyciąć", "przyjść", "wzejść", "zetrzeć", "wyżreć",
+             "przepatrzeć", "rozwieźć", "wyleźć", "zaprząść", "wgryźć", "ukłaść", "dosiąść",
+             "spleść", "zamieść", "wytrząść", "podwieść", "zgnieść", "oprzeć", "zawrzeć"]
+    for word in words:
+        assert conj(word).past == pol_overrides.rule_past(word), word
