@@ -58,6 +58,8 @@ constexpr PastPattern kPastPatterns[] = {
     {"żreć", {"żarł", "żarła", "żarło", "żarli", "żarły"}},
     // A prefix's e before these roots falls where the root's vowel returns.
     {"zetrzeć", {"starł", "starła", "starło", "starli", "starły"}},
+    {"przetrzeć", {"przetarł", "przetarła", "przetarło", "przetarli", "przetarły"}},
+    {"przedrzeć", {"przedarł", "przedarła", "przedarło", "przedarli", "przedarły"}},
     {"obetrzeć", {"obtarł", "obtarła", "obtarło", "obtarli", "obtarły"}},
     {"rozetrzeć", {"roztarł", "roztarła", "roztarło", "roztarli", "roztarły"}},
     {"zedrzeć", {"zdarł", "zdarła", "zdarło", "zdarli", "zdarły"}},

@@ -36,6 +36,15 @@ bool consonant_stem(std::string_view word) {
   return (word.ends_with("či") && word.size() > 3) || (word.ends_with("sti") && word.size() > 3);
 }
 
+std::string palatalized(std::string_view root) {
+  static constexpr std::pair<std::string_view, std::string_view> kSoft[] = {
+      {"sk", "šč"}, {"s", "š"}, {"z", "ž"}, {"k", "č"}, {"c", "č"}, {"h", "š"}, {"g", "ž"}};
+  for (const auto& [hard, soft] : kSoft) {
+    if (root.ends_with(hard)) return concat({root.substr(0, root.size() - hard.size()), soft});
+  }
+  return std::string(root);
+}
+
 }  // namespace
 
 const std::unordered_map<std::string_view, Row>& rows() {
@@ -92,7 +101,11 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.klass = it->second;
   } else if (inf.ends_with("ovati") || inf.ends_with("evati")) {
     verb.klass = Class::Uje;
-  } else if (inf.ends_with("ati")) {
+  } else if (inf.ends_with("sati") || inf.ends_with("zati")) {
+    // pisati: pišem, kazati: kažem (the e class, palatalized)
+    verb.klass = Class::Ne;
+  } else if (inf.ends_with("ati") || inf.ends_with("umeti")) {
+    // razumeti, umeti: razumem, like delam
     verb.klass = Class::A;
   } else if (consonant_stem(inf)) {
     verb.klass = Class::Ne;
@@ -166,6 +179,9 @@ std::string Verb::stem() const {
       return concat({inf, "uj"});
     case Class::Ne:
       if (inf.ends_with("iti")) return std::string(inf.substr(0, inf.size() - 3));
+      // An -ati verb of the e class softens its last consonant: pisati
+      // pišem, kazati kažem, jokati jočem, klicati kličem, iskati iščem.
+      if (inf.ends_with("ati")) return palatalized(inf.substr(0, inf.size() - 3));
       return std::string(strip_any());
   }
   return std::string(inf);

@@ -75,6 +75,13 @@ def test_analytic_tenses():
         # Consonant stems outside the lexicon: the bare root takes e.
         ("prinesti", "prinesem", "prinese"),
         ("zapeči", "zapečem", "zapeče"),
+        # Shapes that tell the class: -sati, -zati soften (e class), -umeti
+        # goes like delati; a label ne softens -kati, -cati, -skati.
+        ("opisati", "opišem", "opiše"),
+        ("vezati", "vežem", "veže"),
+        ("umeti", "umem", "ume"),
+        ("jokati", "jočem", "joče"),
+        ("iskati", "iščem", "išče"),
     ],
 )
 def test_present_classes(word, sg1, sg3):

@@ -380,6 +380,8 @@ PAST_PATTERNS = {
     "patrzeć": "patrzył patrzyła patrzyło patrzyli patrzyły",
     "żreć": "żarł żarła żarło żarli żarły",
     "zetrzeć": "starł starła starło starli starły",
+    "przetrzeć": "przetarł przetarła przetarło przetarli przetarły",
+    "przedrzeć": "przedarł przedarła przedarło przedarli przedarły",
     "obetrzeć": "obtarł obtarła obtarło obtarli obtarły",
     "rozetrzeć": "roztarł roztarła roztarło roztarli roztarły",
     "zedrzeć": "zdarł zdarła zdarło zdarli zdarły",
@@ -474,10 +476,28 @@ def soft_imperative(s):
     return long_o(s)
 
 
+# root: 1sg, 2sg, imperative, 3pl (after the prefix).
+ATHEMATIC = {"dać": ("dam", "dasz", "daj", "dadzą"), "jeść": ("jem", "jesz", "jedz", "jedzą"),
+             "wiedzieć": ("wiem", "wiesz", "wiedz", "wiedzą")}
+
+
+def athematic_third_plural(word):
+    for root, parts in ATHEMATIC.items():
+        if word.endswith(root) and word[:-len(root)] in PREFIXES:
+            return word[:-len(root)] + parts[3]
+    return None
+
+
 def candidates(word):
     """[(type, (1sg, 2sg, imperative or None))] for the infinitive's type;
     several where the infinitive does not decide it.  The flag says whether
     the infinitive alone decides."""
+    # The athematic dać, jeść, wiedzieć under a prefix: -dam, -dadzą;
+    # -jem, -jedzą; -wiem, -wiedzą.
+    for root, parts in ATHEMATIC.items():
+        if word.endswith(root) and word[:-len(root)] in PREFIXES:
+            x = word[:-len(root)]
+            return [("athematic", tuple(x + part for part in parts[:3]))], True
     for p in PREFIXES:
         if word.startswith(p) and word[len(p):] in J_ROOTS:
             b = word[:-1]
@@ -587,6 +607,16 @@ def past_tag(fs):
     return None
 
 
+ENDING_PERSON = [("cie", "2;PL"), ("my", "1;PL"), ("sz", "2;SG"), ("ś", "2;SG")]
+
+
+def person_by_ending(tag, form):
+    for end, person in ENDING_PERSON:
+        if form.endswith(end):
+            return tag[:6] + person
+    return tag
+
+
 def read_lemma(paradigm):
     """(direct cells, derived cells, aspect) of one source lemma."""
     direct, derived = {}, {}
@@ -603,10 +633,11 @@ def read_lemma(paradigm):
             continue  # a doubled ł (wybuchnąłł) is a slip of the source
         if " " not in form and core in BY_FEATURES:
             tag = BY_FEATURES[core]
-            # The source labels the 2sg of many presents 2pl (żałujesz):
-            # a form in -sz is the 2sg whatever its label says.
-            if tag.endswith(";2;PL") and form.endswith("sz"):
-                tag = tag[:-2] + "SG"
+            # The source often labels a person by its neighbour (the 2sg
+            # żałujesz as 2pl, the 2pl karmelizujecie as 1pl): where the
+            # ending names the person, the ending wins.
+            if tag.startswith(("V;PRS", "V;FUT")):
+                tag = person_by_ending(tag, form)
             direct.setdefault(tag, form)
             continue
         words = form.split()
@@ -652,6 +683,11 @@ def model_row(lemma, known, aspect):
         # Each aspect the lemma may have; the imperative fits either.
         cells = row_from_parts(aspect or "i", p1, p2, imp)
         other = row_from_parts("p" if aspect == "i" else "i", p1, p2, None) if not aspect else {}
+        if kind == "athematic":
+            for row in (cells, other):
+                for t in ("V;PRS;3;PL", "V;FUT;3;PL"):
+                    if t in row:
+                        row[t] = athematic_third_plural(lemma)
         agree = [t for t in finite if cells.get(t, other.get(t)) == finite[t]]
         clash = [t for t in finite if (cells.get(t) or other.get(t)) not in (None, finite[t])]
         if not clash:

@@ -120,16 +120,6 @@ obuti obujem obuj obul - -
 brati berem beri bral - -
 prati perem peri pral - -
 gnati ženem ženi gnal - -
-kazati kažem kaži - - -
-pokazati pokažem pokaži - - -
-iskati iščem išči - - -
-klicati kličem kliči - - -
-jokati jočem joči - - -
-skakati skačem skači - - -
-lagati lažem laži - - -
-brisati brišem briši - - -
-česati češem češi - - -
-rezati režem reži - - -
 jemati jemljem jemlji - - -
 orati orjem orji - - -
 ostati ostanem ostani - - -
@@ -138,13 +128,11 @@ vstati vstanem vstani - - -
 nastati nastanem nastani - - -
 poslati pošljem pošlji - - -
 vreči vržem vrzi vrgel vrgla vreč
-poklicati pokličem pokliči - - -
 peti pojem poj pel - -
 smejati smejem smej - - -
 sejati sejem sej - - -
 dajati dajem dajaj - - -
 vstajati vstajem vstajaj - - -
-plesati plešem pleši - - -
 zaspati zaspim zaspi - - -
 šteti štejem štej - - -
 """
@@ -156,6 +144,12 @@ slišati i
 ležati i
 bežati i
 molčati i
+iskati ne
+klicati ne
+poklicati ne
+jokati ne
+skakati ne
+lagati ne
 kričati i
 sedeti i
 razumeti a
@@ -193,7 +187,9 @@ HEADER_CLASSES = """\
 def default_class(word):
     if word.endswith(("ovati", "evati")):
         return "uje"
-    if word.endswith("ati"):
+    if word.endswith(("sati", "zati")):
+        return "ne"
+    if word.endswith(("ati", "umeti")):
         return "a"
     if consonant_stem(word):
         return "ne"
@@ -222,7 +218,19 @@ def stem(word, cls):
         return word[:-3] if word.endswith(("iti", "eti")) else strip_any(word)
     if cls == "uje":
         return (word[:-5] if word.endswith(("ovati", "evati")) else word) + "uj"
-    return word[:-3] if word.endswith("iti") else strip_any(word)
+    if word.endswith("iti"):
+        return word[:-3]
+    if word.endswith("ati"):
+        return palatalized(word[:-3])
+    return strip_any(word)
+
+
+def palatalized(root):
+    for hard, soft in (("sk", "šč"), ("s", "š"), ("z", "ž"), ("k", "č"), ("c", "č"), ("h", "š"),
+                       ("g", "ž")):
+        if root.endswith(hard):
+            return root[:-len(hard)] + soft
+    return root
 
 
 ENDINGS = ["m", "š", "", "va", "ta", "ta", "mo", "te", "jo"]
