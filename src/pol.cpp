@@ -134,6 +134,10 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // something (as written: "ROBIĆ" is one only through its lower case).
   const int pattern = past_pattern_of(word);
   if (cells->empty() && pattern < 0) return std::unexpected(Error{});
+  // Hyphens alone before -ć ("-ć") make no verb.
+  if (cells->empty() && word.find_first_not_of('-') == word.size() - std::string_view("ć").size()) {
+    return std::unexpected(Error{});
+  }
   Verb verb{std::move(word), cells, static_cast<std::int8_t>(pattern), 0};
   if (pattern >= 0) verb.root = verb.infinitive.size() - kPastPatterns[pattern].suffix.size();
   return verb;
@@ -181,7 +185,8 @@ constexpr python::Attribute kAttributes[] = {
 }  // namespace
 
 bool Language::writes(char32_t c) {
-  return script::is_basic_latin_letter(c) || script::one_of(c, U"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
+  // The hyphen of compounds written with one (e-mailować).
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ-");
 }
 
 const python::ClassSpec& Language::class_spec() {

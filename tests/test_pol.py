@@ -91,13 +91,17 @@ def test_audit(word, field, expected):
     assert getattr(conj(word), field) == expected
 
 
+def test_hyphenated_key():
+    assert conj("e-mailować").past[1] == "e-mailowała"
+
+
 def test_key_without_c_takes_past_only_from_row():
     # "móc" does not end in ć: accepted for its row; "biec" too.
     assert conj("biec").past[0] == "biegł"
     assert conj("móc").infinitive == "móc"
 
 
-@pytest.mark.parametrize("word", ["robic", "ro bić", "", "  ", "ć", "mó c", "robić!"])
+@pytest.mark.parametrize("word", ["robic", "ro bić", "", "  ", "ć", "mó c", "robić!", "-", "-ć"])
 def test_refused(word):
     with pytest.raises(ValueError, match="^not a Polish infinitive$"):
         conj(word)
