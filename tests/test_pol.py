@@ -83,6 +83,15 @@ def test_past_rules(word, past):
                                 "jeżdżą"]),
         # The source gives be's 1pl as "będziecie"; the hand row wins.
         ("być", "present", ["jestem", "jesteś", "jest", "jesteśmy", "jesteście", "są"]),
+        # Common verbs the source lacks, added in the audit.
+        ("przyjąć", "future", ["przyjmę", "przyjmiesz", "przyjmie", "przyjmiemy", "przyjmiecie",
+                               "przyjmą"]),
+        ("spojrzeć", "imperative", ["spójrz", "spójrzmy", "spójrzcie"]),
+        ("pozwolić", "imperative", ["pozwól", "pozwólmy", "pozwólcie"]),
+        ("opowiedzieć", "future", ["opowiem", "opowiesz", "opowie", "opowiemy", "opowiecie",
+                                   "opowiedzą"]),
+        ("zebrać", "future", ["zbiorę", "zbierzesz", "zbierze", "zbierzemy", "zbierzecie",
+                              "zbiorą"]),
         # wysiąść: perfective imperative, not the imperfective's "wysiadaj".
         ("wysiąść", "imperative", ["wysiądź", "wysiądźmy", "wysiądźcie"]),
     ],

@@ -71,6 +71,25 @@ HEADER = """\
 # parts do not give are in FULL.
 
 COMMON = """
+przypomnieć p przypomnę przypomnisz przypomnij
+obejrzeć p obejrzę obejrzysz obejrzyj
+spojrzeć p spojrzę spojrzysz spójrz
+odnaleźć p odnajdę odnajdziesz odnajdź
+zebrać p zbiorę zbierzesz zbierz
+przyjąć p przyjmę przyjmiesz przyjmij
+zająć p zajmę zajmiesz zajmij
+zdjąć p zdejmę zdejmiesz zdejmij
+podnieść p podniosę podniesiesz podnieś
+złapać p złapię złapiesz złap
+łapać i łapię łapiesz łap
+nazwać p nazwę nazwiesz nazwij
+odpocząć p odpocznę odpoczniesz odpocznij
+odpoczywać i odpoczywam odpoczywasz odpoczywaj
+uprać p upiorę upierzesz upierz
+ubrać p ubiorę ubierzesz ubierz
+rozebrać p rozbiorę rozbierzesz rozbierz
+czesać i czeszę czeszesz czesz
+uczesać p uczeszę uczeszesz uczesz
 być i jestem jesteś bądź
 mieć i mam masz miej
 chcieć i chcę chcesz chciej
@@ -315,6 +334,58 @@ odjechać p odjadę odjedziesz odjedź odjechał/odjechała/odjechali
 dojechać p dojadę dojedziesz dojedź dojechał/dojechała/dojechali
 """
 
+# Common verbs whose infinitive decides their type (given the aspect):
+# the model's parts, read and vouched for (an -ać verb here goes like
+# czytać).
+REGULAR = """
+wybierać i
+zdarzyć p
+wydawać i
+przegrać p
+pozwolić p
+pozwalać i
+prowadzić i
+urodzić p
+rodzić i
+wyglądać i
+zauważyć p
+uważać i
+postanowić p
+uwierzyć p
+cieszyć i
+bronić i
+walczyć i
+kłócić i
+wysyłać i
+przynosić i
+rzucić p
+zajmować i
+pchać i
+narysować p
+rysować i
+malować i
+liczyć i
+policzyć p
+studiować i
+zaplanować p
+zgadzać i
+spędzać i
+zamieszkać p
+sprzątać i
+posprzątać p
+usmażyć p
+zarobić p
+oszczędzać i
+oddawać i
+ubierać i
+umyć p
+budzić i
+obudzić p
+biegać i
+skoczyć p
+popłynąć p
+"""
+
 # Rows that the principal parts do not give, in tag order of the present
 # (or future) 1sg..3pl; the imperative and past as in COMMON.
 FULL = {
@@ -323,6 +394,8 @@ FULL = {
     "wiedzieć": ("i", "wiem wiesz wie wiemy wiecie wiedzą", "wiedz wiedzmy wiedzcie", None),
     "powiedzieć": ("p", "powiem powiesz powie powiemy powiecie powiedzą",
                    "powiedz powiedzmy powiedzcie", None),
+    "opowiedzieć": ("p", "opowiem opowiesz opowie opowiemy opowiecie opowiedzą",
+                    "opowiedz opowiedzmy opowiedzcie", None),
     "odpowiedzieć": ("p", "odpowiem odpowiesz odpowie odpowiemy odpowiecie odpowiedzą",
                      "odpowiedz odpowiedzmy odpowiedzcie", None),
     "jeść": ("i", "jem jesz je jemy jecie jedzą", "jedz jedzmy jedzcie", None),
@@ -579,6 +652,12 @@ def common_rows():
             m, fe, vir = f[5].split("/")
             cells.update(zip(PAST, [m, fe, fe[:-1] + "o", vir, fe[:-1] + "y"]))
         rows[lemma] = (aspect, cells)
+    for line in REGULAR.strip().splitlines():
+        lemma, aspect = line.split()
+        cands, _ = candidates(lemma)
+        kinds = dict(cands)
+        p1, p2, imp = kinds.get("a", cands[0][1]) if lemma.endswith("ać") else cands[0][1]
+        rows[lemma] = (aspect, row_from_parts(aspect, p1, p2, imp))
     for lemma, (aspect, finite, imp, past) in FULL.items():
         tense = "PRS" if aspect == "i" else "FUT"
         cells = {f"V;{tense};{p};{n}": f for (p, n), f in zip(PERSONS, finite.split())}
