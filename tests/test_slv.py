@@ -72,6 +72,8 @@ def test_analytic_tenses():
         ("izdati", "izdam", "izda"),
         ("ostati", "ostanem", "ostane"),
         ("šteti", "štejem", "šteje"),
+        ("izbrati", "izberem", "izbere"),
+        ("sprejeti", "sprejmem", "sprejme"),
         # Consonant stems outside the lexicon: the bare root takes e.
         ("prinesti", "prinesem", "prinese"),
         ("zapeči", "zapečem", "zapeče"),

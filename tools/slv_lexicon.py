@@ -134,6 +134,14 @@ sejati sejem sej - - -
 dajati dajem dajaj - - -
 vstajati vstajem vstajaj - - -
 zaspati zaspim zaspi - - -
+izbrati izberem izberi - - -
+zbrati zberem zberi - - -
+prebrati preberem preberi - - -
+pobrati poberem poberi - - -
+nabrati naberem naberi - - -
+prevzeti prevzamem prevzemi - - -
+odvzeti odvzamem odvzemi - - -
+sprejeti sprejmem sprejmi - - -
 šteti štejem štej - - -
 """
 
