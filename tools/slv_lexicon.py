@@ -152,6 +152,13 @@ slišati i
 ležati i
 bežati i
 molčati i
+klečati i
+tiščati i
+ječati i
+mižati i
+vreščati i
+cvrčati i
+bučati i
 iskati ne
 klicati ne
 poklicati ne
