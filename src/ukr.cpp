@@ -107,6 +107,48 @@ bool lends_to_compounds(std::string_view key) { return key != "бути" && key 
 
 }  // namespace
 
+namespace {
+
+// The bare verbs of the lexicon's compounds: for a key that is a prefix
+// chain before a verb without a row (видати: дати), that verb -> the key's
+// row and its prefix; among several compounds the first key in byte order.
+struct Compound {
+  std::string_view key;
+  const Row* row;
+  std::string_view prefix;
+};
+
+const std::unordered_map<std::string_view, Compound>& simple_verbs() {
+  static const std::unordered_map<std::string_view, Compound> index = [] {
+    std::unordered_map<std::string_view, Compound> out;
+    const Rows& table = rows();
+    for (const auto& [key, row] : table) {
+      for (std::size_t pos = 1; pos + 1 < key.size(); ++pos) {
+        if ((static_cast<unsigned char>(key[pos]) & 0xC0) == 0x80) continue;
+        std::string_view verb = key.substr(pos);
+        if (table.contains(verb) || !is_prefix_chain(key.substr(0, pos))) continue;
+        auto [it, fresh] = out.try_emplace(verb, Compound{key, &row, key.substr(0, pos)});
+        if (!fresh && key < it->second.key) it->second = Compound{key, &row, key.substr(0, pos)};
+      }
+    }
+    return out;
+  }();
+  return index;
+}
+
+// A compound's form without its prefix (and without the і the prefix
+// takes before some roots: зібрав -> брав); the whole form when it does not
+// start with the prefix.
+std::string_view unprefix(std::string_view form, std::string_view prefix) {
+  std::string bare = bare_prefix(prefix);
+  if (!form.starts_with(bare)) return form;
+  std::string_view rest = form.substr(bare.size());
+  if (takes_i(bare) && rest.starts_with("і") && opens_with_cluster(rest.substr(2))) rest.remove_prefix(2);
+  return rest;
+}
+
+}  // namespace
+
 const Rows& rows() {
   static const Rows table = [] {
     Rows out;
@@ -199,41 +241,78 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.pattern = Pattern::Consonant;
   }
 
+  if (verb.attach(verb.infinitive, verb.base)) return verb;
+  // у/в and і/й alternate at the start of a word (учити/вчити, іти/йти):
+  // a verb without a row takes the row of its other spelling.
+  std::string_view word_view = verb.infinitive;
+  std::string_view rest;
+  std::string_view from, to;
+  auto next_is_consonant = [](std::string_view r) { return !r.empty() && is_consonant(utf8::decode(r, 0).code_point); };
+  if (word_view.starts_with("і")) from = "і", to = "й";
+  else if (word_view.starts_with("й")) from = "й", to = "і";
+  else if (word_view.starts_with("у") && next_is_consonant(word_view.substr(2))) from = "у", to = "в";
+  else if (word_view.starts_with("в") && next_is_consonant(word_view.substr(2))) from = "в", to = "у";
+  if (!from.empty()) {
+    std::string alt = concat(to, word_view.substr(2));
+    std::string alt_base = verb.reflexive ? std::string(drop(alt, 2)) : alt;
+    if (verb.attach(alt, alt_base)) {
+      verb.respell_from = to;
+      verb.respell_to = from;
+    }
+  }
+  return verb;
+}
+
+bool Verb::attach(std::string_view word, std::string_view word_base) {
   const Rows& table = rows();
-  if (auto it = table.find(verb.infinitive); it != table.end()) {
-    verb.row = &it->second;
-    return verb;
+  if (auto it = table.find(word); it != table.end()) {
+    row = &it->second;
+    return true;
   }
   // A compound of a lexicon verb: the longest key that ends the word after
   // a prefix; for a reflexive also a key that ends its base (+ -ся).
-  auto find_root = [&](std::string_view word, bool needs_sia) {
-    for (std::size_t pos = 1; pos + 1 < word.size(); ++pos) {
-      if ((static_cast<unsigned char>(word[pos]) & 0xC0) == 0x80) continue;
-      std::string_view key = word.substr(pos);
+  auto find_root = [&](std::string_view w, bool needs_sia) {
+    for (std::size_t pos = 1; pos + 1 < w.size(); ++pos) {
+      if ((static_cast<unsigned char>(w[pos]) & 0xC0) == 0x80) continue;
+      std::string_view key = w.substr(pos);
       auto it = table.find(key);
-      if (it == table.end() || !lends_to_compounds(key) || !is_prefix_chain(word.substr(0, pos))) continue;
-      verb.root = &it->second;
-      verb.prefix = bare_prefix(word.substr(0, pos));
-      verb.root_needs_sia = needs_sia;
+      if (it == table.end() || !lends_to_compounds(key) || !is_prefix_chain(w.substr(0, pos))) continue;
+      root = &it->second;
+      prefix = bare_prefix(w.substr(0, pos));
+      root_needs_sia = needs_sia;
       return true;
     }
     return false;
   };
-  if (!find_root(verb.infinitive, false) && verb.reflexive) find_root(verb.base, true);
-  return verb;
+  if (find_root(word, false) || (reflexive && find_root(word_base, true))) return true;
+  // A bare verb whose compound is in the lexicon: дати from видати.
+  const auto& simple = simple_verbs();
+  auto compound = simple.find(word);
+  bool needs_sia = false;
+  if (compound == simple.end() && reflexive) {
+    compound = simple.find(word_base);
+    needs_sia = true;
+  }
+  if (compound == simple.end()) return false;
+  root = compound->second.row;
+  strip = compound->second.prefix;
+  root_needs_sia = needs_sia;
+  return true;
 }
 
 bool Verb::stored(std::size_t i, std::string& out) const {
   if (row && !(*row)[i].empty()) {
     out = std::string((*row)[i]);
-    return true;
-  }
-  if (root && !(*root)[i].empty()) {
-    out = join(prefix, (*root)[i]);
+  } else if (root && !(*root)[i].empty()) {
+    out = strip.empty() ? join(prefix, (*root)[i]) : std::string(unprefix((*root)[i], strip));
     if (root_needs_sia) out = with_sia(std::move(out), i == 2);
-    return true;
+  } else {
+    return false;
   }
-  return false;
+  if (!respell_from.empty() && std::string_view(out).starts_with(respell_from)) {
+    out = concat(respell_to, std::string_view(out).substr(respell_from.size()));
+  }
+  return true;
 }
 
 std::string Verb::with_sia(std::string form, bool third_singular) const {

@@ -62,10 +62,15 @@ struct Verb {
   bool second_conjugation = false;
   Pattern pattern = Pattern::First;
   // A verb without a row that is a prefix plus a lexicon verb: the row of
-  // that verb, the prefix, and whether its forms still need -ся.
+  // that verb, the prefix, and whether its forms still need -ся.  A bare
+  // verb whose compound has a row: that row, and the prefix to strip.
   const Row* root = nullptr;
   std::string prefix;
+  std::string_view strip;
   bool root_needs_sia = false;
+  // Stored forms of the other spelling (йти for іти) start with
+  // `respell_from`, written `respell_to` here.
+  std::string_view respell_from, respell_to;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -77,6 +82,9 @@ struct Verb {
   std::string past(int gender, bool plural) const;
 
  private:
+  // Finds the row of `word` (base `word_base`): its own, a lexicon verb it
+  // is a compound of, or a compound of it; false when there is none.
+  bool attach(std::string_view word, std::string_view word_base);
   // The row cell of column i (prefixed for a compound), or nothing.
   bool stored(std::size_t i, std::string& out) const;
   std::string rule_present(std::size_t i) const;

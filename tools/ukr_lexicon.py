@@ -190,12 +190,31 @@ def rule_cells(infinitive):
     return cells
 
 
+def unprefix(form, prefix):
+    bare = bare_prefix(prefix)
+    if not form.startswith(bare):
+        return form
+    rest = form[len(bare):]
+    takes_i = bare.endswith(("з", "роз", "від", "під", "об", "над", "перед"))
+    if takes_i and rest.startswith("і") and opens_with_cluster(rest[1:]):
+        rest = rest[1:]
+    return rest
+
+
 class Model:
-    """The module over a table: row cells first, a compound's root row next,
-    the rules last."""
+    """The module over a table: row cells first, then the row of a lexicon
+    verb the word is a compound of, or of a compound of the word, then the
+    rules."""
 
     def __init__(self, rows):
         self.rows = rows
+        self.simple = {}
+        for key in sorted(rows, key=lambda k: k.encode("utf-8")):
+            for pos in range(1, len(key) - 1 + 1):
+                verb = key[pos:]
+                if not verb or verb in rows or not is_prefix_chain(key[:pos]):
+                    continue
+                self.simple.setdefault(verb, (rows[key], key[:pos]))
 
     def root(self, infinitive):
         def find(word, needs_sia):
@@ -212,19 +231,43 @@ class Model:
 
     def conjugate(self, infinitive):
         rules = rule_cells(infinitive)
+        got = self.stored(infinitive)
+        if got is None and infinitive[:1] in ("і", "й", "у", "в"):
+            first, rest = infinitive[0], infinitive[1:]
+            if first in "ій" or (rest and is_consonant(rest[0])):
+                other = {"і": "й", "й": "і", "у": "в", "в": "у"}[first]
+                got = self.stored(other + rest)
+                if got is not None:
+                    got = [f if f is None or not f.startswith(other) else first + f[1:] for f in got]
+        if got is None:
+            return rules
+        return [rules[i] if f is None else f for i, f in enumerate(got)]
+
+    def stored(self, infinitive):
+        """The thirteen stored cells for the word (None for a rule cell),
+        or None when no row serves it."""
         if infinitive in self.rows:
             row = self.rows[infinitive]
-            return [row[i] if row[i] != "-" else rules[i] for i in range(13)]
+            return [row[i] if row[i] != "-" else None for i in range(13)]
         found = self.root(infinitive)
+        strip = None
         if not found:
-            return rules
-        row, prefix, needs_sia = found
+            reflexive = len(infinitive) >= 2 and infinitive.endswith(("ся", "сь"))
+            if infinitive in self.simple:
+                found = self.simple[infinitive] + (False,)
+            elif reflexive and infinitive[:-2] in self.simple:
+                found = self.simple[infinitive[:-2]] + (True,)
+            else:
+                return None
+            row, strip, needs_sia = found
+        else:
+            row, prefix, needs_sia = found
         out = []
         for i in range(13):
             if row[i] == "-":
-                out.append(rules[i])
+                out.append(None)
             else:
-                f = join(prefix, row[i])
+                f = unprefix(row[i], strip) if strip else join(prefix, row[i])
                 out.append(sia(f, i == 2) if needs_sia else f)
         return out
 
