@@ -232,6 +232,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     // крикнути: крикну, крикнеш, крикнуть; крикни.
     verb.pattern = Pattern::Nu;
     verb.stem = std::string(drop(base, 3));
+  } else if (n > 4 && base.ends_with("яти") && is_vowel(utf8::last_code_point(drop(base, 3)))) {
+    // сіяти, надіятися, таяти: the я is the glide and the ending: сію, сієш.
+    verb.stem = std::string(drop(base, 3));
   } else if (n > 4 && (base.ends_with("ніти") || base.ends_with("літи") || base.ends_with("міти"))) {
     // The inchoatives and вміти: червоніти, біліти, розуміти -> -ію, -ієш.
     verb.pattern = Pattern::First;

@@ -118,6 +118,8 @@ def analyse(infinitive):
         pattern, stem = "ava", base[:-4]
     elif len(base) > 4 and base.endswith("нути"):
         pattern, stem = "nu", base[:-3]
+    elif len(base) > 4 and base.endswith("яти") and base[-4] in VOWELS:
+        stem = base[:-3]
     elif len(base) > 4 and base.endswith(("ніти", "літи", "міти")):
         pattern, stem = "first", base[:-2]
     elif not second and base.endswith("ти") and stem and is_consonant(stem[-1]):
@@ -313,6 +315,7 @@ KNOWN = """
 бігти | біжу біжиш біжать | біжи | біг бігла
 лягти | ляжу ляжеш ляжуть | ляж | ліг лягла
 стригти | стрижу стрижеш стрижуть | стрижи | стриг стригла
+товкти | товчу товчеш товчуть | товчи | товк товкла
 сікти | січу січеш січуть | січи | сік сікла
 допомогти | допоможу допоможеш допоможуть | допоможи | допоміг допомогла
 змогти | зможу зможеш зможуть | - | зміг змогла
@@ -342,8 +345,8 @@ KNOWN = """
 гнати | жену женеш женуть | жени | гнав гнала
 спати | сплю спиш сплять | спи | спав спала
 стояти | стою стоїш стоять | стій | стояв стояла
-боятися | бою боїш боять | бій | боявся боялася
-сміятися | смію смієш сміють | смій | сміявся сміялася
+боятися | бою боїш боять | бій | бояв бояла
+сміятися | смію смієш сміють | смій | сміяв сміяла
 пити | п'ю п'єш п'ють | пий | пив пила
 бити | б'ю б'єш б'ють | бий | бив била
 лити | ллю ллєш ллють | лий | лив лила
@@ -359,7 +362,7 @@ KNOWN = """
 набути | набуду набудеш набудуть | набудь | набув набула
 здобути | здобуду здобудеш здобудуть | здобудь | здобув здобула
 відбути | відбуду відбудеш відбудуть | відбудь | відбув відбула
-позбутися | позбуду позбудеш позбудуть | позбудь | позбувся позбулася
+позбутися | позбуду позбудеш позбудуть | позбудь | позбув позбула
 стати | стану станеш стануть | стань | став стала
 дістати | дістану дістанеш дістануть | дістань | дістав дістала
 писати | пишу пишеш пишуть | пиши | писав писала
@@ -381,7 +384,7 @@ KNOWN = """
 полоти | полю полеш полють | поли | полов полола
 молоти | мелю мелеш мелють | мели | молов молола
 пороти | порю пореш порють | пори | поров порола
-боротися | борю бореш борють | бори | боровся боролася
+боротися | борю бореш борють | бори | боров борола
 орати | орю ореш орють | ори | орав орала
 стелити | стелю стелеш стелють | стели | стелив стелила
 хотіти | хочу хочеш хочуть | хоти | хотів хотіла
@@ -399,6 +402,11 @@ KNOWN = """
 ставити | ставлю ставиш ставлять | став | ставив ставила
 вірити | вірю віриш вірять | вір | вірив вірила
 готовити | готовлю готовиш готовлять | готов | готовив готовила
+водити | воджу водиш водять | води | водив водила
+почувати | почуваю почуваєш почувають | почувай | почував почувала
+почуватися | почуваю почуваєш почувають | почувай | почував почувала
+відчувати | відчуваю відчуваєш відчувають | відчувай | відчував відчувала
+відчуватися | відчуваю відчуваєш відчувають | відчувай | відчував відчувала
 впасти | впаду впадеш впадуть | впади | впав впала
 упасти | упаду упадеш упадуть | упади | упав упала
 напасти | нападу нападеш нападуть | напади | напав напала
@@ -441,6 +449,7 @@ FAMILIES = [
     ("класти", "join", ["с", "ви", "за", "роз", "пере", "у", "на", "від"]),
     ("сісти", "join", ["пере", "за"]),
     ("пекти", "join", ["с", "ви"]),
+    ("товкти", "join", ["пере", "роз", "на", "по"]),
     ("бігти", "join", ["по", "ви", "при", "за", "до", "з", "пере", "від", "під"]),
     ("тягти", "join", ["ви", "при", "за", "роз", "на", "по", "від", "під"]),
     ("їсти", "join", ["з'", "по", "пере", "до", "ви", "на"]),
@@ -520,6 +529,9 @@ TELLING = {
 # Source paradigms that are not standard Ukrainian, kept out: бути's archaic
 # present (єсьмо, єси, суть) gives way to the telling row.
 SOURCE_KEPT_OUT = {"бути"}
+# Single source cells that are slips: бачеш for бачиш, робили as the past
+# plural of писати, шукай as the first plural imperative of шукати.
+SOURCE_SLIPS = {"бачити": {"pres2sg"}, "писати": {"pastPl"}, "шукати": {"imp1pl"}}
 
 
 def source_cells(paradigm):
@@ -548,7 +560,11 @@ def source_cells(paradigm):
 def source():
     out = {}
     for lemma, paradigm in unimorph("ukr").items():
-        out[lemma.replace("\u2019", "'")] = source_cells(paradigm)
+        lemma = lemma.replace("\u2019", "'")
+        cells = source_cells(paradigm)
+        for column in SOURCE_SLIPS.get(lemma, ()):
+            cells[COLUMNS.index(column)] = None
+        out[lemma] = cells
     return out
 
 
@@ -587,7 +603,7 @@ def build(src, skip=lambda lemma: False):
 
 HEADER = """\
 # Ukrainian lexicon: one row per infinitive (reflexive suffix included), with the forms the rules do not give; "-" leaves a cell to the rules.
-# Sources: rows written by hand from the grammar of standard Ukrainian (irregular verbs, -ти verbs with a consonant stem, monosyllabic -ити verbs, small classes and their prefixed compounds), and the UniMorph Ukrainian paradigms (CC BY-SA 3.0, https://creativecommons.org/licenses/by-sa/3.0/): the present is the source's PRS cells, or its FUT cells for a perfective verb, never the compound "буду ..."; ’ is written '. Kept out of the source: бути's archaic present (єсьмо, єсьми, єси).
+# Sources: rows written by hand from the grammar of standard Ukrainian (irregular verbs, -ти verbs with a consonant stem, monosyllabic -ити verbs, small classes and their prefixed compounds), and the UniMorph Ukrainian paradigms (CC BY-SA 3.0, https://creativecommons.org/licenses/by-sa/3.0/): the present is the source's PRS cells, or its FUT cells for a perfective verb, never the compound "буду ..."; ’ is written '. Kept out of the source: бути's archaic present (єсьмо, єсьми, єси) and three slips (бачеш for бачиш, робили as the past of писати, шукай as the 1pl imperative of шукати).
 # Generated by tools/ukr_lexicon.py; the table is shared under CC BY-SA 3.0.
 """
 
