@@ -2,7 +2,179 @@
 
 #include "python/record.hpp"
 
+#include "embedded.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
+
 namespace zelvo::bel {
+
+using text::concat;
+
+namespace {
+
+const lexicon::CellMap kNoCells;
+
+// The endings a verb the rules know may take, and the endings the table
+// alone fills.
+constexpr std::array<std::string_view, 4> kVerbEndings = {"ць", "ці", "чы", "цца"};
+
+// The first singular of an -іць verb mutates the stem's last consonant:
+// сц -> шч (чышчу), дз -> дж (хаджу), з -> ж, с -> ш, ц -> ч (плачу), a
+// labial takes л (люблю) and в becomes ўл (лаўлю); -у follows a hushing
+// consonant, -ю anything else.
+std::string first_singular(std::string_view stem) {
+  std::string m;
+  char32_t last = utf8::last_code_point(stem);
+  std::string_view head = utf8::drop_last_chars(stem, 1);
+  if (stem.ends_with("сц")) m = concat(utf8::drop_last_chars(stem, 2), "шч");
+  else if (stem.ends_with("дз")) m = concat(head, "ж");
+  else if (last == U'з') m = concat(head, "ж");
+  else if (last == U'с') m = concat(head, "ш");
+  else if (last == U'ц') m = concat(head, "ч");
+  else if (last == U'в') m = concat(head, "ўл");
+  else if (script::one_of(last, U"бпмф")) m = concat(stem, "л");
+  else m = std::string(stem);
+  char32_t end = utf8::last_code_point(m);
+  m += script::one_of(end, U"жшч") ? "у" : "ю";
+  return m;
+}
+
+}  // namespace
+
+const lexicon::RowTable& overrides() {
+  static const lexicon::RowTable table =
+      lexicon::parse_row_table(embedded::text("bel/overrides.tsv"), kTags);
+  return table;
+}
+
+std::string trim(std::string_view word, std::size_t n, std::string_view suffix) {
+  std::size_t length = utf8::length(word);
+  if (length < n) return std::string(suffix);
+  return concat(utf8::drop_last_chars(word, n), suffix);
+}
+
+std::optional<std::string_view> ending(std::string_view key, Endings table) {
+  static constexpr std::array<std::string_view, 6> kKeys = {"1;SG", "2;SG", "3;SG", "1;PL", "2;PL", "3;PL"};
+  static constexpr std::array<std::array<std::string_view, 6>, 4> kEndings = {{
+      {"ю", "еш", "е", "ем", "еце", "юць"},
+      {"у", "ыш", "ыць", "ым", "ыце", "аць"},
+      {"ю", "іш", "іць", "ім", "іце", "яць"},
+      {"у", "еш", "е", "ем", "еце", "уць"},
+  }};
+  for (std::size_t i = 0; i < kKeys.size(); ++i) {
+    if (key == kKeys[i]) return kEndings[static_cast<std::size_t>(table)][i];
+  }
+  return std::nullopt;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  // ’ and ʼ are the apostrophe, written ' as in the table's keys.
+  std::string typed;
+  for (char32_t c : utf8::code_points(unicode::trim(text))) {
+    utf8::append(typed, c == U'\u2019' || c == U'\u02BC' ? U'\'' : c);
+  }
+  const lexicon::RowTable& table = overrides();
+  std::string word = std::move(typed);
+  auto row = table.find(word);
+  if (row == table.end()) {
+    std::string lower = unicode::to_lower(word);
+    if (auto it = table.find(lower); it != table.end()) {
+      word = std::move(lower);
+      row = it;
+    }
+  }
+  if (word.empty()) return std::unexpected(Error{});
+  for (char32_t c : utf8::code_points(word)) {
+    if (unicode::is_white_space(c)) return std::unexpected(Error{});
+    if (!unicode::is_alphabetic(c) && c != U'\'' && c != U'-') return std::unexpected(Error{});
+  }
+  const bool key = row != table.end();
+  // A verb ending with a letter before it; the ending alone is no verb.
+  bool verb_ending = false;
+  for (std::string_view e : kVerbEndings) {
+    if (!word.ends_with(e)) continue;
+    for (char32_t c : utf8::code_points(word.substr(0, word.size() - e.size()))) {
+      verb_ending = verb_ending || unicode::is_alphabetic(c);
+    }
+  }
+  if (!key && !verb_ending) return std::unexpected(Error{});
+
+  Verb verb{std::move(word), key ? &row->second : &kNoCells};
+  const std::string& w = verb.infinitive;
+  verb.past_rule = w.ends_with("ць");
+  if (w.ends_with("аваць")) verb.kind = Class::Ava;
+  else if (w.ends_with("яваць")) verb.kind = Class::Yava;
+  else if (w.ends_with("нуць")) verb.kind = Class::Nu;
+  else if (w.ends_with("аць") || w.ends_with("яць")) verb.kind = Class::A;
+  else if (w.ends_with("іць")) verb.kind = Class::I;
+  else if (w.ends_with("ыць")) verb.kind = Class::Y;
+  else if (w.ends_with("ець")) verb.kind = Class::E;
+  return verb;
+}
+
+std::optional<std::string> Verb::form(std::string_view tag) const {
+  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+}
+
+std::optional<std::string> Verb::rule(std::string_view tag) const {
+  const std::string& w = infinitive;
+  if (tag.starts_with("V;PST")) {
+    if (!past_rule) return std::nullopt;
+    if (tag == "V;PST;SG;MASC") return trim(w, 2, "ў");
+    if (tag == "V;PST;SG;FEM" || tag == "V;PST;SG;NEUT") return trim(w, 2, "ла");
+    if (tag == "V;PST;PL") return trim(w, 2, "лі");
+    return std::nullopt;
+  }
+  if (tag.starts_with("V;IMP")) {
+    std::string_view p = tag.ends_with("PL") ? "це" : "";
+    switch (kind) {
+      case Class::Ava: return trim(w, 5, concat("уй", p));
+      case Class::Yava: return trim(w, 5, concat("юй", p));
+      case Class::Nu: return trim(w, 3, concat("і", p));
+      case Class::A: return trim(w, 2, concat("й", p));
+      case Class::I: return trim(w, 3, concat("і", p));
+      case Class::Y: return trim(w, 3, concat("ы", p));
+      case Class::E: return trim(w, 3, concat("ей", p));
+      case Class::None: return std::nullopt;
+    }
+    return std::nullopt;
+  }
+  if (!tag.starts_with("V;PRS") && !tag.starts_with("V;FUT")) return std::nullopt;
+  // The person key: the tag after its second ';'.
+  std::size_t first = tag.find(';');
+  std::size_t second = tag.find(';', first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  std::string_view k = tag.substr(second + 1);
+  auto with = [&](std::size_t n, std::string_view before, Endings table) -> std::optional<std::string> {
+    std::optional<std::string_view> e = ending(k, table);
+    if (!e) return std::nullopt;
+    return trim(w, n, concat(before, *e));
+  };
+  switch (kind) {
+    case Class::Ava: return with(5, "у", Endings::T1);
+    case Class::Yava: return with(5, "ю", Endings::T1);
+    case Class::Nu: return with(3, "", Endings::T4);
+    case Class::A: return with(2, "", Endings::T1);
+    case Class::I:
+      if (k == "1;SG") return first_singular(utf8::drop_last_chars(w, 3));
+      return with(3, "", Endings::T3);
+    case Class::Y: return with(3, "", Endings::T2);
+    case Class::E: return with(3, "е", Endings::T1);
+    case Class::None: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+Table Table::build(const Verb& verb) {
+  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
+  return Table{
+      verb.infinitive,
+      lexicon::cells<kPresent>(kTags, form),
+      lexicon::cells<kFuture>(kTags, form),
+      lexicon::cells<kPast>(kTags, form),
+      lexicon::cells<kImperative>(kTags, form),
+  };
+}
 
 namespace {
 
@@ -17,6 +189,13 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+bool Language::writes(char32_t c) {
+  // The Belarusian alphabet in both cases, the apostrophe in its three
+  // spellings and the hyphen.
+  return script::one_of(c, U"абвгдеёжзійклмнопрстуўфхцчшыьэюяАБВГДЕЁЖЗІЙКЛМНОПРСТУЎФХЦЧШЫЬЭЮЯ") ||
+         script::one_of(c, U"'\u2019\u02BC-");
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

@@ -1,0 +1,277 @@
+#!/usr/bin/env python3
+"""The Belarusian row override table (data/bel/overrides.tsv) and its check.
+
+    python tools/bel_overrides.py           writes the table, then checks it
+    python tools/bel_overrides.py --check   checks the committed table
+
+The table is the infinitive, then one cell per feature tag (TAGS, the order
+of src/bel.hpp); "-" leaves a cell to the rules.  It keeps exceptions only:
+
+1. rows written from knowledge of the language (KNOWN): несці and хадзіць as
+   they stand, and a few verbs of the -ці class the rules leave empty;
+2. every cell of the UniMorph Belarusian paradigms
+   (../shared/sources/unimorph/bel.tsv) that a faithful model of the rules
+   (rule() below, kept in step with src/bel.cpp) does not reproduce.  The
+   source's stress marks (U+0301) are stripped, its apostrophes written ',
+   and its compound futures ("буду чытаць") dropped.
+
+The check prints three figures: source cells the built module reproduces,
+the same by the rules alone (the module over an empty table), and the
+cross-check: the module over a table built without the fixed held-out tenth
+of the source lemmas (common.held_out), scored on that tenth.
+"""
+
+import argparse
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from common import Runner, held_out, percent, unimorph, with_tables  # noqa: E402
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+TABLE = ROOT / "data" / "bel" / "overrides.tsv"
+
+PERSONS = ["1;SG", "2;SG", "3;SG", "1;PL", "2;PL", "3;PL"]
+TAGS = ([f"V;PRS;{p}" for p in PERSONS] + [f"V;FUT;{p}" for p in PERSONS]
+        + ["V;PST;SG;MASC", "V;PST;SG;FEM", "V;PST;SG;NEUT", "V;PST;PL", "V;IMP;2;SG", "V;IMP;2;PL"])
+
+# ---- A model of the rules of src/bel.cpp ------------------------------------
+
+T1 = ["ю", "еш", "е", "ем", "еце", "юць"]
+T2 = ["у", "ыш", "ыць", "ым", "ыце", "аць"]
+T3 = ["ю", "іш", "іць", "ім", "іце", "яць"]
+T4 = ["у", "еш", "е", "ем", "еце", "уць"]
+
+
+def trim(word, n, suffix):
+    return suffix if len(word) < n else word[:len(word) - n] + suffix
+
+
+def kind(w):
+    for k, e in (("ava", "аваць"), ("yava", "яваць"), ("nu", "нуць"), ("a", "аць"), ("a", "яць"),
+                 ("i", "іць"), ("y", "ыць"), ("e", "ець")):
+        if w.endswith(e):
+            return k
+    return None
+
+
+def first_singular(stem):
+    if stem.endswith("сц"):
+        m = stem[:-2] + "шч"
+    elif stem.endswith("дз"):
+        m = stem[:-1] + "ж"
+    elif stem.endswith(("з",)):
+        m = stem[:-1] + "ж"
+    elif stem.endswith("с"):
+        m = stem[:-1] + "ш"
+    elif stem.endswith("ц"):
+        m = stem[:-1] + "ч"
+    elif stem.endswith("в"):
+        m = stem[:-1] + "ўл"
+    elif stem[-1:] and stem[-1] in "бпмф":
+        m = stem + "л"
+    else:
+        m = stem
+    return m + ("у" if m[-1:] and m[-1] in "жшч" else "ю")
+
+
+def rule(w, tag):
+    k = kind(w)
+    if tag.startswith("V;PST"):
+        if not w.endswith("ць"):
+            return None
+        return {"V;PST;SG;MASC": trim(w, 2, "ў"), "V;PST;SG;FEM": trim(w, 2, "ла"),
+                "V;PST;SG;NEUT": trim(w, 2, "ла"), "V;PST;PL": trim(w, 2, "лі")}.get(tag)
+    if tag.startswith("V;IMP"):
+        p = "це" if tag.endswith("PL") else ""
+        return {"ava": lambda: trim(w, 5, "уй" + p), "yava": lambda: trim(w, 5, "юй" + p),
+                "nu": lambda: trim(w, 3, "і" + p), "a": lambda: trim(w, 2, "й" + p),
+                "i": lambda: trim(w, 3, "і" + p), "y": lambda: trim(w, 3, "ы" + p),
+                "e": lambda: trim(w, 3, "ей" + p)}.get(k, lambda: None)()
+    if not tag.startswith(("V;PRS", "V;FUT")):
+        return None
+    key = tag.split(";", 2)[2] if tag.count(";") >= 2 else None
+    if key not in PERSONS:
+        return None
+    i = PERSONS.index(key)
+    if k == "ava":
+        return trim(w, 5, "у" + T1[i])
+    if k == "yava":
+        return trim(w, 5, "ю" + T1[i])
+    if k == "nu":
+        return trim(w, 3, T4[i])
+    if k == "a":
+        return trim(w, 2, T1[i])
+    if k == "i":
+        return first_singular(w[:-3]) if i == 0 else trim(w, 3, T3[i])
+    if k == "y":
+        return trim(w, 3, T2[i])
+    if k == "e":
+        return trim(w, 3, "е" + T1[i])
+    return None
+
+
+# ---- Rows from knowledge of the language --------------------------------------
+# lemma | present (six or "-") | future (six or "-") | past (four or "-") |
+# imperative (two or "-")
+
+KNOWN = """
+несці | нясу нясеш нясе нясём несяце нясуць | - | нёс несла несла неслі | нясі нясіце
+хадзіць | хаджу ходзіш ходзіць ходзім ходзіце ходзяць | - | - | -
+ісці | іду ідзеш ідзе ідзём ідзяце ідуць | - | ішоў ішла ішло ішлі | ідзі ідзіце
+везці | вязу вязеш вязе вязём везяце вязуць | - | вёз везла везла везлі | вязі вязіце
+весці | вяду вядзеш вядзе вядзём вядзяце вядуць | - | вёў вяла вяло вялі | вядзі вядзіце
+"""
+
+# Verbs that keep no row: the rules give them whole (or, for чытацца, the
+# table is what fills an -цца verb, and this one stays empty).
+NO_ROW = {"чытаць", "дараваць", "крыкнуць", "чытацца"}
+
+
+def known_rows():
+    rows = {}
+    for line in KNOWN.strip().splitlines():
+        lemma, *groups = (x.strip() for x in line.split("|"))
+        cells = []
+        for g, size in zip(groups, (6, 6, 4, 2)):
+            forms = g.split()
+            cells += ["-"] * size if forms == ["-"] else forms
+            assert forms == ["-"] or len(forms) == size, line
+        rows[lemma] = dict(zip(TAGS, cells))
+    return rows
+
+
+# ---- The source --------------------------------------------------------------------
+
+def clean(text):
+    return text.replace("\u0301", "").replace("\u2019", "'").replace("\u02bc", "'")
+
+
+def tag_of(features):
+    for tag in TAGS:
+        if features == frozenset(tag.split(";")):
+            return tag
+    return None
+
+
+def source():
+    """{lemma: {tag: [forms]}}, one-word forms only."""
+    out = {}
+    for lemma, paradigm in unimorph("bel").items():
+        cells = out.setdefault(clean(lemma), {})
+        for form, feats in paradigm:
+            form = clean(form)
+            tag = tag_of(feats)
+            if tag and " " not in form:
+                cells.setdefault(tag, []).append(form)
+    return out
+
+
+# ---- Building the table ------------------------------------------------------------
+
+def build(src, skip=lambda lemma: False):
+    table = {}
+    for lemma, cells in known_rows().items():
+        if not skip(lemma):
+            table[lemma] = dict(cells)
+    for lemma in sorted(src):
+        if skip(lemma) or lemma in NO_ROW:
+            continue
+        row = table.get(lemma, {t: "-" for t in TAGS})
+        for tag, forms in src[lemma].items():
+            want = forms[0]
+            have = row[tag] if row[tag] != "-" else rule(lemma, tag)
+            if have not in forms:
+                row[tag] = want
+        if any(c != "-" for c in row.values()):
+            table[lemma] = row
+    return table
+
+
+HEADER = """\
+# Belarusian row override table: one line per infinitive, then one cell per feature tag in the column order below (present and future in the persons 1sg 2sg 3sg 1pl 2pl 3pl; past masc sg, fem sg, neut sg, plural; imperative 2sg, 2pl).
+# A cell wins over the rule-built form.  Rows: несці, хадзіць, ісці, везці and весці written from knowledge of the language; then every cell of the UniMorph Belarusian paradigms that the rules do not reproduce, with the source's stress marks (U+0301) stripped, its apostrophes written ' and its compound futures ("буду чытаць") left out.
+# Generated by tools/bel_overrides.py.  Source: UniMorph Belarusian (bel), CC BY-SA 3.0; the derived table is shared under the same licence.
+"""
+
+
+def table_text(table):
+    lines = ["# lemma\t" + "\t".join(TAGS) + '\t("-" is the productive default)\n']
+    for lemma in sorted(table):
+        lines.append("\t".join([lemma] + [table[lemma][t] for t in TAGS]) + "\n")
+    return HEADER + "".join(lines)
+
+
+# ---- The check ------------------------------------------------------------------------
+
+def module_cells(result):
+    if "error" in result:
+        return None
+    values = result["present"] + result["future"] + result["past"] + result["imperative"]
+    return dict(zip(TAGS, values))
+
+
+def score(src, lemmas, results):
+    hit = total = 0
+    misses = []
+    for lemma in lemmas:
+        got = module_cells(results[lemma])
+        for tag, forms in src[lemma].items():
+            total += 1
+            cell = got[tag] if got else None
+            if cell in forms:
+                hit += 1
+            else:
+                misses.append(f"{lemma} {tag}: {cell} != {forms[0]}")
+    return hit, total, misses
+
+
+def check(show=12):
+    src = source()
+    lemmas = sorted(src)
+    got = Runner().conjugate("bel", lemmas)
+    h, n, misses = score(src, lemmas, got)
+    print(f"bel module: {percent(h, n)} source cells over {len(lemmas)} lemmas")
+    for m in misses[:show]:
+        print("   " + m)
+    empty = Runner(with_tables({"bel/overrides.tsv": ""})).conjugate("bel", lemmas)
+    h, n, _ = score(src, lemmas, empty)
+    print(f"bel rules alone: {percent(h, n)}")
+    tenth = [w for w in lemmas if held_out(w)]
+    table = build(src, skip=held_out)
+    cross = Runner(with_tables({"bel/overrides.tsv": table_text(table)})).conjugate("bel", tenth)
+    h, n, misses = score(src, tenth, cross)
+    print(f"bel cross-check ({len(tenth)} held-out lemmas): {percent(h, n)}")
+    for m in misses[:show]:
+        print("   " + m)
+    # The model must agree with the module on every row and source lemma.
+    table = build(src)
+    words = sorted(set(table) | set(lemmas))
+    full = Runner().conjugate("bel", words)
+    differ = []
+    for w in words:
+        cells = module_cells(full[w])
+        for t in TAGS:
+            want = table[w][t] if w in table and table[w][t] != "-" else rule(w, t)
+            if cells is None or cells[t] != want:
+                differ.append(f"{w} {t}")
+    print(f"bel: model and module differ on {len(differ)} cells {differ[:8]}")
+    return 1 if differ else 0
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--check", action="store_true")
+    args = ap.parse_args()
+    if not args.check:
+        table = build(source())
+        for lemma in NO_ROW:
+            assert lemma not in table, lemma
+        TABLE.parent.mkdir(parents=True, exist_ok=True)
+        TABLE.write_text(table_text(table), encoding="utf-8")
+        print(f"{TABLE.relative_to(ROOT)}: {len(table)} rows")
+    return check()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
