@@ -39,6 +39,36 @@ std::string first_singular(std::string_view stem) {
   return m;
 }
 
+// The prefixes of compound verbs (забіць = за + біць).
+constexpr std::array<std::string_view, 24> kPrefixes = {
+    "вы", "да", "за", "на", "па", "пера", "пры", "пра", "ад", "аб", "пад", "над",
+    "раз", "рас", "з", "с", "у", "ў", "уз", "ўз", "з'", "ад'", "раз'", "аб'",
+};
+
+bool is_prefix(std::string_view p) {
+  for (std::string_view q : kPrefixes)
+    if (p == q) return true;
+  return false;
+}
+
+// One prefix, or two of two letters or more (павы-, перада-; с + у is no
+// chain: сумець is no compound of мець).
+bool is_prefix_chain(std::string_view p) {
+  if (is_prefix(p)) return true;
+  for (std::size_t i = 1; i < p.size(); ++i) {
+    if ((static_cast<unsigned char>(p[i]) & 0xC0) == 0x80) continue;
+    std::string_view a = p.substr(0, i), b = p.substr(i);
+    if (utf8::length(a) > 1 && utf8::length(b) > 1 && is_prefix(a) && is_prefix(b)) return true;
+  }
+  return false;
+}
+
+bool next_is_consonant(std::string_view rest) {
+  if (rest.empty()) return false;
+  char32_t c = utf8::decode(rest, 0).code_point;
+  return script::one_of(c, U"бвгджзйклмнпрстфхцчшў");
+}
+
 }  // namespace
 
 const lexicon::RowTable& overrides() {
@@ -101,6 +131,17 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 
   Verb verb{std::move(word), key ? &row->second : &kNoCells};
   const std::string& w = verb.infinitive;
+  if (!key && !verb.attach(w)) {
+    // у and ў alternate at the start of a word (устаць, ўстаць): a verb
+    // without a row takes the row of its other spelling.
+    std::string_view from, to;
+    if (w.starts_with("ў")) from = "ў", to = "у";
+    else if (w.starts_with("у") && next_is_consonant(std::string_view(w).substr(2))) from = "у", to = "ў";
+    if (!from.empty() && verb.attach(concat(to, std::string_view(w).substr(from.size())))) {
+      verb.respell_from = to;
+      verb.respell_to = from;
+    }
+  }
   verb.past_rule = w.ends_with("ць");
   if (w.ends_with("аваць")) verb.kind = Class::Ava;
   else if (w.ends_with("яваць")) verb.kind = Class::Yava;
@@ -112,8 +153,46 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   return verb;
 }
 
+bool Verb::attach(std::string_view word) {
+  const lexicon::RowTable& table = overrides();
+  if (auto it = table.find(word); it != table.end()) {
+    root = &it->second;
+    return true;
+  }
+  // A compound of a verb of the table: the longest key that ends the word
+  // after a prefix (забіць: за + біць).
+  for (std::size_t pos = 1; pos + 1 < word.size(); ++pos) {
+    if ((static_cast<unsigned char>(word[pos]) & 0xC0) == 0x80) continue;
+    auto it = table.find(word.substr(pos));
+    if (it == table.end() || !is_prefix_chain(word.substr(0, pos))) continue;
+    root = &it->second;
+    prefix = std::string(word.substr(0, pos));
+    return true;
+  }
+  return false;
+}
+
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) -> std::optional<std::string> {
+    if (root) {
+      // A compound is mostly perfective: where the verb's row has only the
+      // present, that is the compound's future, and the other way round.
+      const std::string_view* cell = lexicon::find_cell(*root, t);
+      if (!cell) {
+        for (std::size_t i = 0; i < 12; ++i) {
+          if (kTags[i] == t) cell = lexicon::find_cell(*root, kTags[i < 6 ? i + 6 : i - 6]);
+        }
+      }
+      if (cell) {
+        std::string out = concat(prefix, *cell);
+        if (!respell_from.empty() && std::string_view(out).starts_with(respell_from)) {
+          out = concat(respell_to, std::string_view(out).substr(respell_from.size()));
+        }
+        return out;
+      }
+    }
+    return rule(t);
+  });
 }
 
 std::optional<std::string> Verb::rule(std::string_view tag) const {

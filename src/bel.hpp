@@ -61,12 +61,21 @@ struct Verb {
   const lexicon::CellMap* cells;
   Class kind = Class::None;
   bool past_rule = false;  // the infinitive ends in -ць
+  // A verb without a row that is a compound of a verb of the table (or the
+  // other spelling of one, у/ў): that verb's row, the prefix its cells take,
+  // and the first letter respelled.
+  const lexicon::CellMap* root = nullptr;
+  std::string prefix;
+  std::string_view respell_from, respell_to;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
   std::optional<std::string> form(std::string_view tag) const;
 
  private:
+  // Finds the row `word` takes its cells from: its own, or that of the verb
+  // it is a compound of; false when there is none.
+  bool attach(std::string_view word);
   std::optional<std::string> rule(std::string_view tag) const;
 };
 
