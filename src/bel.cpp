@@ -129,17 +129,27 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   if (!key && !verb_ending) return std::unexpected(Error{});
 
-  Verb verb{std::move(word), key ? &row->second : &kNoCells};
+  Verb verb;
+  verb.infinitive = std::move(word);
+  verb.cells = key ? &row->second : &kNoCells;
   const std::string& w = verb.infinitive;
-  if (!key && !verb.attach(w)) {
+  if (!key) {
     // у and ў alternate at the start of a word (устаць, ўстаць): a verb
-    // without a row takes the row of its other spelling.
+    // without a row takes the row of its other spelling, or else of the
+    // verb it is a compound of.
     std::string_view from, to;
     if (w.starts_with("ў")) from = "ў", to = "у";
     else if (w.starts_with("у") && next_is_consonant(std::string_view(w).substr(2))) from = "у", to = "ў";
-    if (!from.empty() && verb.attach(concat(to, std::string_view(w).substr(from.size())))) {
+    std::string other = from.empty() ? std::string() : concat(to, std::string_view(w).substr(from.size()));
+    auto respell = [&] {
       verb.respell_from = to;
       verb.respell_to = from;
+    };
+    if (!other.empty() && table.contains(other)) {
+      verb.root = &table.find(other)->second;
+      respell();
+    } else if (!verb.attach(w) && !other.empty() && verb.attach(other)) {
+      respell();
     }
   }
   verb.past_rule = w.ends_with("ць");
@@ -155,10 +165,6 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 
 bool Verb::attach(std::string_view word) {
   const lexicon::RowTable& table = overrides();
-  if (auto it = table.find(word); it != table.end()) {
-    root = &it->second;
-    return true;
-  }
   // A compound of a verb of the table: the longest key that ends the word
   // after a prefix (забіць: за + біць).
   for (std::size_t pos = 1; pos + 1 < word.size(); ++pos) {
@@ -178,13 +184,16 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
       // A compound is mostly perfective: where the verb's row has only the
       // present, that is the compound's future, and the other way round.
       const std::string_view* cell = lexicon::find_cell(*root, t);
-      if (!cell) {
+      if (!cell && !prefix.empty()) {
         for (std::size_t i = 0; i < 12; ++i) {
           if (kTags[i] == t) cell = lexicon::find_cell(*root, kTags[i < 6 ? i + 6 : i - 6]);
         }
       }
       if (cell) {
-        std::string out = concat(prefix, *cell);
+        // ад, аб, пад, над, раз take а before б', п', в' (адаб'ю).
+        bool a = (prefix.ends_with("ад") || prefix.ends_with("аб") || prefix.ends_with("раз")) &&
+                 (cell->starts_with("б'") || cell->starts_with("п'") || cell->starts_with("в'"));
+        std::string out = concat(prefix, a ? "а" : "", *cell);
         if (!respell_from.empty() && std::string_view(out).starts_with(respell_from)) {
           out = concat(respell_to, std::string_view(out).substr(respell_from.size()));
         }

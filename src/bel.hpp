@@ -58,7 +58,7 @@ struct Verb {
   std::string infinitive;
   // The row of the override table (empty when the verb has none); the table
   // lives as long as the process.
-  const lexicon::CellMap* cells;
+  const lexicon::CellMap* cells = nullptr;
   Class kind = Class::None;
   bool past_rule = false;  // the infinitive ends in -ць
   // A verb without a row that is a compound of a verb of the table (or the

@@ -121,9 +121,7 @@ def is_prefix_chain(p):
 
 
 def attach(table, word):
-    """(row, prefix) of the row `word` takes its cells from, or None."""
-    if word in table:
-        return table[word], ""
+    """(row, prefix) of the verb `word` is a compound of, or None."""
     for pos in range(1, len(word)):
         if word[pos:] in table and is_prefix_chain(word[:pos]):
             return table[word[pos:]], word[:pos]
@@ -136,23 +134,29 @@ def model_cell(table, w, tag):
     if w in table:
         c = table[w][tag]
         return c if c != "-" else rule(w, tag)
-    found = attach(table, w)
     respell = None
-    if not found:
-        if w.startswith("ў"):
-            respell = ("у", "ў")
-        elif w.startswith("у") and w[1:2] and w[1] in "бвгджзйклмнпрстфхцчшў":
-            respell = ("ў", "у")
-        if respell:
-            found = attach(table, respell[0] + w[1:])
+    if w.startswith("ў"):
+        respell = ("у", "ў")
+    elif w.startswith("у") and w[1:2] and w[1] in "бвгджзйклмнпрстфхцчшў":
+        respell = ("ў", "у")
+    other = respell[0] + w[1:] if respell else None
+    if other in table:
+        found = (table[other], "")
+    else:
+        found = attach(table, w)
+        if found:
+            respell = None
+        elif other:
+            found = attach(table, other)
     if found:
         row, prefix = found
         cell = row[tag]
-        if cell == "-" and TAGS.index(tag) < 12:
+        if cell == "-" and prefix and TAGS.index(tag) < 12:
             i = TAGS.index(tag)
             cell = row[TAGS[i + 6 if i < 6 else i - 6]]
         if cell != "-":
-            out = prefix + cell
+            a = prefix.endswith(("ад", "аб", "раз")) and cell.startswith(("б'", "п'", "в'"))
+            out = prefix + ("а" if a else "") + cell
             if respell and out.startswith(respell[0]):
                 out = respell[1] + out[1:]
             return out
