@@ -5,6 +5,8 @@
 #include "text.hpp"
 #include "unicode.hpp"
 
+#include <functional>
+
 namespace zelvo::glg {
 
 using text::concat;
@@ -31,6 +33,10 @@ constexpr lexicon::TagRange kParticiple{1, 4}, kPresent{5, 6}, kImperfect{11, 6}
     kPreterite{17, 6}, kPluperfect{23, 6}, kFuture{29, 6}, kConditional{35, 6},
     kPresentSubjunctive{41, 6}, kImperfectSubjunctive{47, 6}, kFutureSubjunctive{53, 6},
     kPersonalInfinitive{59, 6}, kImperative{65, 2};
+
+}  // namespace
+
+namespace detail {
 
 enum Conj { kAr, kEr, kIr };
 
@@ -99,10 +105,12 @@ struct Ending {
   const Whole* whole;
   std::size_t slot;
 
-  std::string_view of(Conj c) const { return tense ? tense->endings[c][slot] : whole->endings[c]; }
+  constexpr std::string_view of(Conj c) const {
+    return tense ? tense->endings[c][slot] : whole->endings[c];
+  }
 };
 
-std::optional<Ending> ending_of(std::string_view tag) {
+constexpr std::optional<Ending> ending_of(std::string_view tag) {
   for (const Whole& w : kWhole) {
     if (w.tag == tag) return Ending{nullptr, &w, 0};
   }
@@ -120,6 +128,24 @@ std::optional<Ending> ending_of(std::string_view tag) {
   }
   return std::nullopt;
 }
+
+// The ending of each cell of the table, in the order of kTableTags.
+constexpr auto kTableEndings = [] {
+  std::array<Ending, kTableTags.size()> out{};
+  for (std::size_t i = 0; i < kTableTags.size(); ++i) out[i] = *ending_of(kTableTags[i]);
+  return out;
+}();
+
+}  // namespace detail
+
+namespace {
+
+using detail::Conj;
+using detail::Ending;
+using detail::Kind;
+using detail::kAr;
+using detail::kEr;
+using detail::kIr;
 
 bool starts_with_any(std::string_view s, std::initializer_list<std::string_view> heads) {
   for (std::string_view h : heads) {
@@ -139,17 +165,6 @@ bool is_vowel(char32_t c) {
       return true;
     default:
       return false;
-  }
-}
-
-char32_t acute(char32_t c) {
-  switch (c) {
-    case U'a': return U'á';
-    case U'e': return U'é';
-    case U'i': return U'í';
-    case U'o': return U'ó';
-    case U'u': return U'ú';
-    default: return c;
   }
 }
 
@@ -192,48 +207,43 @@ std::string join_vowel_stem(std::string_view stem, const Ending& e) {
   return concat({stem, end});
 }
 
-// A one-syllable form takes an accent once a prefix stands before it (ten
-// -> mantén, pon -> compón, ve -> prevé); one that ends in a diphthong, or
-// already has an accent, stays as it is (fai -> refai).
-std::string stressed_after_prefix(std::string_view form) {
-  // Most forms have two syllables or more: count vowel groups on the bytes
-  // first (a byte >= 0x80 belongs to an accented vowel or ñ; ñ only makes
-  // the count larger, which is safe for forms that are long anyway).
-  int rough = 0;
-  bool in_vowel = false;
-  for (unsigned char b : form) {
-    if (b >= 0x80 && b < 0xC0) continue;  // continuation byte
-    const bool v = b >= 0x80 || b == 'a' || b == 'e' || b == 'i' || b == 'o' || b == 'u';
-    if (v && !in_vowel) ++rough;
-    in_vowel = v;
+// The UTF-8 of a plain vowel with an acute accent.
+std::string_view acute(char c) {
+  switch (c) {
+    case 'a': return "á";
+    case 'e': return "é";
+    case 'i': return "í";
+    case 'o': return "ó";
+    default: return "ú";
   }
-  if (rough >= 3) return std::string(form);
-  std::u32string cs;
-  for (char32_t c : utf8::code_points(form)) cs.push_back(c);
-  int groups = 0;
-  bool prev = false;
-  for (char32_t c : cs) {
-    const bool v = is_vowel(c);
-    if (v && !prev) ++groups;
-    if (c == U'á' || c == U'é' || c == U'í' || c == U'ó' || c == U'ú') return std::string(form);
-    prev = v;
-  }
-  if (groups != 1) return std::string(form);
-  std::size_t core = cs.size();
-  if (core > 0 && (cs[core - 1] == U's' || cs[core - 1] == U'n')) --core;
-  if (core == 0 || !is_plain_vowel(cs[core - 1])) return std::string(form);
-  if (core >= 2 && is_plain_vowel(cs[core - 2])) return std::string(form);
-  cs[core - 1] = acute(cs[core - 1]);
-  std::string out;
-  for (char32_t c : cs) utf8::append(out, c);
-  return out;
+}
+
+bool is_plain_vowel_byte(char c) {
+  return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
 }
 
 // The form of a prefixed verb from its base's form: pór loses its accent
-// (compor), a one-syllable form gains one (compón).
+// (compor); a one-syllable form takes an accent once the prefix stands
+// before it (ten -> mantén, pon -> compón, ve -> prevé), unless it ends in
+// a diphthong or already has an accent (fai -> refai).
 std::string with_prefix(std::string_view prefix, std::string_view form) {
   if (form.starts_with("pór")) return concat({prefix, "por", form.substr(4)});
-  return concat({prefix, stressed_after_prefix(form)});
+  int groups = 0;
+  bool prev = false;
+  for (char32_t c : utf8::code_points(form)) {
+    if (c == U'á' || c == U'é' || c == U'í' || c == U'ó' || c == U'ú') {
+      return concat({prefix, form});
+    }
+    const bool v = is_vowel(c);
+    if (v && !prev && ++groups > 1) return concat({prefix, form});
+    prev = v;
+  }
+  if (groups != 1) return concat({prefix, form});
+  std::size_t core = form.size();
+  if (core > 0 && (form[core - 1] == 's' || form[core - 1] == 'n')) --core;
+  if (core == 0 || !is_plain_vowel_byte(form[core - 1])) return concat({prefix, form});
+  if (core >= 2 && is_plain_vowel_byte(form[core - 2])) return concat({prefix, form});
+  return concat({prefix, form.substr(0, core - 1), acute(form[core - 1]), form.substr(core)});
 }
 
 // Prefixes under which a verb conjugates like the verb it is built on.
@@ -252,6 +262,8 @@ std::string_view known_prefix(std::string_view s) {
   return {};
 }
 
+detail::Stem stem_of(std::string_view word);
+
 // The verb `word` is built on: a prefix, then a key of the table with a
 // non-empty row of at least three characters (the longest such key).
 std::optional<Verb::Base> base_of(std::string_view word, const lexicon::RowTable& table) {
@@ -262,7 +274,7 @@ std::optional<Verb::Base> base_of(std::string_view word, const lexicon::RowTable
     if (utf8::length(rest) < 3) break;
     if (rest == "por") rest = "pór";  // compor, supor: pór without its accent
     auto it = table.find(rest);
-    if (it != table.end() && !it->second.empty()) return Verb::Base{prefix, it->first, &it->second};
+    if (it != table.end() && !it->second.empty()) return Verb::Base{prefix, it->first, &it->second, stem_of(it->first)};
   }
   return std::nullopt;
 }
@@ -277,28 +289,42 @@ const lexicon::RowTable& overrides() {
   return table;
 }
 
-std::optional<std::string> regular(std::string_view word, std::string_view tag) {
-  if (utf8::length(word) < 3) return std::nullopt;
-  std::optional<Ending> e = ending_of(tag);
-  if (!e) return std::nullopt;
+namespace {
+
+// How the rules read `word`: -ar, -er, -ir after a stem of at least one
+// character, or -ír after a vowel (saír, construír).
+detail::Stem stem_of(std::string_view word) {
+  if (utf8::length(word) < 3) return {};
   if (word.ends_with("ír")) {
     std::string_view stem = word.substr(0, word.size() - 3);
-    if (!is_plain_vowel(utf8::last_code_point(stem))) return std::nullopt;
-    return join_vowel_stem(stem, *e);
+    if (!is_plain_vowel(utf8::last_code_point(stem))) return {};
+    return {Kind::vowel_ir, stem.size()};
   }
-  std::string_view stem = word.substr(0, word.size() - 2);
   std::string_view last = word.substr(word.size() - 2);
-  Conj c;
-  if (last == "ar") {
-    c = kAr;
-  } else if (last == "er") {
-    c = kEr;
-  } else if (last == "ir") {
-    c = kIr;
-  } else {
-    return std::nullopt;
+  if (last == "ar") return {Kind::ar, word.size() - 2};
+  if (last == "er") return {Kind::er, word.size() - 2};
+  if (last == "ir") return {Kind::ir, word.size() - 2};
+  return {};
+}
+
+std::optional<std::string> regular_cell(std::string_view word, detail::Stem s, const Ending& e) {
+  std::string_view stem = word.substr(0, s.size);
+  switch (s.kind) {
+    case Kind::none: return std::nullopt;
+    case Kind::vowel_ir: return join_vowel_stem(stem, e);
+    case Kind::ar: return join(stem, kAr, e.of(kAr));
+    case Kind::er: return join(stem, kEr, e.of(kEr));
+    case Kind::ir: return join(stem, kIr, e.of(kIr));
   }
-  return join(stem, c, e->of(c));
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> regular(std::string_view word, std::string_view tag) {
+  std::optional<Ending> e = detail::ending_of(tag);
+  if (!e) return std::nullopt;
+  return regular_cell(word, stem_of(word), *e);
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
@@ -316,33 +342,49 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
   const bool key = row != table.end();
   if (!key && !word.ends_with('r') && !word.ends_with("se")) return std::unexpected(Error{});
-  Verb verb{std::move(word), key ? &row->second : &kNoCells, {}};
+  const detail::Stem stem = stem_of(word);
+  Verb verb{std::move(word), key ? &row->second : &kNoCells, stem};
   std::string_view at = verb.infinitive;
-  while (auto base = base_of(at, table)) {
-    verb.bases.push_back(*base);
+  while (verb.base_count < kMaxBases) {
+    auto base = base_of(at, table);
+    if (!base) break;
+    verb.bases[verb.base_count++] = *base;
     at = base->word;
   }
   return verb;
 }
 
-std::optional<std::string> Verb::form(std::string_view tag) const { return form_at(0, tag); }
+std::optional<std::string> Verb::form(std::string_view tag) const {
+  std::optional<Ending> e = detail::ending_of(tag);
+  return form_at(0, tag, e ? &*e : nullptr);
+}
 
-std::optional<std::string> Verb::form_at(std::size_t depth, std::string_view tag) const {
+std::optional<std::string> Verb::form_at(std::size_t depth, std::string_view tag,
+                                         const Ending* e) const {
   const lexicon::CellMap& row = depth == 0 ? *cells : *bases[depth - 1].cells;
-  std::string_view word = depth == 0 ? std::string_view(infinitive) : bases[depth - 1].word;
   return lexicon::override_or_rule(row, tag, [&](std::string_view t) -> std::optional<std::string> {
-    if (depth < bases.size()) {
-      if (auto cell = form_at(depth + 1, t)) return with_prefix(bases[depth].prefix, *cell);
+    if (depth < base_count) {
+      if (auto cell = form_at(depth + 1, t, e)) return with_prefix(bases[depth].prefix, *cell);
     }
-    return regular(word, t);
+    if (!e) return std::nullopt;
+    if (depth == 0) return regular_cell(infinitive, stem, *e);
+    return regular_cell(bases[depth - 1].word, bases[depth - 1].stem, *e);
   });
 }
 
 Table Table::build(const Verb& verb) {
-  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
+  // cells() hands each tag of kTableTags by reference: its place in the
+  // list names its ending, so no cell searches for it.
+  auto form = [&verb](const std::string_view& tag) {
+    const std::string_view* first = kTableTags.data();
+    if (!std::less<>{}(&tag, first) && std::less<>{}(&tag, first + kTableTags.size())) {
+      return verb.form_at(0, tag, &detail::kTableEndings[&tag - first]);
+    }
+    return verb.form(tag);
+  };
   return Table{
       verb.infinitive,
-      verb.form(kTableTags[kGerund]),
+      form(kTableTags[kGerund]),
       lexicon::cells<kParticiple>(kTableTags, form),
       lexicon::cells<kPresent>(kTableTags, form),
       lexicon::cells<kImperfect>(kTableTags, form),

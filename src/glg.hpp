@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "lexicon.hpp"
 #include "language.hpp"
@@ -50,29 +49,45 @@ inline constexpr std::array<std::string_view, 68> kTags = {
     "V;INF;2;SG", "V;INF;2;PL", "V;INF;3;SG", "V;INF;3;PL", "V;IMP;2;SG", "V;IMP;2;PL",
 };
 
+namespace detail {
+// How the rules read a word: its conjugation and the length of its stem in
+// bytes (none for a word the endings do not fit).
+enum class Kind : unsigned char { none, ar, er, ir, vowel_ir };
+struct Stem {
+  Kind kind = Kind::none;
+  std::size_t size = 0;
+};
+struct Ending;
+}  // namespace detail
+
 struct Verb {
   // A verb built on a verb with a row (manter on ter, compoñer on poñer):
-  // the prefix, the word after it (a key of the table) and its row.  The
-  // base may be built on a further base, and so on.
+  // the prefix, the word after it (a key of the table), its row and its
+  // stem.  The base may be built on a further base, and so on.
   struct Base {
     std::string_view prefix;
     std::string_view word;
     const lexicon::CellMap* cells;
+    detail::Stem stem;
   };
+  static constexpr std::size_t kMaxBases = 4;
 
   std::string infinitive;
   // The row of the override table for the infinitive (empty when it has
   // none); the table lives as long as the process.
   const lexicon::CellMap* cells;
-  std::vector<Base> bases;
+  detail::Stem stem;
+  std::array<Base, kMaxBases> bases{};
+  std::size_t base_count = 0;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
   std::optional<std::string> form(std::string_view tag) const;
 
- private:
-  // The cell of the word at `depth` (0: the verb, k: bases[k - 1]).
-  std::optional<std::string> form_at(std::size_t depth, std::string_view tag) const;
+  // The cell of the word at `depth` (0: the verb, k: bases[k - 1]) for a
+  // tag whose ending is `ending` (nullptr: a tag without a rule).
+  std::optional<std::string> form_at(std::size_t depth, std::string_view tag,
+                                     const detail::Ending* ending) const;
 };
 
 struct Table {

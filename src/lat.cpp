@@ -5,6 +5,9 @@
 #include "text.hpp"
 #include "unicode.hpp"
 
+#include <algorithm>
+#include <tuple>
+
 namespace zelvo::lat {
 
 namespace {
@@ -100,6 +103,39 @@ std::optional<Analysis> with_stem(std::string_view citation, std::string_view en
 
 const lexicon::CellMap kNoCells;
 
+// Prefixes, with their assimilated forms, under which a verb conjugates like
+// the verb it is built on (accēdō, cōnferō, absum, subeō).
+constexpr std::string_view kPrefixes[] = {
+    "ā", "ab", "abs", "ad", "ac", "af", "ag", "al", "an", "ap", "ar", "as", "at", "ante",
+    "circum", "co", "com", "con", "cōn", "col", "cor", "contrā", "dē", "dī", "dis", "dif", "ē",
+    "ex", "ef", "in", "īn", "im", "il", "ir", "inter", "intrō", "ob", "oc", "of", "op", "per",
+    "post", "prae", "praeter", "prō", "prōd", "re", "red", "retrō", "sē", "sub", "suc", "suf",
+    "sug", "sup", "sur", "sus", "super", "trā", "trāns", "circu", "vēn",
+};
+
+// Verbs whose compounds belong elsewhere: those of dō are of the third
+// conjugation (addō, trādō), those of volō "fly" of the first (ēvolō).
+constexpr std::string_view kNoCompounds[] = {"dō", "volō"};
+
+// The verb `word` is built on: a known prefix, then a key of the table with
+// a non-empty row (the shortest prefix that leaves one).
+std::optional<std::pair<std::string_view, const lexicon::CellMap*>> base_of(
+    std::string_view word, const lexicon::RowTable& table) {
+  std::optional<std::pair<std::string_view, const lexicon::CellMap*>> best;
+  for (const std::string_view& p : kPrefixes) {
+    if (!word.starts_with(p) || word.size() == p.size()) continue;
+    if (best && best->first.size() <= p.size()) continue;
+    std::string_view rest = word.substr(p.size());
+    if (std::find(std::begin(kNoCompounds), std::end(kNoCompounds), rest) !=
+        std::end(kNoCompounds)) {
+      continue;
+    }
+    auto it = table.find(rest);
+    if (it != table.end() && !it->second.empty()) best = std::pair{p, &it->second};
+  }
+  return best;
+}
+
 }  // namespace
 
 const lexicon::RowTable& overrides() {
@@ -122,10 +158,11 @@ const std::unordered_map<std::string_view, std::pair<Class, Voice>>& classes() {
 }
 
 std::optional<Analysis> classify(std::string_view citation) {
-  // The longest listed ending of two to six letters that leaves a stem.
+  // The longest listed ending of two letters or more that leaves a stem (a
+  // listed ending may be a whole verb: cēdō in retrōcēdō).
   const auto& learnt = classes();
   const std::size_t length = utf8::length(citation);
-  for (std::size_t n = std::min<std::size_t>(length > 0 ? length - 1 : 0, 6); n >= 2; --n) {
+  for (std::size_t n = std::min<std::size_t>(length > 0 ? length - 1 : 0, 12); n >= 2; --n) {
     auto it = learnt.find(utf8::last_chars(citation, n));
     if (it == learnt.end()) continue;
     auto [c, v] = it->second;
@@ -160,12 +197,20 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
   const bool cells = row != table.end() && !row->second.empty();
-  if (!cells && !classify(word)) return std::unexpected(Error{});
-  return Verb{std::move(word), row != table.end() ? &row->second : &kNoCells};
+  std::string_view prefix;
+  const lexicon::CellMap* base = &kNoCells;
+  if (auto b = base_of(word, table)) std::tie(prefix, base) = *b;
+  if (!cells && base->empty() && !classify(word)) return std::unexpected(Error{});
+  return Verb{std::move(word), row != table.end() ? &row->second : &kNoCells, prefix, base};
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) {
+    if (const std::string_view* cell = lexicon::find_cell(*base, t)) {
+      return std::optional<std::string>(text::concat({prefix, *cell}));
+    }
+    return rule(t);
+  });
 }
 
 std::optional<std::string> Verb::rule(std::string_view tag) const {

@@ -62,6 +62,11 @@ struct Verb {
   // The row of the override table for the citation form (empty when it has
   // none); the table lives as long as the process.
   const lexicon::CellMap* cells;
+  // A verb built by a prefix on a verb with a row (retrōcēdō on cēdō,
+  // circueō on eō, cōnsequor on sequor): the prefix and the base's row, for
+  // the cells its own row does not give (empty otherwise).
+  std::string_view prefix;
+  const lexicon::CellMap* base;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

@@ -5,6 +5,8 @@
 #include "text.hpp"
 #include "unicode.hpp"
 
+#include <tuple>
+
 namespace zelvo::oci {
 
 namespace {
@@ -43,6 +45,32 @@ static_assert(std::size(kAr) == std::size(kTags) && std::size(kIr) == std::size(
 
 const lexicon::CellMap kNoCells;
 
+// Prefixes under which a verb conjugates like the verb it is built on
+// (interdire like dire, desfar like far, revenir like venir).
+constexpr std::string_view kPrefixes[] = {
+    "a", "ad", "bes", "contra", "con", "de", "des", "dis", "en", "em", "entre", "es", "inter",
+    "mal", "ben", "per", "pre", "pro", "re", "sobre", "sos", "sus", "tras", "retro",
+};
+
+// The verb `word` is built on: a known prefix, then a key of the table of at
+// least three characters with a non-empty row (the longest such key).
+std::optional<std::pair<std::string_view, const lexicon::CellMap*>> base_of(
+    std::string_view word, const lexicon::RowTable& table) {
+  for (std::size_t i = 1; i + 3 <= word.size(); ++i) {
+    std::string_view head = word.substr(0, i);
+    const std::string_view* prefix = nullptr;
+    for (const std::string_view& p : kPrefixes) {
+      if (p == head) prefix = &p;
+    }
+    if (!prefix) continue;
+    auto it = table.find(word.substr(i));
+    if (it != table.end() && !it->second.empty() && utf8::length(it->first) >= 3) {
+      return std::pair{*prefix, &it->second};
+    }
+  }
+  return std::nullopt;
+}
+
 // The endings for the word: -ar or -ir after at least one letter (a word
 // that is only the ending has no stem to conjugate), else none.
 const std::string_view* endings_of(std::string_view word) {
@@ -74,12 +102,20 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
   const bool cells = row != table.end() && !row->second.empty();
-  if (!cells && !endings_of(word)) return std::unexpected(Error{});
-  return Verb{std::move(word), row != table.end() ? &row->second : &kNoCells};
+  std::string_view prefix;
+  const lexicon::CellMap* base = &kNoCells;
+  if (auto b = base_of(word, table)) std::tie(prefix, base) = *b;
+  if (!cells && base->empty() && !endings_of(word)) return std::unexpected(Error{});
+  return Verb{std::move(word), row != table.end() ? &row->second : &kNoCells, prefix, base};
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) {
+    if (const std::string_view* cell = lexicon::find_cell(*base, t)) {
+      return std::optional<std::string>(text::concat({prefix, *cell}));
+    }
+    return rule(t);
+  });
 }
 
 std::optional<std::string> Verb::rule(std::string_view tag) const {

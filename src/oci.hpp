@@ -2,8 +2,9 @@
 // past participle and the gerund.  Every cell is named by its UniMorph
 // feature tag: the verb's row of the override table supplies it when it has
 // one, else stem + ending for an -ar or inchoative -ir verb (bastir:
-// bastissi) builds it.  -er and -re verbs live in the table alone.  A form
-// the verb lacks is absent.
+// bastissi) builds it.  -er and -re verbs live in the table alone, with the
+// verbs built on them by a prefix (interdire on dire).  A form the verb
+// lacks is absent.
 //
 //   zelvo.conjugate("parlar", "oci").present[0] -> "parli"
 //   zelvo.conjugate("bastir", "oci").present[0] -> "bastissi"
@@ -49,6 +50,11 @@ struct Verb {
   // The row of the override table for the infinitive (empty when it has
   // none); the table lives as long as the process.
   const lexicon::CellMap* cells;
+  // A verb that is a prefix + a verb with a row (interdire on dire): the
+  // prefix and the base's row, for the cells its own row does not give
+  // (empty otherwise).
+  std::string_view prefix;
+  const lexicon::CellMap* base;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

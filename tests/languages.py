@@ -173,3 +173,18 @@ def is_built(code):
 
 def built_languages():
     return [code for code, *_ in LANGUAGES if is_built(code)]
+
+
+def bench_verbs(code):
+    """The BENCH_VERBS of tests/test_<code>.py: common verbs of the language."""
+    import ast
+    import pathlib
+
+    path = pathlib.Path(__file__).parent / f"test_{code}.py"
+    if not path.exists():
+        return []
+    for node in ast.parse(path.read_text(encoding="utf-8")).body:
+        if isinstance(node, ast.Assign) and any(
+                isinstance(t, ast.Name) and t.id == "BENCH_VERBS" for t in node.targets):
+            return ast.literal_eval(node.value)
+    return []

@@ -174,3 +174,49 @@ def test_unbuilt_languages_say_so():
             assert f"({code})" in str(e)
         except ValueError:
             pass
+
+
+def test_every_embedded_table_named_in_the_sources_exists():
+    # A misspelt path would give a language an empty table without a word.
+    import pathlib
+    import re
+
+    root = pathlib.Path(__file__).resolve().parent.parent
+    if not (root / "src").is_dir():
+        pytest.skip("no source tree")
+    named = set()
+    for source in (root / "src").rglob("*.cpp"):
+        named.update(re.findall(r'embedded::text\("([^"]+)"\)', source.read_text(encoding="utf-8")))
+    assert named
+    missing = sorted(p for p in named if not (root / "data" / p).is_file())
+    assert not missing
+
+
+def test_tag_lists_agree_with_their_generators():
+    # The override tables are written by tools/<code>_*.py with a column list
+    # of their own (TAGS); the module reads them with kTags from the header.
+    import ast
+    import pathlib
+    import re
+
+    root = pathlib.Path(__file__).resolve().parent.parent
+    if not (root / "tools").is_dir():
+        pytest.skip("no source tree")
+    checked = 0
+    for header in sorted((root / "src").glob("???.hpp")):
+        m = re.search(r"kTags = \{(.*?)\};", header.read_text(encoding="utf-8"), re.S)
+        if not m:
+            continue
+        header_tags = re.findall(r'"([^"]*)"', m.group(1))
+        for tool in sorted((root / "tools").glob(f"{header.stem}_*.py")):
+            tree = ast.parse(tool.read_text(encoding="utf-8"))
+            names = {t.id for node in tree.body if isinstance(node, ast.Assign)
+                     for t in node.targets if isinstance(t, ast.Name)}
+            if "TAGS" not in names:
+                continue
+            spec = __import__("importlib.util").util.spec_from_file_location(tool.stem, tool)
+            module = __import__("importlib.util").util.module_from_spec(spec)
+            spec.loader.exec_module(module)
+            assert list(module.TAGS) == header_tags, tool.name
+            checked += 1
+    assert checked

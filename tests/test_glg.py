@@ -115,6 +115,13 @@ def test_nonfinite(word, gerund, participle):
     ("estar", "present", 0, "estou"),
     ("vir", "present", 2, "vén"),
     ("dar", "preterite", 2, "deu"),
+    ("durmir", "imperative", 0, "dorme"),
+    ("sentir", "imperative", 0, "sente"),
+    ("fuxir", "imperative", 0, "foxe"),
+    ("servir", "present", 0, "sirvo"),
+    ("servir", "present_subjunctive", 3, "sirvamos"),
+    ("subir", "present", 2, "sobe"),
+    ("cubrir", "present", 5, "cobren"),
 ])
 def test_audit(word, attr, slot, form):
     assert getattr(conj(word), attr)[slot] == form

@@ -69,6 +69,13 @@ def test_whole_tables(word, expected):
     ("dō", "dare", {"present": (3, "damus"), "imperfect": (0, "dabam")}),
     # Without a row the ending of the citation tells the class.
     ("statuō", "statuere", {"present": (1, "statuis")}),
+    # A prefix on a verb with a row: the base's forms after the prefix.
+    ("retrōcēdō", "retrōcēdere", {"present": (1, "retrōcēdis"), "future": (0, "retrōcēdam")}),
+    ("absum", "abesse", {"present": (1, "abes"), "imperfect": (0, "aberam")}),
+    ("circueō", "circuīre", {"present": (5, "circueunt"), "future": (2, "circuībit")}),
+    ("cōnsequor", "cōnsequī", {"present": (2, "cōnsequitur")}),
+    # but the compounds of volō "fly" are of the first conjugation
+    ("ēvolō", "ēvolāre", {"present": (1, "ēvolās")}),
 ])
 def test_cells(word, infinitive, cells):
     r = conj(word)

@@ -63,6 +63,17 @@ def test_rows(word, attr, expected):
     assert getattr(conj(word), attr) == expected
 
 
+@pytest.mark.parametrize("word,present,participle", [
+    ("interdire", ["interdisi", "interdises", "interditz", "interdisèm", "interdisètz",
+                   "interdison"], "interdich"),
+    ("refaire", ["refau", "refas", "refa", "refasèm", "refasètz", "refan"], "refach"),
+    ("revenir", ["reveni", "revenes", "reven", "revenèm", "revenètz", "revenon"], "revengut"),
+])
+def test_prefix_on_a_verb_with_a_row(word, present, participle):
+    r = conj(word)
+    assert (r.present, r.past_participle) == (present, participle)
+
+
 def test_er_verb_only_from_its_row():
     r = conj("aver")
     assert r.present[0] == "ai"

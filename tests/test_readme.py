@@ -17,3 +17,15 @@ def test_readme_example():
     runner = doctest.DocTestRunner(optionflags=doctest.ELLIPSIS)
     runner.run(test)
     assert runner.failures == 0
+
+
+def test_language_table_states_what_is_built():
+    from languages import is_built
+
+    if not README.exists():
+        pytest.skip("no README next to the tests")
+    rows = re.findall(r"^\| `(\w{3})` \|[^|]*\|[^|]*\| (built|not yet) \|", README.read_text(encoding="utf-8"),
+                      re.M)
+    assert len(rows) == 63
+    wrong = [code for code, state in rows if (state == "built") != is_built(code)]
+    assert not wrong

@@ -1,8 +1,12 @@
 """Hostile and random input through every language that is built: each call
 returns an instance of the language's class or raises ValueError, never
-crashes or hangs; and threads racing a language's first call agree."""
+crashes or hangs; characters outside a language's writing are refused, and
+an accepted input never yields an empty form, an invisible character or a
+word that starts with a combining mark; threads racing a language's first
+call agree."""
 
 import subprocess
+import unicodedata
 import sys
 import textwrap
 
@@ -10,7 +14,7 @@ import pytest
 from hypothesis import HealthCheck, given, settings, strategies as st
 
 import zelvo
-from languages import BY_CODE, built_languages
+from languages import BY_CODE, bench_verbs, built_languages
 
 BUILT = built_languages()
 
@@ -23,23 +27,107 @@ HOSTILE = [
 ]
 
 
+# Invisible or foreign to every language's writing: never part of a form.
+BAD_CATEGORIES = {"Cc", "Cf", "Co", "Cn", "Cs", "Zl", "Zp"}
+ZWNJ = "\u200c"  # written inside words of some scripts
+
+
+def _cells(value):
+    if isinstance(value, list):
+        for item in value:
+            yield from _cells(item)
+    elif value is not None:
+        yield value
+
+
 def _check(code, text):
     cls = getattr(zelvo, BY_CODE[code][0])
     try:
         r = zelvo.conjugate(text, code)
     except ValueError:
-        return
+        return None
     assert type(r) is cls
     repr(r)
-    for name, value in vars(cls).items():
-        if not name.startswith("__"):
-            getattr(r, name)
+    for name in vars(cls):
+        if name.startswith("__"):
+            continue
+        for cell in _cells(getattr(r, name)):
+            assert cell, (text, name)
+            for word in cell.split(" "):
+                assert not word or not unicodedata.combining(word[0]), (text, name, cell)
+            bad = [c for c in cell if unicodedata.category(c) in BAD_CATEGORIES and c != ZWNJ]
+            assert not bad, (text, name, cell)
+    return r
 
 
 @pytest.mark.parametrize("code", BUILT)
 @pytest.mark.parametrize("text", HOSTILE, ids=range(len(HOSTILE)))
 def test_hostile_input(code, text):
     _check(code, text)
+
+
+# Characters no citation form holds, each put inside a common verb.
+FOREIGN = ["\0", "\x1b[31m", "\u202e", "\u200b", "\ufeff", "\U0001F600", "\ufffd", "\ufdd0",
+           "\ue000", "\U000E0001", "\u0378", "7", "\n", "\t", "\u00a0", "\u3000", "\u2028", "#", "<"]
+
+
+@pytest.mark.parametrize("code", BUILT)
+@pytest.mark.parametrize("bad", FOREIGN, ids=range(len(FOREIGN)))
+def test_foreign_characters_are_refused(code, bad):
+    for verb in bench_verbs(code)[:3]:
+        middle = len(verb) // 2 or 1
+        for text in (verb[:middle] + bad + verb[middle:], bad + verb, verb + bad):
+            if text.strip() == verb:
+                continue  # white space around the word is trimmed
+            with pytest.raises(ValueError):
+                zelvo.conjugate(text, code)
+
+
+@pytest.mark.parametrize("code", BUILT)
+def test_length_bound(code):
+    verb = bench_verbs(code)[0] if bench_verbs(code) else "a"
+    long_text = verb * (257 // len(verb) + 1)
+    with pytest.raises(ValueError) as info:
+        zelvo.conjugate(long_text, code)
+    assert len(str(info.value)) < 120  # the message never copies the input whole
+
+
+@pytest.mark.parametrize("code", BUILT)
+def test_every_language_has_bench_verbs_it_conjugates(code):
+    verbs = bench_verbs(code)
+    assert verbs, f"tests/test_{code}.py defines no BENCH_VERBS"
+    for verb in verbs:
+        assert _check(code, verb) is not None, verb
+
+
+def _mutations(code):
+    """Common verbs of the language with characters dropped, doubled or
+    swapped, and with letters of other verbs put in: mostly words in the
+    language's own script that the rules have never seen."""
+    verbs = bench_verbs(code) or ["x"]
+    letters = sorted({c for v in verbs for c in v})
+    word = st.sampled_from(verbs)
+    edit = st.tuples(st.integers(0, 30), st.integers(0, 2), st.sampled_from(letters))
+
+    def apply(w, edits):
+        for pos, kind, letter in edits:
+            pos %= len(w) + 1
+            if kind == 0:
+                w = w[:pos] + letter + w[pos:]
+            elif kind == 1:
+                w = w[:pos] + w[pos + 1:]
+            else:
+                w = w[:pos] + w[pos:pos + 1] * 2 + w[pos + 1:]
+        return w
+
+    return st.builds(apply, word, st.lists(edit, max_size=4))
+
+
+@pytest.mark.parametrize("code", BUILT)
+@settings(max_examples=200, deadline=None, suppress_health_check=[HealthCheck.too_slow])
+@given(data=st.data())
+def test_words_of_the_language_yield_clean_forms(code, data):
+    _check(code, data.draw(_mutations(code)))
 
 
 all_text = st.text(

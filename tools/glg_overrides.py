@@ -30,18 +30,14 @@ import argparse
 import collections
 import pathlib
 import sys
-import zlib
+import shutil
+import types
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "tools"))
-SOURCE = pathlib.Path("/work/shared/sources/unimorph/glg.tsv")
 OUT = ROOT / "data" / "glg" / "overrides.tsv"
 
-try:
-    from common import held_out  # noqa: E402
-except ImportError:  # pragma: no cover - before the shared helper exists
-    def held_out(lemma):
-        return zlib.crc32(lemma.encode("utf-8")) % 10 == 0
+from common import Runner, cross_check, held_out, percent, unimorph, with_tables  # noqa: E402
 
 SLOTS = [("1", "SG"), ("1", "PL"), ("2", "SG"), ("2", "PL"), ("3", "SG"), ("3", "PL")]
 ROW_ORDER = [("1", "SG"), ("2", "SG"), ("3", "SG"), ("1", "PL"), ("2", "PL"), ("3", "PL")]
@@ -332,6 +328,21 @@ FIXES = {
     # ver's personal infinitive is filled with other verbs (rever, prever).
     **{("ver", f"V;INF;{p};{n}"): None for p, n in SLOTS},
 }
+# The imperative 2sg of the -ir verbs that change their stem vowel is the
+# present 3sg (dorme, sente), never the unchanged stem of the source (durme,
+# sinte); tinguir keeps its u (tingue).
+IMPERATIVE_AS_3SG = ["consumir", "durmir", "fuxir", "mentir", "muxir", "pulir", "ruxir",
+                     "sacudir", "sentir", "sufrir", "sumir", "tinguir", "tusir", "urdir", "xurdir"]
+# servir closes its e to i like sentir (sirvo, sirva); subir and cubrir open
+# their u to o like fuxir (sobe, cobre).
+FIXES.update({
+    ("servir", "V;IND;PRS;1;SG"): "sirvo",
+    **{("servir", f"V;SBJV;PRS;{p};{n}"): "sirv" + e
+       for (p, n), e in zip(ROW_ORDER, ["a", "as", "a", "amos", "ades", "an"])},
+    **{(v, t): stem + e for v, stem in (("subir", "sob"), ("cubrir", "cobr"))
+       for t, e in (("V;IND;PRS;2;SG", "es"), ("V;IND;PRS;3;SG", "e"),
+                    ("V;IND;PRS;3;PL", "en"), ("V;IMP;2;SG", "e"))},
+})
 # The compounds of ter are written with the accent of a stressed last
 # syllable: mantés, mantén (the source has mantes, manten).
 TER_COMPOUNDS = ["abster", "ater", "conter", "deter", "entreter", "manter", "soster", "reter"]
@@ -359,12 +370,12 @@ LABELS = {
 
 
 def tag_of(features):
-    """Our tag for a source feature string, or None for a cell kept out."""
-    f = features.split(";")
-    head, rest = f[0], set(f[1:])
-    if "LGSPEC2" in rest:
+    """Our tag for a source cell's set of labels, or None."""
+    if "LGSPEC2" in features:
         return None
-    rest.discard("LGSPEC1")
+    rest = set(features) - {"LGSPEC1"}
+    head = next((h for h in ("V.CVB", "V.PTCP", "V") if h in rest), None)
+    rest.discard(head)
     if head == "V.CVB" and rest == {"PRS"}:
         return "V;GER"
     if head == "V.PTCP" and "PST" in rest:
@@ -390,32 +401,40 @@ def tag_of(features):
 
 def read_source():
     paradigms = collections.defaultdict(dict)
-    for line in SOURCE.read_text(encoding="utf-8").splitlines():
-        parts = line.split("\t")
-        if len(parts) < 3:
-            continue
-        tag = tag_of(parts[2])
-        if tag is None:
-            continue
-        # An explicit positive imperative wins over a bare one.
-        if tag.startswith("V;IMP") and "POS" not in parts[2] and tag in paradigms[parts[0]]:
-            continue
-        paradigms[parts[0]][tag] = parts[1]
+    for lemma, cells in unimorph("glg").items():
+        for form_, features in cells:
+            tag = tag_of(features)
+            if tag is None:
+                continue
+            # An explicit positive imperative wins over a bare one.
+            if tag.startswith("V;IMP") and "POS" not in features and tag in paradigms[lemma]:
+                continue
+            paradigms[lemma][tag] = form_
     return paradigms
 
 
-def target(paradigms):
-    """The cells the table must give: source cells, corrected by KNOWN and FIXES."""
+def target(paradigms, keep=lambda lemma: True):
+    cells = _target(paradigms, keep)
+    for lemma in IMPERATIVE_AS_3SG:
+        if lemma in cells and keep(lemma) and "V;IND;PRS;3;SG" in cells[lemma]:
+            cells[lemma]["V;IMP;2;SG"] = cells[lemma]["V;IND;PRS;3;SG"]
+    return cells
+
+
+def _target(paradigms, keep):
+    """The cells the table must give: source cells, corrected by KNOWN and
+    FIXES (of the lemmas `keep` admits)."""
     cells = {lemma: dict(p) for lemma, p in paradigms.items()}
     for lemma, known in KNOWN.items():
-        cells.setdefault(lemma, {}).update(known)
+        if keep(lemma):
+            cells.setdefault(lemma, {}).update(known)
     for (lemma, tag), f in FIXES.items():
-        if lemma not in cells:
+        if not keep(lemma):
             continue
         if f is None:
-            cells[lemma].pop(tag, None)
+            cells.get(lemma, {}).pop(tag, None)
         else:
-            cells[lemma][tag] = f
+            cells.setdefault(lemma, {})[tag] = f
     return cells
 
 
@@ -444,19 +463,24 @@ HEADER = """\
 # the imperative of the 1st and 3rd persons are left out), ir, dar, estar,
 # vir, ler and oir and the participles the source lacks (feito, visto,
 # aberto, escrito ...) written from knowledge of the language, and
-# corrections of source slips (seguir: segue; ter compounds: mantén).
+# corrections of source slips (seguir: segue; ter compounds: mantén; the
+# imperative of durmir, sentir, fuxir ...: dorme, sente, foxe; servir: sirvo,
+# sirva; subir, cubrir: sobe, cobre).
 # Generated by tools/glg_overrides.py.  Source: UniMorph Galician (glg),
 # CC BY-SA 3.0; the derived table is shared under the same licence.
 """
 
 
+def table_text(rows):
+    lines = [HEADER.replace("oir", "oír"), "# infinitive\t" + "\t".join(TAGS) + "\n"]
+    for lemma in sorted(rows):
+        lines.append("\t".join([lemma] + [rows[lemma].get(t, "-") for t in TAGS]) + "\n")
+    return "".join(lines)
+
+
 def write(rows):
     OUT.parent.mkdir(parents=True, exist_ok=True)
-    with OUT.open("w", encoding="utf-8") as out:
-        out.write(HEADER.replace("oir", "oír"))
-        out.write("# infinitive\t" + "\t".join(TAGS) + "\n")
-        for lemma in sorted(rows):
-            out.write("\t".join([lemma] + [rows[lemma].get(t, "-") for t in TAGS]) + "\n")
+    OUT.write_text(table_text(rows), encoding="utf-8")
     print(f"{OUT.relative_to(ROOT)}: {len(rows)} rows, "
           f"{sum(len(r) for r in rows.values())} cells")
 
@@ -487,69 +511,94 @@ def module_cell(r, tag):
     return getattr(r, field)[slot]
 
 
-def score(cells, predict):
-    """Hits over the table's cells (the infinitive is the word itself)."""
-    hit = total = 0
-    misses = []
+def result_of(attributes):
+    """The module's answer as an object with the table's attributes, or None
+    for a refused word."""
+    return None if "error" in attributes else types.SimpleNamespace(**attributes)
+
+
+def score_lemma(lemma, attributes, cells):
+    """(agree, total) over the source cells of one lemma (the infinitive is
+    the word itself and not counted)."""
+    r = result_of(attributes)
+    tags = [t for t in cells if t != "V;NFIN"]
+    return sum(r is not None and module_cell(r, t) == cells[t] for t in tags), len(tags)
+
+
+def misses(results, cells, limit):
+    out = []
     for lemma in sorted(cells):
+        r = result_of(results[lemma])
         for tag, f in cells[lemma].items():
-            if tag == "V;NFIN":
-                continue
-            total += 1
-            got = predict(lemma, tag)
-            if got == f:
-                hit += 1
-            else:
-                misses.append(f"{lemma} {tag}: {got} != {f}")
-    return hit, total, misses
+            got = module_cell(r, tag) if r else None
+            if tag != "V;NFIN" and got != f:
+                out.append(f"  {lemma} {tag}: {got} != {f}")
+    return out[:limit]
 
 
-def pct(hit, total):
-    return f"{hit}/{total} ({100 * hit / max(total, 1):.1f} %)"
+def total_score(results, cells):
+    agree = total = 0
+    for lemma, c in cells.items():
+        a, t = score_lemma(lemma, results[lemma], c)
+        agree += a
+        total += t
+    return agree, total
 
 
-def check(paradigms):
+def check(paradigms, verbose):
     cells = target(paradigms)
     source_cells = {l: p for l, p in cells.items() if l in paradigms}
     rows = read_table()
-    # Rules alone, and the cross-check, from the model.
-    hit, total, _ = score(source_cells, lambda l, t: rule(l, t))
-    print(f"glg rules alone: {pct(hit, total)}")
-    kept = {l: c for l, c in cells.items() if not held_out(l)}
-    out = {l: c for l, c in source_cells.items() if held_out(l)}
-    rows_kept = build_rows(kept)
-    hit, total, misses = score(out, lambda l, t: form(l, t, rows_kept))
-    print(f"glg cross-check ({len(out)} held-out lemmas): {pct(hit, total)}")
-    for m in misses[:15]:
-        print("  " + m)
+    # The module over the committed table.
+    results = Runner().conjugate("glg", list(cells))
+    print(f"glg module: {percent(*total_score(results, source_cells))} source cells over "
+          f"{len(source_cells)} lemmas")
+    print("\n".join(misses(results, source_cells, 10 if verbose else 0)) or "", end="")
+    disagree = [f"  model/module: {l} {t}" for l in cells for t in TAGS[1:]
+                if module_cell(result_of(results[l]), t) != form(l, t, rows)]
+    print(f"glg: model and module disagree on {len(disagree)} cells")
+    print("\n".join(disagree[:5]) or "", end="")
+    # The rules alone: the module over an empty table.
+    empty = with_tables({"glg/overrides.tsv": table_text({})})
     try:
-        import zelvo
-    except ImportError:
-        print("zelvo is not installed: no module check")
-        return
-    results = {l: zelvo.conjugate(l, "glg") for l in cells}
-    hit, total, misses = score(source_cells, lambda l, t: module_cell(results[l], t))
-    print(f"glg module: {pct(hit, total)} source cells over {len(source_cells)} lemmas")
-    for m in misses[:10]:
-        print("  " + m)
-    disagree = 0
-    for lemma in cells:
-        for tag in TAGS[1:]:
-            if module_cell(results[lemma], tag) != form(lemma, tag, rows):
-                disagree += 1
-                if disagree <= 5:
-                    print(f"  model/module: {lemma} {tag}")
-    print(f"glg: model and module disagree on {disagree} cells")
+        alone = Runner(empty).conjugate("glg", list(source_cells))
+    finally:
+        shutil.rmtree(empty, ignore_errors=True)
+    print(f"glg rules alone: {percent(*total_score(alone, source_cells))}")
+    # The cross-check: the table built without the held-out tenth (neither
+    # its source cells nor its rows from knowledge).
+
+    def write_tables(kept):
+        return {"glg/overrides.tsv":
+                table_text(build_rows(target(kept, keep=lambda l: not held_out(l))))}
+
+    source = {l: p for l, p in paradigms.items()}
+    expected = {l: source_cells[l] for l in source}
+
+    missed = {}
+
+    def score(lemma, attributes, _paradigm):
+        missed[lemma] = misses({lemma: attributes}, {lemma: expected[lemma]}, 100)
+        return score_lemma(lemma, attributes, expected[lemma])
+
+    agree, total, n = cross_check("glg", source, write_tables, score)
+    print(f"glg cross-check ({n} held-out lemmas): {percent(agree, total)}")
+    if verbose:
+        for lemma in sorted(missed, key=lambda l: -len(missed[l])):
+            if missed[lemma]:
+                print(f"  {lemma}: {len(missed[lemma])} missed")
+                print("\n".join(missed[lemma][:6]))
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true", help="only check, do not write the table")
+    ap.add_argument("-v", "--verbose", action="store_true", help="list cells the module misses")
     args = ap.parse_args()
     paradigms = read_source()
     if not args.check:
         write(build_rows(target(paradigms)))
-    check(paradigms)
+    check(paradigms, args.verbose)
 
 
 if __name__ == "__main__":

@@ -37,19 +37,15 @@ import argparse
 import collections
 import pathlib
 import sys
-import zlib
+import shutil
+import types
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "tools"))
-SOURCE = pathlib.Path("/work/shared/sources/unimorph/lat.tsv")
 OUT = ROOT / "data" / "lat" / "overrides.tsv"
 CLASSES = ROOT / "data" / "lat" / "classes.tsv"
 
-try:
-    from common import held_out  # noqa: E402
-except ImportError:  # pragma: no cover - before the shared helper exists
-    def held_out(lemma):
-        return zlib.crc32(lemma.encode("utf-8")) % 10 == 0
+from common import Runner, cross_check, held_out, percent, unimorph, with_tables  # noqa: E402
 
 SLOTS = [("1", "SG"), ("2", "SG"), ("3", "SG"), ("1", "PL"), ("2", "PL"), ("3", "PL")]
 TAGS = ([f"V;IND;ACT;PRS;{p};{n}" for p, n in SLOTS]
@@ -115,7 +111,7 @@ def classify(citation, learnt=None):
     `learnt` maps endings of citation forms to a class (classes.tsv): the
     longest ending listed decides, before the plain endings below."""
     if learnt:
-        for n in range(min(len(citation) - 1, 6), 1, -1):
+        for n in range(min(len(citation) - 1, 12), 1, -1):
             key = learnt.get(citation[-n:])
             if key:
                 cls, voice = key
@@ -144,9 +140,39 @@ def rule(citation, tag, learnt=None):
     return stem + RULE_ENDINGS[(cls, voice)][TAGS.index(tag)]
 
 
-def form(citation, tag, rows, learnt=None):
-    r = rows.get(citation, {})
-    return r[tag] if tag in r else rule(citation, tag, learnt)
+# Prefixes under which a verb conjugates like the verb it is built on, and
+# the verbs whose compounds belong elsewhere (as in src/lat.cpp).
+PREFIXES = ["ā", "ab", "abs", "ad", "ac", "af", "ag", "al", "an", "ap", "ar", "as", "at", "ante",
+            "circum", "co", "com", "con", "cōn", "col", "cor", "contrā", "dē", "dī", "dis", "dif",
+            "ē", "ex", "ef", "in", "īn", "im", "il", "ir", "inter", "intrō", "ob", "oc", "of", "op",
+            "per", "post", "prae", "praeter", "prō", "prōd", "re", "red", "retrō", "sē", "sub",
+            "suc", "suf", "sug", "sup", "sur", "sus", "super", "trā", "trāns", "circu", "vēn"]
+NO_COMPOUNDS = {"dō", "volō"}
+
+
+def base_of(citation, rows):
+    best = None
+    for p in PREFIXES:
+        if not citation.startswith(p) or len(citation) == len(p):
+            continue
+        if best and len(best[0]) <= len(p):
+            continue
+        rest = citation[len(p):]
+        if rest not in NO_COMPOUNDS and rows.get(rest):
+            best = (p, rest)
+    return best
+
+
+def form(citation, tag, rows, learnt=None, own=True):
+    """The module's cell: the verb's row, then its base's row after the
+    prefix, then the rules (own=False: as if the verb had no row)."""
+    r = rows.get(citation, {}) if own else {}
+    if tag in r:
+        return r[tag]
+    b = base_of(citation, rows)
+    if b and tag in rows[b[1]]:
+        return b[0] + rows[b[1]][tag]
+    return rule(citation, tag, learnt)
 
 
 # ---- A fuller model of the present system, to read the class off the
@@ -388,14 +414,14 @@ def tag_of(features):
 def read_source():
     forms = collections.defaultdict(list)
     ours = collections.defaultdict(dict)
-    for line in SOURCE.read_text(encoding="utf-8").splitlines():
-        parts = line.split("\t")
-        if len(parts) < 3 or " " in parts[0]:
+    for lemma, cells in unimorph("lat").items():
+        if " " in lemma:
             continue
-        forms[parts[0]].append(parts[1])
-        tag = tag_of(parts[2])
-        if tag:
-            ours[parts[0]][tag] = parts[1]
+        for form_, features in cells:
+            forms[lemma].append(form_)
+            tag = tag_of(";".join(sorted(features)))
+            if tag:
+                ours[lemma][tag] = form_
     return forms, ours
 
 
@@ -420,18 +446,21 @@ def learn_classes(entries):
         return (c[1], c[2]) if c else None
 
     by_end = collections.defaultdict(collections.Counter)
+    words = {cit for cit, _ in entries}
     for cit, key in entries:
-        for n in range(2, 7):
-            if len(cit) > n:
+        for n in range(2, 13):
+            if len(cit) >= n:
                 by_end[cit[-n:]][key] += 1
     learnt = {}
-    for n in range(2, 7):
+    for n in range(2, 13):
         for end, counts in sorted(by_end.items()):
             if len(end) != n:
                 continue
             key, k = counts.most_common(1)[0]
             total = sum(counts.values())
-            if k < 2 or k < 0.75 * total:
+            # an ending shared by two verbs or more, or a whole verb of three
+            # letters or more (cēdō stands for accēdō, retrōcēdō)
+            if (k < 2 and not (end in words and n >= 3)) or k < 0.75 * total:
                 continue
             # what the word would get without this ending
             shorter = None
@@ -475,9 +504,11 @@ def build(entries_source, known):
         guess = classify(cit)
         if len(c) == 21 and (guess is None or MODULE_CLASS.get((guess[1], guess[2])) != cls):
             whole.add(cit)
-    for cit, want in targets.items():
+    # shorter words first: a compound keeps only what its base does not give
+    for cit in sorted(targets, key=lambda c: (len(c), c)):
+        want = targets[cit]
         r = want if cit in whole else {t: f for t, f in want.items()
-                                       if rule(cit, t, learnt) != f}
+                                       if form(cit, t, rows, learnt, own=False) != f}
         if r:
             rows[cit] = r
     return rows, learnt, targets
@@ -513,16 +544,19 @@ CLASS_HEADER = """\
 """
 
 
+def table_texts(rows, learnt):
+    out = [HEADER, "# citation\t" + "\t".join(TAGS) + "\n"]
+    for cit in sorted(rows):
+        out.append("\t".join([cit] + [rows[cit].get(t, "-") for t in TAGS]) + "\n")
+    classes = [CLASS_HEADER]
+    for end in sorted(learnt, key=lambda e: (len(e), e)):
+        classes.append(f"{end}\t{learnt[end][0]}\t{learnt[end][1]}\n")
+    return {"lat/overrides.tsv": "".join(out), "lat/classes.tsv": "".join(classes)}
+
+
 def write(rows, learnt):
-    with OUT.open("w", encoding="utf-8") as out:
-        out.write(HEADER)
-        out.write("# citation\t" + "\t".join(TAGS) + "\n")
-        for cit in sorted(rows):
-            out.write("\t".join([cit] + [rows[cit].get(t, "-") for t in TAGS]) + "\n")
-    with CLASSES.open("w", encoding="utf-8") as out:
-        out.write(CLASS_HEADER)
-        for end in sorted(learnt, key=lambda e: (len(e), e)):
-            out.write(f"{end}\t{learnt[end][0]}\t{learnt[end][1]}\n")
+    for rel, text in table_texts(rows, learnt).items():
+        (ROOT / "data" / rel).write_text(text, encoding="utf-8")
     print(f"{OUT.relative_to(ROOT)}: {len(rows)} rows, {sum(len(r) for r in rows.values())} "
           f"cells; {CLASSES.relative_to(ROOT)}: {len(learnt)} endings")
 
@@ -550,80 +584,80 @@ def module_cell(r, tag):
     return r.infinitive
 
 
-def score(cells, predict):
-    hit = total = 0
-    misses = []
-    for cit in sorted(cells):
-        for tag, f in cells[cit].items():
-            total += 1
-            got = predict(cit, tag)
-            if got == f:
-                hit += 1
-            else:
-                misses.append(f"{cit} {tag}: {got} != {f}")
-    return hit, total, misses
+def result_of(attributes):
+    return None if "error" in attributes else types.SimpleNamespace(**attributes)
 
 
-def pct(hit, total):
-    return f"{hit}/{total} ({100 * hit / max(total, 1):.1f} %)"
+def lemma_misses(cit, attributes, cells):
+    r = result_of(attributes)
+    return [f"  {cit} {t}: {module_cell(r, t) if r else None} != {f}" for t, f in cells.items()
+            if (module_cell(r, t) if r else None) != f], len(cells)
 
 
-def check(forms, ours):
+def total_score(results, cells):
+    agree = total = 0
+    for cit, c in cells.items():
+        m, t = lemma_misses(cit, results[cit], c)
+        agree += t - len(m)
+        total += t
+    return agree, total
+
+
+def check(forms, ours, verbose):
     entries = analyse_source(forms, ours)
     source_cells = {}
     for lemma, (cit, cls, mstem, o) in entries.items():
-        if o:
-            source_cells.setdefault(cit, {}).update(o)
+        source_cells.setdefault(cit, {}).update(o)
+    with_cells = {c: o for c, o in source_cells.items() if o}
     rows, learnt = read_tables()
-    hit, total, _ = score(source_cells, lambda c, t: rule(c, t))
-    print(f"lat rules alone (plain endings): {pct(hit, total)}")
-    hit, total, _ = score(source_cells, lambda c, t: rule(c, t, learnt))
-    print(f"lat rules alone (with the learnt endings): {pct(hit, total)}")
     known = knowledge()
-    kept = {l: e for l, e in entries.items() if not held_out(l)}
-    out = {}
-    for l, e in entries.items():
-        if held_out(l) and e[3] and e[0] not in known:
-            out.setdefault(e[0], {}).update(e[3])
-    rows_k, learnt_k, _ = build(kept, known)
+    _, _, targets = build(entries, known)
+    results = Runner().conjugate("lat", sorted(set(targets) | set(with_cells)))
+    print(f"lat module: {percent(*total_score(results, with_cells))} source cells over "
+          f"{len(with_cells)} lemmas")
+    disagree = sum(
+        (module_cell(result_of(results[c]), t) if result_of(results[c]) else None)
+        != form(c, t, rows, learnt) for c in targets for t in TAGS)
+    print(f"lat: model and module disagree on {disagree} cells")
     for cit in ("laudō", "videō", "veniō", "crēscō"):
         assert cit not in rows and classify(cit, learnt) == classify(cit), cit
-    hit, total, misses = score(out, lambda c, t: form(c, t, rows_k, learnt_k))
-    print(f"lat cross-check ({len(out)} held-out lemmas with cells): {pct(hit, total)}")
-    for m in misses[:8]:
-        print("  " + m)
+    empty = with_tables(table_texts({}, {}))
     try:
-        import zelvo
-    except ImportError:
-        print("zelvo is not installed: no module check")
-        return
-    _, _, targets = build(entries, known)
-    results = {}
-    for c in set(targets) | set(source_cells):
-        try:
-            results[c] = zelvo.conjugate(c, "lat")
-        except ValueError:
-            results[c] = None
-    hit, total, misses = score(
-        source_cells, lambda c, t: module_cell(results[c], t) if results[c] else None)
-    print(f"lat module: {pct(hit, total)} source cells over {len(source_cells)} lemmas")
-    for m in misses[:10]:
-        print("  " + m)
-    disagree = sum(
-        (module_cell(results[c], t) if results[c] else None) != form(c, t, rows, learnt)
-        for c in targets for t in TAGS)
-    print(f"lat: model and module disagree on {disagree} cells")
+        alone = Runner(empty).conjugate("lat", sorted(with_cells))
+    finally:
+        shutil.rmtree(empty, ignore_errors=True)
+    print(f"lat rules alone (no rows, no learnt endings): {percent(*total_score(alone, with_cells))}")
+
+    def write_tables(kept):
+        kept_entries = {l: e for l, e in entries.items() if e[0] in kept}
+        kept_known = {c: k for c, k in known.items() if not held_out(c)}
+        rows_k, learnt_k, _ = build(kept_entries, kept_known)
+        return table_texts(rows_k, learnt_k)
+
+    missed = {}
+
+    def score(cit, attributes, cells):
+        missed[cit], total = lemma_misses(cit, attributes, cells)
+        return total - len(missed[cit]), total
+
+    agree, total, n = cross_check("lat", source_cells, write_tables, score)
+    print(f"lat cross-check ({n} held-out verbs, "
+          f"{sum(1 for c in missed if source_cells[c])} with cells): {percent(agree, total)}")
+    if verbose:
+        for m in sorted(x for v in missed.values() for x in v):
+            print(m)
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true", help="only check, do not write the tables")
+    ap.add_argument("-v", "--verbose", action="store_true", help="list cells the module misses")
     args = ap.parse_args()
     forms, ours = read_source()
     if not args.check:
         rows, learnt, _ = build(analyse_source(forms, ours), knowledge())
         write(rows, learnt)
-    check(forms, ours)
+    check(forms, ours, args.verbose)
 
 
 if __name__ == "__main__":

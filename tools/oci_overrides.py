@@ -28,18 +28,14 @@ import argparse
 import collections
 import pathlib
 import sys
-import zlib
+import shutil
+import types
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "tools"))
-SOURCE = pathlib.Path("/work/shared/sources/unimorph/oci.tsv")
 OUT = ROOT / "data" / "oci" / "overrides.tsv"
 
-try:
-    from common import held_out  # noqa: E402
-except ImportError:  # pragma: no cover - before the shared helper exists
-    def held_out(lemma):
-        return zlib.crc32(lemma.encode("utf-8")) % 10 == 0
+from common import Runner, cross_check, held_out, percent, unimorph, with_tables  # noqa: E402
 
 SLOTS = [("1", "SG"), ("2", "SG"), ("3", "SG"), ("1", "PL"), ("2", "PL"), ("3", "PL")]
 ROWS = [
@@ -79,9 +75,35 @@ def rule(word, tag):
     return None if end is None else word[:-2] + end
 
 
+# Prefixes under which a verb conjugates like the verb it is built on
+# (interdire like dire); as in src/oci.cpp.
+PREFIXES = ["a", "ad", "bes", "contra", "con", "de", "des", "dis", "en", "em", "entre", "es",
+            "inter", "mal", "ben", "per", "pre", "pro", "re", "sobre", "sos", "sus", "tras",
+            "retro"]
+
+
+def base_of(word, rows):
+    """(prefix, base) for a word built on a verb with a row."""
+    for i in range(1, len(word.encode("utf-8")) - 2):
+        prefix, base = word[:i], word[i:]
+        if prefix in PREFIXES and len(base) >= 3 and rows.get(base):
+            return prefix, base
+    return None
+
+
 def form(word, tag, rows):
     row = rows.get(word, {})
-    return row[tag] if tag in row else rule(word, tag)
+    if tag in row:
+        return row[tag]
+    b = base_of(word, rows)
+    if b and tag in rows[b[1]]:
+        return b[0] + rows[b[1]][tag]
+    return rule(word, tag)
+
+
+def accepted(word, rows):
+    return bool(rows.get(word)) or base_of(word, rows) is not None or \
+        rule(word, "V;NFIN") is not None
 
 
 KNOWN = {
@@ -91,10 +113,9 @@ KNOWN = {
 
 
 def tag_of(features):
-    f = set(features.split(";"))
-    if "LGSPEC2" in f:
+    if "LGSPEC2" in features:
         return None
-    f.discard("LGSPEC1")
+    f = set(features) - {"LGSPEC1"}
     for tag in TAGS:
         if set(tag.split(";")) == f:
             return tag
@@ -103,24 +124,29 @@ def tag_of(features):
 
 def read_source():
     paradigms = collections.defaultdict(dict)
-    for line in SOURCE.read_text(encoding="utf-8").splitlines():
-        parts = line.split("\t")
-        if len(parts) >= 3 and (tag := tag_of(parts[2])):
-            paradigms[parts[0]][tag] = parts[1]
+    for lemma, cells in unimorph("oci").items():
+        for form_, features in cells:
+            if (tag := tag_of(features)):
+                paradigms[lemma][tag] = form_
     return paradigms
 
 
-def target(paradigms):
+def target(paradigms, keep=lambda lemma: True):
     cells = {lemma: dict(p) for lemma, p in paradigms.items()}
     for lemma, known in KNOWN.items():
-        cells.setdefault(lemma, {}).update(known)
+        if keep(lemma):
+            cells.setdefault(lemma, {}).update(known)
     return cells
 
 
 def build_rows(cells):
+    """Shorter words first: a verb may then follow the one it is built on
+    (interdire on dire) and keep only the cells where it differs."""
     rows = {}
-    for lemma in sorted(cells):
-        row = {t: f for t, f in cells[lemma].items() if rule(lemma, t) != f}
+    for lemma in sorted(cells, key=lambda w: (len(w), w)):
+        row = {t: f for t, f in cells[lemma].items() if form(lemma, t, rows) != f}
+        if not row and not accepted(lemma, rows):
+            row = dict(cells[lemma])  # an -er or -re verb is accepted by its row only
         if row:
             rows[lemma] = row
     return rows
@@ -144,13 +170,16 @@ HEADER = """\
 """
 
 
+def table_text(rows):
+    lines = [HEADER, "# infinitive\t" + "\t".join(TAGS) + "\n"]
+    for lemma in sorted(rows):
+        lines.append("\t".join([lemma] + [rows[lemma].get(t, "-") for t in TAGS]) + "\n")
+    return "".join(lines)
+
+
 def write(rows):
     OUT.parent.mkdir(parents=True, exist_ok=True)
-    with OUT.open("w", encoding="utf-8") as out:
-        out.write(HEADER)
-        out.write("# infinitive\t" + "\t".join(TAGS) + "\n")
-        for lemma in sorted(rows):
-            out.write("\t".join([lemma] + [rows[lemma].get(t, "-") for t in TAGS]) + "\n")
+    OUT.write_text(table_text(rows), encoding="utf-8")
     print(f"{OUT.relative_to(ROOT)}: {len(rows)} rows, "
           f"{sum(len(r) for r in rows.values())} cells")
 
@@ -177,70 +206,75 @@ def module_cell(r, tag):
             "V.CVB;PRS": r.gerund}[tag]
 
 
-def score(cells, predict):
-    hit = total = 0
-    misses = []
-    for lemma in sorted(cells):
-        for tag, f in cells[lemma].items():
-            if tag == "V;NFIN":
-                continue  # the infinitive is the word itself
-            total += 1
-            got = predict(lemma, tag)
-            if got == f:
-                hit += 1
-            else:
-                misses.append(f"{lemma} {tag}: {got} != {f}")
-    return hit, total, misses
+def result_of(attributes):
+    return None if "error" in attributes else types.SimpleNamespace(**attributes)
 
 
-def pct(hit, total):
-    return f"{hit}/{total} ({100 * hit / max(total, 1):.1f} %)"
+def lemma_misses(lemma, attributes, cells):
+    """The source cells of one lemma the module's result misses (the
+    infinitive is the word itself and not counted), and their number."""
+    r = result_of(attributes)
+    tags = [t for t in cells if t != "V;NFIN"]
+    out = [f"  {lemma} {t}: {module_cell(r, t)} != {cells[t]}" for t in tags
+           if module_cell(r, t) != cells[t]]
+    return out, len(tags)
 
 
-def check(paradigms):
+def total_score(results, cells):
+    agree = total = 0
+    for lemma, c in cells.items():
+        m, t = lemma_misses(lemma, results[lemma], c)
+        agree += t - len(m)
+        total += t
+    return agree, total
+
+
+def check(paradigms, verbose):
     cells = target(paradigms)
     source_cells = {l: p for l, p in cells.items() if l in paradigms}
     rows = read_table()
-    hit, total, _ = score(source_cells, rule)
-    print(f"oci rules alone: {pct(hit, total)}")
-    kept = {l: c for l, c in cells.items() if not held_out(l)}
-    out = {l: c for l, c in source_cells.items() if held_out(l)}
-    rows_kept = build_rows(kept)
-    hit, total, misses = score(out, lambda l, t: form(l, t, rows_kept))
-    print(f"oci cross-check ({len(out)} held-out lemmas: {', '.join(sorted(out))}): "
-          f"{pct(hit, total)}")
-    for m in misses[:8]:
-        print("  " + m)
-    try:
-        import zelvo
-    except ImportError:
-        print("zelvo is not installed: no module check")
-        return
-
-    def conj(lemma):
-        try:
-            return zelvo.conjugate(lemma, "oci")
-        except ValueError:
-            return None
-
-    results = {l: conj(l) for l in cells}
-    hit, total, misses = score(source_cells, lambda l, t: module_cell(results[l], t))
-    print(f"oci module: {pct(hit, total)} source cells over {len(source_cells)} lemmas")
-    for m in misses[:10]:
-        print("  " + m)
-    disagree = sum(module_cell(results[l], t) != form(l, t, rows)
+    results = Runner().conjugate("oci", list(cells))
+    print(f"oci module: {percent(*total_score(results, source_cells))} source cells over "
+          f"{len(source_cells)} lemmas")
+    disagree = sum(module_cell(result_of(results[l]), t) != form(l, t, rows)
                    for l in cells for t in TAGS[:-3] + TAGS[-2:])
     print(f"oci: model and module disagree on {disagree} cells")
+    empty = with_tables({"oci/overrides.tsv": table_text({})})
+    try:
+        alone = Runner(empty).conjugate("oci", list(source_cells))
+    finally:
+        shutil.rmtree(empty, ignore_errors=True)
+    print(f"oci rules alone: {percent(*total_score(alone, source_cells))}")
+
+    def write_tables(kept):
+        return {"oci/overrides.tsv":
+                table_text(build_rows(target(kept, keep=lambda l: not held_out(l))))}
+
+    missed = {}
+
+    def score(lemma, attributes, _paradigm):
+        missed[lemma], total = lemma_misses(lemma, attributes, source_cells[lemma])
+        return total - len(missed[lemma]), total
+
+    agree, total, n = cross_check("oci", dict(paradigms), write_tables, score)
+    print(f"oci cross-check ({n} held-out lemmas: {', '.join(sorted(missed))}): "
+          f"{percent(agree, total)}")
+    if verbose:
+        for lemma in sorted(missed, key=lambda l: -len(missed[l])):
+            if missed[lemma]:
+                print(f"  {lemma}: {len(missed[lemma])} missed")
+                print("\n".join(missed[lemma][:4]))
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true", help="only check, do not write the table")
+    ap.add_argument("-v", "--verbose", action="store_true", help="list cells the module misses")
     args = ap.parse_args()
     paradigms = read_source()
     if not args.check:
         write(build_rows(target(paradigms)))
-    check(paradigms)
+    check(paradigms, args.verbose)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,226 @@
+"""Catalan: the four conjugations, spelling at the stem boundary, the
+reflexive pronouns, the lexicon with its prefixes and exact rows, and the
+errors."""
+
+import pathlib
+import subprocess
+import sys
+
+import pytest
+
+import zelvo
+
+BENCH_VERBS = ["parlar", "menjar", "servir", "dormir", "batre", "ser", "tenir", "aparèixer"]
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+
+
+def conj(verb):
+    return zelvo.conjugate(verb, "cat")
+
+
+def test_parlar_whole_table():
+    r = conj("parlar")
+    assert r.infinitive == "parlar"
+    assert r.gerund == "parlant"
+    assert r.past_participle == "parlat"
+    assert r.imperative == ["parla", "parli", "parlem", "parleu", "parlin"]
+    assert r.present == ["parlo", "parles", "parla", "parlem", "parleu", "parlen"]
+    assert r.imperfect == ["parlava", "parlaves", "parlava", "parlàvem", "parlàveu", "parlaven"]
+    assert r.preterite == ["parlí", "parlares", "parlà", "parlàrem", "parlàreu", "parlaren"]
+    assert r.future == ["parlaré", "parlaràs", "parlarà", "parlarem", "parlareu", "parlaran"]
+    assert r.conditional == ["parlaria", "parlaries", "parlaria", "parlaríem", "parlaríeu",
+                             "parlarien"]
+    assert r.subjunctive_present == ["parli", "parlis", "parli", "parlem", "parleu", "parlin"]
+    assert r.subjunctive_imperfect == ["parlés", "parlessis", "parlés", "parléssim",
+                                       "parléssiu", "parlessin"]
+    assert repr(r) == 'CatalanConjugation("parlar")'
+
+
+@pytest.mark.parametrize("verb,attr,index,form", [
+    # -ar stems respelt before e and i
+    ("tocar", "present", 3, "toquem"),
+    ("tocar", "subjunctive_present", 0, "toqui"),
+    ("menjar", "present", 0, "menjo"),
+    ("menjar", "present", 3, "mengem"),
+    ("menjar", "subjunctive_present", 0, "mengi"),
+    ("començar", "present", 3, "comencem"),
+    ("pagar", "preterite", 3, "pagàrem"),
+    ("pagar", "subjunctive_imperfect", 0, "pagués"),
+    ("averiguar", "subjunctive_present", 0, "averigüi"),
+    # an unstressed i after a vowel takes the diaeresis
+    ("crear", "subjunctive_present", 0, "creï"),
+    ("crear", "subjunctive_present", 1, "creïs"),
+    ("crear", "preterite", 0, "creí"),
+    ("enviar", "subjunctive_present", 5, "enviïn"),
+    # other stems are already spelt for a front vowel
+    ("llegir", "present", 0, "llegeixo"),
+    ("llegir", "present", 3, "llegim"),
+    ("llegir", "subjunctive_present", 3, "llegim"),
+    ("seguir", "present", 0, "segueixo"),
+    ("seguir", "imperfect", 0, "seguia"),
+    ("seguir", "past_participle", None, "seguit"),
+    ("fugir", "present", 1, "fuges"),
+    # -uir and -air: diaeresis in the participle, not in the gerund
+    ("construir", "past_participle", None, "construït"),
+    ("construir", "gerund", None, "construint"),
+    ("construir", "present", 3, "construïm"),
+    ("construir", "imperfect", 0, "construïa"),
+    ("agrair", "past_participle", None, "agraït"),
+    ("agrair", "present", 0, "agraeixo"),
+    ("lluir", "past_participle", None, "lluït"),
+    # an -er stem loses its accent
+    ("témer", "present", 0, "temo"),
+    ("témer", "imperfect", 0, "temia"),
+    ("témer", "gerund", None, "tement"),
+    ("témer", "past_participle", None, "temut"),
+    ("témer", "future", 0, "temeré"),
+    ("córrer", "imperfect", 0, "corria"),
+    ("córrer", "future", 0, "correré"),
+])
+def test_rules(verb, attr, index, form):
+    value = getattr(conj(verb), attr)
+    assert (value if index is None else value[index]) == form
+
+
+@pytest.mark.parametrize("verb,present,subjunctive", [
+    ("servir", ["serveixo", "serveixes", "serveix", "servim", "serviu", "serveixen"],
+     ["serveixi", "serveixis", "serveixi", "servim", "serviu", "serveixin"]),
+    ("dormir", ["dormo", "dorms", "dorm", "dormim", "dormiu", "dormen"],
+     ["dormi", "dormis", "dormi", "dormim", "dormiu", "dormin"]),
+    ("batre", ["bato", "bats", "bat", "batem", "bateu", "baten"],
+     ["bati", "batis", "bati", "batem", "bateu", "batin"]),
+])
+def test_classes(verb, present, subjunctive):
+    r = conj(verb)
+    assert r.present == present
+    assert r.subjunctive_present == subjunctive
+
+
+def test_batre_non_finite():
+    r = conj("batre")
+    assert (r.future[0], r.gerund, r.past_participle) == ("batré", "batent", "batut")
+    assert r.preterite == ["batí", "bateres", "baté", "batérem", "batéreu", "bateren"]
+
+
+@pytest.mark.parametrize("verb,infinitive,present,imperative", [
+    ("rentar-se", "rentar-se",
+     ["em rento", "et rentes", "es renta", "ens rentem", "us renteu", "es renten"],
+     ["renta", "renti", "rentem", "renteu", "rentin"]),
+    ("afaitar-se", "afaitar-se",
+     ["m'afaito", "t'afaites", "s'afaita", "ens afaitem", "us afaiteu", "s'afaiten"],
+     ["afaita", "afaiti", "afaitem", "afaiteu", "afaitin"]),
+    ("rentar-s", "rentar-se",
+     ["em rento", "et rentes", "es renta", "ens rentem", "us renteu", "es renten"],
+     ["renta", "renti", "rentem", "renteu", "rentin"]),
+    ("batre's", "batre's", ["em bato", "et bats", "es bat", "ens batem", "us bateu", "es baten"],
+     ["bat", "bati", "batem", "bateu", "batin"]),
+    ("Humiliar-se", "humiliar-se",
+     ["m'humilio", "t'humilies", "s'humilia", "ens humiliem", "us humilieu", "s'humilien"],
+     ["humilia", "humiliï", "humiliem", "humilieu", "humiliïn"]),
+])
+def test_reflexive(verb, infinitive, present, imperative):
+    r = conj(verb)
+    assert r.infinitive == infinitive
+    assert r.present == present
+    assert r.imperative == imperative
+    assert not r.gerund.startswith(("es", "s'"))
+
+
+def test_reflexive_every_finite_row():
+    r = conj("asseure's")
+    assert r.preterite[0] == "m'asseguí"
+    assert r.future[3] == "ens asseurem"
+    assert r.subjunctive_imperfect[5] == "s'asseguessin"
+    assert r.gerund == "asseient"
+
+
+@pytest.mark.parametrize("verb,attr,index,form", [
+    # anar: the simple present vas; the future stem anir
+    ("anar", "present", None, ["vaig", "vas", "va", "anem", "aneu", "van"]),
+    ("anar", "future", 0, "aniré"),
+    ("anar", "imperative", None, ["vés", "vagi", "anem", "aneu", "vagin"]),
+    ("anar", "preterite", 2, "anà"),
+    # parèixer carries aparèixer behind the prefix a
+    ("aparèixer", "present", 0, "aparec"),
+    ("aparèixer", "future", 0, "apareixeré"),
+    ("aparèixer", "past_participle", None, "aparegut"),
+    ("aparèixer", "preterite", 2, "aparegué"),
+    # tenir is exact: mantenir has its own row, and a prefixed word with
+    # only exact rows at its end is made by rule
+    ("tenir", "present", None, ["tinc", "tens", "té", "tenim", "teniu", "tenen"]),
+    ("tenir", "future", 0, "tindré"),
+    ("tenir", "imperative", 0, "ten"),
+    ("mantenir", "present", None, ["mantinc", "mantens", "manté", "mantenim", "manteniu",
+                                   "mantenen"]),
+    ("mantenir", "future", 0, "mantindré"),
+    ("mantenir", "past_participle", None, "mantingut"),
+    ("xtenir", "present", 0, "xteneixo"),
+    ("ser", "present", None, ["sóc", "ets", "és", "som", "sou", "són"]),
+    ("fer", "preterite", 2, "féu"),
+    ("desfer", "present", 2, "desfà"),
+    ("dir", "present", 1, "dius"),
+    ("decidir", "present", 0, "decideixo"),
+    ("contestar", "present", 0, "contesto"),
+])
+def test_lexicon(verb, attr, index, form):
+    value = getattr(conj(verb), attr)
+    assert (value if index is None else value[index]) == form
+
+
+@pytest.mark.parametrize("text,message", [
+    ("-se", "not a Catalan infinitive"),
+    ("'s", "not a Catalan infinitive"),
+    ("", "not a Catalan infinitive"),
+    ("ar", "not a Catalan infinitive"),
+    ("ir-se", "not a Catalan infinitive"),
+    ("par lar", "not a Catalan infinitive"),
+    ("parl-ar", "not a Catalan infinitive"),
+    ("x-se", "not a supported Catalan verb"),
+    ("x", "not a supported Catalan verb"),
+    ("parlo", "not a supported Catalan verb"),
+    ("xyz", "not a supported Catalan verb"),
+    ("parlar1", "not a Catalan infinitive"),
+    ("говорить", "not a Catalan infinitive"),
+])
+def test_errors(text, message):
+    with pytest.raises(ValueError, match=f"^{message}$"):
+        conj(text)
+
+
+@pytest.mark.parametrize("text,infinitive", [
+    ("  PARLAR ", "parlar"),
+    ("CÓRRER", "córrer"),
+    ("co\u0301rrer", "córrer"),
+    ("pare\u0300ixer", "parèixer"),
+    ("col·locar", "col·locar"),
+    ("COĿLOCAR", "col·locar"),
+    ("rentar\u2019s", "rentar-se"),
+])
+def test_input_folding(text, infinitive):
+    assert conj(text).infinitive == infinitive
+
+
+def test_dur_family():
+    # -ur is no infinitive ending, but dur and its compounds have rows
+    assert conj("dur").present == ["duc", "duus", "duu", "duem", "dueu", "duen"]
+    assert conj("endur-se").present[:3] == ["m'enduc", "t'enduus", "s'enduu"]
+
+
+def test_table_check():
+    lines = [l for l in (ROOT / "data" / "cat" / "lexicon.tsv").read_text(
+        encoding="utf-8").splitlines() if l and not l.startswith("#")]
+    lemmas = set()
+    for line in lines:
+        f = line.split("\t")
+        assert len(f) == 13, line
+        assert f[10] in ("1", "-"), line
+        for cell in f[1:6]:
+            assert cell == "-" or len(cell.split(",")) == 6, line
+        assert f[0] not in lemmas, line
+        lemmas.add(f[0])
+
+
+def test_header_examples():
+    assert conj("parlar").present[0] == "parlo"
+    assert conj("aparèixer").present[0] == "aparec"
