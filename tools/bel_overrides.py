@@ -26,7 +26,8 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from common import Runner, held_out, percent, unimorph, with_tables  # noqa: E402
+import common  # noqa: E402
+from common import Runner, held_out, unimorph  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data" / "bel" / "overrides.tsv"
@@ -277,49 +278,37 @@ def module_cells(result):
     return dict(zip(TAGS, values))
 
 
-def score(src, lemmas, results):
-    hit = total = 0
-    misses = []
-    for lemma in lemmas:
-        got = module_cells(results[lemma])
-        for tag, forms in src[lemma].items():
-            total += 1
-            cell = got[tag] if got else None
-            if cell in forms:
-                hit += 1
-            else:
-                misses.append(f"{lemma} {tag}: {cell} != {forms[0]}")
-    return hit, total, misses
+def score(lemma, table, cells):
+    """(agree, total) over the source cells of one lemma."""
+    if table is None:
+        return 0, len(cells)
+    got = dict(zip(TAGS, list(table.present) + list(table.future) + list(table.past)
+                   + list(table.imperative)))
+    return sum(got[tag] in forms for tag, forms in cells.items()), len(cells)
 
 
-def check(show=12):
+def tables(kept):
+    """The table generated from the source lemmas in `kept` (hand rows of
+    the lemmas held out left out too)."""
+    return {"bel/overrides.tsv": table_text(build(kept, skip=held_out))}
+
+
+def figures(src=None):
+    return common.figures("bel", dict(sorted((src or source()).items())), tables, score)
+
+
+def check():
     src = source()
-    lemmas = sorted(src)
-    got = Runner().conjugate("bel", lemmas)
-    h, n, misses = score(src, lemmas, got)
-    print(f"bel module: {percent(h, n)} source cells over {len(lemmas)} lemmas")
-    for m in misses[:show]:
-        print("   " + m)
-    empty = Runner(with_tables({"bel/overrides.tsv": ""})).conjugate("bel", lemmas)
-    h, n, _ = score(src, lemmas, empty)
-    print(f"bel rules alone: {percent(h, n)}")
-    tenth = [w for w in lemmas if held_out(w)]
-    table = build(src, skip=held_out)
-    cross = Runner(with_tables({"bel/overrides.tsv": table_text(table)})).conjugate("bel", tenth)
-    h, n, misses = score(src, tenth, cross)
-    print(f"bel cross-check ({len(tenth)} held-out lemmas): {percent(h, n)}")
-    for m in misses[:show]:
-        print("   " + m)
+    common.report("bel", figures(src))
     # The model must agree with the module on every row and source lemma.
     table = build(src)
-    words = sorted(set(table) | set(lemmas))
+    words = sorted(set(table) | set(src))
     full = Runner().conjugate("bel", words)
     differ = []
     for w in words:
         cells = module_cells(full[w])
         for t in TAGS:
-            want = model_cell(table, w, t)
-            if cells is None or cells[t] != want:
+            if cells is None or cells[t] != model_cell(table, w, t):
                 differ.append(f"{w} {t}")
     print(f"bel: model and module differ on {len(differ)} cells {differ[:8]}")
     return 1 if differ else 0

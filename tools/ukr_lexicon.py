@@ -33,7 +33,8 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from common import Runner, held_out, percent, unimorph, with_tables  # noqa: E402
+import common  # noqa: E402
+from common import Runner, held_out, unimorph  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data" / "ukr" / "rows.tsv"
@@ -633,44 +634,32 @@ def cells_of(result):
     return result["present"] + result["imperative"] + result["past"]
 
 
-def score(src, lemmas, results):
-    hit = total = 0
-    misses = []
-    for lemma in lemmas:
-        got = cells_of(results[lemma])
-        for i, c in enumerate(src[lemma]):
-            if c is None:
-                continue
-            total += 1
-            if got is not None and got[i] == c:
-                hit += 1
-            else:
-                misses.append(f"{lemma} {COLUMNS[i]}: {got[i] if got else None} != {c}")
-    return hit, total, misses
+def score(lemma, table, cells):
+    """(agree, total) over the source cells of one lemma."""
+    wanted = [(i, c) for i, c in enumerate(cells) if c is not None]
+    if table is None:
+        return 0, len(wanted)
+    got = list(table.present) + list(table.imperative) + list(table.past)
+    return sum(got[i] == c for i, c in wanted), len(wanted)
 
 
-def check(show=10):
-    src = {k: v for k, v in source().items() if k not in SOURCE_KEPT_OUT}
-    lemmas = sorted(src)
-    module = Runner().conjugate("ukr", lemmas)
-    h, n, misses = score(src, lemmas, module)
-    print(f"ukr module: {percent(h, n)} source cells over {len(lemmas)} lemmas")
-    for m in misses[:show]:
-        print("   " + m)
-    empty = Runner(with_tables({"ukr/rows.tsv": ""})).conjugate("ukr", lemmas)
-    h, n, _ = score(src, lemmas, empty)
-    print(f"ukr rules alone: {percent(h, n)}")
-    tenth = [w for w in lemmas if held_out(w)]
-    table = build(src, skip=held_out)
-    got = Runner(with_tables({"ukr/rows.tsv": table_text(table)})).conjugate("ukr", tenth)
-    h, n, misses = score(src, tenth, got)
-    print(f"ukr cross-check ({len(tenth)} held-out lemmas): {percent(h, n)}")
-    for m in misses[:show]:
-        print("   " + m)
+def tables(kept):
+    """The table generated from the source lemmas in `kept` (hand rows of
+    the lemmas held out left out too)."""
+    return {"ukr/rows.tsv": table_text(build(kept, skip=held_out))}
+
+
+def figures(src=None):
+    src = src or {k: v for k, v in source().items() if k not in SOURCE_KEPT_OUT}
+    return common.figures("ukr", dict(sorted(src.items())), tables, score)
+
+
+def check():
+    common.report("ukr", figures())
     # The model must agree with the module on every row and source lemma.
     rows = read_table()
     model = Model(rows)
-    words = sorted(set(rows) | set(lemmas))
+    words = sorted(set(rows) | set(source()))
     full = Runner().conjugate("ukr", words)
     differ = [w for w in words if cells_of(full[w]) != model.conjugate(w)]
     print(f"ukr: model and module differ on {len(differ)} verbs {differ[:8]}")
