@@ -2,6 +2,9 @@
 
 #include "python/record.hpp"
 
+#include <unordered_set>
+#include <vector>
+
 #include "embedded.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
@@ -45,22 +48,24 @@ constexpr std::array<std::string_view, 24> kPrefixes = {
     "раз", "рас", "з", "с", "у", "ў", "уз", "ўз", "з'", "ад'", "раз'", "аб'",
 };
 
-bool is_prefix(std::string_view p) {
-  for (std::string_view q : kPrefixes)
-    if (p == q) return true;
-  return false;
-}
-
 // One prefix, or two of two letters or more (павы-, перада-; с + у is no
-// chain: сумець is no compound of мець).
+// chain: сумець is no compound of мець).  The chains are listed once, on first
+// use, so that the test is one lookup.
 bool is_prefix_chain(std::string_view p) {
-  if (is_prefix(p)) return true;
-  for (std::size_t i = 1; i < p.size(); ++i) {
-    if ((static_cast<unsigned char>(p[i]) & 0xC0) == 0x80) continue;
-    std::string_view a = p.substr(0, i), b = p.substr(i);
-    if (utf8::length(a) > 1 && utf8::length(b) > 1 && is_prefix(a) && is_prefix(b)) return true;
-  }
-  return false;
+  static const std::unordered_set<std::string_view> chains = [] {
+    static std::vector<std::string> joined;
+    joined.reserve(kPrefixes.size() * kPrefixes.size());
+    std::unordered_set<std::string_view> out(kPrefixes.begin(), kPrefixes.end());
+    for (std::string_view a : kPrefixes) {
+      for (std::string_view b : kPrefixes) {
+        if (utf8::length(a) < 2 || utf8::length(b) < 2) continue;
+        joined.push_back(concat(a, b));
+      }
+    }
+    for (const std::string& c : joined) out.insert(c);
+    return out;
+  }();
+  return chains.contains(p);
 }
 
 bool next_is_consonant(std::string_view rest) {
@@ -153,13 +158,24 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     }
   }
   verb.past_rule = w.ends_with("ць");
-  if (w.ends_with("аваць")) verb.kind = Class::Ava;
-  else if (w.ends_with("яваць")) verb.kind = Class::Yava;
-  else if (w.ends_with("нуць")) verb.kind = Class::Nu;
-  else if (w.ends_with("аць") || w.ends_with("яць")) verb.kind = Class::A;
-  else if (w.ends_with("іць")) verb.kind = Class::I;
-  else if (w.ends_with("ыць")) verb.kind = Class::Y;
-  else if (w.ends_with("ець")) verb.kind = Class::E;
+  if (verb.past_rule) verb.past_stem = trim(w, 2, "");
+  // The present stem (with the vowel the class puts before the ending), the
+  // ending table and the imperative singular, once per verb.
+  auto set = [&verb, &w](Class k, std::size_t n, std::string_view before, Endings t, std::size_t in,
+                         std::string_view imp) {
+    verb.kind = k;
+    verb.stem = trim(w, n, before);
+    verb.endings = t;
+    verb.imperative_stem = trim(w, in, imp);
+  };
+  if (w.ends_with("аваць")) set(Class::Ava, 5, "у", Endings::T1, 5, "уй");
+  else if (w.ends_with("яваць")) set(Class::Yava, 5, "ю", Endings::T1, 5, "юй");
+  else if (w.ends_with("нуць")) set(Class::Nu, 3, "", Endings::T4, 3, "і");
+  else if (w.ends_with("аць") || w.ends_with("яць")) set(Class::A, 2, "", Endings::T1, 2, "й");
+  else if (w.ends_with("іць")) set(Class::I, 3, "", Endings::T3, 3, "і");
+  else if (w.ends_with("ыць")) set(Class::Y, 3, "", Endings::T2, 3, "ы");
+  else if (w.ends_with("ець")) set(Class::E, 3, "е", Endings::T1, 3, "ей");
+  if (verb.kind == Class::I) verb.first = first_singular(utf8::drop_last_chars(w, 3));
   return verb;
 }
 
@@ -169,8 +185,9 @@ bool Verb::attach(std::string_view word) {
   // after a prefix (забіць: за + біць).
   for (std::size_t pos = 1; pos + 1 < word.size(); ++pos) {
     if ((static_cast<unsigned char>(word[pos]) & 0xC0) == 0x80) continue;
+    if (!is_prefix_chain(word.substr(0, pos))) continue;
     auto it = table.find(word.substr(pos));
-    if (it == table.end() || !is_prefix_chain(word.substr(0, pos))) continue;
+    if (it == table.end()) continue;
     root = &it->second;
     prefix = std::string(word.substr(0, pos));
     return true;
@@ -205,52 +222,24 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
 }
 
 std::optional<std::string> Verb::rule(std::string_view tag) const {
-  const std::string& w = infinitive;
   if (tag.starts_with("V;PST")) {
     if (!past_rule) return std::nullopt;
-    if (tag == "V;PST;SG;MASC") return trim(w, 2, "ў");
-    if (tag == "V;PST;SG;FEM" || tag == "V;PST;SG;NEUT") return trim(w, 2, "ла");
-    if (tag == "V;PST;PL") return trim(w, 2, "лі");
+    if (tag == "V;PST;SG;MASC") return concat(past_stem, "ў");
+    if (tag == "V;PST;SG;FEM" || tag == "V;PST;SG;NEUT") return concat(past_stem, "ла");
+    if (tag == "V;PST;PL") return concat(past_stem, "лі");
     return std::nullopt;
   }
-  if (tag.starts_with("V;IMP")) {
-    std::string_view p = tag.ends_with("PL") ? "це" : "";
-    switch (kind) {
-      case Class::Ava: return trim(w, 5, concat("уй", p));
-      case Class::Yava: return trim(w, 5, concat("юй", p));
-      case Class::Nu: return trim(w, 3, concat("і", p));
-      case Class::A: return trim(w, 2, concat("й", p));
-      case Class::I: return trim(w, 3, concat("і", p));
-      case Class::Y: return trim(w, 3, concat("ы", p));
-      case Class::E: return trim(w, 3, concat("ей", p));
-      case Class::None: return std::nullopt;
-    }
-    return std::nullopt;
-  }
+  if (kind == Class::None) return std::nullopt;
+  if (tag.starts_with("V;IMP")) return concat(imperative_stem, tag.ends_with("PL") ? "це" : "");
   if (!tag.starts_with("V;PRS") && !tag.starts_with("V;FUT")) return std::nullopt;
   // The person key: the tag after its second ';'.
-  std::size_t first = tag.find(';');
-  std::size_t second = tag.find(';', first + 1);
+  std::size_t second = tag.find(';', 2);
   if (second == std::string_view::npos) return std::nullopt;
   std::string_view k = tag.substr(second + 1);
-  auto with = [&](std::size_t n, std::string_view before, Endings table) -> std::optional<std::string> {
-    std::optional<std::string_view> e = ending(k, table);
-    if (!e) return std::nullopt;
-    return trim(w, n, concat(before, *e));
-  };
-  switch (kind) {
-    case Class::Ava: return with(5, "у", Endings::T1);
-    case Class::Yava: return with(5, "ю", Endings::T1);
-    case Class::Nu: return with(3, "", Endings::T4);
-    case Class::A: return with(2, "", Endings::T1);
-    case Class::I:
-      if (k == "1;SG") return first_singular(utf8::drop_last_chars(w, 3));
-      return with(3, "", Endings::T3);
-    case Class::Y: return with(3, "", Endings::T2);
-    case Class::E: return with(3, "е", Endings::T1);
-    case Class::None: return std::nullopt;
-  }
-  return std::nullopt;
+  if (kind == Class::I && k == "1;SG") return first;
+  std::optional<std::string_view> e = ending(k, endings);
+  if (!e) return std::nullopt;
+  return concat(stem, *e);
 }
 
 Table Table::build(const Verb& verb) {

@@ -61,6 +61,11 @@ struct Verb {
   const lexicon::CellMap* cells = nullptr;
   Class kind = Class::None;
   bool past_rule = false;  // the infinitive ends in -ць
+  // What the rules build on, computed once: the past stem, the present stem
+  // and its ending table, the first singular of an -іць verb, the
+  // imperative singular.
+  std::string past_stem, stem, first, imperative_stem;
+  Endings endings = Endings::T1;
   // A verb without a row that is a compound of a verb of the table (or the
   // other spelling of one, у/ў): that verb's row, the prefix its cells take,
   // and the first letter respelled.

@@ -2,6 +2,9 @@
 
 #include "python/record.hpp"
 
+#include <unordered_set>
+#include <vector>
+
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "text.hpp"
@@ -54,21 +57,22 @@ constexpr std::array<std::string_view, 28> kPrefixes = {
     "розі", "віді", "піді", "обі", "наді", "з'",  "роз'",  "від'",
 };
 
-bool is_prefix(std::string_view p) {
-  for (std::string_view q : kPrefixes)
-    if (p == q) return true;
-  return false;
-}
-
-// One prefix, or two (попере-, пона-).
+// One prefix, or two (попере-, пона-).  The chains are listed once, on first
+// use, so that the test is one lookup.
 bool is_prefix_chain(std::string_view p) {
-  if (p.empty()) return false;
-  if (is_prefix(p)) return true;
-  for (std::size_t i = 1; i < p.size(); ++i) {
-    if ((static_cast<unsigned char>(p[i]) & 0xC0) == 0x80) continue;
-    if (is_prefix(p.substr(0, i)) && is_prefix(p.substr(i))) return true;
-  }
-  return false;
+  static const std::unordered_set<std::string_view> chains = [] {
+    static std::vector<std::string> joined;
+    joined.reserve(kPrefixes.size() * kPrefixes.size());
+    std::unordered_set<std::string_view> out(kPrefixes.begin(), kPrefixes.end());
+    for (std::string_view a : kPrefixes) {
+      for (std::string_view b : kPrefixes) {
+        joined.push_back(concat(a, b));
+      }
+    }
+    for (const std::string& c : joined) out.insert(c);
+    return out;
+  }();
+  return chains.contains(p);
 }
 
 // The prefix as glued to a form: without the і that only the consonant
@@ -277,9 +281,11 @@ bool Verb::attach(std::string_view word, std::string_view word_base) {
   auto find_root = [&](std::string_view w, bool needs_sia) {
     for (std::size_t pos = 1; pos + 1 < w.size(); ++pos) {
       if ((static_cast<unsigned char>(w[pos]) & 0xC0) == 0x80) continue;
+      // The prefix test is cheaper than the lookup, so it comes first.
+      if (!is_prefix_chain(w.substr(0, pos))) continue;
       std::string_view key = w.substr(pos);
       auto it = table.find(key);
-      if (it == table.end() || !lends_to_compounds(key) || !is_prefix_chain(w.substr(0, pos))) continue;
+      if (it == table.end() || !lends_to_compounds(key)) continue;
       root = &it->second;
       prefix = bare_prefix(w.substr(0, pos));
       root_needs_sia = needs_sia;
