@@ -90,11 +90,13 @@ std::string trim(std::string_view word, std::size_t n, std::string_view suffix) 
 
 std::optional<std::string_view> ending(std::string_view key, Endings table) {
   static constexpr std::array<std::string_view, 6> kKeys = {"1;SG", "2;SG", "3;SG", "1;PL", "2;PL", "3;PL"};
-  static constexpr std::array<std::array<std::string_view, 6>, 4> kEndings = {{
+  static constexpr std::array<std::array<std::string_view, 6>, 6> kEndings = {{
       {"ю", "еш", "е", "ем", "еце", "юць"},
       {"у", "ыш", "ыць", "ым", "ыце", "аць"},
       {"ю", "іш", "іць", "ім", "іце", "яць"},
       {"у", "еш", "е", "ем", "еце", "уць"},
+      {"у", "аш", "а", "ам", "аце", "уць"},
+      {"ю", "еш", "е", "ём", "яце", "юць"},
   }};
   for (std::size_t i = 0; i < kKeys.size(); ++i) {
     if (key == kKeys[i]) return kEndings[static_cast<std::size_t>(table)][i];
@@ -168,12 +170,52 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.endings = t;
     verb.imperative_stem = trim(w, in, imp);
   };
-  if (w.ends_with("аваць")) set(Class::Ava, 5, "у", Endings::T1, 5, "уй");
+  // Beyond the Part's classes, the shape of some infinitives tells more:
+  // -даваць, -ставаць, -знаваць lose -ва- in the present (даю, устаю); -заць
+  // has ж and the endings -у, -аш (кажу, кажаш); a one-syllable -іць or
+  // -ыць keeps its vowel out of the present (б'ю, мыю); -дзець, -цець,
+  // -сець are of the second conjugation (сяджу, сядзіш).
+  // A one-syllable root, maybe behind prefixes (біць, выпіць, адбіць): the
+  // prefixes and the root's consonants; ад, аб, раз take а before б, п, в
+  // (адаб'ю).
+  bool one_syllable = false;
+  std::string_view root_prefix, root;
+  if (w.ends_with("іць") || w.ends_with("ыць")) {
+    std::string_view stem = utf8::drop_last_chars(w, 3);
+    std::size_t start = 0;  // just after the stem's last vowel
+    for (std::size_t pos = 0; pos < stem.size();) {
+      utf8::Decoded d = utf8::decode(stem, pos);
+      pos += d.length;
+      if (script::one_of(d.code_point, U"аеёіоуыэюя")) start = pos;
+    }
+    for (std::size_t pos = start; pos < stem.size(); pos += utf8::decode(stem, pos).length) {
+      if (pos > 0 && !is_prefix_chain(stem.substr(0, pos))) continue;
+      one_syllable = true;
+      root_prefix = stem.substr(0, pos);
+      root = stem.substr(pos);
+      break;
+    }
+  }
+  if (w.ends_with("даваць") || w.ends_with("ставаць") || w.ends_with("знаваць"))
+    set(Class::A, 4, "", Endings::T1, 2, "й");
+  else if (w.ends_with("аваць")) set(Class::Ava, 5, "у", Endings::T1, 5, "уй");
   else if (w.ends_with("яваць")) set(Class::Yava, 5, "ю", Endings::T1, 5, "юй");
   else if (w.ends_with("нуць")) set(Class::Nu, 3, "", Endings::T4, 3, "і");
+  else if (w.ends_with("заць") && utf8::length(w) > 4) set(Class::A, 4, "ж", Endings::Consonant, 4, "жы");
   else if (w.ends_with("аць") || w.ends_with("яць")) set(Class::A, 2, "", Endings::T1, 2, "й");
-  else if (w.ends_with("іць")) set(Class::I, 3, "", Endings::T3, 3, "і");
+  else if (w.ends_with("іць") && one_syllable) {
+    // біць -> б'ю, ліць -> лью: the apostrophe after a labial or р, else ь.
+    set(Class::A, 3, "", Endings::Stressed, 3, "і");
+    char32_t first = utf8::decode(root, 0).code_point;
+    bool a = (root_prefix.ends_with("ад") || root_prefix.ends_with("аб") || root_prefix.ends_with("раз")) &&
+             utf8::length(root) == 1 && script::one_of(first, U"бпв");
+    verb.stem = concat(root_prefix, a ? "а" : "", root,
+                       script::one_of(utf8::last_code_point(root), U"бпвмфр") ? "'" : "ь");
+  } else if (w.ends_with("іць")) set(Class::I, 3, "", Endings::T3, 3, "і");
+  else if (w.ends_with("ыць") && one_syllable) set(Class::A, 2, "", Endings::T1, 2, "й");
   else if (w.ends_with("ыць")) set(Class::Y, 3, "", Endings::T2, 3, "ы");
+  else if ((w.ends_with("дзець") || w.ends_with("цець") || w.ends_with("сець")) && utf8::length(w) > 5)
+    set(Class::I, 3, "", Endings::T3, 3, "і");
   else if (w.ends_with("ець")) set(Class::E, 3, "е", Endings::T1, 3, "ей");
   if (verb.kind == Class::I) verb.first = first_singular(utf8::drop_last_chars(w, 3));
   return verb;

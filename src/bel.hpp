@@ -45,8 +45,11 @@ const lexicon::RowTable& overrides();
 std::string trim(std::string_view word, std::size_t n, std::string_view suffix);
 
 // The person endings of the four present classes: T1 (-аць, -яць, -ець,
-// -аваць, -яваць), T2 (-ыць), T3 (-іць), T4 (-нуць).
-enum class Endings { T1, T2, T3, T4 };
+// -аваць, -яваць), T2 (-ыць), T3 (-іць), T4 (-нуць); and two more for
+// stems the infinitive's shape reveals: a consonant stem of the first
+// conjugation (кажу, кажаш) and a one-syllable verb's stressed endings
+// (б'ю, б'еш, б'ём, б'яце).
+enum class Endings { T1, T2, T3, T4, Consonant, Stressed };
 
 // The ending of `table` for a person key ("1;SG" ... "3;PL"), or nothing.
 std::optional<std::string_view> ending(std::string_view key, Endings table);

@@ -62,6 +62,29 @@ def test_first_singular(word, first):
     assert conj(word).future[0] == first
 
 
+# What the infinitive's shape tells beyond the ending tables (audit fixes).
+@pytest.mark.parametrize(
+    "word,future,imperative",
+    [
+        ("прадаваць", "прадаю прадаеш прадае", "прадавай"),
+        ("пазнаваць", "пазнаю пазнаеш пазнае", "пазнавай"),
+        ("казаць", "кажу кажаш кажа", "кажы"),
+        ("рэзаць", "рэжу рэжаш рэжа", "рэжы"),
+        ("сядзець", "сяджу сядзіш сядзіць", "сядзі"),
+        ("ляцець", "лячу ляціш ляціць", "ляці"),
+        ("вісець", "вішу вісіш вісіць", "вісі"),
+        ("мыць", "мыю мыеш мые", "мый"),
+        ("шыць", "шыю шыеш шые", "шый"),
+        ("ліць", "лью льеш лье", "лі"),
+        ("віць", "в'ю в'еш в'е", "ві"),
+        ("разліць", "разлью разльеш разлье", "разлі"),
+    ],
+)
+def test_shape_of_the_infinitive(word, future, imperative):
+    r = conj(word)
+    assert (words(r.future[:3]), r.imperative[0]) == (future, imperative)
+
+
 # Verbs outside the table: compounds of its verbs take their cells behind the
 # prefix (a compound's future is its verb's present), and у/ў spell one verb.
 @pytest.mark.parametrize(

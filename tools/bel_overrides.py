@@ -42,18 +42,12 @@ T1 = ["ю", "еш", "е", "ем", "еце", "юць"]
 T2 = ["у", "ыш", "ыць", "ым", "ыце", "аць"]
 T3 = ["ю", "іш", "іць", "ім", "іце", "яць"]
 T4 = ["у", "еш", "е", "ем", "еце", "уць"]
+T5 = ["у", "аш", "а", "ам", "аце", "уць"]
+T6 = ["ю", "еш", "е", "ём", "яце", "юць"]
 
 
 def trim(word, n, suffix):
     return suffix if len(word) < n else word[:len(word) - n] + suffix
-
-
-def kind(w):
-    for k, e in (("ava", "аваць"), ("yava", "яваць"), ("nu", "нуць"), ("a", "аць"), ("a", "яць"),
-                 ("i", "іць"), ("y", "ыць"), ("e", "ець")):
-        if w.endswith(e):
-            return k
-    return None
 
 
 def first_singular(stem):
@@ -76,42 +70,6 @@ def first_singular(stem):
     return m + ("у" if m[-1:] and m[-1] in "жшч" else "ю")
 
 
-def rule(w, tag):
-    k = kind(w)
-    if tag.startswith("V;PST"):
-        if not w.endswith("ць"):
-            return None
-        return {"V;PST;SG;MASC": trim(w, 2, "ў"), "V;PST;SG;FEM": trim(w, 2, "ла"),
-                "V;PST;SG;NEUT": trim(w, 2, "ла"), "V;PST;PL": trim(w, 2, "лі")}.get(tag)
-    if tag.startswith("V;IMP"):
-        p = "це" if tag.endswith("PL") else ""
-        return {"ava": lambda: trim(w, 5, "уй" + p), "yava": lambda: trim(w, 5, "юй" + p),
-                "nu": lambda: trim(w, 3, "і" + p), "a": lambda: trim(w, 2, "й" + p),
-                "i": lambda: trim(w, 3, "і" + p), "y": lambda: trim(w, 3, "ы" + p),
-                "e": lambda: trim(w, 3, "ей" + p)}.get(k, lambda: None)()
-    if not tag.startswith(("V;PRS", "V;FUT")):
-        return None
-    key = tag.split(";", 2)[2] if tag.count(";") >= 2 else None
-    if key not in PERSONS:
-        return None
-    i = PERSONS.index(key)
-    if k == "ava":
-        return trim(w, 5, "у" + T1[i])
-    if k == "yava":
-        return trim(w, 5, "ю" + T1[i])
-    if k == "nu":
-        return trim(w, 3, T4[i])
-    if k == "a":
-        return trim(w, 2, T1[i])
-    if k == "i":
-        return first_singular(w[:-3]) if i == 0 else trim(w, 3, T3[i])
-    if k == "y":
-        return trim(w, 3, T2[i])
-    if k == "e":
-        return trim(w, 3, "е" + T1[i])
-    return None
-
-
 PREFIXES = ["вы", "да", "за", "на", "па", "пера", "пры", "пра", "ад", "аб", "пад", "над",
             "раз", "рас", "з", "с", "у", "ў", "уз", "ўз", "з'", "ад'", "раз'", "аб'"]
 
@@ -119,6 +77,69 @@ PREFIXES = ["вы", "да", "за", "на", "па", "пера", "пры", "пр�
 def is_prefix_chain(p):
     return p in PREFIXES or any(p[:i] in PREFIXES and p[i:] in PREFIXES
                                 for i in range(2, len(p) - 1))
+
+
+def classify(w):
+    """(kind, present stem, endings, imperative singular), as
+    Verb::from_infinitive sets them; kind None when the rules know nothing."""
+    one, root_prefix, root = False, "", ""
+    if w.endswith(("іць", "ыць")):
+        stem = w[:-3]
+        start = max([i + 1 for i, c in enumerate(stem) if c in "аеёіоуыэюя"], default=0)
+        for pos in range(start, len(stem)):
+            if pos > 0 and not is_prefix_chain(stem[:pos]):
+                continue
+            one, root_prefix, root = True, stem[:pos], stem[pos:]
+            break
+    if w.endswith(("даваць", "ставаць", "знаваць")):
+        return "a", trim(w, 4, ""), T1, trim(w, 2, "й")
+    if w.endswith("аваць"):
+        return "ava", trim(w, 5, "у"), T1, trim(w, 5, "уй")
+    if w.endswith("яваць"):
+        return "yava", trim(w, 5, "ю"), T1, trim(w, 5, "юй")
+    if w.endswith("нуць"):
+        return "nu", trim(w, 3, ""), T4, trim(w, 3, "і")
+    if w.endswith("заць") and len(w) > 4:
+        return "a", trim(w, 4, "ж"), T5, trim(w, 4, "жы")
+    if w.endswith(("аць", "яць")):
+        return "a", trim(w, 2, ""), T1, trim(w, 2, "й")
+    if w.endswith("іць") and one:
+        a = root_prefix.endswith(("ад", "аб", "раз")) and len(root) == 1 and root in "бпв"
+        mark = "'" if root[-1] in "бпвмфр" else "ь"
+        return "a", root_prefix + ("а" if a else "") + root + mark, T6, trim(w, 3, "і")
+    if w.endswith("іць"):
+        return "i", trim(w, 3, ""), T3, trim(w, 3, "і")
+    if w.endswith("ыць") and one:
+        return "a", trim(w, 2, ""), T1, trim(w, 2, "й")
+    if w.endswith("ыць"):
+        return "y", trim(w, 3, ""), T2, trim(w, 3, "ы")
+    if w.endswith(("дзець", "цець", "сець")) and len(w) > 5:
+        return "i", trim(w, 3, ""), T3, trim(w, 3, "і")
+    if w.endswith("ець"):
+        return "e", trim(w, 3, "е"), T1, trim(w, 3, "ей")
+    return None, "", T1, ""
+
+
+def rule(w, tag):
+    kind, stem, table, imperative = classify(w)
+    if tag.startswith("V;PST"):
+        if not w.endswith("ць"):
+            return None
+        return {"V;PST;SG;MASC": trim(w, 2, "ў"), "V;PST;SG;FEM": trim(w, 2, "ла"),
+                "V;PST;SG;NEUT": trim(w, 2, "ла"), "V;PST;PL": trim(w, 2, "лі")}.get(tag)
+    if kind is None:
+        return None
+    if tag.startswith("V;IMP"):
+        return imperative + ("це" if tag.endswith("PL") else "")
+    if not tag.startswith(("V;PRS", "V;FUT")):
+        return None
+    key = tag.split(";", 2)[2] if tag.count(";") >= 2 else None
+    if key not in PERSONS:
+        return None
+    i = PERSONS.index(key)
+    if kind == "i" and i == 0:
+        return first_singular(w[:-3])
+    return stem + table[i]
 
 
 def attach(table, word):
@@ -177,6 +198,9 @@ KNOWN = """
 весці | вяду вядзеш вядзе вядзём вядзяце вядуць | - | вёў вяла вяло вялі | вядзі вядзіце
 """
 
+# Single source cells that are slips, and the form that stands for them.
+SOURCE_CELL_FIXES = {("прыйсці", "V;FUT;3;SG"): "прыйдзе"}
+
 # Source paradigms that belong to another verb, kept out: прасіць holds the
 # forms of папрасіць, змяняць those of змяніць, выкапаць those of капаць.
 SOURCE_SLIPS = {"прасіць", "змяняць", "выкапаць"}
@@ -223,6 +247,7 @@ def source():
             form = clean(form)
             tag = tag_of(feats)
             if tag and " " not in form:
+                form = SOURCE_CELL_FIXES.get((clean(lemma), tag), form)
                 cells.setdefault(tag, []).append(form)
     return out
 
@@ -257,7 +282,7 @@ def build(src, skip=lambda lemma: False):
 
 HEADER = """\
 # Belarusian row override table: one line per infinitive, then one cell per feature tag in the column order below (present and future in the persons 1sg 2sg 3sg 1pl 2pl 3pl; past masc sg, fem sg, neut sg, plural; imperative 2sg, 2pl).
-# A cell wins over the rule-built form.  Rows: несці, хадзіць, ісці, везці, весці and the present of прасіць written from knowledge of the language; then every cell of the UniMorph Belarusian paradigms that the rules do not reproduce, with the source's stress marks (U+0301) stripped, its apostrophes written ' and its compound futures ("буду чытаць") left out.  Kept out of the source: the paradigms of прасіць, змяняць and выкапаць, which hold the forms of папрасіць, змяніць and капаць.
+# A cell wins over the rule-built form.  Rows: несці, хадзіць, ісці, везці, весці and the present of прасіць written from knowledge of the language; then every cell of the UniMorph Belarusian paradigms that the rules do not reproduce, with the source's stress marks (U+0301) stripped, its apostrophes written ' and its compound futures ("буду чытаць") left out.  Kept out of the source: the paradigms of прасіць, змяняць and выкапаць, which hold the forms of папрасіць, змяніць and капаць; прыйдзець (written прыйдзе).
 # Generated by tools/bel_overrides.py.  Source: UniMorph Belarusian (bel), CC BY-SA 3.0; the derived table is shared under the same licence.
 """
 
