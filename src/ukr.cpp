@@ -51,10 +51,10 @@ constexpr std::array<std::string_view, 4> kPast = {"в", "ла", "ло", "ли"}
 // some roots' two opening consonants (зійду, розіллю, відібрав) and lose it
 // before one (зберу); the infinitive shows it or not (зійти, зібрати).
 
-constexpr std::array<std::string_view, 28> kPrefixes = {
+constexpr std::array<std::string_view, 26> kPrefixes = {
     "в",  "у",    "з",    "с",   "о",    "ви",   "до",    "за",   "на",   "по",
     "при", "про", "від",  "під", "над",  "об",   "роз",   "пере", "перед", "зі",
-    "розі", "віді", "піді", "обі", "наді", "з'",  "роз'",  "від'",
+    "розі", "віді", "піді", "з'",  "роз'",  "від'",
 };
 
 // One prefix, or two (попере-, пона-).  The chains are listed once, on first
@@ -225,7 +225,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 
   // What the infinitive's shape tells beyond the two patterns.
   const std::size_t n = utf8::length(base);
-  if (base.ends_with("бувати") || base.ends_with("зувати")) {
+  if (base.ends_with("бувати") || base.ends_with("взувати") || base.ends_with("ззувати")) {
     // бувати, роззувати: -ва- belongs to the root (буваю, not бую).
     verb.stem = std::string(drop(base, 2));
   } else if (base.ends_with("давати") || base.ends_with("ставати") || base.ends_with("знавати")) {
