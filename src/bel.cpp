@@ -2,6 +2,7 @@
 
 #include "python/record.hpp"
 
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
@@ -175,8 +176,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // has ж and the endings -у, -аш (кажу, кажаш); a one-syllable -іць or
   // -ыць keeps its vowel out of the present (б'ю, мыю); -дзець, -цець,
   // -сець are of the second conjugation (сяджу, сядзіш).
-  // A one-syllable root, maybe behind prefixes (біць, выпіць, адбіць): the
-  // prefixes and the root's consonants; ад, аб, раз take а before б, п, в
+  // A one-syllable root, maybe behind a prefix (біць, выпіць, адбіць): the
+  // prefix and the root's consonants; ад, аб, раз take а before б, п, в
   // (адаб'ю).
   bool one_syllable = false;
   std::string_view root_prefix, root;
@@ -189,7 +190,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       if (script::one_of(d.code_point, U"аеёіоуыэюя")) start = pos;
     }
     for (std::size_t pos = start; pos < stem.size(); pos += utf8::decode(stem, pos).length) {
-      if (pos > 0 && !is_prefix_chain(stem.substr(0, pos))) continue;
+      std::string_view p = stem.substr(0, pos);
+      if (pos > 0 && std::find(kPrefixes.begin(), kPrefixes.end(), p) == kPrefixes.end()) continue;
       one_syllable = true;
       root_prefix = stem.substr(0, pos);
       root = stem.substr(pos);
