@@ -83,6 +83,38 @@ const lexicon::RowTable& overrides() {
   return table;
 }
 
+namespace {
+
+// The bare verbs of the table's compounds: for a key that is a prefix chain
+// before a verb without a row, that verb -> the key's row and its prefix;
+// among several compounds the first key in byte order.
+struct Compound {
+  std::string_view key;
+  const lexicon::CellMap* row;
+  std::string_view prefix;
+};
+
+const std::unordered_map<std::string_view, Compound>& simple_verbs() {
+  static const std::unordered_map<std::string_view, Compound> index = [] {
+    std::unordered_map<std::string_view, Compound> out;
+    const lexicon::RowTable& table = overrides();
+    for (const auto& [key, row] : table) {
+      for (std::size_t pos = 1; pos + 1 < key.size(); ++pos) {
+        if ((static_cast<unsigned char>(key[pos]) & 0xC0) == 0x80) continue;
+        std::string_view verb = key.substr(pos);
+        if (table.contains(verb) || !is_prefix_chain(key.substr(0, pos))) continue;
+        Compound c{key, &row, key.substr(0, pos)};
+        auto [it, fresh] = out.try_emplace(verb, c);
+        if (!fresh && key < it->second.key) it->second = c;
+      }
+    }
+    return out;
+  }();
+  return index;
+}
+
+}  // namespace
+
 std::string trim(std::string_view word, std::size_t n, std::string_view suffix) {
   std::size_t length = utf8::length(word);
   if (length < n) return std::string(suffix);
@@ -236,6 +268,14 @@ bool Verb::attach(std::string_view word) {
     prefix = std::string(word.substr(0, pos));
     return true;
   }
+  // A verb whose compound is in the table (пячы from запячы): the
+  // compound's cells without its prefix.
+  const auto& simple = simple_verbs();
+  if (auto it = simple.find(word); it != simple.end()) {
+    root = it->second.row;
+    strip = it->second.prefix;
+    return true;
+  }
   return false;
 }
 
@@ -245,12 +285,14 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
       // A compound is mostly perfective: where the verb's row has only the
       // present, that is the compound's future, and the other way round.
       const std::string_view* cell = lexicon::find_cell(*root, t);
-      if (!cell && !prefix.empty()) {
+      if (!cell && !(prefix.empty() && strip.empty())) {
         for (std::size_t i = 0; i < 12; ++i) {
           if (kTags[i] == t) cell = lexicon::find_cell(*root, kTags[i < 6 ? i + 6 : i - 6]);
         }
       }
-      if (cell) {
+      if (cell && !strip.empty()) {
+        if (cell->starts_with(strip)) return std::string(cell->substr(strip.size()));
+      } else if (cell) {
         // ад, аб, пад, над, раз take а before б', п', в' (адаб'ю).
         bool a = (prefix.ends_with("ад") || prefix.ends_with("аб") || prefix.ends_with("раз")) &&
                  (cell->starts_with("б'") || cell->starts_with("п'") || cell->starts_with("в'"));

@@ -75,6 +75,9 @@ struct Verb {
   const lexicon::CellMap* root = nullptr;
   std::string prefix;
   std::string_view respell_from, respell_to;
+  // A verb without a row whose compound has one: the compound's prefix,
+  // taken off its cells.
+  std::string_view strip;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

@@ -142,11 +142,34 @@ def rule(w, tag):
     return stem + table[i]
 
 
+def simple_verbs(table):
+    out = {}
+    for key in sorted(table, key=lambda k: k.encode("utf-8")):
+        for pos in range(1, len(key)):
+            verb = key[pos:]
+            if verb in table or not is_prefix_chain(key[:pos]):
+                continue
+            out.setdefault(verb, (table[key], key[:pos]))
+    return out
+
+
+_SIMPLE = {}
+
+
 def attach(table, word):
-    """(row, prefix) of the verb `word` is a compound of, or None."""
+    """(row, prefix, strip): the row of the verb `word` is a compound of
+    (and the prefix), or of a compound of `word` (and the prefix to take
+    off); None when there is none."""
     for pos in range(1, len(word)):
         if word[pos:] in table and is_prefix_chain(word[:pos]):
-            return table[word[pos:]], word[:pos]
+            return table[word[pos:]], word[:pos], ""
+    key = id(table)
+    if key not in _SIMPLE or _SIMPLE[key][0] is not table or _SIMPLE[key][2] != len(table):
+        _SIMPLE[key] = (table, simple_verbs(table), len(table))
+    simple = _SIMPLE[key][1]
+    if word in simple:
+        row, strip = simple[word]
+        return row, "", strip
     return None
 
 
@@ -163,7 +186,7 @@ def model_cell(table, w, tag):
         respell = ("ў", "у")
     other = respell[0] + w[1:] if respell else None
     if other in table:
-        found = (table[other], "")
+        found = (table[other], "", "")
     else:
         found = attach(table, w)
         if found:
@@ -171,12 +194,15 @@ def model_cell(table, w, tag):
         elif other:
             found = attach(table, other)
     if found:
-        row, prefix = found
+        row, prefix, strip = found
         cell = row[tag]
-        if cell == "-" and prefix and TAGS.index(tag) < 12:
+        if cell == "-" and (prefix or strip) and TAGS.index(tag) < 12:
             i = TAGS.index(tag)
             cell = row[TAGS[i + 6 if i < 6 else i - 6]]
-        if cell != "-":
+        if cell != "-" and strip:
+            if cell.startswith(strip):
+                return cell[len(strip):]
+        elif cell != "-":
             a = prefix.endswith(("ад", "аб", "раз")) and cell.startswith(("б'", "п'", "в'"))
             out = prefix + ("а" if a else "") + cell
             if respell and out.startswith(respell[0]):
