@@ -69,6 +69,16 @@ bool is_prefix_chain(std::string_view p) {
   return chains.contains(p);
 }
 
+// A prefix and a root that spell a compound: the prefix is a chain, and a
+// prefix that ends in a consonant does not meet a root in е, ё, і, ю, я,
+// which Belarusian writes with an apostrophe between (з'есці, not сесці).
+bool is_compound(std::string_view prefix, std::string_view root) {
+  if (!is_prefix_chain(prefix) || root.empty()) return false;
+  char32_t last = utf8::last_code_point(prefix);
+  char32_t first = utf8::decode(root, 0).code_point;
+  return !(script::one_of(first, U"еёіюя") && !script::one_of(last, U"аеёіоуыэюя'"));
+}
+
 bool next_is_consonant(std::string_view rest) {
   if (rest.empty()) return false;
   char32_t c = utf8::decode(rest, 0).code_point;
@@ -102,7 +112,7 @@ const std::unordered_map<std::string_view, Compound>& simple_verbs() {
       for (std::size_t pos = 1; pos + 1 < key.size(); ++pos) {
         if ((static_cast<unsigned char>(key[pos]) & 0xC0) == 0x80) continue;
         std::string_view verb = key.substr(pos);
-        if (table.contains(verb) || !is_prefix_chain(key.substr(0, pos))) continue;
+        if (table.contains(verb) || !is_compound(key.substr(0, pos), verb)) continue;
         Compound c{key, &row, key.substr(0, pos)};
         auto [it, fresh] = out.try_emplace(verb, c);
         if (!fresh && key < it->second.key) it->second = c;
@@ -261,7 +271,7 @@ bool Verb::attach(std::string_view word) {
   // after a prefix (забіць: за + біць).
   for (std::size_t pos = 1; pos + 1 < word.size(); ++pos) {
     if ((static_cast<unsigned char>(word[pos]) & 0xC0) == 0x80) continue;
-    if (!is_prefix_chain(word.substr(0, pos))) continue;
+    if (!is_compound(word.substr(0, pos), word.substr(pos))) continue;
     auto it = table.find(word.substr(pos));
     if (it == table.end()) continue;
     root = &it->second;

@@ -79,11 +79,13 @@ def test_first_singular(word, first):
         ("разліць", "разлью разльеш разлье", "разлі"),
         # адпа- is no prefix before a one-syllable root; the row gives адпачну.
         ("адпачыць", "адпачну адпачнеш адпачне", "адпачні"),
+        # No compound of есці: that would be written з'есці.
+        ("сесці", "None None None", "None"),
     ],
 )
 def test_shape_of_the_infinitive(word, future, imperative):
     r = conj(word)
-    assert (words(r.future[:3]), r.imperative[0]) == (future, imperative)
+    assert (words(r.future[:3]), words(r.imperative[:1])) == (future, imperative)
 
 
 # Verbs outside the table: compounds of its verbs take their cells behind the
@@ -97,6 +99,8 @@ def test_shape_of_the_infinitive(word, future, imperative):
         ("адбіць", "адаб'ю адаб'еш", "адаб'ю адаб'еш", "адбіў"),
         ("выпіць", "вып'ю вып'еш", "вып'ю вып'еш", "выпіў"),
         ("паехаць", "паеду паедзеш", "паеду паедзеш", "паехаў"),
+        # A bare verb from its compound in the table (пакінуць).
+        ("кінуць", "кіну кінеш", "кіну кінеш", "кінуў"),
         # Neither a compound of мець (маю) nor of сумець's с + у.
         ("умець", "умею умееш", "умею умееш", "умеў"),
         ("сумець", "сумею сумееш", "сумею сумееш", "сумеў"),

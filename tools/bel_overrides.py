@@ -142,12 +142,18 @@ def rule(w, tag):
     return stem + table[i]
 
 
+def is_compound(prefix, root):
+    if not is_prefix_chain(prefix) or not root:
+        return False
+    return not (root[0] in "еёіюя" and prefix[-1] not in "аеёіоуыэюя'")
+
+
 def simple_verbs(table):
     out = {}
     for key in sorted(table, key=lambda k: k.encode("utf-8")):
         for pos in range(1, len(key)):
             verb = key[pos:]
-            if verb in table or not is_prefix_chain(key[:pos]):
+            if verb in table or not is_compound(key[:pos], verb):
                 continue
             out.setdefault(verb, (table[key], key[:pos]))
     return out
@@ -161,7 +167,7 @@ def attach(table, word):
     (and the prefix), or of a compound of `word` (and the prefix to take
     off); None when there is none."""
     for pos in range(1, len(word)):
-        if word[pos:] in table and is_prefix_chain(word[:pos]):
+        if word[pos:] in table and is_compound(word[:pos], word[pos:]):
             return table[word[pos:]], word[:pos], ""
     key = id(table)
     if key not in _SIMPLE or _SIMPLE[key][0] is not table or _SIMPLE[key][2] != len(table):
