@@ -75,6 +75,15 @@ bool is_prefix_chain(std::string_view p) {
   return chains.contains(p);
 }
 
+// A prefix and a lexicon verb that spell a compound: a prefix that ends in
+// a consonant does not meet я, ю, є, ї, which take an apostrophe between
+// (з'їсти, not сїсти).
+bool is_compound(std::string_view prefix, std::string_view verb) {
+  if (!is_prefix_chain(prefix) || verb.empty()) return false;
+  return !(script::one_of(utf8::decode(verb, 0).code_point, U"яюєї") &&
+           is_consonant(utf8::last_code_point(prefix)));
+}
+
 // The prefix as glued to a form: without the і that only the consonant
 // cluster calls for, which join() puts back.
 std::string bare_prefix(std::string_view p) {
@@ -130,7 +139,7 @@ const std::unordered_map<std::string_view, Compound>& simple_verbs() {
       for (std::size_t pos = 1; pos + 1 < key.size(); ++pos) {
         if ((static_cast<unsigned char>(key[pos]) & 0xC0) == 0x80) continue;
         std::string_view verb = key.substr(pos);
-        if (table.contains(verb) || !is_prefix_chain(key.substr(0, pos))) continue;
+        if (table.contains(verb) || !is_compound(key.substr(0, pos), verb)) continue;
         auto [it, fresh] = out.try_emplace(verb, Compound{key, &row, key.substr(0, pos)});
         if (!fresh && key < it->second.key) it->second = Compound{key, &row, key.substr(0, pos)};
       }
@@ -282,7 +291,7 @@ bool Verb::attach(std::string_view word, std::string_view word_base) {
     for (std::size_t pos = 1; pos + 1 < w.size(); ++pos) {
       if ((static_cast<unsigned char>(w[pos]) & 0xC0) == 0x80) continue;
       // The prefix test is cheaper than the lookup, so it comes first.
-      if (!is_prefix_chain(w.substr(0, pos))) continue;
+      if (!is_compound(w.substr(0, pos), w.substr(pos))) continue;
       std::string_view key = w.substr(pos);
       auto it = table.find(key);
       if (it == table.end() || !lends_to_compounds(key)) continue;

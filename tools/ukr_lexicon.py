@@ -61,6 +61,11 @@ def is_prefix_chain(p):
     return p in PREFIXES or any(p[:i] in PREFIXES and p[i:] in PREFIXES for i in range(1, len(p)))
 
 
+def is_compound(prefix, verb):
+    return (is_prefix_chain(prefix) and bool(verb)
+            and not (verb[0] in "яюєї" and is_consonant(prefix[-1])))
+
+
 def bare_prefix(p):
     for e in ("розі", "віді", "піді", "наді", "обі", "зі"):
         if p.endswith(e):
@@ -215,7 +220,7 @@ class Model:
         for key in sorted(rows, key=lambda k: k.encode("utf-8")):
             for pos in range(1, len(key) - 1 + 1):
                 verb = key[pos:]
-                if not verb or verb in rows or not is_prefix_chain(key[:pos]):
+                if not verb or verb in rows or not is_compound(key[:pos], verb):
                     continue
                 self.simple.setdefault(verb, (rows[key], key[:pos]))
 
@@ -225,7 +230,7 @@ class Model:
                 key = word[pos:]
                 if not key or key not in self.rows or key in ("бути", "бутися"):
                     continue
-                if not is_prefix_chain(word[:pos]):
+                if not is_compound(word[:pos], key):
                     continue
                 return self.rows[key], bare_prefix(word[:pos]), needs_sia
             return None
