@@ -454,10 +454,10 @@ constexpr python::Attribute kAttributes[] = {
 
 bool Language::writes(char32_t c) {
   // The Ukrainian alphabet in both cases, the apostrophe in its three
-  // spellings and the hyphen; Latin letters pass too (the rules take any
-  // alphabetic word).
+  // spellings and the hyphen.  Latin letters are no Ukrainian word: the
+  // rules would copy them into every form.
   return script::one_of(c, U"абвгґдеєжзиіїйклмнопрстуфхцчшщьюяАБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯ") ||
-         script::is_basic_latin_letter(c) || script::one_of(c, U"'\u2019\u02BC-");
+         script::one_of(c, U"'\u2019\u02BC-");
 }
 
 const python::ClassSpec& Language::class_spec() {

@@ -116,7 +116,7 @@ def test_unlisted_verbs(word, present, imperative, past):
 
 @pytest.mark.parametrize(
     "text,infinitive",
-    [("  ЧИТАТИ ", "читати"), ("З’ЇСТИ", "з'їсти"), ("з\u02bcїсти", "з'їсти"), ("Abc", "abc")],
+    [("  ЧИТАТИ ", "читати"), ("З’ЇСТИ", "з'їсти"), ("з\u02bcїсти", "з'їсти")],
 )
 def test_normalised_input(text, infinitive):
     r = conj(text)
@@ -129,7 +129,9 @@ def test_apostrophe_finds_the_row():
 
 
 @pytest.mark.parametrize(
-    "text", ["", "   ", "чи тати", "читати1", "читати!", "-", "'", "ся", "сь", "-ся", "чит\u0301ати"],
+    "text", ["", "   ", "чи тати", "читати1", "читати!", "-", "'", "ся", "сь", "-ся", "чит\u0301ати",
+             # Latin letters, and Russian ones the Ukrainian alphabet lacks.
+             "abc", "Abc", "читатu", "ёлкать", "ыкати"],
 )
 def test_refused(text):
     with pytest.raises(ValueError) as e:
