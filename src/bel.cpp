@@ -173,7 +173,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   bool verb_ending = false;
   for (std::string_view e : kVerbEndings) {
     if (!word.ends_with(e)) continue;
-    for (char32_t c : utf8::code_points(word.substr(0, word.size() - e.size()))) {
+    const std::string_view before = std::string_view(word).substr(0, word.size() - e.size());
+    for (char32_t c : utf8::code_points(before)) {
       verb_ending = verb_ending || unicode::is_alphabetic(c);
     }
   }
