@@ -405,7 +405,9 @@ U weaken(const U& stem) {
 }
 
 // Kinds of stems whose weak onset may or may not alternate.
-enum class Kind { III_e, III_l, III, IV, VI };
+// IV_o: type IV in -ota, -uta, -ötä, -ytä, where every weak onset that may
+// alternate does (varrota -> vartoaa, innota -> intoaa).
+enum class Kind { III_e, III_l, III, IV, IV_o, VI };
 
 // The strong grade of a weak stem (tapa- from tava-), where the verb type
 // says the onset alternates; else the stem as it is.
@@ -424,8 +426,10 @@ U strong_stem(Kind kind, const U& stem) {
     switch (kind) {
       case Kind::III_e: return in({U"k", U"p", U"t", U"Ck", U"mm", U"ll", U"nn", U"rr"});
       case Kind::IV: return in({U"k", U"p", U"Ck", U"0", U"t"});
-      case Kind::VI:
-        return in({U"k", U"p", U"t", U"Ck", U"0", U"0long", U"hj", U"rj", U"lj", U"v"});
+      case Kind::IV_o:
+        return in({U"k", U"p", U"Ck", U"0", U"t", U"ng", U"mm", U"ll", U"nn", U"rr", U"lv",
+                   U"rv", U"0long", U"lj", U"rj", U"hj"});
+      case Kind::VI: return in({U"k", U"p", U"t", U"Ck", U"0", U"0long"});
       default: return false;
     }
   };
@@ -675,7 +679,8 @@ Guess guess(std::string_view lemma) {
           sb = s.vowels[0] == s.vowels[1] ? s.head + s.onset + s.vowels[0] + U"k" + s.vowels[1]
                                           : base;
         } else {
-          sb = strong_stem(Kind::IV, base);
+          bool o = x == U'o' || x == U'u' || x == U'y' || x == U'ö';
+          sb = strong_stem(o ? Kind::IV_o : Kind::IV, base);
         }
       }
       present_a(sb, a, g);

@@ -363,6 +363,32 @@ def test_unlisted_verbs(verb, p1sg, p3sg, pst3sg, passive, nut):
         p1sg, p3sg, pst3sg, passive, nut)
 
 
+# Recent loans: a consonant doubles in the present where Finnish grades
+# (tsekkaan, klikkaan, printtaan, tykkään), a foreign one stays (googlaan).
+@pytest.mark.parametrize("verb,p1sg,pst3sg,nut", [
+    ("googlata", "googlaan", "googlasi", "googlannut"),
+    ("skannata", "skannaan", "skannasi", "skannannut"),
+    ("printata", "printtaan", "printtasi", "printannut"),
+    ("tsekata", "tsekkaan", "tsekkasi", "tsekannut"),
+    ("klikata", "klikkaan", "klikkasi", "klikannut"),
+    ("surffata", "surffaan", "surffasi", "surffannut"),
+    ("tykätä", "tykkään", "tykkäsi", "tykännyt"),
+    ("chattailla", "chattailen", "chattaili", "chattaillut"),
+    ("shoppailla", "shoppailen", "shoppaili", "shoppaillut"),
+    ("jumpata", "jumppaan", "jumppasi", "jumpannut"),
+    ("buukata", "buukkaan", "buukkasi", "buukannut"),
+])
+def test_loans(verb, p1sg, pst3sg, nut):
+    r = fi(verb)
+    assert (r.present[0], r.past[2], r.past_participle) == (p1sg, pst3sg, nut)
+
+
+# Weak onsets of -ota/-uta verbs take the strong grade in the present.
+@pytest.mark.parametrize("verb,p3sg", [("varrota", "vartoaa"), ("innota", "intoaa")])
+def test_ota_strong_grade(verb, p3sg):
+    assert fi(verb).present[2] == p3sg
+
+
 # Forms that used to come out as non-words (taatn, puhdistain, polkei,
 # chattailln, liikennöidnyt, karistaivat).
 @pytest.mark.parametrize("verb,attribute,slot,expected", [
@@ -391,9 +417,9 @@ def test_class_surface():
         assert zelvo.conjugate("olla", lang).present == OLLA["present"]
 
 
-# Everyday verbs that the type-I default (stem = infinitive minus its last
-# vowel) gets wrong and whose source paradigm is missing or thin: each case
-# is a form that used to come out wrong (*leikatn*, *rikkon*, *kaatai*).
+# Everyday verbs that the bare stem = infinitive minus its last vowel gets
+# wrong and whose source paradigm is missing or thin: each case is a form
+# that once came out wrong (*leikatn*, *rikkon*, *kaatai*).
 EVERYDAY = [
     ("hiihtää", "present", 0, "hiihdän"),
     ("luistella", "present", 0, "luistelen"),

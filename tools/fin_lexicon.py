@@ -20,11 +20,12 @@ written; a verb whose every form the rules already produce gets no row.
 Hand-made rows (from the grammar of standard Finnish) add common verbs that
 the source lacks or shows only in part.
 
-Most source verbs show only a cell or two.  The principal parts they do not
-show are predicted from the infinitive by the model of Finnish verb types in
-fin_verbtypes.py, where that model is sure of them; an attested cell always
-wins (a predicted cell is kept only where it costs no attested form), and a
-predicted cell too is written only where the rules would get it wrong.
+The conjugator guesses every principal part a row leaves open (all twelve
+for a verb with no row) from the shape of the infinitive: the model of
+Finnish verb types in fin_verbtypes.py (guess()), which src/fin.cpp carries
+over cell for cell.  The Model here applies the same guesses, so a row holds
+only the attested cells where the guess is wrong; an attested cell always
+wins.
 
 --validate runs the model on every source verb and reports how many of the
 attested principal parts it predicts right, which ones it declines and why,
@@ -312,9 +313,9 @@ piestä pieksen pieksee pieksin pieksi piessyt piestään piestiin piekse piekse
 virkkaa virkan virkkaa virkoin virkkoi virkkanut virketään virkettiin virka virkkavat virkkakaa virkkaisi virkkanee
 """
 
-# Everyday verbs that the source lacks: their rows come from the verb-type
-# model alone (the infinitive decides every cell the rules would get wrong),
-# so that a common verb never falls back on the type-I default by accident.
+# Everyday verbs that the source lacks: the generator goes through them too,
+# so that a common verb gets a row wherever the sure predictions of the
+# verb-type model differ from the conjugator's guess.
 COMMON = """
 aikaansaada aivastella anella arvella arvostaa arvostella asuttaa aukaista
 avustaa erota erottaa etsiskellä filmata haista haistaa halata harjoitella

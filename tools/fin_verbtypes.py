@@ -357,20 +357,22 @@ class _Builder:
 
 # The likelier reading of a weak onset that STRONG_POLICY leaves open, for
 # a verb the conjugator has no row for: mostly none (futata -> futaa,
-# arvata -> arvaa, hengata -> hengaa, ynnätä -> ynnää), but a native t in
-# type IV and the -eta verbs of becoming alternate (viitata -> viittaa,
-# rohjeta -> rohkenee).
-GUESS_POLICY = {("IV", "t"): "grade", ("VI", "hj"): "grade", ("VI", "rj"): "grade",
-                ("VI", "lj"): "grade", ("VI", "v"): "grade", ("VI", "t"): "grade"}
+# arvata -> arvaa, hengata -> hengaa, ynnätä -> ynnää, sievetä -> sievenee,
+# norjeta -> norjenee), but a t in -ata alternates (viitata -> viittaa,
+# tviitata -> tviittaa), and so does every such onset in -ota, -uta, -ötä,
+# -ytä (varrota -> vartoaa, innota -> intoaa, hervota -> herpoaa).
+GUESS_POLICY = {("IV", "t"): "grade", ("IV-o", "t"): "grade"}
+GUESS_GRADE_IV_O = {"ng", "mm", "ll", "nn", "rr", "lv", "rv", "0long", "lj", "rj", "hj"}
 
 
 def _strong_stem(kind, weak_stem, b, cells):
     strong, label = strengthen(weak_stem)
     if label is None:
         return strong
-    choice = STRONG_POLICY.get((kind, label))
+    choice = STRONG_POLICY.get(("IV" if kind == "IV-o" else kind, label))
     if choice is None and b.guess:
-        choice = GUESS_POLICY.get((kind, label), "plain")
+        graded = GUESS_POLICY.get((kind, label)) or (kind == "IV-o" and label in GUESS_GRADE_IV_O)
+        choice = "grade" if graded else "plain"
     if choice == "grade":
         return strong
     if choice == "plain":
@@ -519,7 +521,7 @@ def type_4(w, a, b, known=None):
         head, onset, vowels = split_last_onset(base)
         sb = head + onset + vowels[0] + "k" + vowels[1] if vowels[0] == vowels[1] else base
     else:
-        sb = _strong_stem("IV", base, b, STRONG_CELLS)
+        sb = _strong_stem("IV-o" if w[-3] in "ouyö" else "IV", base, b, STRONG_CELLS)
     if sb is not None:
         _present_a(sb, a, b)
     return b
