@@ -383,10 +383,18 @@ def test_loans(verb, p1sg, pst3sg, nut):
     assert (r.present[0], r.past[2], r.past_participle) == (p1sg, pst3sg, nut)
 
 
-# Weak onsets of -ota/-uta verbs take the strong grade in the present.
-@pytest.mark.parametrize("verb,p3sg", [("varrota", "vartoaa"), ("innota", "intoaa")])
-def test_ota_strong_grade(verb, p3sg):
-    assert fi(verb).present[2] == p3sg
+# Mended by the audit: weak onsets of -ota/-uta verbs take the strong grade
+# in the present; hk keeps its grade save in the verbs listed (vihkiä).
+@pytest.mark.parametrize("verb,attribute,slot,expected", [
+    ("varrota", "present", 2, "vartoaa"),
+    ("innota", "present", 0, "intoan"),
+    ("vihkiä", "present", 0, "vihin"),
+    ("vihkiä", "past_passive", None, "vihittiin"),
+    ("hehkua", "present", 0, "hehkun"),
+])
+def test_audit_guesses(verb, attribute, slot, expected):
+    value = getattr(fi(verb), attribute)
+    assert (value if slot is None else value[slot]) == expected
 
 
 # Forms that used to come out as non-words (taatn, puhdistain, polkei,

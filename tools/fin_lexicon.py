@@ -311,6 +311,7 @@ rehkiä rehkin rehkii rehkin rehki rehkinyt rehkitään rehkittiin rehki rehkiv�
 röhkiä röhkin röhkii röhkin röhki röhkinyt röhkitään röhkittiin röhki röhkivät röhkikää röhkisi röhkinee
 piestä pieksen pieksee pieksin pieksi piessyt piestään piestiin piekse pieksevät pieskää pieksisi piessee
 virkkaa virkan virkkaa virkoin virkkoi virkkanut virketään virkettiin virka virkkavat virkkakaa virkkaisi virkkanee
+vihkiä vihin vihkii vihin vihki vihkinyt vihitään vihittiin vihi vihkivät vihkikää vihkisi vihkinee
 """
 
 # Everyday verbs that the source lacks: the generator goes through them too,
