@@ -417,7 +417,16 @@ U strong_stem(Kind kind, const U& stem) {
   const U& o = s.onset;
   U no_ng = o;
   for (auto at = no_ng.find(U"ng"); at != U::npos; at = no_ng.find(U"ng")) no_ng.erase(at, 2);
-  if (any_foreign(no_ng)) return stem;  // loans keep theirs (bluffata -> bluffaa)
+  if (any_foreign(no_ng)) {
+    // Loans keep a cluster (bluffata -> bluffaa) and in type IV double one
+    // consonant after a short vowel (digata -> diggaa, aerobicata ->
+    // aerobickaa), not after a long one (tsiigata -> tsiigaa).
+    const U& h = s.head;
+    bool short_vowel = is_vowel(h.back()) && (h.size() < 2 || !is_vowel(h[h.size() - 2]));
+    if ((kind == Kind::IV || kind == Kind::IV_o) && o.size() == 1 && short_vowel)
+      return h + o + (o == U"c" ? U"k" : o) + s.vowels;
+    return stem;
+  }
   auto graded = [&](std::u32string_view label) {
     auto in = [&](std::initializer_list<std::u32string_view> set) {
       for (auto x : set) if (x == label) return true;

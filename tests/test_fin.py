@@ -364,7 +364,8 @@ def test_unlisted_verbs(verb, p1sg, p3sg, pst3sg, passive, nut):
 
 
 # Recent loans: a consonant doubles in the present where Finnish grades
-# (tsekkaan, klikkaan, printtaan, tykkään), a foreign one stays (googlaan).
+# (tsekkaan, klikkaan, printtaan, tykkään) and a foreign one after a short
+# vowel (vloggaan); a cluster or a long vowel keeps it (googlaan, tsiigaan).
 @pytest.mark.parametrize("verb,p1sg,pst3sg,nut", [
     ("googlata", "googlaan", "googlasi", "googlannut"),
     ("skannata", "skannaan", "skannasi", "skannannut"),
@@ -377,6 +378,8 @@ def test_unlisted_verbs(verb, p1sg, p3sg, pst3sg, passive, nut):
     ("shoppailla", "shoppailen", "shoppaili", "shoppaillut"),
     ("jumpata", "jumppaan", "jumppasi", "jumpannut"),
     ("buukata", "buukkaan", "buukkasi", "buukannut"),
+    ("vlogata", "vloggaan", "vloggasi", "vlogannut"),
+    ("tsiigata", "tsiigaan", "tsiigasi", "tsiigannut"),
 ])
 def test_loans(verb, p1sg, pst3sg, nut):
     r = fi(verb)

@@ -371,6 +371,14 @@ def _strong_stem(kind, weak_stem, b, cells):
         return strong
     choice = STRONG_POLICY.get(("IV" if kind == "IV-o" else kind, label))
     if choice is None and b.guess:
+        if label == "foreign" and kind in ("IV", "IV-o"):
+            # A loan doubles its one consonant after a short vowel (digata
+            # -> diggaa, aerobicata -> aerobickaa), not after a long one
+            # (tsiigata -> tsiigaa).
+            head, onset, vowels = split_last_onset(weak_stem)
+            if head[-1] in VOWELS and (len(head) < 2 or head[-2] not in VOWELS):
+                return head + onset + ("k" if onset == "c" else onset) + vowels
+            return weak_stem
         graded = GUESS_POLICY.get((kind, label)) or (kind == "IV-o" and label in GUESS_GRADE_IV_O)
         choice = "grade" if graded else "plain"
     if choice == "grade":
