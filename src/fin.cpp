@@ -69,6 +69,651 @@ bool has_infinitive_shape(std::string_view word) {
   return false;
 }
 
+// Listed strong stems, shared with tools/fin_verbtypes.py (KNOWN_STRONG,
+// KNOWN_NE, OWN): old verbs whose strong grade the infinitive does not show
+// (tavata -> tapaa, pelätä -> pelkää), the -eta verbs that take -a-
+// (todeta -> toteaa), the -Vta verbs that take -ne- (parata -> paranee),
+// and the verbs of their own that only the lexicon knows.
+constexpr std::pair<std::string_view, std::string_view> kKnownStrong[] = {
+    {"tavata", "tapa"},
+    {"luvata", "lupa"},
+    {"kaivata", "kaipa"},
+    {"levätä", "lepä"},
+    {"evätä", "epä"},
+    {"kavuta", "kapu"},
+    {"kivuta", "kipu"},
+    {"maata", "maka"},
+    {"pelätä", "pelkä"},
+    {"hylätä", "hylkä"},
+    {"uhata", "uhka"},
+    {"karata", "karka"},
+    {"perata", "perka"},
+    {"todeta", "tote"},
+    {"hävetä", "häpe"},
+    {"kiivetä", "kiipe"},
+    {"ruveta", "rupe"},
+    {"langeta", "lanke"},
+    {"poiketa", "poikke"},
+    {"haljeta", "halke"},
+    {"kerjetä", "kerke"},
+    {"revetä", "repe"},
+    {"katketa", "katke"},
+    {"ratketa", "ratke"},
+    {"ristetä", "riste"},
+    {"aueta", "auke"},
+    {"laueta", "lauke"},
+    {"raueta", "rauke"},
+    {"teljetä", "telke"},
+    {"lohjeta", "lohke"},
+    {"puhjeta", "puhke"},
+    {"nimetä", "nime"},
+    {"livetä", "lipe"},
+    {"herjetä", "herke"},
+    {"juljeta", "julke"},
+    {"kammeta", "kampe"},
+    {"hävitä", "hävi"},
+    {"selvitä", "selvi"},
+    {"levitä", "levi"},
+    {"vallata", "valta"},
+    {"kullata", "kulta"},
+    {"sillata", "silta"},
+    {"hangata", "hanka"},
+    {"langata", "lanka"},
+    {"kammata", "kampa"},
+    {"temmata", "tempa"},
+    {"kerrata", "kerta"},
+    {"virrata", "virta"},
+    {"rynnätä", "ryntä"},
+    {"sännätä", "säntä"},
+    {"kelvata", "kelpa"},
+    {"salvata", "salpa"},
+    {"kitata", "kitta"},
+    {"kuitata", "kuitta"},
+    {"nuotata", "nuotta"},
+    {"sotata", "sotta"},
+    {"sutata", "sutta"},
+    {"rutata", "rutta"},
+    {"laatata", "laatta"},
+    {"lytätä", "lyttä"},
+    {"peljätä", "pelkä"},
+    {"blogata", "blogga"},
+    {"lobata", "lobba"},
+    {"dubata", "dubba"},
+    {"haitata", "haitta"},
+    {"chatata", "chatta"},
+    {"plotata", "plotta"},
+    {"skeitata", "skeitta"},
+    {"skuutata", "skuutta"},
+    {"kirjata", "kirja"},
+    {"turvata", "turva"},
+    {"palvata", "palva"},
+    {"solvata", "solva"},
+    {"holvata", "holva"},
+    {"nollata", "nolla"},
+    {"mollata", "molla"},
+    {"mallata", "malla"},
+    {"kollata", "kolla"},
+    {"kellata", "kella"},
+    {"aprillata", "aprilla"},
+    {"fyllata", "fylla"},
+    {"huushollata", "huusholla"},
+    {"bongata", "bonga"},
+    {"bungata", "bunga"},
+    {"svengata", "svenga"},
+    {"summata", "summa"},
+    {"pummata", "pumma"},
+    {"hommata", "homma"},
+    {"jemmata", "jemma"},
+    {"hummata", "humma"},
+    {"rimmata", "rimma"},
+    {"slammata", "slamma"},
+    {"trimmata", "trimma"},
+    {"narrata", "narra"},
+    {"surrata", "surra"},
+    {"tarrata", "tarra"},
+    {"pinnata", "pinna"},
+    {"skannata", "skanna"},
+    {"spinnata", "spinna"},
+    {"joogata", "jooga"},
+    {"pohjata", "pohja"},
+    {"vihjata", "vihja"},
+    {"kerjätä", "kerjä"},
+    {"höllätä", "höllä"},
+    {"myllätä", "myllä"},
+    {"rällätä", "rällä"},
+    {"tällätä", "tällä"},
+    {"kämmätä", "kämmä"},
+    {"kärrätä", "kärrä"},
+    {"pörrätä", "pörrä"},
+    {"hyrrätä", "hyrrä"},
+    {"jyrrätä", "jyrrä"},
+    {"nyhjätä", "nyhjä"},
+    {"rähjätä", "rähjä"},
+    {"värvätä", "värvä"},
+    {"harjata", "harja"},
+    {"jammata", "jamma"},
+    {"jurrata", "jurra"},
+    {"karvata", "karva"},
+    {"hellätä", "hellä"},
+    {"splitata", "splitta"},
+    {"putata", "putta"},
+    {"buuata", "buua"},
+    {"huoata", "huoka"},
+    {"irrota", "irto"},
+    {"hillota", "hillo"},
+    {"kammota", "kammo"},
+    {"lingota", "linko"},
+    {"singota", "sinko"},
+    {"aallota", "aalto"},
+    {"vetota", "veto"},
+    {"kummuta", "kumpu"},
+    {"yrjötä", "yrjö"},
+    {"öljytä", "öljy"}};
+
+constexpr std::pair<std::string_view, std::string_view> kKnownNe[] = {
+    {"parata", "para"},
+    {"erata", "erka"},
+    {"heikota", "heikko"},
+    {"loitota", "loitto"},
+    {"paksuta", "paksu"},
+    {"hapata", "happa"},
+    {"halveta", "halpe"},
+    {"harveta", "harve"},
+    {"hurjeta", "hurje"},
+    {"huveta", "hupe"},
+    {"hirvetä", "hirve"},
+    {"hälvetä", "hälve"},
+    {"kaveta", "kape"},
+    {"kangeta", "kanke"},
+    {"kivetä", "kive"},
+    {"koveta", "kove"},
+    {"kähetä", "kähe"},
+    {"köyhetä", "köyhe"},
+    {"levetä", "leve"},
+    {"lievetä", "lieve"},
+    {"loiveta", "loive"},
+    {"löyhetä", "löyhe"},
+    {"norjeta", "norje"},
+    {"oheta", "ohe"},
+    {"seljetä", "selke"},
+    {"selvetä", "selve"},
+    {"sievetä", "sieve"},
+    {"sorjeta", "sorje"},
+    {"syvetä", "syve"},
+    {"tihetä", "tihe"},
+    {"tyhjetä", "tyhje"},
+    {"vähetä", "vähe"},
+    {"väljetä", "välje"},
+    {"kevetä", "keve"},
+    {"lauheta", "lauhke"},
+    {"tiuheta", "tiuhe"}};
+
+constexpr std::string_view kOwn[] = {"olla", "tehdä", "nähdä", "käydä", "juosta", "syöstä", "piestä", "tuntea", "lähteä", "taitaa", "tietää", "seistä", "keritä", "lämmitä", "hellitä"};
+
+// ---- The model of unknown verbs --------------------------------------------
+//
+// A verb the lexicon does not list (and every cell a row leaves "-") gets
+// its principal parts guessed from the shape of its infinitive, as in
+// tools/fin_verbtypes.py (guess()), which the generator shares:
+//
+//   I    vowel + a/ä     sanoa, lukea, antaa, oppia
+//   II   vowel + da/dä   saada, juoda, voida, arvioida
+//   III  lla/nna/rra/sta tulla, mennä, purra, pestä, ajatella
+//   IV   a/o/u/y + ta    tavata, haluta, pudota, hypätä
+//   V    ita/itä         valita, tarvita
+//   VI   eta/etä         vanheta, lämmetä
+//
+// with consonant gradation: type I shows the strong grade in the infinitive
+// and weakens it in the first persons (antaa -> annan, polkea -> poljen);
+// types III-VI show the weak grade and strengthen it in the present
+// (tavata -> tapaan, heiketä -> heikkenee).  Where the weak consonant does
+// not tell whether it alternates, the likelier reading stands (kuvata ->
+// kuvaa, tsekata -> tsekkaa); listed stems settle the old exceptions.
+
+
+using U = std::u32string;
+
+U to_u32(std::string_view s) {
+  U out;
+  for (char32_t c : utf8::code_points(s)) out += c;
+  return out;
+}
+
+std::string to_utf8(const U& s) {
+  std::string out;
+  for (char32_t c : s) utf8::append(out, c);
+  return out;
+}
+
+// Whether endings on a stem take back vowels.  The vowels the stem adds to
+// what it shares with the infinitive decide (seiso-vat from seistä);
+// failing those, a stem of neutral vowels alone takes front endings
+// (virke-tään from virkkaa, liene-vät from olla) and any other the
+// infinitive's own harmony (ole-va; aivopes-kää, where the last member of
+// a compound decides).
+bool back_stem(std::string_view stem, std::string_view infinitive) {
+  std::size_t n = 0;
+  while (n < stem.size() && n < infinitive.size() && stem[n] == infinitive[n]) ++n;
+  while (n > 0 && n < stem.size() && (static_cast<unsigned char>(stem[n]) & 0xC0) == 0x80) --n;
+  if (int tail = last_harmonic_vowel(stem.substr(n))) return tail == 1;
+  if (last_harmonic_vowel(stem) == 0) return false;
+  return last_harmonic_vowel(infinitive) == 1;
+}
+
+bool is_vowel(char32_t c) {
+  switch (c) {
+    case U'a': case U'e': case U'i': case U'o': case U'u': case U'y': case U'ä': case U'ö':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ends(const U& s, std::u32string_view suffix) { return s.ends_with(suffix); }
+U head(const U& s, std::size_t drop) { return s.substr(0, s.size() - std::min(drop, s.size())); }
+
+// A long vowel or a diphthong: one syllable.
+bool one_syllable(char32_t a, char32_t b) {
+  return a == b || b == U'i' || b == U'u' || b == U'y' || (a == U'i' && b == U'e') ||
+         (a == U'u' && b == U'o') || (a == U'y' && b == U'ö');
+}
+
+int syllables(const U& w) {
+  int n = 0;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (!is_vowel(w[i])) continue;
+    ++n;
+    if (i + 1 < w.size() && is_vowel(w[i + 1]) && one_syllable(w[i], w[i + 1])) ++i;
+  }
+  return n;
+}
+
+bool has_vowel(std::u32string_view s) {
+  for (char32_t c : s) if (is_vowel(c)) return true;
+  return false;
+}
+
+// stem = head + onset + vowels: the last syllable's vowel(s) and the
+// consonants that open it.
+struct Split {
+  U head, onset, vowels;
+};
+
+Split split_last_onset(const U& stem) {
+  std::size_t i = stem.size();
+  while (i > 0 && is_vowel(stem[i - 1])) --i;
+  std::size_t run = stem.size() - i;
+  if (run >= 3 ||
+      (run == 2 && (!one_syllable(stem[stem.size() - 2], stem.back()) ||
+                    ((ends(stem, U"ie") || ends(stem, U"uo") || ends(stem, U"yö")) &&
+                     has_vowel(std::u32string_view(stem).substr(0, i)))))) {
+    return {head(stem, 1), U(), stem.substr(stem.size() - 1)};
+  }
+  std::size_t j = i;
+  while (j > 0 && !is_vowel(stem[j - 1])) --j;
+  return {stem.substr(0, j), stem.substr(j, i - j), stem.substr(i)};
+}
+
+bool foreign(char32_t c) {
+  switch (c) {
+    case U'b': case U'c': case U'f': case U'g': case U'q': case U'w': case U'x': case U'z':
+    case U'š': case U'ž':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool any_foreign(const U& s) {
+  for (char32_t c : s) if (foreign(c)) return true;
+  return false;
+}
+
+// The weak grade of a strong stem: antaa -> anna-, polke- -> polje-.  hk is
+// left alone (nahkoa -> nahon but hehkua -> hehkun; the latter is commoner).
+U weaken(const U& stem) {
+  Split s = split_last_onset(stem);
+  if (s.head.empty() || s.vowels.empty() || any_foreign(s.onset)) return stem;
+  char32_t v = s.vowels[0];
+  const U& o = s.onset;
+  U w = o;
+  if (ends(o, U"kk") || ends(o, U"pp") || ends(o, U"tt")) {
+    w = head(o, 1);
+  } else if (ends(o, U"nk")) {
+    w = head(o, 2) + U"ng";
+  } else if (ends(o, U"mp")) {
+    w = head(o, 2) + U"mm";
+  } else if (ends(o, U"lt") || ends(o, U"nt") || ends(o, U"rt")) {
+    w = head(o, 1) + o[o.size() - 2];
+  } else if (ends(o, U"ht")) {
+    w = head(o, 1) + U"d";
+  } else if (ends(o, U"lk") || ends(o, U"rk")) {
+    w = head(o, 1) + (v == U'e' ? U"j" : U"");
+  } else if (ends(o, U"lp") || ends(o, U"rp")) {
+    w = head(o, 1) + U"v";
+  } else if (o == U"k") {
+    // A lost k after a long vowel or diphthong leaves an apostrophe
+    // (liukua -> liu'un).
+    w.clear();
+    if (s.head.back() == v && s.head.size() >= 2 && is_vowel(s.head[s.head.size() - 2])) w = U"'";
+  } else if (o == U"p") {
+    w = U"v";
+  } else if (o == U"t") {
+    w = U"d";
+  }
+  return s.head + w + s.vowels;
+}
+
+// Kinds of stems whose weak onset may or may not alternate.
+// IV_o: type IV in -ota, -uta, -ötä, -ytä, where every weak onset that may
+// alternate does (varrota -> vartoaa, innota -> intoaa).
+enum class Kind { III_e, III_l, III, IV, IV_o, VI };
+
+// The strong grade of a weak stem (tapa- from tava-), where the verb type
+// says the onset alternates; else the stem as it is.
+U strong_stem(Kind kind, const U& stem) {
+  Split s = split_last_onset(stem);
+  if (s.head.empty() || s.vowels.empty()) return stem;
+  const U& o = s.onset;
+  U no_ng = o;
+  for (auto at = no_ng.find(U"ng"); at != U::npos; at = no_ng.find(U"ng")) no_ng.erase(at, 2);
+  if (any_foreign(no_ng)) {
+    // Loans keep a cluster (bluffata -> bluffaa) and in type IV double one
+    // consonant after a short vowel (digata -> diggaa, aerobicata ->
+    // aerobickaa), not after a long one (tsiigata -> tsiigaa).
+    const U& h = s.head;
+    bool short_vowel = is_vowel(h.back()) && (h.size() < 2 || !is_vowel(h[h.size() - 2]));
+    if ((kind == Kind::IV || kind == Kind::IV_o) && o.size() == 1 && short_vowel)
+      return h + o + (o == U"c" ? U"k" : o) + s.vowels;
+    return stem;
+  }
+  auto graded = [&](std::u32string_view label) {
+    auto in = [&](std::initializer_list<std::u32string_view> set) {
+      for (auto x : set) if (x == label) return true;
+      return false;
+    };
+    switch (kind) {
+      case Kind::III_e: return in({U"k", U"p", U"t", U"Ck", U"mm", U"ll", U"nn", U"rr"});
+      case Kind::IV: return in({U"k", U"p", U"Ck", U"0", U"t"});
+      case Kind::IV_o:
+        return in({U"k", U"p", U"Ck", U"0", U"t", U"ng", U"mm", U"ll", U"nn", U"rr", U"lv",
+                   U"rv", U"0long", U"lj", U"rj", U"hj"});
+      case Kind::VI: return in({U"k", U"p", U"t", U"Ck", U"0", U"0long"});
+      default: return false;
+    }
+  };
+  auto pick = [&](U strong, std::u32string_view label) { return graded(label) ? strong : stem; };
+  if (o == U"d") return s.head + U"t" + s.vowels;
+  if (o == U"hd") return s.head + U"ht" + s.vowels;
+  if (o == U"ng") return pick(s.head + U"nk" + s.vowels, U"ng");
+  if (o == U"lj" || o == U"rj" || o == U"hj") return pick(s.head + o[0] + U"k" + s.vowels, o);
+  if (o == U"lv" || o == U"rv") return pick(s.head + o[0] + U"p" + s.vowels, o);
+  if (o == U"k" || o == U"p" || o == U"t") return pick(s.head + o + o + s.vowels, o);
+  auto one_of = [](char32_t c, std::u32string_view set) { return set.find(c) != set.npos; };
+  if (o.size() == 2 && one_of(o[0], U"lrnm") && one_of(o[1], U"kpt"))
+    return pick(s.head + o + o[1] + s.vowels, U"Ck");
+  if (o == U"mm" || o == U"ll" || o == U"nn" || o == U"rr")
+    return pick(s.head + o[0] + (o == U"mm" ? U"p" : U"t") + s.vowels, o);
+  if (o == U"v") return pick(s.head + U"p" + s.vowels, U"v");
+  if (o == U"l" || o == U"r" || o == U"h") return pick(s.head + o + U"k" + s.vowels, o + U"0");
+  if (o.empty()) {
+    // Two vowels in two syllables: a lost k (laota -> lakoaa, kyetä ->
+    // kykenee), not after i (niiata -> niiaa).
+    const U& h = s.head;
+    std::u32string_view label = U"0";
+    if (h.size() >= 2 && h.back() == U'i' && (h[h.size() - 2] == U'i' || !is_vowel(h[h.size() - 2])))
+      label = U"i0";
+    else if (h.size() >= 2 && is_vowel(h[h.size() - 2]))
+      label = U"0long";
+    return pick(h + U"k" + s.vowels, label);
+  }
+  return stem;
+}
+
+enum CellIndex { kP1sg, kP3sg, kPst1sg, kPst3sg, kNut, kPassPrs, kPassPst, kImp2sg, kP3pl,
+                 kImp2pl, kCond3sg, kPot3sg };
+
+using Guess = std::array<U, 12>;  // empty = no guess
+
+
+void type_1(const U& w, char32_t a, Guess& g) {
+  U u(1, a == U'a' ? U'u' : U'y');
+  U aa(2, a);
+  U stem = head(w, 1);
+  char32_t v = stem.back();
+  U weak = weaken(stem);
+  U pstem = (v == U'a' || v == U'ä') ? head(weak, 1) + U"e" : weak;  // annetaan, sanotaan
+  g[kP1sg] = weak + U"n";
+  g[kImp2sg] = weak;
+  g[kP3sg] = stem + v;
+  g[kP3pl] = stem + U"v" + a + U"t";
+  g[kNut] = stem + U"n" + u + U"t";
+  g[kPassPrs] = pstem + U"t" + (back_stem(to_utf8(pstem), to_utf8(w)) ? U"aa" : U"ää") + U"n";
+  g[kPassPst] = pstem + U"ttiin";
+  g[kImp2pl] = stem + U"k" + aa;
+  g[kPot3sg] = stem + U"nee";
+  g[kCond3sg] = (v == U'e' || v == U'i' ? head(stem, 1) : stem) + U"isi";
+  // The past: -i after o u y ö; e drops before it; i stays; a t after l,
+  // n, r turns into s (ymmärtää -> ymmärsi, rakentaa -> rakensi).
+  Split s = split_last_onset(stem);
+  if (v == U'o' || v == U'u' || v == U'y' || v == U'ö') {
+    g[kPst3sg] = stem + U"i";
+    g[kPst1sg] = weak + U"in";
+    return;
+  }
+  if (v == U'i') {
+    g[kPst3sg] = stem;
+    g[kPst1sg] = weak + U"n";
+    return;
+  }
+  if (v == U'e') {
+    g[kPst3sg] = head(stem, 1) + U"i";
+    g[kPst1sg] = head(weak, 1) + U"in";
+    return;
+  }
+  if ((s.onset == U"lt" || s.onset == U"nt" || s.onset == U"rt") && w != U"antaa" &&
+      w != U"kantaa") {
+    g[kPst3sg] = head(stem, 2) + U"si";
+    g[kPst1sg] = head(stem, 2) + U"sin";
+    return;
+  }
+  // ä always drops; a drops in longer verbs and after a first-syllable o
+  // or u, and turns into o after a first-syllable a (antaa -> antoi).
+  char32_t first = 0;
+  for (char32_t c : stem) if (is_vowel(c)) { first = c; break; }
+  if (v == U'a' && syllables(stem) == 2 && first == U'a') {
+    g[kPst3sg] = head(stem, 1) + U"oi";
+    g[kPst1sg] = head(weak, 1) + U"oin";
+  } else {
+    g[kPst3sg] = head(stem, 1) + U"i";
+    g[kPst1sg] = head(weak, 1) + U"in";
+  }
+}
+
+void type_2(const U& w, char32_t a, Guess& g) {
+  U u(1, a == U'a' ? U'u' : U'y');
+  U s = head(w, 2);
+  U past;
+  if ((ends(s, U"uo") || ends(s, U"yö") || ends(s, U"ie")) &&
+      (s.size() == 2 || !is_vowel(s[s.size() - 3]))) {
+    past = head(s, 2) + s.back() + U"i";  // juo -> joi, vie -> vei
+  } else if (s.back() == U'i') {
+    past = s;  // voi -> voi
+  } else if (s.size() >= 2 && s.back() == s[s.size() - 2]) {
+    past = head(s, 1) + U"i";  // saa -> sai
+  }
+  g[kP1sg] = s + U"n";
+  g[kP3sg] = s;
+  g[kP3pl] = s + U"v" + a + U"t";
+  g[kImp2sg] = s;
+  g[kNut] = s + U"n" + u + U"t";
+  g[kPassPrs] = w + a + U"n";
+  g[kPassPst] = s + U"tiin";
+  g[kImp2pl] = s + U"k" + a + a;
+  g[kPot3sg] = s + U"nee";
+  if (!past.empty()) {
+    g[kPst3sg] = past;
+    g[kPst1sg] = past + U"n";
+    g[kCond3sg] = head(past, 1) + U"isi";
+  }
+}
+
+void finite_e(const U& s, char32_t a, Guess& g) {
+  g[kP1sg] = s + U"n";
+  g[kP3sg] = s + U"e";
+  g[kP3pl] = s + U"v" + a + U"t";
+  g[kImp2sg] = s;
+  g[kPst1sg] = head(s, 1) + U"in";
+  g[kPst3sg] = head(s, 1) + U"i";
+  g[kCond3sg] = head(s, 1) + U"isi";
+}
+
+void type_3(const U& w, char32_t a, Guess& g) {
+  U u(1, a == U'a' ? U'u' : U'y');
+  char32_t c;
+  U base = head(w, 3);
+  U nut;
+  if (ends(w, U"sta") || ends(w, U"stä")) {
+    c = U's';
+    nut = base + U"ss" + u + U"t";
+    g[kPassPst] = head(w, 1) + U"iin";
+  } else {
+    c = w[w.size() - 2];
+    nut = head(w, 1) + u + U"t";
+    g[kPassPst] = head(w, 2) + U"tiin";
+  }
+  g[kNut] = nut;
+  g[kPassPrs] = w + a + U"n";
+  g[kImp2pl] = base + c + U"k" + a + a;
+  g[kPot3sg] = head(nut, 2) + U"ee";
+  if (base.empty() || !is_vowel(base.back())) return;
+  bool frequentative = c == U'l' && split_last_onset(base).vowels == U"e" && syllables(base) >= 2;
+  Kind kind = frequentative ? Kind::III_e : c == U'l' ? Kind::III_l : Kind::III;
+  finite_e(strong_stem(kind, base) + c + U"e", a, g);
+}
+
+// Types IV-VI build these on the infinitive's weak stem: tavannut,
+// tavataan, tavattiin, tavatkaa, tavannee.
+void infinitive_ta(const U& w, char32_t a, Guess& g) {
+  U u(1, a == U'a' ? U'u' : U'y');
+  U base = head(w, 2);
+  g[kNut] = base + U"nn" + u + U"t";
+  g[kPassPrs] = w + a + U"n";
+  g[kPassPst] = head(w, 1) + U"tiin";
+  g[kImp2pl] = head(w, 1) + U"k" + a + a;
+  g[kPot3sg] = base + U"nnee";
+}
+
+// The present on the strong stem + a/ä (tapaa-, halua-), the past in -si.
+void present_a(const U& sb, char32_t a, Guess& g) {
+  U s = sb + a;
+  bool long_a = sb.back() == a;
+  g[kP1sg] = s + U"n";
+  g[kP3sg] = long_a ? s : s + a;
+  g[kP3pl] = s + U"v" + a + U"t";
+  g[kImp2sg] = s;
+  g[kPst3sg] = sb + U"si";
+  g[kPst1sg] = sb + U"sin";
+  g[kCond3sg] = (long_a ? sb : s) + U"isi";
+}
+
+
+// The listed strong stem of w, or of the verb that ends it when w is a
+// compound (a head of at least three letters with a vowel).
+using Pairs = std::vector<std::pair<U, U>>;
+
+template <std::size_t N>
+Pairs to_u32_pairs(const std::pair<std::string_view, std::string_view> (&list)[N]) {
+  Pairs out;
+  for (const auto& [k, v] : list) out.emplace_back(to_u32(k), to_u32(v));
+  return out;
+}
+
+U known_stem(const U& w) {
+  static const Pairs known = to_u32_pairs(kKnownStrong);
+  U best_key, best;
+  for (const auto& [k, stem] : known) {
+    if (w == k) return stem;
+    if (k.size() > best_key.size() && w.size() >= k.size() + 3 && ends(w, k) &&
+        has_vowel(std::u32string_view(w).substr(0, w.size() - k.size()))) {
+      best_key = k;
+      best = head(w, k.size()) + stem;
+    }
+  }
+  return best;
+}
+
+U known_ne(const U& w) {
+  static const Pairs known = to_u32_pairs(kKnownNe);
+  for (const auto& [k, stem] : known) if (k == w) return stem;
+  return U();
+}
+
+// The guessed principal parts of an infinitive (empty where no guess).
+Guess guess(std::string_view lemma) {
+  Guess g;
+  U whole = to_u32(lemma);
+  std::size_t dash = whole.rfind(U'-');
+  U prefix = dash == U::npos ? U() : whole.substr(0, dash + 1);
+  U w = dash == U::npos ? whole : whole.substr(dash + 1);
+  if (w.size() < 3 || (w.back() != U'a' && w.back() != U'ä') || syllables(w) < 2) return g;
+  static const std::vector<U> own_verbs = [] {
+    std::vector<U> out;
+    for (std::string_view own : kOwn) out.push_back(to_u32(own));
+    return out;
+  }();
+  for (const U& o : own_verbs) {
+    if (w == o || (ends(w, o) && w.size() >= o.size() + 3)) return g;
+  }
+  char32_t a = w.back(), x = w[w.size() - 3], y = w[w.size() - 2];
+  auto back_or_front = [](char32_t c) { return vowel_class(c) != 0; };
+  if (is_vowel(y)) {
+    type_1(w, a, g);
+  } else if (y == U'd' && is_vowel(x)) {
+    type_2(w, a, g);
+  } else if ((y == x && (y == U'l' || y == U'n' || y == U'r')) || (y == U't' && x == U's')) {
+    type_3(w, a, g);
+  } else if (y == U't' && (back_or_front(x) || x == U'e')) {
+    infinitive_ta(w, a, g);
+    U known = known_stem(w);
+    U ne = known_ne(w);
+    if (x != U'e' && ne.empty()) {
+      // Type IV: tavata -> tapaa-, haluta -> halua-.
+      U base = head(w, 2);
+      U sb = known;
+      if (sb.empty()) {
+        Split s = split_last_onset(base);
+        if (s.vowels.size() > 1) {
+          // A long vowel most often hides a lost k (taata -> takaa).
+          sb = s.vowels[0] == s.vowels[1] ? s.head + s.onset + s.vowels[0] + U"k" + s.vowels[1]
+                                          : base;
+        } else {
+          bool o = x == U'o' || x == U'u' || x == U'y' || x == U'ö';
+          sb = strong_stem(o ? Kind::IV_o : Kind::IV, base);
+        }
+      }
+      present_a(sb, a, g);
+    } else if (!known.empty() && x == U'e') {
+      present_a(known, a, g);  // todeta -> toteaa
+    } else {
+      // Type VI, verbs of becoming: vanheta -> vanhenee.
+      U sb = ne.empty() ? strong_stem(Kind::VI, head(w, 2)) : ne;
+      finite_e(sb + U"ne", a, g);
+    }
+  } else if (y == U't' && x == U'i') {
+    infinitive_ta(w, a, g);
+    U known = known_stem(w);
+    if (!known.empty()) present_a(known, a, g);  // hävitä -> häviää
+    else finite_e(head(w, 1) + U"se", a, g);      // valita -> valitsee
+  } else {
+    return g;
+  }
+  if (!prefix.empty()) {
+    for (U& c : g) if (!c.empty()) c = prefix + c;
+  }
+  return g;
+}
+
 std::optional<std::string_view> cell(std::string_view field) {
   if (!lexicon::has_value(field)) return std::nullopt;
   return field;
@@ -98,33 +743,43 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     if (unicode::is_white_space(c)) return std::unexpected(Error{});
     if (c != U'-' && !unicode::is_alphabetic(c)) return std::unexpected(Error{});
   }
-  Verb verb{std::move(word), Row{}};
+  if (!has_infinitive_shape(word)) return std::unexpected(Error{});
+  Verb verb{std::move(word), {}};
   const auto& table = rows();
-  if (auto it = table.find(verb.infinitive); it != table.end()) {
-    verb.row = it->second;
-  } else if (!has_infinitive_shape(verb.infinitive)) {
-    return std::unexpected(Error{});
+  Row row;
+  if (auto it = table.find(verb.infinitive); it != table.end()) row = it->second;
+  const std::optional<std::string_view>* listed[12] = {
+      &row.p1sg, &row.p3sg, &row.pst1sg, &row.pst3sg, &row.nut, &row.pass_prs,
+      &row.pass_pst, &row.imp2sg, &row.p3pl, &row.imp2pl, &row.cond3sg, &row.pot3sg};
+  bool complete = true;
+  for (int i = 0; i < 12; ++i) {
+    if (*listed[i]) verb.cells[i] = std::string(**listed[i]);
+    else complete = false;
+  }
+  // A row always wins; the model fills what it leaves open.
+  if (!complete) {
+    Guess g = guess(verb.infinitive);
+    for (int i = 0; i < 12; ++i) {
+      if (!verb.cells[i] && !g[i].empty()) verb.cells[i] = to_utf8(g[i]);
+    }
   }
   return verb;
 }
 
-std::string_view Verb::h(std::string_view back, std::string_view front) const {
-  if (row.nut && row.nut->size() >= 2) {
-    if (row.nut->ends_with("yt")) return front;
-    if (row.nut->ends_with("ut")) return back;
-  }
-  return last_harmonic_vowel(infinitive) == 1 ? back : front;
+std::string_view Verb::h(std::string_view stem, std::string_view back,
+                          std::string_view front) const {
+  return back_stem(stem, infinitive) ? back : front;
 }
 
 std::string Verb::weak() const {
-  if (row.p1sg) return std::string(without_suffix(*row.p1sg, "n"));
+  if (cell(kP1sg)) return std::string(without_suffix(*cell(kP1sg), "n"));
   return std::string(drop_last(infinitive, 1));
 }
 
 // The third singular lengthens the stem vowel: katsoa -> katsoo, tietää ->
 // tietää (the vowel is already long).
 std::string Verb::present_3sg() const {
-  if (row.p3sg) return std::string(*row.p3sg);
+  if (cell(kP3sg)) return std::string(*cell(kP3sg));
   std::string_view rest = drop_last(infinitive, 1);
   if (rest.empty()) return "a";
   std::string out(rest);
@@ -137,12 +792,12 @@ std::string Verb::present_3sg() const {
 // listed weak stem is suppletive (olla: ovat against olen) and the stem that
 // the participle and the moods build on is then the weak one (ole-va).
 std::string Verb::strong() const {
-  if (row.p3pl) {
-    std::string_view stem = *row.p3pl;
+  if (cell(kP3pl)) {
+    std::string_view stem = *cell(kP3pl);
     if (stem.ends_with("vat")) stem = without_suffix(stem, "vat");
     else stem = without_suffix(stem, "vät");
     std::string w = weak();
-    if (row.p1sg && stem.size() != row.p3pl->size() && utf8::length(stem) < utf8::length(w))
+    if (cell(kP1sg) && stem.size() != cell(kP3pl)->size() && utf8::length(stem) < utf8::length(w))
       return w;
     return std::string(stem);
   }
@@ -150,12 +805,13 @@ std::string Verb::strong() const {
 }
 
 std::string Verb::nut() const {
-  if (row.nut) return std::string(*row.nut);
-  return concat(drop_last(infinitive, 1), h("nut", "nyt"));
+  if (cell(kNut)) return std::string(*cell(kNut));
+  std::string_view stem = drop_last(infinitive, 1);
+  return concat(stem, h(stem, "nut", "nyt"));
 }
 
 std::string Verb::pass_pst() const {
-  if (row.pass_pst) return std::string(*row.pass_pst);
+  if (cell(kPassPst)) return std::string(*cell(kPassPst));
   return concat(drop_last(infinitive, 1), "ttiin");
 }
 
@@ -165,30 +821,30 @@ std::string Verb::pass_base() const {
 
 std::string Verb::active(int tense, int person, bool plural) const {
   const int slot = person + (plural ? 3 : 0);
-  const std::string_view third_plural = h("vat", "vät");
   switch (tense) {
     case 0: {
       if (slot == 2) return present_3sg();
       if (slot == 5) {
         // A listed third plural is the form itself (olla: ovat).
-        if (row.p3pl && (row.p3pl->ends_with("vat") || row.p3pl->ends_with("vät")))
-          return std::string(*row.p3pl);
-        return concat(strong(), third_plural);
+        if (cell(kP3pl) && (cell(kP3pl)->ends_with("vat") || cell(kP3pl)->ends_with("vät")))
+          return std::string(*cell(kP3pl));
+        std::string s = strong();
+        return concat(s, h(s, "vat", "vät"));
       }
       return concat(weak(), kPersonEndings[slot]);
     }
     case 1: {
-      std::string base = row.pst1sg ? std::string(without_suffix(*row.pst1sg, "n"))
+      std::string base = cell(kPst1sg) ? std::string(without_suffix(*cell(kPst1sg), "n"))
                                     : concat(drop_last(infinitive, 1), "i");
-      std::string base3 = row.pst3sg ? std::string(*row.pst3sg) : base;
+      std::string base3 = cell(kPst3sg) ? std::string(*cell(kPst3sg)) : base;
       if (slot == 2) return base3;
-      if (slot == 5) return concat(base3, third_plural);
+      if (slot == 5) return concat(base3, h(base3, "vat", "vät"));
       return concat(base, kPersonEndings[slot]);
     }
     case 2: {
       std::string base;
-      if (row.cond3sg) {
-        base = *row.cond3sg;
+      if (cell(kCond3sg)) {
+        base = *cell(kCond3sg);
       } else {
         // The conditional -isi- shortens a diphthong (juo- -> joisi, vie- ->
         // veisi) and otherwise replaces a final e or i or a long vowel's
@@ -208,24 +864,16 @@ std::string Verb::active(int tense, int person, bool plural) const {
         base += "isi";
       }
       if (slot == 2) return base;
-      if (slot == 5) return concat(base, third_plural);
+      if (slot == 5) return concat(base, h(base, "vat", "vät"));
       return concat(base, kPersonEndings[slot]);
     }
     default: {
       std::string base;
-      if (row.pot3sg) base = without_suffix(*row.pot3sg, "e");
+      if (cell(kPot3sg)) base = without_suffix(*cell(kPot3sg), "e");
       else base = concat(drop_last(nut(), 2), "e");
       if (slot == 2) return concat(base, "e");
-      if (slot == 5) {
-        if (!row.pot3sg) return concat(base, third_plural);
-        // A listed potential may have its own vowels (olla: lienee), so its
-        // harmony follows the participle cell, else the potential itself.
-        int cls = last_harmonic_vowel(base);
-        if (cls == 0) return concat(base, "vät");
-        if (row.nut && row.nut->ends_with("yt")) cls = 2;
-        else if (row.nut && row.nut->ends_with("ut")) cls = 1;
-        return concat(base, cls == 1 ? "vat" : "vät");
-      }
+      // A listed potential may have its own vowels: olla -> lienevät.
+      if (slot == 5) return concat(base, h(base, "vat", "vät"));
       return concat(base, kPersonEndings[slot]);
     }
   }
@@ -234,30 +882,34 @@ std::string Verb::active(int tense, int person, bool plural) const {
 std::string Verb::passive(int tense) const {
   switch (tense) {
     case 0:
-      if (row.pass_prs) return std::string(*row.pass_prs);
-      return concat(drop_last(infinitive, 1), h("taan", "tään"));
+      if (cell(kPassPrs)) return std::string(*cell(kPassPrs));
+      return concat(drop_last(infinitive, 1), h(drop_last(infinitive, 1), "taan", "tään"));
     case 1: return pass_pst();
-    case 2: return concat(pass_base(), h("aisiin", "äisiin"));
-    default: return concat(pass_base(), h("aneen", "äneen"));
   }
+  std::string base = pass_base();
+  return concat(base, tense == 2 ? h(base, "aisiin", "äisiin") : h(base, "aneen", "äneen"));
 }
 
 std::string Verb::participle(bool past, bool passive) const {
-  if (passive) return concat(pass_base(), past ? h("u", "y") : h("ava", "ävä"));
+  if (passive) {
+    std::string base = pass_base();
+    return concat(base, past ? h(base, "u", "y") : h(base, "ava", "ävä"));
+  }
   if (past) return nut();
-  return concat(strong(), h("va", "vä"));
+  std::string s = strong();
+  return concat(s, h(s, "va", "vä"));
 }
 
 std::optional<std::string> Verb::imperative(int person, bool plural) const {
   if (!plural && person == 0) return std::nullopt;
-  if (!plural && person == 1) return row.imp2sg ? std::string(*row.imp2sg) : weak();
+  if (!plural && person == 1) return cell(kImp2sg) ? std::string(*cell(kImp2sg)) : weak();
   // The k-imperative hangs on the consonant stem: sano-koon, ol-koon,
   // men-köön, juos-koon (the participle's -nut/-lut/-sut loses its doubled
   // consonant or its n).
   std::string b;
-  if (row.imp2pl) {
-    std::string_view cell = *row.imp2pl;
-    b = cell.ends_with("kaa") ? without_suffix(cell, "kaa") : without_suffix(cell, "kää");
+  if (cell(kImp2pl)) {
+    std::string_view listed = *cell(kImp2pl);
+    b = listed.ends_with("kaa") ? without_suffix(listed, "kaa") : without_suffix(listed, "kää");
   } else {
     std::string n = nut();
     std::string_view stem = drop_last(n, 2);
@@ -269,10 +921,10 @@ std::optional<std::string> Verb::imperative(int person, bool plural) const {
     }
     b = stem;
   }
-  if (!plural) return concat(b, h("koon", "köön"));
-  if (person == 0) return concat(b, h("kaamme", "käämme"));
-  if (person == 1) return concat(b, h("kaa", "kää"));
-  return concat(b, h("koot", "kööt"));
+  if (!plural) return concat(b, h(b, "koon", "köön"));
+  if (person == 0) return concat(b, h(b, "kaamme", "käämme"));
+  if (person == 1) return concat(b, h(b, "kaa", "kää"));
+  return concat(b, h(b, "koot", "kööt"));
 }
 
 std::array<std::string, 6> perfect_row(const std::array<std::string_view, 6>& auxiliaries,
@@ -302,7 +954,8 @@ Table Table::build(const Verb& verb) {
   t.past_passive = verb.passive(1);
   t.conditional_passive = verb.passive(2);
   t.potential_passive = verb.passive(3);
-  t.imperative_passive = concat(verb.pass_base(), verb.h("akoon", "äköön"));
+  std::string pb = verb.pass_base();
+  t.imperative_passive = concat(pb, verb.h(pb, "akoon", "äköön"));
   t.present_participle = verb.participle(false, false);
   t.past_participle = verb.participle(true, false);
   t.present_passive_participle = verb.participle(false, true);

@@ -2,11 +2,11 @@
 // in six persons, the imperative, the passive of each mood, four participles,
 // and the perfect and pluperfect (olla + past participle).
 //
-// Consonant gradation and every other irregularity come from a lexicon of
-// principal parts; the rules only pick stems out of those cells, add the
-// endings and choose back or front endings by vowel harmony.  A verb that is
-// not in the lexicon (or a "-" cell) falls back to the commonest type:
-// stem = infinitive minus its final vowel.
+// Consonant gradation and every other irregularity come from twelve
+// principal parts: a lexicon row's, else guessed from the infinitive's
+// shape (verb type, gradation, past).  The rules only pick stems out of
+// those cells, add the endings and choose back or front endings by the
+// vowel harmony of each stem.
 #pragma once
 
 #include <array>
@@ -46,7 +46,15 @@ struct Error {
 
 struct Verb {
   std::string infinitive;  // lower-cased and trimmed
-  Row row;                 // all cells absent when the verb is not listed
+  // The twelve principal parts in the order of Row: the lexicon row's
+  // cells, and the model's guesses where the row leaves one open (or the
+  // verb is not listed); absent where neither says anything.
+  std::array<std::optional<std::string>, 12> cells;
+
+  std::optional<std::string_view> cell(int index) const {
+    if (!cells[index]) return std::nullopt;
+    return std::string_view(*cells[index]);
+  }
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -56,8 +64,10 @@ struct Verb {
   std::string nut() const;        // past active participle
   std::string pass_pst() const;   // past passive
   std::string pass_base() const;  // past passive without -iin: sanott-
-  // Back- or front-vowel variant of an ending, by vowel harmony.
-  std::string_view h(std::string_view back, std::string_view front) const;
+  // Back- or front-vowel variant of an ending, by the harmony of the stem
+  // it joins.
+  std::string_view h(std::string_view stem, std::string_view back,
+                     std::string_view front) const;
 
   // tense: 0 present, 1 past, 2 conditional, 3 potential;
   // person: 0, 1, 2 for first, second, third.

@@ -1,4 +1,6 @@
-"""Finnish: principal-part lexicon, default type-I rules, vowel harmony."""
+"""Finnish: principal-part lexicon, the model of unknown verbs, vowel harmony."""
+
+import pathlib
 
 import pytest
 
@@ -239,10 +241,8 @@ FRONT = ("vät", "tään", "äisiin", "köön", "y")
     [
         ("haluta", BACK),
         ("kysyä", FRONT),
-        # The last back or front vowel decides, wherever it stands.
-        ("päivittäa", BACK),
-        ("xyka", BACK),
-        ("kaxyzä", FRONT),
+        ("lukea", BACK),
+        ("kiittää", FRONT),
     ],
 )
 def test_harmony(verb, endings):
@@ -251,6 +251,23 @@ def test_harmony(verb, endings):
              r.past_passive_participle)
     for form, ending in zip(forms, endings):
         assert form.endswith(ending), (form, ending)
+
+
+# Each ending follows the vowels of the stem it joins, not the infinitive's.
+@pytest.mark.parametrize("verb,attribute,slot,expected", [
+    ("seistä", "past", 5, "seisoivat"),
+    ("seistä", "conditional", 5, "seisoisivat"),
+    ("seistä", "present_participle", None, "seisova"),
+    ("seistä", "imperative", 3, "seiskää"),
+    ("virkkaa", "present_passive", None, "virketään"),
+    ("virkkaa", "conditional_passive", None, "virkettäisiin"),
+    ("virkkaa", "present", 5, "virkkavat"),
+    ("olla", "potential", 5, "lienevät"),
+    ("aivopestä", "imperative", 3, "aivopeskää"),
+])
+def test_harmony_by_stem(verb, attribute, slot, expected):
+    value = getattr(fi(verb), attribute)
+    assert (value if slot is None else value[slot]) == expected
 
 
 @pytest.mark.parametrize(
@@ -274,20 +291,129 @@ def test_accepted(text, infinitive):
     "text", ["", "   ", "sano a", "sanoa1", "sanoa!", "sa\u00a0noa", "'sanoa'", "sanoa\n x",
              "sano_a", "\u0301",
              # No stem before the ending -a/-ä, or no such ending at all.
-             "x", "a", "ä", "ta", "xyz", "pipi", "iie", "日a"])
+             "x", "a", "ä", "ta", "xyz", "pipi", "iie", "日a",
+             # Not an infinitive: a finite form, a stray hyphen.
+             "olen", "sanoo", "olla-", "-"])
 def test_refused(text):
     with pytest.raises(ValueError) as exc:
         fi(text)
     assert str(exc.value) == "not a Finnish infinitive"
 
 
-def test_unlisted_verb_takes_type_one_defaults():
-    r = fi("puhua")
-    assert r.present == ["puhun", "puhut", "puhuu", "puhumme", "puhutte", "puhuvat"]
-    assert r.past[5] == "puhuivat"
-    assert r.conditional[2] == "puhuisi"
-    assert (r.present_passive, r.past_passive, r.past_participle) == (
-        "puhutaan", "puhuttiin", "puhunut")
+def listed_verbs():
+    path = pathlib.Path(__file__).resolve().parent.parent / "data" / "fin" / "lexicon.tsv"
+    with open(path, encoding="utf-8") as f:
+        return {line.split("\t")[0] for line in f if not line.startswith("#")}
+
+
+# Verbs without a lexicon row: the principal parts come from the shape of
+# the infinitive (verb type, gradation, past): minä, hän, hän (past),
+# passive, participle.
+UNLISTED = [
+    # Type I with each gradation pair, and the pasts of -aa/-ää.
+    ("puhdistaa", "puhdistan", "puhdistaa", "puhdisti", "puhdistetaan", "puhdistanut"),
+    ("karistaa", "karistan", "karistaa", "karisti", "karistetaan", "karistanut"),
+    ("helpottaa", "helpotan", "helpottaa", "helpotti", "helpotetaan", "helpottanut"),
+    ("nuokkua", "nuokun", "nuokkuu", "nuokkui", "nuokutaan", "nuokkunut"),
+    ("tappaa", "tapan", "tappaa", "tappoi", "tapetaan", "tappanut"),
+    ("polkea", "poljen", "polkee", "polki", "poljetaan", "polkenut"),
+    ("pukea", "puen", "pukee", "puki", "puetaan", "pukenut"),
+    ("kylpeä", "kylven", "kylpee", "kylpi", "kylvetään", "kylpenyt"),
+    ("vaatia", "vaadin", "vaatii", "vaati", "vaaditaan", "vaatinut"),
+    ("tinkiä", "tingin", "tinkii", "tinki", "tingitään", "tinkinyt"),
+    ("ampua", "ammun", "ampuu", "ampui", "ammutaan", "ampunut"),
+    ("kieltää", "kiellän", "kieltää", "kielsi", "kielletään", "kieltänyt"),
+    ("rakentaa", "rakennan", "rakentaa", "rakensi", "rakennetaan", "rakentanut"),
+    ("ymmärtää", "ymmärrän", "ymmärtää", "ymmärsi", "ymmärretään", "ymmärtänyt"),
+    ("särkeä", "särjen", "särkee", "särki", "särjetään", "särkenyt"),
+    ("tahtoa", "tahdon", "tahtoo", "tahtoi", "tahdotaan", "tahtonut"),
+    ("laulaa", "laulan", "laulaa", "lauloi", "lauletaan", "laulanut"),
+    ("ostaa", "ostan", "ostaa", "osti", "ostetaan", "ostanut"),
+    # Type II.
+    ("liikennöidä", "liikennöin", "liikennöi", "liikennöi", "liikennöidään", "liikennöinyt"),
+    ("juoda", "juon", "juo", "joi", "juodaan", "juonut"),
+    # Type III, the frequentatives in -ella with the strong grade.
+    ("chattailla", "chattailen", "chattailee", "chattaili", "chattaillaan", "chattaillut"),
+    ("purra", "puren", "puree", "puri", "purraan", "purrut"),
+    ("pestä", "pesen", "pesee", "pesi", "pestään", "pessyt"),
+    ("ajatella", "ajattelen", "ajattelee", "ajatteli", "ajatellaan", "ajatellut"),
+    ("tapella", "tappelen", "tappelee", "tappeli", "tapellaan", "tapellut"),
+    # Type IV: weak grade in the infinitive, strong in the present.
+    ("taata", "takaan", "takaa", "takasi", "taataan", "taannut"),
+    ("tviitata", "tviittaan", "tviittaa", "tviittasi", "tviitataan", "tviitannut"),
+    ("hypätä", "hyppään", "hyppää", "hyppäsi", "hypätään", "hypännyt"),
+    ("haluta", "haluan", "haluaa", "halusi", "halutaan", "halunnut"),
+    ("pudota", "putoan", "putoaa", "putosi", "pudotaan", "pudonnut"),
+    ("kuvata", "kuvaan", "kuvaa", "kuvasi", "kuvataan", "kuvannut"),
+    # Type V and VI.
+    ("valita", "valitsen", "valitsee", "valitsi", "valitaan", "valinnut"),
+    ("vanheta", "vanhenen", "vanhenee", "vanheni", "vanhetaan", "vanhennut"),
+    ("heiketä", "heikkenen", "heikkenee", "heikkeni", "heiketään", "heikennyt"),
+    # A compound takes the forms of its last part.
+    ("uudelleenrakentaa", "uudelleenrakennan", "uudelleenrakentaa", "uudelleenrakensi",
+     "uudelleenrakennetaan", "uudelleenrakentanut"),
+]
+
+
+@pytest.mark.parametrize("verb,p1sg,p3sg,pst3sg,passive,nut", UNLISTED)
+def test_unlisted_verbs(verb, p1sg, p3sg, pst3sg, passive, nut):
+    assert verb not in listed_verbs()
+    r = fi(verb)
+    assert (r.present[0], r.present[2], r.past[2], r.present_passive, r.past_participle) == (
+        p1sg, p3sg, pst3sg, passive, nut)
+
+
+# Recent loans: a consonant doubles in the present where Finnish grades
+# (tsekkaan, klikkaan, printtaan, tykkään) and a foreign one after a short
+# vowel (vloggaan); a cluster or a long vowel keeps it (googlaan, tsiigaan).
+@pytest.mark.parametrize("verb,p1sg,pst3sg,nut", [
+    ("googlata", "googlaan", "googlasi", "googlannut"),
+    ("skannata", "skannaan", "skannasi", "skannannut"),
+    ("printata", "printtaan", "printtasi", "printannut"),
+    ("tsekata", "tsekkaan", "tsekkasi", "tsekannut"),
+    ("klikata", "klikkaan", "klikkasi", "klikannut"),
+    ("surffata", "surffaan", "surffasi", "surffannut"),
+    ("tykätä", "tykkään", "tykkäsi", "tykännyt"),
+    ("chattailla", "chattailen", "chattaili", "chattaillut"),
+    ("shoppailla", "shoppailen", "shoppaili", "shoppaillut"),
+    ("jumpata", "jumppaan", "jumppasi", "jumpannut"),
+    ("buukata", "buukkaan", "buukkasi", "buukannut"),
+    ("vlogata", "vloggaan", "vloggasi", "vlogannut"),
+    ("tsiigata", "tsiigaan", "tsiigasi", "tsiigannut"),
+])
+def test_loans(verb, p1sg, pst3sg, nut):
+    r = fi(verb)
+    assert (r.present[0], r.past[2], r.past_participle) == (p1sg, pst3sg, nut)
+
+
+# Mended by the audit: weak onsets of -ota/-uta verbs take the strong grade
+# in the present; hk keeps its grade save in the verbs listed (vihkiä).
+@pytest.mark.parametrize("verb,attribute,slot,expected", [
+    ("varrota", "present", 2, "vartoaa"),
+    ("innota", "present", 0, "intoan"),
+    ("vihkiä", "present", 0, "vihin"),
+    ("vihkiä", "past_passive", None, "vihittiin"),
+    ("hehkua", "present", 0, "hehkun"),
+])
+def test_audit_guesses(verb, attribute, slot, expected):
+    value = getattr(fi(verb), attribute)
+    assert (value if slot is None else value[slot]) == expected
+
+
+# Forms that used to come out as non-words (taatn, puhdistain, polkei,
+# chattailln, liikennöidnyt, karistaivat).
+@pytest.mark.parametrize("verb,attribute,slot,expected", [
+    ("taata", "present_passive", None, "taataan"),
+    ("puhdistaa", "past", 0, "puhdistin"),
+    ("polkea", "past", 2, "polki"),
+    ("chattailla", "present", 0, "chattailen"),
+    ("liikennöidä", "past_participle", None, "liikennöinyt"),
+    ("karistaa", "past", 5, "karistivat"),
+    ("tviitata", "imperative", 3, "tviitatkaa"),
+])
+def test_former_non_words(verb, attribute, slot, expected):
+    value = getattr(fi(verb), attribute)
+    assert (value if slot is None else value[slot]) == expected
 
 
 def test_class_surface():
@@ -302,9 +428,9 @@ def test_class_surface():
         assert zelvo.conjugate("olla", lang).present == OLLA["present"]
 
 
-# Everyday verbs that the type-I default (stem = infinitive minus its last
-# vowel) gets wrong and whose source paradigm is missing or thin: each case
-# is a form that used to come out wrong (*leikatn*, *rikkon*, *kaatai*).
+# Everyday verbs that the bare stem = infinitive minus its last vowel gets
+# wrong and whose source paradigm is missing or thin: each case is a form
+# that once came out wrong (*leikatn*, *rikkon*, *kaatai*).
 EVERYDAY = [
     ("hiihtää", "present", 0, "hiihdän"),
     ("luistella", "present", 0, "luistelen"),

@@ -20,11 +20,12 @@ written; a verb whose every form the rules already produce gets no row.
 Hand-made rows (from the grammar of standard Finnish) add common verbs that
 the source lacks or shows only in part.
 
-Most source verbs show only a cell or two.  The principal parts they do not
-show are predicted from the infinitive by the model of Finnish verb types in
-fin_verbtypes.py, where that model is sure of them; an attested cell always
-wins (a predicted cell is kept only where it costs no attested form), and a
-predicted cell too is written only where the rules would get it wrong.
+The conjugator guesses every principal part a row leaves open (all twelve
+for a verb with no row) from the shape of the infinitive: the model of
+Finnish verb types in fin_verbtypes.py (guess()), which src/fin.cpp carries
+over cell for cell.  The Model here applies the same guesses, so a row holds
+only the attested cells where the guess is wrong; an attested cell always
+wins.
 
 --validate runs the model on every source verb and reports how many of the
 attested principal parts it predicts right, which ones it declines and why,
@@ -34,6 +35,7 @@ and how whole paradigms fare when only their participle is known.
 module reproduces, and whether the model here agrees with the module.
 """
 
+import functools
 import os
 import sys
 from collections import Counter, defaultdict
@@ -309,11 +311,12 @@ rehkiä rehkin rehkii rehkin rehki rehkinyt rehkitään rehkittiin rehki rehkiv�
 röhkiä röhkin röhkii röhkin röhki röhkinyt röhkitään röhkittiin röhki röhkivät röhkikää röhkisi röhkinee
 piestä pieksen pieksee pieksin pieksi piessyt piestään piestiin piekse pieksevät pieskää pieksisi piessee
 virkkaa virkan virkkaa virkoin virkkoi virkkanut virketään virkettiin virka virkkavat virkkakaa virkkaisi virkkanee
+vihkiä vihin vihkii vihin vihki vihkinyt vihitään vihittiin vihi vihkivät vihkikää vihkisi vihkinee
 """
 
-# Everyday verbs that the source lacks: their rows come from the verb-type
-# model alone (the infinitive decides every cell the rules would get wrong),
-# so that a common verb never falls back on the type-I default by accident.
+# Everyday verbs that the source lacks: the generator goes through them too,
+# so that a common verb gets a row wherever the sure predictions of the
+# verb-type model differ from the conjugator's guess.
 COMMON = """
 aikaansaada aivastella anella arvella arvostaa arvostella asuttaa aukaista
 avustaa erota erottaa etsiskellä filmata haista haistaa halata harjoitella
@@ -351,19 +354,21 @@ def last_harmonic(word):
     return 0
 
 
+@functools.lru_cache(maxsize=None)
+def _guess(lemma):
+    return verbtypes.guess(lemma)
+
+
 class Model:
+    """The conjugator's rules over a lexicon row; the cells the row leaves
+    open are the module's guesses (fin_verbtypes.guess)."""
+
     def __init__(self, infinitive, row):
         self.inf = infinitive
-        self.row = row
+        self.row = {**_guess(infinitive), **row}
 
-    def h(self, back, front):
-        nut = self.row.get("nut")
-        if nut and len(nut.encode()) >= 2:
-            if nut.endswith("yt"):
-                return front
-            if nut.endswith("ut"):
-                return back
-        return back if last_harmonic(self.inf) == 1 else front
+    def h(self, stem, back, front):
+        return back if verbtypes.back_stem(stem, self.inf) else front
 
     def weak(self):
         p = self.row.get("p1sg")
@@ -388,7 +393,7 @@ class Model:
         return self.present_3sg()[:-1]
 
     def nut(self):
-        return self.row.get("nut") or self.inf[:-1] + self.h("nut", "nyt")
+        return self.row.get("nut") or self.inf[:-1] + self.h(self.inf[:-1], "nut", "nyt")
 
     def pass_pst(self):
         return self.row.get("pass_pst") or self.inf[:-1] + "ttiin"
@@ -399,7 +404,6 @@ class Model:
 
     def active(self, tense, slot):
         ends = ["n", "t", "", "mme", "tte", ""]
-        third = self.h("vat", "vät")
         r = self.row
         if tense == 0:
             if slot == 2:
@@ -408,7 +412,8 @@ class Model:
                 p = r.get("p3pl")
                 if p is not None and (p.endswith("vat") or p.endswith("vät")):
                     return p
-                return self.strong() + third
+                s = self.strong()
+                return s + self.h(s, "vat", "vät")
             return self.weak() + ends[slot]
         if tense == 1:
             p = r.get("pst1sg")
@@ -434,22 +439,12 @@ class Model:
             if slot == 2:
                 return base + "e"
             if slot == 5:
-                if p is None:
-                    return base + third
-                cls = last_harmonic(base)
-                if cls == 0:
-                    return base + "vät"
-                nut = r.get("nut")
-                if nut and nut.endswith("yt"):
-                    cls = 2
-                elif nut and nut.endswith("ut"):
-                    cls = 1
-                return base + ("vat" if cls == 1 else "vät")
+                return base + self.h(base, "vat", "vät")
             return base + ends[slot]
         if slot == 2:
             return base3
         if slot == 5:
-            return base3 + third
+            return base3 + self.h(base3, "vat", "vät")
         return base + ends[slot]
 
     def imperative(self, i):
@@ -464,8 +459,8 @@ class Model:
                 b = b[:-1]
             elif len(b) >= 2 and b[-1] == b[-2]:
                 b = b[:-1]
-        return b + self.h(*[("koon", "köön"), ("kaamme", "käämme"), ("kaa", "kää"),
-                            ("koot", "kööt")][i - 1])
+        return b + self.h(b, *[("koon", "köön"), ("kaamme", "käämme"), ("kaa", "kää"),
+                               ("koot", "kööt")][i - 1])
 
     def table(self):
         nut = self.nut()
@@ -477,15 +472,17 @@ class Model:
                 t[name, slot] = self.active(tense, slot)
         for i in range(5):
             t["imperative", i] = self.imperative(i)
-        t["present_passive", 0] = self.row.get("pass_prs") or self.inf[:-1] + self.h("taan", "tään")
+        t["present_passive", 0] = (self.row.get("pass_prs")
+                                   or self.inf[:-1] + self.h(self.inf[:-1], "taan", "tään"))
         t["past_passive", 0] = self.pass_pst()
-        t["conditional_passive", 0] = pb + self.h("aisiin", "äisiin")
-        t["potential_passive", 0] = pb + self.h("aneen", "äneen")
-        t["imperative_passive", 0] = pb + self.h("akoon", "äköön")
-        t["present_participle", 0] = self.strong() + self.h("va", "vä")
+        t["conditional_passive", 0] = pb + self.h(pb, "aisiin", "äisiin")
+        t["potential_passive", 0] = pb + self.h(pb, "aneen", "äneen")
+        t["imperative_passive", 0] = pb + self.h(pb, "akoon", "äköön")
+        s = self.strong()
+        t["present_participle", 0] = s + self.h(s, "va", "vä")
         t["past_participle", 0] = nut
-        t["present_passive_participle", 0] = pb + self.h("ava", "ävä")
-        t["past_passive_participle", 0] = pb + self.h("u", "y")
+        t["present_passive_participle", 0] = pb + self.h(pb, "ava", "ävä")
+        t["past_passive_participle", 0] = pb + self.h(pb, "u", "y")
         for name, aux in [("perfekti", ["olen", "olet", "on", "olemme", "olette", "ovat"]),
                           ("pluskvamperfekti", ["olin", "olit", "oli", "olimme", "olitte", "olivat"])]:
             for slot in range(6):
@@ -851,8 +848,8 @@ def build(verbs, predict=True, keep=lambda lemma: True):
 
 HEADER = """\
 # Finnish principal parts: one verb a line, keyed by its first infinitive.
-# Only the cells that the rules get wrong are filled; "-" = the type-I
-# default (stem = infinitive minus its final vowel).  Columns after imp2sg:
+# Only the cells that the conjugator gets wrong are filled; "-" = the cell
+# the conjugator guesses from the infinitive's shape.  Columns after imp2sg:
 # p3pl (present 3pl), imp2pl (imperative 2pl), cond3sg (conditional 3sg),
 # pot3sg (potential 3sg).
 #
@@ -860,31 +857,21 @@ HEADER = """\
 # https://creativecommons.org/licenses/by-sa/3.0/), each cell read from a
 # source form or worked back from another form of the same paradigm; plus
 # rows for common verbs written by hand from the grammar of standard
-# Finnish, and rows for everyday verbs the source lacks (leikata, polttaa,
-# rikkoa ...), whose cells come from the model below alone.  The tietää row
-# adds the participle tiennyt and the imperative tietkää, which the rules
-# cannot find; the kevetä row (kevenee) replaces the source's kepenen.
+# Finnish.  The tietää row adds the participle tiennyt and the imperative
+# tietkää; the kevetä row (kevenee) replaces the source's kepenen.
 #
-# Most source verbs show only a cell or two (often just the participle).
-# Their other principal parts are predicted by the generator's model of
-# Finnish verb inflection (tools/fin_verbtypes.py): the verb type read off
-# the infinitive (Kotus types 52-78: sanoa, saada, tulla/pestä/ajatella,
-# tavata/haluta, valita, vanheta) with consonant gradation (kk/k, t/d,
-# nt/nn, lk/lj, ...) and the past in -si after lt/nt/rt.  A cell the source
-# attests always wins over the model.  The model says nothing, and the cell
-# stays with the source or the default rule, where the infinitive does not
-# decide it: a weak v, t, ng, mm, nn, ll, rr, rv or a lost k whose strong
-# grade may or may not differ (kuvata -> kuvaa but tavata -> tapaa, mitata
-# -> mittaa but futata -> futaa; the commoner such verbs are listed with
-# their strong stem, vallata -> valtaa, kirjata -> kirjaa, levetä ->
-# levenee), the past of -taa/-tää after a vowel
-# (huusi or souti), a two-syllable -aa verb with e/i, hk in type I (nahon
-# but hehkun), and verbs with types of their own (olla, tehdä, juosta,
-# tuntea, taitaa ...).  -eta verbs are taken as vanheta -> vanhenee save a
-# listed few like todeta -> toteaa, -ita verbs as valita -> valitsee save
-# hävitä, selvitä, levitä.  Validated on the verbs whose cells the source
-# attests (tools/fin_lexicon.py --validate): {right} of the {total} attested
-# principal parts it predicts are right ({percent}); it declines {declined} more.
+# The conjugator guesses every principal part a row leaves open (and all
+# of them for a verb with no row) from the shape of the infinitive, with
+# the model of tools/fin_verbtypes.py (guess()): the verb type (sanoa,
+# saada, tulla/pestä/ajatella, tavata/haluta, valita, vanheta), consonant
+# gradation (kk/k, t/d, nt/nn, lk/lj, ...), the past in -si after lt/nt/rt,
+# and listed strong stems of the old verbs that go against the pattern
+# (tavata -> tapaa, todeta -> toteaa).  So a row is needed only where that
+# guess is wrong: verbs of their own (olla, tehdä, juosta, tuntea ...),
+# loans that double a consonant (digata -> diggaa), and the like.  The
+# model's sure predictions, on the verbs whose cells the source attests
+# (tools/fin_lexicon.py --validate): {right} of the {total} attested
+# principal parts are right ({percent}); it declines {declined} more.
 # Generated by tools/fin_lexicon.py.
 # lemma\tp1sg\tp3sg\tpst1sg\tpst3sg\tnut\tpass-prs\tpass-pst\timp2sg\tp3pl\timp2pl\tcond3sg\tpot3sg
 """

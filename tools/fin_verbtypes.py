@@ -302,29 +302,85 @@ KNOWN_NE = {"parata": "para", "erata": "erka", "heikota": "heikko", "loitota": "
             "lauheta": "lauhke", "tiuheta": "tiuhe"}
 
 
+def last_harmonic(word):
+    """1 when the last back or front vowel of `word` is back (a o u), 2 when
+    it is front (y ä ö), 0 when it has none."""
+    for c in reversed(word):
+        if c in "aou":
+            return 1
+        if c in "yäö":
+            return 2
+    return 0
+
+
+def back_stem(stem, infinitive):
+    """Whether endings on `stem` take back vowels: by the vowels the stem
+    adds to what it shares with the infinitive (seiso-vat from seistä), else
+    front for a stem of neutral vowels alone (virke-tään from virkkaa,
+    liene-vät from olla), else the infinitive's own harmony (ole-va,
+    aivopes-kää: the last member of a compound decides)."""
+    n = 0
+    while n < len(stem) and n < len(infinitive) and stem[n] == infinitive[n]:
+        n += 1
+    tail = last_harmonic(stem[n:])
+    if tail:
+        return tail == 1
+    if not last_harmonic(stem):
+        return False
+    return last_harmonic(infinitive) == 1
+
+
 def harmony(word):
     return word[-1] if word[-1] in "aä" else None
 
 
 class _Builder:
-    def __init__(self, kind):
+    """Collects the cells of a prediction.  A guessing builder (the
+    conjugator's model of unknown verbs, mirrored by src/fin.cpp) keeps the
+    cells it is unsure of, filled with the likelier form; a plain one drops
+    them."""
+
+    def __init__(self, kind, guess=False):
         self.p = Prediction(kind=kind)
+        self.guess = guess
 
     def set(self, **cells):
         self.p.parts.update({k: v for k, v in cells.items()
-                             if v is not None and k not in self.p.unsure})
+                             if v is not None and (self.guess or k not in self.p.unsure)})
 
     def skip(self, reason, *cells):
         for c in cells:
             self.p.unsure.setdefault(c, reason)
-            self.p.parts.pop(c, None)
+            if not self.guess:
+                self.p.parts.pop(c, None)
+
+
+# The likelier reading of a weak onset that STRONG_POLICY leaves open, for
+# a verb the conjugator has no row for: mostly none (futata -> futaa,
+# arvata -> arvaa, hengata -> hengaa, ynnätä -> ynnää, sievetä -> sievenee,
+# norjeta -> norjenee), but a t in -ata alternates (viitata -> viittaa,
+# tviitata -> tviittaa), and so does every such onset in -ota, -uta, -ötä,
+# -ytä (varrota -> vartoaa, innota -> intoaa, hervota -> herpoaa).
+GUESS_POLICY = {("IV", "t"): "grade", ("IV-o", "t"): "grade"}
+GUESS_GRADE_IV_O = {"ng", "mm", "ll", "nn", "rr", "lv", "rv", "0long", "lj", "rj", "hj"}
 
 
 def _strong_stem(kind, weak_stem, b, cells):
     strong, label = strengthen(weak_stem)
     if label is None:
         return strong
-    choice = STRONG_POLICY.get((kind, label))
+    choice = STRONG_POLICY.get(("IV" if kind == "IV-o" else kind, label))
+    if choice is None and b.guess:
+        if label == "foreign" and kind in ("IV", "IV-o"):
+            # A loan doubles its one consonant after a short vowel (digata
+            # -> diggaa, aerobicata -> aerobickaa), not after a long one
+            # (tsiigata -> tsiigaa).
+            head, onset, vowels = split_last_onset(weak_stem)
+            if head[-1] in VOWELS and (len(head) < 2 or head[-2] not in VOWELS):
+                return head + onset + ("k" if onset == "c" else onset) + vowels
+            return weak_stem
+        graded = GUESS_POLICY.get((kind, label)) or (kind == "IV-o" and label in GUESS_GRADE_IV_O)
+        choice = "grade" if graded else "plain"
     if choice == "grade":
         return strong
     if choice == "plain":
@@ -340,8 +396,10 @@ def type_1(w, a, b):
     v = stem[-1]
     weak = weaken(stem)
     pstem = weak[:-1] + "e" if v in "aä" else weak  # annetaan, sanotaan
+    # The passive's harmony follows its own stem: virkkaa -> virketään.
+    pa = "aa" if back_stem(pstem, w) else "ää"
     b.set(p1sg=weak + "n", imp2sg=weak, p3sg=stem + v, p3pl=stem + "v" + a + "t",
-          nut=stem + "n" + u + "t", pass_prs=pstem + "t" + a + a + "n",
+          nut=stem + "n" + u + "t", pass_prs=pstem + "t" + pa + "n",
           pass_pst=pstem + "ttiin", imp2pl=stem + "k" + a + a, pot3sg=stem + "nee",
           cond3sg=(stem[:-1] if v in "ei" else stem) + "isi")
     if not weak_grade_sure(stem):
@@ -357,8 +415,7 @@ def type_1(w, a, b):
     if v == "e":
         if onset == "nt":  # tuntea -> tunsi, but lähteä -> lähti
             b.skip("past of -ntea", "pst1sg", "pst3sg")
-        else:
-            b.set(pst3sg=stem[:-1] + "i", pst1sg=weak[:-1] + "in")
+        b.set(pst3sg=stem[:-1] + "i", pst1sg=weak[:-1] + "in")
         return b
     # a and ä: a t after l, n, r turns into s before the past -i
     # (ymmärtää -> ymmärsi, rakentaa -> rakensi, vaeltaa -> vaelsi; antaa
@@ -369,8 +426,10 @@ def type_1(w, a, b):
         b.set(pst3sg=stem[:-2] + "si", pst1sg=stem[:-2] + "sin")
         return b
     if onset == "t" and head and head[-1] in VOWELS:
+        # The guess is -i, the commoner (häätää -> häädin, soutaa -> soudin).
         b.skip("past of -taa/-tää after a vowel (-si or -i)", "pst1sg", "pst3sg")
-        return b
+        if not b.guess:
+            return b
     # ä always drops, and a drops in longer verbs (rakastaa -> rakasti); in a
     # two-syllable verb it turns into o after a first-syllable a (antaa ->
     # antoi, laulaa -> lauloi) and drops after o or u (ostaa -> osti).
@@ -381,6 +440,7 @@ def type_1(w, a, b):
         b.set(pst3sg=stem[:-1] + "oi", pst1sg=weak[:-1] + "oin")
     else:
         b.skip("past of a two-syllable -aa verb with e or i", "pst1sg", "pst3sg")
+        b.set(pst3sg=stem[:-1] + "i", pst1sg=weak[:-1] + "in")
     return b
 
 
@@ -463,9 +523,13 @@ def type_4(w, a, b, known=None):
         sb = known
     elif len(split_last_onset(base)[2]) > 1:
         b.skip("type IV with a long stem vowel", *STRONG_CELLS)
-        return b
+        if not b.guess:
+            return b
+        # A long vowel most often hides a lost k (taata -> takaa).
+        head, onset, vowels = split_last_onset(base)
+        sb = head + onset + vowels[0] + "k" + vowels[1] if vowels[0] == vowels[1] else base
     else:
-        sb = _strong_stem("IV", base, b, STRONG_CELLS)
+        sb = _strong_stem("IV-o" if w[-3] in "ouyö" else "IV", base, b, STRONG_CELLS)
     if sb is not None:
         _present_a(sb, a, b)
     return b
@@ -524,7 +588,14 @@ def _known(w):
     return None
 
 
-def predict(lemma):
+def guess(lemma):
+    """The principal parts of `lemma` as the conjugator guesses them for a
+    verb it has no row for: predict()'s, and the likelier form of those the
+    infinitive leaves open."""
+    return predict(lemma, guess=True).parts
+
+
+def predict(lemma, guess=False):
     """The principal parts of `lemma` that its infinitive decides."""
     prefix, _, w = lemma.rpartition("-")
     prefix = prefix + "-" if prefix else ""
@@ -536,19 +607,19 @@ def predict(lemma):
     x, y = w[-3], w[-2]
     known = _known(w)
     if y in VOWELS:
-        b = type_1(w, a, _Builder("I"))
+        b = type_1(w, a, _Builder("I", guess))
     elif y == "d" and x in VOWELS:
-        b = type_2(w, a, _Builder("II"))
+        b = type_2(w, a, _Builder("II", guess))
     elif (y in "lnr" and x == y) or (y == "t" and x == "s"):
-        b = type_3(w, a, _Builder("III"))
+        b = type_3(w, a, _Builder("III", guess))
     elif y == "t" and x in "aouäöy" and w in KNOWN_NE:
-        b = type_6(w, a, _Builder("VI"), ne=KNOWN_NE[w])
+        b = type_6(w, a, _Builder("VI", guess), ne=KNOWN_NE[w])
     elif y == "t" and x in "aouäöy":
-        b = type_4(w, a, _Builder("IV"), known)
+        b = type_4(w, a, _Builder("IV", guess), known)
     elif y == "t" and x == "i":
-        b = type_5(w, a, _Builder("V"), known)
+        b = type_5(w, a, _Builder("V", guess), known)
     elif y == "t" and x == "e":
-        b = type_6(w, a, _Builder("VI"), known, ne=KNOWN_NE.get(w))
+        b = type_6(w, a, _Builder("VI", guess), known, ne=KNOWN_NE.get(w))
     else:
         return Prediction(kind="?")
     p = b.p
