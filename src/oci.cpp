@@ -170,7 +170,7 @@ constexpr python::Attribute kAttributes[] = {
 // Occitan in its classical spelling: the Latin letters with grave and acute
 // accents, cedilla, diaeresis and the middle dot (tal·lar).
 bool Language::writes(char32_t c) {
-  return script::is_basic_latin_letter(c) || script::one_of(c, U"àèéíòóúçïü·ÀÈÉÍÒÓÚÇÏÜ");
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"àáèéíòóúçïü·ÀÁÈÉÍÒÓÚÇÏÜ");
 }
 
 const python::ClassSpec& Language::class_spec() {
