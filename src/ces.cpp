@@ -261,6 +261,8 @@ std::optional<std::string> Verb::passive_participle(int gender, bool plural) con
     base = concat(w.substr(0, w.size() - 4), "nut");
   } else if (w.ends_with("at")) {
     base = concat(w.substr(0, w.size() - 2), "án");
+  } else if ((cls == Class::EtI || cls == Class::EtEji) && w.ends_with("ět")) {
+    base = with_e(stem(), "n");  // viděn, trpěn
   } else {
     base = concat(stem(), "en");
   }
