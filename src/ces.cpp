@@ -98,6 +98,19 @@ std::string shorten_last_vowel(std::string_view stem) {
   return std::string(stem);
 }
 
+// The passive of an -it verb alternates the stem's last consonant:
+// platit → placen, hodit → hozen, prosit → prošen, mrazit → mražen,
+// chránit → chráněn, pustit → puštěn, jezdit → ježděn, myslit → myšlen.
+std::string passive_it(std::string_view stem) {
+  constexpr std::pair<std::string_view, std::string_view> kAlternations[] = {
+      {"st", "štěn"}, {"zd", "žděn"}, {"sl", "šlen"}, {"t", "cen"},
+      {"d", "zen"},   {"s", "šen"},   {"z", "žen"},   {"n", "něn"}};
+  for (const auto& [end, replacement] : kAlternations) {
+    if (stem.ends_with(end)) return concat(stem.substr(0, stem.size() - end.size()), replacement);
+  }
+  return concat(stem, "en");
+}
+
 struct Tables {
   std::unordered_map<std::string_view, Row> rows;
   std::unordered_map<std::string_view, Class> classes;
@@ -135,7 +148,8 @@ Class class_by_ending(std::string_view word) {
   if (word.ends_with("nout")) return Class::Ne;
   if (word.ends_with("it")) return Class::I;
   if (word.ends_with("et") || word.ends_with("ět")) return Class::EtEji;
-  if (word.ends_with("at")) return Class::A;
+  // dbát, znát: the á-class, with the stem before "át"
+  if (word.ends_with("at") || word.ends_with("át")) return Class::A;
   return Class::I;
 }
 
@@ -143,7 +157,7 @@ Class class_by_ending(std::string_view word) {
 std::string_view class_suffix(Class c, std::string_view word) {
   switch (c) {
     case Class::Uje: return "ovat";
-    case Class::A: return "at";
+    case Class::A: return word.ends_with("át") ? "át" : "at";
     case Class::I: return "it";
     case Class::EtI:
     case Class::EtEji: return word.ends_with("ět") ? "ět" : "et";
@@ -196,7 +210,9 @@ std::optional<std::string> Verb::imperative_base() const {
     case Class::EtI: return soften(s);
     case Class::EtEji:
       return infinitive.ends_with("ět") ? with_e(s, "j") : concat(s, "ej");
-    case Class::Ne: return concat(s, "ni");
+    case Class::Ne:
+      // after a vowel the n stays with the stem, softened: minout → miň
+      return concat(s, !s.empty() && is_vowel(utf8::last_code_point(s)) ? "ň" : "ni");
   }
   return std::nullopt;
 }
@@ -241,6 +257,10 @@ std::string Verb::past_participle(int gender, bool plural) const {
   }
   if (std::string_view m = cell(kLptcp); !m.empty()) return inflect_ptcp(m, gender, plural);
   const std::string_view w = infinitive;
+  // the á of an á-class infinitive is short in the participle: dbát → dbal
+  if (cls == Class::A && shortened && w.ends_with("át")) {
+    return inflect_ptcp(concat(stem(), "al"), gender, plural);
+  }
   if (w.ends_with("nout")) {
     const std::string_view rest = w.substr(0, w.size() - 4);
     const bool vowel = rest.empty() || is_vowel(utf8::last_code_point(rest));
@@ -261,6 +281,10 @@ std::optional<std::string> Verb::passive_participle(int gender, bool plural) con
     base = concat(w.substr(0, w.size() - 4), "nut");
   } else if (w.ends_with("at")) {
     base = concat(w.substr(0, w.size() - 2), "án");
+  } else if (cls == Class::A && w.ends_with("át")) {
+    base = concat(stem(), "án");
+  } else if (cls == Class::I && w.ends_with("it")) {
+    base = passive_it(stem());
   } else if ((cls == Class::EtI || cls == Class::EtEji) && w.ends_with("ět")) {
     base = with_e(stem(), "n");  // viděn, trpěn
   } else {

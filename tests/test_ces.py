@@ -122,8 +122,42 @@ def test_decided_forms(verb, attribute, expected):
     ("myslet", "present", 5, "myslí"),
     ("vzít", "present", 0, "vezmu"),
     ("poslat", "imperative", 1, "pošleme"),
+    # audit fixes
+    ("chválit", "present", 0, "chválím"),
+    ("ptát", "present", 0, "ptám"),
+    ("zapomenout", "past_participle", 0, "zapomněl"),
+    ("napsat", "present", 1, "napíšeš"),
+    ("přečíst", "present", 1, "přečteš"),
+    ("přijmout", "past_participle", 0, "přijal"),
+    ("odpovědět", "present", 5, "odpovědí"),
+    ("zůstat", "present", 0, "zůstanu"),
+    ("umýt", "present", 0, "umyju"),
+    ("přinést", "past_participle", 0, "přinesl"),
 ])
 def test_table_rows_and_labels(verb, attribute, index, form):
+    assert getattr(conj(verb), attribute)[index] == form
+
+
+# What a verb in no table gets from the shape of its infinitive.
+@pytest.mark.parametrize("verb,attribute,index,form", [
+    ("platit", "passive_participle", 0, "placen"),
+    ("hodit", "passive_participle", 0, "hozen"),
+    ("nosit", "passive_participle", 0, "nošen"),
+    ("mrazit", "passive_participle", 0, "mražen"),
+    ("chránit", "passive_participle", 0, "chráněn"),
+    ("pustit", "passive_participle", 0, "puštěn"),
+    ("koupit", "passive_participle", 0, "koupen"),
+    ("vidět", "passive_participle", 0, "viděn"),
+    ("dbát", "present", 0, "dbám"),
+    ("dbát", "present", 5, "dbají"),
+    ("dbát", "imperative", 0, "dbej"),
+    ("dbát", "past_participle", 1, "dbala"),
+    ("dbát", "passive_participle", 0, "dbán"),
+    ("minout", "imperative", 0, "miň"),
+    ("minout", "imperative", 1, "miňme"),
+    ("zvednout", "imperative", 0, "zvedni"),
+])
+def test_rules_for_unknown_verbs(verb, attribute, index, form):
     assert getattr(conj(verb), attribute)[index] == form
 
 

@@ -80,13 +80,29 @@ def class_by_ending(w):
         return 2
     if w.endswith("et") or w.endswith("ět"):
         return 4
-    if w.endswith("at"):
+    if w.endswith("at") or w.endswith("át"):
         return 1
     return 2
 
 
 def class_suffix(c, w):
+    if c == 1 and w.endswith("át"):
+        return "át"
     return ["ovat", "at", "it", None, None, "nout"][c] or ("ět" if w.endswith("ět") else "et")
+
+
+# The passive of an -it verb alternates the stem's last consonant:
+# platit → placen, hodit → hozen, prosit → prošen, mrazit → mražen,
+# chránit → chráněn, pustit → puštěn, jezdit → ježděn, myslit → myšlen.
+PASSIVE_IT = [("st", "štěn"), ("zd", "žděn"), ("sl", "šlen"), ("t", "cen"), ("d", "zen"),
+              ("s", "šen"), ("z", "žen"), ("n", "něn")]
+
+
+def passive_it(stem):
+    for end, repl in PASSIVE_IT:
+        if stem.endswith(end):
+            return stem[:-len(end)] + repl
+    return stem + "en"
 
 
 def inflect(base, slot):
@@ -116,7 +132,7 @@ def model(w, row, cls):
         base = [lambda: stem + "uj", lambda: stem + "ej",
                 lambda: soften(shorten_last_vowel(stem)), lambda: soften(stem),
                 lambda: stem + e_after(stem) + "j" if w.endswith("ět") else stem + "ej",
-                lambda: stem + "ni"][c]()
+                lambda: stem + ("ň" if stem[-1:] in VOWELS else "ni")][c]()
     out["imp2sg"] = base
     for key, ending in (("imp1pl", "me"), ("imp2pl", "te")):
         if row.get(key):
@@ -129,6 +145,8 @@ def model(w, row, cls):
             out[key] = base + ending
     if row.get("lptcp"):
         m = row["lptcp"]
+    elif c == 1 and shortened and w.endswith("át"):
+        m = stem + "al"
     elif w.endswith("nout"):
         rest = w[:-4]
         m = rest + ("nul" if not rest or rest[-1] in VOWELS else "l")
@@ -145,6 +163,10 @@ def model(w, row, cls):
             p = w[:-4] + "nut"
         elif w.endswith("at"):
             p = w[:-2] + "án"
+        elif c == 1 and w.endswith("át"):
+            p = stem + "án"
+        elif c == 2 and w.endswith("it"):
+            p = passive_it(stem)
         elif c in (3, 4) and w.endswith("ět"):
             p = stem + e_after(stem) + "n"
         else:
@@ -292,7 +314,6 @@ plakat . | pláču pláčeš pláče pláčeme pláčete pláčou | plač plačm
 česat . | češu češeš češe češeme češete češou | češ češme češte | - - češe češíc
 znít . | zním zníš zní zníme zníte zní | zni | zněl - zně zníc
 usnout . | usnu usneš usne usneme usnete usnou | usni | usnul - - -
-plynout . | - - - - - - | plyň plyňme plyňte | - - - -
 vidět et-i | - - - - - - | viz vizme vizte | - viděn vida vidouc
 sedět et-i | - - - - - - | - | - - - -
 myslet et-i | - - - - - - | mysli | - myšlen - -
@@ -328,6 +349,13 @@ krást . | kradu kradeš krade krademe kradete kradou | kraď kraďme kraďte | 
 hnát . | ženu ženeš žene ženeme ženete ženou | žeň žeňme žeňte | hnal hnán žena ženouc
 znát . | znám znáš zná známe znáte znají | znej znejme znejte | znal znán znaje znajíc
 dát . | dám dáš dá dáme dáte dají | dej dejme dejte | dal dán - -
+krýt . | kryji kryješ kryje kryjeme kryjete kryjí | kryj kryjme kryjte | kryl kryt kryje kryjíc
+ptát . | ptám ptáš ptá ptáme ptáte ptají | ptej ptejme ptejte | ptal - ptaje ptajíc
+chválit . | chválím chválíš chválí chválíme chválíte chválí | chval | - - - -
+zemřít . | zemřu zemřeš zemře zemřeme zemřete zemřou | zemři | zemřel - - -
+vstát . | vstanu vstaneš vstane vstaneme vstanete vstanou | vstaň vstaňme vstaňte | vstal - - -
+pomoct i | pomohu pomůžeš pomůže pomůžeme pomůžete pomohou | pomoz pomozme pomozte | pomohl - - -
+sníst . | sním sníš sní sníme sníte snědí | sněz snězme snězte | snědl sněden - -
 prosit i | - - - - - - | - | - prošen prose -
 sázet et-i | - - - - - - | sázej | - - - -
 """
@@ -340,6 +368,30 @@ JIT = [("při", "přijď", "-"), ("ode", "odejdi", "-"), ("ve", "vejdi", "-"), (
 # jet with a prefix (prefix, passive).
 JET = [("při", "-"), ("od", "-"), ("do", "-"), ("vy", "-"), ("za", "-"), ("pro", "projet"),
        ("pře", "přejet"), ("ob", "objet"), ("roz", "-")]
+
+# Prefixed verbs that conjugate like their base: (base, the base's
+# infinitive as it follows the prefix, prefixes, cells not carried over).
+FAMILIES = [
+    ("psát", "psat", ["na", "pode", "za", "pře", "po", "o", "vy", "se"], ()),
+    ("číst", "číst", ["pře", "ode", "se", "vy"], ()),
+    ("mýt", "mýt", ["u", "o", "vy"], ()),
+    ("pít", "pít", ["vy", "do"], ()),
+    ("žít", "žít", ["pro", "u", "za", "pře"], ()),
+    ("bít", "bít", ["za", "u", "roz"], ()),
+    ("šít", "šít", ["u", "za", "při"], ()),
+    ("krýt", "krýt", ["za", "od", "po", "pře", "s"], ()),
+    ("jíst", "jíst", ["na", "do", "pře"], ()),
+    ("vést", "vést", ["při", "od", "vy", "u", "pře", "za", "roz", "pro", "s", "do"], ()),
+    ("nést", "nést", ["při", "od", "vy", "do", "u", "pře", "s", "za", "v"], ()),
+    ("vézt", "vézt", ["při", "od", "do", "vy", "za"], ()),
+    ("vzít", "vzít", ["pře"], ()),
+    ("zavřít", "zavřít", ["u"], ()),
+    ("vědět", "vědět", ["odpo", "po", "do"], ("passptcp", "cvb-m", "cvb-fn")),
+    ("dostat", "stat", ["zů", "pře", "na", "u"], ("passptcp", "cvb-m", "cvb-fn")),
+]
+DERIVED = set()  # lemmas whose rows come from a family, filled in by curated()
+JMOUT = ["při", "na", "za", "po", "do", "vy"]
+POMENOUT = ["za", "vz", "při", "u"]
 
 # Rows kept exactly as written, whatever the rules would give.
 VERBATIM = {"jít", "dojít", "prosit"}
@@ -365,6 +417,20 @@ def curated():
         cells.update(zip(CELLS[9:], rest))
         cells = {k: v for k, v in cells.items() if v != "-"}
         out[lemma] = (None if label == "." else LABELS.index(label), cells)
+    for base, tail, prefixes, dropped in FAMILIES:
+        label, cells = out[base]
+        own = base[:len(base) - len(tail)]  # the base's own prefix (do- of dostat)
+        for p in prefixes:
+            if p + tail not in out:
+                DERIVED.add(p + tail)
+                out[p + tail] = (label, {k: p + v[len(own):] for k, v in cells.items()
+                                         if k not in dropped})
+    for p in JMOUT:
+        out.setdefault(p + "jmout", (None, {
+            **dict(zip(CELLS[:6], (p + e for e in ["jmu", "jmeš", "jme", "jmeme", "jmete", "jmou"]))),
+            "imp2sg": p + "jmi", "lptcp": p + "jal", "passptcp": p + "jat"}))
+    for p in POMENOUT:
+        out.setdefault(p + "pomenout", (None, {"lptcp": p + "pomněl"}))
     return out
 
 
@@ -408,7 +474,7 @@ def fit(lemma, cells, known=None):
     return label, row
 
 
-def build(source):
+def build(source, all_source=()):
     """({lemma: row}, {lemma: label}) from the source paradigms and the
     curated rows (curated lemmas outside the source, or filling cells the
     source lacks)."""
@@ -426,14 +492,19 @@ def build(source):
             # the curated cells are checked forms: they win over the source's
             for k, v in extra.items():
                 src_key = {"lptcp": "lp0", "passptcp": "pp0", "lptcp-f": "lp1"}.get(k, k)
-                cells[src_key] = [v]
+                if lemma in DERIVED:
+                    cells.setdefault(src_key, [v])
+                else:
+                    cells[src_key] = [v]
         label, row = fit(lemma, cells, cur[lemma][0] if lemma in cur else None)
         if row:
             rows[lemma] = row
         if label is not None:
             labels[lemma] = label
     for lemma, (label, extra) in cur.items():
-        if lemma in source:
+        # a source lemma left out of `source` (the cross-check's held-out
+        # tenth) gets no row from here either
+        if lemma in source or lemma in all_source:
             continue
         if lemma in VERBATIM:
             rows[lemma] = dict(extra)
@@ -555,25 +626,54 @@ def run_check(source, verbose):
     print("rules alone: ", percent(agree, total))
 
     def tables(kept):
-        return render(*build(kept))
+        return render(*build(kept, source))
 
     a, t, n = cross_check("ces", source, tables, score)
     print(f"cross-check: {percent(a, t)} on {n} held-out lemmas")
     return bad == 0
 
 
+def model_cross_check(source):
+    """The cross-check by the model of the rules (fast, no build)."""
+    from common import held_out
+    kept = {l: p for l, p in source.items() if not held_out(l)}
+    rows, labels = build(kept, source)
+    agree = total = 0
+    for lemma, paradigm in source.items():
+        if lemma in kept:
+            continue
+        m = model(lemma, rows.get(lemma), labels.get(lemma))
+        for k, forms in source_cells(paradigm, lemma).items():
+            total += 1
+            if m.get(k) in forms:
+                agree += 1
+            else:
+                print(f"  {lemma}\t{k}\t{m.get(k)}\t{'/'.join(forms)}")
+    print("model cross-check:", percent(agree, total))
+    agree = total = 0
+    for lemma, paradigm in source.items():
+        m = model(lemma, {}, None)
+        for k, forms in source_cells(paradigm, lemma).items():
+            total += 1
+            agree += m.get(k) in forms
+    print("model rules alone:", percent(agree, total))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--check", action="store_true")
     parser.add_argument("-v", "--verbose", action="store_true")
+    parser.add_argument("--model", action="store_true", help="cross-check by the model of the rules")
     args = parser.parse_args()
     source = unimorph("ces")
+    if args.model:
+        return model_cross_check(source)
     if args.check:
         sys.exit(0 if run_check(source, args.verbose) else 1)
-    tables = render(*build(source))
+    tables = render(*build(source, source))
     for rel, text in tables.items():
         (DATA / rel).write_text(text, encoding="utf-8")
-    rows, labels = build(source)
+    rows, labels = build(source, source)
     print(f"{len(rows)} rows, {len(labels)} class labels")
 
 
