@@ -5,13 +5,24 @@ fresh interpreter, which parses the language's tables), warm conjugate
 latency (median microseconds per call over a fixed verb list) and calls per
 second, and the peak resident memory after every language has been used.
 Languages that are not built yet are skipped.
+
+It also prints the warm full read (conjugate and then read every public
+attribute of the result; median microseconds over the verb list) and its
+floor: the time to create the same str objects from the same UTF-8 bytes
+in a C loop (bench/floor.c, compiled on the fly into build/bench/), with
+no Python-level work.  The ratio is the median over the verbs of full read
+over floor; what is above 1 is the module's own work plus the calls and
+lists a read needs.
 """
 
 import ast
+import importlib.util
+import operator
 import pathlib
 import statistics
 import subprocess
 import sys
+import sysconfig
 import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -99,15 +110,77 @@ def warm(zelvo, code, words, rounds=2000):
     return statistics.median(samples)
 
 
+def load_floor():
+    """Compiles bench/floor.c into build/bench/ (when changed) and imports it."""
+    source = ROOT / "bench" / "floor.c"
+    out_dir = ROOT / "build" / "bench"
+    out_dir.mkdir(parents=True, exist_ok=True)
+    target = out_dir / ("zelvo_bench_floor" + sysconfig.get_config_var("EXT_SUFFIX"))
+    if not target.exists() or target.stat().st_mtime < source.stat().st_mtime:
+        cc = (sysconfig.get_config_var("CC") or "cc").split()
+        include = sysconfig.get_paths()["include"]
+        subprocess.run([*cc, "-O2", "-shared", "-fPIC", f"-I{include}", str(source),
+                        "-o", str(target)], check=True)
+    spec = importlib.util.spec_from_file_location("zelvo_bench_floor", target)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def public_attributes(result):
+    return [name for name in dir(type(result)) if not name.startswith("_")]
+
+
+def strings_of(value):
+    """The UTF-8 bytes of every str an attribute read creates."""
+    if value is None:
+        return []
+    if isinstance(value, str):
+        return [value.encode("utf-8")]
+    if isinstance(value, (list, tuple)):
+        return [b for item in value for b in strings_of(item)]
+    raise TypeError(f"unexpected attribute value {value!r}")
+
+
+def full_read(zelvo, floor, code, words, rounds=1000, repeats=5):
+    """(median full read µs, median floor µs, median ratio) over the verbs."""
+    conjugate = zelvo.conjugate
+    reads, floors, ratios = [], [], []
+    for w in words:
+        try:
+            result = conjugate(w, code)
+        except ValueError:
+            continue
+        read_all = operator.attrgetter(*public_attributes(result))
+        items = strings_of(list(read_all(result)))
+        n = max(1, rounds // len(words))
+        read_samples, floor_samples = [], []
+        for _ in range(repeats):
+            t0 = time.perf_counter()
+            for _ in range(n):
+                read_all(conjugate(w, code))
+            read_samples.append((time.perf_counter() - t0) / n * 1e6)
+            floor_samples.append(floor.strs(items, n) / 1e3)
+        read, base = statistics.median(read_samples), statistics.median(floor_samples)
+        reads.append(read)
+        floors.append(base)
+        ratios.append(read / base)
+    if not reads:
+        return None
+    return statistics.median(reads), statistics.median(floors), statistics.median(ratios)
+
+
 def main():
     import resource
 
     import zelvo
 
+    floor = load_floor()
     codes = sys.argv[1:] or CODES
     imports = sorted(float(run([IMPORT])[0]) for _ in range(5))
     print(f"import zelvo: median {imports[2]:.0f} µs over 5 fresh interpreters\n")
-    print(f"{'lang':<6}{'first use µs':>14}{'2nd call µs':>13}{'warm median µs':>16}{'calls/s':>12}")
+    print(f"{'lang':<6}{'first use µs':>14}{'2nd call µs':>13}{'warm median µs':>16}{'calls/s':>12}"
+          f"{'full read µs':>14}{'floor µs':>10}{'ratio':>7}")
     for code in codes:
         if not built(zelvo, code):
             continue
@@ -116,7 +189,12 @@ def main():
         median = warm(zelvo, code, words)
         rate = f"{1e6 / median:,.0f}" if median else "-"
         shown = f"{median:.2f}" if median else "-"
-        print(f"{code:<6}{first:>14.0f}{second:>13.1f}{shown:>16}{rate:>12}")
+        read = full_read(zelvo, floor, code, words)
+        if read:
+            reading = f"{read[0]:>14.2f}{read[1]:>10.2f}{read[2]:>7.2f}"
+        else:
+            reading = f"{'-':>14}{'-':>10}{'-':>7}"
+        print(f"{code:<6}{first:>14.0f}{second:>13.1f}{shown:>16}{rate:>12}{reading}")
     rss = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
     print(f"\npeak RSS after all of the above: {rss / 1024:.1f} MiB")
 

@@ -596,10 +596,7 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
   auto it = lex.find(lemma);
   if (it == lex.end()) return std::unexpected(Error{});
   const Row& row = it->second;
-  Parts parts{std::string(row.pa), std::string(row.ia), std::nullopt, std::nullopt};
-  if (row.pp) parts.pp = std::string(*row.pp);
-  if (row.ip) parts.ip = std::string(*row.ip);
-  return Verb{std::move(parts), std::string(lemma)};
+  return Verb{Parts{row.pa, row.ia, row.pp, row.ip}, std::string(lemma)};
 }
 
 namespace {

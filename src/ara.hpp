@@ -27,13 +27,14 @@ struct Error {
   std::string message() const { return "not an Arabic verb we know"; }
 };
 
-// One lexicon row: vocalised third person masculine singular forms.  A verb
-// without a passive has neither passive part.
+// One lexicon row: vocalised third person masculine singular forms, as
+// views into the embedded lexicon.  A verb without a passive has neither
+// passive part.
 struct Parts {
-  std::string pa;                 // perfect active, كَتَبَ
-  std::string ia;                 // imperfect active indicative, يَكْتُبُ
-  std::optional<std::string> pp;  // perfect passive, كُتِبَ
-  std::optional<std::string> ip;  // imperfect passive, يُكْتَبُ
+  std::string_view pa;                 // perfect active, كَتَبَ
+  std::string_view ia;                 // imperfect active indicative, يَكْتُبُ
+  std::optional<std::string_view> pp;  // perfect passive, كُتِبَ
+  std::optional<std::string_view> ip;  // imperfect passive, يُكْتَبُ
 };
 
 // A row as views into the embedded text.

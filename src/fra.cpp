@@ -1,5 +1,7 @@
 #include "fra.hpp"
 
+#include <unordered_map>
+
 #include "python/record.hpp"
 
 #include <algorithm>
@@ -226,24 +228,25 @@ std::optional<LexEntry> parse_entry(std::span<const std::string_view> fields) {
 }
 
 std::optional<Lexical> lexical(std::string_view word) {
-  // Small enough to scan on every lookup; only matching rows are parsed.
-  std::size_t best = 0;
-  Lexical found;
-  lexicon::for_each_line(embedded::text(kLexiconPath), [&](std::string_view line) {
-    std::string_view lemma = line.substr(0, line.find('\t'));
-    if (lemma.empty() || lemma.size() < best || !word.ends_with(lemma)) return;
-    auto fields = lexicon::split_fields(line);
-    auto entry = parse_entry(fields);
-    if (!entry) return;  // a malformed row is skipped
-    if (lemma.size() > best) {
-      best = lemma.size();
-      found.entries.clear();
-    }
-    found.entries.push_back(*entry);
-  });
-  if (found.entries.empty()) return std::nullopt;
-  found.prefix = std::string(word.substr(0, word.size() - best));
-  return found;
+  // Every lemma with its well-formed rows in file order (a malformed row is
+  // skipped), made on first use.
+  static const std::unordered_map<std::string_view, std::vector<LexEntry>> index = [] {
+    std::unordered_map<std::string_view, std::vector<LexEntry>> map;
+    lexicon::for_each_line(embedded::text(kLexiconPath), [&](std::string_view line) {
+      std::string_view lemma = line.substr(0, line.find('\t'));
+      if (lemma.empty()) return;
+      auto fields = lexicon::split_fields(line);
+      if (auto entry = parse_entry(fields)) map[lemma].push_back(*entry);
+    });
+    return map;
+  }();
+  // The longest lemma that ends the word.
+  for (std::size_t start = 0; start < word.size(); ++start) {
+    auto it = index.find(word.substr(start));
+    if (it == index.end()) continue;
+    return Lexical{std::string(word.substr(0, start)), it->second};
+  }
+  return std::nullopt;
 }
 
 // ---- Analysis ------------------------------------------------------------
@@ -662,10 +665,9 @@ Table Table::build(const Verb& verb) {
       if (agrees && pp.ends_with("û")) {
         cell = concat(aux[k][slot], " ", std::string_view(pp).substr(0, pp.size() - 2), "us");
       } else {
-        cell = concat(aux[k][slot], " ", pp);
-        if (agrees) cell += 's';
+        cell = concat(aux[k][slot], " ", pp, agrees ? "s" : "");
       }
-      cell = verb.cliticize(std::move(cell), person_of(slot), number_of(slot));
+      if (verb.pronominal) cell = verb.cliticize(std::move(cell), person_of(slot), number_of(slot));
     }
   }
   return t;

@@ -61,11 +61,11 @@ std::optional<LexEntry> parse_entry(std::span<const std::string_view> fields);
 
 struct Lexical {
   std::string prefix;
-  std::vector<LexEntry> entries;  // never empty; the first one is used
+  std::span<const LexEntry> entries;  // never empty; the first one is used
 };
 
 // Longest-suffix lookup: the word minus the matched lemma, and every row
-// with that lemma in file order.
+// with that lemma in file order (views into the lexicon, indexed once).
 std::optional<Lexical> lexical(std::string_view word);
 
 struct Error {
@@ -81,7 +81,7 @@ struct Verb {
   std::string prefix;      // Lexical: what precedes the matched lemma
   Group group = Group::Er;
   bool pronominal = false;
-  std::vector<LexEntry> entries;  // Lexical only
+  std::span<const LexEntry> entries;  // Lexical only; rows of the lexicon
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include "python/record.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "embedded.hpp"
 #include "lexicon.hpp"
@@ -165,27 +166,41 @@ std::optional<LexEntry> parse_entry(std::string_view line) {
 }
 
 struct Match {
-  LexEntry entry;
+  const LexEntry* entry;
   std::size_t lemma_size;
 };
+
+// Each lemma of the lexicon with its first row that parses, made on first
+// use; the entries view the embedded text.
+const std::unordered_map<std::string_view, LexEntry>& lexicon_index() {
+  static const std::unordered_map<std::string_view, LexEntry> index = [] {
+    std::unordered_map<std::string_view, LexEntry> map;
+    lex::for_each_line(lexicon(), [&](std::string_view line) {
+      const std::size_t tab = line.find('\t');
+      if (tab == std::string_view::npos || tab == 0) return;
+      const std::string_view lemma = line.substr(0, tab);
+      if (map.contains(lemma)) return;
+      if (std::optional<LexEntry> entry = parse_entry(line)) map.emplace(lemma, *entry);
+    });
+    return map;
+  }();
+  return index;
+}
 
 // The longest row whose lemma ends the word (or is the word, for the
 // exact-only bases); the first of equally long ones.
 std::optional<Match> find_entry(std::string_view word) {
-  std::optional<Match> best;
-  lex::for_each_line(lexicon(), [&](std::string_view line) {
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos || tab == 0 || tab > word.size()) return;
-    const std::string_view lemma = line.substr(0, tab);
-    if (best && lemma.size() <= best->lemma_size) return;
-    // Cheap byte tests first: most rows fail on the last letters.
-    if (lemma.back() != word.back() || !word.ends_with(lemma)) return;
+  const auto& index = lexicon_index();
+  for (std::size_t start = 0; start < word.size(); ++start) {
+    const std::string_view lemma = word.substr(start);
+    const auto it = index.find(lemma);
+    if (it == index.end()) continue;
     const bool exact = std::find(std::begin(kExactOnly), std::end(kExactOnly), lemma) !=
                        std::end(kExactOnly);
-    if (exact && word.size() != lemma.size()) return;
-    if (std::optional<LexEntry> entry = parse_entry(line)) best = Match{*entry, lemma.size()};
-  });
-  return best;
+    if (exact && start != 0) continue;
+    return Match{&it->second, lemma.size()};
+  }
+  return std::nullopt;
 }
 
 std::optional<StemClass> class_label(std::string_view label) {
@@ -199,27 +214,29 @@ std::optional<StemClass> class_label(std::string_view label) {
 }
 
 // The class of the first row for exactly this infinitive.  A line without
-// a TAB is no row and is passed over, and so are comments.  The first row
-// is found by searching the text for the line start "word TAB".
+// a TAB is no row; a row is keyed by its text before the first TAB, and its
+// label runs to the next TAB or the end of the line.  Made on first use.
 std::optional<StemClass> find_class(std::string_view word) {
+  static const std::unordered_map<std::string_view, std::optional<StemClass>> index = [] {
+    std::unordered_map<std::string_view, std::optional<StemClass>> map;
+    const std::string_view text = classes();
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+      std::size_t end = text.find('\n', pos);
+      if (end == std::string_view::npos) end = text.size();
+      const std::string_view line = text.substr(pos, end - pos);
+      pos = end + 1;
+      const std::size_t tab = line.find('\t');
+      if (tab == std::string_view::npos) continue;
+      std::string_view label = line.substr(tab + 1);
+      label = label.substr(0, label.find_first_of("\t\r"));
+      map.try_emplace(line.substr(0, tab), class_label(label));
+    }
+    return map;
+  }();
   if (word.empty() || word[0] == '#') return std::nullopt;
-  const std::string_view text = classes();
-  std::string needle;
-  needle.reserve(word.size() + 2);
-  needle += '\n';
-  needle += word;
-  needle += '\t';
-  std::size_t at;
-  if (text.starts_with(std::string_view(needle).substr(1))) {
-    at = 0;
-  } else {
-    at = text.find(needle);
-    if (at == std::string_view::npos) return std::nullopt;
-    ++at;
-  }
-  std::string_view label = text.substr(at + word.size() + 1);
-  label = label.substr(0, label.find_first_of("\t\r\n"));
-  return class_label(label);
+  const auto it = index.find(word);
+  return it == index.end() ? std::nullopt : it->second;
 }
 
 // Strong preterite from its first singular: puse, pusiste, puso, pusimos,
@@ -270,6 +287,8 @@ std::size_t stress_of(std::u32string_view w, const std::vector<std::size_t>& nuc
 // fiais, guieis, hui, huis.  A single vowel keeps a diacritic accent (dé)
 // and an accented i or u beside a, e or o marks a hiatus (leí, oí).
 std::string without_monosyllable_accent(std::string form) {
+  // Every accented vowel is C3 xx in UTF-8: most forms have none to drop.
+  if (form.find('\xC3') == std::string::npos) return form;
   const std::u32string w = decode_all(form);
   std::size_t first = w.size(), last = 0, vowels = 0;
   for (std::size_t i = 0; i < w.size(); ++i) {
@@ -292,6 +311,13 @@ std::string without_monosyllable_accent(std::string form) {
   std::u32string out = w;
   out[accented] = c == U'í' ? U'i' : c == U'ú' ? U'u' : without_acute(c);
   return encode_all(out);
+}
+
+// A future or conditional cell of a verb without its own stem: the
+// future base and the ending.
+std::string future_form(std::string_view infinitive, std::string_view ending) {
+  if (infinitive.find("í") == std::string_view::npos) return concat(infinitive, ending);
+  return concat(future_base(infinitive), ending);
 }
 
 }  // namespace
@@ -367,7 +393,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   verb.stem = word.substr(0, word.size() - ending);
   if (std::optional<Match> match = find_entry(word)) {
     verb.prefix = word.substr(0, word.size() - match->lemma_size);
-    verb.entry = std::move(match->entry);
+    verb.entry = *match->entry;
   } else {
     if (!has_vowel(verb.stem)) return std::unexpected(Error{NotAVerb});
     verb.stem_class = find_class(word);
@@ -551,7 +577,7 @@ std::string Verb::regular_form(Tense tense, int slot) const {
       return without_monosyllable_accent(attach_slot(tense, slot, ending));
     case Tense::Imperfect: return attach_stem(stem, ending);
     case Tense::Future:
-    case Tense::Conditional: return future_base(infinitive) + std::string(ending);
+    case Tense::Conditional: return future_form(infinitive, ending);
     case Tense::SubjunctiveImperfect:
     case Tense::SubjunctiveFuture: return attach_stem(raised_stem(), ending);
   }
@@ -593,7 +619,7 @@ std::string Verb::lexicon_form(Tense tense, int slot) const {
     case Tense::Future:
     case Tense::Conditional:
       if (e.fut_stem) return concat(prefix, *e.fut_stem, ending);
-      return future_base(infinitive) + std::string(ending);
+      return future_form(infinitive, ending);
     case Tense::SubjunctivePresent: {
       if (e.subj.find(',') == std::string_view::npos) return concat(prefix, e.subj, ending);
       const std::vector<std::string_view> forms = lex::split(e.subj, ',');

@@ -6,8 +6,8 @@
 // cannot know: the stem-changing verbs (pienso, duermo, pido, envío, actúo),
 // matched on the exact infinitive, and a small lexicon of irregular bases
 // matched as suffixes, so that one row serves a whole family (poner ->
-// proponer; the bound stem ducir -> conducir).  Both are searched in the
-// embedded text on each analysis; nothing is cached.
+// proponer; the bound stem ducir -> conducir).  Both are indexed once, on
+// the first Spanish request, with views into the embedded text.
 #pragma once
 
 #include <array>

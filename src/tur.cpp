@@ -67,11 +67,6 @@ bool is_voiceless(char32_t c) {
   }
 }
 
-std::optional<std::string> owned(std::optional<std::string_view> cell) {
-  if (!cell) return std::nullopt;
-  return std::string(*cell);
-}
-
 Lexicon parse_lexicon(std::string_view text) {
   Lexicon table;
   lexicon::for_each_line(text, [&](std::string_view line) {
@@ -145,21 +140,21 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const Lexicon& table = lexicon();
   if (auto it = table.find(verb.infinitive); it != table.end()) {
     const Row& row = it->second;
-    verb.aorist = owned(row.aorist);
-    verb.progressive = owned(row.progressive);
-    verb.future = owned(row.future);
-    verb.past = owned(row.past);
-    verb.evidential = owned(row.evidential);
-    verb.necessitative = owned(row.necessitative);
-    verb.imp_sg = owned(row.imp_sg);
-    verb.imp_pl = owned(row.imp_pl);
+    verb.aorist = row.aorist;
+    verb.progressive = row.progressive;
+    verb.future = row.future;
+    verb.past = row.past;
+    verb.evidential = row.evidential;
+    verb.necessitative = row.necessitative;
+    verb.imp_sg = row.imp_sg;
+    verb.imp_pl = row.imp_pl;
   }
   return verb;
 }
 
 std::string Verb::aorist_base() const {
-  if (aorist) return *aorist;
-  if (ends_in_vowel(stem)) return stem + "r";
+  if (aorist) return std::string(*aorist);
+  if (ends_in_vowel(stem)) return concat({stem, "r"});
   // Polysyllabic stems take -Ir; monosyllables -Ar (the -Ir monosyllables
   // such as gel- and al- are in the lexicon).
   if (vowel_count(stem) > 1) return concat({stem, four(stem), "r"});
@@ -167,7 +162,7 @@ std::string Verb::aorist_base() const {
 }
 
 std::string Verb::progressive_base() const {
-  if (progressive) return *progressive;
+  if (progressive) return std::string(*progressive);
   // The -Iyor suffix swallows a stem-final vowel: bekle- -> bekliyor.
   std::string_view base = stem;
   if (ends_in_vowel(base)) base = utf8::drop_last_chars(base, 1);
@@ -175,13 +170,13 @@ std::string Verb::progressive_base() const {
 }
 
 std::string Verb::future_base() const {
-  if (future) return *future;
+  if (future) return std::string(*future);
   std::string_view t = two(stem);
   return add_vowel_stem(stem, t, concat({"c", t, "k"}));
 }
 
 std::string Verb::evidential_base() const {
-  if (evidential) return *evidential;
+  if (evidential) return std::string(*evidential);
   return concat({stem, "m", four(stem), "ş"});
 }
 
@@ -216,8 +211,8 @@ Table Table::build(const Verb& verb) {
                                           &table.past,   &table.evidential,  &table.necessitative};
   // Each tense's row is built once; the slots are read out person by person.
   for (int tense = 0; tense < 6; ++tense) *tenses[tense] = verb.row(tense);
-  table.imperative[0] = verb.imp_sg ? *verb.imp_sg : verb.stem;
-  table.imperative[1] = verb.imp_pl ? *verb.imp_pl : add_vowel_stem(verb.stem, four(verb.stem), "n");
+  table.imperative[0] = verb.imp_sg ? std::string(*verb.imp_sg) : verb.stem;
+  table.imperative[1] = verb.imp_pl ? std::string(*verb.imp_pl) : add_vowel_stem(verb.stem, four(verb.stem), "n");
   return table;
 }
 

@@ -41,7 +41,8 @@ const Lexicon& lexicon();
 struct Verb {
   std::string infinitive;  // trimmed and lower-cased
   std::string stem;        // the infinitive without "mek"/"mak"; never empty
-  std::optional<std::string> aorist, progressive, future, past, evidential, necessitative,
+  // The lexicon row's irregular bases, as views into the embedded table.
+  std::optional<std::string_view> aorist, progressive, future, past, evidential, necessitative,
       imp_sg, imp_pl;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);

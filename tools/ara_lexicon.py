@@ -5,7 +5,8 @@
     python tools/ara_lexicon.py check     # cells the installed module reproduces
     python tools/ara_lexicon.py residue   # writes data/ara/overrides.tsv
 
-The source (../shared/sources/unimorph/ara.tsv, lemma TAB form TAB features)
+The source (UniMorph Arabic, lemma TAB form TAB features, read through
+tools/common.py)
 spells its lemmas three ways: fully vocalised ("هَجَمَ"), without the final
 vowel and with the shadda before the vowel ("عَكَّر"), or with alef wasla and
 bare long alef ("ٱِنْتَقَد", "تَقاعَس").  Every lemma and form is brought to
@@ -36,11 +37,9 @@ import re
 import sys
 import unicodedata
 
+import common
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-# ../shared next to the repository (a worktree sits one level deeper).
-SOURCE = next((base / "shared" / "sources" / "unimorph" / "ara.tsv" for base in (ROOT.parent, ROOT.parent.parent)
-               if (base / "shared" / "sources" / "unimorph" / "ara.tsv").exists()),
-              ROOT.parent / "shared" / "sources" / "unimorph" / "ara.tsv")
 LEXICON = ROOT / "data" / "ara" / "lexicon.tsv"
 OVERRIDES = ROOT / "data" / "ara" / "overrides.tsv"
 
@@ -179,18 +178,18 @@ def canonical_tag(person, number, gender, mood, passive):
 def read_source():
     """lemma -> list of (cell, form), cell = (mood, passive, person, number, gender)."""
     by = collections.defaultdict(list)
-    for line in SOURCE.read_text(encoding="utf-8").splitlines():
-        f = line.split("\t")
-        if len(f) < 3 or not f[0].strip():
+    for lemma, paradigm in common.unimorph("ara").items():
+        if not lemma.strip():
             continue
-        cell = parse_tag(f[2].strip())
-        if cell is None:
-            by[f[0]]  # the lemma exists even when all its cells are non-finite
-            continue
-        form = spelling(normalise(f[1]), cell)
-        if not form:
-            continue
-        by[f[0]].append((cell, form))
+        for raw, features in paradigm:
+            cell = parse_tag(";".join(c.strip() for c in features))
+            if cell is None:
+                by[lemma]  # the lemma exists even when all its cells are non-finite
+                continue
+            form = spelling(normalise(raw), cell)
+            if not form:
+                continue
+            by[lemma].append((cell, form))
     return by
 
 
@@ -1072,7 +1071,9 @@ def predict_sound_imperfect(pa):
     return None
 
 
-def build_rows():
+def build_rows(exclude=frozenset()):
+    """The lexicon rows, the source cells of each, and counts; no row for a
+    key in `exclude` (the cross-check's held-out verbs)."""
     by = read_source()
     groups = collections.defaultdict(list)  # key -> [(pa, lemma, cells)]
     for lemma, cells in by.items():
@@ -1089,6 +1090,8 @@ def build_rows():
 
     rows, sources, stats = {}, {}, collections.Counter()
     for key, spellings in groups.items():
+        if key in exclude:
+            continue
         merged = collections.defaultdict(list)
         for pa, lemma, cells in spellings:
             merged[pa].append(cells)
@@ -1162,7 +1165,8 @@ def build_rows():
             ip = passive_imperfect(cia) if has_passive else None
             rows[key] = (cpa, cia, pp, ip)
             stats["curated only"] += 1
-    rows = {k: tuple(normalise(x) if x else None for x in parts) for k, parts in rows.items()}
+    rows = {k: tuple(normalise(x) if x else None for x in parts) for k, parts in rows.items()
+            if k not in exclude}
     return rows, sources, stats
 
 
@@ -1212,13 +1216,17 @@ HEADER_LEXICON = """\
 """
 
 
-def write_lexicon():
-    rows, _, stats = build_rows()
+def lexicon_text(rows):
     lines = [HEADER_LEXICON]
     for key in sorted(rows):
         pa, ia, pp, ip = rows[key]
         lines.append("\t".join([key, pa, ia, pp or "-", ip or "-"]) + "\n")
-    LEXICON.write_text("".join(lines), encoding="utf-8")
+    return "".join(lines)
+
+
+def write_lexicon():
+    rows, _, stats = build_rows()
+    LEXICON.write_text(lexicon_text(rows), encoding="utf-8")
     print(f"{len(rows)} verbs, {sum(1 for r in rows.values() if r[2] is None)} without passive; {dict(stats)}")
 
 
@@ -1229,6 +1237,39 @@ ATTRS = {("PRF", False): "perfect", ("IND", False): "imperfect", ("SBJV", False)
          ("SBJV", True): "subjunctive_passive", ("JUS", True): "jussive_passive"}
 
 
+def compared(key, table, cells):
+    """(total, same, wrong) for the source cells of one verb; `table` is the
+    module's result (common.Anything() for a refused verb)."""
+    total = same = 0
+    wrong = []
+    seen = set()
+    for (mood, passive, person, number, gender), form in cells:
+        if mood == "IMP":
+            if passive:
+                continue
+            i = slot(person, number, gender, IMP_ROW)
+            if i is None:
+                continue
+            got = [table.imperative[i]]
+            tags = [canonical_tag(*IMP_ROW[i], "IMP", False)]
+        else:
+            i = slot(person, number, gender, ROW)
+            if i is None:
+                continue
+            moods = ["SBJV", "JUS"] if mood == "SJ" else [mood]
+            got = [getattr(table, ATTRS[(m, passive)])[i] for m in moods]
+            tags = [canonical_tag(*ROW[i], m, passive) for m in moods]
+        if (tags[0], form) in seen:
+            continue
+        seen.add((tags[0], form))
+        total += 1
+        if form in got:
+            same += 1
+        else:
+            wrong.append((key, tags[0], form, got[0]))
+    return total, same, wrong
+
+
 def compare(residue_lemmas=None):
     import zelvo
 
@@ -1236,33 +1277,32 @@ def compare(residue_lemmas=None):
     total = same = 0
     wrong = []
     for key, cells in sorted(sources.items()):
-        table = zelvo.conjugate(key, "ara")
-        seen = set()
-        for (mood, passive, person, number, gender), form in cells:
-            if mood == "IMP":
-                if passive:
-                    continue
-                i = slot(person, number, gender, IMP_ROW)
-                if i is None:
-                    continue
-                got = [table.imperative[i]]
-                tags = [canonical_tag(*IMP_ROW[i], "IMP", False)]
-            else:
-                i = slot(person, number, gender, ROW)
-                if i is None:
-                    continue
-                moods = ["SBJV", "JUS"] if mood == "SJ" else [mood]
-                got = [getattr(table, ATTRS[(m, passive)])[i] for m in moods]
-                tags = [canonical_tag(*ROW[i], m, passive) for m in moods]
-            if (tags[0], form) in seen:
-                continue
-            seen.add((tags[0], form))
-            total += 1
-            if form in got:
-                same += 1
-            else:
-                wrong.append((key, tags[0], form, got[0]))
+        t, s, w = compared(key, zelvo.conjugate(key, "ara"), cells)
+        total += t
+        same += s
+        wrong += w
     return total, same, wrong
+
+
+def score(key, table, cells):
+    total, same, _ = compared(key, table or common.Anything(), cells)
+    return same, total
+
+
+def figures():
+    """The source is keyed as the table is, by the unvocalised perfect (the
+    spellings of one verb are one verb): a held-out key loses its lexicon
+    row and its residue cells."""
+    _, sources, _ = build_rows()
+    sources = dict(sorted(sources.items()))
+
+    def tables(kept):
+        exclude = frozenset(sources) - set(kept)
+        residue = "".join(line for line in OVERRIDES.read_text(encoding="utf-8").splitlines(True)
+                          if line.startswith("#") or line.split("\t")[0] not in exclude)
+        return {"ara/lexicon.tsv": lexicon_text(build_rows(exclude)[0]), "ara/overrides.tsv": residue}
+
+    return common.figures("ara", sources, tables, score)
 
 
 def source_tags(cells):
@@ -1282,6 +1322,7 @@ def check():
     print(f"source cells: {total}, reproduced: {same} ({100.0 * same / max(total, 1):.1f}%)")
     for key, tag, form, got in wrong[: int(sys.argv[2]) if len(sys.argv) > 2 else 0]:
         print(key, tag, form, got, sep="\t")
+    common.report("ara", figures())
 
 
 HEADER_OVERRIDES = """\

@@ -12,8 +12,8 @@ cell to the rules.  It keeps exceptions only:
    from knowledge of the language: their present, future, aorist and plural
    imperative are the rule's forms on the voiced stem (aldadıram,
    aldadacağam, aldadaram, aldadın), their past is regular (aldatdım);
-2. every cell of ../shared/sources/unimorph/aze.tsv that a faithful model
-   of the module's rules does not reproduce.
+2. every cell of the UniMorph Azerbaijani source that the module's own
+   rules, run without a table (through tools/common.py), do not reproduce.
 
 The check conjugates every source lemma with the built module and counts
 the source cells it reproduces.
@@ -24,10 +24,9 @@ import collections
 import pathlib
 import sys
 
+import common
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SOURCE = ROOT.parent.parent / "shared" / "sources" / "unimorph" / "aze.tsv"
-if not SOURCE.exists():
-    SOURCE = pathlib.Path("/work/shared/sources/unimorph/aze.tsv")
 OUT = ROOT / "data" / "aze" / "overrides.tsv"
 
 # Column order: 1sg 2sg 3sg 1pl 2pl 3pl within each tense.
@@ -62,80 +61,46 @@ HEADER = """\
 # CC BY-SA 3.0; the derived table is shared under the same licence.
 """
 
-# ---- A model of the module's rules (kept faithful to src/aze.cpp) --------
-
-VOWELS = set("aıoueəiöü")
-BACK = set("aıou")
-ROUNDED = set("ouöü")
+# ---- The module's rules without a table -----------------------------------
 
 
-def harmony(stem):
-    v = next((c for c in reversed(stem) if c in VOWELS), "ə")
-    back, rounded = v in BACK, v in ROUNDED
-    return {
-        "a2": "a" if back else "ə",
-        "a4": ("u" if rounded else "ı") if back else ("ü" if rounded else "i"),
-        "k": "q" if back else "k",
-        "y": "y" if stem and stem[-1] in VOWELS else "",
-        "back": back,
-    }
+def cells_of(table):
+    """A result's cells in the order of TAGS."""
+    return [*table.present, *table.past, *table.future, *table.aorist, *table.imperative,
+            table.infinitive]
 
 
-def ending(tense, person, number, h):
-    a4 = ("ı" if h["back"] else "i") if tense in ("FUT", "AOR") else h["a4"]
-    a2, k = h["a2"], h["k"]
-    if tense == "PST":
-        table = {("1", "SG"): "m", ("2", "SG"): "n", ("3", "SG"): "", ("1", "PL"): k,
-                 ("2", "PL"): "n" + a4 + "z", ("3", "PL"): "l" + a2 + "r"}
-    else:
-        table = {("1", "SG"): a2 + "m", ("2", "SG"): "s" + a2 + "n", ("3", "SG"): "",
-                 ("1", "PL"): a4 + k, ("2", "PL"): "s" + a4 + "n" + a4 + "z",
-                 ("3", "PL"): "l" + a2 + "r"}
-    return table.get((person, number), "")
+def rules_alone(lemmas):
+    """{lemma: its cells in TAGS order as the module's rules give them
+    without a table, or None for a lemma the module refuses}."""
+    data_dir = common.with_tables(common.empty_tables("aze"))
+    try:
+        results = common.Runner(data_dir).conjugate("aze", lemmas)
+    finally:
+        common.shutil.rmtree(data_dir, ignore_errors=True)
+    return {lemma: (cells_of(t) if (t := common.table(a)) else None) for lemma, a in results.items()}
 
 
-def rule(infinitive, tag, stem=None):
-    """The rule's cell; `stem` replaces the infinitive's stem (the voiced one)."""
-    if not infinitive.endswith(("maq", "mək")) or len(infinitive) <= 3:
-        return None
-    stem = stem if stem is not None else infinitive[:-3]
-    h = harmony(stem)
-    if tag == "V;NFIN":
-        return infinitive
-    if tag == "V;IMP;2;SG":
-        return stem
-    if tag == "V;IMP;2;PL":
-        return stem + h["y"] + h["a4"] + "n"
-    _, tense, person, number = tag.split(";")
-    e = ending(tense, person, number, h)
-    if tense == "PRS":
-        return stem + h["y"] + h["a4"] + "r" + e
-    if tense == "AOR":
-        return stem + h["y"] + h["a2"] + "r" + e
-    if tense == "PST":
-        return stem + "d" + h["a4"] + e
-    base = stem + h["y"] + h["a2"] + "c" + h["a2"]
-    if e and e[0] in VOWELS:
-        return base + ("ğ" if h["back"] else "y") + e
-    return base + h["k"] + e
+def voiced(infinitive):
+    """The infinitive on the voiced stem: aldatmaq -> aldadmaq."""
+    return infinitive[:-4] + "d" + infinitive[-3:]
 
 
-def voiced_row(infinitive):
-    stem = infinitive[:-3]
-    voiced = stem[:-1] + "d"
+def voiced_row(infinitive, rules):
+    """The rule's forms on the voiced stem, in the cells with a suffix that
+    begins with a vowel (present, future, aorist, plural imperative)."""
     cells = []
-    for tag in TAGS:
+    for i, tag in enumerate(TAGS):
         vowel_suffix = tag.startswith(("V;PRS", "V;FUT", "V;AOR")) or tag == "V;IMP;2;PL"
-        form = rule(infinitive, tag, voiced) if vowel_suffix else None
-        cells.append(form if form and form != rule(infinitive, tag) else "-")
+        form = rules[voiced(infinitive)][i] if vowel_suffix else None
+        cells.append(form if form and form != rules[infinitive][i] else "-")
     return cells
 
 
 # ---- The source ----------------------------------------------------------
 
 
-def tag_of(features):
-    f = features.split(";")
+def tag_of(f):
     tense = next((t for t in ("PRS", "PST", "FUT", "AOR") if t in f), None)
     person = next((p for p in "123" if p in f), None)
     number = next((n for n in ("SG", "PL") if n in f), None)
@@ -150,36 +115,57 @@ def tag_of(features):
 
 def read_source():
     paradigms = collections.defaultdict(dict)
-    for line in SOURCE.read_text(encoding="utf-8").splitlines():
-        parts = line.split("\t")
-        if len(parts) >= 3 and (tag := tag_of(parts[2])):
-            paradigms[parts[0]][tag] = parts[1]
+    for lemma, paradigm in common.unimorph("aze").items():
+        for form, features in paradigm:
+            if tag := tag_of(features):
+                paradigms[lemma][tag] = form
     return paradigms
 
 
-def generate(paradigms):
-    rows = collections.OrderedDict((v, voiced_row(v)) for v in VOICING)
+def table_text(paradigms, voicing=VOICING):
+    rules = rules_alone(sorted(set(paradigms) | set(voicing) | {voiced(v) for v in voicing}))
+    rows = collections.OrderedDict((v, voiced_row(v, rules)) for v in voicing)
     from_source = 0
     for lemma in sorted(paradigms):
         cells = rows.get(lemma, ["-"] * len(TAGS))
         changed = False
         for tag, form in paradigms[lemma].items():
             i = TAGS.index(tag)
-            expected = cells[i] if cells[i] != "-" else rule(lemma, tag)
+            expected = cells[i] if cells[i] != "-" else rules[lemma] and rules[lemma][i]
             if form != expected:
                 cells[i] = form
                 changed = True
         if changed:
             rows[lemma] = cells
             from_source += 1
+    text = HEADER + "# lemma\t" + "\t".join(TAGS) + "\n"
+    text += "".join("\t".join([lemma] + cells) + "\n" for lemma, cells in rows.items())
+    return text, rows, from_source
+
+
+def tables(kept):
+    """The table from the kept source lemmas, without the t/d rows of
+    held-out verbs."""
+    return {"aze/overrides.tsv": table_text(kept, [v for v in VOICING if not common.held_out(v)])[0]}
+
+
+def generate(paradigms):
+    text, rows, from_source = table_text(paradigms)
     OUT.parent.mkdir(parents=True, exist_ok=True)
-    with OUT.open("w", encoding="utf-8") as out:
-        out.write(HEADER)
-        out.write("# lemma\t" + "\t".join(TAGS) + "\n")
-        for lemma, cells in rows.items():
-            out.write("\t".join([lemma] + cells) + "\n")
+    OUT.write_text(text, encoding="utf-8")
     print(f"{OUT.relative_to(ROOT)}: {len(rows)} rows ({len(VOICING)} t/d verbs, "
           f"{from_source} with source cells)")
+
+
+def score(lemma, table, cells):
+    if table is None:
+        return 0, len(cells)
+    built = dict(zip(TAGS, cells_of(table)))
+    return sum(built[tag] == form for tag, form in cells.items()), len(cells)
+
+
+def figures(paradigms=None):
+    return common.figures("aze", dict(sorted((paradigms or read_source()).items())), tables, score)
 
 
 def check(paradigms):
@@ -211,15 +197,7 @@ def check(paradigms):
           f"over {len(paradigms)} lemmas")
     for m in misses[:10]:
         print("  " + m)
-    # The model must agree with the module on the source lemmas and the table's verbs.
-    disagree = 0
-    for lemma in list(paradigms) + VOICING:
-        r = zelvo.conjugate(lemma, "aze")
-        built = [*r.present, *r.past, *r.future, *r.aorist, *r.imperative, r.infinitive]
-        row = dict(zip(TAGS, voiced_row(lemma) if lemma in VOICING else ["-"] * len(TAGS)))
-        model = [row[t] if row[t] != "-" else rule(lemma, t) for t in TAGS]
-        disagree += sum(a != b for a, b in zip(built, model))
-    print(f"aze: model and module disagree on {disagree} cells")
+    common.report("aze", figures(paradigms))
 
 
 def main():

@@ -62,6 +62,13 @@ def features(tag):
     return frozenset(tag.split(";"))
 
 
+def tag_text(features):
+    """A feature set written as a tag again, the part of speech first (the
+    source's own order is not kept)."""
+    pos = sorted(f for f in features if f.startswith("V"))
+    return ";".join(pos + sorted(f for f in features if not f.startswith("V")))
+
+
 def held_out(lemma):
     """True for the fixed tenth of lemmas that a cross-check keeps out."""
     return zlib.crc32(lemma.encode("utf-8")) % 10 == 0
@@ -133,29 +140,93 @@ def with_tables(tables, base=DATA):
     return tmp
 
 
+def table(attributes):
+    """A result of Runner.conjugate as an object with the module's attribute
+    names (table.present ...), or None when the module refused the lemma."""
+    import types
+    if "error" in attributes:
+        return None
+    return types.SimpleNamespace(**attributes)
+
+
+class Anything:
+    """Stands for a result the module refused, so that a language's
+    cell-mapping function still says which source cells it would compare:
+    every attribute and every item of it is itself."""
+
+    def __getattr__(self, name):
+        return self
+
+    def __getitem__(self, index):
+        return self
+
+
+def empty_tables(code):
+    """Every table of a language, empty: the module's rules alone."""
+    return {f"{code}/{path.name}": "" for path in sorted((DATA / code).glob("*.tsv"))}
+
+
+def _score(runner, code, lemmas, source, score):
+    # a score with an `also` attribute (lemma -> [other lemmas]) is given the
+    # module's results for those too, as a fourth argument {lemma: table}
+    also = getattr(score, "also", None)
+    asked = list(lemmas)
+    if also:
+        asked += sorted({o for lemma in lemmas for o in also(lemma)} - set(lemmas))
+    results = runner.conjugate(code, asked)
+    agree = total = 0
+    for lemma in lemmas:
+        extra = ({o: table(results[o]) for o in also(lemma)},) if also else ()
+        a, t = score(lemma, table(results[lemma]), source[lemma], *extra)
+        agree += a
+        total += t
+    return agree, total
+
+
 def cross_check(code, source, write_tables, score):
     """The module's cell accuracy on the held-out tenth of `source`.
 
-    source:        {lemma: paradigm} as unimorph() returns it.
+    source:        {lemma: paradigm}, as the language's check reads it.
     write_tables:  f(kept) -> {"<code>/<name>.tsv": text}, the language's
                    tables generated from the lemmas in `kept` only.
-    score:         f(lemma, attributes, paradigm) -> (agree, total), the
-                   source cells of one lemma that the module's result
-                   (attributes as Runner.conjugate returns them) reproduces.
+    score:         f(lemma, table, paradigm) -> (agree, total), the source
+                   cells of one lemma that the module's result (as table()
+                   returns it, None for a refused lemma) reproduces.
     Returns (agree, total, lemmas)."""
     kept = {lemma: p for lemma, p in source.items() if not held_out(lemma)}
-    out = {lemma: p for lemma, p in source.items() if held_out(lemma)}
+    out = [lemma for lemma in source if held_out(lemma)]
     data_dir = with_tables(write_tables(kept))
     try:
-        results = Runner(data_dir).conjugate(code, out)
+        agree, total = _score(Runner(data_dir), code, out, source, score)
     finally:
         shutil.rmtree(data_dir, ignore_errors=True)
-    agree = total = 0
-    for lemma, paradigm in out.items():
-        a, t = score(lemma, results[lemma], paradigm)
-        agree += a
-        total += t
     return agree, total, len(out)
+
+
+def figures(code, source, write_tables, score):
+    """The three accuracy figures of a language, each (agree, total):
+    the module with the committed tables on every source lemma, its rules
+    alone (every table empty), and the cross-check on the held-out tenth
+    (agree, total, lemmas)."""
+    committed = _score(Runner(), code, list(source), source, score)
+    data_dir = with_tables(empty_tables(code))
+    try:
+        rules = _score(Runner(data_dir), code, list(source), source, score)
+    finally:
+        shutil.rmtree(data_dir, ignore_errors=True)
+    return {"lemmas": len(source), "committed": committed, "rules": rules,
+            "cross": cross_check(code, source, write_tables, score)}
+
+
+def report(code, figs):
+    """Prints the figures as every --check does (tools/accuracy.py reads
+    them from figures() directly)."""
+    a, t, n = figs["cross"]
+    print(f"{code} module, committed tables:  {percent(*figs['committed'])} source cells "
+          f"({figs['lemmas']:,} lemmas)")
+    print(f"{code} rules alone (empty tables): {percent(*figs['rules'])}")
+    print(f"{code} cross-check, held-out tenth: {percent(a, t)} ({n:,} lemmas, "
+          f"tables generated without them)")
 
 
 def percent(agree, total):

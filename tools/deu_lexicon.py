@@ -20,9 +20,10 @@ import collections
 import pathlib
 import sys
 
+import common
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data" / "deu" / "lexicon.tsv"
-UNIMORPH = ROOT.parent / "shared" / "sources" / "unimorph" / "deu.tsv"
 
 # ---------------------------------------------------------------------------
 # Strong verbs: infinitive, pres (2nd/3rd sg stem), pret, konj2, part2, imp, aux
@@ -532,15 +533,24 @@ def build_rows():
     return rows
 
 
-def write(rows):
+def table_text(rows):
     header = HEADER
     if SOURCE_ERRORS:
         header += "#\n# Where the UniMorph paradigms disagree, these rows keep the standard form:\n"
         for verb, note in sorted(SOURCE_ERRORS.items()):
             header += f"#   {verb}: {note}\n"
-    body = "".join("\t".join(r) + "\n" for r in rows)
+    return header + "".join("\t".join(r) + "\n" for r in rows)
+
+
+def tables(kept):
+    """The table without the rows of held-out verbs (the rows are curated; a
+    held-out compound still finds the row of its simple verb)."""
+    return {"deu/lexicon.tsv": table_text([r for r in build_rows() if not common.held_out(r[0])])}
+
+
+def write(rows):
     TABLE.parent.mkdir(parents=True, exist_ok=True)
-    TABLE.write_text(header + body, encoding="utf-8")
+    TABLE.write_text(table_text(rows), encoding="utf-8")
     counts = collections.Counter(r[1] for r in rows)
     print(f"wrote {TABLE.relative_to(ROOT)}: {len(rows)} rows",
           ", ".join(f"{c} {n}" for c, n in sorted(counts.items())))
@@ -563,78 +573,33 @@ ran tot weh hinter unter wider miss voll über emp ent ver zer be er ge
 """.split()
 
 
-def needs_epenthesis(stem):
-    if not stem:
-        return False
-    c1 = stem[-1]
-    if len(stem) == 1:
-        return c1 in "dt"
-    c2 = stem[-2]
-    c3 = stem[-3] if len(stem) > 2 else ""
-    if c1 in "td" or stem.endswith("th"):
-        return True
-    if c2 == "h":
-        return c3 == "c" if c1 in "mn" else c1 == "w"
-    if c2 == "m":
-        return c1 in "nw"
-    if c1 in "mn":
-        return c2 not in "aeilmnoruàâäèéêîôöûü"
-    if c1 == "w":
-        return c2 not in "aeiouàâäèéêîôöûü"
-    return False
+CELLS = {"IND PRS 2 SG": ("present", 1), "IND PRS 3 SG": ("present", 2),
+         "IND PST 1 SG": ("preterite", 0), "IND PST 2 SG": ("preterite", 1),
+         "SBJV PST 1 SG": ("konjunktiv2", 0), "PTCP PST": ("past_participle", None),
+         "IMP 2 SG": ("imperative", 0)}
 
 
-def attach(stem, ending, syncope=False, e_final=True):
-    if syncope and ending == "e" and len(stem.encode()) > 1 and stem.endswith("el"):
-        return stem[:-2] + "le"
-    if e_final and stem.endswith("e"):
-        if not ending:
-            return stem
-        if ending[0] == "e":
-            ending = ending[1:]
-    if len(ending.encode()) != 2:
-        if ending.startswith("t") and needs_epenthesis(stem):
-            return stem + "e" + ending
-    elif ending == "st":
-        if stem[-1:] in ("s", "x", "z", "ß"):
-            return stem + "t"
-        if needs_epenthesis(stem):
-            return stem + "est"
-    elif ending[0] == "t" and needs_epenthesis(stem):
-        return stem + "e" + ending
-    return stem + ending
-
-
-def principal_parts(row):
-    """The cells a principal-part row implies, keyed by UniMorph labels."""
-    inf, cls, pres, pret, konj2, part2, imp, _ = row
-    stem = inf[:-1] if inf.endswith(("eln", "ern")) else inf[:-2]
+def principal_parts(results, row):
+    """The cells a principal-part row gives, keyed by UniMorph labels: the
+    module's own forms of the row's verb (`results` as Runner.conjugate
+    returns them)."""
+    table = common.table(results[row[0]])
     cells = {}
-    if pres != "-":
-        p = pres
-        second = p if p.endswith("st") and len(p) > 1 else p + "t" if p[-1] in "sxzß" else p + "st"
-        third = p if cls == "p" or p.endswith(("t", "th")) else p + "t"
-    else:
-        second, third = attach(stem, "st"), attach(stem, "t")
-    cells["IND PRS 2 SG"] = second
-    cells["IND PRS 3 SG"] = third
-    if cls == "s":
-        cells["IND PST 1 SG"] = pret
-        cells["IND PST 2 SG"] = pret + "est" if pret[-1] in "sxzß" else attach(pret, "st")
-    else:
-        cells["IND PST 1 SG"] = attach(pret, "e")
-        cells["IND PST 2 SG"] = attach(pret, "est")
-    cells["SBJV PST 1 SG"] = attach(konj2, "e")
-    cells["PTCP PST"] = part2
-    if imp != "-":
-        cells["IMP 2 SG"] = imp
-    elif cls != "p":
-        cells["IMP 2 SG"] = attach(stem, "e") if needs_epenthesis(stem) else stem
+    for key, (name, slot) in CELLS.items():
+        value = getattr(table, name)
+        value = value if slot is None else value[slot]
+        if value:
+            cells[key] = value
     return cells
 
 
+def labels_of(features):
+    """A source feature set with V.PTCP read as V and PTCP."""
+    return set(features) - {"V.PTCP"} | ({"V", "PTCP"} if "V.PTCP" in features else set())
+
+
 def cell_key(features):
-    labels = set(features.replace("V.PTCP", "V;PTCP").split(";"))
+    labels = labels_of(features)
     for key in ("IND PRS 2 SG", "IND PRS 3 SG", "IND PST 1 SG", "IND PST 2 SG",
                 "SBJV PST 1 SG", "IMP 2 SG", "PTCP PST"):
         want = set(key.split()) | {"V"}
@@ -669,13 +634,13 @@ def check(rows):
     # its compounds) are no evidence about the strong row.
     overridden = [r[0] for r in rows if r[1] in ("w", "xw", "iw")]
     source = collections.defaultdict(dict)
-    with open(UNIMORPH, encoding="utf-8") as f:
-        for line in f:
-            lemma, form, features = line.rstrip("\n").split("\t")
+    for lemma, paradigm in common.unimorph("deu").items():
+        for form, features in paradigm:
             key = cell_key(features)
             if key and " " not in lemma:
                 source[lemma].setdefault(key, form)
     by_length = sorted(principal, key=len, reverse=True)
+    results = common.Runner().conjugate("deu", principal)
     covered_rows, lemmas, cells, agree = set(), 0, 0, 0
     disagreements = collections.defaultdict(list)
     for lemma, forms in sorted(source.items()):
@@ -685,7 +650,7 @@ def check(rows):
         if base is None:
             continue
         prefix = lemma[:-len(base)]
-        expected = principal_parts(principal[base])
+        expected = principal_parts(results, principal[base])
         lemmas += 1
         covered_rows.add(base)
         finite = [forms[k] for k in ("IND PRS 3 SG", "IND PRS 2 SG", "IND PST 1 SG",
@@ -752,6 +717,24 @@ def module_cell(table, labels):
     return None
 
 
+def score(lemma, table, paradigm):
+    """The source cells of one lemma that the module reproduces (a refused
+    lemma misses every cell the module has)."""
+    agree = total = 0
+    for form, features in paradigm:
+        got = module_cell(table or common.Anything(), labels_of(features))
+        if got is None:
+            continue
+        total += 1
+        agree += got == form
+    return agree, total
+
+
+def figures():
+    source = common.unimorph("deu")
+    return common.figures("deu", {lemma: source[lemma] for lemma in sorted(source)}, tables, score)
+
+
 def accuracy(limit):
     """Every source cell against the installed module."""
     import zelvo
@@ -760,9 +743,8 @@ def accuracy(limit):
     examples = collections.defaultdict(list)
     rejected = []
     tables = {}
-    with open(UNIMORPH, encoding="utf-8") as f:
-        for line in f:
-            lemma, form, features = line.rstrip("\n").split("\t")
+    for lemma, paradigm in common.unimorph("deu").items():
+        for form, features in paradigm:
             if lemma not in tables:
                 try:
                     tables[lemma] = zelvo.conjugate(lemma)
@@ -772,8 +754,7 @@ def accuracy(limit):
             table = tables[lemma]
             if table is None:
                 continue
-            labels = set(features.replace("V.PTCP", "V;PTCP").split(";"))
-            got = module_cell(table, labels)
+            got = module_cell(table, labels_of(features))
             if got is None:
                 continue
             cells += 1
@@ -781,7 +762,7 @@ def accuracy(limit):
                 agree += 1
             else:
                 wrong[lemma] += 1
-                examples[lemma].append((features, form, got))
+                examples[lemma].append((common.tag_text(features), form, got))
     print(f"module: {agree} of {cells} source cells reproduced ({100 * agree / cells:.1f}%), "
           f"{len(tables)} lemmas, {len(rejected)} rejected: {' '.join(rejected[:20])}")
     for lemma, n in wrong.most_common(limit):
@@ -801,6 +782,7 @@ def main():
         accuracy(args.accuracy)
     elif args.check:
         check(rows)
+        common.report("deu", figures())
     else:
         write(rows)
 

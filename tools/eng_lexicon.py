@@ -5,7 +5,8 @@
     python tools/eng_lexicon.py --check   compares the installed module with
                                           every source cell (accuracy figure)
 
-The spelling rules of the conjugator are modelled below (`rule_*`).  For
+The spelling rules are the module's own, run without a table through
+tools/common.py (`rule_*` below look them up).  For
 every source lemma that the conjugator can accept (ASCII letters, hyphen,
 apostrophe) the script picks one form per cell, runs the rules, and keeps a
 lexicon cell only where the chosen form differs from what the rules (and the
@@ -24,49 +25,49 @@ import pathlib
 import re
 import sys
 
+import common
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data" / "eng" / "lexicon.tsv"
-UNIMORPH = ROOT.parent / "shared" / "sources" / "unimorph" / "eng.tsv"
-if not UNIMORPH.exists():
-    UNIMORPH = pathlib.Path("/work/shared/sources/unimorph/eng.tsv")
 
 PST, PPT, PRP, S3 = "V;PST", "V;V.PTCP;PST", "V;V.PTCP;PRS", "V;3;SG;PRS"
 TAGS = (PST, PPT, PRP, S3)
 ACCEPTED = re.compile(r"^[A-Za-z'-]+$")
 VOWELS = "aeiou"
-KEEP_E = ("singe", "tinge", "binge", "swinge", "whinge")
 
 
 # ---- the rules of the conjugator -------------------------------------------
+# The module's own rules, run without a table (tools/common.py) on every verb
+# the generator asks about: RULES[lemma] = (past, present participle, 3sg).
 
-def consonant_y(s):
-    return len(s) >= 2 and s[-1] == "y" and s[-2] not in VOWELS
+RULES = {}
+
+
+def load_rules(lemmas):
+    lemmas = sorted(set(lemmas) - set(RULES))
+    if not lemmas:
+        return
+    data_dir = common.with_tables(common.empty_tables("eng"))
+    try:
+        results = common.Runner(data_dir).conjugate("eng", lemmas)
+    finally:
+        common.shutil.rmtree(data_dir, ignore_errors=True)
+    for lemma, attributes in results.items():
+        t = common.table(attributes)
+        if t is not None:
+            RULES[lemma] = (t.past, t.present_participle, t.third_singular)
 
 
 def rule_past(s):
-    if consonant_y(s):
-        return s[:-1] + "ied"
-    return s + "d" if s.endswith("e") else s + "ed"
+    return RULES[s][0]
 
 
 def rule_present_participle(s):
-    if len(s) > 1 and s.endswith("ie"):
-        return s[:-2] + "ying"
-    if not s.endswith("e") or s.endswith(("ee", "oe", "ye")):
-        return s + "ing"
-    if len(s) == 2:
-        return s[0] + "ing"
-    if s.endswith(KEEP_E):
-        return s + "ing"
-    return s[:-1] + "ing"
+    return RULES[s][1]
 
 
 def rule_third_singular(s):
-    if consonant_y(s):
-        return s[:-1] + "ies"
-    if s.endswith(("s", "x", "z", "ch", "sh", "o")):
-        return s + "es"
-    return s + "s"
+    return RULES[s][2]
 
 
 def derived(lemma, row):
@@ -623,18 +624,19 @@ def choose_form(lemma, tag, forms, rule, past, base_form, participles=()):
 
 def read_source():
     paradigms = collections.defaultdict(lambda: collections.defaultdict(list))
-    for line in UNIMORPH.read_text(encoding="utf-8").splitlines():
-        fields = line.split("\t")
-        if len(fields) < 3:
-            continue
-        lemma, form, tag = fields[:3]
-        if form not in paradigms[lemma][tag]:
-            paradigms[lemma][tag].append(form)
+    tags = {common.features(t): t for t in TAGS}
+    for lemma, cells in common.unimorph("eng").items():
+        paradigm = paradigms[lemma]  # every lemma, also one without the four cells
+        for form, features in cells:
+            tag = tags.get(features)
+            if tag and form not in paradigm[tag]:
+                paradigm[tag].append(form)
     SOURCE_LEMMAS.update(paradigms)
     return paradigms
 
 
 def build_rows(paradigms):
+    load_rules(l for l in set(paradigms) | set(PREFER) if ACCEPTED.match(l))
     rows = {}
     chosen = {}
 
@@ -718,19 +720,55 @@ HEADER = """\
 COLUMNS = '# lemma\tpast\tpast-participle\tpresent-participle\tthird-singular ("-" = derive)\n'
 
 
+def table_text(rows):
+    return HEADER + COLUMNS + "".join(
+        "\t".join([lemma] + [rows[lemma].get(t, "-") for t in TAGS]) + "\n" for lemma in sorted(rows))
+
+
 def write(rows):
     with TABLE.open("w", encoding="utf-8", newline="\n") as out:
-        out.write(HEADER)
-        out.write(COLUMNS)
-        for lemma in sorted(rows):
-            row = rows[lemma]
-            out.write("\t".join([lemma] + [row.get(t, "-") for t in TAGS]) + "\n")
+        out.write(table_text(rows))
+
+
+def tables(kept):
+    """The table from the kept source lemmas, without the hand choices and
+    curated rows of held-out verbs."""
+    global PREFER, CURATED
+    saved = PREFER, CURATED, set(SOURCE_LEMMAS)
+    PREFER = {l: c for l, c in PREFER.items() if not common.held_out(l)}
+    CURATED = {l: r for l, r in CURATED.items() if not common.held_out(l)}
+    SOURCE_LEMMAS.clear()
+    SOURCE_LEMMAS.update(kept)
+    try:
+        return {"eng/lexicon.tsv": table_text(build_rows(kept))}
+    finally:
+        PREFER, CURATED = saved[0], saved[1]
+        SOURCE_LEMMAS.clear()
+        SOURCE_LEMMAS.update(saved[2])
+
+
+ATTRIBUTES = {PST: "past", PPT: "past_participle", PRP: "present_participle", S3: "third_singular"}
+
+
+def score(lemma, table, tagged):
+    wanted = [(tag, forms) for tag, forms in tagged.items() if tag in ATTRIBUTES]
+    if table is None:
+        return 0, len(wanted)
+    return sum(getattr(table, ATTRIBUTES[tag]) in forms for tag, forms in wanted), len(wanted)
+
+
+def figures(paradigms=None):
+    paradigms = paradigms or read_source()
+    return common.figures("eng", {l: paradigms[l] for l in sorted(paradigms) if ACCEPTED.match(l)},
+                          tables, score)
 
 
 # ---- accuracy ----------------------------------------------------------------
 
 def check(paradigms):
     import zelvo
+
+    load_rules(l for l in paradigms if ACCEPTED.match(l))
 
     attrs = {PST: "past", PPT: "past_participle", PRP: "present_participle",
              S3: "third_singular"}
@@ -788,6 +826,7 @@ def check(paradigms):
     print(f"  not reproduced, unexplained: {len(unexplained)}")
     for m in unexplained[:50]:
         print("  miss:", m)
+    common.report("eng", figures(paradigms))
     return not unexplained
 
 

@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Generates data/fin/lexicon.tsv, the Finnish principal-part lexicon.
 
-    python tools/fin_lexicon.py [SOURCE]          write the table
-    python tools/fin_lexicon.py --check [SOURCE]  compare the installed
-                                                  module with the source
-    python tools/fin_lexicon.py --validate [SOURCE]
-                                  test the inflection model on the source
+    python tools/fin_lexicon.py             write the table
+    python tools/fin_lexicon.py --check     compare the installed module
+                                            with the source
+    python tools/fin_lexicon.py --validate  test the inflection model on
+                                            the source
 
-SOURCE defaults to ../shared/sources/unimorph/fin.tsv (UniMorph Finnish,
-lemma TAB form TAB features, CC BY-SA 3.0).
+The source is UniMorph Finnish (lemma TAB form TAB features, CC BY-SA 3.0),
+read through tools/common.py.
 
 Every source lemma gets the twelve principal parts that its paradigm shows
 (a cell read straight from its own form, or worked back from another form of
@@ -38,14 +38,10 @@ import os
 import sys
 from collections import Counter, defaultdict
 
+import common
 import fin_verbtypes as verbtypes
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-# ../shared beside the repository (a worktree sits one level deeper).
-DEFAULT_SOURCE = next(
-    (p for p in (os.path.join(ROOT, *[".."] * up, "shared", "sources", "unimorph", "fin.tsv")
-                 for up in (1, 2)) if os.path.exists(p)),
-    os.path.join(ROOT, "..", "shared", "sources", "unimorph", "fin.tsv"))
 OUTPUT = os.path.join(ROOT, "data", "fin", "lexicon.tsv")
 
 CELLS = ["p1sg", "p3sg", "pst1sg", "pst3sg", "nut", "pass_prs", "pass_pst", "imp2sg",
@@ -714,16 +710,14 @@ def unglued(lemma, word):
     return word
 
 
-def read_source(path):
+def read_source():
     verbs = defaultdict(lambda: ({}, []))
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            parts = line.rstrip("\n").split("\t")
-            if len(parts) < 3:
-                continue
-            lemma, form, feats = parts[0].lower(), parts[1], set(parts[2].split(";"))
-            if not accepted(lemma):
-                continue
+    for raw_lemma, paradigm in common.unimorph("fin").items():
+        lemma = raw_lemma.lower()
+        if not accepted(lemma):
+            continue
+        for form, feats in paradigm:
+            feats = set(feats)
             form = " ".join(unglued(lemma, w) for w in form.split(" "))
             key = table_key(feats)
             cells, others = verbs[lemma]
@@ -816,17 +810,18 @@ def add_predicted(lemma, row, evidence, predicted, parts):
     return row
 
 
-def build(source, predict=True):
-    """The table rows, and the count of cells and rows that the model of
-    fin_verbtypes filled."""
-    verbs = read_source(source)
+def build(verbs, predict=True, keep=lambda lemma: True):
+    """The table rows from the source `verbs` (read_source()) and the
+    hand-made rows whose lemma `keep` accepts, and the count of cells and
+    rows that the model of fin_verbtypes filled."""
     hand = {}
     for line in HAND.strip().splitlines():
         w = line.split()
-        hand[w[0]] = dict(zip(CELLS, w[1:]))
+        if keep(w[0]):
+            hand[w[0]] = dict(zip(CELLS, w[1:]))
     out = {}
     filled = defaultdict(int)
-    for lemma in sorted(set(verbs) | set(hand) | set(COMMON)):
+    for lemma in sorted(set(verbs) | set(hand) | {w for w in COMMON if keep(w)}):
         cells, others = verbs.get(lemma, ({}, []))
         parts = infer(lemma, cells, others)
         parts.update(hand.get(lemma, {}))
@@ -849,7 +844,8 @@ def build(source, predict=True):
         if row:
             out[lemma] = row
     for lemma, text in TELLING.items():
-        out[lemma] = {c: v for c, v in zip(CELLS, text.split()) if v != "-"}
+        if keep(lemma):
+            out[lemma] = {c: v for c, v in zip(CELLS, text.split()) if v != "-"}
     return verbs, hand, out, filled
 
 
@@ -894,22 +890,72 @@ HEADER = """\
 """
 
 
-def write(out, accuracy):
+def table_text(out, accuracy):
     right, total, declined = accuracy
+    text = HEADER.format(right=right, total=total, declined=declined,
+                         percent=f"{100.0 * right / max(total, 1):.2f}%")
+    return text + "".join("\t".join([lemma] + [out[lemma].get(c, "-") for c in CELLS]) + "\n"
+                          for lemma in sorted(out))
+
+
+def write(out, accuracy):
     with open(OUTPUT, "w", encoding="utf-8") as f:
-        f.write(HEADER.format(right=right, total=total, declined=declined,
-                              percent=f"{100.0 * right / max(total, 1):.2f}%"))
-        for lemma in sorted(out):
-            row = out[lemma]
-            f.write("\t".join([lemma] + [row.get(c, "-") for c in CELLS]) + "\n")
+        f.write(table_text(out, accuracy))
 
 
-def check(source):
-    import zelvo
+def tables(kept):
+    """The table from the kept source verbs, without the hand-made rows of
+    held-out verbs."""
+    verbs = defaultdict(lambda: ({}, []), kept)
+    _, _, out, _ = build(verbs, keep=lambda lemma: not common.held_out(lemma))
+    return {"fin/lexicon.tsv": table_text(out, model_accuracy(kept))}
 
-    verbs = read_source(source)
-    total = same = 0
-    model_diff = 0
+
+def cell(table, key):
+    name, slot = key
+    v = getattr(table, name)
+    return v[slot] if isinstance(v, list) else v
+
+
+def score(lemma, table, verb):
+    cells = verb[0]
+    if table is None:
+        return 0, len(cells)
+    return sum(cell(table, k) == v for k, v in cells.items()), len(cells)
+
+
+def figures(verbs=None):
+    verbs = verbs or read_source()
+    return common.figures("fin", {lemma: verbs[lemma] for lemma in sorted(verbs)}, tables, score)
+
+
+def hand_rows():
+    return {w[0]: dict(zip(CELLS, w[1:])) for w in map(str.split, HAND.strip().splitlines())}
+
+
+def verbtypes_agreement(verbs, conjugate):
+    """The model of fin_verbtypes against the module on the source verbs:
+    (agree, predicted, differ), where differ lists the predicted principal
+    parts that the module gives otherwise although neither the source nor a
+    hand-made row says the module's form.  conjugate(lemma) is the module's
+    result (None when refused)."""
+    hand = hand_rows()
+    agree = predicted = 0
+    differ = []
+    for lemma in sorted(verbs):
+        table = conjugate(lemma)
+        known = {**infer(lemma, *verbs[lemma]), **hand.get(lemma, {})}
+        for c, v in verbtypes.predict(lemma).parts.items():
+            predicted += 1
+            got = cell(table, DIRECT[c]) if table else None
+            if got == v:
+                agree += 1
+            elif known.get(c) != got:
+                differ.append((lemma, c, v, got))
+    return agree, predicted, differ
+
+
+def committed_rows():
     lexicon = {}
     with open(OUTPUT, encoding="utf-8") as f:
         for line in f:
@@ -917,6 +963,29 @@ def check(source):
                 continue
             w = line.rstrip("\n").split("\t")
             lexicon[w[0]] = {c: v for c, v in zip(CELLS, w[1:]) if v != "-"}
+    return lexicon
+
+
+def model_differs(verbs, conjugate):
+    """The source verbs and table rows whose whole table the Model above
+    (with the committed row) gives otherwise than the module;
+    conjugate(lemma) is the module's result."""
+    lexicon = committed_rows()
+    differ = []
+    for lemma in sorted(set(verbs) | set(lexicon)):
+        model = Model(lemma, lexicon.get(lemma, {})).table()
+        if {k: cell(conjugate(lemma), k) for k in model} != model:
+            differ.append(lemma)
+    return differ
+
+
+def check():
+    import zelvo
+
+    verbs = read_source()
+    total = same = 0
+    model_diff = 0
+    lexicon = committed_rows()
     wrong_by_attr = defaultdict(int)
     rules_only = derived_total = derived_same = 0
     for lemma in sorted(set(verbs) | set(lexicon)):
@@ -957,6 +1026,12 @@ def check(source):
             hand_total += 1
             hand_same += (got[slot] if isinstance(got, list) else got) == v
     print(f"hand-written principal parts reproduced: {hand_same}/{hand_total}")
+    agree, predicted, differ = verbtypes_agreement(verbs, lambda lemma: zelvo.conjugate(lemma, "fin"))
+    print(f"fin_verbtypes predictions the module gives: {agree}/{predicted}; the others are "
+          f"attested otherwise or written by hand, save {len(differ)}")
+    for m in differ[:10]:
+        print("  lemma %s %s: model %s, module %s" % m)
+    common.report("fin", figures(verbs))
 
 
 def model_accuracy(verbs):
@@ -974,12 +1049,12 @@ def model_accuracy(verbs):
     return right, total, declined
 
 
-def validate(source):
+def validate():
     """How well the model of fin_verbtypes predicts what the source attests:
     its principal parts, the table cells they decide, and, on the verbs
     with a whole paradigm, how a verb known from its participle alone
     fares with and without the model."""
-    verbs = read_source(source)
+    verbs = read_source()
     total, right, declined = Counter(), Counter(), Counter()
     misses = []
     cell_total = cell_right = 0
@@ -1036,15 +1111,13 @@ def validate(source):
 
 
 def main(argv):
-    args = [a for a in argv if not a.startswith("--")]
-    source = args[0] if args else DEFAULT_SOURCE
     if "--check" in argv:
-        check(source)
+        check()
         return
     if "--validate" in argv:
-        validate(source)
+        validate()
         return
-    verbs, hand, out, filled = build(source)
+    verbs, hand, out, filled = build(read_source())
     write(out, model_accuracy(verbs))
     print(f"{len(out)} rows written to {os.path.relpath(OUTPUT, ROOT)} "
           f"({len(verbs)} source lemmas, {len(hand)} hand rows)")

@@ -27,12 +27,10 @@ import pathlib
 import sys
 import unicodedata
 
+import common
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data" / "fra" / "lexicon.tsv"
-# the shared sources sit next to the repository (or next to its worktree dir)
-UNIMORPH = next((p / "shared" / "sources" / "unimorph" / "fra.tsv" for p in ROOT.parents
-                 if (p / "shared" / "sources" / "unimorph" / "fra.tsv").exists()),
-                ROOT.parent / "shared" / "sources" / "unimorph" / "fra.tsv")
 
 HEADER = """\
 # French principal parts: one row per third-group family and for the two
@@ -215,8 +213,18 @@ def parse_rows():
     return rows
 
 
+def table_text(rows):
+    return HEADER + SOURCE_NOTES + "".join("\t".join(r) + "\n" for r in rows)
+
+
+def tables(kept):
+    """The table without the rows of held-out lemmas (the rows are curated;
+    a held-out verb falls back to a shorter family row or to the rules)."""
+    return {"fra/lexicon.tsv": table_text([r for r in parse_rows() if not common.held_out(r[0])])}
+
+
 def write(rows):
-    text = HEADER + SOURCE_NOTES + "".join("\t".join(r) + "\n" for r in rows)
+    text = table_text(rows)
     TABLE.parent.mkdir(parents=True, exist_ok=True)
     TABLE.write_text(text, encoding="utf-8")
     print(f"wrote {TABLE.relative_to(ROOT)}: {len(rows)} rows")
@@ -228,17 +236,17 @@ def write(rows):
 PERSONS = {("1", "SG"): 0, ("2", "SG"): 1, ("3", "SG"): 2, ("1", "PL"): 3, ("2", "PL"): 4, ("3", "PL"): 5}
 
 
-def cell_of(table, tag):
-    """The module's cell for a UniMorph tag, or None for a tag it has no cell for."""
-    f = tag.split(";")
-    s = set(f)
-    if tag == "V;NFIN":
+def cell_of(table, s):
+    """The module's cell for a UniMorph tag (its features a set), or None for
+    a tag it has no cell for."""
+    f = list(s)
+    if s == {"V", "NFIN"}:
         return table.infinitive
-    if tag == "V.PTCP;PRS":
+    if s == {"V.PTCP", "PRS"}:
         return table.present_participle
-    if tag == "V.PTCP;PST":
+    if s == {"V.PTCP", "PST"}:
         return table.past_participle
-    if tag == "V.CVB;PRS":
+    if s == {"V.CVB", "PRS"}:
         p = table.present_participle
         return None if p == "—" else "en " + p
     person = [x for x in f if x in ("1", "2", "3")]
@@ -310,8 +318,7 @@ OLD_FRENCH_PAST = ("asmes", "astes", "ismes", "istes", "usmes", "ustes", "ast", 
 
 
 def old_french(cells):
-    for tag, form in cells:
-        labels = set(tag.split(";"))
+    for labels, form in cells:
         if ("IPFV" in labels or "COND" in labels) and form.endswith(OLD_FRENCH_ENDINGS):
             return True
         past = "PFV" in labels or {"SBJV", "PST"} <= labels
@@ -320,16 +327,49 @@ def old_french(cells):
     return False
 
 
+def read_source():
+    """{lemma: [(features, form)]}, NFC, with straight apostrophes."""
+    nfc = lambda text: unicodedata.normalize("NFC", text).replace("’", "'")
+    source = collections.defaultdict(list)
+    for lemma, paradigm in common.unimorph("fra").items():
+        for form, tag in paradigm:
+            source[nfc(lemma)].append((tag, nfc(form)))
+    return source
+
+
+def query(lemma, cells):
+    """The lemma as the module is asked: some paradigms are pronominal under
+    the bare lemma (évader: s'évade)."""
+    if not lemma.startswith(("se ", "s'")) and any(
+            form.startswith(("me ", "m'", "te ", "t'", "se ", "s'")) for _, form in cells):
+        return "se " + lemma  # the module elides where French does
+    return lemma
+
+
+def modern_source():
+    """{lemma as asked: cells} for the modern paradigms (Old French set aside)."""
+    out = {}
+    for lemma, cells in sorted(read_source().items()):
+        if not old_french(cells):
+            out.setdefault(query(lemma, cells), []).extend(cells)
+    return out
+
+
+def score(lemma, table, cells):
+    if table is None:
+        return 0, len(cells)
+    mine = [(cell_of(table, tag), form) for tag, form in cells]
+    return sum(m == form for m, form in mine), sum(m is not None for m, _ in mine)
+
+
+def figures():
+    return common.figures("fra", modern_source(), tables, score)
+
+
 def check(rows, show_rule_misses):
     import zelvo
 
-    source = collections.defaultdict(list)
-    for line in UNIMORPH.read_text(encoding="utf-8").splitlines():
-        parts = line.split("\t")
-        if len(parts) < 3:
-            continue
-        lemma, form, tag = (unicodedata.normalize("NFC", p).replace("’", "'") for p in parts[:3])
-        source[lemma].append((tag, form))
+    source = read_source()
 
     total = collections.Counter()
     per_row = collections.defaultdict(collections.Counter)
@@ -341,10 +381,7 @@ def check(rows, show_rule_misses):
         if old_french(cells):
             old += 1
             continue
-        # some paradigms are pronominal under the bare lemma (évader: s'évade)
-        if not lemma.startswith(("se ", "s'")) and any(
-                form.startswith(("me ", "m'", "te ", "t'", "se ", "s'")) for _, form in cells):
-            lemma = "se " + lemma  # the module elides where French does
+        lemma = query(lemma, cells)
         try:
             table = zelvo.conjugate(lemma, "fra")
         except ValueError as e:
@@ -368,9 +405,9 @@ def check(rows, show_rule_misses):
                 per_row[row]["compared"] += 1
                 per_row[row]["same"] += ok
                 if not ok:
-                    row_misses[row].append(f"{lemma} {tag}: {mine} ≠ {form}")
+                    row_misses[row].append(f"{lemma} {common.tag_text(tag)}: {mine} ≠ {form}")
             elif not ok:
-                rule_misses[f"{lemma} {tag}: {mine} ≠ {form}"] += 1
+                rule_misses[f"{lemma} {common.tag_text(tag)}: {mine} ≠ {form}"] += 1
     print(f"source lemmas: {len(source)}; Old French paradigms set aside: {old}; rejected: "
           f"{sum(rejected.values())} (" + ", ".join(f"{k!r}: {v}" for k, v in rejected.items()) + ")")
     print(f"modern lemmas: {total['same']} of {total['compared']} compared cells agree "
@@ -404,6 +441,7 @@ def main():
         print(f"  {row}: {c['same']}/{c['compared']}")
         for m in row_misses[row][: args.misses]:
             print(f"    {m}")
+    common.report("fra", figures())
 
 
 if __name__ == "__main__":

@@ -25,11 +25,10 @@ import argparse
 import pathlib
 import sys
 
+import common
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data" / "jpn" / "lexicon.tsv"
-# The shared sources sit beside the repository (or beside its worktree folder).
-UNIMORPH = next((d / "shared" / "sources" / "unimorph" / "jpn.tsv" for d in ROOT.parents
-                 if (d / "shared" / "sources").is_dir()), ROOT.parent / "shared")
 
 CLASSES = ["ichidan", "godan", "godan_iku", "godan_u", "rspecial", "suru", "zuru", "kuru"]
 
@@ -631,11 +630,23 @@ def table_text(entries):
     return "\n".join(lines) + "\n"
 
 
-def build():
+def entries_of():
     entries = rows()
     for word in AMBIGUOUS:
         entries.pop(word, None)
     assert "かく" not in entries
+    return entries
+
+
+def tables(kept):
+    """The table without the rows of held-out lemmas (the rows are curated;
+    a verb without a row is refused, so the cross-check measures coverage)."""
+    entries = {w: c for w, c in entries_of().items() if not common.held_out(w)}
+    return {"jpn/lexicon.tsv": table_text(entries)}
+
+
+def build():
+    entries = entries_of()
     TABLE.parent.mkdir(parents=True, exist_ok=True)
     TABLE.write_text(table_text(entries), encoding="utf-8")
     counts = {}
@@ -653,23 +664,39 @@ CHECKED = {
 }
 
 
+def source_cells():
+    """{lemma: {base: form}}: the bases the source's cells show."""
+    cells = {}
+    checked = {common.features(t): v for t, v in CHECKED.items()}
+    for lemma, paradigm in common.unimorph("jpn").items():
+        for form, feats in paradigm:
+            if feats not in checked:
+                continue
+            base, suffix = checked[feats]
+            if not form.endswith(suffix):
+                continue
+            cells.setdefault(lemma, {})[base] = form[: len(form) - len(suffix)]
+    return dict(sorted(cells.items()))
+
+
+def score(lemma, table, bases):
+    if table is None:
+        return 0, len(bases)
+    return sum(getattr(table, base) == form for base, form in bases.items()), len(bases)
+
+
+def figures():
+    return common.figures("jpn", source_cells(), tables, score)
+
+
 def check():
     import zelvo
 
-    cells = {}
-    for line in UNIMORPH.read_text(encoding="utf-8").splitlines():
-        parts = line.split("\t")
-        if len(parts) < 3 or parts[2] not in CHECKED:
-            continue
-        base, suffix = CHECKED[parts[2]]
-        form = parts[1]
-        if not form.endswith(suffix):
-            continue
-        cells.setdefault(parts[0], {})[base] = form[: len(form) - len(suffix)]
+    cells = source_cells()
     total = same = 0
     misses = []
     unknown = []
-    for lemma, bases in sorted(cells.items()):
+    for lemma, bases in cells.items():
         try:
             r = zelvo.conjugate(lemma, "jpn")
         except ValueError:
@@ -685,6 +712,7 @@ def check():
     print(f"lemmas {len(cells)}, not in lexicon {len(unknown)} {unknown}")
     print(f"cells reproduced: {same}/{total} ({100 * same / total:.1f}%)")
     print("\n".join(misses))
+    common.report("jpn", figures())
 
 
 def main():

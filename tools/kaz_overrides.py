@@ -34,10 +34,11 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import common  # noqa: E402
 from common import held_out  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SOURCE = pathlib.Path("/work/shared/sources/unimorph/kaz.tsv")
+SOURCE = common.sources_dir() / "kaz.tsv"
 OUT = ROOT / "data" / "kaz" / "overrides.tsv"
 
 PERSONS = ["1;SG", "2;SG;INFM", "2;SG;FORM", "3;SG", "1;PL", "2;PL;INFM", "2;PL;FORM", "3;PL"]

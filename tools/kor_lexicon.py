@@ -28,11 +28,10 @@ import argparse
 import pathlib
 import sys
 
+import common
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data" / "kor" / "lexicon.tsv"
-# The shared sources sit beside the repository (or beside its worktree folder).
-UNIMORPH = next((d / "shared" / "sources" / "unimorph" / "kor.tsv" for d in ROOT.parents
-                 if (d / "shared" / "sources").is_dir()), ROOT.parent / "shared")
 
 ROWS = {
     # 르-irregular: 모르 → 몰라
@@ -98,9 +97,7 @@ def rows():
     return seen
 
 
-def build():
-    entries = rows()
-    TABLE.parent.mkdir(parents=True, exist_ok=True)
+def table_text(entries):
     lines = [
         "# Korean irregular verbs and their classes, written by the zelvo developers from",
         "# the grammar of standard Korean (tools/kor_lexicon.py); checked against the",
@@ -108,7 +105,20 @@ def build():
         "# u 우 (푸다), h ㅎ, eae 그러다 type; regular verbs are not listed.  dictionary form\tclass",
     ]
     lines += [f"{w}\t{c}" for w, c in entries.items()]
-    TABLE.write_text("\n".join(lines) + "\n", encoding="utf-8")
+    return "\n".join(lines) + "\n"
+
+
+def tables(kept):
+    """The table without the rows of held-out lemmas (the rows are curated:
+    a held-out verb loses its row, as an unlisted verb has none)."""
+    entries = {w: c for w, c in rows().items() if not common.held_out(w)}
+    return {"kor/lexicon.tsv": table_text(entries)}
+
+
+def build():
+    entries = rows()
+    TABLE.parent.mkdir(parents=True, exist_ok=True)
+    TABLE.write_text(table_text(entries), encoding="utf-8")
     counts = {}
     for c in entries.values():
         counts[c] = counts.get(c, 0) + 1
@@ -139,27 +149,47 @@ def uncontracted(stem):
     return stem + ("아" if (last % 588) // 28 in (0, 8) else "어")
 
 
+def source_cells():
+    """{lemma: {attribute: {forms}}}: the source cells the check compares."""
+    cells = {}
+    suffixed = {common.features(t): (t, suffix) for t, suffix in SUFFIXED.items()}
+    checked = {common.features(t): attr for t, attr in CHECKED.items()}
+    connective = common.features("V.CVB;NFIN")
+    for lemma, paradigm in common.unimorph("kor").items():
+        if not is_hangul_word(lemma):
+            continue
+        for form, feats in paradigm:
+            if not all("가" <= c <= "힣" for c in form):
+                continue  # romanised remnants such as "방어합니다-eohamnida"
+            if feats in suffixed and form.endswith(suffixed[feats][1]):
+                form = form[: -len(suffixed[feats][1])]
+                cells.setdefault(lemma, {}).setdefault("intimate", set()).add(form)
+            elif feats in checked:
+                cells.setdefault(lemma, {}).setdefault(checked[feats], set()).add(form)
+            elif feats == connective and form.endswith("니") and not form.endswith("더니"):
+                cells.setdefault(lemma, {}).setdefault("connective_ni", set()).add(form)
+    return dict(sorted(cells.items()))
+
+
+def score(lemma, table, wanted):
+    """Cells the module gives exactly as the source (the uncontracted
+    variants count as misses here)."""
+    if table is None:
+        return 0, len(wanted)
+    return sum(getattr(table, attr) in forms for attr, forms in wanted.items()), len(wanted)
+
+
+def figures():
+    return common.figures("kor", source_cells(), tables, score)
+
+
 def check():
     import zelvo
 
-    cells = {}
-    for line in UNIMORPH.read_text(encoding="utf-8").splitlines():
-        parts = line.split("\t")
-        if len(parts) < 3 or not is_hangul_word(parts[0]):
-            continue
-        lemma, form, tag = parts[:3]
-        if not all("가" <= c <= "힣" for c in form):
-            continue  # romanised remnants such as "방어합니다-eohamnida"
-        if tag in SUFFIXED and form.endswith(SUFFIXED[tag]):
-            form = form[: -len(SUFFIXED[tag])]
-            cells.setdefault(lemma, {}).setdefault("intimate", set()).add(form)
-        elif tag in CHECKED:
-            cells.setdefault(lemma, {}).setdefault(CHECKED[tag], set()).add(form)
-        elif tag == "V.CVB;NFIN" and form.endswith("니") and not form.endswith("더니"):
-            cells.setdefault(lemma, {}).setdefault("connective_ni", set()).add(form)
+    cells = source_cells()
     total = same = variants = 0
     report = []
-    for lemma, wanted in sorted(cells.items()):
+    for lemma, wanted in cells.items():
         r = zelvo.conjugate(lemma, "kor")
         bad = []
         for attr, forms in wanted.items():
@@ -176,6 +206,7 @@ def check():
           f" with the uncontracted variants the source gives instead (하여, 되어, 마시어):"
           f" {same + variants}/{total} ({100 * (same + variants) / total:.1f}%)")
     print("\n".join(report))
+    common.report("kor", figures())
 
 
 def main():

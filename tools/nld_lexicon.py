@@ -23,9 +23,9 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data" / "nld" / "lexicon.tsv"
-UNIMORPH = ROOT.parent / "shared" / "sources" / "unimorph" / "nld.tsv"
-if not UNIMORPH.exists():
-    UNIMORPH = pathlib.Path("/work/shared/sources/unimorph/nld.tsv")
+import common  # noqa: E402
+
+UNIMORPH = common.sources_dir() / "nld.tsv"
 
 FIELDS = ("stem", "pres", "past_sg", "past_pl", "pp", "imp", "prespart")
 

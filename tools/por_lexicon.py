@@ -32,9 +32,9 @@ import por_model as model  # noqa: E402
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LEXICON = ROOT / "data" / "por" / "lexicon.tsv"
 CLASSES = ROOT / "data" / "por" / "classes.tsv"
-UNIMORPH = ROOT.parent / "shared" / "sources" / "unimorph" / "por.tsv"
-if not UNIMORPH.exists():
-    UNIMORPH = pathlib.Path("/work/shared/sources/unimorph/por.tsv")
+import common  # noqa: E402
+
+UNIMORPH = common.sources_dir() / "por.tsv"
 
 from common import Runner, held_out, percent, with_tables  # noqa: E402
 

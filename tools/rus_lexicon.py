@@ -30,11 +30,10 @@ import pathlib
 import sys
 import unicodedata
 
+import common
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data" / "rus" / "lexicon.tsv"
-UNIMORPH = ROOT.parent / "shared" / "sources" / "unimorph" / "rus.tsv"
-if not UNIMORPH.exists():
-    UNIMORPH = pathlib.Path("/work/shared/sources/unimorph/rus.tsv")
 
 CURATED = """
 # ---- -ти -------------------------------------------------------------------
@@ -920,13 +919,10 @@ def fold(s):
 def load_source():
     """lemma -> {group: {index: set of forms}} for the finite cells."""
     paradigms = collections.defaultdict(lambda: collections.defaultdict(lambda: collections.defaultdict(set)))
-    for line in UNIMORPH.read_text(encoding="utf-8").splitlines():
-        parts = line.split("\t")
-        if len(parts) < 3:
-            continue
-        lemma, form, feats = (unicodedata.normalize("NFC", p.strip()) for p in parts[:3])
-        lemma, form = lemma.lower(), form.lower()
-        f = set(feats.split(";"))
+    nfc = lambda text: unicodedata.normalize("NFC", text.strip()).lower()
+    cells = ((nfc(lemma), nfc(form), f) for lemma, paradigm in common.unimorph("rus").items()
+             for form, f in paradigm)
+    for lemma, form, f in cells:
         if " " in form or "V" not in f:
             continue
         if f & {"PRS", "FUT"} and not f & {"IMP", "PST"}:
@@ -1031,13 +1027,17 @@ def exception_rows(model_rows, paradigms):
     return added
 
 
-def build_rows():
+def build_rows(paradigms=None, keep=lambda lemma: True):
+    """The rows from the curated ones (those whose lemma `keep` accepts) and
+    the source `paradigms` (default: all)."""
     curated = parse_curated()
     rows = dict(family_rows(curated))
     rows.update(curated)
     for root in TEMPLATES:
         del rows[root]
-    paradigms = load_source()
+    rows = {lemma: row for lemma, row in rows.items() if keep(lemma)}
+    if paradigms is None:
+        paradigms = load_source()
     # A source row never replaces a curated one; it fills groups the
     # matched row leaves to rules that fail.
     extra = exception_rows(list(rows.values()), paradigms)
@@ -1074,6 +1074,34 @@ HEADER = """\
 """
 
 
+def table_text(rows):
+    ordered = sorted(rows.values(), key=lambda r: r.lemma)
+    return HEADER.format(wrong=", ".join(sorted(SOURCE_WRONG))) + "".join(r.line() + "\n" for r in ordered)
+
+
+def tables(kept):
+    """The table from the kept source lemmas, without the curated rows of
+    held-out verbs."""
+    rows, _ = build_rows(kept, lambda lemma: not common.held_out(lemma))
+    return {"rus/lexicon.tsv": table_text(rows)}
+
+
+def score(lemma, table, groups):
+    cells = sum(len(groups.get(g, {})) for g, _ in GROUPS)
+    if table is None:
+        return 0, cells
+    ours = dict(zip(("np", "past", "imp"), (table.non_past, table.past_singular + [table.past_plural],
+                                             table.imperative)))
+    good = sum(fold(ours[g][i]) in {fold(f) for f in forms}
+               for g, _ in GROUPS for i, forms in groups.get(g, {}).items())
+    return good, cells
+
+
+def figures(paradigms=None):
+    paradigms = paradigms or load_source()
+    return common.figures("rus", {lemma: paradigms[lemma] for lemma in sorted(paradigms)}, tables, score)
+
+
 def write():
     rows, paradigms = build_rows()
     ordered = sorted(rows.values(), key=lambda r: r.lemma)
@@ -1084,10 +1112,28 @@ def write():
             assert r.exact or not word.endswith(r.lemma) or r.lemma == "рвать", (word, r.lemma)
     assert "помочь" not in rows
     TABLE.parent.mkdir(parents=True, exist_ok=True)
-    TABLE.write_text(HEADER.format(wrong=", ".join(sorted(SOURCE_WRONG))) + "".join(r.line() + "\n" for r in ordered), encoding="utf-8")
+    TABLE.write_text(table_text(rows), encoding="utf-8")
     origins = collections.Counter(r.origin for r in ordered)
     print(f"{TABLE.relative_to(ROOT)}: {len(ordered)} rows ({sum(r.exact for r in ordered)} exact); "
           + ", ".join(f"{k} {v}" for k, v in sorted(origins.items())))
+
+
+def model_agreement(rows, paradigms, conjugate):
+    """The module's (non-past, past, imperative) per source lemma, and the
+    lemmas where the model with `rows` gives otherwise: [(lemma, module,
+    model)].  conjugate(lemma, "rus") is the module's."""
+    model = Model(list(rows.values()))
+    module, differ = {}, []
+    for lemma in paradigms:
+        try:
+            r = conjugate(lemma, "rus")
+            module[lemma] = (r.non_past, r.past_singular + [r.past_plural], r.imperative)
+        except ValueError:
+            module[lemma] = None
+        expect = model.conjugate(lemma)
+        if module[lemma] != (tuple(expect) if expect else None):
+            differ.append((lemma, module[lemma], expect))
+    return module, differ
 
 
 def check():
@@ -1114,19 +1160,10 @@ def check():
               f"{lemmas}/{len(paradigms)} lemmas whole")
     # The built module must agree with the model on every source lemma.
     model = Model(list(rows.values()))
-    module = {}
-    disagree = 0
-    for lemma in paradigms:
-        try:
-            r = zelvo.conjugate(lemma, "rus")
-            module[lemma] = (r.non_past, r.past_singular + [r.past_plural], r.imperative)
-        except ValueError:
-            module[lemma] = None
-        expect = model.conjugate(lemma)
-        if module[lemma] != (tuple(expect) if expect else None):
-            disagree += 1
-            if disagree <= 10:
-                print("module and model differ:", lemma, module[lemma], expect)
+    module, differ = model_agreement(rows, paradigms, zelvo.conjugate)
+    disagree = len(differ)
+    for lemma, got, expect in differ[:10]:
+        print("module and model differ:", lemma, got, expect)
     report = compare(model, paradigms)
     cells = sum(c for c, *_ in report.values())
     good = 0
@@ -1144,6 +1181,7 @@ def check():
     print(f"lemmas the curated rows and rules miss: {len(bad)} (first 40 below)")
     for lemma, (cells, good, groups, result) in bad[:40]:
         print("  ", lemma, sorted(groups))
+    common.report("rus", figures(paradigms))
 
 
 if __name__ == "__main__":

@@ -12,9 +12,9 @@ The irregular rows are written by hand from the grammar of Spanish (RAE
 spelling of 2010: rio, frio, guion without accent).  The stem-change list
 is the union of a hand-made list of the common verbs of each class and the
 verbs whose UniMorph present shows the alternation (a verb whose stressed
-present has ie, ue, i, í or ú where its infinitive has e, o/u, e, i or u
-belongs to that class); verbs the source conjugates regularly are listed
-in REGULAR and kept out.  Both tables are checked before writing: every
+cells are mostly the forms that the module's own rules, run through
+tools/common.py, give it in one class belongs to that class); verbs the
+source conjugates regularly are listed in REGULAR and kept out.  Both tables are checked before writing: every
 data line has a TAB, every lexicon row has the columns up to the past
 participle, and impf6/pret6 cells hold six comma-separated forms.
 """
@@ -25,12 +25,11 @@ import pathlib
 import sys
 import unicodedata
 
+import common
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LEXICON = ROOT / "data" / "spa" / "lexicon.tsv"
 CLASSES = ROOT / "data" / "spa" / "classes.tsv"
-UNIMORPH = ROOT.parent / "shared" / "sources" / "unimorph" / "spa.tsv"
-if not UNIMORPH.exists():
-    UNIMORPH = pathlib.Path("/work/shared/sources/unimorph/spa.tsv")
 
 # ---------------------------------------------------------------------------
 # The irregular lexicon.  Columns: lemma, present (six, blank-separated),
@@ -267,44 +266,11 @@ def conj_of(lemma):
     return None, None
 
 
-def stressed_stem(stem, cls):
-    """The model of the stem under stress, as the module makes it, and the
-    length of its part up to the changed vowel (the rest may change its
-    spelling before the ending: empiez-o, empiec-e)."""
-    s, cut = stem, 0
-    if cls == "ue":
-        at = max(stem.rfind("o"), stem.rfind("u"))
-        if at >= 0:
-            rep = "üe" if at > 0 and stem[at - 1] == "g" else "ue"
-            s, cut = stem[:at] + rep + stem[at + 1:], at + 2
-    elif cls in ("ie", "ien"):
-        at = max(stem.rfind("e"), stem.rfind("i"))
-        if at >= 0:
-            s, cut = stem[:at] + "ie" + stem[at + 1:], at + 2
-    elif cls == "ei":
-        at = stem.rfind("e")
-        if at >= 0:
-            s, cut = stem[:at] + "i" + stem[at + 1:], at + 1
-    elif cls in ("acc-i", "acc-u"):
-        v = cls[-1]
-        at = stem.rfind(v)
-        if at >= 0:
-            s, cut = stem[:at] + {"i": "í", "u": "ú"}[v] + stem[at + 1:], at + 1
-    if len(s) >= 2 and s.startswith("ie"):
-        s = "ye" + s[2:]
-    elif len(s) >= 2 and s.startswith("ue"):
-        s, cut = "h" + s, cut + 1
-    return s, cut
-
-
 def read_unimorph():
     paradigms = collections.defaultdict(dict)
-    for line in UNIMORPH.read_text(encoding="utf-8").splitlines():
-        parts = line.split("\t")
-        if len(parts) < 3:
-            continue
-        lemma, form, feats = (unicodedata.normalize("NFC", p) for p in parts[:3])
-        paradigms[lemma][frozenset(feats.split(";"))] = form
+    for lemma, paradigm in common.unimorph("spa").items():
+        for form, feats in paradigm:
+            paradigms[unicodedata.normalize("NFC", lemma)][feats] = unicodedata.normalize("NFC", form)
     return paradigms
 
 
@@ -331,69 +297,45 @@ def in_lexicon(lemma, lexicon_lemmas):
     return any(lemma == l if l in EXACT_ONLY else lemma.endswith(l) for l in lexicon_lemmas)
 
 
-def last_vowel_end(stem):
-    for i in range(len(stem) - 1, -1, -1):
-        if stem[i] in "aeiouáéíóúü":
-            return i + 1
-    return 0
+# Where the module puts each stressed cell: (attribute, index) by tag.
+STRESSED_CELLS = {
+    F("V", "IND", "PRS", "1", "SG"): ("present", 0), F("V", "IND", "PRS", "2", "SG"): ("present", 1),
+    F("V", "IND", "PRS", "3", "SG"): ("present", 2), F("V", "IND", "PRS", "3", "PL"): ("present", 5),
+    F("V", "SBJV", "PRS", "1", "SG"): ("subjunctive_present", 0),
+    F("V", "SBJV", "PRS", "2", "SG"): ("subjunctive_present", 1),
+    F("V", "SBJV", "PRS", "3", "SG"): ("subjunctive_present", 2),
+    F("V", "SBJV", "PRS", "3", "PL"): ("subjunctive_present", 5),
+    F("V", "POS", "IMP", "2", "SG"): ("imperative", 0), F("V", "POS", "IMP", "3", "SG"): ("imperative", 1),
+    F("V", "POS", "IMP", "3", "PL"): ("imperative", 4),
+    F("V", "NEG", "IMP", "2", "SG"): ("subjunctive_present", 1),
+    F("V", "NEG", "IMP", "3", "SG"): ("subjunctive_present", 2),
+    F("V", "NEG", "IMP", "3", "PL"): ("subjunctive_present", 5),
+}
 
 
-# Endings of the stressed cells, per conjugation: (tag, ar, er/ir).
-STRESSED_ENDINGS = []
-for mood, rows in (("IND", (("1", "SG", "o", "o"), ("2", "SG", "as", "es"), ("3", "SG", "a", "e"),
-                            ("3", "PL", "an", "en"))),
-                   ("SBJV", (("1", "SG", "e", "a"), ("2", "SG", "es", "as"), ("3", "SG", "e", "a"),
-                             ("3", "PL", "en", "an")))):
-    for p, n, ar, er in rows:
-        STRESSED_ENDINGS.append((F("V", mood, "PRS", p, n), ar, er))
-STRESSED_ENDINGS += [
-    (F("V", "POS", "IMP", "2", "SG"), "a", "e"),
-    (F("V", "POS", "IMP", "3", "SG"), "e", "a"),
-    (F("V", "POS", "IMP", "3", "PL"), "en", "an"),
-    (F("V", "NEG", "IMP", "2", "SG"), "es", "as"),
-    (F("V", "NEG", "IMP", "3", "SG"), "e", "a"),
-    (F("V", "NEG", "IMP", "3", "PL"), "en", "an"),
-]
+def stressed_forms(lemmas, cls, lexicon_text):
+    """{lemma: {tag: form}}: the stressed cells the module's own rules give
+    each lemma when the classes table lists it with `cls` (None: no class),
+    over the lexicon `lexicon_text`."""
+    classes = "".join(f"{lemma}\t{cls}\n" for lemma in lemmas) if cls else ""
+    data_dir = common.with_tables({"spa/lexicon.tsv": lexicon_text, "spa/classes.tsv": classes})
+    try:
+        results = common.Runner(data_dir).conjugate("spa", lemmas)
+    finally:
+        common.shutil.rmtree(data_dir, ignore_errors=True)
+    out = {}
+    for lemma, attributes in results.items():
+        t = common.table(attributes)
+        out[lemma] = {tag: t and getattr(t, name)[i] for tag, (name, i) in STRESSED_CELLS.items()}
+    return out
 
 
-def join(lemma, conj, stem, s, e):
-    """The spelling rules at the stem end (a model of the module's)."""
-    if conj == "ar":
-        if e[0] in "eé":
-            if s.endswith("gu"):
-                s = s[:-2] + "gü"
-            elif s.endswith("z"):
-                s = s[:-1] + "c"
-            elif s.endswith("g"):
-                s += "u"
-            elif s.endswith("c"):
-                s = s[:-1] + "qu"
-        return s + e
-    if e[0] in "aoá":
-        if s.endswith("gu"):
-            s = s[:-1]
-        elif s.endswith("qu"):
-            s = s[:-2] + "c"
-        elif s.endswith("g"):
-            s = s[:-1] + "j"
-        elif s.endswith("sc") and len(s) >= 3 and s[-3] in "aeiou":
-            s = s[:-2] + "zc"
-        elif s.endswith("c"):
-            z = lemma in ("mecer", "remecer") or lemma.endswith("cocer") or len(s) < 2 \
-                or s[-2] not in "aeiou"
-            s = s[:-1] + ("z" if z else "zc")
-    if conj == "ir" and (stem.endswith("ü") or (stem.endswith("u") and stem[-2:-1] not in ("g", "q"))) \
-            and s[-1:] in ("u", "ü") and e[0] in "aeoáé":
-        s = s[:-1] + "uy"
-    return s + e
-
-
-def derive_classes(paradigms, lexicon_lemmas):
+def derive_classes(paradigms, lexicon_lemmas, lexicon_text):
     """Class evidence from the source paradigms: lemma -> class, for every
     lemma whose stressed cells (present and subjunctive 1-3sg and 3pl, and
-    the imperatives made of them) mostly equal the forms of one class and
-    not the unchanged forms."""
-    found = {}
+    the imperatives made of them) mostly equal the forms the module gives
+    it in one class and not the unchanged forms."""
+    candidates = {}
     classes = (None, "ie", "ue", "ei", "acc-i", "acc-u")
     for source_lemma, cells in paradigms.items():
         # A reflexive lemma (desencontrarse) gives the class of its base.
@@ -401,19 +343,22 @@ def derive_classes(paradigms, lexicon_lemmas):
         if len(lemma) > 3 and lemma.endswith("se") and conj_of(lemma[:-2])[0]:
             lemma = lemma[:-2]
         conj, stem = conj_of(lemma)
-        if conj is None or " " in lemma or in_lexicon(lemma, lexicon_lemmas) or lemma in found:
+        if conj is None or " " in lemma or in_lexicon(lemma, lexicon_lemmas) or lemma in candidates:
             continue
-        stems = {c: stressed_stem(stem, c)[0] if c else stem for c in classes}
+        candidates[lemma] = cells
+    forms = {c: stressed_forms(sorted(candidates), c, lexicon_text) for c in classes}
+    found = {}
+    for lemma, cells in candidates.items():
+        conj, stem = conj_of(lemma)
         votes = collections.Counter()
         n = 0
-        for tag, ar, er in STRESSED_ENDINGS:
+        for tag in STRESSED_CELLS:
             if tag not in cells:
                 continue
             form = cells[tag].split(" ")[-1]  # "no pienses", "te sientes"
             n += 1
-            e = ar if conj == "ar" else er
             for c in classes:
-                if join(lemma, conj, stem, stems[c], e) == form:
+                if forms[c][lemma][tag] == form:
                     votes[c] += 1
                     break
         if not votes:
@@ -431,30 +376,47 @@ def derive_classes(paradigms, lexicon_lemmas):
     return found
 
 
-def write_tables(paradigms):
-    lexicon_lemmas = [r[0] for r in ROWS]
+def table_texts(paradigms, rows=ROWS, hand=None):
+    """(lexicon text, classes text, lexicon rows, class counts)."""
+    lexicon_lemmas = [r[0] for r in rows]
     lines = []
-    for row in ROWS:
+    for row in rows:
         cells = [row[0], *row[1].split(" "), *row[2:]]
         while len(cells) > 11 and cells[-1] == "-":
             cells.pop()
         lines.append("\t".join(cells))
     check_lexicon(lines)
-    LEXICON.parent.mkdir(parents=True, exist_ok=True)
-    LEXICON.write_text(LEXICON_HEADER + "\n".join(lines) + "\n", encoding="utf-8")
+    lexicon = LEXICON_HEADER + "\n".join(lines) + "\n"
 
     classes = {}
     for cls, words in HAND_CLASSES.items():
         for w in words.split():
-            classes.setdefault(w, cls)
-    derived = derive_classes(paradigms, lexicon_lemmas) if paradigms else {}
+            if hand is None or hand(w):
+                classes.setdefault(w, cls)
+    derived = derive_classes(paradigms, lexicon_lemmas, lexicon) if paradigms else {}
     for lemma, cls in derived.items():
         if lemma not in REGULAR:
             classes.setdefault(lemma, cls)
-    rows = [f"{w}\t{c}" for w, c in sorted(classes.items()) if w not in REGULAR]
-    CLASSES.write_text(CLASSES_HEADER + "\n".join(rows) + "\n", encoding="utf-8")
+    class_rows = [f"{w}\t{c}" for w, c in sorted(classes.items()) if w not in REGULAR]
     counts = collections.Counter(classes[w] for w in classes if w not in REGULAR)
-    print(f"lexicon: {len(lines)} rows; classes: {len(rows)} rows {dict(counts)}")
+    return (lexicon, CLASSES_HEADER + "\n".join(class_rows) + "\n",
+            len(lines), len(class_rows), counts)
+
+
+def tables(kept):
+    """Both tables from the kept source lemmas, without the curated rows and
+    hand-listed classes of held-out verbs."""
+    keep = lambda lemma: not common.held_out(lemma)
+    lexicon, classes, *_ = table_texts(kept, [r for r in ROWS if keep(r[0])], keep)
+    return {"spa/lexicon.tsv": lexicon, "spa/classes.tsv": classes}
+
+
+def write_tables(paradigms):
+    lexicon, classes, lines, rows, counts = table_texts(paradigms)
+    LEXICON.parent.mkdir(parents=True, exist_ok=True)
+    LEXICON.write_text(lexicon, encoding="utf-8")
+    CLASSES.write_text(classes, encoding="utf-8")
+    print(f"lexicon: {lines} rows; classes: {rows} rows {dict(counts)}")
 
 
 def check_lexicon(lines):
@@ -525,6 +487,34 @@ def expected_cells(r):
     return out
 
 
+def score(lemma, r, cells, others):
+    """The source cells of one lemma that the module makes (cells the source
+    files under the plain lemma count when its -se verb makes them; the
+    gerund of a -se verb is not compared, see check_module)."""
+    if r is None:
+        return 0, len(cells)  # a refused lemma misses all its cells
+    alt = {}
+    if not lemma.endswith("se") and others.get(lemma + "se") is not None:
+        alt = {tag: form for tag, _, form in expected_cells(others[lemma + "se"])}
+    agree = total = 0
+    for tag, cat, form in expected_cells(r):
+        if tag not in cells:
+            continue
+        if cat == "gerund" and lemma.endswith("se") and cells[tag] != form:
+            continue
+        total += 1
+        agree += cells[tag] == form or alt.get(tag) == cells[tag]
+    return agree, total
+
+
+score.also = lambda lemma: [] if lemma.endswith("se") else [lemma + "se"]
+
+
+def figures(paradigms=None):
+    paradigms = paradigms or read_unimorph()
+    return common.figures("spa", {lemma: paradigms[lemma] for lemma in sorted(paradigms)}, tables, score)
+
+
 def check_module(paradigms, show):
     sys.path = [p for p in sys.path if pathlib.Path(p or ".").resolve() != ROOT]
     import zelvo
@@ -569,6 +559,7 @@ def check_module(paradigms, show):
     print(f"lemmas with a miss: {len(by_lemma)}; most misses: {by_lemma.most_common(40)}")
     for m in misses[:show]:
         print("   ", *m)
+    common.report("spa", figures(paradigms))
     return 0
 
 
@@ -578,11 +569,11 @@ if __name__ == "__main__":
     ap.add_argument("--classes", action="store_true")
     ap.add_argument("--show", type=int, default=0, help="with --check: list this many misses")
     args = ap.parse_args()
-    paradigms = read_unimorph() if UNIMORPH.exists() else {}
+    paradigms = read_unimorph()
     if args.check:
         sys.exit(check_module(paradigms, args.show))
     elif args.classes:
-        derived = derive_classes(paradigms, [r[0] for r in ROWS])
+        derived = derive_classes(paradigms, [r[0] for r in ROWS], table_texts({})[0])
         hand = {w: c for c, ws in HAND_CLASSES.items() for w in ws.split()}
         print(f"source lemmas: {len(paradigms)}; with a class alternation: {len(derived)}")
         print("by class:", dict(collections.Counter(derived.values())))

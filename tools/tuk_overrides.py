@@ -33,10 +33,11 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import common  # noqa: E402
 from common import held_out  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SOURCE = pathlib.Path("/work/shared/sources/unimorph/tuk.tsv")
+SOURCE = common.sources_dir() / "tuk.tsv"
 OUT = ROOT / "data" / "tuk" / "overrides.tsv"
 
 PERSONS = ["1;SG", "2;SG", "3;SG", "1;PL", "2;PL", "3;PL"]

@@ -9,9 +9,10 @@ The table keeps exceptions only.  Its rows are
    from knowledge of the language (the monosyllables with an -Ir aorist, the
    t/d alternation of gitmek and etmek, the raised vowel of yemek and
    demek); and
-2. every other single-word verb of ../shared/sources/unimorph/tur.tsv whose
-   source bases differ from a faithful model of the module's rules, with a
-   cell only where they differ (the rest "-").
+2. every other single-word verb of the UniMorph Turkish source whose bases
+   differ from what the module's own rules give without a table (run
+   through tools/common.py), with a cell only where they differ (the rest
+   "-").
 
 The check conjugates every single-word source lemma with the built module
 and counts how many of its affirmative declarative cells (the six tenses in
@@ -24,10 +25,9 @@ import pathlib
 import textwrap
 import sys
 
+import common
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SOURCE = ROOT.parent.parent / "shared" / "sources" / "unimorph" / "tur.tsv"
-if not SOURCE.exists():
-    SOURCE = pathlib.Path("/work/shared/sources/unimorph/tur.tsv")
 OUT = ROOT / "data" / "tur" / "lexicon.tsv"
 
 COLUMNS = ["aorist", "progressive", "future", "past", "evidential", "necessitative",
@@ -104,60 +104,14 @@ HEADER = """\
 # lemma\taorist\tprogressive\tfuture\tpast\tevidential\tnecessitative\timp_sg\timp_pl
 """
 
-# ---- A model of the module's rules (kept faithful to src/tur.cpp) --------
-
-VOWELS = set("aeıioöuü")
-BACK = set("aıou")
-
-
-def last_vowel(s):
-    for c in reversed(s):
-        if c in VOWELS:
-            return c
-    return None
-
-
-def four(s):
-    v = last_vowel(s) or "i"
-    return {"a": "ı", "ı": "ı", "o": "u", "u": "u", "ö": "ü", "ü": "ü"}.get(v, "i")
-
-
-def two(s):
-    v = last_vowel(s)
-    return "a" if v in BACK else "e"
-
-
-def add_vowel_stem(stem, v, suffix):
-    return stem + "y" + v + suffix if stem and stem[-1] in VOWELS else stem + v + suffix
-
-
-def rule_bases(stem):
-    """The eight cells the rules give for a stem."""
-    if stem[-1] in VOWELS:
-        aorist = stem + "r"
-    elif sum(c in VOWELS for c in stem) > 1:
-        aorist = stem + four(stem) + "r"
-    else:
-        aorist = stem + two(stem) + "r"
-    p = stem[:-1] if stem[-1] in VOWELS else stem
-    progressive = p + four(p) + "yor"
-    t = two(stem)
-    future = add_vowel_stem(stem, t, "c" + t + "k")
-    past = stem + ("t" if stem[-1] in "fhkpstşç" else "d") + four(stem)
-    evidential = stem + "m" + four(stem) + "ş"
-    necessitative = stem + "m" + t + "l" + ("ı" if t == "a" else "i")
-    return [aorist, progressive, future, past, evidential, necessitative, stem,
-            add_vowel_stem(stem, four(stem), "n")]
-
-
 # ---- The source ----------------------------------------------------------
 
 ASPECTS = {"PROG", "HAB+PROG", "PROSP", "PROSP+PROG", "PRF", "PFV"}
 
 
-def cell_of(features):
-    """(column, slot) of an affirmative declarative source cell, or None."""
-    f = set(features.split(";"))
+def cell_of(f):
+    """(column, slot) of an affirmative declarative source cell (its
+    features a set), or None."""
     if "POS" not in f or "NEG" in f or "INTR" in f or any(x.startswith("LGSPEC") for x in f):
         return None
     if "IMP" in f:
@@ -188,16 +142,13 @@ def cell_of(features):
 
 def read_source():
     paradigms = collections.defaultdict(dict)
-    for line in SOURCE.read_text(encoding="utf-8").splitlines():
-        parts = line.split("\t")
-        if len(parts) < 3:
+    for lemma, paradigm in common.unimorph("tur").items():
+        if " " in lemma or not lemma.endswith(("mek", "mak")) or len(lemma) < 4:
             continue
-        lemma, form, features = parts[0], parts[1], parts[2]
-        if " " in lemma or " " in form or not lemma.endswith(("mek", "mak")) or len(lemma) < 4:
-            continue
-        cell = cell_of(features)
-        if cell:
-            paradigms[lemma][cell] = form
+        for form, features in paradigm:
+            cell = cell_of(features) if " " not in form else None
+            if cell:
+                paradigms[lemma][cell] = form
     return paradigms
 
 
@@ -215,36 +166,70 @@ WRONG = {
 }
 
 
-def generate(paradigms):
+def rules_alone(lemmas):
+    """{lemma: its eight cells as the module's rules give them, without the
+    table} (the third singular of each tense, the two imperatives)."""
+    data_dir = common.with_tables(common.empty_tables("tur"))
+    try:
+        results = common.Runner(data_dir).conjugate("tur", lemmas)
+    finally:
+        common.shutil.rmtree(data_dir, ignore_errors=True)
+    out = {}
+    for lemma, attributes in results.items():
+        t = common.table(attributes)
+        out[lemma] = [getattr(t, tense)[2] for tense in TENSES] + list(t.imperative[:2])
+    return out
+
+
+def table_text(paradigms, curated=CURATED):
     rows = collections.OrderedDict()
-    for lemma, cells in CURATED:
+    for lemma, cells in curated:
         rows[lemma] = cells.split(" ")
-    for lemma in sorted(paradigms):
-        if lemma in rows or lemma in WRONG_LEMMAS:
-            continue
-        stem = lemma[:-3]
-        rule = rule_bases(stem)
+    lemmas = [lemma for lemma in sorted(paradigms) if lemma not in rows and lemma not in WRONG_LEMMAS]
+    rules = rules_alone(lemmas)
+    for lemma in lemmas:
         seen = source_bases(paradigms[lemma])
         diff = ["-"] * 8
-        for i, (r, s) in enumerate(zip(rule, seen)):
-            if s is not None and s != r and (lemma, COLUMNS[i]) not in WRONG:
+        for i, (r, s) in enumerate(zip(rules[lemma], seen)):
+            # the module lower-cases the lemma (Türkçeleştirmek): a source
+            # cell that differs only by its capital needs no row
+            if s is not None and s.lower() != r.lower() and (lemma, COLUMNS[i]) not in WRONG:
                 diff[i] = s
         if any(c != "-" for c in diff):
             rows[lemma] = diff
+    text = HEADER.rsplit("# lemma", 1)[0]
+    note = ("Source paradigms left out as plainly wrong (negative lemmas listed with "
+            "affirmative forms, or misspelt forms): " + ", ".join(sorted(WRONG_LEMMAS))
+            + ".  The source's necessitatives in -meli after a back vowel (acımelisin) "
+            "break harmony and are not followed.")
+    for line in textwrap.wrap(note, 74):
+        text += "# " + line + "\n"
+    text += "# lemma" + HEADER.rsplit("# lemma", 1)[1]
+    for lemma, cells in rows.items():
+        text += "\t".join([lemma] + cells) + "\n"
+    return text, rows
+
+
+def tables(kept):
+    """The table from the kept source lemmas, without the curated rows of
+    held-out verbs."""
+    curated = [(lemma, cells) for lemma, cells in CURATED if not common.held_out(lemma)]
+    return {"tur/lexicon.tsv": table_text(kept, curated)[0]}
+
+
+def generate(paradigms):
+    text, rows = table_text(paradigms)
     OUT.parent.mkdir(parents=True, exist_ok=True)
-    with OUT.open("w", encoding="utf-8") as out:
-        out.write(HEADER.rsplit("# lemma", 1)[0])
-        note = ("Source paradigms left out as plainly wrong (negative lemmas listed with "
-                "affirmative forms, or misspelt forms): " + ", ".join(sorted(WRONG_LEMMAS))
-                + ".  The source's necessitatives in -meli after a back vowel (acımelisin) "
-                "break harmony and are not followed.")
-        for line in textwrap.wrap(note, 74):
-            out.write("# " + line + "\n")
-        out.write("# lemma" + HEADER.rsplit("# lemma", 1)[1])
-        for lemma, cells in rows.items():
-            out.write("\t".join([lemma] + cells) + "\n")
+    OUT.write_text(text, encoding="utf-8")
     print(f"{OUT.relative_to(ROOT)}: {len(rows)} rows "
           f"({len(CURATED)} curated, {len(rows) - len(dict(CURATED))} from the source)")
+
+
+def score(lemma, table, cells):
+    if table is None:
+        return 0, len(cells)
+    return sum(getattr(table, "imperative" if column == "imp" else column)[slot] == form
+               for (column, slot), form in cells.items()), len(cells)
 
 
 def check(paradigms):
@@ -280,6 +265,11 @@ def check(paradigms):
           f"without the negative lemmas and those in WRONG_LEMMAS")
     for column, n in failed.most_common():
         print(f"  {column}: {n} cells differ, e.g. {'; '.join(examples.get(column, [])[:3])}")
+    common.report("tur", figures(paradigms))
+
+
+def figures(paradigms=None):
+    return common.figures("tur", dict(sorted((paradigms or read_source()).items())), tables, score)
 
 
 def main():

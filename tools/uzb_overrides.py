@@ -30,10 +30,11 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import common  # noqa: E402
 from common import held_out  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SOURCE = pathlib.Path("/work/shared/sources/unimorph/uzb.tsv")
+SOURCE = common.sources_dir() / "uzb.tsv"
 OUT = ROOT / "data" / "uzb" / "overrides.tsv"
 
 TAGS = [f"V;{t};3;{n}" for t in ("PRS", "PST", "FUT", "AOR", "IMP") for n in ("SG", "PL")]

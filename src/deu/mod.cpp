@@ -466,18 +466,25 @@ std::string Verb::perfect_infinitive() const {
 
 namespace {
 
-std::string agree(const Verb& v, std::string_view text, int f) {
+// Appends `text` with a leading "sich" of a reflexive verb agreeing with
+// person f: sich gefreut -> mich gefreut.
+void append_agreed(std::string& out, const Verb& v, std::string_view text, int f) {
   if (v.head && v.head->separability == Separability::Reflexive && text.size() > 4 &&
       text.starts_with("sich ")) {
-    return concat(kReflexive[f], " ", text.substr(5));
+    out += kReflexive[f];
+    out += ' ';
+    out += text.substr(5);
+    return;
   }
-  return std::string(text);
+  out += text;
 }
 
 }  // namespace
 
 std::string Verb::agree_reflexive(std::string_view text, Person person, Number number) const {
-  return agree(*this, text, features::position(person, number));
+  std::string out;
+  append_agreed(out, *this, text, features::position(person, number));
+  return out;
 }
 
 bool Verb::takes_sein() const {
@@ -496,34 +503,64 @@ std::string Verb::analytic(Analytic kind, Mood mood, Person person, Number numbe
   return AnalyticForms(*this).form(kind, mood, features::position(person, number));
 }
 
-AnalyticForms::AnalyticForms(const Verb& verb)
-    : verb_(verb),
-      aux_word_(verb.auxiliary()),
-      aux_(analyse_auxiliary(aux_word_, *verb.lexicon)),
-      werden_(analyse_auxiliary("werden", *verb.lexicon)),
-      participle_(verb.past_participle()) {}
+AuxiliaryForms::AuxiliaryForms(const Verb& verb) {
+  for (int tense = 0; tense < 2; ++tense) {
+    for (int mood = 0; mood < 3; ++mood) {
+      for (int f = 0; f < 6; ++f) {
+        forms_[(tense * 3 + mood) * 6 + f] = verb.form(Tense(tense), Mood(mood), f);
+      }
+    }
+  }
+}
+
+Auxiliaries::Auxiliaries(const Lexicon& lex)
+    : haben(analyse_auxiliary("haben", lex)),
+      sein(analyse_auxiliary("sein", lex)),
+      werden(analyse_auxiliary("werden", lex)) {}
+
+AnalyticForms::AnalyticForms(const Verb& verb, const Auxiliaries* shared)
+    : verb_(verb), aux_word_(verb.auxiliary()), participle_(verb.past_participle()) {
+  if (!shared) {
+    own_ = std::make_unique<const Auxiliaries>(*verb.lexicon);
+    shared = own_.get();
+  }
+  aux_ = aux_word_ == "sein" ? &shared->sein : &shared->haben;
+  werden_ = &shared->werden;
+}
 
 std::string AnalyticForms::form(Analytic kind, Mood mood, int f) const {
+  // auxiliary, participle or infinitive, and "sein"/"haben": at most three
+  // pieces, with room for a reflexive pronoun.
   std::string out;
   switch (kind) {
     case Analytic::Perfect:
-    case Analytic::Pluperfect:
-      out = aux_.form(kind == Analytic::Perfect ? Tense::Present : Tense::Past, mood, f);
+    case Analytic::Pluperfect: {
+      const std::string_view aux =
+          aux_->form(kind == Analytic::Perfect ? Tense::Present : Tense::Past, mood, f);
+      out.reserve(aux.size() + participle_.size() + 8);
+      out += aux;
       out += ' ';
-      out += agree(verb_, participle_, f);
+      append_agreed(out, verb_, participle_, f);
       return out;
-    case Analytic::Future1:
-      out = werden_.form(Tense::Present, mood, f);
+    }
+    case Analytic::Future1: {
+      const std::string_view werden = werden_->form(Tense::Present, mood, f);
+      out.reserve(werden.size() + verb_.infinitive.size() + 8);
+      out += werden;
       out += ' ';
-      out += agree(verb_, verb_.infinitive, f);
+      append_agreed(out, verb_, verb_.infinitive, f);
       return out;
-    case Analytic::Future2:
-      out = werden_.form(Tense::Present, mood, f);
+    }
+    case Analytic::Future2: {
+      const std::string_view werden = werden_->form(Tense::Present, mood, f);
+      out.reserve(werden.size() + participle_.size() + aux_word_.size() + 9);
+      out += werden;
       out += ' ';
-      out += agree(verb_, participle_, f);
+      append_agreed(out, verb_, participle_, f);
       out += ' ';
       out += aux_word_;
       return out;
+    }
   }
   return out;
 }

@@ -89,19 +89,40 @@ class Verb {
   const Special* special() const;
 };
 
+// The finite forms an analytic tense takes from its auxiliary verb (haben,
+// sein or werden): present and preterite in the three moods, made once.
+class AuxiliaryForms {
+ public:
+  explicit AuxiliaryForms(const Verb& verb);
+  std::string_view form(Tense tense, Mood mood, int f) const {
+    return forms_[(static_cast<int>(tense) * 3 + static_cast<int>(mood)) * 6 + f];
+  }
+
+ private:
+  std::array<std::string, 36> forms_;
+};
+
+// The three auxiliaries as a lexicon conjugates them.
+struct Auxiliaries {
+  explicit Auxiliaries(const lexicon::Lexicon& lex);
+  AuxiliaryForms haben, sein, werden;
+};
+
 // The pieces of the analytic tenses that do not depend on the person: the
-// auxiliary verb, "werden" and the past participle, analysed once for a
-// whole table.
+// auxiliary's forms, werden's and the past participle, for a whole table.
+// Without `shared` (the auxiliaries of the verb's lexicon, made once by the
+// caller) the auxiliaries are analysed here.
 class AnalyticForms {
  public:
-  explicit AnalyticForms(const Verb& verb);
+  explicit AnalyticForms(const Verb& verb, const Auxiliaries* shared = nullptr);
   std::string form(Analytic kind, Mood mood, int f) const;
 
  private:
   const Verb& verb_;
   std::string_view aux_word_;
-  Verb aux_;
-  Verb werden_;
+  std::unique_ptr<const Auxiliaries> own_;
+  const AuxiliaryForms* aux_;
+  const AuxiliaryForms* werden_;
   std::string participle_;
 };
 

@@ -3,6 +3,7 @@
 #include "deu/deu.hpp"
 #include "python/quote.hpp"
 #include "python/record.hpp"
+#include "text.hpp"
 #include "unicode.hpp"
 
 namespace zelvo::deu::table {
@@ -21,16 +22,24 @@ Row analytic_row(const AnalyticForms& forms, Analytic kind, Mood mood) {
   return row;
 }
 
+// haben, sein and werden in the shipped lexicon, analysed on the first
+// table: every analytic cell of every verb is built on them.
+const Auxiliaries& shipped_auxiliaries() {
+  static const Auxiliaries auxiliaries(lexicon::lexicon());
+  return auxiliaries;
+}
+
 }  // namespace
 
 Table Table::build(const Verb& verb) {
-  const AnalyticForms analytic(verb);
+  const AnalyticForms analytic(
+      verb, verb.lexicon == &lexicon::lexicon() ? &shipped_auxiliaries() : nullptr);
   Table t;
   t.infinitive = verb.infinitive;
   t.zu_infinitive = verb.zu_infinitive();
   t.past_participle = verb.past_participle();
   t.auxiliary = std::string(verb.auxiliary());
-  t.perfect_infinitive = t.past_participle + " " + t.auxiliary;
+  t.perfect_infinitive = text::concat(t.past_participle, " ", t.auxiliary);
   t.present_participle = verb.present_participle();
   t.imperative = {verb.imperative(false), verb.imperative(true)};
   t.imperative_extended = {verb.imperative_with_pronoun("wir", Person::First),
