@@ -100,11 +100,11 @@ std::string shorten_last_vowel(std::string_view stem) {
 
 // The passive of an -it verb alternates the stem's last consonant:
 // platit → placen, hodit → hozen, prosit → prošen, mrazit → mražen,
-// chránit → chráněn, pustit → puštěn, jezdit → ježděn, myslit → myšlen.
+// chránit → chráněn, pustit → puštěn, jezdit → ježděn.
 std::string passive_it(std::string_view stem) {
   constexpr std::pair<std::string_view, std::string_view> kAlternations[] = {
-      {"st", "štěn"}, {"zd", "žděn"}, {"sl", "šlen"}, {"t", "cen"},
-      {"d", "zen"},   {"s", "šen"},   {"z", "žen"},   {"n", "něn"}};
+      {"st", "štěn"}, {"zd", "žděn"}, {"t", "cen"}, {"d", "zen"},
+      {"s", "šen"},   {"z", "žen"},   {"n", "něn"}};
   for (const auto& [end, replacement] : kAlternations) {
     if (stem.ends_with(end)) return concat(stem.substr(0, stem.size() - end.size()), replacement);
   }

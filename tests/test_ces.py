@@ -133,6 +133,18 @@ def test_decided_forms(verb, attribute, expected):
     ("zůstat", "present", 0, "zůstanu"),
     ("umýt", "present", 0, "umyju"),
     ("přinést", "past_participle", 0, "přinesl"),
+    ("ukázat", "present", 0, "ukážu"),
+    ("vybrat", "present", 0, "vyberu"),
+    ("vyhrát", "imperative", 0, "vyhraj"),
+    ("usmát", "present", 2, "usměje"),
+    ("schovat", "present", 0, "schovám"),
+    ("vydržet", "present", 5, "vydrží"),
+    ("kreslit", "imperative", 0, "kresli"),
+    ("cítit", "passive_participle", 0, "cítěn"),
+    ("mazat", "imperative", 0, "maž"),
+    ("třást", "present", 0, "třesu"),
+    ("utéct", "present", 0, "uteču"),
+    ("pohnout", "past_participle", 0, "pohnul"),
 ])
 def test_table_rows_and_labels(verb, attribute, index, form):
     assert getattr(conj(verb), attribute)[index] == form
@@ -195,3 +207,23 @@ def test_telling_rows_verbatim():
     # neither a row nor a contrary label for the verbs the rules serve
     for lemma in ("dělat", "tisknout"):
         assert not any(line.split("\t")[0] == lemma for line in rows + classes)
+
+
+def test_generator_model_agrees_with_module():
+    # the generator decides which rows and cells to keep by a model of the
+    # rules; it must build what the module builds, table rows included
+    import sys
+    tools = pathlib.Path(__file__).resolve().parent.parent / "tools"
+    sys.path.insert(0, str(tools))
+    import common
+    if not (common.sources_dir() / "ces.tsv").exists():
+        pytest.skip("no source for ces")
+    import ces_lexicon as gen
+    source = common.unimorph("ces")
+    rows, labels = gen.build(source, source)
+    differ = []
+    for lemma in sorted(set(source) | set(rows)):
+        want = gen.model(lemma, rows.get(lemma), labels.get(lemma))
+        got = gen.module_cells(conj(lemma))
+        differ += [(lemma, k, got[k], want[k]) for k in got if got[k] != want[k]]
+    assert differ == []

@@ -29,7 +29,8 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from common import DATA, Runner, cross_check, percent, unimorph, with_tables  # noqa: E402
+import common  # noqa: E402
+from common import DATA, Runner, percent, unimorph  # noqa: E402
 
 ROWS = DATA / "ces" / "rows.tsv"
 CLASSES = DATA / "ces" / "classes.tsv"
@@ -93,8 +94,8 @@ def class_suffix(c, w):
 
 # The passive of an -it verb alternates the stem's last consonant:
 # platit → placen, hodit → hozen, prosit → prošen, mrazit → mražen,
-# chránit → chráněn, pustit → puštěn, jezdit → ježděn, myslit → myšlen.
-PASSIVE_IT = [("st", "štěn"), ("zd", "žděn"), ("sl", "šlen"), ("t", "cen"), ("d", "zen"),
+# chránit → chráněn, pustit → puštěn, jezdit → ježděn.
+PASSIVE_IT = [("st", "štěn"), ("zd", "žděn"), ("t", "cen"), ("d", "zen"),
               ("s", "šen"), ("z", "žen"), ("n", "něn")]
 
 
@@ -356,6 +357,24 @@ zemřít . | zemřu zemřeš zemře zemřeme zemřete zemřou | zemři | zemřel
 vstát . | vstanu vstaneš vstane vstaneme vstanete vstanou | vstaň vstaňme vstaňte | vstal - - -
 pomoct i | pomohu pomůžeš pomůže pomůžeme pomůžete pomohou | pomoz pomozme pomozte | pomohl - - -
 sníst . | sním sníš sní sníme sníte snědí | sněz snězme snězte | snědl sněden - -
+kázat . | kážu kážeš káže kážeme kážete kážou | kaž kažme kažte | - kázán káže kážíc
+mazat . | mažu mažeš maže mažeme mažete mažou | maž mažme mažte | - mazán maže mažíc
+lézt . | lezu lezeš leze lezeme lezete lezou | lez lezme lezte | lezl - leza lezouc
+třást . | třesu třeseš třese třeseme třesete třesou | třes třesme třeste | třásl třesen třesa třesouc
+obléct . | obléknu oblékneš oblékne oblékneme obléknete obléknou | oblékni | oblékl oblečen - -
+obléci . | obléknu oblékneš oblékne oblékneme obléknete obléknou | oblékni | oblékl oblečen - -
+cítit . | - - - - - - | - | - cítěn - -
+kreslit . | - - - - - - | kresli | - - - -
+pohnout . | - - - - - - | - | pohnul - - -
+chovat a | - - - - - - | - | - - - -
+schovat a | - - - - - - | - | - - - -
+zachovat a | - - - - - - | - | - - - -
+vychovat a | - - - - - - | - | - - - -
+závidět et-i | - - - - - - | - | - - - -
+vydržet et-i | - - - - - - | - | - - - -
+udržet et-i | - - - - - - | - | - - - -
+zadržet et-i | - - - - - - | - | - - - -
+uslyšet et-i | - - - - - - | - | - - - -
 prosit i | - - - - - - | - | - prošen prose -
 sázet et-i | - - - - - - | sázej | - - - -
 """
@@ -385,6 +404,12 @@ FAMILIES = [
     ("nést", "nést", ["při", "od", "vy", "do", "u", "pře", "s", "za", "v"], ()),
     ("vézt", "vézt", ["při", "od", "do", "vy", "za"], ()),
     ("vzít", "vzít", ["pře"], ()),
+    ("brát", "brat", ["vy", "se", "za", "pro", "pře", "u", "na", "po", "do", "při"], ()),
+    ("hrát", "hrát", ["vy", "pro", "za", "roz", "pře"], ()),
+    ("smát", "smát", ["u", "vy", "za"], ()),
+    ("kázat", "kázat", ["u", "do", "při", "roz", "na", "vy"], ()),
+    ("téct", "téct", ["u", "vy", "při", "od"], ()),
+    ("vidět", "vidět", ["u"], ()),
     ("zavřít", "zavřít", ["u"], ()),
     ("vědět", "vědět", ["odpo", "po", "do"], ("passptcp", "cvb-m", "cvb-fn")),
     ("dostat", "stat", ["zů", "pře", "na", "u"], ("passptcp", "cvb-m", "cvb-fn")),
@@ -562,29 +587,38 @@ def render(rows, labels):
 def module_cells(r):
     out = {}
     for i, k in enumerate(CELLS[:6]):
-        out[k] = r["present"][i]
+        out[k] = r.present[i]
     for i, k in enumerate(["imp2sg", "imp1pl", "imp2pl"]):
-        out[k] = r["imperative"][i]
+        out[k] = r.imperative[i]
     for s in range(6):
-        out[f"lp{s}"] = r["past_participle"][s]
-        out[f"pp{s}"] = r["passive_participle"][s] if r["passive_participle"] else None
+        out[f"lp{s}"] = r.past_participle[s]
+        out[f"pp{s}"] = r.passive_participle[s] if r.passive_participle else None
     for i, k in enumerate(["cvb-m", "cvb-fn", "cvb-pl"]):
-        out[k] = r["transgressive"][i]
+        out[k] = r.transgressive[i]
     return out
 
 
-def score(lemma, result, paradigm):
+def score(lemma, table, paradigm):
+    """The source cells of one lemma that the module's table reproduces."""
     cells = source_cells(paradigm, lemma)
-    if "error" in result:
+    if table is None:
         return 0, len(cells)
-    got = module_cells(result)
+    got = module_cells(table)
     return sum(got.get(k) in forms for k, forms in cells.items()), len(cells)
 
 
-def misses(results, source, limit=40):
+def figures(source=None):
+    source = source or unimorph("ces")
+    source = {lemma: source[lemma] for lemma in sorted(source)}
+    return common.figures("ces", source, lambda kept: render(*build(kept, source)), score)
+
+
+def misses(source, limit=60):
+    results = Runner().conjugate("ces", source)
     shown = 0
-    for lemma, r in results.items():
-        got = module_cells(r)
+    for lemma in source:
+        table = common.table(results[lemma])
+        got = module_cells(table) if table else {}
         for k, forms in source_cells(source[lemma], lemma).items():
             if got.get(k) not in forms and shown < limit:
                 print(f"  {lemma}\t{k}\t{got.get(k)}\t{'/'.join(forms)}")
@@ -607,29 +641,9 @@ def check_shape():
 def run_check(source, verbose):
     bad = check_shape()
     print(f"table shape: {'ok' if not bad else f'{bad} bad lines'}")
-    results = Runner().conjugate("ces", source)
-    agree = total = 0
-    for lemma, r in results.items():
-        a, t = score(lemma, r, source[lemma])
-        agree += a
-        total += t
-    print("module:      ", percent(agree, total))
     if verbose:
-        misses(results, source)
-    empty = with_tables(render({}, {}))
-    results = Runner(empty).conjugate("ces", source)
-    agree = total = 0
-    for lemma, r in results.items():
-        a, t = score(lemma, r, source[lemma])
-        agree += a
-        total += t
-    print("rules alone: ", percent(agree, total))
-
-    def tables(kept):
-        return render(*build(kept, source))
-
-    a, t, n = cross_check("ces", source, tables, score)
-    print(f"cross-check: {percent(a, t)} on {n} held-out lemmas")
+        misses(source)
+    common.report("ces", figures(source))
     return bad == 0
 
 
