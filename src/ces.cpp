@@ -249,48 +249,48 @@ std::string Verb::inflect_ptcp(std::string_view base, int gender, bool plural) {
   return concat(base, "y");
 }
 
+std::string Verb::lptcp_masculine() const {
+  if (std::string_view m = cell(kLptcp); !m.empty()) return std::string(m);
+  const std::string_view w = infinitive;
+  // the á of an á-class infinitive is short in the participle: dbát → dbal
+  if (cls == Class::A && shortened && w.ends_with("át")) return concat(stem(), "al");
+  if (w.ends_with("nout")) {
+    const std::string_view rest = w.substr(0, w.size() - 4);
+    const bool vowel = rest.empty() || is_vowel(utf8::last_code_point(rest));
+    return concat(rest, vowel ? "nul" : "l");
+  }
+  return concat(utf8::drop_last_chars(w, 1), "l");
+}
+
 std::string Verb::past_participle(int gender, bool plural) const {
   const bool masc_sg = !plural && gender <= 1;
   if (std::string_view f = cell(kLptcpF); !f.empty() && !masc_sg) {
     if (f.ends_with('a')) f.remove_suffix(1);
     return inflect_ptcp(f, gender, plural);
   }
-  if (std::string_view m = cell(kLptcp); !m.empty()) return inflect_ptcp(m, gender, plural);
-  const std::string_view w = infinitive;
-  // the á of an á-class infinitive is short in the participle: dbát → dbal
-  if (cls == Class::A && shortened && w.ends_with("át")) {
-    return inflect_ptcp(concat(stem(), "al"), gender, plural);
-  }
-  if (w.ends_with("nout")) {
-    const std::string_view rest = w.substr(0, w.size() - 4);
-    const bool vowel = rest.empty() || is_vowel(utf8::last_code_point(rest));
-    return inflect_ptcp(concat(rest, vowel ? "nul" : "l"), gender, plural);
-  }
-  return inflect_ptcp(concat(utf8::drop_last_chars(w, 1), "l"), gender, plural);
+  return inflect_ptcp(lptcp_masculine(), gender, plural);
 }
 
-std::optional<std::string> Verb::passive_participle(int gender, bool plural) const {
-  if (std::string_view c = cell(kPassptcp); !c.empty()) return inflect_ptcp(c, gender, plural);
+std::optional<std::string> Verb::passive_masculine() const {
+  if (std::string_view c = cell(kPassptcp); !c.empty()) return std::string(c);
   if (!shortened) return std::nullopt;
   // By the infinitive's own ending, whatever the class took off.
   const std::string_view w = infinitive;
-  std::string base;
-  if (w.ends_with("ovat")) {
-    base = concat(w.substr(0, w.size() - 4), "ován");
-  } else if (w.ends_with("nout")) {
-    base = concat(w.substr(0, w.size() - 4), "nut");
-  } else if (w.ends_with("at")) {
-    base = concat(w.substr(0, w.size() - 2), "án");
-  } else if (cls == Class::A && w.ends_with("át")) {
-    base = concat(stem(), "án");
-  } else if (cls == Class::I && w.ends_with("it")) {
-    base = passive_it(stem());
-  } else if ((cls == Class::EtI || cls == Class::EtEji) && w.ends_with("ět")) {
-    base = with_e(stem(), "n");  // viděn, trpěn
-  } else {
-    base = concat(stem(), "en");
+  if (w.ends_with("ovat")) return concat(w.substr(0, w.size() - 4), "ován");
+  if (w.ends_with("nout")) return concat(w.substr(0, w.size() - 4), "nut");
+  if (w.ends_with("at")) return concat(w.substr(0, w.size() - 2), "án");
+  if (cls == Class::A && w.ends_with("át")) return concat(stem(), "án");
+  if (cls == Class::I && w.ends_with("it")) return passive_it(stem());
+  if ((cls == Class::EtI || cls == Class::EtEji) && w.ends_with("ět")) {
+    return with_e(stem(), "n");  // viděn, trpěn
   }
-  return inflect_ptcp(base, gender, plural);
+  return concat(stem(), "en");
+}
+
+std::optional<std::string> Verb::passive_participle(int gender, bool plural) const {
+  std::optional<std::string> m = passive_masculine();
+  if (!m) return m;
+  return inflect_ptcp(*m, gender, plural);
 }
 
 std::optional<std::string> Verb::transgressive(int which) const {
@@ -321,7 +321,16 @@ Table Table::build(const Verb& verb) {
   t.imperative = {verb.imperative(1, false), verb.imperative(0, true), verb.imperative(1, true)};
   constexpr std::pair<int, bool> kSlots[] = {{0, false}, {2, false}, {3, false},
                                              {0, true},  {2, true},  {3, true}};
-  for (int i = 0; i < 6; ++i) t.past_participle[i] = verb.past_participle(kSlots[i].first, kSlots[i].second);
+  {
+    // the masculine base once; a feminine-stem cell serves the other slots
+    const std::string masc = verb.lptcp_masculine();
+    std::string_view fem = verb.cell(kLptcpF);
+    if (fem.ends_with('a')) fem.remove_suffix(1);
+    for (int i = 0; i < 6; ++i) {
+      const std::string_view base = i == 0 || fem.empty() ? std::string_view(masc) : fem;
+      t.past_participle[i] = Verb::inflect_ptcp(base, kSlots[i].first, kSlots[i].second);
+    }
+  }
   const std::string& s = t.past_participle[0];
   const std::string& p = t.past_participle[3];
   for (int i = 0; i < 6; ++i) {
@@ -329,15 +338,14 @@ Table Table::build(const Verb& verb) {
     t.minuly_cas[i] = concat(base, kPastAux[i]);
     t.kondicional[i] = concat(base, kCondAux[i]);
   }
-  if (std::optional<std::string> m = verb.passive_participle(0, false)) {
+  if (std::optional<std::string> m = verb.passive_masculine()) {
     std::array<std::string, 6> passive;
-    passive[0] = std::move(*m);
-    for (int i = 1; i < 6; ++i) {
-      passive[i] = verb.passive_participle(kSlots[i].first, kSlots[i].second).value_or("");
-    }
+    for (int i = 0; i < 6; ++i) passive[i] = Verb::inflect_ptcp(*m, kSlots[i].first, kSlots[i].second);
     t.passive_participle = std::move(passive);
   }
-  t.transgressive = {verb.transgressive(0), verb.transgressive(1), verb.transgressive(2)};
+  t.transgressive[0] = verb.transgressive(0);
+  t.transgressive[1] = verb.transgressive(1);
+  if (t.transgressive[1]) t.transgressive[2] = concat(*t.transgressive[1], "e");
   return t;
 }
 

@@ -62,8 +62,13 @@ struct Verb {
   std::optional<std::string> transgressive(int which) const;
   static std::string inflect_ptcp(std::string_view base, int gender, bool plural);
 
- private:
+  // The masculine singular bases every slot is inflected from.
+  std::string lptcp_masculine() const;
+  std::optional<std::string> passive_masculine() const;
+  // A cell of the verb's form-table row; empty when the row leaves it open.
   std::string_view cell(Cell c) const { return row ? (*row)[c] : std::string_view(); }
+
+ private:
   std::optional<std::string> imperative_base() const;
 };
 

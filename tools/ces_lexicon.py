@@ -343,7 +343,7 @@ začít . | začnu začneš začne začneme začnete začnou | začni | začal z
 dostat . | dostanu dostaneš dostane dostaneme dostanete dostanou | dostaň dostaňme dostaňte | dostal dostán dostana dostanouc
 umřít . | umřu umřeš umře umřeme umřete umřou | umři | umřel - umřa umřouc
 lhát . | lžu lžeš lže lžeme lžete lžou | lži | lhal - lže lžouc
-smát . | směju směješ směje smějeme smějete smějí | směj smějme smějte | smál - směje smějíc
+smát . | směji směješ směje smějeme smějete smějí | směj smějme smějte | smál - směje smějíc
 nést . | nesu neseš nese neseme nesete nesou | nes nesme neste | nesl nesen nesa nesouc
 vést . | vedu vedeš vede vedeme vedete vedou | veď veďme veďte | vedl veden veda vedouc
 krást . | kradu kradeš krade krademe kradete kradou | kraď kraďme kraďte | kradl kraden krada kradouc
