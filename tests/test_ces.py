@@ -145,6 +145,11 @@ def test_decided_forms(verb, attribute, expected):
     ("třást", "present", 0, "třesu"),
     ("utéct", "present", 0, "uteču"),
     ("pohnout", "past_participle", 0, "pohnul"),
+    ("přiletět", "present", 5, "přiletí"),
+    ("vymyslet", "imperative", 0, "vymysli"),
+    ("odeslat", "present", 0, "odešlu"),
+    ("pozvat", "present", 0, "pozvu"),
+    ("vyhnat", "present", 0, "vyženu"),
 ])
 def test_table_rows_and_labels(verb, attribute, index, form):
     assert getattr(conj(verb), attribute)[index] == form

@@ -375,6 +375,8 @@ vydržet et-i | - - - - - - | - | - - - -
 udržet et-i | - - - - - - | - | - - - -
 zadržet et-i | - - - - - - | - | - - - -
 uslyšet et-i | - - - - - - | - | - - - -
+zvát . | zvu zveš zve zveme zvete zvou | zvi | zval zván zva zvouc
+vázat . | vážu vážeš váže vážeme vážete vážou | važ važme važte | - vázán váže vážíc
 prosit i | - - - - - - | - | - prošen prose -
 sázet et-i | - - - - - - | sázej | - - - -
 """
@@ -410,6 +412,26 @@ FAMILIES = [
     ("kázat", "kázat", ["u", "do", "při", "roz", "na", "vy"], ()),
     ("téct", "téct", ["u", "vy", "při", "od"], ()),
     ("vidět", "vidět", ["u"], ()),
+    ("letět", "letět", ["při", "od", "u", "vy", "do", "pře", "za", "roz"], ()),
+    ("myslet", "myslet", ["vy", "pro", "za", "po"], ()),
+    ("sedět", "sedět", ["po", "vy", "pro"], ()),
+    ("ležet", "ležet", ["po", "pro"], ()),
+    ("držet", "držet", ["vy", "u", "za", "po", "z"], ()),
+    ("křičet", "křičet", ["vy", "za", "po"], ()),
+    ("běžet", "běžet", ["po", "u"], ()),
+    ("slyšet", "slyšet", ["u", "vy"], ()),
+    ("říct", "říct", ["od", "vy", "pře", "za", "na", "do", "u"], ()),
+    ("říci", "říci", ["od", "vy", "pře", "za", "na", "do", "u"], ()),
+    ("péct", "péct", ["u", "za", "vy", "o", "pře"], ()),
+    ("spát", "spat", ["vy", "za", "pro", "do"], ("cvb-m", "cvb-fn")),
+    ("poslat", "slat", ["ode", "za", "vy", "při"], ()),
+    ("zvát", "zvat", ["po", "vy", "při", "za", "ode"], ()),
+    ("plakat", "plakat", ["roz", "za", "vy"], ()),
+    ("mazat", "mazat", ["na", "za", "vy", "s", "po", "roz"], ()),
+    ("řezat", "řezat", ["u", "na", "od", "vy", "roz"], ()),
+    ("česat", "česat", ["u", "vy", "s"], ()),
+    ("vázat", "vázat", ["za", "při", "u", "s", "roz", "na", "od"], ()),
+    ("hnát", "hnat", ["vy", "za", "od", "pro", "po"], ()),
     ("zavřít", "zavřít", ["u"], ()),
     ("vědět", "vědět", ["odpo", "po", "do"], ("passptcp", "cvb-m", "cvb-fn")),
     ("dostat", "stat", ["zů", "pře", "na", "u"], ("passptcp", "cvb-m", "cvb-fn")),
