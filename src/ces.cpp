@@ -111,6 +111,22 @@ std::string passive_it(std::string_view stem) {
   return concat(stem, "en");
 }
 
+bool is_sonorant(char32_t c) {
+  return c == U'l' || c == U'r' || c == U'n' || c == U'm' || c == U'j';
+}
+
+// A stem that ends in a consonant group the bare imperative cannot end in:
+// an obstruent before l, r, n or m (kresli, mysli, modli, vyjasni), or zd
+// (jezdi).  After a sonorant the group stays bare (konč, mlč, krm).
+bool ends_in_cluster(std::string_view stem) {
+  if (stem.size() < 2) return false;
+  const utf8::Decoded last = utf8::decode_before(stem, stem.size());
+  const utf8::Decoded before = utf8::decode_before(stem, stem.size() - last.length);
+  if (is_vowel(before.code_point) || is_vowel(last.code_point)) return false;
+  if (before.code_point == U'z' && last.code_point == U'd') return true;
+  return !is_sonorant(before.code_point) && is_sonorant(last.code_point) && last.code_point != U'j';
+}
+
 struct Tables {
   std::unordered_map<std::string_view, Row> rows;
   std::unordered_map<std::string_view, Class> classes;
@@ -206,8 +222,12 @@ std::optional<std::string> Verb::imperative_base() const {
   switch (cls) {
     case Class::Uje: return concat(s, "uj");
     case Class::A: return concat(s, "ej");
-    case Class::I: return soften(shorten_last_vowel(s));
-    case Class::EtI: return soften(s);
+    case Class::I:
+      if (ends_in_cluster(s)) return concat(s, "i");
+      return soften(shorten_last_vowel(s));
+    case Class::EtI:
+      if (ends_in_cluster(s)) return concat(s, "i");
+      return soften(s);
     case Class::EtEji:
       return infinitive.ends_with("ět") ? with_e(s, "j") : concat(s, "ej");
     case Class::Ne:

@@ -173,6 +173,11 @@ def test_table_rows_and_labels(verb, attribute, index, form):
     ("minout", "imperative", 0, "miň"),
     ("minout", "imperative", 1, "miňme"),
     ("zvednout", "imperative", 0, "zvedni"),
+    ("modlit", "imperative", 0, "modli"),
+    ("vyjasnit", "imperative", 2, "vyjasněte"),
+    ("končit", "imperative", 0, "konč"),
+    ("krmit", "imperative", 0, "krm"),
+    ("vymyslet", "imperative", 0, "vymysli"),
 ])
 def test_rules_for_unknown_verbs(verb, attribute, index, form):
     assert getattr(conj(verb), attribute)[index] == form

@@ -72,6 +72,15 @@ def shorten_last_vowel(s):
     return s
 
 
+def cluster(stem):
+    """An obstruent before l, r, n or m, or zd, ends the stem: the bare
+    imperative takes -i (kresli, mysli, jezdi); after a sonorant it does not
+    (konč, mlč, krm)."""
+    if len(stem) < 2 or stem[-1] in VOWELS or stem[-2] in VOWELS:
+        return False
+    return stem[-2:] == "zd" or (stem[-2] not in "lrnmj" and stem[-1] in "lrnm")
+
+
 def class_by_ending(w):
     if w.endswith("ovat"):
         return 0
@@ -131,7 +140,8 @@ def model(w, row, cls):
     base = row.get("imp2sg")
     if not base and shortened:
         base = [lambda: stem + "uj", lambda: stem + "ej",
-                lambda: soften(shorten_last_vowel(stem)), lambda: soften(stem),
+                lambda: stem + "i" if cluster(stem) else soften(shorten_last_vowel(stem)),
+                lambda: stem + "i" if cluster(stem) else soften(stem),
                 lambda: stem + e_after(stem) + "j" if w.endswith("ět") else stem + "ej",
                 lambda: stem + ("ň" if stem[-1:] in VOWELS else "ni")][c]()
     out["imp2sg"] = base
@@ -440,6 +450,10 @@ DERIVED = set()  # lemmas whose rows come from a family, filled in by curated()
 JMOUT = ["při", "na", "za", "po", "do", "vy"]
 POMENOUT = ["za", "vz", "při", "u"]
 
+# Cells written even where the rules give the same form: the imperative of
+# stems in a consonant group is the table's to say.
+KEEP = {("myslit", "imp2sg"), ("jezdit", "imp2sg"), ("myslet", "imp2sg"), ("bydlet", "imp2sg")}
+
 # Rows kept exactly as written, whatever the rules would give.
 VERBATIM = {"jít", "dojít", "prosit"}
 
@@ -567,7 +581,7 @@ def build(source, all_source=()):
                 trial = {kk: vv for kk, vv in row.items() if kk != k}
                 mk = model(lemma, trial, label)
                 key = {"lptcp": "lp0", "passptcp": "pp0", "lptcp-f": "lp1"}.get(k, k)
-                if mk == m and mk.get(key) == extra[k]:
+                if mk == m and mk.get(key) == extra[k] and (lemma, k) not in KEEP:
                     row = trial
             if row:
                 rows[lemma] = row
