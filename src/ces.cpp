@@ -201,8 +201,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   verb.cls = label != t.classes.end() ? label->second : class_by_ending(word);
   if (auto row = t.rows.find(word); row != t.rows.end()) verb.row = &row->second;
   const std::string_view suffix = class_suffix(verb.cls, word);
-  // A stem must keep a letter: "it" alone is a whole word, not a suffix.
-  verb.shortened = word.ends_with(suffix) && word.size() > suffix.size();
+  // A stem must keep a letter: "it" or "-it" is a whole word, not a suffix.
+  verb.shortened = word.ends_with(suffix) &&
+                   word.find_first_not_of('-') < word.size() - suffix.size();
   verb.stem_bytes = verb.shortened ? word.size() - suffix.size() : word.size();
   verb.infinitive = std::move(word);
   return verb;

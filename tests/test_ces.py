@@ -49,10 +49,12 @@ def test_moci_has_no_imperative_or_passive():
     assert r.past_participle[:2] == ["mohl", "mohla"]
 
 
-def test_without_class_suffix_rules_leave_slots_empty():
-    # a word in no table that ends in no suffix: class "i", stem not shortened
-    r = conj("xyz")
-    assert r.present[0] == "xyzím"
+@pytest.mark.parametrize("word", ["xyz", "it", "-it", "ovat"])
+def test_without_class_suffix_rules_leave_slots_empty(word):
+    # a word in no table that ends in no suffix (or is only the suffix):
+    # class by ending, stem not shortened
+    r = conj(word)
+    assert r.present[0].startswith(word)
     assert r.imperative == [None, None, None]
     assert r.passive_participle is None
     assert r.transgressive == [None, None, None]

@@ -126,7 +126,7 @@ def model(w, row, cls):
     row = row or {}
     c = class_by_ending(w) if cls is None else cls
     suffix = class_suffix(c, w)
-    shortened = w.endswith(suffix) and len(w) > len(suffix)
+    shortened = w.endswith(suffix) and w[:-len(suffix)].strip("-") != ""
     stem = w[:-len(suffix)] if shortened else w
     out = {}
     for i in range(6):
