@@ -277,8 +277,10 @@ std::string Verb::lptcp_masculine() const {
   if (cls == Class::A && shortened && w.ends_with("át")) return concat(stem(), "al");
   if (w.ends_with("nout")) {
     const std::string_view rest = w.substr(0, w.size() - 4);
-    const bool vowel = rest.empty() || is_vowel(utf8::last_code_point(rest));
-    return concat(rest, vowel ? "nul" : "l");
+    // minul, tiskl; after r the nu stays too (shrnul, zahrnul)
+    const char32_t last = utf8::last_code_point(rest);
+    const bool keeps_nu = rest.empty() || is_vowel(last) || last == U'r';
+    return concat(rest, keeps_nu ? "nul" : "l");
   }
   return concat(utf8::drop_last_chars(w, 1), "l");
 }

@@ -152,6 +152,14 @@ def test_decided_forms(verb, attribute, expected):
     ("odeslat", "present", 0, "odešlu"),
     ("pozvat", "present", 0, "pozvu"),
     ("vyhnat", "present", 0, "vyženu"),
+    ("kašlat", "present", 0, "kašlu"),
+    ("vypnout", "past_participle", 0, "vypnul"),
+    ("utřít", "present", 0, "utřu"),
+    ("vyrůst", "past_participle", 0, "vyrostl"),
+    ("zaplést", "present", 0, "zapletu"),
+    ("obout", "passive_participle", 0, "obut"),
+    ("připlout", "present", 0, "připluju"),
+    ("nalít", "imperative", 0, "nalij"),
 ])
 def test_table_rows_and_labels(verb, attribute, index, form):
     assert getattr(conj(verb), attribute)[index] == form
@@ -180,6 +188,7 @@ def test_table_rows_and_labels(verb, attribute, index, form):
     ("končit", "imperative", 0, "konč"),
     ("krmit", "imperative", 0, "krm"),
     ("vymyslet", "imperative", 0, "vymysli"),
+    ("shrnout", "past_participle", 0, "shrnul"),
 ])
 def test_rules_for_unknown_verbs(verb, attribute, index, form):
     assert getattr(conj(verb), attribute)[index] == form

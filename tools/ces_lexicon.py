@@ -160,7 +160,7 @@ def model(w, row, cls):
         m = stem + "al"
     elif w.endswith("nout"):
         rest = w[:-4]
-        m = rest + ("nul" if not rest or rest[-1] in VOWELS else "l")
+        m = rest + ("nul" if not rest or rest[-1] in VOWELS or rest[-1] == "r" else "l")
     else:
         m = w[:-1] + "l"
     f = row.get("lptcp-f")
@@ -387,6 +387,22 @@ zadržet et-i | - - - - - - | - | - - - -
 uslyšet et-i | - - - - - - | - | - - - -
 zvát . | zvu zveš zve zveme zvete zvou | zvi | zval zván zva zvouc
 vázat . | vážu vážeš váže vážeme vážete vážou | važ važme važte | - vázán váže vážíc
+kašlat . | kašlu kašleš kašle kašleme kašlete kašlou | kašli | - - kašle kašlíc
+zapnout . | - - - - - - | - | zapnul - - -
+třít . | třu třeš tře třeme třete třou | tři | třel třen - -
+dřít . | dřu dřeš dře dřeme dřete dřou | dři | dřel dřen - -
+přít . | přu přeš pře přeme přete přou | při | přel přen - -
+kvést . | kvetu kveteš kvete kveteme kvetete kvetou | kveť kveťme kveťte | kvetl - kveta kvetouc
+růst . | rostu rosteš roste rosteme rostete rostou | rosti | rostl - rosta rostouc
+plést . | pletu pleteš plete pleteme pletete pletou | pleť pleťme pleťte | pletl pleten pleta pletouc
+mést . | metu meteš mete meteme metete metou | meť meťme meťte | metl meten meta metouc
+obout . | obuju obuješ obuje obujeme obujete obujou | obuj obujme obujte | obul obut - -
+zout . | zuju zuješ zuje zujeme zujete zujou | zuj zujme zujte | zul zut - -
+kout . | kuju kuješ kuje kujeme kujete kujou | kuj kujme kujte | kul kut kuje kujíc
+plout . | pluju pluješ pluje plujeme plujete plujou | pluj plujme plujte | plul - pluje plujíc
+klít . | kleju kleješ kleje klejeme klejete klejou | klej klejme klejte | klel klet kleje klejíc
+hnít . | hniju hniješ hnije hnijeme hnijete hnijí | hnij hnijme hnijte | hnil - hnije hnijíc
+lít . | leju leješ leje lejeme lejete lejou | lij lijme lijte | lil lit leje lejíc
 prosit i | - - - - - - | - | - prošen prose -
 sázet et-i | - - - - - - | sázej | - - - -
 """
@@ -442,6 +458,18 @@ FAMILIES = [
     ("česat", "česat", ["u", "vy", "s"], ()),
     ("vázat", "vázat", ["za", "při", "u", "s", "roz", "na", "od"], ()),
     ("hnát", "hnat", ["vy", "za", "od", "pro", "po"], ()),
+    ("zapnout", "pnout", ["vy", "roze", "ode", "při", "s"], ()),
+    ("třít", "třít", ["u", "vy", "se", "roz", "o", "pře"], ()),
+    ("dřít", "dřít", ["o", "se", "u", "vy", "z"], ()),
+    ("přít", "přít", ["za", "po", "o"], ()),
+    ("kvést", "kvést", ["roz", "od", "vy"], ()),
+    ("růst", "růst", ["vy", "do", "pře", "za", "od", "pro", "vz", "při"], ()),
+    ("plést", "plést", ["za", "u", "s", "roz", "po"], ()),
+    ("mést", "mést", ["za", "vy", "s", "o", "u"], ()),
+    ("kout", "kout", ["u", "za", "vy", "s", "pro"], ()),
+    ("plout", "plout", ["při", "od", "vy", "u", "pro"], ()),
+    ("klít", "klít", ["pro", "za"], ()),
+    ("lít", "lít", ["na", "vy", "za", "u", "po", "roz", "pře", "s", "do", "při"], ()),
     ("zavřít", "zavřít", ["u"], ()),
     ("vědět", "vědět", ["odpo", "po", "do"], ("passptcp", "cvb-m", "cvb-fn")),
     ("dostat", "stat", ["zů", "pře", "na", "u"], ("passptcp", "cvb-m", "cvb-fn")),
