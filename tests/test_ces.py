@@ -189,6 +189,9 @@ def test_table_rows_and_labels(verb, attribute, index, form):
     ("krmit", "imperative", 0, "krm"),
     ("vymyslet", "imperative", 0, "vymysli"),
     ("shrnout", "past_participle", 0, "shrnul"),
+    ("bzučet", "present", 5, "bzučí"),
+    ("záležet", "present", 5, "záleží"),
+    ("otáčet", "present", 5, "otáčejí"),
 ])
 def test_rules_for_unknown_verbs(verb, attribute, index, form):
     assert getattr(conj(verb), attribute)[index] == form

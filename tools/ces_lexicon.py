@@ -39,6 +39,7 @@ CELLS = ["p1sg", "p2sg", "p3sg", "p1pl", "p2pl", "p3pl", "imp2sg", "imp1pl", "im
          "lptcp", "passptcp", "cvb-m", "cvb-fn", "lptcp-f"]
 VOWELS = set("aeiouyáéíóúůý")
 E_LETTERS = set("bpvmfdtn")
+LONG = set("áéíóúůý")
 
 PRESENT = [
     ["uji", "uješ", "uje", "ujeme", "ujete", "ují"],
@@ -88,6 +89,8 @@ def class_by_ending(w):
         return 5
     if w.endswith("it"):
         return 2
+    if w.endswith(("čet", "žet", "řet")) and w[-4:-3] not in LONG:
+        return 3
     if w.endswith("et") or w.endswith("ět"):
         return 4
     if w.endswith("at") or w.endswith("át"):
