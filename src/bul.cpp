@@ -2,7 +2,170 @@
 
 #include "python/record.hpp"
 
+#include "embedded.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
+
 namespace zelvo::bul {
+
+using text::concat;
+
+namespace {
+
+// The verbal prefixes that stand before the athematic дам and ям in their
+// compounds (продам, изям), and the few that follow another one there
+// (пресъздам, преиздам).  The one-letter prefixes в, с, о are left out, and
+// so is a second при: with them -вам, -сям, -придам would read as compounds
+// of ям and дам, but привнасям and запридам are a-verbs.
+constexpr std::array<std::string_view, 17> kPrefixes = {
+    "без", "въз", "из", "до", "за", "над", "на", "об", "от", "пред", "пре", "при", "про",
+    "под", "по", "раз", "съз"};
+constexpr std::array<std::string_view, 3> kInnerPrefixes = {"из", "раз", "съз"};
+
+bool is_prefix_chain(std::string_view s) {
+  if (s.empty()) return true;
+  for (std::string_view p : kPrefixes) {
+    if (!s.starts_with(p)) continue;
+    std::string_view rest = s.substr(p.size());
+    if (rest.empty()) return true;
+    for (std::string_view q : kInnerPrefixes)
+      if (rest == q) return true;
+  }
+  return false;
+}
+
+bool is_word_char(char32_t c) { return c == U'-' || unicode::is_alphabetic(c); }
+
+}  // namespace
+
+const RowIndex& overrides() {
+  static const RowIndex table = [] {
+    RowIndex index;
+    lexicon::for_each_line(embedded::text("bul/overrides.tsv"), [&](std::string_view line) {
+      std::size_t tab = line.find('\t');
+      std::string_view key = line.substr(0, tab);
+      std::string_view rest = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+      index.insert_or_assign(key, rest);
+    });
+    return index;
+  }();
+  return table;
+}
+
+Cells split_row(std::string_view rest) {
+  Cells cells{};
+  std::size_t i = 0, start = 0;
+  while (i < cells.size() && start <= rest.size()) {
+    std::size_t end = rest.find('\t', start);
+    if (end == std::string_view::npos) end = rest.size();
+    std::string_view field = rest.substr(start, end - start);
+    if (lexicon::has_value(field)) cells[i] = field;
+    ++i;
+    start = end + 1;
+  }
+  return cells;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  const RowIndex& table = overrides();
+  const std::string_view trimmed = unicode::trim(text);
+  std::string word(trimmed);
+  auto row = table.find(word);
+  if (row == table.end()) {
+    std::string lower = unicode::to_lower(trimmed);
+    if (auto it = table.find(lower); it != table.end()) {
+      word = std::move(lower);
+      row = it;
+    }
+  }
+  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  for (char32_t c : utf8::code_points(word))
+    if (!is_word_char(c)) return std::unexpected(Error{});
+  const bool key = row != table.end();
+
+  // The present rule reads a citation form in -ам/-ям with a stem before
+  // it: "ам" or "-ям" alone has nothing to build on and is refused unless
+  // the table lists it.
+  Verb verb{std::move(word), key ? split_row(row->second) : Cells{}, {}};
+  const std::string_view w = verb.present;
+  if (w.ends_with("ам") || w.ends_with("ям")) {
+    const std::string_view before = utf8::drop_last_chars(w, 2);
+    bool has_letter = false;
+    for (char32_t c : utf8::code_points(before)) has_letter = has_letter || c != U'-';
+    if (has_letter) {
+      if (w.ends_with("дам") && is_prefix_chain(utf8::drop_last_chars(before, 1))) {
+        // дам and its compounds: продам, продадеш, ...
+        verb.stem = concat(utf8::drop_last_chars(w, 1), "д");
+        verb.e_stem = true;
+      } else if (w.ends_with("ям") && is_prefix_chain(before)) {
+        // ям and its compounds: изям, изядеш, ...
+        verb.stem = concat(utf8::drop_last_chars(w, 1), "д");
+        verb.e_stem = true;
+      } else {
+        verb.stem = std::string(utf8::drop_last_chars(w, 1));
+      }
+    }
+  }
+  if (!key && verb.stem.empty()) return std::unexpected(Error{});
+  return verb;
+}
+
+std::optional<std::string> Verb::form_at(std::size_t index) const {
+  if (!cells[index].empty()) return std::string(cells[index]);
+  return rule(kTags[index]);
+}
+
+std::optional<std::string> Verb::form(std::string_view tag) const {
+  for (std::size_t i = 0; i < kTags.size(); ++i)
+    if (kTags[i] == tag) return form_at(i);
+  return std::nullopt;
+}
+
+// The a-conjugation's present: the stem keeps its vowel а/я and takes
+// -м, -ш, -, -ме, -те, -т (чакам, чакаш, чака, чакаме, чакате, чакат).
+// The e-stems of дам and ям take -еш, -е, -ем, -ете, -ат (дадеш, ядат).
+std::optional<std::string> Verb::rule(std::string_view tag) const {
+  constexpr std::string_view kPrefix = "V;IND;PRS;";
+  if (stem.empty() || !tag.starts_with(kPrefix)) return std::nullopt;
+  const std::string_view person = tag.substr(kPrefix.size());
+  if (person == "1;SG") return present;
+  std::string_view ending;
+  if (person == "2;SG") ending = e_stem ? "еш" : "ш";
+  else if (person == "3;SG") ending = e_stem ? "е" : "";
+  else if (person == "1;PL") ending = e_stem ? "ем" : "ме";
+  else if (person == "2;PL") ending = e_stem ? "ете" : "те";
+  else if (person == "3;PL") ending = e_stem ? "ат" : "т";
+  else return std::nullopt;
+  return concat(stem, ending);
+}
+
+namespace {
+
+// The cells of the tags of range R, by their index in kTags.
+template <lexicon::TagRange R>
+std::array<std::optional<std::string>, R.count> row(const Verb& verb) {
+  static_assert(R.first + R.count <= kTags.size(), "tag range past the end of the tag list");
+  std::array<std::optional<std::string>, R.count> out;
+  for (std::size_t i = 0; i < R.count; ++i) out[i] = verb.form_at(R.first + i);
+  return out;
+}
+
+}  // namespace
+
+Table Table::build(const Verb& verb) {
+  return Table{
+      verb.present,
+      row<kPresent>(verb),
+      row<kAorist>(verb),
+      row<kImperfect>(verb),
+      row<kImperative>(verb),
+      row<kPastParticiple>(verb),
+      row<kPresentParticiple>(verb),
+      row<kPassiveParticiple>(verb),
+      verb.form_at(kAdverb.first),
+      verb.form_at(kNoun.first),
+  };
+}
 
 namespace {
 
@@ -22,6 +185,12 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+// The Bulgarian alphabet, both cases, and the hyphen of compounds.
+bool Language::writes(char32_t c) {
+  return c == U'-' || script::one_of(c, U"абвгдежзийклмнопрстуфхцчшщъьюя"
+                                        U"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЬЮЯ");
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

@@ -1,17 +1,30 @@
 // Bulgarian has no infinitive: a verb is named by its 1sg present.  The table
 // holds the present, aorist and imperfect in six persons, the imperative,
-// three participles, the verbal adverb and the verbal noun.
+// three participles, the verbal adverb and the verbal noun.  Every cell is
+// named by its UniMorph feature tag and comes from the verb's row of the
+// override table; the one productive rule is the present of the
+// a-conjugation (1sg in -ам/-ям), which also serves verbs the table lacks.
+//
+//   zelvo.conjugate("чакам", "bul").aorist[0] -> "чаках"
+//   zelvo.conjugate("пиша", "bul").present_all[1] -> "пишеш"
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
 #include <string_view>
 #include <string>
+#include <unordered_map>
 
+#include "lexicon.hpp"
 #include "language.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::bul {
+
+struct Error {
+  std::string message() const { return "not a Bulgarian verb"; }
+};
 
 // The feature tags of the override table's columns, in column order.
 inline constexpr std::array<std::string_view, 39> kTags = {
@@ -29,6 +42,48 @@ inline constexpr std::array<std::string_view, 39> kTags = {
     "V.MSDR;PL;INDF",
 };
 
+// The rows of the table, as runs of the tag list (the renarrative past
+// participle and the plural verbal noun are read but not shown).
+inline constexpr lexicon::TagRange kPresent{0, 6}, kAorist{6, 6}, kImperfect{12, 6},
+    kImperative{18, 2}, kAdverb{20, 1}, kPastParticiple{21, 4}, kPresentParticiple{29, 4},
+    kPassiveParticiple{33, 4}, kNoun{37, 1};
+
+// The override table, keyed by the 1sg present (indexed on first use).  It
+// maps each key to the rest of its line, the cells still joined by TABs:
+// the table is large (39 columns) and only the one row a verb needs is
+// split, into the verb's own cells, so first use stays cheap.  A later line
+// with the same key replaces the earlier one.
+using RowIndex = std::unordered_map<std::string_view, std::string_view>;
+const RowIndex& overrides();
+
+// The cells of one row, in the order of kTags; an empty view where the row
+// has "-", an empty field or no field at all.
+using Cells = std::array<std::string_view, kTags.size()>;
+Cells split_row(std::string_view rest);
+
+struct Verb {
+  // The citation form (1sg present) as the table or the caller writes it.
+  std::string present;
+  // The verb's override cells (all empty when the table has no row for
+  // it), views into the table, which lives as long as the process.
+  Cells cells{};
+  // The present stem the rule builds on ("чака" for чакам, "дад" for
+  // продам), empty when the citation form is not one the rule reads.
+  std::string stem;
+  // The stem takes the e-conjugation's endings (-еш, -е, ...): the athematic
+  // дам and ям under prefixes (продам, изям).
+  bool e_stem = false;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::optional<std::string> form(std::string_view tag) const;
+  // The cell for the tag at `index` of kTags: the override, else the rule.
+  std::optional<std::string> form_at(std::size_t index) const;
+
+ private:
+  std::optional<std::string> rule(std::string_view tag) const;
+};
+
 struct Table {
   std::string present;  // the citation form (1sg present)
   std::array<std::optional<std::string>, 6> present_all;
@@ -41,10 +96,18 @@ struct Table {
   std::array<std::optional<std::string>, 4> passive_participle;  // same order
   std::optional<std::string> verbal_adverb;
   std::optional<std::string> verbal_noun;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = bul::Verb;
+  using Table = bul::Table;
+  using Error = bul::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -2,7 +2,177 @@
 
 #include "python/record.hpp"
 
+#include "embedded.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
+
 namespace zelvo::ell {
+
+using text::concat;
+
+namespace {
+
+const lexicon::CellMap kNoCells;
+
+constexpr std::string_view kEnding = "ω";
+
+bool is_vowel(char32_t c) {
+  return script::one_of(c, U"αεηιουωάέήίόύώϊϋΐΰ");
+}
+
+bool is_letter(char32_t c) { return c >= 0x0386 && c <= 0x03CE && c != 0x0387; }
+
+bool has_letter(std::string_view text) {
+  for (char32_t c : utf8::code_points(text)) {
+    if (is_letter(c)) return true;
+  }
+  return false;
+}
+
+// The same letter without its stress mark.
+char32_t unstressed(char32_t c) {
+  switch (c) {
+    case U'ά': return U'α';
+    case U'έ': return U'ε';
+    case U'ή': return U'η';
+    case U'ί': return U'ι';
+    case U'ό': return U'ο';
+    case U'ύ': return U'υ';
+    case U'ώ': return U'ω';
+    default: return c;
+  }
+}
+
+// The number of vowel groups of a word: αι, ου, ει count once.
+std::size_t syllables(std::string_view word) {
+  std::size_t groups = 0;
+  bool in_vowel = false;
+  for (char32_t c : utf8::code_points(word)) {
+    const bool v = is_vowel(c);
+    if (v && !in_vowel) ++groups;
+    in_vowel = v;
+  }
+  return groups;
+}
+
+// The stem's present type.  A stem that ends in a stressed vowel loses the
+// ε/ο of the endings: the -άω verbs contract (μιλάω, μιλάς, μιλούμε); a
+// one-syllable stem (λέω, τρώω, κλαίω, πάω) and -ούω (ακούω) keep the vowel
+// and take the bare endings.  Every other stem takes the endings as they
+// are, the learned verbs in -έω too (εμπνέω, εμπνέεις).
+Stem stem_type(std::string_view stem, bool monosyllable) {
+  if (stem.empty()) return Stem::kNone;
+  const char32_t last = utf8::last_code_point(stem);
+  std::string_view before = utf8::drop_last_chars(stem, 1);
+  const char32_t prev = before.empty() ? 0 : utf8::last_code_point(before);
+  const bool stressed_vowel = last == U'ά' || last == U'έ' || last == U'ώ' ||
+                              (last == U'ί' && prev == U'α') || (last == U'ύ' && prev == U'ο');
+  if (!stressed_vowel) return Stem::kConsonant;
+  if (monosyllable) return Stem::kVowel;
+  if (last == U'ά') return Stem::kContract;
+  if (last == U'ύ') return Stem::kVowel;
+  return Stem::kConsonant;
+}
+
+// The person index 0..5 of a present tag "V;<p>;<n>;IPFV;PRS", else -1.
+int present_person(std::string_view tag) {
+  lexicon::Features f = lexicon::features_of(tag);
+  if (f.size != 5 || f[0] != "V" || f[3] != "IPFV" || f[4] != "PRS") return -1;
+  int person = f[1] == "1" ? 0 : f[1] == "2" ? 1 : f[1] == "3" ? 2 : -1;
+  if (person < 0) return -1;
+  if (f[2] == "SG") return person;
+  if (f[2] == "PL") return person + 3;
+  return -1;
+}
+
+constexpr std::array<std::string_view, 6> kConsonantEndings = {"ω", "εις", "ει", "ουμε", "ετε", "ουν"};
+// After the stressed vowel of a one-syllable stem or -ού-: (λέ)ς, ει, με, τε, νε.
+constexpr std::array<std::string_view, 6> kVowelEndings = {"ω", "ς", "ει", "με", "τε", "νε"};
+// After the stem of an -άω verb without its ά.
+constexpr std::array<std::string_view, 6> kContractEndings = {"ώ", "άς", "ά", "ούμε", "άτε", "ούν"};
+
+}  // namespace
+
+const lexicon::RowTable& overrides() {
+  static const lexicon::RowTable table =
+      lexicon::parse_row_table(embedded::text("ell/overrides.tsv"), kTags);
+  return table;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  const lexicon::RowTable& table = overrides();
+  std::string_view trimmed = unicode::trim(text);
+  std::string word(trimmed);
+  auto row = table.find(word);
+  if (row == table.end()) {
+    std::string lower = unicode::to_lower(trimmed);
+    if (auto it = table.find(lower); it != table.end()) {
+      word = std::move(lower);
+      row = it;
+    }
+  }
+  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  const bool has_cells = row != table.end() && !row->second.empty();
+  // The ending is tested as written, and needs a stem with a letter before
+  // it: neither the bare "ω" nor "'ω" is a verb.
+  const bool ending = word.ends_with(kEnding) && has_letter(word.substr(0, word.size() - kEnding.size()));
+  if (!has_cells && !ending) return std::unexpected(Error{});
+  Verb verb{std::move(word), has_cells ? &row->second : &kNoCells, {}, Stem::kNone, false};
+  if (ending) {
+    verb.stem = std::string(utf8::drop_last_chars(verb.lemma, 1));
+    verb.monosyllable = syllables(verb.stem) == 1;
+    verb.kind = stem_type(verb.stem, verb.monosyllable);
+  }
+  return verb;
+}
+
+std::optional<std::string> Verb::form(std::string_view tag) const {
+  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+}
+
+std::optional<std::string> Verb::rule(std::string_view tag) const {
+  if (kind == Stem::kNone) return std::nullopt;
+  const bool gerund = tag == "V;PTCP";
+  const int person = gerund ? -1 : present_person(tag);
+  if (!gerund && person < 0) return std::nullopt;
+  if (person == 0 && kind != Stem::kContract) return lemma;
+  switch (kind) {
+    case Stem::kConsonant:
+      return concat({stem, gerund ? "οντας" : kConsonantEndings[person]});
+    case Stem::kContract: {
+      std::string_view base = utf8::drop_last_chars(stem, 1);
+      return concat({base, gerund ? "ώντας" : kContractEndings[person]});
+    }
+    case Stem::kVowel: {
+      if (gerund) return concat({stem, "γοντας"});
+      if (person == 1 && monosyllable) {
+        // λες, τρως, κλαις, πας: a one-syllable form carries no accent.
+        std::string out;
+        for (char32_t c : utf8::code_points(stem)) utf8::append(out, unstressed(c));
+        out += "ς";
+        return out;
+      }
+      // ακούν: a longer stem ends its 3pl in -ν.
+      if (person == 5 && !monosyllable) return concat({stem, "ν"});
+      return concat({stem, kVowelEndings[person]});
+    }
+    case Stem::kNone:
+      break;
+  }
+  return std::nullopt;
+}
+
+Table Table::build(const Verb& verb) {
+  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
+  return Table{
+      verb.lemma,
+      lexicon::cells<kPresent>(kTags, form),
+      lexicon::cells<kImperfect>(kTags, form),
+      lexicon::cells<kAorist>(kTags, form),
+      lexicon::cells<kImperative>(kTags, form),
+      verb.form(kTags[kGerund.first]),
+  };
+}
 
 namespace {
 
@@ -18,6 +188,15 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+bool Language::writes(char32_t c) {
+  // The Greek letters with and without tonos and dialytika (U+0386-U+03CE,
+  // less the unassigned U+038B, U+038D, U+03A2 and the ano teleia U+0387),
+  // the combining acute, tonos and diaeresis of decomposed input, and the
+  // apostrophe of an elided initial vowel ('γγίζω).
+  if (c >= 0x0386 && c <= 0x03CE) return c != 0x0387 && c != 0x038B && c != 0x038D && c != 0x03A2;
+  return script::one_of(c, U"\u0301\u0308\u0344'\u2019");
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

@@ -1,17 +1,28 @@
 // Modern Greek: the present, imperfect and aorist in six persons, the
 // imperative and the gerund; a cell known neither from the table nor from
-// the rule is absent.
+// the rule is absent.  Every cell is named by its UniMorph feature tag: the
+// verb's row of the override table supplies it when it has one, else a
+// small rule builds the present and the gerund of a verb in -ω.
+//
+//   zelvo.conjugate("κλείνω", "ell").present_all[1] -> "κλείνεις"
+//   zelvo.conjugate("γράφω", "ell").aorist[0] -> "έγραψα"
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
 #include <string_view>
 #include <string>
 
+#include "lexicon.hpp"
 #include "language.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::ell {
+
+struct Error {
+  std::string message() const { return "not a Greek verb"; }
+};
 
 // The feature tags of the override table's columns, in column order.
 inline constexpr std::array<std::string_view, 21> kTags = {
@@ -22,6 +33,40 @@ inline constexpr std::array<std::string_view, 21> kTags = {
     "V;3;PL;PFV;PST", "V;2;SG;IMP", "V;2;PL;IMP", "V;PTCP",
 };
 
+// The columns of each row of the table.
+inline constexpr lexicon::TagRange kPresent{0, 6}, kImperfect{6, 6}, kAorist{12, 6},
+    kImperative{18, 2}, kGerund{20, 1};
+
+// The override table, keyed by the first person singular present (parsed
+// on first use).
+const lexicon::RowTable& overrides();
+
+// How the rule builds the present of a verb in -ω outside the table.
+enum class Stem : unsigned char {
+  kNone,       // no rule: the lemma does not end in -ω, or is only the ending
+  kConsonant,  // γράφω: γράφεις, γράφει, γράφουμε; γράφοντας
+  kContract,   // μιλάω: μιλάς, μιλάει, μιλάμε; μιλώντας
+  kVowel,      // λέω, κλαίω, ακούω: λες, λέει, λέμε; λέγοντας
+};
+
+struct Verb {
+  std::string lemma;
+  // The lemma's row of the override table (empty when it has none); the
+  // table lives as long as the process.
+  const lexicon::CellMap* cells;
+  // The lemma without its -ω, and how the rule treats it.
+  std::string stem;
+  Stem kind = Stem::kNone;
+  bool monosyllable = false;  // λέω, πάω: the 2sg loses its accent (λες)
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::optional<std::string> form(std::string_view tag) const;
+
+ private:
+  std::optional<std::string> rule(std::string_view tag) const;
+};
+
 struct Table {
   std::string present;  // the first person singular present (the lemma)
   std::array<std::optional<std::string>, 6> present_all;
@@ -29,10 +74,18 @@ struct Table {
   std::array<std::optional<std::string>, 6> aorist;
   std::array<std::optional<std::string>, 2> imperative;  // [2sg, 2pl]
   std::optional<std::string> gerund;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = ell::Verb;
+  using Table = ell::Table;
+  using Error = ell::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -2,7 +2,127 @@
 
 #include "python/record.hpp"
 
+#include "embedded.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
+
 namespace zelvo::mkd {
+
+namespace {
+
+const lexicon::VariantCellMap kNoCells;
+
+// The endings after the stem, by class, in the order of kTags.  The
+// imperfect, its l-participle and the converb carry the theme vowel (а for
+// class A, е for I and E): чита -> читав, читал; оди -> одев, одел.
+using Endings = std::array<std::string_view, kTags.size()>;
+constexpr Endings kEndingsA = {
+    "ам", "аш", "а", "аме", "ате", "аат", "ав", "аше", "аше", "авме", "авте", "аа",
+    "ал", "ала", "ало", "але", "ај", "ајте", "ан", "ајќи", "ање"};
+constexpr Endings kEndingsI = {
+    "ам", "иш", "и", "име", "ите", "ат", "ев", "еше", "еше", "евме", "евте", "еа",
+    "ел", "ела", "ело", "еле", "и", "ете", "ен", "ејќи", "ење"};
+constexpr Endings kEndingsE = {
+    "ам", "еш", "е", "еме", "ете", "ат", "ев", "еше", "еше", "евме", "евте", "еа",
+    "ел", "ела", "ело", "еле", "и", "ете", "ен", "ејќи", "ење"};
+
+const Endings& endings_of(VerbClass c) {
+  switch (c) {
+    case VerbClass::A: return kEndingsA;
+    case VerbClass::I: return kEndingsI;
+    case VerbClass::E: break;
+  }
+  return kEndingsE;
+}
+
+bool is_word_char(char32_t c) { return c == U'-' || unicode::is_alphabetic(c); }
+
+// The first variant of a cell ("пиеја|пиеа" -> "пиеја"), or nullptr: the
+// variant table's counterpart of lexicon::override_or_rule's lookup.
+const std::string_view* first_variant(const lexicon::VariantCellMap& cells,
+                                      std::string_view tag) {
+  if (cells.empty()) return nullptr;
+  auto it = cells.find(tag);
+  if (it == cells.end() || it->second.empty()) return nullptr;
+  return &it->second.front();
+}
+
+}  // namespace
+
+const lexicon::VariantRowTable& overrides() {
+  static const lexicon::VariantRowTable table = lexicon::parse_variant_row_table(
+      embedded::text("mkd/overrides.tsv"), kTags, kTags.size() + 1);
+  return table;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::string word = unicode::to_lower(unicode::trim(text));
+  // The particle да before the verb (да чита) is dropped.
+  constexpr std::string_view kDa = "да ";
+  if (word.starts_with(kDa)) {
+    std::string_view rest = unicode::trim(std::string_view(word).substr(kDa.size()));
+    if (!rest.empty()) word = std::string(rest);
+  }
+  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  for (char32_t c : utf8::code_points(word))
+    if (!is_word_char(c)) return std::unexpected(Error{});
+  VerbClass verb_class;
+  switch (utf8::last_code_point(word)) {
+    case U'а': verb_class = VerbClass::A; break;
+    case U'и': verb_class = VerbClass::I; break;
+    case U'е': verb_class = VerbClass::E; break;
+    default: return std::unexpected(Error{});
+  }
+  const lexicon::VariantRowTable& table = overrides();
+  auto row = table.find(word);
+  const bool key = row != table.end();
+  // A lemma that is only its ending (а, и, е, also after a hyphen) leaves
+  // the rules no stem: refused unless the table lists it.
+  std::string stem(utf8::drop_last_chars(word, 1));
+  if (!key && stem.find_first_not_of('-') == std::string::npos) return std::unexpected(Error{});
+  return Verb{std::move(word), std::move(stem), verb_class, key ? &row->second : &kNoCells};
+}
+
+std::string Verb::rule(std::size_t index) const {
+  return text::concat(stem, endings_of(verb_class)[index]);
+}
+
+std::string Verb::one_at(std::size_t index) const {
+  if (const std::string_view* cell = first_variant(*cells, kTags[index])) return std::string(*cell);
+  return rule(index);
+}
+
+std::optional<std::string> Verb::one(std::string_view tag) const {
+  for (std::size_t i = 0; i < kTags.size(); ++i)
+    if (kTags[i] == tag) return one_at(i);
+  return std::nullopt;
+}
+
+namespace {
+
+// The cells of the tags of range R, by their index in kTags.
+template <lexicon::TagRange R>
+std::array<std::optional<std::string>, R.count> row(const Verb& verb) {
+  static_assert(R.first + R.count <= kTags.size(), "tag range past the end of the tag list");
+  std::array<std::optional<std::string>, R.count> out;
+  for (std::size_t i = 0; i < R.count; ++i) out[i] = verb.one_at(R.first + i);
+  return out;
+}
+
+}  // namespace
+
+Table Table::build(const Verb& verb) {
+  return Table{
+      verb.lemma,
+      row<kPresent>(verb),
+      row<kImperfect>(verb),
+      row<kParticiple>(verb),
+      row<kImperative>(verb),
+      verb.one_at(kPassive),
+      verb.one_at(kConverb),
+      verb.one_at(kNoun),
+  };
+}
 
 namespace {
 
@@ -20,6 +140,12 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+// The Macedonian alphabet, both cases, and the hyphen of compounds.
+bool Language::writes(char32_t c) {
+  return c == U'-' || script::one_of(c, U"абвгдѓежзѕијклљмнњопрстќуфхцчџш"
+                                        U"АБВГДЃЕЖЗЅИЈКЛЉМНЊОПРСТЌУФХЦЧЏШ");
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

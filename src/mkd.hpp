@@ -1,17 +1,30 @@
-// Macedonian has no infinitive: the lemma is the 3sg present.  The table holds
-// the present and imperfect in six persons, the imperfect l-participle, the
-// imperative, the passive participle, the converb and the verbal noun.
+// Macedonian has no infinitive: the lemma is the 3sg present (a leading
+// particle да is dropped).  The table holds the present and imperfect in six
+// persons, the imperfect l-participle, the imperative, the passive
+// participle, the converb and the verbal noun.  Three classes, named after
+// the lemma's last vowel (а, и, е), choose the endings; the variant override
+// table supplies the forms the rules get wrong, the first variant shown.
+//
+//   zelvo.conjugate("чита", "mkd").present[5] -> "читаат"
+//   zelvo.conjugate("да пие", "mkd").present[0] -> "пијам"
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <expected>
 #include <optional>
 #include <string_view>
 #include <string>
 
+#include "lexicon.hpp"
 #include "language.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::mkd {
+
+struct Error {
+  std::string message() const { return "not a Macedonian verb"; }
+};
 
 // The feature tags of the override table's columns, in column order.
 inline constexpr std::array<std::string_view, 21> kTags = {
@@ -20,6 +33,35 @@ inline constexpr std::array<std::string_view, 21> kTags = {
     "V;PROG;PST;2;PL", "V;PROG;PST;3;PL", "V.PTCP;PROG;PST;MASC;SG", "V.PTCP;PROG;PST;FEM;SG",
     "V.PTCP;PROG;PST;NEUT;SG", "V.PTCP;PROG;PST;PL", "V;IMP;2;SG", "V;IMP;2;PL",
     "V.PTCP;PST;PASS", "V.CVB", "V.MSDR",
+};
+
+// The rows of the table, as runs of the tag list.
+inline constexpr lexicon::TagRange kPresent{0, 6}, kImperfect{6, 6}, kParticiple{12, 4},
+    kImperative{16, 2};
+inline constexpr std::size_t kPassive = 18, kConverb = 19, kNoun = 20;
+
+// The override table with variants, keyed by the 3sg present (parsed on
+// first use).
+const lexicon::VariantRowTable& overrides();
+
+enum class VerbClass : std::uint8_t { A, I, E };
+
+struct Verb {
+  std::string lemma;
+  std::string stem;  // the lemma without its last letter
+  VerbClass verb_class;
+  // The verb's row of the override table (empty when it has none); the
+  // table lives as long as the process.
+  const lexicon::VariantCellMap* cells;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  // The first variant of the verb's override for `tag`, else the rule.
+  std::optional<std::string> one(std::string_view tag) const;
+  // The same for the tag at `index` of kTags.
+  std::string one_at(std::size_t index) const;
+  // The rule's form for the tag at `index` of kTags.
+  std::string rule(std::size_t index) const;
 };
 
 struct Table {
@@ -32,10 +74,18 @@ struct Table {
   std::optional<std::string> passive_participle;
   std::optional<std::string> converb;
   std::optional<std::string> verbal_noun;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = mkd::Verb;
+  using Table = mkd::Table;
+  using Error = mkd::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

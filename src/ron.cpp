@@ -2,7 +2,700 @@
 
 #include "python/record.hpp"
 
+#include "embedded.hpp"
+#include "lexicon.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
+
 namespace zelvo::ron {
+
+using text::concat;
+
+namespace {
+
+using Six = std::array<std::string_view, 6>;
+
+constexpr Six kHave = {"am", "ai", "a", "am", "ați", "au"};
+constexpr Six kWill = {"voi", "vei", "va", "vom", "veți", "vor"};
+constexpr Six kWould = {"aș", "ai", "ar", "am", "ați", "ar"};
+
+constexpr std::string_view kLabels[] = {"a-ez", "a-bare", "ea", "e", "i-esc", "i-bare", "ih-asc",
+                                        "ih-bare"};
+
+// The vowels of a stem's last syllable, as `reduce` and the imperfect see them.
+bool is_vowel(char32_t c) { return script::one_of(c, U"aăâeiîou"); }
+
+std::string_view drop_chars(std::string_view s, std::size_t n) {
+  return utf8::drop_last_chars(s, n);
+}
+
+// Lower-cased input with the cedilla letters ş ţ written ș ț, and a base
+// letter followed by a combining breve, circumflex, comma below or cedilla
+// composed into its Romanian letter.  nullopt for a combining mark that
+// makes no Romanian letter.
+std::optional<std::string> normalise(std::string_view text) {
+  const std::string lower = unicode::to_lower(text);
+  std::string out;
+  out.reserve(lower.size());
+  char32_t last = 0;
+  std::size_t last_at = 0;
+  for (char32_t c : utf8::code_points(lower)) {
+    if (c == U'\u0302' || c == U'\u0306' || c == U'\u0326' || c == U'\u0327') {
+      char32_t composed = 0;
+      if (c == U'\u0306' && last == U'a') composed = U'ă';
+      if (c == U'\u0302' && last == U'a') composed = U'â';
+      if (c == U'\u0302' && last == U'i') composed = U'î';
+      if ((c == U'\u0326' || c == U'\u0327') && last == U's') composed = U'ș';
+      if ((c == U'\u0326' || c == U'\u0327') && last == U't') composed = U'ț';
+      if (composed == 0) return std::nullopt;
+      out.resize(last_at);
+      c = composed;
+    } else if (c == U'ş') {
+      c = U'ș';
+    } else if (c == U'ţ') {
+      c = U'ț';
+    }
+    last_at = out.size();
+    utf8::append(out, c);
+    last = c;
+  }
+  return out;
+}
+
+// The stem with the oa of its last syllable closed to o (scoate: scoteam,
+// cunoaște: cunosc, întoarce: întors).
+std::string close_oa(std::string_view s) {
+  const std::size_t at = s.rfind("oa");
+  if (at == std::string_view::npos) return std::string(s);
+  for (char32_t c : utf8::code_points(s.substr(at + 2))) {
+    if (is_vowel(c)) return std::string(s);
+  }
+  return concat(s.substr(0, at), "o", s.substr(at + 2));
+}
+
+// The -e stems whose participle is in -s: prinde prins, trage tras, duce
+// dus, zice zis, pune pus, merge mers, întoarce întors, scrie scris.
+constexpr std::string_view kSigmatic[] = {"nd", "ng", "rg", "lg", "rc", "ag",
+                                          "ug", "uc", "ic", "id", "un", "ri"};
+
+std::optional<std::string> sigmatic(std::string_view s) {
+  for (std::string_view end : kSigmatic) {
+    if (!s.ends_with(end)) continue;
+    return concat(close_oa(end == "ri" ? s : s.substr(0, s.size() - 1)), "s");
+  }
+  return std::nullopt;
+}
+
+// The last e or o of a stem opened to ea or oa, as diphthongize does; with
+// `e_too` false only o opens (before an ending in -e: doarme, but plece).
+std::string open_vowel(std::string_view stem, bool e_too) {
+  std::size_t end = stem.size();
+  while (end > 0) {
+    const utf8::Decoded d = utf8::decode_before(stem, end);
+    if (d.code_point == U'e') {
+      // An e after i stays: șuieră, cutreieră.
+      if (!e_too || (end >= 2 && stem[end - 2] == 'i')) break;
+      return concat(stem.substr(0, end), "a", stem.substr(end));
+    }
+    if (d.code_point == U'o') return concat(stem.substr(0, end), "a", stem.substr(end));
+    if (script::one_of(d.code_point, U"aăâîiu")) break;
+    end -= d.length;
+  }
+  return std::string(stem);
+}
+
+// A stem in -șt without it: the -sc- stem of cunoaște, naște, crește.
+std::string_view without_st(std::string_view s) {
+  return s.substr(0, s.size() - std::string_view("șt").size());
+}
+
+bool ends_in_vowel(std::string_view s, std::u32string_view vowels) {
+  return !s.empty() && script::one_of(utf8::last_code_point(s), vowels);
+}
+
+// Every base a table needs, each computed once.
+struct Bases {
+  const Verb& verb;
+  std::string_view s;  // the stem
+  std::string t;       // the stem with h after c or g, before e and i (parchez)
+  std::string pal;     // palatalize(s)
+  std::string dip;     // diphthongize(s)
+  std::string dip_e;   // the same before an ending in -e: only o opens
+  bool after_vowel;    // the stem ends in a vowel other than i, î
+  // The -e class: 1sg and 3pl, 2sg, subjunctive 3rd (pun pui pună, scriu
+  // scrii scrie, cunosc cunoști cunoască).
+  std::string e1, e2, e_sub;
+
+  explicit Bases(const Verb& v)
+      : verb(v),
+        s(v.stem()),
+        t(s.ends_with('c') || s.ends_with('g') ? concat(s, "h") : std::string(s)),
+        pal(palatalize(s)),
+        dip(diphthongize(s)),
+        dip_e(open_vowel(s, false)),
+        after_vowel(ends_in_vowel(s, U"aăâeou")) {
+    if (v.klass != Class::E && v.klass != Class::Ea) return;
+    e1 = std::string(s);
+    e2 = concat(pal, "i");
+    e_sub = concat(dip, "ă");
+    if (s.size() >= 2 && s.back() == 'n' && ends_in_vowel(s.substr(0, s.size() - 1), U"aăâeiîou")) {
+      e2 = concat(s.substr(0, s.size() - 1), "i");
+    }
+    if (ends_in_vowel(s, U"aăâeiîou")) {
+      e1 = concat(s, "u");
+      e_sub = concat(s, "e");
+    }
+    if (s.ends_with("șt")) {
+      const std::string_view head = without_st(s);
+      e2 = concat(close_oa(s), "i");
+      e1 = concat(close_oa(head), "sc");
+      e_sub = concat(head, "scă");
+    }
+  }
+
+  std::string present(std::size_t slot) const {
+    if (auto cell = verb.cell(static_cast<Row::Field>(Row::Prs1sg + slot))) {
+      return std::move(*cell);
+    }
+    switch (verb.klass) {
+      case Class::AEz: {
+        static constexpr Six kEnd = {"ez", "ezi", "ează", "", "ați", "ează"};
+        // The e of -ea stays before -m and -ați: veghem, vegheați.
+        if (verb.ending == Ending::Ea && slot == 3) return concat(s, "em");
+        if (verb.ending == Ending::Ea && slot == 4) return concat(s, "eați");
+        if (slot == 3) return first_plural_a();
+        if (slot == 4) return concat(s, kEnd[slot]);
+        // After i the ending is -ază: studiază, copiază.
+        if ((slot == 2 || slot == 5) && s.ends_with('i')) return concat(s, "ază");
+        return concat(t, kEnd[slot]);
+      }
+      case Class::ABare:
+        if (ia_stem()) {
+          // sperii, sperii, sperie; mângâi, mângâi, mângâie.
+          switch (slot) {
+            case 0:
+            case 1: return ia_first();
+            case 3: return first_plural_a();
+            case 4: return concat(s, "ați");
+            default: return concat(s, "e");
+          }
+        }
+        switch (slot) {
+          case 0: return std::string(s);
+          case 1: return concat(pal, "i");
+          case 3: return first_plural_a();
+          case 4: return concat(s, "ați");
+          default: return concat(dip, "ă");
+        }
+      case Class::Ea:
+      case Class::E:
+        switch (slot) {
+          case 1: return e2;
+          case 2: return concat(s, "e");
+          case 3: return concat(s, "em");
+          case 4: return concat(s, "eți");
+          default: return e1;
+        }
+      case Class::IEsc: {
+        // After a vowel the suffix is -iesc: locuiesc, trăiesc.
+        static constexpr Six kEnd = {"esc", "ești", "ește", "im", "iți", "esc"};
+        static constexpr Six kEndI = {"iesc", "iești", "iește", "im", "iți", "iesc"};
+        return concat(s, after_vowel ? kEndI[slot] : kEnd[slot]);
+      }
+      case Class::IBare:
+        switch (slot) {
+          case 1: return concat(pal, "i");
+          case 2: return concat(dip_e, "e");
+          case 3: return concat(s, "im");
+          case 4: return concat(s, "iți");
+          default: return std::string(s);
+        }
+      case Class::IhAsc: {
+        static constexpr Six kEnd = {"ăsc", "ăști", "ăște", "âm", "âți", "ăsc"};
+        return concat(s, kEnd[slot]);
+      }
+      case Class::IhBare:
+        switch (slot) {
+          case 1: return concat(pal, "i");
+          case 3: return concat(s, "âm");
+          case 4: return concat(s, "âți");
+          case 0: return std::string(s);
+          default: return concat(dip, "ă");
+        }
+    }
+    return std::string(s);
+  }
+
+  // An -a verb whose stem ends in i (speria, mângâia).
+  bool ia_stem() const { return verb.ending == Ending::A && s.ends_with('i'); }
+  // Its 1sg and 2sg: the stem after a vowel (mângâi), else stem + i (sperii).
+  std::string ia_first() const {
+    const std::string_view head = s.substr(0, s.size() - 1);
+    return ends_in_vowel(head, U"aăâeiîou") ? std::string(s) : concat(s, "i");
+  }
+
+  // The 1pl of the a-classes: -em after a vowel (studiem), else -ăm.
+  std::string first_plural_a() const {
+    const char32_t last = utf8::last_code_point(s);
+    return concat(s, script::one_of(last, U"aeiou") && last != 0 ? "em" : "ăm");
+  }
+
+  std::string subjunctive3() const {
+    if (auto cell = verb.cell(Row::Sbjv3)) return std::move(*cell);
+    switch (verb.klass) {
+      case Class::AEz: return concat(t, "eze");
+      case Class::ABare: return concat(ia_stem() ? std::string(s) : dip_e, "e");
+      case Class::E:
+      case Class::Ea: return e_sub;
+      case Class::IEsc: return concat(s, after_vowel ? "iască" : "ească");
+      case Class::IhAsc: return concat(s, "ască");
+      default: return concat(dip, "ă");
+    }
+  }
+
+  // The imperfect before -m, -i, -, -m, -ți, -u (lucra, mergea, cobora).
+  std::string imperfect_base() const {
+    if (auto cell = verb.cell(Row::Ipfv1sg)) {
+      std::string_view b = *cell;
+      if (b.ends_with('m')) b.remove_suffix(1);
+      return std::string(b);
+    }
+    std::string_view inf = verb.infinitive;
+    switch (verb.ending) {
+      case Ending::A:
+      case Ending::Ea:
+        while (inf.ends_with('a')) inf.remove_suffix(1);
+        return concat(inf, "a");
+      case Ending::E:
+      case Ending::I: {
+        const char32_t last = utf8::last_code_point(s);
+        if (s.empty() || !script::one_of(last, U"aeiouăâî")) {
+          return concat(verb.ending == Ending::E ? close_oa(s) : std::string(s), "ea");
+        }
+        while (inf.ends_with('e')) inf.remove_suffix(1);
+        if (inf.ends_with("ii")) inf.remove_suffix(1);
+        return concat(inf, "a");
+      }
+      case Ending::Ih:
+        return concat(s, "a");
+    }
+    return concat(s, "a");
+  }
+};
+
+}  // namespace
+
+// ---- Tables ------------------------------------------------------------------
+
+const std::unordered_map<std::string_view, Row>& rows() {
+  static const std::unordered_map<std::string_view, Row> table = [] {
+    std::unordered_map<std::string_view, Row> map;
+    map.reserve(4096);
+    lexicon::for_each_line(embedded::text("ron/rows.tsv"), [&](std::string_view line) {
+      Row row;
+      std::size_t start = line.find('\t');
+      const std::string_view key = line.substr(0, start);
+      for (std::size_t i = 0; i < Row::kFields && start != std::string_view::npos; ++i) {
+        const std::size_t end = line.find('\t', start + 1);
+        const std::string_view field =
+            line.substr(start + 1, end == std::string_view::npos ? line.npos : end - start - 1);
+        if (lexicon::has_value(field)) row.cells[i] = field;
+        start = end;
+      }
+      map.insert_or_assign(key, row);
+    });
+    return map;
+  }();
+  return table;
+}
+
+std::optional<Class> class_of_label(std::string_view label) {
+  for (std::size_t i = 0; i < std::size(kLabels); ++i) {
+    if (label == kLabels[i]) return static_cast<Class>(i);
+  }
+  return std::nullopt;
+}
+
+const std::unordered_map<std::string_view, Class>& classes() {
+  static const std::unordered_map<std::string_view, Class> table = [] {
+    std::unordered_map<std::string_view, Class> map;
+    map.reserve(2048);
+    lexicon::for_each_line(embedded::text("ron/classes.tsv"), [&](std::string_view line) {
+      const std::size_t tab = line.find('\t');
+      if (tab == std::string_view::npos) return;
+      std::string_view label = line.substr(tab + 1);
+      label = label.substr(0, label.find('\t'));
+      if (std::optional<Class> c = class_of_label(label)) {
+        map.insert_or_assign(line.substr(0, tab), *c);
+      }
+    });
+    return map;
+  }();
+  return table;
+}
+
+// ---- Sound changes -------------------------------------------------------------
+
+std::string palatalize(std::string_view stem) {
+  if (stem.ends_with("st")) return concat(stem.substr(0, stem.size() - 2), "șt");
+  if (stem.empty()) return {};
+  const std::string_view head = stem.substr(0, stem.size() - 1);
+  switch (stem.back()) {
+    case 's': return concat(head, "ș");
+    case 'd': return concat(head, "z");
+    case 't': return concat(head, "ț");
+    default: return std::string(stem);
+  }
+}
+
+std::string diphthongize(std::string_view stem) { return open_vowel(stem, true); }
+
+std::string Verb::reduce(std::string_view base) {
+  if (!base.ends_with("se")) return std::string(base);
+  const std::string_view c = base.substr(0, base.size() - 2);
+  // The consonants that end c, then the vowel group before them.
+  std::size_t group_end = c.size();
+  while (group_end > 0) {
+    const utf8::Decoded d = utf8::decode_before(c, group_end);
+    if (is_vowel(d.code_point)) break;
+    group_end -= d.length;
+  }
+  std::size_t group_start = group_end;
+  while (group_start > 0) {
+    const utf8::Decoded d = utf8::decode_before(c, group_start);
+    if (!is_vowel(d.code_point)) break;
+    group_start -= d.length;
+  }
+  if (group_end == 0 || group_start == 0) return std::string(base);  // arse
+  const std::string_view group = c.substr(group_start, group_end - group_start);
+  std::string_view raised;
+  if (group == "oa") {
+    raised = "o";
+  } else if (group == "a") {
+    raised = "ă";
+  } else {
+    return std::string(base);
+  }
+  return concat(c.substr(0, group_start), raised, c.substr(group_end), "se");
+}
+
+// ---- Analysis ------------------------------------------------------------------
+
+namespace {
+
+// Endings of -a verbs that mostly conjugate without -ez: aplica, pleca,
+// nega, cânta, ajuta, agăța, admira, jura, schimba, afla, acuza, inunda,
+// declara, șuiera.
+constexpr std::string_view kBareA[] = {"ica", "eca", "ega", "ânta", "uta", "ăța", "ira",
+                                       "ura", "mba", "fla", "uza", "unda", "ara", "iera"};
+
+// Verbal prefixes, longest first (a compound of a listed verb conjugates
+// like it: propune like pune, adormi like dormi).
+constexpr std::string_view kPrefixes[] = {
+    "contra", "supra", "trans", "inter", "între", "stră", "răs", "răz", "des", "dez",
+    "dis",    "com",   "con",   "pre",   "pro",   "per",  "sub", "sur", "ab",  "ad",
+    "de",     "ex",    "în",    "îm",    "ne",    "re",   "a"};
+
+// Bases whose compounds go their own way (presta, consta are not sta).
+constexpr std::string_view kNotInherited[] = {"sta"};
+
+struct Base {
+  std::size_t prefix_size;
+  const Row* row;
+  std::optional<Class> klass;
+};
+
+// The listed verb a word is built on with one or two prefixes.
+std::optional<Base> base_of(std::string_view word) {
+  const auto& listed = classes();
+  const auto& lexicon = rows();
+  auto lookup = [&](std::size_t at) -> std::optional<Base> {
+    const std::string_view rest = word.substr(at);
+    if (utf8::length(rest) < 3) return std::nullopt;
+    for (std::string_view no : kNotInherited) {
+      if (rest == no) return std::nullopt;
+    }
+    const auto c = listed.find(rest);
+    const auto r = lexicon.find(rest);
+    if (c == listed.end() && r == lexicon.end()) return std::nullopt;
+    return Base{at, r == lexicon.end() ? nullptr : &r->second,
+                c == listed.end() ? std::nullopt : std::optional<Class>(c->second)};
+  };
+  for (std::string_view p : kPrefixes) {
+    if (!word.starts_with(p)) continue;
+    if (std::optional<Base> b = lookup(p.size())) return b;
+  }
+  for (std::string_view p : kPrefixes) {
+    if (!word.starts_with(p)) continue;
+    const std::string_view rest = word.substr(p.size());
+    for (std::string_view q : kPrefixes) {
+      if (!rest.starts_with(q)) continue;
+      if (std::optional<Base> b = lookup(p.size() + q.size())) return b;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Class guess_class(std::string_view word) {
+  if (word.ends_with("chea") || word.ends_with("ghea")) return Class::AEz;  // veghez
+  if (word.size() >= 2 && word.ends_with("ea")) return Class::Ea;
+  if (word.ends_with('a')) {
+    for (std::string_view end : kBareA) {
+      if (word.ends_with(end)) return Class::ABare;
+    }
+    return Class::AEz;
+  }
+  if (word.ends_with('e')) return Class::E;
+  if (word.ends_with('i')) return Class::IEsc;
+  return Class::IhAsc;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::optional<std::string> normal = normalise(unicode::trim(text));
+  if (!normal) return std::unexpected(Error{});
+  std::string_view word = unicode::trim(*normal);
+  if (word.size() >= 2 && word.starts_with("a ")) word = unicode::trim(word.substr(2));
+  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  for (char32_t c : utf8::code_points(word)) {
+    if (c != U'-' && !unicode::is_alphabetic(c)) return std::unexpected(Error{});
+  }
+  // A word that is only the ending e or ea has no stem: its present 1sg and
+  // 3pl would be empty.
+  if (word == "e" || word == "ea") return std::unexpected(Error{});
+  Verb verb;
+  if (word.size() >= 2 && word.ends_with("ea")) {
+    verb.ending = Ending::Ea;
+    verb.klass = Class::Ea;
+  } else if (word.ends_with('a')) {
+    verb.ending = Ending::A;
+    verb.klass = Class::AEz;
+  } else if (word.ends_with('e')) {
+    verb.ending = Ending::E;
+    verb.klass = Class::E;
+  } else if (word.ends_with('i')) {
+    verb.ending = Ending::I;
+    verb.klass = Class::IEsc;
+  } else if (word.ends_with("î")) {
+    verb.ending = Ending::Ih;
+    verb.klass = Class::IhAsc;
+  } else {
+    return std::unexpected(Error{});
+  }
+  const auto& listed = classes();
+  const auto& lexicon = rows();
+  const auto class_it = listed.find(word);
+  const auto row_it = lexicon.find(word);
+  if (class_it != listed.end()) {
+    verb.klass = class_it->second;
+    verb.listed_class = true;
+  }
+  if (row_it != lexicon.end()) {
+    verb.row = row_it->second;
+    if (class_it == listed.end()) verb.klass = guess_class(word);
+  } else if (class_it == listed.end()) {
+    if (std::optional<Base> base = base_of(word)) {
+      verb.prefix_size = base->prefix_size;
+      if (base->row) verb.row = *base->row;
+      verb.klass = base->klass ? *base->klass : guess_class(word.substr(base->prefix_size));
+    } else {
+      verb.klass = guess_class(word);
+    }
+  }
+  verb.infinitive = std::string(word);
+  return verb;
+}
+
+std::optional<std::string> Verb::cell(Row::Field field) const {
+  const std::string_view value = row.cells[field];
+  if (value.empty()) return std::nullopt;
+  return concat(std::string_view(infinitive).substr(0, prefix_size), value);
+}
+
+bool Verb::palatal_ea() const {
+  const std::string_view s = stem();
+  return ending == Ending::Ea && (s.ends_with("ch") || s.ends_with("gh"));
+}
+
+std::string_view Verb::stem() const {
+  const std::string_view inf = infinitive;
+  switch (ending) {
+    case Ending::Ea:
+    case Ending::Ih:
+      return inf.substr(0, inf.size() - 2);
+    default:
+      return inf.substr(0, inf.size() - 1);
+  }
+}
+
+// ---- Forms ---------------------------------------------------------------------
+
+namespace {
+
+std::size_t slot_of(Person person, Number number) {
+  return static_cast<std::size_t>(person) + (number == Number::Plural ? 3 : 0);
+}
+
+// The simple perfect and the pluperfect from the perfect base.
+struct Perfect {
+  std::string base;     // lucra, trase, fu
+  std::string reduced;  // reduce(base): trăse
+
+  std::string simple(const Verb& v, std::size_t slot) const {
+    switch (slot) {
+      case 0: return concat(reduced, "i");
+      case 1: return concat(reduced, "și");
+      case 2:
+        if (auto cell = v.cell(Row::Pfv3sg)) return std::move(*cell);
+        if (v.ending == Ending::Ih) return v.infinitive;
+        // studia studie, tăia tăie; lucra lucră.
+        if (v.ending == Ending::A) {
+          return concat(drop_chars(base, 1), base.ends_with("ia") ? "e" : "ă");
+        }
+        if (v.palatal_ea()) return concat(v.stem(), "e");  // veghe
+        return base;
+      case 3: return concat(base, "răm");
+      case 4: return concat(base, "răți");
+      default: return concat(base, "ră");
+    }
+  }
+
+  std::string pluperfect(const Verb& v, std::size_t slot) const {
+    static constexpr Six kEnd = {"m", "și", "", "răm", "răți", "ră"};
+    return concat(v.infinitive == "fi" ? std::string_view("fusese") : std::string_view(reduced),
+                  v.infinitive == "fi" ? "" : "se", kEnd[slot]);
+  }
+};
+
+std::string perfect_base_from(const Verb& v, std::string_view pp) {
+  std::string x;
+  if (auto cell = v.cell(Row::Pfv3sg)) {
+    x = std::move(*cell);
+  } else if (pp.empty() || !pp.ends_with('t')) {
+    x = concat(pp, "e");  // mers -> merse
+    // A stem whose oa closes to o in the participle opens it again in the
+    // perfect: scos scoase, întors întoarse (1sg scosei by reduce).
+    const std::string_view s = v.stem();
+    const std::size_t o = pp.rfind('o');
+    if (v.ending == Ending::E && o != std::string_view::npos && close_oa(s) != s) {
+      x = concat(pp.substr(0, o + 1), "a", pp.substr(o + 1), "e");
+    }
+  } else if (v.ending == Ending::A) {
+    x = concat(drop_chars(pp, 2), "ă");  // lucrat -> lucră
+  } else {
+    x = std::string(pp.substr(0, pp.size() - 1));  // dormit -> dormi
+  }
+  const std::string_view xv = x;
+  if (xv.ends_with("ă")) return concat(xv.substr(0, xv.size() - 2), "a");
+  if (xv.ends_with("se")) return x;
+  if (xv.size() >= 3 && (xv.ends_with("che") || xv.ends_with("ghe"))) return concat(xv, "a");
+  if ((v.ending == Ending::A || v.ending == Ending::Ea) && xv.ends_with('e')) {
+    return concat(xv.substr(0, xv.size() - 1), "a");  // studie -> studia
+  }
+  if (xv.ends_with("î")) return concat(xv.substr(0, xv.size() - 2), "â");
+  return x;
+}
+
+Perfect perfect_of(const Verb& v, std::string_view pp) {
+  Perfect p;
+  p.base = perfect_base_from(v, pp);
+  p.reduced = Verb::reduce(p.base);
+  return p;
+}
+
+}  // namespace
+
+std::string Verb::present(Person person, Number number) const {
+  return Bases(*this).present(slot_of(person, number));
+}
+
+std::string Verb::participle() const {
+  if (auto form = cell(Row::Ptcp)) return std::move(*form);
+  const std::string_view s = stem();
+  switch (ending) {
+    case Ending::A:
+    case Ending::I: return concat(infinitive, "t");
+    case Ending::E:
+      if (s.ends_with("șt")) return concat(close_oa(without_st(s)), "scut");  // cunoscut
+      if (std::optional<std::string> pp = sigmatic(s)) return std::move(*pp);
+      return concat(s, "ut");
+    case Ending::Ea: return concat(s, palatal_ea() ? "eat" : "ut");  // vegheat, văzut
+    case Ending::Ih: return concat(s, "ât");
+  }
+  return concat(infinitive, "t");
+}
+
+std::string Verb::gerund() const {
+  if (auto form = cell(Row::Ger)) return std::move(*form);
+  if (ending == Ending::I) return concat(infinitive, "nd");
+  const std::string_view s = stem();
+  if (palatal_ea()) return concat(s, "ind");  // veghind
+  if (s.ends_with('i')) {
+    // tăind after a vowel, studiind after a consonant.
+    const std::string_view head = s.substr(0, s.size() - 1);
+    return concat(s, ends_in_vowel(head, U"aăâeiîou") ? "nd" : "ind");
+  }
+  if (ending != Ending::E) return concat(s, "ând");
+  if (s.ends_with('d')) return concat(s.substr(0, s.size() - 1), "zând");  // aprinzând
+  if (s.ends_with("șt")) return concat(close_oa(without_st(s)), "scând");  // cunoscând
+  return concat(close_oa(s), "ând");
+}
+
+std::string Verb::perfect_base() const { return perfect_base_from(*this, participle()); }
+
+std::string Verb::indicative(Tense tense, Person person, Number number) const {
+  const std::size_t slot = slot_of(person, number);
+  if (tense == Tense::Imperfect) {
+    static constexpr Six kEnd = {"m", "i", "", "m", "ți", "u"};
+    return concat(Bases(*this).imperfect_base(), kEnd[slot]);
+  }
+  const Perfect p = perfect_of(*this, participle());
+  return tense == Tense::SimplePerfect ? p.simple(*this, slot) : p.pluperfect(*this, slot);
+}
+
+Table Table::build(const Verb& verb) {
+  const Bases b(verb);
+  Table t;
+  t.infinitive = verb.infinitive;
+  t.gerund = verb.gerund();
+  t.participle = verb.participle();
+  for (std::size_t i = 0; i < 6; ++i) t.present[i] = b.present(i);
+  if (verb.infinitive == "fi") {
+    t.imperative = {"fii", "fiți"};
+  } else if (auto cell = verb.cell(Row::Imp2sg)) {
+    t.imperative = {std::move(*cell), t.present[4]};
+  } else {
+    t.imperative = {t.present[2], t.present[4]};
+  }
+  {
+    static constexpr Six kEnd = {"m", "i", "", "m", "ți", "u"};
+    const std::string base = b.imperfect_base();
+    for (std::size_t i = 0; i < 6; ++i) t.imperfect[i] = concat(base, kEnd[i]);
+  }
+  const Perfect p = perfect_of(verb, t.participle);
+  for (std::size_t i = 0; i < 6; ++i) {
+    t.simple_perfect[i] = p.simple(verb, i);
+    t.pluperfect[i] = p.pluperfect(verb, i);
+  }
+  if (verb.infinitive == "fi") {
+    t.subjunctive = {"fiu", "fii", "fie", "fim", "fiți", "fie"};
+  } else {
+    const std::string third = b.subjunctive3();
+    t.subjunctive = {t.present[0], t.present[1], third, t.present[3], t.present[4], third};
+  }
+  for (std::size_t i = 0; i < 6; ++i) {
+    t.perfect_compus[i] = concat(kHave[i], " ", t.participle);
+    t.viitor[i] = concat(kWill[i], " ", verb.infinitive);
+    t.conditional_prezent[i] = concat(kWould[i], " ", verb.infinitive);
+    t.subjunctive_perfect[i] = concat("fi ", t.participle);
+    t.conditional_perfect[i] = concat(kWould[i], " fi ", t.participle);
+    t.viitor_anterior[i] = concat(kWill[i], " fi ", t.participle);
+  }
+  return t;
+}
+
+// ---- The Python class ----------------------------------------------------------
 
 namespace {
 
@@ -27,6 +720,14 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+// Romanian letters: the Latin alphabet with ă, â, î, ș, ț (and the older
+// ş, ţ with a cedilla, read as ș, ț), the hyphen, and the combining breve,
+// circumflex, comma below and cedilla of decomposed input.
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) || c == U'-' ||
+         script::one_of(c, U"ăâîșțşţĂÂÎȘȚŞŢ\u0302\u0306\u0326\u0327");
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

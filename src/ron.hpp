@@ -1,14 +1,114 @@
 // Romanian: five simple and six analytic rows in six persons, the gerund, the
 // past participle and the two-slot imperative; every cell is filled.
+//
+// The infinitive (with or without the particle "a ") is read by its ending
+// (-a, -ea, -e, -i, -î) and a conjugation class: the default of its ending,
+// or the class the class list names for it (gusta a-bare, dormi i-bare).
+// The rules then build every form from the stem; the principal-parts
+// lexicon supplies, cell by cell, what they would get wrong (the present of
+// fi, the participle tras, the perfect trase).  A verb in neither table, or
+// a cell its row leaves empty, is made by rule, with the class guessed from
+// the word's shape where the list has none; a verb in neither table built
+// with prefixes on a listed one (propune, adormi) conjugates like it.
+//
+//   zelvo.conjugate("lucra", "ron").present[0] -> "lucrez"
+//   zelvo.conjugate("a merge", "ron").pluperfect[0] -> "mersesem"
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <expected>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "language.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::ron {
+
+// The end of the infinitive: -a (not after e), -ea, -e, -i, -î.
+enum class Ending { A, Ea, E, I, Ih };
+
+// The conjugation classes, named in the class list by the labels "a-ez",
+// "a-bare", "ea", "e", "i-esc", "i-bare", "ih-asc", "ih-bare".
+enum class Class { AEz, ABare, Ea, E, IEsc, IBare, IhAsc, IhBare };
+
+enum class Person { First, Second, Third };
+enum class Number { Singular, Plural };
+enum class Tense { Imperfect, SimplePerfect, Pluperfect };
+
+struct Error {
+  std::string message() const { return "not a Romanian infinitive"; }
+};
+
+// One line of the principal-parts lexicon: twelve cells, each empty where
+// the rule makes the form.  The views point into the embedded table, which
+// lives as long as the process.
+struct Row {
+  enum Field : std::size_t {
+    Prs1sg, Prs2sg, Prs3sg, Prs1pl, Prs2pl, Prs3pl,
+    Sbjv3, Imp2sg, Ptcp, Ger, Ipfv1sg, Pfv3sg,
+  };
+  static constexpr std::size_t kFields = 12;
+  std::array<std::string_view, kFields> cells{};
+
+  std::optional<std::string_view> get(Field f) const {
+    if (cells[f].empty()) return std::nullopt;
+    return cells[f];
+  }
+};
+
+// The two embedded tables, keyed by the infinitive without "a " (parsed on
+// first use, read-only afterwards).
+const std::unordered_map<std::string_view, Row>& rows();
+const std::unordered_map<std::string_view, Class>& classes();
+
+// The class a label of the class list names, or none.
+std::optional<Class> class_of_label(std::string_view label);
+
+// The class of a word without a class row: the default of its ending (a-ez,
+// ea, e, i-esc, ih-asc), but a-bare for the -a endings that mostly go
+// without -ez (aplica, cânta, jura) and a-ez for -chea, -ghea (veghez).
+Class guess_class(std::string_view word);
+
+// The stem before a 2sg -i: a final st, s, d, t turns into șt, ș, z, ț
+// (gust -> gușt, cad -> caz).
+std::string palatalize(std::string_view stem);
+// The stressed stem of the 3rd persons: the last e or o, when no a, ă, â, î,
+// i or u comes after it, opens to ea or oa (dorm -> doarm, merg -> mearg).
+std::string diphthongize(std::string_view stem);
+
+struct Verb {
+  std::string infinitive;  // normalised, without "a "
+  Row row;                 // the lexicon line, or all cells empty
+  Ending ending = Ending::A;
+  Class klass = Class::AEz;
+  bool listed_class = false;  // the class list names the class
+  // A word in neither table built on a listed verb (propune on pune): the
+  // bytes of its prefixes; the row and class are the base's, and each row
+  // cell takes the prefix.
+  std::size_t prefix_size = 0;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  // The stem: the infinitive without its ending.
+  std::string_view stem() const;
+  // A verb in -chea, -ghea (veghea): vegheat, veghind, perfect veghe.
+  bool palatal_ea() const;
+  // A cell of the row, with the prefix of a compound; none when empty.
+  std::optional<std::string> cell(Row::Field field) const;
+  std::string present(Person person, Number number) const;
+  std::string indicative(Tense tense, Person person, Number number) const;
+  std::string participle() const;
+  std::string gerund() const;
+  // The base of the simple perfect and the pluperfect (lucra, trase, fu).
+  std::string perfect_base() const;
+  // The perfect base before -i, -și and the pluperfect's -se: the last
+  // vowel of a base in -se is raised (trase -> trăse, scoase -> scose).
+  static std::string reduce(std::string_view base);
+};
 
 struct Table {
   std::string infinitive;
@@ -26,10 +126,18 @@ struct Table {
   std::array<std::string, 6> subjunctive_perfect;
   std::array<std::string, 6> conditional_perfect;
   std::array<std::string, 6> viitor_anterior;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = ron::Verb;
+  using Table = ron::Table;
+  using Error = ron::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

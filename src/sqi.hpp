@@ -1,17 +1,28 @@
 // Albanian: the present, imperfect, aorist and admirative in six persons,
 // the imperative and the participle; a cell known neither from the table
-// nor from the rule is absent.
+// nor from the rule is absent.  Every cell is named by its UniMorph feature
+// tag: the verb's row of the override table supplies it when it has one,
+// else the rule of the -oj verbs (punoj) builds it.
+//
+//   zelvo.conjugate("punoj", "sqi").aorist[2] -> "punoi"
+//   zelvo.conjugate("flas", "sqi").present_all[2] -> "flet"
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
 #include <string_view>
 #include <string>
 
+#include "lexicon.hpp"
 #include "language.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::sqi {
+
+struct Error {
+  std::string message() const { return "not an Albanian verb"; }
+};
 
 // The feature tags of the override table's columns, in column order.
 inline constexpr std::array<std::string_view, 33> kTags = {
@@ -25,6 +36,31 @@ inline constexpr std::array<std::string_view, 33> kTags = {
     "V;V.PTCP",
 };
 
+// The columns of each row of the table (the admirative imperfect, columns
+// 24-29, answers Verb::form only).
+inline constexpr lexicon::TagRange kPresent{0, 6}, kImperfect{6, 6}, kAorist{12, 6},
+    kAdmirative{18, 6}, kImperative{30, 2}, kParticiple{32, 1};
+
+// The override table, keyed by the first person singular present (parsed
+// on first use).
+const lexicon::RowTable& overrides();
+
+struct Verb {
+  std::string lemma;
+  // The lemma's row of the override table (empty when it has none); the
+  // table lives as long as the process.
+  const lexicon::CellMap* cells;
+  // The lemma without -oj when it is a verb of that class, else empty.
+  std::string stem;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::optional<std::string> form(std::string_view tag) const;
+
+ private:
+  std::optional<std::string> rule(std::string_view tag) const;
+};
+
 struct Table {
   std::string present;  // the first person singular present (the lemma)
   std::array<std::optional<std::string>, 6> present_all;
@@ -33,10 +69,18 @@ struct Table {
   std::array<std::optional<std::string>, 6> admirative;  // present admirative
   std::array<std::optional<std::string>, 2> imperative;  // [2sg, 2pl]
   std::optional<std::string> participle;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = sqi::Verb;
+  using Table = sqi::Table;
+  using Error = sqi::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -18,15 +18,25 @@ directory (made on first use by tools/common.py).
 """
 
 import importlib
+import pathlib
 import sys
 
 import common
 
-GENERATORS = {
-    "deu": "deu_lexicon", "eng": "eng_lexicon", "fra": "fra_lexicon", "spa": "spa_lexicon",
-    "rus": "rus_lexicon", "fin": "fin_lexicon", "tur": "tur_lexicon", "aze": "aze_overrides",
-    "ara": "ara_lexicon", "jpn": "jpn_lexicon", "kor": "kor_lexicon",
-}
+TOOLS = pathlib.Path(__file__).resolve().parent
+
+
+def generators():
+    """{code: module} for every tools/<code>_*.py that reports figures():
+    a language's generator joins the table by defining it."""
+    found = {}
+    for path in sorted(TOOLS.glob("???_*.py")):
+        if "\ndef figures(" in path.read_text(encoding="utf-8"):
+            found.setdefault(path.name[:3], path.stem)
+    return found
+
+
+GENERATORS = generators()
 # Built languages without a UniMorph source: no figure to give.
 WITHOUT_SOURCE = {"epo": "no UniMorph source (regular by construction, no tables)"}
 

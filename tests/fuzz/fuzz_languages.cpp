@@ -9,7 +9,7 @@
 // input that is not valid UTF-8 is skipped (Python never passes one).  Of an
 // accepted input, every cell must be non-empty UTF-8 without a word that
 // starts with a combining mark, and hold only characters the language
-// writes, a blank, the few signs tables are built with (— - ' ’), or
+// writes, a blank, the few signs tables are built with (— - ' ’ / ·), or
 // characters the input itself carried.  Any other cell aborts the run.  At
 // exit the target prints how many inputs it saw and how each one ended.
 #include <cstdint>
@@ -95,7 +95,7 @@ void check_cell(void* context, std::string_view cell, bool present) {
     }
     if (word_start && script::is_combining_mark(c)) fail(check, cell, "word starts with a mark");
     word_start = false;
-    if (check.writes(c) || script::one_of(c, U"—-'’") || in_input(check.input, c)) continue;
+    if (check.writes(c) || script::one_of(c, U"—-'’/·") || in_input(check.input, c)) continue;
     fail(check, cell, "a character the language does not write");
   }
 }

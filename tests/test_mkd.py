@@ -1,0 +1,183 @@
+"""Macedonian: three classes by the lemma's last vowel, the variant override
+table for the forms the rules get wrong."""
+
+import importlib.util
+import pathlib
+import re
+
+import pytest
+
+import zelvo
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+
+BENCH_VERBS = ["чита", "оди", "пие", "зборува", "работи", "пише", "знае", "гледа"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "mkd")
+
+
+def table(r):
+    return (r.present, r.imperfect, r.imperfect_participle, r.imperative,
+            r.passive_participle, r.converb, r.verbal_noun)
+
+
+@pytest.mark.parametrize(
+    "word,expected",
+    [
+        # Class A and class I by rule alone: neither has a row.
+        ("чита", (["читам", "читаш", "чита", "читаме", "читате", "читаат"],
+                  ["читав", "читаше", "читаше", "читавме", "читавте", "читаа"],
+                  ["читал", "читала", "читало", "читале"], ["читај", "читајте"],
+                  "читан", "читајќи", "читање")),
+        ("оди", (["одам", "одиш", "оди", "одиме", "одите", "одат"],
+                 ["одев", "одеше", "одеше", "одевме", "одевте", "одеа"],
+                 ["одел", "одела", "одело", "оделе"], ["оди", "одете"],
+                 "оден", "одејќи", "одење")),
+        # A row wins cell by cell: ј between пи- and а, the imperative пиј.
+        ("пие", (["пијам", "пиеш", "пие", "пиеме", "пиете", "пијат"],
+                 ["пиев", "пиеше", "пиеше", "пиевме", "пиевте", "пиеја"],
+                 ["пиел", "пиела", "пиело", "пиеле"], ["пиј", "пијте"],
+                 "пиен", "пиејќи", "пиење")),
+    ],
+)
+def test_whole_tables(word, expected):
+    r = conj(word)
+    assert r.lemma == word
+    assert table(r) == expected
+
+
+@pytest.mark.parametrize(
+    "text,lemma",
+    [("да чита", "чита"), ("  Да  Чита ", "чита"), ("ЧИТА", "чита"), ("да ", "да"),
+     ("дае", "дае")],
+)
+def test_analysis(text, lemma):
+    r = conj(text)
+    assert r.lemma == lemma
+    assert table(r) == table(conj(lemma))
+
+
+@pytest.mark.parametrize(
+    "text",
+    ["", "  ", "читам", "да читам", "чита те", "чи'та", "чита1", "cita", "чыта",
+     "а", "и", "е", "да е", "-а"],
+)
+def test_refused(text):
+    with pytest.raises(ValueError, match="^not a Macedonian verb$"):
+        conj(text)
+
+
+def test_first_variant_shown(tmp_path):
+    # A cell "x|y" shows x, whatever the rule would make; a line with fewer
+    # than 22 fields is no row.  Run through the tools build, which reads
+    # its tables from a directory.
+    build = ROOT / "build" / "tools"
+    if not list(build.glob("zelvo*.so")):
+        pytest.skip("no tools build (made by tools/mkd_overrides.py --check)")
+    import os
+    import shutil
+    import subprocess
+    import sys
+    shutil.copytree(ROOT / "data", tmp_path, dirs_exist_ok=True)
+    dashes = ["-"] * 21
+    cells = list(dashes)
+    cells[0], cells[16] = "читам|чита", "чтај|читај"
+    (tmp_path / "mkd" / "overrides.tsv").write_text(
+        "\t".join(["чита"] + cells) + "\n" + "\t".join(["оди", "идам"] + dashes[:19]) + "\n",
+        encoding="utf-8")
+    code = ("import zelvo; r = zelvo.conjugate('чита', 'mkd'); o = zelvo.conjugate('оди', 'mkd');"
+            "print(r.present[0], r.imperative[0], r.imperative[1], o.present[0])")
+    out = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True,
+                         env=dict(os.environ, ZELVO_DATA_DIR=str(tmp_path), PYTHONPATH=str(build)),
+                         cwd=str(build)).stdout.split()
+    assert out == ["читам", "чтај", "читајте", "одам"]
+
+
+@pytest.mark.parametrize(
+    "word,tag_values",
+    [
+        ("брани", {"passive_participle": "бранет", "present": ["бранам", "браниш", "брани",
+                                                                "браниме", "браните",
+                                                                "бранат"]}),
+        ("знае", {"present": ["знам", "знаеш", "знае", "знаеме", "знаете", "знаат"],
+                  "imperative": ["знај", "знајте"]}),
+    ],
+)
+def test_rows(word, tag_values):
+    r = conj(word)
+    for name, value in tag_values.items():
+        assert getattr(r, name) == value
+
+
+def test_class_conventions():
+    r = conj("чита")
+    cls = type(r)
+    assert repr(r) == 'MacedonianConjugation("чита")'
+    assert cls.__doc__ == (
+        "The full conjugation table of one Macedonian verb. No infinitive\n"
+        "(Macedonian has none); the lemma is the 3sg present. Present and\n"
+        "imperfect rows are [1sg\u20263pl]; the imperfect l-participle is\n"
+        "[masc sg, fem sg, neut sg, pl].")
+    assert cls.imperative.__doc__ == "[2sg, 2pl]"
+    assert [a for a in vars(cls) if not a.startswith("_")] == [
+        "lemma", "present", "imperfect", "imperfect_participle", "imperative",
+        "passive_participle", "converb", "verbal_noun"]
+
+
+def test_header_examples_and_tags():
+    text = (ROOT / "src" / "mkd.hpp").read_text(encoding="utf-8")
+    examples = re.findall(r'^//   (zelvo\.conjugate\(.*\)\S*) -> "(.*)"$', text, re.M)
+    assert examples
+    for call, expected in examples:
+        assert eval(call, {"zelvo": zelvo}) == expected
+    tags = re.search(r"kTags = \{(.*?)\};", text, re.S).group(1)
+    spec = importlib.util.spec_from_file_location("mkd_overrides",
+                                                  ROOT / "tools" / "mkd_overrides.py")
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    assert re.findall(r'"([^"]*)"', tags) == module.TAGS
+
+
+# Rows from a teacher's read of common verbs: (attribute, index or None, form).
+@pytest.mark.parametrize(
+    "word,attribute,index,form",
+    [
+        ("чуе", "present", 0, "чујам"),
+        ("спие", "present", 5, "спијат"),
+        ("мие", "imperative", 0, "миј"),
+        ("бие", "imperfect", 5, "биеја"),
+        ("крие", "imperative", 1, "кријте"),
+        ("шие", "present", 0, "шијам"),
+        ("убие", "present", 0, "убијам"),
+        ("измие", "imperative", 0, "измиј"),
+        ("испие", "present", 5, "испијат"),
+        ("покрие", "imperative", 1, "покријте"),
+        ("открие", "present", 0, "откријам"),
+        ("скрие", "imperfect", 5, "скриеја"),
+        ("обуе", "present", 0, "обујам"),
+        ("собуе", "imperative", 0, "собуј"),
+        ("кине", "passive_participle", None, "кинат"),
+        ("живее", "imperative", 1, "живејте"),
+        ("смее", "imperative", 0, "смеј"),
+        ("сее", "imperfect", 5, "сееја"),
+        ("жнее", "imperative", 0, "жнеј"),
+        ("пее", "imperative", 0, "пеј"),
+        ("стои", "present", 0, "стојам"),
+        ("брои", "imperative", 0, "број"),
+        # Source verbs with a vowel stem: the cells the source lacks.
+        ("врие", "present", 0, "вријам"),
+        ("лае", "imperative", 0, "лај"),
+        ("настрои", "imperfect", 5, "настроеја"),
+        ("даде", "imperative", 0, "дај"),
+        ("продаде", "imperative", 1, "продајте"),
+        ("пише", "passive_participle", None, "пишан"),
+        ("напише", "passive_participle", None, "напишан"),
+        ("почне", "passive_participle", None, "почнат"),
+        ("започне", "passive_participle", None, "започнат"),
+    ],
+)
+def test_audit(word, attribute, index, form):
+    value = getattr(conj(word), attribute)
+    assert (value if index is None else value[index]) == form

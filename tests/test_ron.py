@@ -1,0 +1,316 @@
+"""Romanian: classes and their presents, the perfect base, the lexicon rows,
+the analytic rows and the input the conjugator accepts."""
+
+import pathlib
+import re
+
+import pytest
+
+import zelvo
+
+BENCH_VERBS = ["lucra", "vorbi", "fi", "merge", "face", "dormi", "hotărî", "vedea"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "ron")
+
+
+def test_lucra_whole_table():
+    r = conj("lucra")
+    assert r.infinitive == "lucra"
+    assert r.gerund == "lucrând"
+    assert r.participle == "lucrat"
+    assert r.imperative == ["lucrează", "lucrați"]
+    assert r.present == ["lucrez", "lucrezi", "lucrează", "lucrăm", "lucrați", "lucrează"]
+    assert r.imperfect == ["lucram", "lucrai", "lucra", "lucram", "lucrați", "lucrau"]
+    assert r.simple_perfect == ["lucrai", "lucrași", "lucră", "lucrarăm", "lucrarăți", "lucrară"]
+    assert r.pluperfect == ["lucrasem", "lucraseși", "lucrase", "lucraserăm", "lucraserăți",
+                            "lucraseră"]
+    assert r.subjunctive == ["lucrez", "lucrezi", "lucreze", "lucrăm", "lucrați", "lucreze"]
+    assert r.perfect_compus == ["am lucrat", "ai lucrat", "a lucrat", "am lucrat", "ați lucrat",
+                                "au lucrat"]
+    assert r.viitor == ["voi lucra", "vei lucra", "va lucra", "vom lucra", "veți lucra",
+                        "vor lucra"]
+    assert r.conditional_prezent == ["aș lucra", "ai lucra", "ar lucra", "am lucra", "ați lucra",
+                                     "ar lucra"]
+    assert r.subjunctive_perfect == ["fi lucrat"] * 6
+    assert r.conditional_perfect == ["aș fi lucrat", "ai fi lucrat", "ar fi lucrat",
+                                     "am fi lucrat", "ați fi lucrat", "ar fi lucrat"]
+    assert r.viitor_anterior == ["voi fi lucrat", "vei fi lucrat", "va fi lucrat",
+                                 "vom fi lucrat", "veți fi lucrat", "vor fi lucrat"]
+
+
+@pytest.mark.parametrize("text", ["a lucra", "A Lucra", "  a lucra  ", "a  lucra", "LUCRA"])
+def test_particle_and_case(text):
+    r = conj(text)
+    assert repr(r) == 'RomanianConjugation("lucra")'
+    assert r.present == conj("lucra").present
+    assert r.simple_perfect == conj("lucra").simple_perfect
+
+
+@pytest.mark.parametrize(
+    "word,attr,expected",
+    [
+        # The default class of each ending, and listed classes.
+        ("parca", "present", ["parchez", "parchezi", "parchează", "parcăm", "parcați",
+                              "parchează"]),
+        ("gusta", "present", ["gust", "guști", "gustă", "gustăm", "gustați", "gustă"]),
+        ("dormi", "present", ["dorm", "dormi", "doarme", "dormim", "dormiți", "dorm"]),
+        ("dormi", "subjunctive", ["dorm", "dormi", "doarmă", "dormim", "dormiți", "doarmă"]),
+        ("vorbi", "present", ["vorbesc", "vorbești", "vorbește", "vorbim", "vorbiți", "vorbesc"]),
+        ("vorbi", "imperfect", ["vorbeam", "vorbeai", "vorbea", "vorbeam", "vorbeați",
+                                "vorbeau"]),
+        ("vorbi", "simple_perfect", ["vorbii", "vorbiși", "vorbi", "vorbirăm", "vorbirăți",
+                                     "vorbiră"]),
+        ("vorbi", "subjunctive", ["vorbesc", "vorbești", "vorbească", "vorbim", "vorbiți",
+                                  "vorbească"]),
+        ("vorbi", "gerund", "vorbind"),
+        ("hotărî", "present", ["hotărăsc", "hotărăști", "hotărăște", "hotărâm", "hotărâți",
+                               "hotărăsc"]),
+        ("hotărî", "imperfect", ["hotăram", "hotărai", "hotăra", "hotăram", "hotărați",
+                                 "hotărau"]),
+        ("hotărî", "participle", "hotărât"),
+        ("hotărî", "simple_perfect", ["hotărâi", "hotărâși", "hotărî", "hotărârăm",
+                                      "hotărârăți", "hotărâră"]),
+        ("hotărî", "subjunctive", ["hotărăsc", "hotărăști", "hotărască", "hotărâm", "hotărâți",
+                                   "hotărască"]),
+        ("merge", "present", ["merg", "mergi", "merge", "mergem", "mergeți", "merg"]),
+        ("merge", "imperfect", ["mergeam", "mergeai", "mergea", "mergeam", "mergeați",
+                                "mergeau"]),
+        ("merge", "gerund", "mergând"),
+        # Imperfect after a vowel stem: locuia, pustia.
+        ("locui", "imperfect", ["locuiam", "locuiai", "locuia", "locuiam", "locuiați",
+                                "locuiau"]),
+    ],
+)
+def test_rules(word, attr, expected):
+    assert getattr(conj(word), attr) == expected
+
+
+@pytest.mark.parametrize(
+    "word,attr,expected",
+    [
+        ("fi", "present", ["sunt", "ești", "e", "suntem", "sunteți", "sunt"]),
+        ("fi", "imperfect", ["eram", "erai", "era", "eram", "erați", "erau"]),
+        ("fi", "simple_perfect", ["fui", "fuși", "fu", "furăm", "furăți", "fură"]),
+        ("fi", "pluperfect", ["fusesem", "fuseseși", "fusese", "fuseserăm", "fuseserăți",
+                              "fuseseră"]),
+        ("fi", "subjunctive", ["fiu", "fii", "fie", "fim", "fiți", "fie"]),
+        ("fi", "imperative", ["fii", "fiți"]),
+        ("fi", "perfect_compus", ["am fost", "ai fost", "a fost", "am fost", "ați fost",
+                                  "au fost"]),
+        ("fi", "gerund", "fiind"),
+        # trage: present, subjunctive and imperative by the rules of -e,
+        # the rest from its row.
+        ("trage", "present", ["trag", "tragi", "trage", "tragem", "trageți", "trag"]),
+        ("trage", "subjunctive", ["trag", "tragi", "tragă", "tragem", "trageți", "tragă"]),
+        ("trage", "imperative", ["trage", "trageți"]),
+        ("trage", "participle", "tras"),
+        ("trage", "gerund", "trăgând"),
+        ("trage", "imperfect", ["trăgeam", "trăgeai", "trăgea", "trăgeam", "trăgeați",
+                                "trăgeau"]),
+        ("trage", "simple_perfect", ["trăsei", "trăseși", "trase", "traserăm", "traserăți",
+                                     "traseră"]),
+        ("trage", "pluperfect", ["trăsesem", "trăseseși", "trăsese", "trăseserăm",
+                                 "trăseserăți", "trăseseră"]),
+        # A vowel group at the start of the word is not raised.
+        ("arde", "simple_perfect", ["arsei", "arseși", "arse", "arserăm", "arserăți",
+                                    "arseră"]),
+        ("merge", "participle", "mers"),
+        ("merge", "simple_perfect", ["mersei", "merseși", "merse", "merserăm", "merserăți",
+                                     "merseră"]),
+        ("merge", "pluperfect", ["mersesem", "merseseși", "mersese", "merseserăm",
+                                 "merseserăți", "merseseră"]),
+        ("face", "imperative", ["fă", "faceți"]),
+        ("coborî", "present", ["cobor", "cobori", "coboară", "coborâm", "coborâți", "coboară"]),
+        ("coborî", "simple_perfect", ["coborâi", "coborâși", "coborî", "coborârăm",
+                                      "coborârăți", "coborâră"]),
+        ("coborî", "imperfect", ["coboram", "coborai", "cobora", "coboram", "coborați",
+                                 "coborau"]),
+        ("veghea", "simple_perfect", ["vegheai", "vegheași", "veghe", "veghearăm",
+                                      "veghearăți", "vegheară"]),
+        ("veghea", "present", ["veghez", "veghezi", "veghează", "veghem", "vegheați",
+                               "veghează"]),
+        ("studia", "simple_perfect", ["studiai", "studiași", "studie", "studiarăm",
+                                      "studiarăți", "studiară"]),
+        ("studia", "present", ["studiez", "studiezi", "studiază", "studiem", "studiați",
+                               "studiază"]),
+        ("copia", "simple_perfect", ["copiai", "copiași", "copie", "copiarăm", "copiarăți",
+                                     "copiară"]),
+        ("tăia", "simple_perfect", ["tăiai", "tăiași", "tăie", "tăiarăm", "tăiarăți",
+                                    "tăiară"]),
+    ],
+)
+def test_lexicon_rows(word, attr, expected):
+    assert getattr(conj(word), attr) == expected
+
+
+# Read with a teacher's eye: where the source was wrong or kept the rarer
+# form, and the verbs it lacks.
+@pytest.mark.parametrize(
+    "word,attr,expected",
+    [
+        ("lăsa", "present", ["las", "lași", "lasă", "lăsăm", "lăsați", "lasă"]),
+        ("scoate", "simple_perfect", ["scosei", "scoseși", "scoase", "scoaserăm", "scoaserăți",
+                                      "scoaseră"]),
+        ("roade", "simple_perfect", ["rosei", "roseși", "roase", "roaserăm", "roaserăți",
+                                     "roaseră"]),
+        ("merge", "imperative", ["mergi", "mergeți"]),
+        ("dormi", "imperative", ["dormi", "dormiți"]),
+        ("auzi", "imperative", ["auzi", "auziți"]),
+        ("ploua", "present", ["plou", "ploui", "plouă", "plouăm", "plouați", "plouă"]),
+        ("trebui", "present", ["trebuiesc", "trebuiești", "trebuie", "trebuim", "trebuiți",
+                               "trebuie"]),
+        ("avea", "present", ["am", "ai", "are", "avem", "aveți", "au"]),
+        ("avea", "subjunctive", ["am", "ai", "aibă", "avem", "aveți", "aibă"]),
+        ("vedea", "simple_perfect", ["văzui", "văzuși", "văzu", "văzurăm", "văzurăți",
+                                     "văzură"]),
+        ("ști", "imperfect", ["știam", "știai", "știa", "știam", "știați", "știau"]),
+        ("veni", "imperative", ["vino", "veniți"]),
+        ("da", "simple_perfect", ["dădui", "dăduși", "dădu", "dădurăm", "dădurăți", "dădură"]),
+        ("pieri", "present", ["pier", "pieri", "piere", "pierim", "pieriți", "pier"]),
+        ("turna", "present", ["torn", "torni", "toarnă", "turnăm", "turnați", "toarnă"]),
+        ("călca", "present", ["calc", "calci", "calcă", "călcăm", "călcați", "calcă"]),
+        ("înnoda", "present", ["înnod", "înnozi", "înnoadă", "înnodăm", "înnodați", "înnoadă"]),
+        ("recunoaște", "imperfect", ["recunoșteam", "recunoșteai", "recunoștea", "recunoșteam",
+                                     "recunoșteați", "recunoșteau"]),
+        ("aduna", "present", ["adun", "aduni", "adună", "adunăm", "adunați", "adună"]),
+        ("preda", "present", ["predau", "predai", "predă", "predăm", "predați", "predau"]),
+        ("preda", "simple_perfect", ["predai", "predași", "predă", "predarăm", "predarăți",
+                                     "predară"]),
+        ("repeta", "subjunctive", ["repet", "repeți", "repete", "repetăm", "repetați",
+                                   "repete"]),
+        ("costa", "present", ["cost", "costi", "costă", "costăm", "costați", "costă"]),
+    ],
+)
+def test_audit(word, attr, expected):
+    assert getattr(conj(word), attr) == expected
+
+
+# Verbs in neither table: the class and stem are guessed from the word.
+@pytest.mark.parametrize(
+    "word,attr,expected",
+    [
+        # A compound of a listed verb conjugates like it.
+        ("repune", "simple_perfect", ["repusei", "repuseși", "repuse", "repuserăm",
+                                      "repuserăți", "repuseră"]),
+        ("readormi", "present", ["readorm", "readormi", "readoarme", "readormim",
+                                 "readormiți", "readorm"]),
+        # presta is not a compound of sta.
+        ("presta", "present", ["prestez", "prestezi", "prestează", "prestăm", "prestați",
+                               "prestează"]),
+        ("reclasifica", "present", ["reclasific", "reclasifici", "reclasifică",
+                                    "reclasificăm", "reclasificați", "reclasifică"]),
+        ("reclasifica", "subjunctive", ["reclasific", "reclasifici", "reclasifice",
+                                        "reclasificăm", "reclasificați", "reclasifice"]),
+        ("chirui", "present", ["chiruiesc", "chiruiești", "chiruiește", "chiruim", "chiruiți",
+                               "chiruiesc"]),
+        ("chirui", "subjunctive", ["chiruiesc", "chiruiești", "chiruiască", "chiruim",
+                                   "chiruiți", "chiruiască"]),
+        ("asocia", "present", ["asociez", "asociezi", "asociază", "asociem", "asociați",
+                               "asociază"]),
+        ("asocia", "simple_perfect", ["asociai", "asociași", "asocie", "asociarăm", "asociarăți",
+                                      "asociară"]),
+        ("împunge", "participle", "împuns"),
+        ("împunge", "simple_perfect", ["împunsei", "împunseși", "împunse", "împunserăm",
+                                       "împunserăți", "împunseră"]),
+        # An -ia verb listed without -ez: the stem in i takes -e, not -ă.
+        ("reapropia", "present", ["reapropii", "reapropii", "reapropie", "reapropiem",
+                                  "reapropiați", "reapropie"]),
+        ("îngenunchea", "present", ["îngenunchez", "îngenunchezi", "îngenunchează",
+                                    "îngenunchem", "îngenuncheați", "îngenunchează"]),
+        ("îngenunchea", "simple_perfect", ["îngenuncheai", "îngenuncheași", "îngenunche",
+                                           "îngenunchearăm", "îngenunchearăți",
+                                           "îngenuncheară"]),
+        ("îngenunchea", "gerund", "îngenunchind"),
+        ("îngenunchea", "participle", "îngenuncheat"),
+        ("tunde", "gerund", "tunzând"),
+        ("tunde", "participle", "tuns"),
+        ("scârțâi", "gerund", "scârțâind"),
+        ("paște", "present", ["pasc", "paști", "paște", "paștem", "pașteți", "pasc"]),
+        ("bâigui", "imperfect", ["bâiguiam", "bâiguiai", "bâiguia", "bâiguiam", "bâiguiați",
+                                 "bâiguiau"]),
+    ],
+)
+def test_unknown_verbs(word, attr, expected):
+    assert getattr(conj(word), attr) == expected
+
+
+@pytest.mark.parametrize("word", ["a", "A", "a a", "a "])
+def test_single_letter_a(word):
+    r = conj(word)
+    assert r.infinitive == "a"
+    assert all(isinstance(c, str) for c in r.present + r.simple_perfect + r.subjunctive)
+
+
+@pytest.mark.parametrize("text,same_as", [
+    ("şti", "ști"), ("ţine", "ține"), ("ȘTI", "ști"),
+    ("s\u0326ti", "ști"), ("ta\u0306ia", "tăia"), ("hota\u0306ri\u0302", "hotărî"),
+])
+def test_romanian_letters_folded(text, same_as):
+    assert conj(text).present == conj(same_as).present
+    assert conj(text).infinitive == same_as
+
+
+@pytest.mark.parametrize(
+    "word",
+    ["lucra2", "l'ua", "lucra bine", "vorbo", "", "   ", "e", "ea", "a e", "A EA",
+     "lucrà", "работать", "x\u0306a", "lucra\u200b", "-"],
+)
+def test_refused(word):
+    with pytest.raises(ValueError, match="^not a Romanian infinitive$"):
+        conj(word)
+
+
+def test_every_cell_a_string():
+    for word in ["lucra", "-a", "i", "î", "xe", "bea", "ii", "ăî"]:
+        r = conj(word)
+        for name in vars(type(r)):
+            if name.startswith("_"):
+                continue
+            value = getattr(r, name)
+            for cell in value if isinstance(value, list) else [value]:
+                assert isinstance(cell, str)
+
+
+def test_header_examples():
+    text = (pathlib.Path(__file__).resolve().parent.parent / "src" / "ron.hpp").read_text(
+        encoding="utf-8")
+    examples = re.findall(r'^//   (zelvo\.conjugate\(.*\)\S*) -> "(.*)"$', text, re.M)
+    assert examples
+    for call, expected in examples:
+        assert eval(call, {"zelvo": zelvo}) == expected
+
+
+def _generator():
+    import importlib.util
+    path = pathlib.Path(__file__).resolve().parent.parent / "tools" / "ron_lexicon.py"
+    spec = importlib.util.spec_from_file_location("ron_lexicon", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def _table(name):
+    path = pathlib.Path(__file__).resolve().parent.parent / "data" / "ron" / name
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if line and not line.startswith("#"):
+            yield line.split("\t")
+
+
+def test_generator_models_the_module():
+    # The generator keeps only the cells its model of the rules misses, so
+    # the model must build what the module builds, tables and all.
+    gen = _generator()
+    rows = {f[0]: {k: v for k, v in zip(gen.FIELDS, f[1:]) if v not in ("", "-")}
+            for f in _table("rows.tsv")}
+    classes = {f[0]: f[1] for f in _table("classes.tsv")}
+    words = sorted(rows)[::7] + sorted(classes)[::7] + [
+        "lucra", "parca", "vorbi", "hotărî", "repune", "reclasifica", "chirui", "asocia",
+        "împunge", "purcede", "bâigui", "îngenunchea", "deochea", "reapropia", "reîncheia",
+        "scoate", "cunoaște", "scrie", "a", "i", "î", "-a"]
+    for word in words:
+        r = conj(word)
+        want = gen.model(word, *gen.effective(word, rows, classes))
+        for attr in gen.CELLS:
+            assert getattr(r, attr) == want[attr], (word, attr)

@@ -1,0 +1,143 @@
+"""Albanian: cells by feature tag, from the override table or by the -oj rule."""
+
+import importlib.util
+import pathlib
+import re
+
+import pytest
+
+import zelvo
+
+CODE = "sqi"
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+
+BENCH_VERBS = ["punoj", "flas", "jam", "kam", "bëj", "them", "shoh", "kërkoj"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "sqi")
+
+
+def test_punoj_by_the_rule():
+    r = conj("punoj")
+    assert r.present == "punoj"
+    assert r.present_all == ["punoj", "punon", "punon", "punojmë", "punoni", "punojnë"]
+    assert r.imperfect == ["punoja", "punoje", "punonte", "punonim", "punonit", "punonin"]
+    assert r.aorist == ["punova", "punove", "punoi", "punuam", "punuat", "punuan"]
+    assert r.admirative == ["punuakam", "punuake", "punuaka", "punuakemi", "punuakeni",
+                            "punuakan"]
+    assert r.imperative == ["puno", "punoni"]
+    assert r.participle == "punuar"
+
+
+@pytest.mark.parametrize("word,attr,expected", [
+    ("flas", "present_all", ["flas", "flet", "flet", "flasim", "flisni", "flasin"]),
+    ("flas", "imperfect", ["flisja", "flisje", "fliste", "flisnim", "flisnit", "flisnin"]),
+    ("flas", "aorist", ["fola", "fole", "foli", "folëm", "folët", "folën"]),
+    ("flas", "admirative", ["folkam", "folke", "folka", "folkemi", "folkeni", "folkan"]),
+    ("flas", "imperative", ["fol", "flisni"]),
+    ("flas", "participle", "folur"),
+    ("jam", "present_all", ["jam", "je", "është", "jemi", "jeni", "janë"]),
+    ("jam", "aorist", ["qeshë", "qe", "qe", "qemë", "qetë", "qenë"]),
+    ("kam", "present_all", ["kam", "ke", "ka", "kemi", "keni", "kanë"]),
+    ("kam", "aorist", ["pata", "pate", "pati", "patëm", "patët", "patën"]),
+    ("dua", "aorist", ["desha", "deshe", "deshi", "deshëm", "deshët", "deshën"]),
+    ("vij", "present_all", ["vij", "vjen", "vjen", "vijmë", "vini", "vijnë"]),
+    ("them", "present_all", ["them", "thua", "thotë", "themi", "thoni", "thonë"]),
+    ("shoh", "aorist", ["pashë", "pe", "pa", "pamë", "patë", "panë"]),
+    # Audit: a participle in -rë loses it before the k of the admirative.
+    ("blej", "admirative", ["blekam", "bleke", "bleka", "blekemi", "blekeni", "blekan"]),
+    # Audit: source slips (shuajim, the imperfect 3sg bëhesh, ngjituar).
+    ("shuaj", "present_all", ["shuaj", "shuan", "shuan", "shuajmë", "shuani", "shuajnë"]),
+    ("bëhem", "imperfect", ["bëhesha", "bëheshe", "bëhej", "bëheshim", "bëheshit", "bëheshin"]),
+    ("ngjitem", "participle", "ngjitur"),
+    ("paguaj", "aorist", ["pagova", "pagove", "pagoi", "paguam", "paguat", "paguan"]),
+    ("heq", "imperative", ["hiq", "hiqni"]),
+    ("kthej", "aorist", ["ktheva", "ktheve", "ktheu", "kthyem", "kthyet", "kthyen"]),
+    # Audit: the source's iki had the stem "iki-" (ikiim, ikia, ikiur).
+    ("iki", "present_all", ["iki", "ikën", "ikën", "ikim", "ikni", "ikin"]),
+    ("iki", "aorist", ["ika", "ike", "iku", "ikëm", "ikët", "ikën"]),
+    ("iki", "participle", "ikur"),
+    # An -oj verb of the table: its source cells agree with the rule, no row.
+    ("kërkoj", "aorist", ["kërkova", "kërkove", "kërkoi", "kërkuam", "kërkuat", "kërkuan"]),
+])
+def test_rows(word, attr, expected):
+    assert getattr(conj(word), attr) == expected
+
+
+def test_cells_missing_from_a_row_are_none():
+    # The source gives ngjitem no aorist and no admirative; it is no -oj
+    # verb, so the rule has none either.
+    r = conj("ngjitem")
+    assert r.present_all[0] == "ngjitem"
+    assert r.aorist == r.admirative == [None] * 6
+
+
+@pytest.mark.parametrize("word,present", [
+    ("Flas", "flas"), ("FLAS", "flas"), ("  Bëj ", "bëj"), ("BËJ", "bëj"),
+    # Outside the table the word is kept as typed and its ending tested as
+    # written ("PUNOJ" is refused).
+    ("Punoj", "Punoj"),
+])
+def test_letter_case(word, present):
+    assert conj(word).present == present
+
+
+@pytest.mark.parametrize("word", [
+    "", "  ", "oj", "OJ", "PUNOJ", "punoj flas", "punon", "shkruan", "lexova", "punoj1", "πουνοj",
+    "pun\u200boj",
+])
+def test_refused(word):
+    with pytest.raises(ValueError, match="^not an Albanian verb$"):
+        conj(word)
+
+
+def test_repr_and_attributes():
+    r = conj("punoj")
+    assert repr(r) == 'AlbanianConjugation("punoj")'
+    assert [n for n in type(r).__dict__ if not n.startswith("_")] == [
+        "present", "present_all", "imperfect", "aorist", "admirative", "imperative",
+        "participle"]
+
+
+def _tool():
+    path = ROOT / "tools" / f"{CODE}_overrides.py"
+    spec = importlib.util.spec_from_file_location(f"{CODE}_overrides", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def test_generator_model_agrees_with_module():
+    # The generator keeps only the cells where its model of the rules
+    # differs from the wanted form: a model that drifted from the module
+    # would keep the wrong cells.
+    tool = _tool()
+    if not (tool.common.sources_dir() / f"{CODE}.tsv").exists():
+        pytest.skip("no UniMorph source")
+    paradigms = tool.unimorph(CODE)
+    rows = tool.build_rows(tool.target(paradigms)[0])
+    src = tool.source(paradigms)
+    wrong = []
+    for lemma in sorted(set(rows) | set(src) | {"punoj"}):
+        r = conj(lemma)
+        table = type("T", (), {n: getattr(r, n) for n in dir(r) if not n.startswith("_")})
+        for tag in tool.TAGS:
+            got = tool.module_cell(table, tag)
+            if got is not False and got != tool.form(lemma, tag, rows):
+                wrong.append((lemma, tag, got))
+    assert wrong == []
+
+
+def test_header_examples_and_tags():
+    text = (ROOT / "src" / f"{CODE}.hpp").read_text(encoding="utf-8")
+    examples = re.findall(r'^//   (zelvo\.conjugate\(.*\)\S*) -> "(.*)"$', text, re.M)
+    assert examples
+    for call, expected in examples:
+        assert eval(call, {"zelvo": zelvo}) == expected
+    tags = re.search(r"kTags = \{(.*?)\};", text, re.S).group(1)
+    tool = ROOT / "tools" / f"{CODE}_overrides.py"
+    spec = importlib.util.spec_from_file_location(f"{CODE}_overrides", tool)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    assert re.findall(r'"([^"]*)"', tags) == module.TAGS

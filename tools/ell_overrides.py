@@ -1,0 +1,687 @@
+"""Generates data/ell/overrides.tsv and checks the Greek rules against UniMorph.
+
+    python tools/ell_overrides.py            # write the table, then check
+    python tools/ell_overrides.py --check    # check only (needs the built module)
+
+The table is the Greek row override table: the first person singular
+present, then one field per feature tag (21 columns, in the order of TAGS);
+"-" leaves the cell to the rules.  The rules build only the present and the
+gerund of a verb in -ω, so the table is the Greek conjugator for everything
+else.  A lemma gets a row for the cells where a faithful model of the rules
+(below; it must agree with src/ell.cpp) differs from:
+
+1. the paradigms of common verbs written from knowledge of the language
+   (KNOWN): the imperfect, the aorist and the imperative (and the present
+   and gerund where the rule misses them), the forms built from a stem by
+   the rules of the Greek past (stress on the third syllable from the end,
+   the augment έ- where the form would otherwise have two syllables);
+2. every cell of ../shared/sources/unimorph/ell.tsv that maps to one of the
+   21 tags (tags compared by their sorted components; "V;PTCP" is the
+   gerund), where it is not corrected by FIXES.
+
+Kept out, and named in the table's header: κλείνω's aorist έκλεισα (κλείνω
+stays outside the table: its present and gerund come from the rule, the
+rest is None); the source lemmas that are inflected forms of έχω and είμαι
+or word groups (έχεις, είχα, θα είναι, ...); cells with stray characters.
+
+The check reports the source cells the module reproduces, the same by the
+rules alone (an empty table), and the cross-check: the table built without
+a fixed tenth of the lemmas, and the module's accuracy on that tenth over
+the cells its rule fills (the present and the gerund of a verb in -ω).
+"""
+
+import argparse
+import pathlib
+import sys
+import unicodedata
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / "tools"))
+import common  # noqa: E402
+from common import Runner, features, unimorph  # noqa: E402
+
+OUT = ROOT / "data" / "ell" / "overrides.tsv"
+REL = "ell/overrides.tsv"
+
+PERSONS = [("1", "SG"), ("2", "SG"), ("3", "SG"), ("1", "PL"), ("2", "PL"), ("3", "PL")]
+TAGS = ([f"V;{p};{n};IPFV;PRS" for p, n in PERSONS] + [f"V;{p};{n};IPFV;PST" for p, n in PERSONS]
+        + [f"V;{p};{n};PFV;PST" for p, n in PERSONS] + ["V;2;SG;IMP", "V;2;PL;IMP", "V;PTCP"])
+assert len(TAGS) == 21
+PRESENT, IMPERFECT, AORIST = TAGS[0:6], TAGS[6:12], TAGS[12:18]
+BY_FEATURES = {features(t): t for t in TAGS}
+
+# ---- A model of the module's rules (kept faithful to src/ell.cpp) ---------
+
+VOWELS = set("αεηιουωάέήίόύώϊϋΐΰ")
+UNSTRESSED = str.maketrans("άέήίόύώ", "αεηιουω")
+CONSONANT_ENDINGS = ["ω", "εις", "ει", "ουμε", "ετε", "ουν"]
+VOWEL_ENDINGS = ["ω", "ς", "ει", "με", "τε", "νε"]
+CONTRACT_ENDINGS = ["ώ", "άς", "ά", "ούμε", "άτε", "ούν"]
+
+
+def syllables(word):
+    groups, in_vowel = 0, False
+    for c in word:
+        v = c in VOWELS
+        if v and not in_vowel:
+            groups += 1
+        in_vowel = v
+    return groups
+
+
+def stem_type(stem):
+    if not stem:
+        return None
+    mono = syllables(stem) == 1
+    last, prev = stem[-1], stem[-2] if len(stem) > 1 else ""
+    stressed = last in "άέώ" or (last == "ί" and prev == "α") or (last == "ύ" and prev == "ο")
+    if not stressed:
+        return "consonant"
+    if mono:
+        return "vowel"
+    if last == "ά":
+        return "contract"
+    if last == "ύ":
+        return "vowel"
+    return "consonant"
+
+
+def rule(lemma, tag):
+    if not lemma.endswith("ω") or not any("\u0386" <= c <= "\u03ce" for c in lemma[:-1]):
+        return None
+    stem = lemma[:-1]
+    kind = stem_type(stem)
+    gerund = tag == "V;PTCP"
+    if not gerund and tag not in PRESENT:
+        return None
+    person = None if gerund else PRESENT.index(tag)
+    if person == 0 and kind != "contract":
+        return lemma
+    mono = syllables(stem) == 1
+    if kind == "consonant":
+        return stem + ("οντας" if gerund else CONSONANT_ENDINGS[person])
+    if kind == "contract":
+        return stem[:-1] + ("ώντας" if gerund else CONTRACT_ENDINGS[person])
+    if gerund:
+        return stem + "γοντας"
+    if person == 1 and mono:
+        return stem.translate(UNSTRESSED) + "ς"
+    if person == 5 and not mono:
+        return stem + "ν"
+    return stem + VOWEL_ENDINGS[person]
+
+
+def form(lemma, tag, rows):
+    row = rows.get(lemma, {})
+    return row[tag] if tag in row else rule(lemma, tag)
+
+
+# ---- The Greek past: stress and augment -------------------------------------
+
+STRESS = {"α": "ά", "ε": "έ", "η": "ή", "ι": "ί", "ο": "ό", "υ": "ύ", "ω": "ώ"}
+DIGRAPHS = {"αι", "ει", "οι", "ου", "υι"}
+PLAIN_VOWELS = set("αεηιουω")
+
+
+def vowel_groups(word):
+    """The positions of the letter that takes the accent in each syllable:
+    the second letter of αι, ει, οι, ου, and of αυ, ευ (δουλεύαμε), whose
+    υ is a consonant before a vowel (δού-λευ-α); the vowel after the glide ι
+    (διά-, μοιά-)."""
+    targets = []
+    i = 0
+    while i < len(word):
+        c = word[i]
+        if c not in PLAIN_VOWELS:
+            i += 1
+            continue
+        if c in "αε" and i + 1 < len(word) and word[i + 1] == "υ":
+            targets.append(i + 1)
+            i += 2
+            continue
+        if word[i:i + 2] in DIGRAPHS:
+            j = i + 1
+            # ει, οι before α, ο is a glide: αδειά-, μοιά- (but χρησιμοποι-ή-σα)
+            if word[i + 1] == "ι" and i + 2 < len(word) and word[i + 2] in "αο":
+                j = i + 2
+                i += 1
+            targets.append(j)
+            i = j + 1
+            continue
+        if c == "ι" and i + 1 < len(word) and word[i + 1] in PLAIN_VOWELS and i > 0 \
+                and word[i - 1] not in PLAIN_VOWELS:
+            i += 1  # διά-, πιά-: the ι is a glide
+            continue
+        targets.append(i)
+        i += 1
+    return targets
+
+
+def stressed(word, from_end=3):
+    """`word` (unaccented) with the accent on the `from_end`-th syllable from
+    the end, or on the first where it has fewer."""
+    targets = vowel_groups(word)
+    if not targets:
+        return word
+    k = targets[max(0, len(targets) - from_end)]
+    return word[:k] + STRESS[word[k]] + word[k + 1:]
+
+
+def past(stem, endings=("α", "ες", "ε", "αμε", "ατε", "αν")):
+    """The six forms of a past tense on an unaccented stem: the accent on the
+    third syllable from the end, and the augment έ- before a consonant where
+    the form has only two syllables (έγραψα, γράψαμε)."""
+    out = []
+    for e in endings:
+        w = stem + e
+        if len(vowel_groups(w)) < 3 and w[0] not in PLAIN_VOWELS:
+            out.append("έ" + w)
+        else:
+            out.append(stressed(w))
+    return " ".join(out)
+
+
+def imperative(stem):
+    """The perfective imperative on the aorist stem: γράψε, γράψτε;
+    αγόρασε, αγοράστε."""
+    return f"{stressed(stem + 'ε')} {stressed(stem + 'τε', 2)}"
+
+
+def ousa(base):
+    """The imperfect of the -άω and -ώ verbs: μιλούσα ... μιλούσαν."""
+    return " ".join(base + e for e in ("ούσα", "ούσες", "ούσε", "ούσαμε", "ούσατε", "ούσαν"))
+
+
+def contract_present(base):
+    return " ".join(base + e for e in CONTRACT_ENDINGS)
+
+
+def ei_present(base):
+    """The present of the -ώ verbs in -είς: μπορώ, μπορείς, μπορεί."""
+    return " ".join(base + e for e in ("ώ", "είς", "εί", "ούμε", "είτε", "ούν"))
+
+
+def middle(lemma, aorist=None, imp=None):
+    """A verb in -ομαι (έρχομαι, σκέφτομαι): its present and imperfect from
+    the lemma; the passive aorist given by its stem (σκεφτ -> σκέφτηκα)."""
+    stem = lemma[:-4]
+    plain = stem.translate(UNSTRESSED)
+    row = {
+        "prs": f"{stem}ομαι {stem}εσαι {stem}εται {plain}όμαστε {stem}εστε {stem}ονται",
+        "ipf": f"{plain}όμουν {plain}όσουν {plain}όταν {plain}όμασταν {plain}όσασταν {stem}ονταν",
+    }
+    if aorist:
+        row["aor"] = past(aorist, ("ηκα", "ηκες", "ηκε", "ηκαμε", "ηκατε", "ηκαν")) \
+            if " " not in aorist else aorist
+    if imp:
+        row["imp"] = imp
+    return row
+
+
+def amai(lemma, aorist, imp=None):
+    """A verb in -άμαι (θυμάμαι, φοβάμαι, κοιμάμαι)."""
+    base = lemma[:-4]
+    row = {
+        "prs": f"{base}άμαι {base}άσαι {base}άται {base}όμαστε {base}άστε {base}ούνται",
+        "ipf": f"{base}όμουν {base}όσουν {base}όταν {base}όμασταν {base}όσασταν {base}ούνταν",
+        "aor": past(aorist, ("ηκα", "ηκες", "ηκε", "ηκαμε", "ηκατε", "ηκαν")),
+    }
+    if imp:
+        row["imp"] = imp
+    return row
+
+
+def active(ipf=None, aor=None, imp=None, prs=None, ger=None, auto_imp=True):
+    """A verb in -ω: the imperfect and aorist as unaccented stems (γραφ, γραψ)
+    or as six forms; the imperative from the aorist stem unless given."""
+    row = {}
+    if prs:
+        row["prs"] = prs
+    if ipf:
+        row["ipf"] = ipf if " " in ipf else past(ipf)
+    if aor:
+        row["aor"] = aor if " " in aor else past(aor)
+        if imp is None and auto_imp and " " not in aor:
+            imp = imperative(aor)
+    if imp:
+        row["imp"] = imp
+    if ger:
+        row["ger"] = ger
+    return row
+
+
+def contract(base, aor, imp=None, present=None, auto_imp=True):
+    """An -άω / -ώ verb: the imperfect in -ούσα; the aorist stem (μιλησ)."""
+    row = active(ipf=ousa(base), aor=aor, imp=imp, auto_imp=auto_imp)
+    if present:
+        row["prs"] = present
+    row.setdefault("ger", base + "ώντας")
+    return row
+
+
+# ---- Rows from knowledge of the language ------------------------------------
+
+KNOWN = {
+    "είμαι": {"prs": "είμαι είσαι είναι είμαστε είστε είναι",
+              "ipf": "ήμουν ήσουν ήταν ήμαστε ήσαστε ήταν", "ger": "όντας"},
+    "έχω": active(ipf="είχα είχες είχε είχαμε είχατε είχαν", imp="έχε έχετε"),
+    "λέω": active(ipf="λεγ", aor="είπα είπες είπε είπαμε είπατε είπαν", imp="πες πείτε"),
+    "τρώω": active(ipf="τρωγ", aor="φαγ", imp="φάε φάτε"),
+    "πάω": active(ipf="πηγαιν", aor="πήγα πήγες πήγε πήγαμε πήγατε πήγαν",
+                  imp="πήγαινε πηγαίνετε", ger="πηγαίνοντας"),
+    "βλέπω": active(ipf="βλεπ", aor="είδα είδες είδε είδαμε είδατε είδαν", imp="δες δείτε"),
+    "κάνω": active(ipf="καν", aor="καν", imp="κάνε κάντε"),
+    "έρχομαι": middle("έρχομαι", "ήρθα ήρθες ήρθε ήρθαμε ήρθατε ήρθαν", "έλα ελάτε"),
+    "γίνομαι": middle("γίνομαι", "έγινα έγινες έγινε γίναμε γίνατε έγιναν", "γίνε γίνετε"),
+    "σκέφτομαι": middle("σκέφτομαι", "σκεφτ", "σκέψου σκεφτείτε"),
+    "κάθομαι": middle("κάθομαι", "κάθισα κάθισες κάθισε καθίσαμε καθίσατε κάθισαν",
+                      "κάθισε καθίστε"),
+    "αισθάνομαι": middle("αισθάνομαι", "αισθανθ"),
+    "εργάζομαι": middle("εργάζομαι", "εργαστ"),
+    "χρειάζομαι": middle("χρειάζομαι", "χρειαστ"),
+    "σηκώνομαι": middle("σηκώνομαι", "σηκωθ", "σήκω σηκωθείτε"),
+    "θυμάμαι": amai("θυμάμαι", "θυμηθ", "θυμήσου θυμηθείτε"),
+    "φοβάμαι": amai("φοβάμαι", "φοβηθ", "φοβήσου φοβηθείτε"),
+    "κοιμάμαι": amai("κοιμάμαι", "κοιμηθ", "κοιμήσου κοιμηθείτε"),
+    "θέλω": active(ipf="ήθελα ήθελες ήθελε θέλαμε θέλατε ήθελαν", aor="θελησ", auto_imp=False),
+    "ξέρω": active(ipf="ήξερα ήξερες ήξερε ξέραμε ξέρατε ήξεραν"),
+    "μπορώ": contract("μπορ", "μπορεσ", present=ei_present("μπορ"), auto_imp=False),
+    "ζω": contract("ζ", "ζησ", present="ζω ζεις ζει ζούμε ζείτε ζουν"),
+    "παίρνω": active(ipf="παιρν", aor="πήρα πήρες πήρε πήραμε πήρατε πήραν", imp="πάρε πάρτε"),
+    "δίνω": active(ipf="διν", aor="δωσ", imp="δώσε δώστε"),
+    "βάζω": active(ipf="βαζ", aor="βαλ", imp="βάλε βάλτε"),
+    "βγαίνω": active(ipf="βγαιν", aor="βγήκα βγήκες βγήκε βγήκαμε βγήκατε βγήκαν",
+                     imp="βγες βγείτε"),
+    "μπαίνω": active(ipf="μπαιν", aor="μπήκα μπήκες μπήκε μπήκαμε μπήκατε μπήκαν",
+                     imp="μπες μπείτε"),
+    "ανεβαίνω": active(ipf="ανεβαιν", aor="ανεβηκ", imp="ανέβα ανεβείτε"),
+    "κατεβαίνω": active(ipf="κατεβαιν", aor="κατεβηκ", imp="κατέβα κατεβείτε"),
+    "φεύγω": active(ipf="φευγ", aor="φυγ", imp="φύγε φύγετε"),
+    "τρέχω": active(ipf="τρεχ", aor="τρεξ"),
+    "πίνω": active(ipf="πιν", aor="ήπια ήπιες ήπιε ήπιαμε ήπιατε ήπιαν", imp="πιες πιείτε"),
+    "μένω": active(ipf="μεν", aor="μειν", imp="μείνε μείνετε"),
+    "φέρνω": active(ipf="φερν", aor="φερ", imp="φέρε φέρτε"),
+    "στέλνω": active(ipf="στελν", aor="στειλ", imp="στείλε στείλτε"),
+    "ανοίγω": active(ipf="ανοιγ", aor="ανοιξ"),
+    "αρχίζω": active(ipf="αρχιζ", aor="αρχισ"),
+    "διαβάζω": active(ipf="διαβαζ", aor="διαβασ"),
+    "αγοράζω": active(ipf="αγοραζ", aor="αγορασ"),
+    "ακούω": active(ipf="ακουγ", aor="ακουσ"),
+    "κλαίω": active(ipf="κλαιγ", aor="κλαψ"),
+    "καίω": active(ipf="καιγ", aor="καψ"),
+    "φταίω": active(ipf="φταιγ", aor="φταιξ", auto_imp=False),
+    "μαθαίνω": active(ipf="μαθαιν", aor="μαθ", imp="μάθε μάθετε"),
+    "καταλαβαίνω": active(ipf="καταλαβαιν", aor="καταλαβ", imp="κατάλαβε καταλάβετε"),
+    "παθαίνω": active(ipf="παθαιν", aor="παθ", auto_imp=False),
+    "πεθαίνω": active(ipf="πεθαιν", aor="πεθαν", imp="πέθανε πεθάνετε"),
+    "αφήνω": active(ipf="αφην", aor="αφησ"),
+    "βρίσκω": active(ipf="βρισκ", aor="βρήκα βρήκες βρήκε βρήκαμε βρήκατε βρήκαν",
+                     imp="βρες βρείτε"),
+    "κόβω": active(ipf="κοβ", aor="κοψ"),
+    "γράφω": active(ipf="γραφ", aor="γραψ"),
+    "δείχνω": active(ipf="δειχν", aor="δειξ"),
+    "ρίχνω": active(ipf="ριχν", aor="ριξ"),
+    "φτιάχνω": active(ipf="φτιαχν", aor="φτιαξ"),
+    "παίζω": active(ipf="παιζ", aor="παιξ"),
+    "αλλάζω": active(ipf="αλλαζ", aor="αλλαξ"),
+    "κοιτάζω": active(ipf="κοιταζ", aor="κοιταξ"),
+    "ετοιμάζω": active(ipf="ετοιμαζ", aor="ετοιμασ"),
+    "μοιάζω": active(ipf="μοιαζ", aor="μοιασ", auto_imp=False),
+    # πλη-σι-ά-ζω: its ι is a syllable of its own.
+    "πλησιάζω": active(ipf="πλησίαζα πλησίαζες πλησίαζε πλησιάζαμε πλησιάζατε πλησίαζαν",
+                       aor="πλησίασα πλησίασες πλησίασε πλησιάσαμε πλησιάσατε πλησίασαν",
+                       imp="πλησίασε πλησιάστε"),
+    "χάνω": active(ipf="χαν", aor="χασ"),
+    "πιάνω": active(ipf="πιαν", aor="πιασ"),
+    "φτάνω": active(ipf="φταν", aor="φτασ"),
+    "λύνω": active(ipf="λυν", aor="λυσ"),
+    "ντύνω": active(ipf="ντυν", aor="ντυσ"),
+    "δένω": active(ipf="δεν", aor="δεσ"),
+    "ψήνω": active(ipf="ψην", aor="ψησ"),
+    "σβήνω": active(ipf="σβην", aor="σβησ"),
+    "πλένω": active(ipf="πλεν", aor="πλυν", imp="πλύνε πλύνετε"),
+    "τελειώνω": active(ipf="τελειων", aor="τελειωσ"),
+    "πληρώνω": active(ipf="πληρων", aor="πληρωσ"),
+    "σκοτώνω": active(ipf="σκοτων", aor="σκοτωσ"),
+    "ενώνω": active(ipf="ενων", aor="ενωσ"),
+    "απλώνω": active(ipf="απλων", aor="απλωσ"),
+    "δουλεύω": active(ipf="δουλευ", aor="δουλεψ"),
+    "χορεύω": active(ipf="χορευ", aor="χορεψ"),
+    "ταξιδεύω": active(ipf="ταξιδευ", aor="ταξιδεψ"),
+    "πιστεύω": active(ipf="πιστευ", aor="πιστεψ"),
+    "μαζεύω": active(ipf="μαζευ", aor="μαζεψ"),
+    "μαγειρεύω": active(ipf="μαγειρευ", aor="μαγειρεψ"),
+    "ανάβω": active(ipf="αναβ", aor="αναψ"),
+    "κλέβω": active(ipf="κλεβ", aor="κλεψ"),
+    "κρύβω": active(ipf="κρυβ", aor="κρυψ"),
+    "σπρώχνω": active(ipf="σπρωχν", aor="σπρωξ"),
+    "περιμένω": active(ipf="περιμεν", imp="περίμενε περιμένετε"),
+    "νομίζω": active(ipf="νομιζ", aor="νομισ", auto_imp=False),
+    "γυρίζω": active(ipf="γυριζ", aor="γυρισ"),
+    "καθαρίζω": active(ipf="καθαριζ", aor="καθαρισ"),
+    "γνωρίζω": active(ipf="γνωριζ", aor="γνωρισ"),
+    "χαρίζω": active(ipf="χαριζ", aor="χαρισ"),
+    "ελπίζω": active(ipf="ελπιζ", aor="ελπισ"),
+    "σπάω": active(ipf="σπαγ", aor="σπασ", ger="σπάζοντας"),
+    "μιλάω": contract("μιλ", "μιλησ"),
+    "ρωτάω": contract("ρωτ", "ρωτησ"),
+    "ζητάω": contract("ζητ", "ζητησ"),
+    "αγαπάω": contract("αγαπ", "αγαπησ"),
+    "αγαπώ": contract("αγαπ", "αγαπησ", present=contract_present("αγαπ")),
+    "ξυπνάω": contract("ξυπν", "ξυπνησ"),
+    "κρατάω": contract("κρατ", "κρατησ"),
+    "βοηθάω": contract("βοηθ", "βοηθησ"),
+    "απαντάω": contract("απαντ", "απαντησ"),
+    "οδηγάω": contract("οδηγ", "οδηγησ"),
+    "τηλεφωνάω": contract("τηλεφων", "τηλεφωνησ"),
+    "σταματάω": contract("σταματ", "σταματησ"),
+    "χτυπάω": contract("χτυπ", "χτυπησ"),
+    "πουλάω": contract("πουλ", "πουλησ"),
+    "νικάω": contract("νικ", "νικησ"),
+    "ξεκινάω": contract("ξεκιν", "ξεκινησ"),
+    "περπατάω": contract("περπατ", "περπατησ"),
+    "περνάω": contract("περν", "περασ"),
+    "ξεχνάω": contract("ξεχν", "ξεχασ"),
+    "γελάω": contract("γελ", "γελασ"),
+    "πεινάω": contract("πειν", "πεινασ"),
+    "διψάω": contract("διψ", "διψασ"),
+    "χαλάω": contract("χαλ", "χαλασ"),
+    "πετάω": contract("πετ", "πεταξ"),
+    "κοιτάω": contract("κοιτ", "κοιταξ"),
+    "τραβάω": contract("τραβ", "τραβηξ"),
+    "φοράω": contract("φορ", "φορεσ"),
+    "πονάω": contract("πον", "πονεσ"),
+    "θεωρώ": contract("θεωρ", "θεωρησ", present=ei_present("θεωρ")),
+    "ευχαριστώ": contract("ευχαριστ", "ευχαριστησ", present=ei_present("ευχαριστ")),
+    "προσπαθώ": contract("προσπαθ", "προσπαθησ", present=ei_present("προσπαθ")),
+    "πέφτω": active(ipf="πεφτ", aor="πεσ", imp="πέσε πέστε"),
+    "ψάχνω": active(ipf="ψαχν", aor="ψαξ"),
+    "φωνάζω": active(ipf="φωναζ", aor="φωναξ"),
+    "σπουδάζω": active(ipf="σπουδαζ", aor="σπουδασ"),
+    "συνεχίζω": active(ipf="συνεχιζ", aor="συνεχισ"),
+    "κερδίζω": active(ipf="κερδιζ", aor="κερδισ"),
+    "αποφασίζω": active(ipf="αποφασιζ", aor="αποφασισ"),
+    "ζωγραφίζω": active(ipf="ζωγραφιζ", aor="ζωγραφισ"),
+    "σκουπίζω": active(ipf="σκουπιζ", aor="σκουπισ"),
+    "χτενίζω": active(ipf="χτενιζ", aor="χτενισ"),
+    "ονομάζω": active(ipf="ονομαζ", aor="ονομασ"),
+    "μοιράζω": active(ipf="μοιραζ", aor="μοιρασ"),
+    "σώζω": active(ipf="σωζ", aor="σωσ"),
+    "ποτίζω": active(ipf="ποτιζ", aor="ποτισ"),
+    "αγγίζω": active(ipf="αγγιζ", aor="αγγιξ"),
+    "διαλέγω": active(ipf="διαλεγ", aor="διαλεξ"),
+    "επιστρέφω": active(
+        ipf="επέστρεφα επέστρεφες επέστρεφε επιστρέφαμε επιστρέφατε επέστρεφαν",
+        aor="επέστρεψα επέστρεψες επέστρεψε επιστρέψαμε επιστρέψατε επέστρεψαν",
+        imp="επίστρεψε επιστρέψτε"),
+    "προσέχω": active(ipf="προσεχ", aor="προσεξ"),
+    "λείπω": active(ipf="λειπ", aor="λειψ", auto_imp=False),
+    "μεγαλώνω": active(ipf="μεγαλων", aor="μεγαλωσ"),
+    "ξαπλώνω": active(ipf="ξαπλων", aor="ξαπλωσ"),
+    "κρυώνω": active(ipf="κρυων", aor="κρυωσ", auto_imp=False),
+    "σηκώνω": active(ipf="σηκων", aor="σηκωσ"),
+    "ξοδεύω": active(ipf="ξοδευ", aor="ξοδεψ"),
+    "μπερδεύω": active(ipf="μπερδευ", aor="μπερδεψ"),
+    "βάφω": active(ipf="βαφ", aor="βαψ"),
+    "ζεσταίνω": active(ipf="ζεσταιν", aor="ζεσταν", imp="ζέστανε ζεστάνετε"),
+    "αρρωσταίνω": active(ipf="αρρωσταιν", aor="αρρωστησ", auto_imp=False),
+    "πετυχαίνω": active(ipf="πετυχαιν", aor="πετυχ", imp="πέτυχε πετύχετε"),
+    "κατεβάζω": active(ipf="κατεβαζ", aor="κατεβασ"),
+    "γυρνάω": contract("γυρν", "γυρισ"),
+    "κολυμπάω": contract("κολυμπ", "κολυμπησ"),
+    "συναντάω": contract("συναντ", "συναντησ"),
+    "παρακαλώ": contract("παρακαλ", "παρακαλεσ", present=ei_present("παρακαλ")),
+    "οδηγώ": contract("οδηγ", "οδηγησ", present=ei_present("οδηγ")),
+    "χρησιμοποιώ": contract("χρησιμοποι", "χρησιμοποιησ", present=ei_present("χρησιμοποι")),
+    "εξηγώ": contract("εξηγ", "εξηγησ", present=ei_present("εξηγ")),
+    "ακολουθώ": contract("ακολουθ", "ακολουθησ", present=ei_present("ακολουθ")),
+    "ανησυχώ": contract("ανησυχ", "ανησυχησ", present=ei_present("ανησυχ"), auto_imp=False),
+    "καλώ": contract("καλ", "καλεσ", present=ei_present("καλ")),
+    "δέχομαι": middle("δέχομαι", "δεχτ", "δέξου δεχτείτε"),
+    "κουράζομαι": middle("κουράζομαι", "κουραστ"),
+    "ξεκουράζομαι": middle("ξεκουράζομαι", "ξεκουραστ", "ξεκουράσου ξεκουραστείτε"),
+    "φαίνομαι": middle("φαίνομαι", "φαν"),
+    "χαίρομαι": middle("χαίρομαι", "χαρ"),
+    "ντρέπομαι": middle("ντρέπομαι", "ντραπ"),
+    "στέκομαι": middle("στέκομαι", "σταθ", "στάσου σταθείτε"),
+    "παντρεύομαι": middle("παντρεύομαι", "παντρευτ"),
+    "ντύνομαι": middle("ντύνομαι", "ντυθ", "ντύσου ντυθείτε"),
+    "πλένομαι": middle("πλένομαι", "πλυθ", "πλύσου πλυθείτε"),
+}
+
+# Source slips found in the audit: (lemma, tag) -> the right form, or None
+# to drop the source's cell.
+FIXES = {
+    # The source gives the present φοβόμαστε for the imperfect.
+    ("φοβάμαι", "V;1;PL;IPFV;PST"): "φοβόμασταν",
+}
+
+# Source lemmas that are not first persons of the present: inflected forms
+# of έχω and είμαι, and word groups.
+NOT_LEMMAS = {"έχει", "έχεις", "έχετε", "έχοντας", "έχουμε", "έχουν", "έχουνε", "ήμαστε",
+              "ήμουν", "ήτανε", "είναι", "είσαστε", "είστε", "είχα", "είχαν", "είχανε", "είχε"}
+# Left to the rule on purpose: κλείνω's present and gerund are the rule's,
+# and its other cells stay None.
+OUT_OF_TABLE = {"κλείνω"}
+
+
+def expand(spec):
+    cells = {}
+    for key, tags in (("prs", PRESENT), ("ipf", IMPERFECT), ("aor", AORIST),
+                      ("imp", TAGS[18:20])):
+        if key in spec:
+            forms = spec[key].split()
+            assert len(forms) == len(tags), (key, spec[key])
+            cells.update(zip(tags, forms))
+    if "ger" in spec:
+        cells["V;PTCP"] = spec["ger"]
+    return cells
+
+
+def source_cells(paradigms):
+    """{lemma: {tag: form}} of the source, with the lemmas and cells kept out
+    listed in `dropped`."""
+    out, dropped = {}, []
+    for lemma, forms in paradigms.items():
+        if lemma in NOT_LEMMAS or any(c.isspace() for c in lemma):
+            dropped.append(lemma)
+            continue
+        cells = {}
+        for f, feats in forms:
+            tag = BY_FEATURES.get(feats)
+            if tag is None:
+                continue
+            if not all(c in VOWELS or unicodedata.category(c) == "Ll" or c == "'" for c in f):
+                continue  # a stray digit or sign
+            cells.setdefault(tag, f)
+        if cells:
+            out[lemma] = cells
+    return out, dropped
+
+
+def target(paradigms, with_known=True):
+    cells, _ = source_cells(paradigms)
+    cells = {l: dict(c) for l, c in cells.items()}
+    disagreements = []
+    if with_known:
+        for lemma, spec in KNOWN.items():
+            known = expand(spec)
+            have = cells.setdefault(lemma, {})
+            # The source's imperative may be the imperfective one (δίνετε
+            # against our δώστε): then the missing person is the
+            # imperfective too (δίνε), else ours where the source agrees.
+            imp = [have.get(t) for t in TAGS[18:20]]
+            if any(imp):
+                ours = [known.get(t) for t in TAGS[18:20]]
+                if imp[0] == ours[0] or imp[1] == ours[1]:
+                    pass
+                elif imp[1] and lemma.endswith("ω") and imp[1] == lemma[:-1] + "ετε":
+                    known[TAGS[18]] = lemma[:-1] + "ε"
+                else:
+                    known = {t: f for t, f in known.items() if t not in TAGS[18:20]}
+            for tag, f in known.items():
+                if tag in have and have[tag] != f:
+                    disagreements.append(f"{lemma} {tag}: source {have[tag]}, ours {f}")
+                have.setdefault(tag, f)
+    for (lemma, tag), f in FIXES.items():
+        if lemma in cells:
+            if f is None:
+                cells[lemma].pop(tag, None)
+            else:
+                cells[lemma][tag] = f
+    for lemma in OUT_OF_TABLE:
+        cells.pop(lemma, None)
+    return cells, disagreements
+
+
+def build_rows(cells):
+    # Every key is its own lower-case form, so that capitals reach every row.
+    assert all(lemma == lemma.lower() for lemma in cells), [l for l in cells if l != l.lower()]
+    rows = {}
+    for lemma in sorted(cells):
+        row = {t: f for t, f in cells[lemma].items() if rule(lemma, t) != f}
+        if row:
+            rows[lemma] = row
+    return rows
+
+
+HEADER = """\
+# Greek row override table: one line per verb (its first person singular
+# present), then one cell per feature tag in the column order below: the
+# present, imperfect and aorist in the persons 1sg 2sg 3sg 1pl 2pl 3pl, the
+# imperative 2sg and 2pl, the gerund (V;PTCP).  A cell "-" (or empty) is
+# left to the rules (the present and the gerund of a verb in -ω); any other
+# cell wins over the rule-built form.
+# Rows: the imperfect, aorist and imperative of common verbs, written from
+# knowledge of the language (imperatives perfective: γράψε, γράψτε); then
+# every cell of the UniMorph Greek paradigms that the rules do not
+# reproduce.  Kept out of the source: κλείνω's aorist έκλεισα (κλείνω is
+# left to the rule, which fills its present and gerund only); the lemmas
+# that are inflected forms of έχω and είμαι or word groups ({dropped}); cells
+# with stray characters.
+# Generated by tools/ell_overrides.py.  Source: UniMorph Greek (ell), CC BY-SA
+# 3.0; the derived table is shared under the same licence.
+"""
+
+
+def table_text(rows, dropped):
+    lines = [HEADER.format(dropped=", ".join(sorted(dropped))),
+             "# lemma\t" + "\t".join(TAGS) + "\n"]
+    for lemma in sorted(rows):
+        lines.append("\t".join([lemma] + [rows[lemma].get(t, "-") for t in TAGS]) + "\n")
+    return "".join(lines)
+
+
+def wrap_header(text):
+    out = []
+    for line in text.splitlines(keepends=True):
+        if line.startswith("# ") and len(line) > 80 and "\t" not in line:
+            words, cur = line[2:].split(), "#"
+            for w in words:
+                if len(cur) + 1 + len(w) > 78:
+                    out.append(cur + "\n")
+                    cur = "#"
+                cur += " " + w
+            out.append(cur + "\n")
+        else:
+            out.append(line)
+    return "".join(out)
+
+
+def write(paradigms):
+    cells, disagreements = target(paradigms)
+    rows = build_rows(cells)
+    _, dropped = source_cells(paradigms)
+    OUT.parent.mkdir(parents=True, exist_ok=True)
+    OUT.write_text(wrap_header(table_text(rows, dropped)), encoding="utf-8")
+    print(f"{OUT.relative_to(ROOT)}: {len(rows)} rows, {sum(len(r) for r in rows.values())} cells")
+    for d in disagreements:
+        print("  source and knowledge differ: " + d)
+
+
+# ---- The check -------------------------------------------------------------
+
+def module_cell(table, tag):
+    """The module's cell for `tag` in a result (common.table), None when the
+    module refused the lemma."""
+    if table is None:
+        return None
+    i = TAGS.index(tag)
+    if i < 6:
+        return table.present_all[i]
+    if i < 12:
+        return table.imperfect[i - 6]
+    if i < 18:
+        return table.aorist[i - 12]
+    if i < 20:
+        return table.imperative[i - 18]
+    return table.gerund
+
+
+def _score(lemma, table, paradigm, only_rule):
+    cells = source_cells({lemma: paradigm})[0].get(lemma, {})
+    tags = [t for t in cells if not only_rule or rule(lemma, t) is not None]
+    return sum(module_cell(table, t) == cells[t] for t in tags), len(tags)
+
+
+def score(lemma, table, paradigm):
+    """Every source cell of the lemma."""
+    return _score(lemma, table, paradigm, False)
+
+
+def score_rule_cells(lemma, table, paradigm):
+    """The source cells the rule fills: the present and the gerund of a verb
+    in -ω, what a verb outside the table gets."""
+    return _score(lemma, table, paradigm, True)
+
+
+def tables(kept):
+    return {REL: table_text(build_rows(target(kept)[0]), [])}
+
+
+def source(paradigms=None):
+    paradigms = paradigms or unimorph("ell")
+    src, _ = source_cells(paradigms)
+    return {lemma: paradigms[lemma] for lemma in sorted(src)}
+
+
+def figures(paradigms=None):
+    """The three figures of tools/accuracy.py; the cross-check is over the
+    cells the rule fills."""
+    figs = common.figures("ell", source(paradigms), tables, score)
+    figs["cross"] = common.cross_check("ell", source(paradigms), tables, score_rule_cells)
+    return figs
+
+
+def check(paradigms):
+    figs = figures(paradigms)
+    common.report("ell", figs)
+    print("  (the cross-check counts the cells the rule fills: the present and the gerund of "
+          "the held-out verbs in -ω)")
+    src = source(paradigms)
+    runner = Runner()
+    rows = build_rows(target(paradigms)[0])
+    names = sorted(set(rows) | set(src) | OUT_OF_TABLE)
+    results = runner.conjugate("ell", names)
+    misses = [f"{l} {t}: {module_cell(common.table(results[l]), t)} != {f}"
+              for l in src for t, f in source_cells({l: src[l]})[0].get(l, {}).items()
+              if module_cell(common.table(results[l]), t) != f]
+    for m in misses[:10]:
+        print("  differs from the source on purpose: " + m)
+    disagree = sum(module_cell(common.table(results[l]), t) != form(l, t, rows)
+                   for l in names for t in TAGS if "error" not in results[l])
+    print(f"ell: model and module disagree on {disagree} cells")
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--check", action="store_true", help="only check, do not write the table")
+    args = ap.parse_args()
+    paradigms = unimorph("ell")
+    if not args.check:
+        write(paradigms)
+    check(paradigms)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

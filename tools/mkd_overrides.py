@@ -1,0 +1,310 @@
+"""Generates data/mkd/overrides.tsv and checks the Macedonian conjugator.
+
+    python tools/mkd_overrides.py            # write the table, then check
+    python tools/mkd_overrides.py --check    # check only (needs the built module)
+
+The table is the Macedonian row override table with variants: the 3sg
+present, then one field per feature tag (21 columns, in the order of TAGS);
+"-" leaves the cell to the rules, "|" separates variants (the first is
+shown).  It keeps exceptions only: a line for a verb of
+../shared/sources/unimorph/mkd.tsv whose cells a faithful model of the
+module's rules (rule() below, kept in step with src/mkd.cpp) gets wrong,
+with those cells and "-" elsewhere.
+
+The source writes some Cyrillic letters with Latin look-alikes (a, e, o);
+they are mapped back.  Cells are matched to the table's tags by label set,
+the aspect labels IPFV/PFV set aside (they name the verb's aspect, not a
+cell).  Left out: lemmas with a blank ("се бања", "дува ветер"), which can
+be no key; сум, whose 3sg е would be a one-letter key and let the rules
+fill its other cells with bare endings; the aorist and the aorist
+l-participle, which the table has no columns for.
+
+The check conjugates every source verb with the built module and reports
+the source cells it reproduces, the same by the rules alone (no table), and
+the cross-check: the table written without a fixed tenth of the source
+lemmas (common.held_out), the module's cells for that tenth, run through the
+real C++ rules (common.cross_check): what a verb outside the table gets.
+"""
+
+import argparse
+import collections
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import common  # noqa: E402
+from common import held_out, unimorph  # noqa: E402
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+OUT = ROOT / "data" / "mkd" / "overrides.tsv"
+
+PERSONS = ["1;SG", "2;SG", "3;SG", "1;PL", "2;PL", "3;PL"]
+TAGS = ([f"V;PRS;{p}" for p in PERSONS] + [f"V;PROG;PST;{p}" for p in PERSONS]
+        + [f"V.PTCP;PROG;PST;{g}" for g in ("MASC;SG", "FEM;SG", "NEUT;SG", "PL")]
+        + ["V;IMP;2;SG", "V;IMP;2;PL", "V.PTCP;PST;PASS", "V.CVB", "V.MSDR"])
+TAG_OF = {frozenset(t.split(";")): t for t in TAGS}
+
+# ---- A model of the module's rules (kept faithful to src/mkd.cpp) --------
+
+# Endings by class after the stem, in the order of TAGS.
+ENDINGS = {
+    "а": ["ам", "аш", "а", "аме", "ате", "аат", "ав", "аше", "аше", "авме", "авте", "аа",
+          "ал", "ала", "ало", "але", "ај", "ајте", "ан", "ајќи", "ање"],
+    "и": ["ам", "иш", "и", "име", "ите", "ат", "ев", "еше", "еше", "евме", "евте", "еа",
+          "ел", "ела", "ело", "еле", "и", "ете", "ен", "ејќи", "ење"],
+    "е": ["ам", "еш", "е", "еме", "ете", "ат", "ев", "еше", "еше", "евме", "евте", "еа",
+          "ел", "ела", "ело", "еле", "и", "ете", "ен", "ејќи", "ење"],
+}
+
+
+def analyse(text):
+    """The lemma as the module reads it, or None when refused."""
+    w = text.strip().lower()
+    if w.startswith("да ") and w[3:].strip():
+        w = w[3:].strip()
+    if not w or any(c.isspace() for c in w) or not all(c.isalpha() or c == "-" for c in w):
+        return None
+    return w if w[-1] in ENDINGS else None
+
+
+def rule(lemma, tag):
+    s, c = lemma[:-1], lemma[-1]
+    return s + ENDINGS[c][TAGS.index(tag)]
+
+
+def accepted(lemma, rows):
+    return lemma in rows or bool(lemma[:-1].strip("-"))
+
+
+def model(rows, lemma, tag):
+    cell = rows.get(lemma, {}).get(tag)
+    return cell.split("|")[0] if cell else rule(lemma, tag)
+
+
+# ---- Rows by hand ----------------------------------------------------------
+
+# The table's telling rows, kept whatever the source says: пие inserts ј
+# between its stem and an ending in а, and its imperative is пиј; брани's
+# passive participle is in -ет.
+HAND = {
+    "пие": {"V;PRS;1;SG": "пијам", "V;PRS;3;PL": "пијат", "V;PROG;PST;3;PL": "пиеја",
+            "V;IMP;2;SG": "пиј", "V;IMP;2;PL": "пијте"},
+    "брани": {"V.PTCP;PST;PASS": "бранет"},
+}
+
+
+
+def vowel_stem(lemma):
+    """A verb whose stem ends in и or у (пие, чуе), or in о, а under an и
+    (стои, растаи): ј stands between the stem and an ending in а, the
+    imperative is stem + ј, and the imperfect 3pl takes ја after its е
+    (пијам, пијат, пиј, пијте, пиеја; стојам, стоеја)."""
+    s = lemma[:-1]
+    return {"V;PRS;1;SG": s + "јам", "V;PRS;3;PL": s + "јат", "V;IMP;2;SG": s + "ј",
+            "V;IMP;2;PL": s + "јте", "V;PROG;PST;3;PL": s + "еја"}
+
+
+def ee_stem(lemma):
+    """A verb in -ее or -ае (живее, сее): the imperative is stem + ј and the
+    imperfect 3pl ends in еја; the present keeps а without ј (живеам)."""
+    s = lemma[:-1]
+    return {"V;IMP;2;SG": s + "ј", "V;IMP;2;PL": s + "јте", "V;PROG;PST;3;PL": lemma + "ја"}
+
+
+# Common verbs read with a teacher's eye: the cells the rules (and the
+# source) get wrong, from knowledge of the language.  They win over the
+# source's cells.
+KNOWN = {
+    "чуе": vowel_stem("чуе"), "спие": vowel_stem("спие"), "мие": vowel_stem("мие"),
+    "бие": vowel_stem("бие"), "крие": vowel_stem("крие"), "шие": vowel_stem("шие"),
+    "убие": vowel_stem("убие"), "измие": vowel_stem("измие"), "испие": vowel_stem("испие"),
+    "покрие": vowel_stem("покрие"), "открие": vowel_stem("открие"),
+    "скрие": vowel_stem("скрие"), "обуе": vowel_stem("обуе"), "собуе": vowel_stem("собуе"),
+    "живее": ee_stem("живее"), "смее": ee_stem("смее"), "сее": ee_stem("сее"),
+    "жнее": ee_stem("жнее"), "пее": ee_stem("пее"),
+    # стои: ј before а and in the imperative, as in the о-stems of the source.
+    "стои": {"V;PRS;1;SG": "стојам", "V;PRS;3;PL": "стојат", "V;IMP;2;SG": "стој",
+             "V;IMP;2;PL": "стојте", "V;PROG;PST;3;PL": "стоеја"},
+    "брои": {"V;PRS;1;SG": "бројам", "V;PRS;3;PL": "бројат", "V;IMP;2;SG": "број",
+             "V;IMP;2;PL": "бројте", "V;PROG;PST;3;PL": "броеја"},
+    # даде: the imperative дај.
+    "даде": {"V;IMP;2;SG": "дај", "V;IMP;2;PL": "дајте"},
+    "продаде": {"V;IMP;2;SG": "продај", "V;IMP;2;PL": "продајте"},
+    # Passive participles in -ан and -ат.
+    "пише": {"V.PTCP;PST;PASS": "пишан"},
+    "напише": {"V.PTCP;PST;PASS": "напишан"},
+    "почне": {"V.PTCP;PST;PASS": "почнат"},
+    "кине": {"V.PTCP;PST;PASS": "кинат"},
+    "започне": {"V.PTCP;PST;PASS": "започнат"},
+}
+
+# Source cells that are no Macedonian, kept out by lemma (None: the whole
+# lemma) or by tag; the rules' forms stand.
+SOURCE_SLIPS = {
+    # Letters doubled or swapped, or another verb's forms: узурпираа,
+    # инсприра, искенира, идеализира (for автоматизира), инзакупи,
+    # опкуржува, натераав, протераало, поштувааш, изучиен, опиите.
+    "узурпира": None, "инспирира": None, "скенира": None, "автоматизира": None,
+    "изнакупи": None, "опкружува": None, "натера": None, "протера": None,
+    "поштува": None, "изучи": None, "опие": {"V;PRS;2;PL"},
+    # мрдна, мрднате, мрднавме, мрднаа: another verb's forms; посераше,
+    # посераа, посерал: an aorist stem in the imperfect.
+    "мрдне": None, "посере": None,
+    # разпознава, исправала: misspelt and another stem; ждргинеш, ждргинело
+    # and отковеат: letters swapped or doubled.
+    "распознава": None, "исправува": None, "ждригне": None,
+    "откове": {"V;PRS;3;PL"},
+}
+
+# ---- The source ----------------------------------------------------------
+
+LOOKALIKES = str.maketrans("aeo", "аео")
+ASPECT = {"IPFV", "PFV"}
+
+
+def read_source():
+    """{lemma: {tag: [forms]}} for the lemmas that can be keys."""
+    paradigms = collections.defaultdict(dict)
+    for lemma, forms in unimorph("mkd").items():
+        lemma = lemma.translate(LOOKALIKES)
+        if lemma == "сум" or analyse(lemma) != lemma:
+            continue
+        slips = SOURCE_SLIPS.get(lemma, set())
+        if lemma in SOURCE_SLIPS and slips is None:
+            continue
+        for form, feats in forms:
+            tag = TAG_OF.get(feats - ASPECT)
+            if tag is None or tag in slips:
+                continue
+            cell = paradigms[lemma].setdefault(tag, [])
+            form = form.translate(LOOKALIKES)
+            if form and form not in cell:
+                cell.append(form)
+    return dict(paradigms)
+
+
+HEADER = """\
+# Macedonian override table: the 3sg present, then the six present forms, the six imperfect forms, the four imperfect l-participle forms (masc sg, fem sg, neut sg, pl), the imperative 2sg and 2pl, the passive participle, the converb and the verbal noun.
+# A cell "-" leaves the form to the rules of the verb's class (а, и, е); "|" separates variants, the first is shown.  Rows: the verbs of the UniMorph Macedonian paradigms whose cells the rules get wrong, with those cells only, and for a source verb with a vowel stem the cells the source lacks where ј comes in (вријам, вријат, вриј: the stem in и or у of class E, in о or а of class I; the imperative in ј of -ее, -ае: лај, лајте; the imperfect 3pl in еја); cells of common verbs written from knowledge of the language (ј after a stem in и or у: чујам, спијат, убиј; the imperative in ј of the -ее verbs: живеј, живејте; дај; the passive participles пишан, почнат, кинат), which win over the source's; and the rows пие and брани.  Kept out of the source: its Latin look-alike letters (mapped to Cyrillic: a, e, o), lemmas with a blank ("се бања"), сум (whose 3sg е would be a one-letter key), the aorist and its l-participle (no columns here), and its slips (узурпираа, инсприра, искенира, идеализира for автоматизира, инзакупи, опкуржува, натераав, протераало, поштувааш, изучиен, опиите, мрдна, мрднате, мрднавме, мрднаа for мрдне's forms, посераше, посераа, посерал, разпознава, исправала, ждргинеш, ждргинело, отковеат).  Generated by tools/mkd_overrides.py from UniMorph Macedonian (mkd), CC BY-SA 3.0; the derived table is shared under the same licence.
+"""
+
+
+def vowel_cells(lemma):
+    """The cells a vowel stem changes, as the hand rows write them: ј after
+    a stem in и, у (class E) or in о, а (class I): пијам, чујат, стојам,
+    растајам; else, for -ее and -ае, only the imperative in ј and the
+    imperfect 3pl in ја (живеј, знаеја).  Empty for a consonant stem."""
+    s, c = lemma[:-1], lemma[-1]
+    if not s or s[-1] not in "аеиоу" or c == "а":
+        return {}
+    if (c == "е" and s[-1] in "иу") or (c == "и" and s[-1] in "оа"):
+        return vowel_stem(lemma)
+    return ee_stem(lemma) if c == "е" else {}
+
+
+def build_rows(paradigms, hand=lambda lemma: True):
+    """{lemma: {tag: "x|y"}}: the cells the rules get wrong (a cell whose
+    variants include the rule's form is left to the rule) — the source's,
+    and for a source verb with a vowel stem the cells vowel_cells() gives
+    where the source has none — then the hand rows (of the lemmas `hand`
+    admits: the cross-check leaves out those of the held-out tenth)."""
+    rows = {}
+    for lemma in sorted(paradigms):
+        cells = {t: f for t, f in vowel_cells(lemma).items() if f != rule(lemma, t)}
+        for tag, forms in paradigms[lemma].items():
+            if rule(lemma, tag) not in forms:
+                cells[tag] = "|".join(forms)
+            else:
+                cells.pop(tag, None)
+        if cells:
+            rows[lemma] = cells
+    for lemma, cells in KNOWN.items():
+        if hand(lemma):
+            known = {t: f for t, f in cells.items() if f != rule(lemma, t)}
+            rows[lemma] = {**rows.get(lemma, {}), **known}
+    for lemma, cells in HAND.items():
+        if hand(lemma):
+            rows[lemma] = dict(cells)
+    return dict(sorted(rows.items()))
+
+
+def table_text(rows):
+    lines = [HEADER]
+    lines += ["\t".join([lemma] + [cells.get(t, "-") for t in TAGS]) + "\n"
+              for lemma, cells in rows.items()]
+    return "".join(lines)
+
+
+# ---- The check -----------------------------------------------------------
+
+ROWS = [("present", 0, 6), ("imperfect", 6, 12), ("imperfect_participle", 12, 16),
+        ("imperative", 16, 18)]
+
+
+def shown_cells(result):
+    get = result.get if isinstance(result, dict) else lambda n: getattr(result, n)
+    out = {}
+    for name, a, b in ROWS:
+        out.update(zip(TAGS[a:b], get(name)))
+    out[TAGS[18]] = get("passive_participle")
+    out[TAGS[19]] = get("converb")
+    out[TAGS[20]] = get("verbal_noun")
+    return out
+
+
+def module_score(lemma, result, cells):
+    """(agree, total) over the source cells of one verb; a cell agrees when
+    the form shown is one of the source's variants.  `result` as
+    common.table() gives it (None: refused)."""
+    if result is None:
+        return 0, len(cells)
+    got = shown_cells(result)
+    return sum(got[t] in forms for t, forms in cells.items()), len(cells)
+
+
+def write_tables(kept):
+    """The table written from the source verbs in `kept` and the hand rows
+    of the verbs outside the held-out tenth."""
+    return {"mkd/overrides.tsv": table_text(build_rows(kept, hand=lambda l: not held_out(l)))}
+
+
+def figures(paradigms=None):
+    """The three figures, through the module's own rules (common.figures)."""
+    return common.figures("mkd", dict(sorted((paradigms or read_source()).items())),
+                          write_tables, module_score)
+
+
+def check(paradigms):
+    common.report("mkd", figures(paradigms))
+    try:
+        import zelvo
+    except ImportError:
+        print("zelvo is not installed: no model check")
+        return
+    # The generator's model of the rules (which decides the cells to keep)
+    # must agree with the installed module on every verb.
+    rows = build_rows(paradigms)
+    disagree = []
+    for lemma in sorted(set(paradigms) | set(rows)):
+        got = shown_cells(zelvo.conjugate(lemma, "mkd"))
+        disagree += [f"{lemma} {t}" for t in TAGS if got[t] != model(rows, lemma, t)]
+    print(f"mkd: model and module disagree on {len(disagree)} cells")
+    for d in disagree[:8]:
+        print("  " + d)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--check", action="store_true", help="only check, do not write the table")
+    args = ap.parse_args()
+    paradigms = read_source()
+    if not args.check:
+        rows = build_rows(paradigms)
+        OUT.parent.mkdir(parents=True, exist_ok=True)
+        OUT.write_text(table_text(rows), encoding="utf-8")
+        print(f"{OUT.relative_to(ROOT)}: {len(rows)} rows")
+    check(paradigms)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
