@@ -160,6 +160,7 @@ def test_decided_forms(verb, attribute, expected):
     ("obout", "passive_participle", 0, "obut"),
     ("připlout", "present", 0, "připluju"),
     ("nalít", "imperative", 0, "nalij"),
+    ("přijet", "transgressive", 0, "přijeda"),
 ])
 def test_table_rows_and_labels(verb, attribute, index, form):
     assert getattr(conj(verb), attribute)[index] == form

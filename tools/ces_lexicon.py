@@ -500,7 +500,7 @@ def curated():
                      f" | {imp} | {p}šel {passive} - - {p}šla")
     for p, passive in JET:
         present = " ".join(p + f for f in ["jedu", "jedeš", "jede", "jedeme", "jedete", "jedou"])
-        lines.append(f"{p}jet . | {present} | {p}jeď | {p}jel {passive} - -")
+        lines.append(f"{p}jet . | {present} | {p}jeď | {p}jel {passive} {p}jeda {p}jedouc")
     for line in lines:
         head, present, imp, rest = [part.split() for part in line.split("|")]
         lemma, label = head
