@@ -2,7 +2,352 @@
 
 #include "python/record.hpp"
 
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
+#include "embedded.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
+
 namespace zelvo::bel {
+
+using text::concat;
+
+namespace {
+
+const lexicon::CellMap kNoCells;
+
+// The endings a verb the rules know may take, and the endings the table
+// alone fills.
+constexpr std::array<std::string_view, 4> kVerbEndings = {"ць", "ці", "чы", "цца"};
+
+// The first singular of an -іць verb mutates the stem's last consonant:
+// сц -> шч (чышчу), дз -> дж (хаджу), з -> ж, с -> ш, ц -> ч (плачу), a
+// labial takes л (люблю) and в becomes ўл (лаўлю); -у follows a hushing
+// consonant, -ю anything else.
+std::string first_singular(std::string_view stem) {
+  std::string m;
+  char32_t last = utf8::last_code_point(stem);
+  std::string_view head = utf8::drop_last_chars(stem, 1);
+  if (stem.ends_with("сц")) m = concat(utf8::drop_last_chars(stem, 2), "шч");
+  else if (stem.ends_with("дз")) m = concat(head, "ж");
+  else if (last == U'з') m = concat(head, "ж");
+  else if (last == U'с') m = concat(head, "ш");
+  else if (last == U'ц') m = concat(head, "ч");
+  else if (last == U'в') m = concat(head, "ўл");
+  else if (script::one_of(last, U"бпмф")) m = concat(stem, "л");
+  else m = std::string(stem);
+  char32_t end = utf8::last_code_point(m);
+  m += script::one_of(end, U"жшч") ? "у" : "ю";
+  return m;
+}
+
+// The prefixes of compound verbs (забіць = за + біць).
+constexpr std::array<std::string_view, 24> kPrefixes = {
+    "вы", "да", "за", "на", "па", "пера", "пры", "пра", "ад", "аб", "пад", "над",
+    "раз", "рас", "з", "с", "у", "ў", "уз", "ўз", "з'", "ад'", "раз'", "аб'",
+};
+
+// One prefix, or two of two letters or more (павы-, перада-; с + у is no
+// chain: сумець is no compound of мець).  The chains are listed once, on first
+// use, so that the test is one lookup.
+bool is_prefix_chain(std::string_view p) {
+  static const std::unordered_set<std::string_view> chains = [] {
+    static std::vector<std::string> joined;
+    joined.reserve(kPrefixes.size() * kPrefixes.size());
+    std::unordered_set<std::string_view> out(kPrefixes.begin(), kPrefixes.end());
+    for (std::string_view a : kPrefixes) {
+      for (std::string_view b : kPrefixes) {
+        if (utf8::length(a) < 2 || utf8::length(b) < 2) continue;
+        joined.push_back(concat(a, b));
+      }
+    }
+    for (const std::string& c : joined) out.insert(c);
+    return out;
+  }();
+  return chains.contains(p);
+}
+
+// A prefix and a root that spell a compound: the prefix is a chain, and a
+// prefix that ends in a consonant does not meet a root in е, ё, і, ю, я,
+// which Belarusian writes with an apostrophe between (з'есці, not сесці).
+bool is_compound(std::string_view prefix, std::string_view root) {
+  if (!is_prefix_chain(prefix) || root.empty()) return false;
+  char32_t last = utf8::last_code_point(prefix);
+  char32_t first = utf8::decode(root, 0).code_point;
+  return !(script::one_of(first, U"еёіюя") && !script::one_of(last, U"аеёіоуыэюя'"));
+}
+
+bool next_is_consonant(std::string_view rest) {
+  if (rest.empty()) return false;
+  char32_t c = utf8::decode(rest, 0).code_point;
+  return script::one_of(c, U"бвгджзйклмнпрстфхцчшў");
+}
+
+}  // namespace
+
+const lexicon::RowTable& overrides() {
+  static const lexicon::RowTable table =
+      lexicon::parse_row_table(embedded::text("bel/overrides.tsv"), kTags);
+  return table;
+}
+
+namespace {
+
+// The bare verbs of the table's compounds: for a key that is a prefix chain
+// before a verb without a row, that verb -> the key's row and its prefix;
+// among several compounds the first key in byte order.
+struct Compound {
+  std::string_view key;
+  const lexicon::CellMap* row;
+  std::string_view prefix;
+};
+
+const std::unordered_map<std::string_view, Compound>& simple_verbs() {
+  static const std::unordered_map<std::string_view, Compound> index = [] {
+    std::unordered_map<std::string_view, Compound> out;
+    const lexicon::RowTable& table = overrides();
+    for (const auto& [key, row] : table) {
+      for (std::size_t pos = 1; pos + 1 < key.size(); ++pos) {
+        if ((static_cast<unsigned char>(key[pos]) & 0xC0) == 0x80) continue;
+        std::string_view verb = key.substr(pos);
+        if (table.contains(verb) || !is_compound(key.substr(0, pos), verb)) continue;
+        Compound c{key, &row, key.substr(0, pos)};
+        auto [it, fresh] = out.try_emplace(verb, c);
+        if (!fresh && key < it->second.key) it->second = c;
+      }
+    }
+    return out;
+  }();
+  return index;
+}
+
+}  // namespace
+
+std::string trim(std::string_view word, std::size_t n, std::string_view suffix) {
+  std::size_t length = utf8::length(word);
+  if (length < n) return std::string(suffix);
+  return concat(utf8::drop_last_chars(word, n), suffix);
+}
+
+std::optional<std::string_view> ending(std::string_view key, Endings table) {
+  static constexpr std::array<std::string_view, 6> kKeys = {"1;SG", "2;SG", "3;SG", "1;PL", "2;PL", "3;PL"};
+  static constexpr std::array<std::array<std::string_view, 6>, 6> kEndings = {{
+      {"ю", "еш", "е", "ем", "еце", "юць"},
+      {"у", "ыш", "ыць", "ым", "ыце", "аць"},
+      {"ю", "іш", "іць", "ім", "іце", "яць"},
+      {"у", "еш", "е", "ем", "еце", "уць"},
+      {"у", "аш", "а", "ам", "аце", "уць"},
+      {"ю", "еш", "е", "ём", "яце", "юць"},
+  }};
+  for (std::size_t i = 0; i < kKeys.size(); ++i) {
+    if (key == kKeys[i]) return kEndings[static_cast<std::size_t>(table)][i];
+  }
+  return std::nullopt;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  // ’ and ʼ are the apostrophe, written ' as in the table's keys.
+  std::string typed;
+  for (char32_t c : utf8::code_points(unicode::trim(text))) {
+    utf8::append(typed, c == U'\u2019' || c == U'\u02BC' ? U'\'' : c);
+  }
+  const lexicon::RowTable& table = overrides();
+  std::string word = std::move(typed);
+  auto row = table.find(word);
+  if (row == table.end()) {
+    std::string lower = unicode::to_lower(word);
+    if (auto it = table.find(lower); it != table.end()) {
+      word = std::move(lower);
+      row = it;
+    }
+  }
+  if (word.empty()) return std::unexpected(Error{});
+  for (char32_t c : utf8::code_points(word)) {
+    if (unicode::is_white_space(c)) return std::unexpected(Error{});
+    if (!unicode::is_alphabetic(c) && c != U'\'' && c != U'-') return std::unexpected(Error{});
+  }
+  const bool key = row != table.end();
+  // A verb ending with a letter before it; the ending alone is no verb.
+  bool verb_ending = false;
+  for (std::string_view e : kVerbEndings) {
+    if (!word.ends_with(e)) continue;
+    for (char32_t c : utf8::code_points(word.substr(0, word.size() - e.size()))) {
+      verb_ending = verb_ending || unicode::is_alphabetic(c);
+    }
+  }
+  if (!key && !verb_ending) return std::unexpected(Error{});
+
+  Verb verb;
+  verb.infinitive = std::move(word);
+  verb.cells = key ? &row->second : &kNoCells;
+  const std::string& w = verb.infinitive;
+  if (!key) {
+    // у and ў alternate at the start of a word (устаць, ўстаць): a verb
+    // without a row takes the row of its other spelling, or else of the
+    // verb it is a compound of.
+    std::string_view from, to;
+    if (w.starts_with("ў")) from = "ў", to = "у";
+    else if (w.starts_with("у") && next_is_consonant(std::string_view(w).substr(2))) from = "у", to = "ў";
+    std::string other = from.empty() ? std::string() : concat(to, std::string_view(w).substr(from.size()));
+    auto respell = [&] {
+      verb.respell_from = to;
+      verb.respell_to = from;
+    };
+    if (!other.empty() && table.contains(other)) {
+      verb.root = &table.find(other)->second;
+      respell();
+    } else if (!verb.attach(w) && !other.empty() && verb.attach(other)) {
+      respell();
+    }
+  }
+  verb.past_rule = w.ends_with("ць");
+  if (verb.past_rule) verb.past_stem = trim(w, 2, "");
+  // The present stem (with the vowel the class puts before the ending), the
+  // ending table and the imperative singular, once per verb.
+  auto set = [&verb, &w](Class k, std::size_t n, std::string_view before, Endings t, std::size_t in,
+                         std::string_view imp) {
+    verb.kind = k;
+    verb.stem = trim(w, n, before);
+    verb.endings = t;
+    verb.imperative_stem = trim(w, in, imp);
+  };
+  // Beyond the Part's classes, the shape of some infinitives tells more:
+  // -даваць, -ставаць, -знаваць lose -ва- in the present (даю, устаю); -заць
+  // has ж and the endings -у, -аш (кажу, кажаш); a one-syllable -іць or
+  // -ыць keeps its vowel out of the present (б'ю, мыю); -дзець, -цець,
+  // -сець are of the second conjugation (сяджу, сядзіш).
+  // A one-syllable root, maybe behind a prefix (біць, выпіць, адбіць): the
+  // prefix and the root's consonants; ад, аб, раз take а before б, п, в
+  // (адаб'ю).
+  bool one_syllable = false;
+  std::string_view root_prefix, root;
+  if (w.ends_with("іць") || w.ends_with("ыць")) {
+    std::string_view stem = utf8::drop_last_chars(w, 3);
+    std::size_t start = 0;  // just after the stem's last vowel
+    for (std::size_t pos = 0; pos < stem.size();) {
+      utf8::Decoded d = utf8::decode(stem, pos);
+      pos += d.length;
+      if (script::one_of(d.code_point, U"аеёіоуыэюя")) start = pos;
+    }
+    for (std::size_t pos = start; pos < stem.size(); pos += utf8::decode(stem, pos).length) {
+      std::string_view p = stem.substr(0, pos);
+      if (pos > 0 && std::find(kPrefixes.begin(), kPrefixes.end(), p) == kPrefixes.end()) continue;
+      one_syllable = true;
+      root_prefix = stem.substr(0, pos);
+      root = stem.substr(pos);
+      break;
+    }
+  }
+  if (w.ends_with("даваць") || w.ends_with("ставаць") || w.ends_with("знаваць"))
+    set(Class::A, 4, "", Endings::T1, 2, "й");
+  else if (w.ends_with("аваць")) set(Class::Ava, 5, "у", Endings::T1, 5, "уй");
+  else if (w.ends_with("яваць")) set(Class::Yava, 5, "ю", Endings::T1, 5, "юй");
+  else if (w.ends_with("нуць")) set(Class::Nu, 3, "", Endings::T4, 3, "і");
+  else if (w.ends_with("заць") && utf8::length(w) > 4) set(Class::A, 4, "ж", Endings::Consonant, 4, "жы");
+  else if (w.ends_with("аць") || w.ends_with("яць")) set(Class::A, 2, "", Endings::T1, 2, "й");
+  else if (w.ends_with("іць") && one_syllable) {
+    // біць -> б'ю, ліць -> лью: the apostrophe after a labial or р, else ь.
+    set(Class::A, 3, "", Endings::Stressed, 3, "і");
+    char32_t first = utf8::decode(root, 0).code_point;
+    bool a = (root_prefix.ends_with("ад") || root_prefix.ends_with("аб") || root_prefix.ends_with("раз")) &&
+             utf8::length(root) == 1 && script::one_of(first, U"бпв");
+    verb.stem = concat(root_prefix, a ? "а" : "", root,
+                       script::one_of(utf8::last_code_point(root), U"бпвмфр") ? "'" : "ь");
+  } else if (w.ends_with("іць")) set(Class::I, 3, "", Endings::T3, 3, "і");
+  else if (w.ends_with("ыць") && one_syllable) set(Class::A, 2, "", Endings::T1, 2, "й");
+  else if (w.ends_with("ыць")) set(Class::Y, 3, "", Endings::T2, 3, "ы");
+  else if ((w.ends_with("дзець") || w.ends_with("цець") || w.ends_with("сець")) && utf8::length(w) > 5)
+    set(Class::I, 3, "", Endings::T3, 3, "і");
+  else if (w.ends_with("ець")) set(Class::E, 3, "е", Endings::T1, 3, "ей");
+  if (verb.kind == Class::I) verb.first = first_singular(utf8::drop_last_chars(w, 3));
+  return verb;
+}
+
+bool Verb::attach(std::string_view word) {
+  const lexicon::RowTable& table = overrides();
+  // A compound of a verb of the table: the longest key that ends the word
+  // after a prefix (забіць: за + біць).
+  for (std::size_t pos = 1; pos + 1 < word.size(); ++pos) {
+    if ((static_cast<unsigned char>(word[pos]) & 0xC0) == 0x80) continue;
+    if (!is_compound(word.substr(0, pos), word.substr(pos))) continue;
+    auto it = table.find(word.substr(pos));
+    if (it == table.end()) continue;
+    root = &it->second;
+    prefix = std::string(word.substr(0, pos));
+    return true;
+  }
+  // A verb whose compound is in the table (пячы from запячы): the
+  // compound's cells without its prefix.
+  const auto& simple = simple_verbs();
+  if (auto it = simple.find(word); it != simple.end()) {
+    root = it->second.row;
+    strip = it->second.prefix;
+    return true;
+  }
+  return false;
+}
+
+std::optional<std::string> Verb::form(std::string_view tag) const {
+  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) -> std::optional<std::string> {
+    if (root) {
+      // A compound is mostly perfective: where the verb's row has only the
+      // present, that is the compound's future, and the other way round.
+      const std::string_view* cell = lexicon::find_cell(*root, t);
+      if (!cell && !(prefix.empty() && strip.empty())) {
+        for (std::size_t i = 0; i < 12; ++i) {
+          if (kTags[i] == t) cell = lexicon::find_cell(*root, kTags[i < 6 ? i + 6 : i - 6]);
+        }
+      }
+      if (cell && !strip.empty()) {
+        if (cell->starts_with(strip)) return std::string(cell->substr(strip.size()));
+      } else if (cell) {
+        // ад, аб, пад, над, раз take а before б', п', в' (адаб'ю).
+        bool a = (prefix.ends_with("ад") || prefix.ends_with("аб") || prefix.ends_with("раз")) &&
+                 (cell->starts_with("б'") || cell->starts_with("п'") || cell->starts_with("в'"));
+        std::string out = concat(prefix, a ? "а" : "", *cell);
+        if (!respell_from.empty() && std::string_view(out).starts_with(respell_from)) {
+          out = concat(respell_to, std::string_view(out).substr(respell_from.size()));
+        }
+        return out;
+      }
+    }
+    return rule(t);
+  });
+}
+
+std::optional<std::string> Verb::rule(std::string_view tag) const {
+  if (tag.starts_with("V;PST")) {
+    if (!past_rule) return std::nullopt;
+    if (tag == "V;PST;SG;MASC") return concat(past_stem, "ў");
+    if (tag == "V;PST;SG;FEM" || tag == "V;PST;SG;NEUT") return concat(past_stem, "ла");
+    if (tag == "V;PST;PL") return concat(past_stem, "лі");
+    return std::nullopt;
+  }
+  if (kind == Class::None) return std::nullopt;
+  if (tag.starts_with("V;IMP")) return concat(imperative_stem, tag.ends_with("PL") ? "це" : "");
+  if (!tag.starts_with("V;PRS") && !tag.starts_with("V;FUT")) return std::nullopt;
+  // The person key: the tag after its second ';'.
+  std::size_t second = tag.find(';', 2);
+  if (second == std::string_view::npos) return std::nullopt;
+  std::string_view k = tag.substr(second + 1);
+  if (kind == Class::I && k == "1;SG") return first;
+  std::optional<std::string_view> e = ending(k, endings);
+  if (!e) return std::nullopt;
+  return concat(stem, *e);
+}
+
+Table Table::build(const Verb& verb) {
+  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
+  return Table{
+      verb.infinitive,
+      lexicon::cells<kPresent>(kTags, form),
+      lexicon::cells<kFuture>(kTags, form),
+      lexicon::cells<kPast>(kTags, form),
+      lexicon::cells<kImperative>(kTags, form),
+  };
+}
 
 namespace {
 
@@ -17,6 +362,13 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+bool Language::writes(char32_t c) {
+  // The Belarusian alphabet in both cases, the apostrophe in its three
+  // spellings and the hyphen.
+  return script::one_of(c, U"абвгдеёжзійклмнопрстуўфхцчшыьэюяАБВГДЕЁЖЗІЙКЛМНОПРСТУЎФХЦЧШЫЬЭЮЯ") ||
+         script::one_of(c, U"'\u2019\u02BC-");
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

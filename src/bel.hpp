@@ -1,23 +1,93 @@
 // Belarusian: the present and the simple future in six persons, the past by
-// gender and number, and the imperative.  A cell is None where the verb
-// lacks the form (an imperfective verb has no simple future).
+// gender and number, and the imperative.  Every cell is named by its
+// UniMorph feature tag: the verb's row of the override table supplies it
+// when it has one, else suffix rules keyed on the infinitive's ending
+// (-аваць, -нуць, -аць/-яць, -іць, -ыць, -ець) build it; the present and the
+// future share those rules.  Infinitives in -ці, -чы and -цца are filled by
+// the table alone; a cell is None where nothing fills it.
+//
+//   zelvo.conjugate("чытаць", "bel").present[0] -> "чытаю"
+//   zelvo.conjugate("крыкнуць", "bel").imperative[0] -> "крыкні"
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <expected>
 #include <optional>
 #include <string_view>
 #include <string>
 
 #include "language.hpp"
+#include "lexicon.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::bel {
+
+struct Error {
+  std::string message() const { return "not a Belarusian verb"; }
+};
 
 // The feature tags of the override table's columns, in column order.
 inline constexpr std::array<std::string_view, 18> kTags = {
     "V;PRS;1;SG", "V;PRS;2;SG", "V;PRS;3;SG", "V;PRS;1;PL", "V;PRS;2;PL", "V;PRS;3;PL",
     "V;FUT;1;SG", "V;FUT;2;SG", "V;FUT;3;SG", "V;FUT;1;PL", "V;FUT;2;PL", "V;FUT;3;PL",
     "V;PST;SG;MASC", "V;PST;SG;FEM", "V;PST;SG;NEUT", "V;PST;PL", "V;IMP;2;SG", "V;IMP;2;PL",
+};
+
+// The columns of each row of the table.
+inline constexpr lexicon::TagRange kPresent{0, 6}, kFuture{6, 6}, kPast{12, 4}, kImperative{16, 2};
+
+// The override table, keyed by the infinitive (parsed on first use).
+const lexicon::RowTable& overrides();
+
+// `word` without its last n characters (empty when it has fewer), then
+// `suffix`.
+std::string trim(std::string_view word, std::size_t n, std::string_view suffix);
+
+// The person endings of the four present classes: T1 (-аць, -яць, -ець,
+// -аваць, -яваць), T2 (-ыць), T3 (-іць), T4 (-нуць); and two more for
+// stems the infinitive's shape reveals: a consonant stem of the first
+// conjugation (кажу, кажаш) and a one-syllable verb's stressed endings
+// (б'ю, б'еш, б'ём, б'яце).
+enum class Endings { T1, T2, T3, T4, Consonant, Stressed };
+
+// The ending of `table` for a person key ("1;SG" ... "3;PL"), or nothing.
+std::optional<std::string_view> ending(std::string_view key, Endings table);
+
+// The infinitive endings the rules know, tested in this order.
+enum class Class { Ava, Yava, Nu, A, I, Y, E, None };
+
+struct Verb {
+  std::string infinitive;
+  // The row of the override table (empty when the verb has none); the table
+  // lives as long as the process.
+  const lexicon::CellMap* cells = nullptr;
+  Class kind = Class::None;
+  bool past_rule = false;  // the infinitive ends in -ць
+  // What the rules build on, computed once: the past stem, the present stem
+  // and its ending table, the first singular of an -іць verb, the
+  // imperative singular.
+  std::string past_stem, stem, first, imperative_stem;
+  Endings endings = Endings::T1;
+  // A verb without a row that is a compound of a verb of the table (or the
+  // other spelling of one, у/ў): that verb's row, the prefix its cells take,
+  // and the first letter respelled.
+  const lexicon::CellMap* root = nullptr;
+  std::string prefix;
+  std::string_view respell_from, respell_to;
+  // A verb without a row whose compound has one: the compound's prefix,
+  // taken off its cells.
+  std::string_view strip;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::optional<std::string> form(std::string_view tag) const;
+
+ private:
+  // Finds the row `word` takes its cells from: its own, or that of the verb
+  // it is a compound of; false when there is none.
+  bool attach(std::string_view word);
+  std::optional<std::string> rule(std::string_view tag) const;
 };
 
 struct Table {
@@ -27,10 +97,18 @@ struct Table {
   // [masc sg, fem sg, neut sg, plural]
   std::array<std::optional<std::string>, 4> past;
   std::array<std::optional<std::string>, 2> imperative;  // [2sg, 2pl]
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = bel::Verb;
+  using Table = bel::Table;
+  using Error = bel::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -2,7 +2,173 @@
 
 #include "python/record.hpp"
 
+#include "embedded.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
+
 namespace zelvo::pol {
+
+using text::concat;
+
+namespace {
+
+const lexicon::CellMap kNoCells;
+
+// How the third-person past is built: the infinitive's ending `suffix` is
+// replaced by one ending per cell (masculine, feminine, neuter singular,
+// virile, non-virile plural).  Most verbs drop -ć and add ł, ła, ło, li, ły
+// (robić: robił); a verb in -eć turns e into a outside the virile plural
+// (widzieć: widział, widzieli), one in -ąć has ą in the masculine and ę
+// elsewhere (zacząć: zaczął, zaczęła); the consonant stems of -ść, -źć
+// and the families of iść, trzeć and their kin have their own forms.  The
+// longest suffix that ends the infinitive wins.
+struct PastPattern {
+  std::string_view suffix;
+  std::array<std::string_view, 5> endings;
+};
+
+constexpr PastPattern kPastPatterns[] = {
+    {"ć", {"ł", "ła", "ło", "li", "ły"}},
+    {"eć", {"ał", "ała", "ało", "eli", "ały"}},
+    {"ąć", {"ął", "ęła", "ęło", "ęli", "ęły"}},
+    // Consonant stems, when no kin below tells the consonant.
+    {"ść", {"sł", "sła", "sło", "śli", "sły"}},
+    {"źć", {"zł", "zła", "zło", "źli", "zły"}},
+    // iść and its compounds: przyjść, wyjść; the prefixes ending in a
+    // consonant take e before -jść but not before -szedł.
+    {"iść", {"szedł", "szła", "szło", "szli", "szły"}},
+    {"jść", {"szedł", "szła", "szło", "szli", "szły"}},
+    {"pójść", {"poszedł", "poszła", "poszło", "poszli", "poszły"}},
+    {"wejść", {"wszedł", "weszła", "weszło", "weszli", "weszły"}},
+    {"zejść", {"zszedł", "zeszła", "zeszło", "zeszli", "zeszły"}},
+    {"wzejść", {"wzeszedł", "wzeszła", "wzeszło", "wzeszli", "wzeszły"}},
+    {"przejść", {"przeszedł", "przeszła", "przeszło", "przeszli", "przeszły"}},
+    {"odejść", {"odszedł", "odeszła", "odeszło", "odeszli", "odeszły"}},
+    {"obejść", {"obszedł", "obeszła", "obeszło", "obeszli", "obeszły"}},
+    {"rozejść", {"rozszedł", "rozeszła", "rozeszło", "rozeszli", "rozeszły"}},
+    {"nadejść", {"nadszedł", "nadeszła", "nadeszło", "nadeszli", "nadeszły"}},
+    {"podejść", {"podszedł", "podeszła", "podeszło", "podeszli", "podeszły"}},
+    // trzeć, drzeć, mrzeć, przeć, wrzeć: a before r (umarł, oparł, zawarł).
+    {"trzeć", {"tarł", "tarła", "tarło", "tarli", "tarły"}},
+    {"drzeć", {"darł", "darła", "darło", "darli", "darły"}},
+    {"mrzeć", {"marł", "marła", "marło", "marli", "marły"}},
+    {"przeć", {"parł", "parła", "parło", "parli", "parły"}},
+    {"wrzeć", {"warł", "warła", "warło", "warli", "warły"}},
+    {"patrzeć", {"patrzył", "patrzyła", "patrzyło", "patrzyli", "patrzyły"}},
+    {"żreć", {"żarł", "żarła", "żarło", "żarli", "żarły"}},
+    // A prefix's e before these roots falls where the root's vowel returns.
+    {"zetrzeć", {"starł", "starła", "starło", "starli", "starły"}},
+    {"przetrzeć", {"przetarł", "przetarła", "przetarło", "przetarli", "przetarły"}},
+    {"przedrzeć", {"przedarł", "przedarła", "przedarło", "przedarli", "przedarły"}},
+    {"obetrzeć", {"obtarł", "obtarła", "obtarło", "obtarli", "obtarły"}},
+    {"rozetrzeć", {"roztarł", "roztarła", "roztarło", "roztarli", "roztarły"}},
+    {"zedrzeć", {"zdarł", "zdarła", "zdarło", "zdarli", "zdarły"}},
+    {"obedrzeć", {"obdarł", "obdarła", "obdarło", "obdarli", "obdarły"}},
+    {"rozedrzeć", {"rozdarł", "rozdarła", "rozdarło", "rozdarli", "rozdarły"}},
+    {"wesprzeć", {"wsparł", "wsparła", "wsparło", "wsparli", "wsparły"}},
+    {"odeprzeć", {"odparł", "odparła", "odparło", "odparli", "odparły"}},
+    {"podeprzeć", {"podparł", "podparła", "podparło", "podparli", "podparły"}},
+    // Stems in d, t, s, z and their vowel changes.
+    {"jeść", {"jadł", "jadła", "jadło", "jedli", "jadły"}},
+    {"paść", {"padł", "padła", "padło", "padli", "padły"}},
+    {"kraść", {"kradł", "kradła", "kradło", "kradli", "kradły"}},
+    {"kłaść", {"kładł", "kładła", "kładło", "kładli", "kładły"}},
+    {"siąść", {"siadł", "siadła", "siadło", "siedli", "siadły"}},
+    {"nieść", {"niósł", "niosła", "niosło", "nieśli", "niosły"}},
+    {"wieść", {"wiódł", "wiodła", "wiodło", "wiedli", "wiodły"}},
+    {"gnieść", {"gniótł", "gniotła", "gniotło", "gnietli", "gniotły"}},
+    {"pleść", {"plótł", "plotła", "plotło", "pletli", "plotły"}},
+    {"mieść", {"miótł", "miotła", "miotło", "mietli", "miotły"}},
+    {"trząść", {"trząsł", "trzęsła", "trzęsło", "trzęśli", "trzęsły"}},
+    {"wieźć", {"wiózł", "wiozła", "wiozło", "wieźli", "wiozły"}},
+    {"leźć", {"lazł", "lazła", "lazło", "leźli", "lazły"}},
+    {"gryźć", {"gryzł", "gryzła", "gryzło", "gryźli", "gryzły"}},
+};
+
+// The five past tags, in the order of PastPattern::endings.
+constexpr std::string_view kPastTags[] = {
+    "V;PST;3;SG;MASC", "V;PST;3;SG;FEM", "V;PST;3;SG;NEUT", "V;PST;3;PL;MASC;HUM", "V;PST;3;PL",
+};
+
+// The pattern of a word in -ć longer than that letter, or -1: the longest
+// suffix that ends it, the short general ones only with something before
+// them (the kin of three letters or more may be the whole word: iść, jeść).
+int past_pattern_of(std::string_view word) {
+  int best = -1;
+  std::size_t best_size = 0;
+  for (std::size_t i = 0; i < std::size(kPastPatterns); ++i) {
+    std::string_view s = kPastPatterns[i].suffix;
+    const bool fits = word.size() > s.size() || (word.size() == s.size() && utf8::length(s) >= 3);
+    if (fits && word.ends_with(s) && s.size() > best_size) {
+      best = static_cast<int>(i);
+      best_size = s.size();
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+const lexicon::RowTable& overrides() {
+  static const lexicon::RowTable table =
+      lexicon::parse_row_table(embedded::text("pol/overrides.tsv"), kTags);
+  return table;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::string_view trimmed = unicode::trim(text);
+  // A blank is refused before the table is read: no key holds one.
+  if (trimmed.empty() || unicode::has_white_space(trimmed)) return std::unexpected(Error{});
+  const lexicon::RowTable& table = overrides();
+  std::string word(trimmed);
+  auto row = table.find(word);
+  if (row == table.end()) {
+    std::string lower = unicode::to_lower(trimmed);
+    if (auto it = table.find(lower); it != table.end()) {
+      word = std::move(lower);
+      row = it;
+    }
+  }
+  const lexicon::CellMap* cells = row != table.end() ? &row->second : &kNoCells;
+  // Without a cell the word must look like an infinitive: -ć after
+  // something (as written: "ROBIĆ" is one only through its lower case).
+  const int pattern = past_pattern_of(word);
+  if (cells->empty() && pattern < 0) return std::unexpected(Error{});
+  // Hyphens alone before -ć ("-ć") make no verb.
+  if (cells->empty() && word.find_first_not_of('-') == word.size() - std::string_view("ć").size()) {
+    return std::unexpected(Error{});
+  }
+  Verb verb{std::move(word), cells, static_cast<std::int8_t>(pattern), 0};
+  if (pattern >= 0) verb.root = verb.infinitive.size() - kPastPatterns[pattern].suffix.size();
+  return verb;
+}
+
+std::optional<std::string> Verb::form(std::string_view tag) const {
+  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+}
+
+std::optional<std::string> Verb::rule(std::string_view tag) const {
+  if (tag == "V;NFIN") return infinitive;
+  if (past_pattern < 0) return std::nullopt;
+  for (std::size_t i = 0; i < std::size(kPastTags); ++i) {
+    if (kPastTags[i] == tag) {
+      return concat({std::string_view(infinitive).substr(0, root),
+                     kPastPatterns[past_pattern].endings[i]});
+    }
+  }
+  return std::nullopt;
+}
+
+Table Table::build(const Verb& verb) {
+  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
+  return Table{
+      verb.infinitive,
+      lexicon::cells<kPresent>(kTags, form),
+      lexicon::cells<kFuture>(kTags, form),
+      lexicon::cells<kPast>(kTags, form),
+      lexicon::cells<kImperative>(kTags, form),
+  };
+}
 
 namespace {
 
@@ -17,6 +183,11 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+bool Language::writes(char32_t c) {
+  // The hyphen of compounds written with one (e-mailować).
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ-");
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

@@ -1,17 +1,33 @@
 // Polish: the present and the simple future in six persons, the third-person
 // past by gender (virile and non-virile in the plural), and the imperative.
-// A cell is None where the verb lacks the form.
+// Every cell is named by its UniMorph feature tag: the verb's row of the
+// override table supplies it; the rules add only the infinitive and the
+// third-person past of a verb in -ć.  A cell is None where the verb lacks
+// the form (or the table does not give it).
+//
+//   zelvo.conjugate("robić", "pol").past[0] -> "robił"
+//   zelvo.conjugate("być", "pol").present[0] -> "jestem"
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <expected>
 #include <optional>
 #include <string_view>
 #include <string>
 
+#include "lexicon.hpp"
 #include "language.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::pol {
+
+struct Error {
+  std::string message() const { return "not a Polish infinitive"; }
+};
+
+// The override table, keyed by the infinitive (parsed on first use).
+const lexicon::RowTable& overrides();
 
 // The feature tags of the override table's columns, in column order.
 inline constexpr std::array<std::string_view, 21> kTags = {
@@ -21,6 +37,29 @@ inline constexpr std::array<std::string_view, 21> kTags = {
     "V;PST;3;PL", "V;IMP;2;SG", "V;IMP;1;PL", "V;IMP;2;PL", "V;NFIN",
 };
 
+// The columns of each row of the table.
+inline constexpr lexicon::TagRange kPresent{0, 6}, kFuture{6, 6}, kPast{12, 5},
+    kImperative{17, 3};
+
+struct Verb {
+  std::string infinitive;
+  // The row of the override table for the infinitive (empty when it has
+  // none); the table lives as long as the process.
+  const lexicon::CellMap* cells;
+  // How the past is built from the infinitive (an index into the past
+  // patterns, or -1 when the infinitive does not end in -ć) and the length
+  // in bytes of what comes before the pattern's ending.
+  std::int8_t past_pattern = -1;
+  std::size_t root = 0;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::optional<std::string> form(std::string_view tag) const;
+
+ private:
+  std::optional<std::string> rule(std::string_view tag) const;
+};
+
 struct Table {
   std::string infinitive;
   std::array<std::optional<std::string>, 6> present;
@@ -28,10 +67,18 @@ struct Table {
   // [masc, fem, neut 3sg; virile, non-virile 3pl]
   std::array<std::optional<std::string>, 5> past;
   std::array<std::optional<std::string>, 3> imperative;  // [2sg, 1pl, 2pl]
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = pol::Verb;
+  using Table = pol::Table;
+  using Error = pol::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -2,7 +2,239 @@
 
 #include "python/record.hpp"
 
+#include "embedded.hpp"
+#include "lexicon.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
+
 namespace zelvo::slv {
+
+using text::concat;
+
+namespace {
+
+constexpr std::array<std::string_view, 9> kPresentEndings = {"m", "š", "", "va", "ta", "ta",
+                                                             "mo", "te", "jo"};
+constexpr std::array<std::string_view, 9> kPreteklik = {"sem", "si", "je", "sva", "sta",
+                                                        "sta", "smo", "ste", "so"};
+constexpr std::array<std::string_view, 9> kPrihodnjik = {"bom", "boš", "bo", "bova", "bosta",
+                                                         "bosta", "bomo", "boste", "bodo"};
+constexpr std::array<std::string_view, 9> kPogojnik = {"bi", "bi", "bi", "bi", "bi",
+                                                       "bi", "bi", "bi", "bi"};
+// [gender][number]
+constexpr std::string_view kParticipleEndings[3][3] = {
+    {"", "a", "i"}, {"a", "i", "e"}, {"o", "i", "a"}};
+
+std::string_view without(std::string_view word, std::string_view suffix) {
+  return word.ends_with(suffix) ? word.substr(0, word.size() - suffix.size()) : word;
+}
+
+// A consonant stem: an infinitive in -či (reči, peči) or -sti (nesti,
+// tepsti), whose present has e after the bare root (rečem, nesem) and
+// whose l-participle has a fleeting e (rekel, rekla; nesel, nesla).
+bool consonant_stem(std::string_view word) {
+  return (word.ends_with("či") && word.size() > 3) || (word.ends_with("sti") && word.size() > 3);
+}
+
+std::string palatalized(std::string_view root) {
+  static constexpr std::pair<std::string_view, std::string_view> kSoft[] = {
+      {"sk", "šč"}, {"s", "š"}, {"z", "ž"}, {"k", "č"}, {"c", "č"}, {"h", "š"}, {"g", "ž"}};
+  for (const auto& [hard, soft] : kSoft) {
+    if (root.ends_with(hard)) return concat({root.substr(0, root.size() - hard.size()), soft});
+  }
+  return std::string(root);
+}
+
+}  // namespace
+
+const std::unordered_map<std::string_view, Row>& rows() {
+  static const std::unordered_map<std::string_view, Row> table = [] {
+    std::unordered_map<std::string_view, Row> out;
+    lexicon::for_each_line(embedded::text("slv/rows.tsv"), [&out](std::string_view line) {
+      std::vector<std::string_view> f = lexicon::split_fields(line);
+      if (f.empty() || f[0].empty()) return;
+      Row row{};
+      for (std::size_t i = 0; i < row.size() && i + 1 < f.size(); ++i) {
+        if (lexicon::has_value(f[i + 1])) row[i] = f[i + 1];
+      }
+      out.emplace(f[0], row);
+    });
+    return out;
+  }();
+  return table;
+}
+
+const std::unordered_map<std::string_view, Class>& classes() {
+  static const std::unordered_map<std::string_view, Class> table = [] {
+    std::unordered_map<std::string_view, Class> out;
+    lexicon::for_each_line(embedded::text("slv/classes.tsv"), [&out](std::string_view line) {
+      std::vector<std::string_view> f = lexicon::split_fields(line);
+      if (f.size() < 2) return;
+      std::string_view label = f[1];
+      if (label == "a") out.emplace(f[0], Class::A);
+      else if (label == "i") out.emplace(f[0], Class::I);
+      else if (label == "uje") out.emplace(f[0], Class::Uje);
+      else if (label == "ne") out.emplace(f[0], Class::Ne);
+    });
+    return out;
+  }();
+  return table;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::string lower = unicode::to_lower(text);
+  std::string word(unicode::trim(lower));
+  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  bool letter = false;
+  for (char32_t c : utf8::code_points(word)) {
+    if (c == U'-') continue;
+    if (!unicode::is_alphabetic(c)) return std::unexpected(Error{});
+    letter = true;
+  }
+  // A word of hyphens alone is no infinitive.
+  if (!letter) return std::unexpected(Error{});
+
+  Verb verb;
+  verb.infinitive = std::move(word);
+  const std::string_view inf = verb.infinitive;
+  if (auto it = classes().find(inf); it != classes().end()) {
+    verb.klass = it->second;
+  } else if (inf.ends_with("ovati") || inf.ends_with("evati")) {
+    verb.klass = Class::Uje;
+  } else if (inf.ends_with("sati") || inf.ends_with("zati")) {
+    // pisati: pišem, kazati: kažem (the e class, palatalized)
+    verb.klass = Class::Ne;
+  } else if (inf.ends_with("ati") || inf.ends_with("umeti")) {
+    // razumeti, umeti: razumem, like delam
+    verb.klass = Class::A;
+  } else if (consonant_stem(inf)) {
+    verb.klass = Class::Ne;
+  } else {
+    verb.klass = Class::I;
+  }
+  if (auto it = rows().find(inf); it != rows().end()) verb.cells = it->second;
+
+  const std::string stem = verb.stem();
+  const Row& c = verb.cells;
+  if (!c[0].empty() && c[0].ends_with('m')) {
+    verb.present_base = std::string(c[0].substr(0, c[0].size() - 1));
+  } else {
+    std::string_view vowel = verb.klass == Class::A   ? ""
+                             : verb.klass == Class::I ? "i"
+                                                      : "e";
+    verb.present_base = concat({stem, vowel});
+  }
+  if (!c[kImp2sg].empty()) {
+    verb.imperative_base = std::string(c[kImp2sg]);
+  } else if (verb.klass == Class::A) {
+    verb.imperative_base = concat({stem, "j"});
+  } else if (verb.klass == Class::Uje) {
+    verb.imperative_base = stem;
+  } else if (verb.klass == Class::Ne && inf.ends_with("či") && stem.ends_with("č")) {
+    // reči: reci, peči: peci (but učiti: uči)
+    verb.imperative_base = concat({std::string_view(stem).substr(0, stem.size() - 2), "ci"});
+  } else {
+    verb.imperative_base = concat({stem, "i"});
+  }
+  if (!c[kLptcp].empty()) {
+    verb.participle_m = std::string(c[kLptcp]);
+    verb.participle_base = verb.participle_m;
+  } else if (consonant_stem(inf) && verb.klass == Class::Ne) {
+    // nesti: nesel, nesla; reči: rekel, rekla (č of the present is k).
+    std::string root = inf.ends_with("či") ? concat({inf.substr(0, inf.size() - 3), "k"})
+                                           : std::string(inf.substr(0, inf.size() - 2));
+    verb.participle_m = concat({root, "el"});
+    verb.participle_base = concat({root, "l"});
+  } else {
+    verb.participle_m = concat({without(inf, "ti"), "l"});
+    verb.participle_base = verb.participle_m;
+  }
+  if (!c[kLptcpF].empty()) verb.participle_base = std::string(without(c[kLptcpF], "a"));
+  return verb;
+}
+
+std::string Verb::stem() const {
+  const std::string_view inf = infinitive;
+  // The class's own ending, else (I, Ne) whichever of -ati, -eti, -iti ends
+  // the word, so that a label never leaves its ending in the stem (držati
+  // labelled i: drž-im), else the bare root of -sti, -či (nes-em, reč-em).
+  auto strip_any = [inf]() -> std::string_view {
+    for (std::string_view e : {"ati", "eti", "iti"}) {
+      if (inf.ends_with(e)) return inf.substr(0, inf.size() - e.size());
+    }
+    if (inf.ends_with("ti") && inf.size() > 2) return inf.substr(0, inf.size() - 2);
+    if (inf.ends_with("či") && inf.size() > 3) return inf.substr(0, inf.size() - 1);
+    return inf;
+  };
+  switch (klass) {
+    case Class::A:
+      return std::string(without(inf, "ti"));
+    case Class::I:
+      if (inf.ends_with("iti") || inf.ends_with("eti")) return std::string(inf.substr(0, inf.size() - 3));
+      return std::string(strip_any());
+    case Class::Uje:
+      if (inf.ends_with("ovati") || inf.ends_with("evati")) {
+        return concat({inf.substr(0, inf.size() - 5), "uj"});
+      }
+      return concat({inf, "uj"});
+    case Class::Ne:
+      if (inf.ends_with("iti")) return std::string(inf.substr(0, inf.size() - 3));
+      // An -ati verb of the e class softens its last consonant: pisati
+      // pišem, kazati kažem, jokati jočem, klicati kličem, iskati iščem.
+      if (inf.ends_with("ati")) return palatalized(inf.substr(0, inf.size() - 3));
+      return std::string(strip_any());
+  }
+  return std::string(inf);
+}
+
+std::string Verb::present(int person, int number) const {
+  const std::size_t slot = static_cast<std::size_t>(number * 3 + person);
+  if (!cells[slot].empty()) return std::string(cells[slot]);
+  return concat({present_base, kPresentEndings[slot]});
+}
+
+std::optional<std::string> Verb::imperative(int person, int number) const {
+  if (person == 0 && number == 0) return std::nullopt;
+  if (person < 0 || person > 1 || number < 0 || number > 2) return std::nullopt;
+  static constexpr std::string_view kEndings[2][3] = {{"", "va", "mo"}, {"", "ta", "te"}};
+  return concat({imperative_base, kEndings[person][number]});
+}
+
+std::string Verb::participle(int gender, int number) const {
+  if (gender == 0 && number == 0) return participle_m;
+  return concat({participle_base, kParticipleEndings[gender][number]});
+}
+
+std::string Verb::supine() const {
+  if (!cells[kSupine].empty()) return std::string(cells[kSupine]);
+  // A word that is only "i" keeps it: a supine is never empty.
+  if (infinitive.size() > 1) return std::string(without(infinitive, "i"));
+  return infinitive;
+}
+
+std::array<std::string, 9> analytic_row(const std::array<std::string_view, 9>& auxiliaries,
+                                        const Verb& verb) {
+  // The three masculine forms once, each used by three slots.
+  const std::array<std::string, 3> participles = {verb.participle(0, 0), verb.participle(0, 1),
+                                                  verb.participle(0, 2)};
+  std::array<std::string, 9> out;
+  for (int i = 0; i < 9; ++i) out[i] = concat({auxiliaries[i], " ", participles[i / 3]});
+  return out;
+}
+
+Table Table::build(const Verb& verb) {
+  Table t;
+  t.infinitive = verb.infinitive;
+  t.supine = verb.supine();
+  for (int i = 0; i < 9; ++i) t.present[i] = verb.present(i % 3, i / 3);
+  t.imperative = {verb.imperative(1, 0), verb.imperative(0, 1), verb.imperative(1, 1),
+                  verb.imperative(0, 2), verb.imperative(1, 2)};
+  for (int i = 0; i < 9; ++i) t.participle[i] = verb.participle(i / 3, i % 3);
+  t.preteklik = analytic_row(kPreteklik, verb);
+  t.prihodnjik = analytic_row(kPrihodnjik, verb);
+  t.pogojnik = analytic_row(kPogojnik, verb);
+  return t;
+}
 
 namespace {
 
@@ -20,6 +252,10 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"čšžćđČŠŽĆĐ-");
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

@@ -1,16 +1,66 @@
 // Slovenian keeps the dual: person rows have nine slots (three persons in
 // the singular, dual and plural).  The table holds the present, imperative,
-// l-participle and the analytic past, future and conditional.
+// l-participle and the analytic past, future and conditional.  A lexicon of
+// principal forms gives any form it lists, a class lexicon the present's
+// class where the infinitive does not tell it; the rules build the rest.
+//
+//   zelvo.conjugate("delati", "slv").present[0] -> "delam"
+//   zelvo.conjugate("iti", "slv").participle[3] -> "šla"
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "language.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::slv {
+
+struct Error {
+  std::string message() const { return "not a Slovenian infinitive"; }
+};
+
+// The present-tense class: delati -> delam (A), videti -> vidim (I),
+// kupovati -> kupujem (Uje), dvigniti -> dvignem (Ne).
+enum class Class : unsigned char { A, I, Uje, Ne };
+
+// The cells of a principal-forms row: the present in nine slots, the
+// imperative 2sg, the masculine l-participle, the supine and the feminine
+// l-participle (empty: absent).
+enum Cell : unsigned char { kImp2sg = 9, kLptcp = 10, kSupine = 11, kLptcpF = 12 };
+using Row = std::array<std::string_view, 13>;
+
+// The lexicons, keyed by the infinitive (parsed on first use).
+const std::unordered_map<std::string_view, Row>& rows();
+const std::unordered_map<std::string_view, Class>& classes();
+
+struct Verb {
+  std::string infinitive;
+  Row cells{};
+  Class klass = Class::I;
+  // Built once from the above: the bases of the present, the imperative
+  // and the l-participle (masculine singular; the other slots).
+  std::string present_base, imperative_base, participle_m, participle_base;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::string stem() const;
+  // person 0..2, number 0 singular, 1 dual, 2 plural.
+  std::string present(int person, int number) const;
+  // person 0 first, 1 second; nothing for the first singular.
+  std::optional<std::string> imperative(int person, int number) const;
+  // gender 0 masculine, 1 feminine, 2 neuter.
+  std::string participle(int gender, int number) const;
+  std::string supine() const;
+};
+
+// Slot i: auxiliary i, a blank, the masculine l-participle of slot i's number.
+std::array<std::string, 9> analytic_row(const std::array<std::string_view, 9>& auxiliaries,
+                                        const Verb& verb);
 
 struct Table {
   std::string infinitive;
@@ -26,10 +76,18 @@ struct Table {
   std::array<std::string, 9> prihodnjik;
   // conditional: participle + bi
   std::array<std::string, 9> pogojnik;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = slv::Verb;
+  using Table = slv::Table;
+  using Error = slv::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

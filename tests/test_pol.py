@@ -1,0 +1,146 @@
+"""Polish: cells from the override table; the rules make the infinitive and
+the third-person past of a verb in -ć."""
+
+import pytest
+
+import zelvo
+
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["być", "mieć", "robić", "czytać", "iść", "móc", "chcieć", "zrobić"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "pol")
+
+
+@pytest.mark.parametrize(
+    "word,present,future,past,imperative",
+    [
+        ("robić", ["robię", "robisz", "robi", "robimy", "robicie", "robią"], [None] * 6,
+         ["robił", "robiła", "robiło", "robili", "robiły"], ["rób", "róbmy", "róbcie"]),
+        ("zrobić", [None] * 6, ["zrobię", "zrobisz", "zrobi", "zrobimy", "zrobicie", "zrobią"],
+         ["zrobił", "zrobiła", "zrobiło", "zrobili", "zrobiły"], ["zrób", "zróbmy", "zróbcie"]),
+        ("być", ["jestem", "jesteś", "jest", "jesteśmy", "jesteście", "są"], [None] * 6,
+         ["był", "była", "było", "byli", "były"], ["bądź", "bądźmy", "bądźcie"]),
+        ("czytać", ["czytam", "czytasz", "czyta", "czytamy", "czytacie", "czytają"], [None] * 6,
+         ["czytał", "czytała", "czytało", "czytali", "czytały"],
+         ["czytaj", "czytajmy", "czytajcie"]),
+        # The past from the table where stem + ł is wrong.
+        ("móc", ["mogę", "możesz", "może", "możemy", "możecie", "mogą"], [None] * 6,
+         ["mógł", "mogła", "mogło", "mogli", "mogły"], [None] * 3),
+        ("wziąć", [None] * 6, ["wezmę", "weźmiesz", "weźmie", "weźmiemy", "weźmiecie", "wezmą"],
+         ["wziął", "wzięła", "wzięło", "wzięli", "wzięły"], ["weź", "weźmy", "weźcie"]),
+    ],
+)
+def test_whole_tables(word, present, future, past, imperative):
+    r = conj(word)
+    assert (r.infinitive, r.present, r.future, r.past, r.imperative) == (
+        word, present, future, past, imperative)
+
+
+def test_unknown_verb_in_c_gets_infinitive_and_past_only():
+    r = conj("zafrobić")
+    assert r.past == ["zafrobił", "zafrobiła", "zafrobiło", "zafrobili", "zafrobiły"]
+    assert r.present == [None] * 6 and r.future == [None] * 6 and r.imperative == [None] * 3
+
+
+@pytest.mark.parametrize(
+    "word,past",
+    [
+        # -eć: e turns a outside the virile plural.
+        ("zaszumieć", ["zaszumiał", "zaszumiała", "zaszumiało", "zaszumieli", "zaszumiały"]),
+        # -ąć: ą in the masculine, ę elsewhere.
+        ("przyciąć", ["przyciął", "przycięła", "przycięło", "przycięli", "przycięły"]),
+        # iść and its kin, trzeć, the consonant stems.
+        ("przyjść", ["przyszedł", "przyszła", "przyszło", "przyszli", "przyszły"]),
+        ("rozejść", ["rozszedł", "rozeszła", "rozeszło", "rozeszli", "rozeszły"]),
+        ("przejść", ["przeszedł", "przeszła", "przeszło", "przeszli", "przeszły"]),
+        ("umrzeć", ["umarł", "umarła", "umarło", "umarli", "umarły"]),
+        ("wynieść", ["wyniósł", "wyniosła", "wyniosło", "wynieśli", "wyniosły"]),
+        ("przejeść", ["przejadł", "przejadła", "przejadło", "przejedli", "przejadły"]),
+        ("iść", ["szedł", "szła", "szło", "szli", "szły"]),
+    ],
+)
+def test_past_rules(word, past):
+    assert conj(word).past == past
+
+
+@pytest.mark.parametrize(
+    "word,field,expected",
+    [
+        # Common verbs read by hand (audit).
+        ("mieć", "past", ["miał", "miała", "miało", "mieli", "miały"]),
+        ("chcieć", "present", ["chcę", "chcesz", "chce", "chcemy", "chcecie", "chcą"]),
+        ("wiedzieć", "present", ["wiem", "wiesz", "wie", "wiemy", "wiecie", "wiedzą"]),
+        ("jeść", "present", ["jem", "jesz", "je", "jemy", "jecie", "jedzą"]),
+        ("dać", "future", ["dam", "dasz", "da", "damy", "dacie", "dadzą"]),
+        ("pisać", "present", ["piszę", "piszesz", "pisze", "piszemy", "piszecie", "piszą"]),
+        ("jechać", "present", ["jadę", "jedziesz", "jedzie", "jedziemy", "jedziecie", "jadą"]),
+        ("piec", "past", ["piekł", "piekła", "piekło", "piekli", "piekły"]),
+        ("rosnąć", "past", ["rósł", "rosła", "rosło", "rośli", "rosły"]),
+        ("prosić", "imperative", ["proś", "prośmy", "proście"]),
+        ("jeździć", "present", ["jeżdżę", "jeździsz", "jeździ", "jeździmy", "jeździcie",
+                                "jeżdżą"]),
+        # The source gives be's 1pl as "będziecie"; the hand row wins.
+        ("być", "present", ["jestem", "jesteś", "jest", "jesteśmy", "jesteście", "są"]),
+        # Common verbs the source lacks, added in the audit.
+        ("przyjąć", "future", ["przyjmę", "przyjmiesz", "przyjmie", "przyjmiemy", "przyjmiecie",
+                               "przyjmą"]),
+        ("spojrzeć", "imperative", ["spójrz", "spójrzmy", "spójrzcie"]),
+        ("pozwolić", "imperative", ["pozwól", "pozwólmy", "pozwólcie"]),
+        ("opowiedzieć", "future", ["opowiem", "opowiesz", "opowie", "opowiemy", "opowiecie",
+                                   "opowiedzą"]),
+        ("zebrać", "future", ["zbiorę", "zbierzesz", "zbierze", "zbierzemy", "zbierzecie",
+                              "zbiorą"]),
+        # wysiąść: perfective imperative, not the imperfective's "wysiadaj".
+        ("wysiąść", "imperative", ["wysiądź", "wysiądźmy", "wysiądźcie"]),
+    ],
+)
+def test_audit(word, field, expected):
+    assert getattr(conj(word), field) == expected
+
+
+def test_hyphenated_key():
+    assert conj("e-mailować").past[1] == "e-mailowała"
+
+
+def test_key_without_c_takes_past_only_from_row():
+    # "móc" does not end in ć: accepted for its row; "biec" too.
+    assert conj("biec").past[0] == "biegł"
+    assert conj("móc").infinitive == "móc"
+
+
+@pytest.mark.parametrize("word", ["robic", "ro bić", "", "  ", "ć", "mó c", "robić!", "-", "-ć"])
+def test_refused(word):
+    with pytest.raises(ValueError, match="^not a Polish infinitive$"):
+        conj(word)
+
+
+@pytest.mark.parametrize("word,infinitive", [("ROBIĆ", "robić"), ("  Czytać ", "czytać"),
+                                             ("ZAFROBIĆ", None)])
+def test_capitals_fold_only_to_a_key(word, infinitive):
+    if infinitive is None:
+        # Not a key in lower case, and "Ć" is not "ć": no infinitive.
+        with pytest.raises(ValueError):
+            conj(word)
+    else:
+        assert conj(word).infinitive == infinitive
+
+
+def test_repr():
+    assert repr(conj("robić")) == 'PolishConjugation("robić")'
+
+
+def test_generator_past_model_matches_module():
+    # The generator keeps a row's past cells only where its copy of the
+    # past rule differs from the module's: the two must agree.
+    import pathlib
+    import sys
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tools"))
+    import pol_overrides
+
+    words = ["zafrobić", "zaszumieć", "przyciąć", "przyjść", "wzejść", "zetrzeć", "wyżreć",
+             "przepatrzeć", "rozwieźć", "wyleźć", "zaprząść", "wgryźć", "ukłaść", "dosiąść",
+             "spleść", "zamieść", "wytrząść", "podwieść", "zgnieść", "oprzeć", "zawrzeć"]
+    for word in words:
+        assert conj(word).past == pol_overrides.rule_past(word), word

@@ -1,0 +1,134 @@
+"""Slovenian: the present by class with the dual, the imperative, the
+l-participle and the analytic tenses; lexicon cells win over the rules."""
+
+import pytest
+
+import zelvo
+
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["delati", "videti", "kupovati", "iti", "biti", "pisati", "reči", "imeti"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "slv")
+
+
+@pytest.mark.parametrize(
+    "word,present,imperative,participle",
+    [
+        ("videti", ["vidim", "vidiš", "vidi", "vidiva", "vidita", "vidita", "vidimo", "vidite",
+                    "vidijo"],
+         ["vidi", "vidiva", "vidita", "vidimo", "vidite"],
+         ["videl", "videla", "videli", "videla", "videli", "videle", "videlo", "videli",
+          "videla"]),
+        ("kupovati", ["kupujem", "kupuješ", "kupuje", "kupujeva", "kupujeta", "kupujeta",
+                      "kupujemo", "kupujete", "kupujejo"],
+         ["kupuj", "kupujva", "kupujta", "kupujmo", "kupujte"],
+         ["kupoval", "kupovala", "kupovali", "kupovala", "kupovali", "kupovale", "kupovalo",
+          "kupovali", "kupovala"]),
+        ("iti", ["grem", "greš", "gre", "greva", "gresta", "gresta", "gremo", "greste", "grejo"],
+         ["pojdi", "pojdiva", "pojdita", "pojdimo", "pojdite"],
+         ["šel", "šla", "šli", "šla", "šli", "šle", "šlo", "šli", "šla"]),
+        ("biti", ["sem", "si", "je", "sva", "sta", "sta", "smo", "ste", "so"],
+         ["bodi", "bodiva", "bodita", "bodimo", "bodite"],
+         ["bil", "bila", "bili", "bila", "bili", "bile", "bilo", "bili", "bila"]),
+        ("delati", ["delam", "delaš", "dela", "delava", "delata", "delata", "delamo", "delate",
+                    "delajo"],
+         ["delaj", "delajva", "delajta", "delajmo", "delajte"],
+         ["delal", "delala", "delali", "delala", "delali", "delale", "delalo", "delali",
+          "delala"]),
+    ],
+)
+def test_whole_tables(word, present, imperative, participle):
+    r = conj(word)
+    assert (r.present, r.imperative, r.participle) == (present, imperative, participle)
+
+
+@pytest.mark.parametrize("word,supine", [("delati", "delat"), ("videti", "videt"), ("iti", "it"),
+                                         ("biti", "bit"), ("reči", "reč"), ("i", "i")])
+def test_supine(word, supine):
+    assert conj(word).supine == supine
+
+
+def test_analytic_tenses():
+    r = conj("kupovati")
+    assert r.preteklik[0] == "sem kupoval"
+    assert conj("iti").prihodnjik[::3] == ["bom šel", "bova šla", "bomo šli"]
+    assert conj("delati").pogojnik[::3] == ["bi delal", "bi delala", "bi delali"]
+    assert conj("delati").preteklik[::3] == ["sem delal", "sva delala", "smo delali"]
+
+
+@pytest.mark.parametrize(
+    "word,sg1,sg3",
+    [
+        ("dvigniti", "dvignem", "dvigne"),   # labelled ne
+        ("maniti", "manim", "mani"),         # no label: i
+        # Labelled i: the stem loses -ati, never "držatiim".
+        ("držati", "držim", "drži"),
+        ("razumeti", "razumem", "razume"),   # labelled a
+        ("pisati", "pišem", "piše"),         # from p-sg1
+        ("vedeti", "vem", "ve"),
+        # Audit: compounds of dati and stati, šteti.
+        ("izdati", "izdam", "izda"),
+        ("ostati", "ostanem", "ostane"),
+        ("šteti", "štejem", "šteje"),
+        ("izbrati", "izberem", "izbere"),
+        ("sprejeti", "sprejmem", "sprejme"),
+        # Consonant stems outside the lexicon: the bare root takes e.
+        ("prinesti", "prinesem", "prinese"),
+        ("zapeči", "zapečem", "zapeče"),
+        # Shapes that tell the class: -sati, -zati soften (e class), -umeti
+        # goes like delati; a label ne softens -kati, -cati, -skati.
+        ("opisati", "opišem", "opiše"),
+        ("vezati", "vežem", "veže"),
+        ("umeti", "umem", "ume"),
+        ("jokati", "jočem", "joče"),
+        ("iskati", "iščem", "išče"),
+    ],
+)
+def test_present_classes(word, sg1, sg3):
+    r = conj(word)
+    assert (r.present[0], r.present[2]) == (sg1, sg3)
+
+
+@pytest.mark.parametrize(
+    "word,imp2sg,participle_m,participle_f",
+    [
+        ("reči", "reci", "rekel", "rekla"),
+        ("jesti", "jej", "jedel", "jedla"),
+        ("priti", "pridi", "prišel", "prišla"),
+        ("umreti", "umri", "umrl", "umrla"),
+        # Outside the lexicon: č turns c in the imperative, k before -el.
+        ("zapeči", "zapeci", "zapekel", "zapekla"),
+        ("prinesti", "prinesi", "prinesel", "prinesla"),
+        # Audit: č stays in the imperative of the i class.
+        ("učiti", "uči", "učil", "učila"),
+        ("molčati", "molči", "molčal", "molčala"),
+        ("ostati", "ostani", "ostal", "ostala"),
+        ("zaspati", "zaspi", "zaspal", "zaspala"),
+    ],
+)
+def test_irregular_forms(word, imp2sg, participle_m, participle_f):
+    r = conj(word)
+    assert (r.imperative[0], r.participle[0], r.participle[3]) == (
+        imp2sg, participle_m, participle_f)
+
+
+@pytest.mark.parametrize("word", ["", "  ", "---", "del'ati", "delati2", "de lati", "дelati"])
+def test_refused(word):
+    with pytest.raises(ValueError, match="^not a Slovenian infinitive$"):
+        conj(word)
+
+
+def test_capitals_and_hyphens():
+    assert conj("  DELATI ").infinitive == "delati"
+    assert conj("a-delati").present[0] == "a-delam"
+
+
+def test_docs_and_repr():
+    cls = type(conj("delati"))
+    assert cls.__doc__ == ("The full conjugation table of one Slovenian verb. Nine-slot rows\n"
+                           "run [sg1, sg2, sg3, du1, du2, du3, pl1, pl2, pl3]; participles\n"
+                           "run [m, f, n] × [sg, du, pl].")
+    assert cls.imperative.__doc__ == "[2sg, 1du, 2du, 1pl, 2pl]"
+    assert repr(conj("delati")) == 'SlovenianConjugation("delati")'
