@@ -1,23 +1,79 @@
 // Faroese: the present and past in the three singular persons and the one
-// plural form, the two imperatives, the supine and both participles; a form
-// the verb lacks is absent.
+// plural form, the two imperatives, the supine and both participles.  Every
+// cell is named by its UniMorph feature tag: the verb's row of the override
+// table supplies it when it has one, else the rules build it from the stem
+// of an infinitive in -a, by a class guessed from the stem's shape (kalla,
+// kallaði, kallað; døma, dømdi, dømt; bíta, beit, bitið).
+// A form the verb lacks is absent.
+//
+//   zelvo.conjugate("kalla", "fao").past[0] -> "kallaði"
+//   zelvo.conjugate("telja", "fao").past[0] -> "taldi"
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
 #include <string_view>
 #include <string>
 
+#include "lexicon.hpp"
 #include "language.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::fao {
+
+struct Error {
+  std::string message() const { return "not a Faroese infinitive"; }
+};
 
 // The feature tags of the override table's columns, in column order.
 inline constexpr std::array<std::string_view, 14> kTags = {
     "V;NFIN", "V;IND;PRS;1;SG", "V;IND;PRS;2;SG", "V;IND;PRS;3;SG", "V;IND;PRS;3",
     "V;IND;PST;1;SG", "V;IND;PST;2;SG", "V;IND;PST;3;SG", "V;IND;PST;3", "V;IMP;2;SG",
     "V;IMP;2;PL", "V.CVB", "V.PTCP.PRS", "V.PTCP.PST",
+};
+
+// The columns of each row of the table.
+inline constexpr lexicon::TagRange kPresent{1, 4}, kPast{5, 4}, kImperative{9, 2};
+
+// The override table, keyed by the infinitive (parsed on first use).
+const lexicon::RowTable& overrides();
+
+// The class the rules build a verb without a row by: weak -aði (kalla,
+// kallaði, kallað) or -di/-ti (døma, dømdi, dømt; keypa, keypti, keypt), or
+// strong with the vowel series í-ei-i (bíta, beit, bitu, bitið) or
+// jó-ey-u-o (bjóða, beyð, buðu, boðið).
+enum class Class { adi, di, strong };
+
+// The weak class guessed from the shape of a stem: a front or rounded root
+// vowel (ø, æ, ý, oy, ei) or a stem in -kj takes -di/-ti, everything else
+// -aði.
+Class guess_weak(std::string_view stem);
+
+struct Verb {
+  std::string infinitive;
+  // The row of the override table for the infinitive (empty when it has
+  // none); the table lives as long as the process.
+  const lexicon::CellMap* cells;
+  // S: the infinitive without its final "a" (empty for a row-only lemma).
+  std::string stem;
+  // R: S without a "j" after a consonant (telj -> tel, byggj -> bygg).
+  std::string root;
+  // The -di/-ti class: the past stem (dømd, keypt, bend) and the supine.
+  // A strong verb: the present 2sg/3sg stem (býð), the past singular (beyð),
+  // the past plural (buð) and the supine and participle stem (boð).
+  std::string present;
+  std::string past;
+  std::string plural;
+  std::string supine;
+  Class verb_class = Class::adi;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::optional<std::string> form(std::string_view tag) const;
+
+ private:
+  std::optional<std::string> rule(std::string_view tag) const;
 };
 
 struct Table {
@@ -28,10 +84,18 @@ struct Table {
   std::optional<std::string> supine;
   std::optional<std::string> present_participle;
   std::optional<std::string> past_participle;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = fao::Verb;
+  using Table = fao::Table;
+  using Error = fao::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -1,8 +1,280 @@
 #include "isl.hpp"
 
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
 #include "python/record.hpp"
 
+#include "embedded.hpp"
+#include "lexicon.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
+
 namespace zelvo::isl {
+
+using text::concat;
+
+namespace {
+
+struct Line {
+  std::string_view lemma;
+  std::string lower;
+  bool exact = false;
+  LexEntry entry;
+};
+
+// The lexicon in file order, and its lines by lower-cased lemma (each list
+// in file order), so that an analysis looks up the word's suffixes, longest
+// first, instead of scanning every line.
+struct Lexicon {
+  std::vector<Line> lines;
+  std::unordered_map<std::string_view, std::vector<std::uint32_t>> by_lemma;
+};
+
+const Lexicon& lexicon_table() {
+  static const Lexicon table = [] {
+    Lexicon t;
+    lexicon::for_each_line(embedded::text("isl/lexicon.tsv"), [&t](std::string_view line) {
+      std::vector<std::string_view> f = lexicon::split_fields(line);
+      f.resize(10, "-");
+      Line l;
+      l.lemma = f[0];
+      l.lower = unicode::to_lower(f[0]);
+      l.exact = f[9] == "1";
+      for (std::size_t r = 0; r < 4; ++r) l.entry.rows[r] = six(f[1 + r]);
+      l.entry.supine = opt(f[5]);
+      l.entry.present_participle = opt(f[6]);
+      l.entry.imperative = opt(f[7]);
+      l.entry.imperative_plural = opt(f[8]);
+      t.lines.push_back(std::move(l));
+    });
+    for (std::uint32_t i = 0; i < t.lines.size(); ++i)
+      t.by_lemma[t.lines[i].lower].push_back(i);
+    return t;
+  }();
+  return table;
+}
+
+bool is_vowel(char32_t c) {
+  switch (c) {
+    case U'a': case U'á': case U'e': case U'é': case U'i': case U'í': case U'o': case U'ó':
+    case U'u': case U'ú': case U'y': case U'ý': case U'æ': case U'ö':
+      return true;
+    default:
+      return false;
+  }
+}
+
+constexpr std::string_view kEndings[4][6] = {
+    {"a", "ar", "ar", "um", "ið", "a"},
+    {"aði", "aðir", "aði", "uðum", "uðuð", "uðu"},
+    {"i", "ir", "i", "um", "ið", "i"},
+    {"aði", "aðir", "aði", "uðum", "uðuð", "uðu"},
+};
+
+char32_t small(char32_t c) {
+  // The capitals of the Latin-1 letters are their small letters - 0x20.
+  const bool capital = (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+  return capital ? c + 0x20 : c;
+}
+
+// The weak verbs in -ði/-di/-ti, told from the -aði class by the stem: a
+// last vowel æ, ý or y (færa, skýra, heyra), or j after a consonant other
+// than r (framlengja, hryggja; byrja, byrjaði).
+bool is_i_class(std::string_view stem) {
+  if (stem.size() > 1 && stem.ends_with('j')) {
+    const char32_t c = small(utf8::last_code_point(stem.substr(0, stem.size() - 1)));
+    if (!is_vowel(c)) return c != U'r';
+  }
+  for (std::size_t end = stem.size(); end > 0;) {
+    utf8::Decoded d = utf8::decode_before(stem, end);
+    end -= d.length;
+    const char32_t c = small(d.code_point);
+    if (is_vowel(c)) return c == U'æ' || c == U'ý' || c == U'y';
+  }
+  return false;
+}
+
+// The root, past stem and supine of the -ði/-di/-ti class: heyr, heyrð,
+// heyrt; herp, herpt; kræl, kræld, krælt; framleng, framlengd; skrýð,
+// skrýdd, skrýtt; vend, vent.
+void i_stems(std::string_view stem, std::string& root, std::string& past, std::string& supine) {
+  std::string_view r = stem.ends_with('j') ? stem.substr(0, stem.size() - 1) : stem;
+  root = std::string(r);
+  const char32_t last = utf8::last_code_point(r);
+  std::string_view before = utf8::drop_last_chars(r, 1);
+  const char32_t prev = before.empty() ? U'\0' : utf8::last_code_point(before);
+  if ((last == U'd' || last == U't') && !before.empty() && !is_vowel(small(prev)))
+    past = concat(before, "t");
+  else if (last == U'ð')
+    past = concat(before, "dd");
+  else if (last == U'p' || last == U't' || last == U'k' || last == U's')
+    past = concat(r, "t");
+  else if (last == U'l' || last == U'm' || last == U'n' || r.ends_with("ng"))
+    past = concat(r, "d");
+  else
+    past = concat(r, "ð");
+  if (past.ends_with("dd")) supine = concat(std::string_view(past).substr(0, past.size() - 2), "tt");
+  else if (past.ends_with("d")) supine = concat(std::string_view(past).substr(0, past.size() - 1), "t");
+  else if (past.ends_with("ð")) supine = concat(utf8::drop_last_chars(past, 1), "t");
+  else supine = past;
+}
+
+// A middle-voice form from the active one: a final r or ð gives way to
+// "st" (kallaðir -> kallaðist, kallið -> kallist, köllum -> köllumst).
+std::string middle_voice(std::string form) {
+  if (form.ends_with('r')) form.pop_back();
+  else if (form.ends_with("ð")) form.resize(form.size() - std::string_view("ð").size());
+  form += "st";
+  return form;
+}
+
+}  // namespace
+
+std::optional<std::array<std::string_view, 6>> six(std::string_view field) {
+  if (field == "-") return std::nullopt;
+  std::vector<std::string_view> parts = lexicon::split(field, ',');
+  if (parts.size() != 6) return std::nullopt;
+  std::array<std::string_view, 6> out;
+  for (std::size_t i = 0; i < 6; ++i) out[i] = parts[i];
+  return out;
+}
+
+std::optional<std::string_view> opt(std::string_view field) {
+  if (field == "-") return std::nullopt;
+  return field;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::string_view word = unicode::trim(text);
+  if (word.empty()) return std::unexpected(Error{});
+  // The word lower-cased character by character, with the byte offset of
+  // each character in the word and in its lower-case form, so that a lemma
+  // matches only from a character boundary.
+  std::string lower;
+  std::vector<std::uint32_t> word_at, lower_at;
+  lower.reserve(word.size() + 8);
+  word_at.reserve(word.size());
+  lower_at.reserve(word.size());
+  for (std::size_t pos = 0; pos < word.size();) {
+    utf8::Decoded d = utf8::decode(word, pos);
+    if (unicode::is_white_space(d.code_point)) return std::unexpected(Error{});
+    if (d.code_point != U'-' && !unicode::is_alphabetic(d.code_point)) return std::unexpected(Error{});
+    word_at.push_back(static_cast<std::uint32_t>(pos));
+    lower_at.push_back(static_cast<std::uint32_t>(lower.size()));
+    const char32_t c = d.code_point;
+    if (c < 0x80) lower += static_cast<char>(c >= U'A' && c <= U'Z' ? c + 0x20 : c);
+    else lower += unicode::to_lower(word.substr(pos, d.length));
+    pos += d.length;
+  }
+  // The longest lemma that ends the word wins, the earliest line among
+  // equals; an exact-only lemma matches the whole word only.
+  const Lexicon& lex = lexicon_table();
+  const Line* match = nullptr;
+  std::size_t split = 0;
+  for (std::size_t k = 0; k < lower_at.size() && !match; ++k) {
+    auto it = lex.by_lemma.find(std::string_view(lower).substr(lower_at[k]));
+    if (it == lex.by_lemma.end()) continue;
+    for (std::uint32_t i : it->second) {
+      if (lex.lines[i].exact && k != 0) continue;
+      match = &lex.lines[i];
+      split = word_at[k];
+      break;
+    }
+  }
+  Verb verb;
+  verb.word = std::string(word);
+  const char32_t last = utf8::last_code_point(lower);
+  const bool ends_st = std::string_view(lower).ends_with("st");
+  if (!match && !is_vowel(last) && !ends_st) return std::unexpected(Error{});
+  if (match) {
+    verb.prefix = std::string(word.substr(0, split));
+    verb.entry = &match->entry;
+  }
+  if (!match && std::string_view(lower).ends_with("ast") && word.size() > 3) {
+    // öðlast: the forms of öðla, turned middle voice.
+    verb.middle = true;
+    verb.stem = std::string(word.substr(0, word.size() - 3));
+    return verb;
+  }
+  const bool final_a = word.ends_with('a') || word.ends_with('A');
+  verb.stem = std::string(final_a ? word.substr(0, word.size() - 1) : word);
+  if (final_a && utf8::length(verb.stem) > 1 && is_i_class(verb.stem)) {
+    verb.weak_i = true;
+    i_stems(verb.stem, verb.root, verb.past, verb.supine);
+  }
+  return verb;
+}
+
+std::string Verb::regular_form(std::string_view stem, int row, int column) {
+  std::string_view ending = kEndings[row][column];
+  if (ending.front() == 'u') {
+    // u-umlaut: the stem's last vowel a becomes ö before an ending in u
+    // (kall -> köllum); another last vowel stays (borð -> borðum).
+    for (std::size_t end = stem.size(); end > 0;) {
+      utf8::Decoded d = utf8::decode_before(stem, end);
+      end -= d.length;
+      const char32_t c = d.code_point;
+      // The capitals of the Latin-1 letters are their small letters - 0x20.
+      const bool capital = (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+      if (!is_vowel(capital ? c + 0x20 : c)) continue;
+      if (c == U'a' || c == U'A')
+        return concat(stem.substr(0, end), c == U'a' ? "ö" : "Ö", stem.substr(end + 1), ending);
+      break;
+    }
+  }
+  return concat(stem, ending);
+}
+
+std::string Verb::i_form(int row, int column) const {
+  static constexpr std::string_view kPresent[6] = {"i", "ir", "ir", "", "ið", ""};
+  static constexpr std::string_view kSubjunctive[6] = {"i", "ir", "i", "", "ið", "i"};
+  static constexpr std::string_view kPast[6] = {"i", "ir", "i", "um", "uð", "u"};
+  if (row == 0 || row == 2) {
+    if (column == 3) return concat(stem, "um");
+    if (row == 0 && column == 5) return concat(stem, "a");
+    return concat(root, (row == 0 ? kPresent : kSubjunctive)[column]);
+  }
+  return concat(past, kPast[column]);
+}
+
+std::string Verb::active(int row, int column) const {
+  std::string form = weak_i ? i_form(row, column) : regular_form(stem, row, column);
+  return middle ? middle_voice(std::move(form)) : form;
+}
+
+std::string Verb::conjugate(int row, Person person, Number number) const {
+  const int column = static_cast<int>(person) + (number == Number::plural ? 3 : 0);
+  if (entry && entry->rows[row]) return concat(prefix, (*entry->rows[row])[column]);
+  return active(row, column);
+}
+
+Table Table::build(const Verb& verb) {
+  const LexEntry* e = verb.entry;
+  Table t;
+  t.infinitive = verb.word;
+  if (e && e->supine) t.supine = concat(verb.prefix, *e->supine);
+  else if (verb.weak_i) t.supine = verb.supine;
+  else if (verb.middle) t.supine = concat(verb.stem, "ast");
+  else t.supine = concat(verb.stem, "að");
+  if (e && e->present_participle) t.present_participle = concat(verb.prefix, *e->present_participle);
+  else if (verb.middle) t.present_participle = concat(verb.stem, "andi");
+  else t.present_participle = concat(verb.word, "ndi");
+  t.imperative[0] = e && e->imperative ? concat(verb.prefix, *e->imperative)
+                   : verb.weak_i              ? verb.root
+                                              : verb.word;
+  t.imperative[1] = e && e->imperative_plural ? concat(verb.prefix, *e->imperative_plural)
+                                              : verb.conjugate(0, Person::second, Number::plural);
+  constexpr Person persons[3] = {Person::first, Person::second, Person::third};
+  std::array<std::string, 6>* rows[4] = {&t.present, &t.past, &t.subjunctive_present,
+                                         &t.subjunctive_past};
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 6; ++c)
+      (*rows[r])[c] = verb.conjugate(r, persons[c % 3], c < 3 ? Number::singular : Number::plural);
+  }
+  return t;
+}
 
 namespace {
 
@@ -20,6 +292,13 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+// The Icelandic alphabet in both cases, the Latin letters of loanwords and
+// the hyphen of compounds.
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) || c == U'-' ||
+         script::one_of(c, U"áéíóúýþæöðÁÉÍÓÚÝÞÆÖÐ");
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

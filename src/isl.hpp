@@ -1,16 +1,67 @@
 // Icelandic: the synthetic active paradigm, i.e. the present and past of the
 // indicative and the subjunctive in six persons, the supine, the present
-// participle and the two imperatives.
+// participle and the two imperatives.  Verbs outside the weak -a class come
+// from a lexicon of base lemmas; a prefixed verb is matched by its base at
+// the end of the word, the prefix put back before every form.
+//
+//   zelvo.conjugate("kalla", "isl").present[3] -> "köllum"
+//   zelvo.conjugate("uppfinna", "isl").past[5] -> "uppfundu"
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "language.hpp"
 #include "python/spec.hpp"
 
 namespace zelvo::isl {
+
+struct Error {
+  std::string message() const { return "not an Icelandic infinitive"; }
+};
+
+// A lexicon line: the four six-form rows (present, past, present and past
+// subjunctive) and the four single forms, each absent when the line gives
+// none.
+struct LexEntry {
+  std::array<std::optional<std::array<std::string_view, 6>>, 4> rows;
+  std::optional<std::string_view> supine, present_participle, imperative, imperative_plural;
+};
+
+// Six forms split at ",", or nothing for "-" or a wrong count.
+std::optional<std::array<std::string_view, 6>> six(std::string_view field);
+// A single form, or nothing for "-".
+std::optional<std::string_view> opt(std::string_view field);
+
+enum class Person { first, second, third };
+enum class Number { singular, plural };
+
+struct Verb {
+  std::string word;    // as given, trimmed, case kept
+  std::string stem;    // the word without a final "a"
+  std::string prefix;  // the part before the matched lemma
+  const LexEntry* entry = nullptr;
+  // A middle-voice verb in -ast without a lexicon entry: the forms of the
+  // active word without "st", with a final r or ð dropped and "st" added.
+  bool middle = false;
+  // A weak verb in -ði/-di/-ti, guessed from the stem (root vowel æ, ý, y,
+  // ey, or j after a consonant but r): its root (heyr, framleng), past stem
+  // (heyrð, framlengd) and supine (heyrt, framlengt).
+  bool weak_i = false;
+  std::string root, past, supine;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  static std::string regular_form(std::string_view stem, int row, int column);
+  std::string conjugate(int row, Person person, Number number) const;
+
+ private:
+  std::string active(int row, int column) const;
+  std::string i_form(int row, int column) const;
+};
 
 struct Table {
   std::string infinitive;
@@ -21,10 +72,18 @@ struct Table {
   std::array<std::string, 6> past;
   std::array<std::string, 6> subjunctive_present;
   std::array<std::string, 6> subjunctive_past;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = isl::Verb;
+  using Table = isl::Table;
+  using Error = isl::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -188,8 +188,9 @@ def test_rows_of_dashes(tmp_path):
     # replaces the earlier one.  Run through the tools build, which reads
     # its tables from a directory.
     build = ROOT / "build" / "tools"
-    if not list(build.glob("zelvo*.so")):
-        pytest.skip("no tools build (made by tools/bul_overrides.py --check)")
+    built = list(build.glob("zelvo*.so"))
+    if not built or built[0].stat().st_mtime < (ROOT / "src" / "bul.cpp").stat().st_mtime:
+        pytest.skip("no current tools build (made by tools/bul_overrides.py --check)")
     import os
     import shutil
     import subprocess

@@ -202,6 +202,9 @@ def test_tag_lists_agree_with_their_generators():
     root = pathlib.Path(__file__).resolve().parent.parent
     if not (root / "tools").is_dir():
         pytest.skip("no source tree")
+    import sys
+
+    sys.path.insert(0, str(root / "tools"))  # the generators import common
     checked = 0
     for header in sorted((root / "src").glob("???.hpp")):
         m = re.search(r"kTags = \{(.*?)\};", header.read_text(encoding="utf-8"), re.S)

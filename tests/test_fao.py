@@ -1,0 +1,131 @@
+"""Faroese: cells by feature tag, from the override table or by the weak rules."""
+
+import pytest
+
+import zelvo
+
+BENCH_VERBS = ["kalla", "telja", "koma", "vera", "døma", "hava", "fara", "byrja"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "fao")
+
+
+def table(r):
+    return (r.present, r.past, r.imperative, r.supine, r.present_participle, r.past_participle)
+
+
+@pytest.mark.parametrize(
+    "word,present,past,imperative,supine,participles",
+    [
+        # -aði by the rules; the singular imperative is the infinitive.
+        ("kalla", ["kalli", "kallar", "kallar", "kalla"],
+         ["kallaði", "kallaði", "kallaði", "kallaðu"], ["kalla", "kallið"], "kallað",
+         ["kallandi", "kallaður"]),
+        # The row wins cell by cell; the rules fill the plural imperative
+        # and the present participle.
+        ("telja", ["telji", "telur", "telur", "telja"], ["taldi", "taldi", "taldi", "taldu"],
+         ["tel", "teljið"], "talt", ["teljandi", "taldur"]),
+        # Strong, from its row: not the weak rules' komar, komaði.
+        ("koma", ["komi", "kemur", "kemur", "koma"], ["kom", "komst", "kom", "komu"],
+         ["kom", "komið"], "komið", ["komandi", "komin"]),
+        # -di/-ti guessed from a rounded root vowel.
+        ("døma", ["dømi", "dømir", "dømir", "døma"], ["dømdi", "dømdi", "dømdi", "dømdu"],
+         ["døm", "dømið"], "dømt", ["dømandi", "dømdur"]),
+        # Strong by the rules: the í-ei-i series.
+        ("bíta", ["bíti", "bítur", "bítur", "bíta"], ["beit", "beitst", "beit", "bitu"],
+         ["bít", "bítið"], "bitið", ["bítandi", "bitin"]),
+    ],
+)
+def test_whole_tables(word, present, past, imperative, supine, participles):
+    r = conj(word)
+    assert r.infinitive == word
+    assert table(r) == (present, past, imperative, supine, *participles)
+
+
+# present 1sg, 3sg, past 3sg, imperative 2sg, supine
+@pytest.mark.parametrize(
+    "word,pres1,pres3,past3,imp,supine",
+    [
+        # -ja verbs keep their j in the -aði class.
+        ("byrja", "byrji", "byrjar", "byrjaði", "byrja", "byrjað"),
+        ("tryggja", "tryggji", "tryggjar", "tryggjaði", "tryggja", "tryggjað"),
+        # -di/-ti by the rules: d after a voiced sound, ð doubled to dd, t
+        # after t.
+        ("hoyra", "hoyri", "hoyrir", "hoyrdi", "hoyr", "hoyrt"),
+        ("føða", "føði", "føðir", "føddi", "føð", "føtt"),
+        ("broyta", "broyti", "broytir", "broytti", "broyt", "broytt"),
+        # -di/-ti from rows, where the shape says -aði.
+        ("byggja", "byggi", "byggir", "bygdi", "bygg", "bygt"),
+        ("benda", "bendi", "bendir", "bendi", "bend", "bent"),
+        ("keypa", "keypi", "keypir", "keypti", "keyp", "keypt"),
+        # Rows of the source: strong and irregular verbs.
+        ("taka", "taki", "tekur", "tók", "tak", "tikið"),
+        ("fara", "fari", "fer", "fór", "far", "farið"),
+        ("hava", "havi", "hevur", "hevði", "hav", "havt"),
+        ("vera", "eri", "er", "var", "ver", "verið"),
+        ("bjóða", "bjóði", "býður", "beyð", "bjóð", "boðið"),
+        # Audit: strong verbs the source lacks, kunna, leita (-aði), and a
+        # source cell that ran two forms together (fallfell).
+        ("drekka", "drekki", "drekkur", "drakk", "drekk", "drukkið"),
+        ("finna", "finni", "finnur", "fann", "finn", "funnið"),
+        ("eta", "eti", "etur", "át", "et", "etið"),
+        ("syngja", "syngi", "syngur", "sang", "syng", "sungið"),
+        ("kunna", "kann", "kann", "kundi", "kunna", "kunnað"),
+        ("leita", "leiti", "leitar", "leitaði", "leita", "leitað"),
+        ("falla", "falli", "fellur", "fall", "fall", "fallið"),
+    ],
+)
+def test_principal_cells(word, pres1, pres3, past3, imp, supine):
+    r = conj(word)
+    assert (r.present[0], r.present[2], r.past[2], r.imperative[0], r.supine) == (
+        pres1, pres3, past3, imp, supine)
+
+
+# Audit: the source has no participles; the table gives each verb the one of
+# its class where the rules' guess is another.
+@pytest.mark.parametrize(
+    "word,participle",
+    [("taka", "tikin"), ("fara", "farin"), ("keypa", "keyptur"), ("selja", "seldur"),
+     ("bjóða", "boðin"), ("koma", "komin"), ("elska", "elskaður"), ("hoyra", "hoyrdur"),
+     ("siga", "sagdur"), ("leggja", "lagdur")],
+)
+def test_past_participle(word, participle):
+    assert conj(word).past_participle == participle
+
+
+def test_row_only_lemma_without_final_a():
+    # A middle-voice verb of the table: its row gives what it has, the rest
+    # is absent.
+    r = conj("ferðast")
+    assert r.present == ["ferðist", "ferðast", "ferðast", "ferðast"]
+    assert r.imperative == [None, None]
+    assert (r.present_participle, r.past_participle) == (None, None)
+
+
+@pytest.mark.parametrize(
+    "text,infinitive",
+    [("kalla", "kalla"), ("  kalla\t", "kalla"), ("Kalla", "kalla"), ("KOMA", "koma"),
+     # Capitals are folded only to reach a key of the table.
+     ("Spæla", "Spæla"), ("Xyzda", "Xyzda")],
+)
+def test_accepted(text, infinitive):
+    assert conj(text).infinitive == infinitive
+
+
+@pytest.mark.parametrize(
+    "text", ["", "   ", "kalla meg", "hoyr", "a", "A", "1a", "kalla1", "kallа", "døm", "ferðas"],
+)
+def test_refused(text):
+    with pytest.raises(ValueError) as e:
+        conj(text)
+    assert str(e.value) == "not a Faroese infinitive"
+
+
+def test_class_conventions():
+    r = conj("kalla")
+    assert repr(r) == 'FaroeseConjugation("kalla")'
+    assert type(r).__doc__ == "The conjugation table of one Faroese verb."
+    assert [a for a in vars(type(r)) if not a.startswith("_")] == [
+        "infinitive", "present", "past", "imperative", "supine", "present_participle",
+        "past_participle"]

@@ -1,0 +1,148 @@
+"""Icelandic: the weak -a rules with u-umlaut, and a lexicon of base lemmas
+matched at the end of the word."""
+
+import pytest
+
+import zelvo
+
+BENCH_VERBS = ["kalla", "vera", "hafa", "uppfinna", "borða", "taka", "öðlast", "segja"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "isl")
+
+
+def test_kalla_throughout():
+    r = conj("kalla")
+    assert r.present == ["kalla", "kallar", "kallar", "köllum", "kallið", "kalla"]
+    assert r.past == ["kallaði", "kallaðir", "kallaði", "kölluðum", "kölluðuð", "kölluðu"]
+    assert r.subjunctive_present == ["kalli", "kallir", "kalli", "köllum", "kallið", "kalli"]
+    assert r.subjunctive_past == ["kallaði", "kallaðir", "kallaði", "kölluðum", "kölluðuð",
+                                  "kölluðu"]
+    assert (r.supine, r.present_participle, r.imperative) == (
+        "kallað", "kallandi", ["kalla", "kallið"])
+
+
+def test_lexicon_rows():
+    r = conj("Vera")
+    assert r.infinitive == "Vera"
+    assert r.present == ["er", "ert", "er", "erum", "eruð", "eru"]
+    assert (r.imperative, r.supine, r.present_participle) == (
+        ["ver", "verið"], "verið", "Verandi")
+    # hafa has no present subjunctive in the table: the rules give it.
+    r = conj("hafa")
+    assert r.present[:3] == ["hef", "hefur", "hefur"]
+    assert r.subjunctive_present == ["hafi", "hafir", "hafi", "höfum", "hafið", "hafi"]
+
+
+def test_prefix_put_back():
+    r = conj("uppfinna")
+    assert r.present[:2] == ["uppfinn", "uppfinnur"]
+    assert (r.past[5], r.supine) == ("uppfundu", "uppfundið")
+    # finna has no present subjunctive: the rules run on the stem uppfinn.
+    assert r.subjunctive_present[:3] == ["uppfinni", "uppfinnir", "uppfinni"]
+    assert r.imperative[0] == "uppfinn"
+
+
+@pytest.mark.parametrize(
+    "word,present,past",
+    [
+        # No umlaut where the stem's last vowel is not a.
+        ("borða", ["borða", "borðar", "borðar", "borðum", "borðið", "borða"],
+         ["borðaði", "borðaðir", "borðaði", "borðuðum", "borðuðuð", "borðuðu"]),
+        # aka is whole-word only: it ends baka, which is weak.
+        ("baka", ["baka", "bakar", "bakar", "bökum", "bakið", "baka"],
+         ["bakaði", "bakaðir", "bakaði", "bökuðum", "bökuðuð", "bökuðu"]),
+        ("aka", ["ek", "ekur", "ekur", "ökum", "akið", "aka"],
+         ["ók", "ókst", "ók", "ókum", "ókuð", "óku"]),
+        # taka from its row; endurtaka by the suffix match.
+        ("taka", ["tek", "tekur", "tekur", "tökum", "takið", "taka"],
+         ["tók", "tókst", "tók", "tókum", "tókuð", "tóku"]),
+        ("endurtaka", ["endurtek", "endurtekur", "endurtekur", "endurtökum", "endurtakið",
+                       "endurtaka"],
+         ["endurtók", "endurtókst", "endurtók", "endurtókum", "endurtókuð", "endurtóku"]),
+        # Audit rows: verbs outside the -aði class.
+        ("heyra", ["heyri", "heyrir", "heyrir", "heyrum", "heyrið", "heyra"],
+         ["heyrði", "heyrðir", "heyrði", "heyrðum", "heyrðuð", "heyrðu"]),
+        ("telja", ["tel", "telur", "telur", "teljum", "teljið", "telja"],
+         ["taldi", "taldir", "taldi", "töldum", "tölduð", "töldu"]),
+        ("sjá", ["sé", "sérð", "sér", "sjáum", "sjáið", "sjá"],
+         ["sá", "sást", "sá", "sáum", "sáuð", "sáu"]),
+        ("verða", ["verð", "verður", "verður", "verðum", "verðið", "verða"],
+         ["varð", "varðst", "varð", "urðum", "urðuð", "urðu"]),
+        ("vita", ["veit", "veist", "veit", "vitum", "vitið", "vita"],
+         ["vissi", "vissir", "vissi", "vissum", "vissuð", "vissu"]),
+        # setja has its own row, not the one of etja that ends it.
+        ("setja", ["set", "setur", "setur", "setjum", "setjið", "setja"],
+         ["setti", "settir", "setti", "settum", "settuð", "settu"]),
+        ("búa", ["bý", "býrð", "býr", "búum", "búið", "búa"],
+         ["bjó", "bjóst", "bjó", "bjuggum", "bjugguð", "bjuggu"]),
+        # vinna ends tvinna, which is weak and has a row of its own.
+        ("vinna", ["vinn", "vinnur", "vinnur", "vinnum", "vinnið", "vinna"],
+         ["vann", "vannst", "vann", "unnum", "unnuð", "unnu"]),
+        ("tvinna", ["tvinna", "tvinnar", "tvinnar", "tvinnum", "tvinnið", "tvinna"],
+         ["tvinnaði", "tvinnaðir", "tvinnaði", "tvinnuðum", "tvinnuðuð", "tvinnuðu"]),
+        ("selja", ["sel", "selur", "selur", "seljum", "seljið", "selja"],
+         ["seldi", "seldir", "seldi", "seldum", "selduð", "seldu"]),
+        ("mæla", ["mæli", "mælir", "mælir", "mælum", "mælið", "mæla"],
+         ["mælti", "mæltir", "mælti", "mæltum", "mæltuð", "mæltu"]),
+        ("þurfa", ["þarf", "þarft", "þarf", "þurfum", "þurfið", "þurfa"],
+         ["þurfti", "þurftir", "þurfti", "þurftum", "þurftuð", "þurftu"]),
+        # j after r keeps -aði.
+        ("byrja", ["byrja", "byrjar", "byrjar", "byrjum", "byrjið", "byrja"],
+         ["byrjaði", "byrjaðir", "byrjaði", "byrjuðum", "byrjuðuð", "byrjuðu"]),
+    ],
+)
+def test_indicative(word, present, past):
+    r = conj(word)
+    assert (r.present, r.past) == (present, past)
+
+
+def test_middle_voice_without_match():
+    r = conj("öðlast")
+    assert r.present == ["öðlast", "öðlast", "öðlast", "öðlumst", "öðlist", "öðlast"]
+    assert r.past == ["öðlaðist", "öðlaðist", "öðlaðist", "öðluðumst", "öðluðust", "öðluðust"]
+    assert r.subjunctive_present[0] == "öðlist"
+    assert (r.supine, r.imperative, r.present_participle) == (
+        "öðlast", ["öðlast", "öðlist"], "öðlandi")
+
+
+def test_longest_lemma_wins():
+    # gefa ends fyrirgefa; no shorter lemma (efa is weak) takes it.
+    r = conj("fyrirgefa")
+    assert (r.past[0], r.supine) == ("fyrirgaf", "fyrirgefið")
+
+
+@pytest.mark.parametrize("text", ["", "  ", "elsk", "xyz", "kalla mig", "kalla1", "kallа", "k@lla"])
+def test_refused(text):
+    with pytest.raises(ValueError) as e:
+        conj(text)
+    assert str(e.value) == "not an Icelandic infinitive"
+
+
+def test_class_conventions():
+    r = conj("kalla")
+    assert repr(r) == 'IcelandicConjugation("kalla")'
+    assert type(r).__doc__ == ("The synthetic active paradigm of one Icelandic verb. Person rows "
+                               "are\n[ég, þú, hann/hún, við, þið, þeir].")
+
+
+# Verbs outside the lexicon whose stem says -ði/-di/-ti: root vowel æ, ý, y,
+# ey, or j after a consonant.  (present 1sg, past 1sg, past 3pl, supine,
+# imperative singular)
+@pytest.mark.parametrize(
+    "word,pres1,past1,past6,supine,imp",
+    [
+        ("hreyfa", "hreyfi", "hreyfði", "hreyfðu", "hreyft", "hreyf"),
+        ("leysa", "leysi", "leysti", "leystu", "leyst", "leys"),
+        ("dreyma", "dreymi", "dreymdi", "dreymdu", "dreymt", "dreym"),
+        ("sýna", "sýni", "sýndi", "sýndu", "sýnt", "sýn"),
+        ("hræra", "hræri", "hrærði", "hrærðu", "hrært", "hrær"),
+        ("framlengja", "framlengi", "framlengdi", "framlengdu", "framlengt", "framleng"),
+    ],
+)
+def test_weak_i_class_guessed(word, pres1, past1, past6, supine, imp):
+    r = conj(word)
+    assert (r.present[0], r.past[0], r.past[5], r.supine, r.imperative[0]) == (
+        pres1, past1, past6, supine, imp)
+    assert r.present[3] == word[:-1] + "um" and r.subjunctive_past == r.past

@@ -1,0 +1,356 @@
+"""Generates data/fao/overrides.tsv and checks the Faroese rules against UniMorph.
+
+    python tools/fao_overrides.py            # write the table, then check
+    python tools/fao_overrides.py --check    # check only (needs the built module)
+
+The table is the Faroese row override table: the infinitive, then one field
+per feature tag (14 columns, in the order of TAGS); "-" leaves the cell to
+the rules.  It keeps exceptions only:
+
+1. rows written from knowledge of the language: telja (its imperative tel),
+   kalla (its imperative) and koma (strong: kemur, kom, komin);
+2. every cell of ../shared/sources/unimorph/fao.tsv that a faithful model of
+   the module's rules (the weak -aði and -di/-ti classes and the strong
+   í-ei-i and jó-ey-u-o series, the class guessed from the stem's shape)
+   does not reproduce.
+
+The source files some paradigms under an inflected form (kemur, gekk, er):
+each paradigm is filed under its own infinitive (its V;NFIN cell), the
+first paradigm of an infinitive winning cell by cell.  Kept out: the
+paradigm filed under "verð" whose infinitive reads "definite", and two cells
+that run two forms together (eigureigir, áttiár: eigur, átti are kept).
+
+The check conjugates every source lemma with the built module and reports
+the source cells it reproduces, the same by the rules alone (the model with
+an empty table, which the check holds equal to the module's rules), and the
+cross-check: the table built without a fixed tenth of the source lemmas
+(common.held_out), the rules' cell accuracy on that tenth.
+"""
+
+import argparse
+import collections
+import pathlib
+import re
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import common  # noqa: E402
+from common import held_out  # noqa: E402
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+OUT = ROOT / "data" / "fao" / "overrides.tsv"
+
+TAGS = ["V;NFIN", "V;IND;PRS;1;SG", "V;IND;PRS;2;SG", "V;IND;PRS;3;SG", "V;IND;PRS;3",
+        "V;IND;PST;1;SG", "V;IND;PST;2;SG", "V;IND;PST;3;SG", "V;IND;PST;3", "V;IMP;2;SG",
+        "V;IMP;2;PL", "V.CVB", "V.PTCP.PRS", "V.PTCP.PST"]
+
+# ---- A model of the module's rules (kept faithful to src/fao.cpp) --------
+
+VOWELS = set("aáeiíoóuúyýæø")
+
+
+def guess_class(stem):
+    """'di' for a front or rounded root vowel (ø, æ, ý, oy, ei) or a stem
+    in -kj, else 'adi'."""
+    if stem.endswith("kj"):
+        return "di"
+    for i in range(len(stem) - 1, -1, -1):
+        c = stem[i]
+        if c not in VOWELS:
+            continue
+        prev = stem[i - 1] if i > 0 else ""
+        if c == "y":
+            return "di" if prev == "o" else "adi"
+        if c == "i":
+            return "di" if prev == "e" else "adi"
+        return "di" if c in "øæý" else "adi"
+    return "adi"
+
+
+def di_stems(r):
+    """The past stem and the supine of the -di/-ti class."""
+    last, prev = r[-1], (r[-2] if len(r) > 1 else "")
+    if last in "dt" and prev and prev not in VOWELS:
+        return r, r[:-1] + "t"
+    if last == "ð":
+        return r[:-1] + "dd", r[:-1] + "tt"
+    base = r[:-1] if last == prev and last not in VOWELS else r
+    if last in "pkst":
+        return base + "t", base + "t"
+    return base + "d", base + "t"
+
+
+def strong_stems(s):
+    """(present, past, plural, supine) stems of a strong verb of the í-ei-i
+    or jó-ey-u-o series (bít, skín, bjóð), else None."""
+    m = re.fullmatch(r"(.*?)(í|jó)([bdðfgklmnprstv])", s)
+    if not m or (m.group(1) and m.group(1)[-1] in VOWELS):
+        return None
+    pre, v, c = m.groups()
+    if v == "í":
+        return pre + "í" + c, pre + "ei" + c, pre + "i" + c, pre + "i" + c
+    return pre + "ý" + c, pre + "ey" + c, pre + "u" + c, pre + "o" + c
+
+
+def rule(infinitive, tag):
+    if len(infinitive) < 2 or not infinitive.endswith("a"):
+        return None
+    s = infinitive[:-1]
+    if tag in ("V;NFIN", "V;IND;PRS;3"):
+        return infinitive
+    if tag == "V.PTCP.PRS":
+        return s + "andi"
+    if strong := strong_stems(s):
+        pr, ps, pl, sup = strong
+        return {"V;IND;PRS;1;SG": s + "i", "V;IND;PRS;2;SG": pr + "ur", "V;IND;PRS;3;SG": pr + "ur",
+                "V;IND;PST;1;SG": ps, "V;IND;PST;2;SG": ps + "st", "V;IND;PST;3;SG": ps,
+                "V;IND;PST;3": pl + "u", "V;IMP;2;SG": s, "V;IMP;2;PL": s + "ið",
+                "V.CVB": sup + "ið", "V.PTCP.PST": sup + "in"}.get(tag)
+    r = s[:-1] if len(s) > 1 and s.endswith("j") and s[-2] not in VOWELS else s
+    # A -ja verb after a consonant mostly takes -di (byggja, bygdi; velja,
+    # valdi), but not after r or gg (byrja, byrjaði; tryggja, tryggjaði).
+    di_ja = r != s and not r.endswith(("r", "gg"))
+    if not di_ja and guess_class(r) == "adi":
+        return {"V;IND;PRS;1;SG": s + "i", "V;IND;PRS;2;SG": s + "ar", "V;IND;PRS;3;SG": s + "ar",
+                "V;IND;PST;1;SG": s + "aði", "V;IND;PST;2;SG": s + "aði",
+                "V;IND;PST;3;SG": s + "aði", "V;IND;PST;3": s + "aðu", "V;IMP;2;SG": infinitive,
+                "V;IMP;2;PL": s + "ið", "V.CVB": s + "að", "V.PTCP.PST": s + "aður"}.get(tag)
+    past, supine = di_stems(r)
+    return {"V;IND;PRS;1;SG": s + "i", "V;IND;PRS;2;SG": r + "ir", "V;IND;PRS;3;SG": r + "ir",
+            "V;IND;PST;1;SG": past + "i", "V;IND;PST;2;SG": past + "i",
+            "V;IND;PST;3;SG": past + "i", "V;IND;PST;3": past + "u", "V;IMP;2;SG": r,
+            "V;IMP;2;PL": s + "ið", "V.CVB": supine, "V.PTCP.PST": past + "ur"}.get(tag)
+
+
+# ---- Rows from knowledge of the language ---------------------------------
+
+KNOWLEDGE = {
+    # The -ja verb with the vowel change of its past: telur, taldi, talt.
+    "telja": {"V;IND;PRS;1;SG": "telji", "V;IND;PRS;2;SG": "telur", "V;IND;PRS;3;SG": "telur",
+              "V;IND;PST;1;SG": "taldi", "V;IND;PST;2;SG": "taldi", "V;IND;PST;3;SG": "taldi",
+              "V;IND;PST;3": "taldu", "V;IMP;2;SG": "tel", "V.CVB": "talt",
+              "V.PTCP.PST": "taldur"},
+    "kalla": {"V;IMP;2;SG": "kalla"},
+}
+
+
+def strong(pres1, pres3, past, past2, plural, imp, supine, participle):
+    """The cells of a strong verb (the plural imperative and the present
+    participle are the rules')."""
+    return {"V;IND;PRS;1;SG": pres1, "V;IND;PRS;2;SG": pres3, "V;IND;PRS;3;SG": pres3,
+            "V;IND;PST;1;SG": past, "V;IND;PST;2;SG": past2, "V;IND;PST;3;SG": past,
+            "V;IND;PST;3": plural, "V;IMP;2;SG": imp, "V.CVB": supine, "V.PTCP.PST": participle}
+
+
+KNOWLEDGE.update({
+    # Common strong verbs the source lacks (or files wrongly, koma).
+    "koma": strong("komi", "kemur", "kom", "komst", "komu", "kom", "komið", "komin"),
+    "drekka": strong("drekki", "drekkur", "drakk", "drakst", "drukku", "drekk", "drukkið",
+                     "drukkin"),
+    "finna": strong("finni", "finnur", "fann", "fanst", "funnu", "finn", "funnið", "funnin"),
+    "vinna": strong("vinni", "vinnur", "vann", "vanst", "vunnu", "vinn", "vunnið", "vunnin"),
+    "syngja": strong("syngi", "syngur", "sang", "sangst", "sungu", "syng", "sungið", "sungin"),
+    "sleppa": strong("sleppi", "sleppur", "slapp", "slapst", "sluppu", "slepp", "sloppið",
+                     "sloppin"),
+    "eta": strong("eti", "etur", "át", "ást", "ótu", "et", "etið", "etin"),
+    # The preterite-present kunna: kann, kundi.
+    "kunna": {"V;IND;PRS;1;SG": "kann", "V;IND;PRS;2;SG": "kanst", "V;IND;PRS;3;SG": "kann",
+              "V;IND;PRS;3": "kunnu", "V;IND;PST;1;SG": "kundi", "V;IND;PST;2;SG": "kundi",
+              "V;IND;PST;3;SG": "kundi", "V;IND;PST;3": "kundu"},
+    # -aði although its root vowel ei most often takes -di: leitar, leitaði.
+    "leita": {"V;IND;PRS;2;SG": "leitar", "V;IND;PRS;3;SG": "leitar",
+              "V;IND;PST;1;SG": "leitaði", "V;IND;PST;2;SG": "leitaði",
+              "V;IND;PST;3;SG": "leitaði", "V;IND;PST;3": "leitaðu", "V;IMP;2;SG": "leita",
+              "V.CVB": "leitað", "V.PTCP.PST": "leitaður"},
+})
+
+
+# Verbs without a past participle: vera and the preterite-presents.
+NO_PARTICIPLE = {"vera", "vita", "vilja", "skula", "mega", "munna", "kunna", "eiga"}
+
+
+def past_participle(infinitive, cells):
+    """The past participle of a source paradigm (which has none), from its
+    class: -aði verbs kallaður, -di/-ti verbs the past stem + ur (dømdur,
+    keyptur), -ði verbs the supine's stem + dur (sagt: sagdur), strong verbs
+    the supine in -ið with -in (tikin, farin)."""
+    if infinitive in NO_PARTICIPLE:
+        return None
+    past, supine = cells.get("V;IND;PST;3;SG", ""), cells.get("V.CVB", "")
+    if past.endswith("aði"):
+        return past[:-1] + "ur"
+    if past.endswith(("di", "ti")) and len(past) > 2:
+        return past[:-1] + "ur"
+    if past.endswith("ði") and supine.endswith("t"):
+        return supine[:-1] + "dur"  # segði, sagt: sagdur; hevði, havt: havdur
+    if supine.endswith("ið") and not past.endswith("i"):
+        return supine[:-1] + "n"
+    return None
+
+# Source cells that run two forms together: the first form is kept.
+JOINED = {"eigureigir": "eigur", "áttiár": "átti", "fallfell": "fall"}
+# Paradigms filed under a lemma whose infinitive is not a Faroese word.
+NOT_VERBS = {"verð"}
+
+# ---- The source ----------------------------------------------------------
+
+
+def read_source():
+    """{infinitive: {tag: form}}, each paradigm under its V;NFIN form."""
+    paradigms = collections.OrderedDict()
+    for lemma, forms in common.unimorph("fao").items():
+        if lemma in NOT_VERBS or " " in lemma:
+            continue
+        cells = {}
+        for form, features in forms:
+            tag = next((t for t in TAGS if common.features(t) == features), None)
+            if tag and tag not in cells:
+                cells[tag] = JOINED.get(form, form)
+        infinitive = cells.get("V;NFIN", lemma)
+        into = paradigms.setdefault(infinitive, {})
+        for tag, form in cells.items():
+            into.setdefault(tag, form)
+    return paradigms
+
+
+def participles(paradigms):
+    """{infinitive: past participle} where the source's class gives one."""
+    return {lemma: p for lemma, cells in paradigms.items()
+            if (p := past_participle(lemma, cells))}
+
+
+HEADER = """\
+# Faroese row override table: one line per infinitive, then one cell per
+# feature tag in the column order below (the infinitive; the present 1sg,
+# 2sg, 3sg and plural; the past likewise; the imperative 2sg and 2pl; the
+# supine; the present and past participles).  A cell "-" (or empty) is left
+# to the rules; any other cell wins over the rule-built form.
+# Rows: telja (tel, taldi, talt), kalla and koma (kemur, kom, komin), written
+# from knowledge of the language; then every cell of the UniMorph Faroese
+# paradigms that the rules (-aði, -di/-ti, or strong í-ei-i, jó-ey-u-o, by the
+# stem's shape) do not reproduce, each paradigm under its own infinitive (the source files some
+# under kemur, gekk, er).  Kept out of the source: the paradigm under "verð"
+# whose infinitive reads "definite", and the cells eigureigir and áttiár
+# (two forms run together; eigur and átti are kept).
+# Generated by tools/fao_overrides.py.  Sources: UniMorph Faroese (fao),
+# CC BY-SA 3.0; the derived table is shared under the same licence.
+"""
+
+
+def build_rows(paradigms, skip=()):
+    rows = collections.OrderedDict()
+    for verb, cells in KNOWLEDGE.items():
+        if verb not in skip:
+            rows[verb] = ["-" if t == "V;NFIN" else cells.get(t, "-") for t in TAGS]
+    for lemma in sorted(paradigms):
+        if lemma in skip:
+            continue
+        cells = rows.get(lemma, ["-"] * len(TAGS))
+        changed = False
+        for tag, form in paradigms[lemma].items():
+            i = TAGS.index(tag)
+            if cells[i] != "-":
+                continue
+            if form != rule(lemma, tag):
+                cells[i] = form
+                changed = True
+        # The past participle, which the source lacks, from the verb's class.
+        i = TAGS.index("V.PTCP.PST")
+        form = past_participle(lemma, paradigms[lemma])
+        if cells[i] == "-" and form and form != rule(lemma, "V.PTCP.PST"):
+            cells[i] = form
+            changed = True
+        if changed:
+            rows[lemma] = cells
+    return rows
+
+
+def table_text(rows):
+    text = HEADER + "# lemma\t" + "\t".join(TAGS) + "\n"
+    return text + "".join("\t".join([lemma] + cells) + "\n" for lemma, cells in rows.items())
+
+
+def generate(paradigms):
+    rows = build_rows(paradigms)
+    OUT.parent.mkdir(parents=True, exist_ok=True)
+    OUT.write_text(table_text(rows), encoding="utf-8")
+    print(f"{OUT.relative_to(ROOT)}: {len(rows)} rows from {len(paradigms)} source paradigms")
+
+
+def model(rows, lemma, tag):
+    cells = rows.get(lemma)
+    if cells and cells[TAGS.index(tag)] != "-":
+        return cells[TAGS.index(tag)]
+    return rule(lemma, tag)
+
+
+def module_cells(zelvo, lemma):
+    try:
+        r = zelvo.conjugate(lemma, "fao")
+    except ValueError:
+        return dict.fromkeys(TAGS)
+    return dict(zip(TAGS, [r.infinitive, *r.present, *r.past, *r.imperative, r.supine,
+                           r.present_participle, r.past_participle]))
+
+
+def score(paradigms, lemmas, cell):
+    total = hit = 0
+    misses = []
+    for lemma in lemmas:
+        for tag, form in paradigms[lemma].items():
+            total += 1
+            got = cell(lemma, tag)
+            if got == form:
+                hit += 1
+            else:
+                misses.append(f"{lemma} {tag}: {got} != {form}")
+    return hit, total, misses
+
+
+def check(paradigms, verbose=False):
+    try:
+        import zelvo
+    except ImportError:
+        print("zelvo is not installed: no check")
+        return
+    lemmas = sorted(paradigms)
+    built = {lemma: module_cells(zelvo, lemma) for lemma in lemmas}
+    rows = build_rows(paradigms)
+    held = [lemma for lemma in lemmas if held_out(lemma)]
+    without = build_rows(paradigms, skip=set(held))
+    figures = [
+        ("module, committed table", lemmas, lambda lemma, tag: built[lemma][tag]),
+        ("rules alone", lemmas, lambda lemma, tag: rule(lemma, tag)),
+        ("cross-check (held-out tenth)", held, lambda lemma, tag: model(without, lemma, tag)),
+    ]
+    for name, group, cell in figures:
+        hit, total, misses = score(paradigms, group, cell)
+        print(f"fao {name}: {hit}/{total} source cells ({100 * hit / max(total, 1):.1f} %) "
+              f"over {len(group)} lemmas")
+        for m in misses[:40 if verbose else 6]:
+            print("  " + m)
+    # The model must agree with the module on every source and hand-row verb.
+    disagree = [f"{lemma} {tag}: {built[lemma][tag]} != {model(rows, lemma, tag)}"
+                for lemma in lemmas for tag in TAGS
+                if built[lemma][tag] != model(rows, lemma, tag)]
+    for verb in KNOWLEDGE:
+        got = module_cells(zelvo, verb)
+        disagree += [f"{verb} {tag}" for tag in TAGS if got[tag] != model(rows, verb, tag)]
+    print(f"fao: model and module disagree on {len(disagree)} cells")
+    for d in disagree[:8]:
+        print("  " + d)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--check", action="store_true", help="only check, do not write the table")
+    ap.add_argument("-v", action="store_true", help="list more misses")
+    args = ap.parse_args()
+    paradigms = read_source()
+    if not args.check:
+        generate(paradigms)
+    check(paradigms, args.v)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

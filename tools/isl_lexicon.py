@@ -1,0 +1,554 @@
+"""Generates data/isl/lexicon.tsv and checks the Icelandic rules against UniMorph.
+
+    python tools/isl_lexicon.py            # write the table, then check
+    python tools/isl_lexicon.py --check    # check only (needs the built module)
+
+The lexicon holds base lemmas of the verbs the weak -a rules (kalla,
+kallaði, kallað, with u-umlaut köllum) do not conjugate: ten fields (lemma;
+present, past, present and past subjunctive as six forms joined by ",";
+supine; present participle; imperative singular and plural; "1" for a lemma
+that matches whole words only).  "-" leaves a field to the rules.  A word
+takes the line of the longest lemma that ends it (the earliest among equals),
+from a character boundary, with its prefix put back before every form.
+
+Rows:
+1. from knowledge of the language: vera, finna, hafa and about seventy
+   common verbs outside the -aði class (strong, irregular, telja, heyra,
+   dæma ...);
+2. every paradigm of ../shared/sources/unimorph/isl.tsv that a faithful
+   model of the module (the rules and the suffix match over the rows so
+   far) does not reproduce, shortest lemmas first, so that a prefixed verb
+   the base's row already gives needs no row; a base that ends source verbs
+   it does not govern is marked whole-word only.
+The source files the past 1pl under V;IND;PRS;1;PL next to the present:
+of the two, the one on the past plural's stem is the past.  A tense whose
+six cells the source does not all give is left to the rules (the table's
+header says so).
+"""
+
+import argparse
+import collections
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import common  # noqa: E402
+from common import held_out  # noqa: E402
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+OUT = ROOT / "data" / "isl" / "lexicon.tsv"
+
+VOWELS = set("aáeéiíoóuúyýæö")
+ENDINGS = [["a", "ar", "ar", "um", "ið", "a"],
+           ["aði", "aðir", "aði", "uðum", "uðuð", "uðu"],
+           ["i", "ir", "i", "um", "ið", "i"],
+           ["aði", "aðir", "aði", "uðum", "uðuð", "uðu"]]
+FIELDS = ["pres", "past", "subjpres", "subjpast", "supine", "presp", "imp2", "imp2pl"]
+
+# ---- A model of the module (kept faithful to src/isl.cpp) ----------------
+
+
+def regular_form(stem, row, col):
+    ending = ENDINGS[row][col]
+    if ending.startswith("u"):
+        for i in range(len(stem) - 1, -1, -1):
+            if stem[i].lower() in VOWELS:
+                if stem[i] in "aA":
+                    stem = stem[:i] + ("ö" if stem[i] == "a" else "Ö") + stem[i + 1:]
+                break
+    return stem + ending
+
+
+def middle_voice(form):
+    if form.endswith(("r", "ð")):
+        form = form[:-1]
+    return form + "st"
+
+
+def i_class(stem):
+    """The weak verbs in -ði/-di/-ti guessed from the stem: a root vowel æ,
+    ey, ý or y, or a stem in j after a consonant other than r (færa, heyra,
+    skýra, framlengja; byrja keeps -aði)."""
+    lower = stem.lower()
+    if len(lower) > 1 and lower.endswith("j") and lower[-2] not in VOWELS:
+        return lower[-2] != "r"
+    last = next((c for c in reversed(lower) if c in VOWELS), "")
+    return last in ("æ", "ý", "y")
+
+
+def i_stems(stem):
+    """(root, past stem, supine) of the -ði/-di/-ti class: heyr, heyrð,
+    heyrt; herp, herpt, herpt; kræl, kræld, krælt; skrýð, skrýdd, skrýtt."""
+    r = stem[:-1] if stem.endswith("j") else stem
+    last, prev = r[-1], (r[-2] if len(r) > 1 else "")
+    if last in "dt" and prev and prev.lower() not in VOWELS:
+        past = r[:-1] + "t"
+    elif last == "ð":
+        past = r[:-1] + "dd"
+    elif last in "ptks":
+        past = r + "t"
+    elif last in "lmn" or r.endswith("ng"):
+        past = r + "d"
+    else:
+        past = r + "ð"
+    supine = past[:-1] + "t" if past[-1] in "dð" else past
+    if supine.endswith("tt") and past.endswith("dd"):
+        supine = past[:-2] + "tt"
+    return r, past, supine
+
+
+def i_form(stem, row, col):
+    r, past, _ = i_stems(stem)
+    if row in (0, 2):
+        if col == 3:
+            return stem + "um"
+        if row == 0 and col == 5:
+            return stem + "a"
+        return r + ["i", "ir", "ir" if row == 0 else "i", "", "ið", "i"][col]
+    return past + ["i", "ir", "i", "um", "uð", "u"][col]
+
+
+def find(rows, word):
+    """(lemma, prefix) of the line that governs `word`, or None."""
+    lower = word.lower()
+    for k in range(len(word)):
+        lemma = lower[k:]
+        if lemma in rows and (k == 0 or rows[lemma]["exact"] != "1"):
+            return lemma, word[:k]
+    return None
+
+
+def conjugate(rows, word):
+    """{field: form or [six forms]} as the module gives them, or None."""
+    m = find(rows, word)
+    lower = word.lower()
+    if not m and lower[-1] not in VOWELS and not lower.endswith("st"):
+        return None
+    entry, prefix = (rows[m[0]], m[1]) if m else (None, "")
+    middle = not m and lower.endswith("ast") and len(word) > 3
+    stem = word[:-3] if middle else (word[:-1] if word[-1] in "aA" else word)
+
+    weak_i = not middle and word[-1] in "aA" and len(stem) > 1 and i_class(stem)
+
+    def rule(row, col):
+        f = i_form(stem, row, col) if weak_i else regular_form(stem, row, col)
+        return middle_voice(f) if middle else f
+
+    out = {}
+    for row, name in enumerate(FIELDS[:4]):
+        six = entry and entry[name] != "-" and entry[name].split(",")
+        out[name] = ([prefix + f for f in six] if six and len(six) == 6
+                     else [rule(row, c) for c in range(6)])
+
+    def single(name, default):
+        return prefix + entry[name] if entry and entry[name] != "-" else default
+
+    out["supine"] = single("supine", i_stems(stem)[2] if weak_i else stem + ("ast" if middle else "að"))
+    out["presp"] = single("presp", stem + "andi" if middle else word + "ndi")
+    out["imp2"] = single("imp2", i_stems(stem)[0] if weak_i else word)
+    out["imp2pl"] = single("imp2pl", out["pres"][4])
+    return out
+
+
+# ---- Rows from knowledge of the language ---------------------------------
+
+
+def row(pres, past, subjpres, subjpast, supine, presp="-", imp2="-", imp2pl="-", exact="-"):
+    return {"pres": pres, "past": past, "subjpres": subjpres, "subjpast": subjpast,
+            "supine": supine, "presp": presp, "imp2": imp2, "imp2pl": imp2pl, "exact": exact}
+
+
+KNOWLEDGE = {
+    "vera": row("er,ert,er,erum,eruð,eru", "var,varst,var,vorum,voruð,voru",
+                "sé,sért,sé,séum,séuð,séu", "væri,værir,væri,værum,væruð,væru", "verið",
+                "-", "ver", "verið", "1"),
+    "finna": row("finn,finnur,finnur,finnum,finnið,finna", "fann,fannst,fann,fundum,funduð,fundu",
+                 "-", "fyndi,fyndir,fyndi,fyndum,fynduð,fyndu", "fundið", "-", "finn"),
+    "hafa": row("hef,hefur,hefur,höfum,hafið,hafa", "hafði,hafðir,hafði,höfðum,höfðuð,höfðu",
+                "-", "hefði,hefðir,hefði,hefðum,hefðuð,hefðu", "haft", "-", "haf"),
+    "taka": row("tek,tekur,tekur,tökum,takið,taka", "tók,tókst,tók,tókum,tókuð,tóku",
+                "-", "tæki,tækir,tæki,tækjum,tækjuð,tækju", "tekið", "-", "tak"),
+    "fara": row("fer,ferð,fer,förum,farið,fara", "fór,fórst,fór,fórum,fóruð,fóru",
+                "-", "færi,færir,færi,færum,færuð,færu", "farið", "-", "far"),
+    "koma": row("kem,kemur,kemur,komum,komið,koma", "kom,komst,kom,komum,komuð,komu",
+                "-", "kæmi,kæmir,kæmi,kæmum,kæmuð,kæmu", "komið", "-", "kom"),
+    "gefa": row("gef,gefur,gefur,gefum,gefið,gefa", "gaf,gafst,gaf,gáfum,gáfuð,gáfu",
+                "-", "gæfi,gæfir,gæfi,gæfum,gæfuð,gæfu", "gefið", "-", "gef"),
+    "ganga": row("geng,gengur,gengur,göngum,gangið,ganga", "gekk,gekkst,gekk,gengum,genguð,gengu",
+                 "-", "gengi,gengir,gengi,gengjum,gengjuð,gengju", "gengið", "-", "gakk"),
+    "segja": row("segi,segir,segir,segjum,segið,segja", "sagði,sagðir,sagði,sögðum,sögðuð,sögðu",
+                 "segi,segir,segi,segjum,segið,segi", "segði,segðir,segði,segðum,segðuð,segðu",
+                 "sagt", "-", "seg"),
+    "fá": row("fæ,færð,fær,fáum,fáið,fá", "fékk,fékkst,fékk,fengum,fenguð,fengu",
+              "fái,fáir,fái,fáum,fáið,fái", "fengi,fengir,fengi,fengjum,fengjuð,fengju", "fengið",
+              "fáandi", "fá", "fáið", "1"),
+}
+
+
+
+def weak(stem, past, supine, imp=None):
+    """A weak verb of the -ði/-di/-ti class: heyri, heyrði, heyrt (the
+    present subjunctive is the rules')."""
+    pres = f"{stem}i,{stem}ir,{stem}ir,{stem}um,{stem}ið,{stem}a"
+    pst = f"{past}i,{past}ir,{past}i,{past}um,{past}uð,{past}u"
+    return row(pres, pst, "-", pst, supine, "-", imp or stem)
+
+
+def strong(pres, past, subjpast, supine, imp, subjpres="-", presp="-", imp2pl="-", exact="-"):
+    return row(pres, past, subjpres, subjpast, supine, presp, imp, imp2pl, exact)
+
+
+KNOWLEDGE.update({
+    "heyra": weak("heyr", "heyrð", "heyrt"),
+    "dæma": weak("dæm", "dæmd", "dæmt"),
+    "læra": weak("lær", "lærð", "lært"),
+    "gleyma": weak("gleym", "gleymd", "gleymt"),
+    "telja": strong("tel,telur,telur,teljum,teljið,telja", "taldi,taldir,taldi,töldum,tölduð,töldu",
+                    "teldi,teldir,teldi,teldum,telduð,teldu", "talið", "tel",
+                    "telji,teljir,telji,teljum,teljið,telji"),
+    "gera": strong("geri,gerir,gerir,gerum,gerið,gera", "gerði,gerðir,gerði,gerðum,gerðuð,gerðu",
+                   "gerði,gerðir,gerði,gerðum,gerðuð,gerðu", "gert", "ger"),
+    "kaupa": strong("kaupi,kaupir,kaupir,kaupum,kaupið,kaupa",
+                    "keypti,keyptir,keypti,keyptum,keyptuð,keyptu",
+                    "keypti,keyptir,keypti,keyptum,keyptuð,keyptu", "keypt", "kaup"),
+    "spyrja": strong("spyr,spyrð,spyr,spyrjum,spyrjið,spyrja",
+                     "spurði,spurðir,spurði,spurðum,spurðuð,spurðu",
+                     "spyrði,spyrðir,spyrði,spyrðum,spyrðuð,spyrðu", "spurt", "spyr",
+                     "spyrji,spyrjir,spyrji,spyrjum,spyrjið,spyrji"),
+    "vilja": strong("vil,vilt,vill,viljum,viljið,vilja", "vildi,vildir,vildi,vildum,vilduð,vildu",
+                    "vildi,vildir,vildi,vildum,vilduð,vildu", "viljað", "-",
+                    "vilji,viljir,vilji,viljum,viljið,vilji"),
+    "vita": strong("veit,veist,veit,vitum,vitið,vita", "vissi,vissir,vissi,vissum,vissuð,vissu",
+                   "vissi,vissir,vissi,vissum,vissuð,vissu", "-", "vit"),
+    "geta": strong("get,getur,getur,getum,getið,geta", "gat,gast,gat,gátum,gátuð,gátu",
+                   "gæti,gætir,gæti,gætum,gætuð,gætu", "-", "get"),
+    "sjá": strong("sé,sérð,sér,sjáum,sjáið,sjá", "sá,sást,sá,sáum,sáuð,sáu",
+                  "sæi,sæir,sæi,sæjum,sæjuð,sæju", "séð", "sjá",
+                  "sjái,sjáir,sjái,sjáum,sjáið,sjái", "sjáandi", "sjáið", "1"),
+    "eiga": strong("á,átt,á,eigum,eigið,eiga", "átti,áttir,átti,áttum,áttuð,áttu",
+                   "ætti,ættir,ætti,ættum,ættuð,ættu", "átt", "eig"),
+    "verða": strong("verð,verður,verður,verðum,verðið,verða", "varð,varðst,varð,urðum,urðuð,urðu",
+                    "yrði,yrðir,yrði,yrðum,yrðuð,yrðu", "orðið", "verð"),
+    "kunna": strong("kann,kannt,kann,kunnum,kunnið,kunna", "kunni,kunnir,kunni,kunnum,kunnuð,kunnu",
+                    "kynni,kynnir,kynni,kynnum,kynnuð,kynnu", "-", "kunn"),
+    "heita": strong("heiti,heitir,heitir,heitum,heitið,heita", "hét,hést,hét,hétum,hétuð,hétu",
+                    "héti,hétir,héti,hétum,hétuð,hétu", "heitið", "heit"),
+    "drekka": strong("drekk,drekkur,drekkur,drekkum,drekkið,drekka",
+                     "drakk,drakkst,drakk,drukkum,drukkuð,drukku",
+                     "drykki,drykkir,drykki,drykkjum,drykkjuð,drykkju", "drukkið", "drekk"),
+    "sofa": strong("sef,sefur,sefur,sofum,sofið,sofa", "svaf,svafst,svaf,sváfum,sváfuð,sváfu",
+                   "svæfi,svæfir,svæfi,svæfum,svæfuð,svæfu", "sofið", "sof"),
+    "lesa": strong("les,lest,les,lesum,lesið,lesa", "las,last,las,lásum,lásuð,lásu",
+                   "læsi,læsir,læsi,læsum,læsuð,læsu", "lesið", "les"),
+    "standa": strong("stend,stendur,stendur,stöndum,standið,standa",
+                     "stóð,stóðst,stóð,stóðum,stóðuð,stóðu",
+                     "stæði,stæðir,stæði,stæðum,stæðuð,stæðu", "staðið", "statt"),
+    "sitja": strong("sit,situr,situr,sitjum,sitjið,sitja", "sat,sast,sat,sátum,sátuð,sátu",
+                    "sæti,sætir,sæti,sætum,sætuð,sætu", "setið", "sit",
+                    "sitji,sitjir,sitji,sitjum,sitjið,sitji"),
+    "hlaupa": strong("hleyp,hleypur,hleypur,hlaupum,hlaupið,hlaupa",
+                     "hljóp,hljópst,hljóp,hlupum,hlupuð,hlupu",
+                     "hlypi,hlypir,hlypi,hlypum,hlypuð,hlypu", "hlaupið", "hlaup"),
+})
+
+
+def sp(stem_past):
+    """The six past subjunctive forms on one stem: bæri ... bæru."""
+    s = stem_past
+    return f"{s}i,{s}ir,{s}i,{s}um,{s}uð,{s}u"
+
+
+def sp_j(stem_past):
+    """The same with j before u (drægjum, drægjuð, drægju)."""
+    s = stem_past
+    return f"{s}i,{s}ir,{s}i,{s}jum,{s}juð,{s}ju"
+
+
+# Audit: common verbs the rules (and the source) get wrong.
+KNOWLEDGE.update({
+    "vinna": strong("vinn,vinnur,vinnur,vinnum,vinnið,vinna", "vann,vannst,vann,unnum,unnuð,unnu",
+                    sp("ynn"), "unnið", "vinn"),
+    "bjóða": strong("býð,býður,býður,bjóðum,bjóðið,bjóða", "bauð,bauðst,bauð,buðum,buðuð,buðu",
+                    sp("byð"), "boðið", "bjóð"),
+    "bera": strong("ber,berð,ber,berum,berið,bera", "bar,barst,bar,bárum,báruð,báru",
+                   sp("bær"), "borið", "ber"),
+    "draga": strong("dreg,dregur,dregur,drögum,dragið,draga", "dró,dróst,dró,drógum,dróguð,drógu",
+                    sp_j("dræg"), "dregið", "drag"),
+    "halda": strong("held,heldur,heldur,höldum,haldið,halda",
+                    "hélt,hélst,hélt,héldum,hélduð,héldu", sp("héld"), "haldið", "halt"),
+    "falla": strong("fell,fellur,fellur,föllum,fallið,falla", "féll,féllst,féll,féllum,félluð,féllu",
+                    sp("féll"), "fallið", "fall"),
+    "láta": strong("læt,lætur,lætur,látum,látið,láta", "lét,lést,lét,létum,létuð,létu",
+                   sp("lét"), "látið", "lát"),
+    "ráða": strong("ræð,ræður,ræður,ráðum,ráðið,ráða", "réð,réðst,réð,réðum,réðuð,réðu",
+                   sp("réð"), "ráðið", "ráð"),
+    "búa": strong("bý,býrð,býr,búum,búið,búa", "bjó,bjóst,bjó,bjuggum,bjugguð,bjuggu",
+                  sp_j("bygg"), "búið", "bú"),
+    "deyja": strong("dey,deyrð,deyr,deyjum,deyið,deyja", "dó,dóst,dó,dóum,dóuð,dóu",
+                    sp_j("dæ"), "dáið", "dey", "deyi,deyir,deyi,deyjum,deyið,deyi"),
+    "hlæja": strong("hlæ,hlærð,hlær,hlæjum,hlæið,hlæja", "hló,hlóst,hló,hlógum,hlóguð,hlógu",
+                    sp_j("hlæg"), "hlegið", "hlæ", "hlæi,hlæir,hlæi,hlæjum,hlæið,hlæi"),
+    "syngja": strong("syng,syngur,syngur,syngjum,syngið,syngja",
+                     "söng,söngst,söng,sungum,sunguð,sungu", sp_j("syng"), "sungið", "syng",
+                     "syngi,syngir,syngi,syngjum,syngið,syngi"),
+    "liggja": strong("ligg,liggur,liggur,liggjum,liggið,liggja", "lá,lást,lá,lágum,láguð,lágu",
+                     sp_j("læg"), "legið", "ligg", "liggi,liggir,liggi,liggjum,liggið,liggi"),
+    "leggja": strong("legg,leggur,leggur,leggjum,leggið,leggja",
+                     "lagði,lagðir,lagði,lögðum,lögðuð,lögðu", sp("legð"), "lagt", "legg",
+                     "leggi,leggir,leggi,leggjum,leggið,leggi"),
+    "biðja": strong("bið,biður,biður,biðjum,biðjið,biðja", "bað,baðst,bað,báðum,báðuð,báðu",
+                    sp("bæð"), "beðið", "bið", "biðji,biðjir,biðji,biðjum,biðjið,biðji"),
+    "setja": strong("set,setur,setur,setjum,setjið,setja", "setti,settir,setti,settum,settuð,settu",
+                    sp("sett"), "sett", "set", "setji,setjir,setji,setjum,setjið,setji"),
+    "flytja": strong("flyt,flytur,flytur,flytjum,flytjið,flytja",
+                     "flutti,fluttir,flutti,fluttum,fluttuð,fluttu", sp("flytt"), "flutt", "flyt",
+                     "flytji,flytjir,flytji,flytjum,flytjið,flytji"),
+    "bíða": strong("bíð,bíður,bíður,bíðum,bíðið,bíða", "beið,beiðst,beið,biðum,biðuð,biðu",
+                   sp("bið"), "beðið", "bíð"),
+    "skera": strong("sker,skerð,sker,skerum,skerið,skera", "skar,skarst,skar,skárum,skáruð,skáru",
+                    sp("skær"), "skorið", "sker"),
+    "stela": strong("stel,stelur,stelur,stelum,stelið,stela", "stal,stalst,stal,stálum,stáluð,stálu",
+                    sp("stæl"), "stolið", "stel"),
+    "brjóta": strong("brýt,brýtur,brýtur,brjótum,brjótið,brjóta",
+                     "braut,braust,braut,brutum,brutuð,brutu", sp("bryt"), "brotið", "brjót"),
+    "gráta": strong("græt,grætur,grætur,grátum,grátið,gráta", "grét,grést,grét,grétum,grétuð,grétu",
+                    sp("grét"), "grátið", "grát"),
+    "kenna": weak("kenn", "kennd", "kennt"),
+    "hitta": weak("hitt", "hitt", "hitt"),
+    "trúa": weak("trú", "trúð", "trúað"),
+    "mega": strong("má,mátt,má,megum,megið,mega", "mátti,máttir,mátti,máttum,máttuð,máttu",
+                   sp("mætt"), "mátt", "-"),
+    "þurfa": strong("þarf,þarft,þarf,þurfum,þurfið,þurfa",
+                    "þurfti,þurftir,þurfti,þurftum,þurftuð,þurftu", sp("þyrft"), "þurft", "þurf"),
+    "muna": strong("man,manst,man,munum,munið,muna", "mundi,mundir,mundi,mundum,munduð,mundu",
+                   sp("mynd"), "-", "mun"),
+    "selja": strong("sel,selur,selur,seljum,seljið,selja", "seldi,seldir,seldi,seldum,selduð,seldu",
+                    sp("seld"), "selt", "sel", "selji,seljir,selji,seljum,seljið,selji"),
+    "leika": strong("leik,leikur,leikur,leikum,leikið,leika", "lék,lékst,lék,lékum,lékuð,léku",
+                    sp("lék"), "leikið", "leik"),
+    "ná": strong("næ,nærð,nær,náum,náið,ná", "náði,náðir,náði,náðum,náðuð,náðu", sp("næð"), "náð",
+                 "ná", "nái,náir,nái,náum,náið,nái", "náandi", "náið", "1"),
+    "snúa": strong("sný,snýrð,snýr,snúum,snúið,snúa", "sneri,snerir,sneri,snerum,sneruð,sneru",
+                   sp("sner"), "snúið", "snú"),
+    "gleðja": strong("gleð,gleður,gleður,gleðjum,gleðjið,gleðja",
+                     "gladdi,gladdir,gladdi,glöddum,glödduð,glöddu", sp("gledd"), "glatt", "gleð",
+                     "gleðji,gleðjir,gleðji,gleðjum,gleðjið,gleðji"),
+    "vekja": strong("vek,vekur,vekur,vekjum,vekið,vekja", "vakti,vaktir,vakti,vöktum,vöktuð,vöktu",
+                    sp("vekt"), "vakið", "vek", "veki,vekir,veki,vekjum,vekið,veki"),
+    "veita": weak("veit", "veitt", "veitt"),
+    "horfa": weak("horf", "horfð", "horft"),
+    "nefna": weak("nefn", "nefnd", "nefnt"),
+    "mæla": weak("mæl", "mælt", "mælt"),
+    "kynna": weak("kynn", "kynnt", "kynnt"),
+})
+
+# ---- The source ----------------------------------------------------------
+
+
+def read_source():
+    """{lemma: {field: [six forms with None for a missing cell] or form}}."""
+    out = {}
+    for lemma, forms in common.unimorph("isl").items():
+        if " " in lemma:
+            continue
+        cells = collections.defaultdict(list)
+        for form, f in forms:
+            cells[frozenset(f)].append(form)
+        p = {name: [None] * 6 for name in FIELDS[:4]}
+        for f, fs in cells.items():
+            person = next((int(x) - 1 for x in "123" if x in f), None)
+            col = None if person is None else person + (3 if "PL" in f else 0)
+            if "V.CVB" in f:
+                p["supine"] = fs[0]
+            elif "V.PTCP" in f and "PRS" in f:
+                p["presp"] = fs[0]
+            elif "IMP" in f and col is not None:
+                p["imp2" if "SG" in f else "imp2pl"] = fs[0]
+            elif col is None:
+                continue
+            elif "IND" in f and "PRS" in f:
+                p["pres"][col] = fs[0]
+            elif "IND" in f and "PST" in f:
+                p["past"][col] = fs[0]
+            elif "SBJV" in f and "PRS" in f:
+                p["subjpres"][col] = fs[0]
+            elif "SBJV" in f and "PST" in f:
+                p["subjpast"][col] = fs[0]
+        # The past 1pl filed with the present: the form on the past plural's
+        # stem (óku -> ókum).
+        pres1pl = cells.get(frozenset("V;IND;PRS;1;PL".split(";")), [])
+        past3pl = p["past"][5]
+        if len(pres1pl) == 1 and past3pl and pres1pl[0] == past3pl + "m":
+            # One form for both (eltum): the source gave it once.
+            p["past"][3] = pres1pl[0]
+        elif len(pres1pl) >= 2:
+            past = next((x for x in pres1pl if past3pl and x == past3pl + "m"), pres1pl[1])
+            p["past"][3] = past
+            p["pres"][3] = next(x for x in pres1pl if x != past) if len(set(pres1pl)) > 1 else past
+        out[lemma] = p
+    return out
+
+
+def source_cells(p):
+    """[(field, col or None, form)] of the cells the source gives."""
+    cells = []
+    for name in FIELDS:
+        v = p.get(name)
+        if isinstance(v, list):
+            cells += [(name, c, f) for c, f in enumerate(v) if f is not None]
+        elif v is not None:
+            cells.append((name, None, v))
+    return cells
+
+
+def misses(rows, lemma, p):
+    got = conjugate(rows, lemma)
+    if got is None:
+        return source_cells(p)
+    return [(n, c, f) for n, c, f in source_cells(p) if (got[n][c] if c is not None else got[n]) != f]
+
+
+def source_row(rows, lemma, p, full=False):
+    """A row for `lemma`: its source tenses and forms where the rules (no
+    match) differ, or all of them (`full`: a shorter base would take the
+    word otherwise); a tense the source gives incompletely stays "-"."""
+    got = {} if full else conjugate({}, lemma) or {}
+    r = row("-", "-", "-", "-", "-")
+    for name in FIELDS:
+        v = p.get(name)
+        if isinstance(v, list):
+            if None not in v and v != got.get(name):
+                r[name] = ",".join(v)
+        elif v is not None and v != got.get(name):
+            r[name] = v
+    return r
+
+
+INCOMPLETE = []
+
+
+def build_rows(paradigms, skip=()):
+    rows = collections.OrderedDict((k, dict(v)) for k, v in KNOWLEDGE.items() if k not in skip)
+    lemmas = sorted((lemma for lemma in paradigms if lemma not in skip), key=lambda x: (len(x), x))
+    for _ in range(4):
+        changed = False
+        for lemma in lemmas:
+            if lemma in rows and lemma not in KNOWLEDGE:
+                continue
+            if not misses(rows, lemma, paradigms[lemma]):
+                continue
+            m = find(rows, lemma)
+            if m and m[0] != lemma.lower() and m[0] not in KNOWLEDGE:
+                # A base that ends a verb it does not govern matches whole
+                # words only.
+                rows[m[0]]["exact"] = "1"
+                changed = True
+                if not misses(rows, lemma, paradigms[lemma]):
+                    continue
+            if lemma not in rows:
+                base = find(rows, lemma)
+                r = source_row(rows, lemma, paradigms[lemma], full=bool(base))
+                if any(r[n] != "-" for n in FIELDS):
+                    rows[lemma] = r
+                    changed = True
+        if not changed:
+            break
+    return rows
+
+
+HEADER = """\
+# Icelandic verb lexicon: base lemmas of the verbs outside the weak -a class
+# (kalla, kallaði, kallað).  A prefixed derivative matches its base at the
+# end of the word (uppfinna: finna) and takes the base's forms with its
+# prefix put back, unless the base is exact-only ("1": whole words only).  A
+# "-" field falls back to the rule engine.  Six-form fields hold the persons
+# ég, þú, hann/hún, við, þið, þeir, joined by ",".
+# Rows: vera, finna, hafa and about seventy common verbs outside the -aði
+# class (taka, fara, koma, telja, heyra, dæma, vita, sjá, verða ...), written
+# from knowledge of the language; then the
+# UniMorph Icelandic paradigms the rules (or a shorter base) do not
+# reproduce.  The source's past 1pl, filed under the present 1pl, is taken
+# as the past; a tense the source gives incompletely is left to the rules.
+# Generated by tools/isl_lexicon.py.  Sources: UniMorph Icelandic (isl),
+# CC BY-SA 3.0; the derived table is shared under the same licence.
+# lemma\tpres\tpast\tsubjpres\tsubjpast\tsupine\tpresp\timp2\timp2pl\texact
+"""
+
+
+def table_text(rows):
+    return HEADER + "".join(
+        "\t".join([lemma] + [r[n] for n in FIELDS] + [r["exact"]]) + "\n"
+        for lemma, r in rows.items())
+
+
+def generate(paradigms):
+    rows = build_rows(paradigms)
+    OUT.parent.mkdir(parents=True, exist_ok=True)
+    OUT.write_text(table_text(rows), encoding="utf-8")
+    exact = sum(r["exact"] == "1" for r in rows.values())
+    print(f"{OUT.relative_to(ROOT)}: {len(rows)} rows ({exact} exact-only) "
+          f"from {len(paradigms)} source paradigms")
+
+
+def score(paradigms, lemmas, rows):
+    hit = total = 0
+    for lemma in lemmas:
+        cells = source_cells(paradigms[lemma])
+        total += len(cells)
+        hit += len(cells) - len(misses(rows, lemma, paradigms[lemma]))
+    return hit, total
+
+
+def module_view(zelvo, lemma):
+    try:
+        r = zelvo.conjugate(lemma, "isl")
+    except ValueError:
+        return None
+    return {"pres": list(r.present), "past": list(r.past),
+            "subjpres": list(r.subjunctive_present), "subjpast": list(r.subjunctive_past),
+            "supine": r.supine, "presp": r.present_participle, "imp2": r.imperative[0],
+            "imp2pl": r.imperative[1]}
+
+
+def check(paradigms):
+    lemmas = sorted(paradigms)
+    rows = build_rows(paradigms)
+    held = [lemma for lemma in lemmas if held_out(lemma)]
+    without = build_rows(paradigms, skip=set(held))
+    for name, group, r in [("model, committed table", lemmas, rows), ("rules alone", lemmas, {}),
+                           ("cross-check (held-out tenth)", held, without)]:
+        hit, total = score(paradigms, group, r)
+        print(f"isl {name}: {hit}/{total} source cells ({100 * hit / max(total, 1):.1f} %) "
+              f"over {len(group)} lemmas")
+    try:
+        import zelvo
+    except ImportError:
+        print("zelvo is not installed: no module check")
+        return
+    hit = total = 0
+    disagree = []
+    for lemma in dict.fromkeys(lemmas + list(KNOWLEDGE)):
+        got = module_view(zelvo, lemma)
+        want = conjugate(rows, lemma)
+        if got != want:
+            disagree.append(lemma)
+        if lemma in paradigms:
+            for n, c, f in source_cells(paradigms[lemma]):
+                total += 1
+                hit += got is not None and (got[n][c] if c is not None else got[n]) == f
+    print(f"isl module: {hit}/{total} source cells ({100 * hit / max(total, 1):.1f} %)")
+    print(f"isl: model and module disagree on {len(disagree)} lemmas {disagree[:8]}")
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--check", action="store_true", help="only check, do not write the table")
+    args = ap.parse_args()
+    paradigms = read_source()
+    if not args.check:
+        generate(paradigms)
+    check(paradigms)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
