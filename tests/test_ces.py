@@ -1,0 +1,254 @@
+"""Czech: the six present classes, the imperative and its 1pl/2pl, the
+participles and transgressives, the analytic past and conditional, the form
+and class tables, and the spelling of ě."""
+
+import pathlib
+
+import pytest
+
+import zelvo
+
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["dělat", "být", "mít", "jít", "prosit", "kupovat", "tisknout", "vidět"]
+
+DATA = pathlib.Path(__file__).resolve().parent.parent / "data" / "ces"
+
+
+def conj(verb):
+    return zelvo.conjugate(verb, "ces")
+
+
+def test_delat_whole_table():
+    r = conj("dělat")
+    assert r.infinitive == "dělat"
+    assert r.present == ["dělám", "děláš", "dělá", "děláme", "děláte", "dělají"]
+    assert r.imperative == ["dělej", "dělejme", "dělejte"]
+    assert r.past_participle == ["dělal", "dělala", "dělalo", "dělali", "dělaly", "dělala"]
+    assert r.minuly_cas == ["dělal jsem", "dělal jsi", "dělal", "dělali jsme", "dělali jste", "dělali"]
+    assert r.kondicional == ["dělal bych", "dělal bys", "dělal by", "dělali bychom",
+                             "dělali byste", "dělali by"]
+    assert r.passive_participle == ["dělán", "dělána", "děláno", "děláni", "dělány", "dělána"]
+    assert r.transgressive == ["dělaje", "dělajíc", "dělajíce"]
+
+
+def test_jit_irregular_cells_and_feminine_stem():
+    r = conj("jít")
+    assert r.present == ["jdu", "jdeš", "jde", "jdeme", "jdete", "jdou"]
+    assert r.imperative == ["jdi", "jděme", "jděte"]
+    assert r.past_participle == ["šel", "šla", "šlo", "šli", "šly", "šla"]
+    assert r.minuly_cas == ["šel jsem", "šel jsi", "šel", "šli jsme", "šli jste", "šli"]
+    assert r.passive_participle is None
+    assert r.transgressive == ["jda", "jdouc", "jdouce"]
+
+
+def test_moci_has_no_imperative_or_passive():
+    r = conj("moci")
+    assert r.present == ["mohu", "můžeš", "může", "můžeme", "můžete", "mohou"]
+    assert r.imperative == [None, None, None]
+    assert r.passive_participle is None
+    assert r.past_participle[:2] == ["mohl", "mohla"]
+
+
+@pytest.mark.parametrize("word", ["xyz", "it", "-it", "ovat"])
+def test_without_class_suffix_rules_leave_slots_empty(word):
+    # a word in no table that ends in no suffix (or is only the suffix):
+    # class by ending, stem not shortened
+    r = conj(word)
+    assert r.present[0].startswith(word)
+    assert r.imperative == [None, None, None]
+    assert r.passive_participle is None
+    assert r.transgressive == [None, None, None]
+
+
+# (verb, present, imperative, l-participle masc, passive masc, transgressive masc/fem)
+@pytest.mark.parametrize("verb,present,imperative,lptcp,passive,cvb", [
+    ("kupovat", ["kupuji", "kupuješ", "kupuje", "kupujeme", "kupujete", "kupují"],
+     ["kupuj", "kupujme", "kupujte"], "kupoval", "kupován", ["kupuje", "kupujíc"]),
+    ("tisknout", ["tisknu", "tiskneš", "tiskne", "tiskneme", "tisknete", "tisknou"],
+     ["tiskni", "tiskněme", "tiskněte"], "tiskl", "tisknut", ["tiskna", "tisknouc"]),
+    ("prosit", ["prosím", "prosíš", "prosí", "prosíme", "prosíte", "prosí"],
+     ["pros", "prosme", "proste"], "prosil", "prošen", ["prose", "prosíc"]),
+    ("sázet", ["sázím", "sázíš", "sází", "sázíme", "sázíte", "sází"],
+     ["sázej", "sázejme", "sázejte"], "sázel", "sázen", ["sáze", "sázíc"]),
+    ("házet", ["házím", "házíš", "hází", "házíme", "házíte", "házejí"],
+     ["házej", "házejme", "házejte"], "házel", "házen", ["házeje", "házejíc"]),
+    ("umět", ["umím", "umíš", "umí", "umíme", "umíte", "umějí"],
+     ["uměj", "umějme", "umějte"], "uměl", "uměn", ["uměje", "umějíc"]),
+])
+def test_one_verb_of_each_class(verb, present, imperative, lptcp, passive, cvb):
+    r = conj(verb)
+    assert r.present == present
+    assert r.imperative == imperative
+    assert r.past_participle[0] == lptcp
+    assert r.passive_participle[0] == passive
+    assert r.transgressive[:2] == cvb
+
+
+@pytest.mark.parametrize("verb,attribute,expected", [
+    # the imperative's 1pl/2pl built from a 2sg cell
+    ("dojít", "imperative", ["dojdi", "dojděme", "dojděte"]),
+    ("dojít", "past_participle", ["došel", "došla", "došlo", "došli", "došly", "došla"]),
+    # ě only after b, p, v, m, f, d, t, n
+    ("zavřít", "imperative", ["zavři", "zavřeme", "zavřete"]),
+    ("nosit", "transgressive", ["nose", "nosíc", "nosíce"]),
+    ("sedět", "transgressive", ["sedě", "sedíc", "sedíce"]),
+    # class 2 imperative shortens the stem's last vowel
+    ("vrátit", "imperative", ["vrať", "vraťme", "vraťte"]),
+    ("koupit", "imperative", ["kup", "kupme", "kupte"]),
+    ("snížit", "imperative", ["sniž", "snižme", "snižte"]),
+    ("půjčit", "imperative", ["půjč", "půjčme", "půjčte"]),
+    ("rozumět", "imperative", ["rozuměj", "rozumějme", "rozumějte"]),
+    # two final consonants: the 2sg comes from the table
+    ("myslit", "imperative", ["mysli", "mysleme", "myslete"]),
+    ("jezdit", "imperative", ["jezdi", "jezděme", "jezděte"]),
+])
+def test_decided_forms(verb, attribute, expected):
+    assert getattr(conj(verb), attribute) == expected
+
+
+@pytest.mark.parametrize("verb,attribute,index,form", [
+    ("být", "present", 0, "jsem"),
+    ("být", "imperative", 0, "buď"),
+    ("mít", "imperative", 1, "mějme"),
+    ("jíst", "present", 5, "jedí"),
+    ("vědět", "imperative", 0, "věz"),
+    ("chtít", "present", 0, "chci"),
+    ("číst", "past_participle", 0, "četl"),
+    ("psát", "present", 0, "píšu"),
+    ("brát", "present", 1, "bereš"),
+    ("přijít", "past_participle", 1, "přišla"),
+    ("přijít", "imperative", 0, "přijď"),
+    ("najít", "passive_participle", 0, "nalezen"),
+    ("vidět", "present", 5, "vidí"),
+    ("vidět", "imperative", 0, "viz"),
+    ("myslet", "present", 5, "myslí"),
+    ("vzít", "present", 0, "vezmu"),
+    ("poslat", "imperative", 1, "pošleme"),
+    # audit fixes
+    ("chválit", "present", 0, "chválím"),
+    ("ptát", "present", 0, "ptám"),
+    ("zapomenout", "past_participle", 0, "zapomněl"),
+    ("napsat", "present", 1, "napíšeš"),
+    ("přečíst", "present", 1, "přečteš"),
+    ("přijmout", "past_participle", 0, "přijal"),
+    ("odpovědět", "present", 5, "odpovědí"),
+    ("zůstat", "present", 0, "zůstanu"),
+    ("umýt", "present", 0, "umyju"),
+    ("přinést", "past_participle", 0, "přinesl"),
+    ("ukázat", "present", 0, "ukážu"),
+    ("vybrat", "present", 0, "vyberu"),
+    ("vyhrát", "imperative", 0, "vyhraj"),
+    ("usmát", "present", 2, "usměje"),
+    ("schovat", "present", 0, "schovám"),
+    ("vydržet", "present", 5, "vydrží"),
+    ("kreslit", "imperative", 0, "kresli"),
+    ("cítit", "passive_participle", 0, "cítěn"),
+    ("mazat", "imperative", 0, "maž"),
+    ("třást", "present", 0, "třesu"),
+    ("utéct", "present", 0, "uteču"),
+    ("pohnout", "past_participle", 0, "pohnul"),
+    ("přiletět", "present", 5, "přiletí"),
+    ("vymyslet", "imperative", 0, "vymysli"),
+    ("odeslat", "present", 0, "odešlu"),
+    ("pozvat", "present", 0, "pozvu"),
+    ("vyhnat", "present", 0, "vyženu"),
+    ("kašlat", "present", 0, "kašlu"),
+    ("vypnout", "past_participle", 0, "vypnul"),
+    ("utřít", "present", 0, "utřu"),
+    ("vyrůst", "past_participle", 0, "vyrostl"),
+    ("zaplést", "present", 0, "zapletu"),
+    ("obout", "passive_participle", 0, "obut"),
+    ("připlout", "present", 0, "připluju"),
+    ("nalít", "imperative", 0, "nalij"),
+    ("přijet", "transgressive", 0, "přijeda"),
+])
+def test_table_rows_and_labels(verb, attribute, index, form):
+    assert getattr(conj(verb), attribute)[index] == form
+
+
+# What a verb in no table gets from the shape of its infinitive.
+@pytest.mark.parametrize("verb,attribute,index,form", [
+    ("platit", "passive_participle", 0, "placen"),
+    ("hodit", "passive_participle", 0, "hozen"),
+    ("nosit", "passive_participle", 0, "nošen"),
+    ("mrazit", "passive_participle", 0, "mražen"),
+    ("chránit", "passive_participle", 0, "chráněn"),
+    ("pustit", "passive_participle", 0, "puštěn"),
+    ("koupit", "passive_participle", 0, "koupen"),
+    ("vidět", "passive_participle", 0, "viděn"),
+    ("dbát", "present", 0, "dbám"),
+    ("dbát", "present", 5, "dbají"),
+    ("dbát", "imperative", 0, "dbej"),
+    ("dbát", "past_participle", 1, "dbala"),
+    ("dbát", "passive_participle", 0, "dbán"),
+    ("minout", "imperative", 0, "miň"),
+    ("minout", "imperative", 1, "miňme"),
+    ("zvednout", "imperative", 0, "zvedni"),
+    ("modlit", "imperative", 0, "modli"),
+    ("vyjasnit", "imperative", 2, "vyjasněte"),
+    ("končit", "imperative", 0, "konč"),
+    ("krmit", "imperative", 0, "krm"),
+    ("vymyslet", "imperative", 0, "vymysli"),
+    ("shrnout", "past_participle", 0, "shrnul"),
+    ("bzučet", "present", 5, "bzučí"),
+    ("záležet", "present", 5, "záleží"),
+    ("otáčet", "present", 5, "otáčejí"),
+])
+def test_rules_for_unknown_verbs(verb, attribute, index, form):
+    assert getattr(conj(verb), attribute)[index] == form
+
+
+@pytest.mark.parametrize("text,infinitive", [
+    ("  Dělat ", "dělat"), ("DĚLAT", "dělat"), ("ŘÍCT", "říct"), ("a-b", "a-b"),
+])
+def test_input_is_folded_and_trimmed(text, infinitive):
+    assert conj(text).infinitive == infinitive
+
+
+@pytest.mark.parametrize("text", ["", "   ", "dě lat", "dělat1", "-", "--", "dělat!", "делать", "dělać"])
+def test_refusals(text):
+    with pytest.raises(ValueError, match="^not a Czech infinitive$"):
+        conj(text)
+
+
+def test_tables_shape():
+    for line in (DATA / "rows.tsv").read_text(encoding="utf-8").splitlines():
+        if line and not line.startswith("#"):
+            assert len(line.split("\t")) in (14, 15), line
+    labels = {"uje", "a", "i", "et-i", "et-eji", "ne"}
+    for line in (DATA / "classes.tsv").read_text(encoding="utf-8").splitlines():
+        if line and not line.startswith("#"):
+            lemma, label = line.split("\t")
+            assert label in labels, line
+
+
+def test_telling_rows_verbatim():
+    rows = (DATA / "rows.tsv").read_text(encoding="utf-8").splitlines()
+    assert "jít\tjdu\tjdeš\tjde\tjdeme\tjdete\tjdou\tjdi\tjděme\tjděte\tšel\t-\tjda\tjdouc\tšla" in rows
+    assert "prosit\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\tprošen\tprose\t-" in rows
+    assert "dojít\tdojdu\tdojdeš\tdojde\tdojdeme\tdojdete\tdojdou\tdojdi\t-\t-\tdošel\t-\t-\t-\tdošla" in rows
+    classes = (DATA / "classes.tsv").read_text(encoding="utf-8").splitlines()
+    assert "prosit\ti" in classes and "sázet\tet-i" in classes and "moci\ti" in classes
+    # neither a row nor a contrary label for the verbs the rules serve
+    for lemma in ("dělat", "tisknout"):
+        assert not any(line.split("\t")[0] == lemma for line in rows + classes)
+
+
+def test_generator_model_agrees_with_module():
+    # the generator decides which rows and cells to keep by a model of the
+    # rules; it must build what the module builds, table rows included
+    import sys
+    tools = pathlib.Path(__file__).resolve().parent.parent / "tools"
+    sys.path.insert(0, str(tools))
+    import common
+    if not (common.sources_dir() / "ces.tsv").exists():
+        pytest.skip("no source for ces")
+    import ces_lexicon as gen
+    source = common.unimorph("ces")
+    rows, labels = gen.build(source, source)
+    differ = []
+    for lemma in sorted(set(source) | set(rows)):
+        want = gen.model(lemma, rows.get(lemma), labels.get(lemma))
+        got = gen.module_cells(conj(lemma))
+        differ += [(lemma, k, got[k], want[k]) for k in got if got[k] != want[k]]
+    assert differ == []
