@@ -121,6 +121,7 @@ bool is_sonorant(char32_t c) {
 bool ends_in_cluster(std::string_view stem) {
   if (stem.size() < 2) return false;
   const utf8::Decoded last = utf8::decode_before(stem, stem.size());
+  if (last.length >= stem.size()) return false;  // one letter, however many bytes
   const utf8::Decoded before = utf8::decode_before(stem, stem.size() - last.length);
   if (is_vowel(before.code_point) || is_vowel(last.code_point)) return false;
   if (before.code_point == U'z' && last.code_point == U'd') return true;

@@ -56,6 +56,7 @@ Decoded decode(std::string_view text, std::size_t pos) {
 }
 
 Decoded decode_before(std::string_view text, std::size_t end) {
+  if (end == 0) return {U'\0', 0};  // nothing before the start
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   if (s[end - 1] < 0x80) return {s[end - 1], 1};
   // A character is a lead byte and up to 3 continuation bytes.  Every

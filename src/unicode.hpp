@@ -23,7 +23,8 @@ struct Decoded {
 // Decodes the character that starts at byte `pos` (pos < text.size()).
 Decoded decode(std::string_view text, std::size_t pos);
 
-// Decodes the character that ends just before byte `end` (end > 0).
+// Decodes the character that ends just before byte `end`; at end == 0,
+// U+0000 with length 0.
 Decoded decode_before(std::string_view text, std::size_t end);
 
 void append(std::string& out, char32_t code_point);

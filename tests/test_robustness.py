@@ -24,6 +24,7 @@ HOSTILE = [
     "ab" * 4000 + "en", "ende", "en", "n", "e", "ie", "i", "ii", "ı", "İ", "ß", "ẞ", "ʼ", "ʻ",
     "\u00a0i", "a b c", "  ", "zu", "sich", "sich ", " sich", "ge", "be", "zer", "aufauf",
     "لا", "לא", "ሀ", "あ", "가다", "다", "\U0001f600", "😀i", "Σ", "ΑΣ", "i\u0307",
+    "ěit",  # a one-letter stem of two bytes (Czech read the letter before it)
 ]
 
 
