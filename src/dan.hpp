@@ -12,7 +12,7 @@
 #include <unordered_map>
 
 #include "language.hpp"
-#include "python/spec.hpp"
+#include "python/class_spec.hpp"
 
 namespace zelvo::dan {
 

@@ -24,7 +24,7 @@
 #include <string_view>
 #include <utility>
 
-#include "python/spec.hpp"
+#include "python/class_spec.hpp"
 #include "unicode.hpp"
 
 namespace zelvo {

@@ -15,7 +15,7 @@
 
 #include "language.hpp"
 #include "lexicon.hpp"
-#include "python/spec.hpp"
+#include "python/class_spec.hpp"
 
 namespace zelvo::lat {
 

@@ -18,7 +18,7 @@
 
 #include "lexicon.hpp"
 #include "language.hpp"
-#include "python/spec.hpp"
+#include "python/class_spec.hpp"
 
 namespace zelvo::oci {
 

@@ -21,7 +21,7 @@
 #include <string_view>
 
 #include "language.hpp"
-#include "python/spec.hpp"
+#include "python/class_spec.hpp"
 
 namespace zelvo::por {
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "language.hpp"
-#include "python/spec.hpp"
+#include "python/class_spec.hpp"
 
 namespace zelvo::spa {
 

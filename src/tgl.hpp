@@ -6,7 +6,7 @@
 #include <string>
 
 #include "language.hpp"
-#include "python/spec.hpp"
+#include "python/class_spec.hpp"
 
 namespace zelvo::tgl {
 

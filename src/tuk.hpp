@@ -13,7 +13,7 @@
 
 #include "lexicon.hpp"
 #include "language.hpp"
-#include "python/spec.hpp"
+#include "python/class_spec.hpp"
 
 namespace zelvo::tuk {
 

@@ -465,16 +465,16 @@ NOT_LEMMAS = {"έχει", "έχεις", "έχετε", "έχοντας", "έχο�
 OUT_OF_TABLE = {"κλείνω"}
 
 
-def expand(spec):
+def expand(written):
     cells = {}
     for key, tags in (("prs", PRESENT), ("ipf", IMPERFECT), ("aor", AORIST),
                       ("imp", TAGS[18:20])):
-        if key in spec:
-            forms = spec[key].split()
-            assert len(forms) == len(tags), (key, spec[key])
+        if key in written:
+            forms = written[key].split()
+            assert len(forms) == len(tags), (key, written[key])
             cells.update(zip(tags, forms))
-    if "ger" in spec:
-        cells["V;PTCP"] = spec["ger"]
+    if "ger" in written:
+        cells["V;PTCP"] = written["ger"]
     return cells
 
 
@@ -504,8 +504,8 @@ def target(paradigms, with_known=True):
     cells = {l: dict(c) for l, c in cells.items()}
     disagreements = []
     if with_known:
-        for lemma, spec in KNOWN.items():
-            known = expand(spec)
+        for lemma, written in KNOWN.items():
+            known = expand(written)
             have = cells.setdefault(lemma, {})
             # The source's imperative may be the imperfective one (δίνετε
             # against our δώστε): then the missing person is the

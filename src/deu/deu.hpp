@@ -10,7 +10,7 @@
 #include "deu/mod.hpp"
 #include "deu/table.hpp"
 #include "language.hpp"
-#include "python/spec.hpp"
+#include "python/class_spec.hpp"
 
 namespace zelvo::deu {
 

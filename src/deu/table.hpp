@@ -6,7 +6,7 @@
 #include <string>
 
 #include "deu/mod.hpp"
-#include "python/spec.hpp"
+#include "python/class_spec.hpp"
 
 namespace zelvo::deu::table {
 

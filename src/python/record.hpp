@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "python/capi.hpp"
-#include "python/spec.hpp"
+#include "python/class_spec.hpp"
 
 namespace zelvo::python {
 
