@@ -120,7 +120,7 @@ constexpr python::Attribute kAttributes[] = {
 
 // Afrikaans is written in Latin letters with accents (hê, sê, wêreld, môre)
 // and the hyphen of compounds and ge-SMS.
-bool Language::writes(char32_t c) { return unicode::is_alphabetic(c) || c == U'-'; }
+bool Language::writes(char32_t c) { return script::is_latin_letter(c) || c == U'-'; }
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

@@ -6,6 +6,17 @@ namespace script {
 
 bool is_basic_latin_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 
+// Letters of the Latin script in the blocks that European and African
+// orthographies draw on: Latin-1, Extended-A and -B, and Extended Additional
+// (Vietnamese and Welsh ẁ, ŷ). The multiplication and division signs sit
+// inside Latin-1 and are not letters.
+bool is_latin_letter(char32_t c) {
+  if (is_basic_latin_letter(c)) return true;
+  if (c == 0xAA || c == 0xBA) return false;  // ordinal indicators
+  if (c >= 0xC0 && c <= 0x24F) return c != 0xD7 && c != 0xF7;
+  return c >= 0x1E00 && c <= 0x1EFF;
+}
+
 bool is_cyrillic(char32_t c) { return (c >= 0x0400 && c <= 0x052F); }
 
 bool is_combining_mark(char32_t c) {

@@ -58,6 +58,7 @@ bool admissible(std::string_view text, bool (*writes)(char32_t));
 // Character classes that several languages' `writes` are made of.
 namespace script {
 bool is_basic_latin_letter(char32_t c);  // A-Z, a-z
+bool is_latin_letter(char32_t c);        // A-Z, a-z and the accented Latin letters
 bool is_cyrillic(char32_t c);            // the Cyrillic block and its supplement
 bool is_combining_mark(char32_t c);      // general category Mn, Mc or Me
 constexpr bool one_of(char32_t c, std::u32string_view set) {

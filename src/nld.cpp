@@ -472,8 +472,7 @@ constexpr python::Attribute kAttributes[] = {
 // Dutch is written in Latin letters, with accents (geëerd, café), the
 // apostrophe and its typographic form (ge-sms't, baby’s) and the hyphen.
 bool Language::writes(char32_t c) {
-  return script::is_basic_latin_letter(c) || c == U'\'' || c == U'-' || c == U'\u2019' ||
-         (c >= 0xAA && unicode::is_alphabetic(c));
+  return script::is_latin_letter(c) || c == U'\'' || c == U'-' || c == U'\u2019';
 }
 
 const python::ClassSpec& Language::class_spec() {

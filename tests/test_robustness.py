@@ -69,7 +69,10 @@ def test_hostile_input(code, text):
 
 # Characters no citation form holds, each put inside a common verb.
 FOREIGN = ["\0", "\x1b[31m", "\u202e", "\u200b", "\ufeff", "\U0001F600", "\ufffd", "\ufdd0",
-           "\ue000", "\U000E0001", "\u0378", "7", "\n", "\t", "\u00a0", "\u3000", "\u2028", "#", "<"]
+           "\ue000", "\U000E0001", "\u0378", "7", "\n", "\t", "\u00a0", "\u3000", "\u2028", "#", "<",
+           # letters of scripts none of the languages is written in; the
+           # last is a CJK ideograph of a recent Unicode version
+           "\u16a0", "\u13a0", "\u1820", "\U00031350"]
 
 
 @pytest.mark.parametrize("code", BUILT)
