@@ -225,31 +225,31 @@ std::string Verb::form(Tense tense, Person person, Number number, Polarity polar
 }
 
 Table Table::build(const Verb& verb) {
+  // The converbs are made once; each cell is then one concatenation.
   Table t;
   t.infinitive = verb.infinitive;
-  auto row = [&](std::array<std::string, 6>& out, Tense tense) {
-    for (int f = 0; f < 6; ++f) {
-      out[f] = verb.form(tense, static_cast<Person>(f % 3),
-                         f >= 3 ? Number::plural : Number::singular);
-    }
-  };
-  row(t.present, Tense::present);
-  row(t.imperfect, Tense::imperfect);
-  row(t.aorist, Tense::aorist);
-  row(t.perfect, Tense::perfect);
-  row(t.pluperfect, Tense::pluperfect);
-  row(t.future, Tense::future);
-  row(t.future_in_past, Tense::future_in_past);
-  row(t.subjunctive_future, Tense::subjunctive_future);
-  row(t.subjunctive_past, Tense::subjunctive_past);
-  row(t.conditional, Tense::conditional);
-  row(t.conditional_past, Tense::conditional_past);
-  t.imperative = {verb.imperative_singular, verb.imperative_plural};
   t.converb_imperfective = verb.converb(Converb::imperfective);
   t.converb_perfective = verb.converb(Converb::perfective);
   t.converb_future = verb.converb(Converb::future);
   t.converb_simultaneous = verb.converb(Converb::simultaneous);
   t.connegative = verb.converb(Converb::connegative);
+  const Row& aorist = kAorist[verb.aorist_set - 1];
+  const Row& sub = verb.a_conjugation ? kSubjunctiveA : kSubjunctiveE;
+  const Row& sub_past = verb.a_conjugation ? kSubjunctivePastA : kSubjunctivePastE;
+  for (std::size_t i = 0; i < 6; ++i) {
+    t.present[i] = concat(t.converb_imperfective, " ", kPresentAux[i]);
+    t.imperfect[i] = concat(t.converb_imperfective, " ", kPastAux[i]);
+    t.aorist[i] = concat(verb.aorist_stem, aorist[i]);
+    t.perfect[i] = concat(t.converb_perfective, " ", kPresentAux[i]);
+    t.pluperfect[i] = concat(t.converb_perfective, " ", kPastAux[i]);
+    t.future[i] = concat(t.converb_future, " ", kPresentAux[i]);
+    t.future_in_past[i] = concat(t.converb_future, " ", kPastAux[i]);
+    t.subjunctive_future[i] = concat(verb.stem, sub[i]);
+    t.subjunctive_past[i] = concat(verb.stem, sub_past[i]);
+    t.conditional[i] = concat("կ", verb.stem, sub[i]);
+    t.conditional_past[i] = concat("կ", verb.stem, sub_past[i]);
+  }
+  t.imperative = {verb.imperative_singular, verb.imperative_plural};
   t.participle_subject = verb.participle(false);
   t.participle_resultative = verb.participle(true);
   t.passive = verb.passive;

@@ -103,9 +103,24 @@ def test_rows(word, attribute, expected):
     ("բանալ", "aorist", 2, "բացեց"),
     ("բերել", "aorist", 0, "բերի"),
     ("բերել", "imperative", 0, "բեր"),
+    # found reading the common verbs: the -չ-less and -ն-less aorists
+    ("կենալ", "aorist", 0, "կացա"),
+    ("կենալ", "imperative", 0, "կաց"),
+    ("վերադառնալ", "aorist", 2, "վերադարձավ"),
+    ("վերադառնալ", "perfect", 0, "վերադարձել եմ"),
+    ("մտնել", "aorist", 0, "մտա"),
+    ("թողնել", "aorist", 2, "թողեց"),
+    ("լցնել", "aorist", 2, "լցրեց"),
+    ("հագնել", "causative", None, "հագցնել"),
+    # -ցնել verbs with a longer stem need no row
+    ("հարցնել", "aorist", 2, "հարցրեց"),
+    ("վերցնել", "imperative", 0, "վերցրու"),
     # an inchoative in -չել not in the lexicon: its -չ- stays in the present
     ("ուռչել", "present", 0, "ուռչում եմ"),
     ("փախչել", "aorist", 2, "փախավ"),
+    ("կպչել", "imperative", 0, "կպիր"),
+    ("թռչել", "causative", None, "թռցնել"),
+    ("հանգչել", "perfect", 0, "հանգել եմ"),
     # կանչել keeps its -չ- (a -չ- after ն is part of the root)
     ("կանչել", "aorist", 2, "կանչեց"),
 ])

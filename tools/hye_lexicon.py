@@ -9,7 +9,7 @@ leaves a cell to the rules.  Its rows come from two places:
 
 1. HAND_ROWS, the irregular verbs of Eastern Armenian written from
    knowledge of the language (suppletive գալ, ուտել, լինել; the aorists in
-   -ա of the inchoatives տեսնել, մտնել, փախչել; դնել, թողնել, բերել with
+   -ա of the inchoatives տեսնել, մտնել, կորչել; դնել, թողնել, բերել with
    3sg -եց; the lexical converbs գալիս, տալիս, լալիս ...);
 2. every stem of ../shared/sources/unimorph/hye.tsv that a faithful model of
    the module's rules does not reproduce, read back from the source's cells.
@@ -64,10 +64,6 @@ HAND_ROWS = """
 գտնել	-	գտ	գտ	2	գտիր	գտեք	-	-	-
 ընկնել	-	ընկ	ընկ	2	ընկիր	ընկեք	-	-	-
 մեռնել	-	մեռ	մեռ	2	մեռիր	մեռեք	-	-	-
-փախչել	-	փախ	փախ	2	փախիր	փախեք	-	-	փախցնել
-թռչել	-	թռ	թռ	2	թռիր	թռեք	-	-	թռցնել
-կպչել	-	կպ	կպ	2	կպիր	կպեք	-	-	կպցնել
-հանգչել	-	հանգ	հանգ	2	հանգիր	հանգեք	-	-	հանգցնել
 կորչել	-	կոր	կոր	2	կորիր	կորեք	-	-	կորցնել
 դառնալ	-	դարձ	դարձ	2	դարձիր	դարձեք	-	-	դարձնել
 վերադառնալ	-	վերադարձ	վերադարձ	2	վերադարձիր	վերադարձեք	-	-	վերադարձնել
@@ -79,8 +75,11 @@ HAND_ROWS = """
 
 
 # Source cells kept out of the table, each a slip of the source: the
-# resultative անցգայացած of անզգայանալ has ց for զ.
-SOURCE_SLIPS = {("անզգայանալ", "perf"): "անցգայաց"}
+# resultative անցգայացած of անզգայանալ has ց for զ; ագահանացել and
+# ագարականացել keep the -ան- that every -անալ verb drops before -աց-
+# (մեծանալ: մեծացել), against their own aorists.
+SOURCE_SLIPS = {("անզգայանալ", "perf"): "անցգայաց", ("ագահանալ", "perf"): "ագահանաց",
+                ("ագարականալ", "perf"): "ագարականաց"}
 
 
 def split_row(line):
@@ -236,14 +235,18 @@ def read_back(lemma, cells):
             form = cells.get(t)
             if form and col not in got and form.endswith(strip) and len(form) > len(strip):
                 got[col] = form[:len(form) - len(strip)] if strip else form
-    if "perf" not in got:
-        form = cells.get(f("V", "IND", "PRS", "PRF", "1", "SG"))
-        if form and form.endswith("ել եմ"):
-            got["perf"] = form[:-5]
-    if "ipfv" not in got:
-        form = cells.get(f("V", "IND", "PRS", "1", "SG"))
-        if form and form.endswith(" եմ"):
-            got["ipfv"] = form[:-3]
+    # else the converbs inside the analytic tenses, in any person
+    for i, (p, n) in enumerate(PERSONS):
+        for tense, aux, col, strip in [(("PRS", "PRF"), PRESENT_AUX, "perf", "ել"),
+                                       (("PST", "PRF"), PAST_AUX, "perf", "ել"),
+                                       (("PRS",), PRESENT_AUX, "ipfv", ""),
+                                       (("IPFV",), PAST_AUX, "ipfv", "")]:
+            form = cells.get(f("V", "IND", *tense, p, n))
+            tail = " " + aux[i]
+            if col in got or not form or not form.endswith(strip + tail):
+                continue
+            converb = form[:-len(tail)]
+            got[col] = converb[:len(converb) - len(strip)] if strip else converb
     return {k: v for k, v in got.items() if v is not None}
 
 
@@ -288,7 +291,8 @@ HEADER = """\
 # Source: the irregular verbs written from knowledge of the language, and the
 # cells of UniMorph hye (github.com/unimorph, SIGMORPHON shared tasks) that
 # differ from the rules, read back into stems by tools/hye_lexicon.py.
-# Kept out as slips of the source: the resultative անցգայացած of անզգայանալ.
+# Kept out as slips of the source: the resultative անցգայացած of անզգայանալ,
+# the perfect converbs ագահանացել and ագարականացել (for ագահացել ...).
 # Licence: CC BY-SA 3.0 (https://creativecommons.org/licenses/by-sa/3.0/).
 # lemma\tipfv\tperf\taor\taorset\timp_sg\timp_pl\tsub\tpass\tcaus
 """
