@@ -185,12 +185,8 @@ std::optional<std::string> Verb::form(Voice voice, Mood mood, Person person, boo
 
 Table Table::build(const Verb& verb) {
   Table t;
-  auto row = [&](std::array<std::string, 7>& out, Voice voice, Mood mood) {
-    for (int i = 0; i < 7; ++i) {
-      if (auto f = verb.form(voice, mood, kSlots[i].person, kSlots[i].plural)) {
-        out[i] = std::move(*f);
-      }
-    }
+  auto row = [&](std::array<std::optional<std::string>, 7>& out, Voice voice, Mood mood) {
+    for (int i = 0; i < 7; ++i) out[i] = verb.form(voice, mood, kSlots[i].person, kSlots[i].plural);
   };
   row(t.indicative, Voice::plain, Mood::indicative);
   row(t.hortative, Voice::plain, Mood::hortative);

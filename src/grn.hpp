@@ -1,6 +1,7 @@
 // Guaraní: seven rows of seven persons — indicative, hortative and imperative
 // of the plain verb, and the indicative of four derived voices.  A cell that
-// does not exist is the empty string.  The person prefix follows the verb's
+// does not exist (the reciprocal singular, the imperative outside the second
+// person) is None, as everywhere else in the module.  The person prefix follows the verb's
 // oral or nasal harmony (jaguata, ñañe'ẽ); aireal verbs put "i" after it
 // (aike), and the h verbs take "h" before some prefixes (ha'u).
 //
@@ -41,13 +42,13 @@ struct Verb;
 
 struct Table {
   // Each row: [1sg, 2sg, 3sg, 1pl inclusive, 1pl exclusive, 2pl, 3pl].
-  std::array<std::string, 7> indicative;
-  std::array<std::string, 7> hortative;
-  std::array<std::string, 7> imperative;
-  std::array<std::string, 7> passive;
-  std::array<std::string, 7> reciprocal;
-  std::array<std::string, 7> coactive;
-  std::array<std::string, 7> objective;
+  std::array<std::optional<std::string>, 7> indicative;
+  std::array<std::optional<std::string>, 7> hortative;
+  std::array<std::optional<std::string>, 7> imperative;
+  std::array<std::optional<std::string>, 7> passive;
+  std::array<std::optional<std::string>, 7> reciprocal;
+  std::array<std::optional<std::string>, 7> coactive;
+  std::array<std::optional<std::string>, 7> objective;
 
   static Table build(const Verb& verb);
 };

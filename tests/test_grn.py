@@ -16,13 +16,14 @@ def grn(word):
 
 
 def test_guata_throughout():
+    # a cell that does not exist is None, as in every other language
     r = grn("guata")
     assert [getattr(r, a) for a in ROWS] == [
         ["aguata", "reguata", "oguata", "jaguata", "roguata", "peguata", "oguata"],
         ["taguata", "tereguata", "toguata", "tajaguata", "toroguata", "tapeguata", "toguata"],
-        ["", "eguata", "", "", "", "peguata", ""],
+        [None, "eguata", None, None, None, "peguata", None],
         ["ajeguata", "rejeguata", "ojeguata", "jajeguata", "rojeguata", "pejeguata", "ojeguata"],
-        ["", "", "", "jajoguata", "rojoguata", "pejoguata", "ojoguata"],
+        [None, None, None, "jajoguata", "rojoguata", "pejoguata", "ojoguata"],
         # the coactive's mbo- is nasal, so its first person inclusive is ña-
         ["amboguata", "remboguata", "omboguata", "ñamboguata", "romboguata", "pemboguata",
          "omboguata"],
