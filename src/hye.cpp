@@ -5,6 +5,7 @@
 
 #include "embedded.hpp"
 #include "lexicon.hpp"
+#include "python/record.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
 
@@ -261,6 +262,48 @@ Table Table::build(const Verb& verb) {
 // the ligature և (U+0587) and the rarer ՠ and ֈ of the same block.
 bool Language::writes(char32_t c) {
   return (c >= 0x0531 && c <= 0x0556) || (c >= 0x0560 && c <= 0x0588);
+}
+
+namespace {
+
+using python::attribute;
+
+constexpr python::Attribute kAttributes[] = {
+    attribute<&Table::infinitive>("infinitive"),
+    attribute<&Table::present>("present"),
+    attribute<&Table::imperfect>("imperfect"),
+    attribute<&Table::aorist>("aorist"),
+    attribute<&Table::perfect>("perfect"),
+    attribute<&Table::pluperfect>("pluperfect"),
+    attribute<&Table::future>("future"),
+    attribute<&Table::future_in_past>("future_in_past"),
+    attribute<&Table::subjunctive_future>("subjunctive_future"),
+    attribute<&Table::subjunctive_past>("subjunctive_past"),
+    attribute<&Table::conditional>("conditional"),
+    attribute<&Table::conditional_past>("conditional_past"),
+    attribute<&Table::imperative>("imperative"),
+    attribute<&Table::converb_imperfective>("converb_imperfective"),
+    attribute<&Table::converb_perfective>("converb_perfective"),
+    attribute<&Table::converb_future>("converb_future"),
+    attribute<&Table::converb_simultaneous>("converb_simultaneous"),
+    attribute<&Table::connegative>("connegative"),
+    attribute<&Table::participle_subject>("participle_subject"),
+    attribute<&Table::participle_resultative>("participle_resultative"),
+    attribute<&Table::passive>("passive"),
+    attribute<&Table::causative>("causative"),
+};
+
+}  // namespace
+
+const python::ClassSpec& Language::class_spec() {
+  static constexpr auto spec = python::ClassSpec::of<Table>(
+      "ArmenianConjugation",
+      "The conjugation of one Eastern Armenian verb (see `zelvo::hye`).\n"
+      "Person rows are [ես, դու, նա, մենք, դուք, նրանք]; the analytic\n"
+      "tenses are spelled out (`գրում եմ`), the imperative is\n"
+      "[singular, plural].",
+      kAttributes);
+  return spec;
 }
 
 }  // namespace zelvo::hye
