@@ -57,6 +57,10 @@ def test_guata_throughout():
     ("ñe'ẽ", "coactive", 0, "amoñe'ẽ"),
     ("mba'apo", "indicative", 3, "ñamba'apo"),
     ("porandu", "indicative", 3, "ñaporandu"),
+    # found reading the common verbs: aireal verbs a shape cannot tell
+    ("me", "indicative", None, ["aime", "reime", "oime", "ñaime", "roime", "peime", "oime"]),
+    ("kuave'ẽ", "indicative", 2, "oikuave'ẽ"),
+    ("pohano", "indicative", 0, "aipohano"),
     # oral verbs with an h or a j of their own
     ("hecha", "indicative", 0, "ahecha"),
     ("hayhu", "indicative", 3, "jahayhu"),

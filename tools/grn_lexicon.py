@@ -119,6 +119,9 @@ ROWS = [
     ("pytyvõ", "aireal-nasal", "help"),
     ("mo'ã", "aireal-nasal", "think, believe"),
     ("kytĩ", "aireal-nasal", "cut"),
+    ("me", "aireal-nasal", "be (somewhere)"),
+    ("kuave'ẽ", "aireal-nasal", "offer"),
+    ("pohano", "aireal-nasal", "heal"),
     # h: ha'u, re'u, ho'u
     ("'u", "h", "eat, drink"),
     ("'a", "h", "fall"),
