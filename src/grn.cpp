@@ -62,17 +62,6 @@ bool sounds_nasal(std::string_view lemma) {
   return false;
 }
 
-struct Slot {
-  Person person;
-  bool plural;
-};
-
-constexpr Slot kSlots[7] = {
-    {Person::first, false},           {Person::second, false}, {Person::third, false},
-    {Person::first, true},            {Person::first_exclusive, false},
-    {Person::second, true},           {Person::third, true},
-};
-
 // Slot index 0..6 of a person and plural flag.
 int slot_of(Person person, bool plural) {
   switch (person) {
@@ -88,9 +77,10 @@ int slot_of(Person person, bool plural) {
   return 0;
 }
 
+constexpr std::string_view kIndicative[7] = {"a", "re", "o", "ja", "ro", "pe", "o"};
+constexpr std::string_view kHortative[7] = {"ta", "tere", "to", "taja", "toro", "tape", "to"};
+
 std::string_view prefix(Mood mood, int slot, bool nasal) {
-  constexpr std::string_view kIndicative[7] = {"a", "re", "o", "ja", "ro", "pe", "o"};
-  constexpr std::string_view kHortative[7] = {"ta", "tere", "to", "taja", "toro", "tape", "to"};
   switch (mood) {
     case Mood::indicative:
       return slot == 3 && nasal ? "ña" : kIndicative[slot];
@@ -146,55 +136,77 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view text) {
   return v;
 }
 
-std::optional<std::string> Verb::form(Voice voice, Mood mood, Person person, bool plural) const {
-  const int slot = slot_of(person, plural);
-  if (voice == Voice::reciprocal && slot < 3) return std::nullopt;
-  if (mood == Mood::imperative && slot != 1 && slot != 5) return std::nullopt;
-  // The stem of an h verb always begins with the puso.
-  const std::string_view apostrophe =
-      family == Family::h && !lemma.starts_with('\'') ? "'" : "";
-  const std::string_view t = family == Family::aireal ? "i" : "";
-  std::string body;
-  bool harmony = nasal;
-  bool h_rule = true;
+namespace {
+
+// What a voice puts around the stem: the body is lead + voice prefix + tail
+// + stem (T, the aireal "i", is the lead or the tail by voice), the person
+// prefix takes the harmony `nasal`, and the h rule may apply.
+struct VoiceShape {
+  std::string_view lead, voice_prefix, tail;
+  bool nasal;
+  bool h_rule;
+};
+
+VoiceShape shape(const Verb& v, Voice voice) {
+  const std::string_view t = v.family == Family::aireal ? "i" : "";
   switch (voice) {
     case Voice::plain:
-      body = concat(t, apostrophe, lemma);
-      break;
+      return {t, "", "", v.nasal, true};
     case Voice::passive:
-      body = concat(nasal ? "ñe" : "je", apostrophe, lemma);
-      h_rule = false;
-      break;
+      return {"", v.nasal ? "ñe" : "je", "", v.nasal, false};
     case Voice::reciprocal:
-      body = concat(nasal ? "ño" : "jo", t, apostrophe, lemma);
-      break;
+      return {"", v.nasal ? "ño" : "jo", t, v.nasal, true};
     case Voice::coactive:
-      body = concat(t, nasal ? "mo" : "mbo", apostrophe, lemma);
-      harmony = true;
-      break;
+      return {t, v.nasal ? "mo" : "mbo", "", true, true};
     case Voice::objective:
-      body = concat(t, "ro", apostrophe, lemma);
-      break;
+      return {t, "ro", "", v.nasal, true};
   }
-  std::string_view p = prefix(mood, slot, harmony);
-  const bool h = h_rule && family == Family::h &&
+  return {"", "", "", v.nasal, true};
+}
+
+std::string body(const Verb& v, const VoiceShape& s) {
+  // The stem of an h verb always begins with the puso.
+  const std::string_view apostrophe = v.family == Family::h && !v.lemma.starts_with('\'') ? "'" : "";
+  return concat(s.lead, s.voice_prefix, s.tail, apostrophe, v.lemma);
+}
+
+// The cell of one slot from its voice's body, or nothing.
+std::optional<std::string> cell(const Verb& v, Voice voice, const VoiceShape& s,
+                                std::string_view body, Mood mood, int slot) {
+  if (voice == Voice::reciprocal && slot < 3) return std::nullopt;
+  if (mood == Mood::imperative && slot != 1 && slot != 5) return std::nullopt;
+  const bool h = s.h_rule && v.family == Family::h &&
                  ((mood == Mood::indicative && (slot == 0 || slot == 2 || slot == 6)) ||
                   (mood == Mood::imperative && slot == 1));
-  return concat(h ? "h" : "", p, body);
+  return concat(std::string_view(h ? "h" : ""), prefix(mood, slot, s.nasal), body);
+}
+
+}  // namespace
+
+std::optional<std::string> Verb::form(Voice voice, Mood mood, Person person, bool plural) const {
+  const VoiceShape s = shape(*this, voice);
+  return cell(*this, voice, s, body(*this, s), mood, slot_of(person, plural));
 }
 
 Table Table::build(const Verb& verb) {
+  // Each voice's body is made once; a cell is then the person prefix + body.
   Table t;
-  auto row = [&](std::array<std::optional<std::string>, 7>& out, Voice voice, Mood mood) {
-    for (int i = 0; i < 7; ++i) out[i] = verb.form(voice, mood, kSlots[i].person, kSlots[i].plural);
+  auto row = [&](std::array<std::optional<std::string>, 7>& out, Voice voice, Mood mood,
+                 const VoiceShape& s, std::string_view b) {
+    for (int i = 0; i < 7; ++i) out[i] = cell(verb, voice, s, b, mood, i);
   };
-  row(t.indicative, Voice::plain, Mood::indicative);
-  row(t.hortative, Voice::plain, Mood::hortative);
-  row(t.imperative, Voice::plain, Mood::imperative);
-  row(t.passive, Voice::passive, Mood::indicative);
-  row(t.reciprocal, Voice::reciprocal, Mood::indicative);
-  row(t.coactive, Voice::coactive, Mood::indicative);
-  row(t.objective, Voice::objective, Mood::indicative);
+  const VoiceShape plain = shape(verb, Voice::plain);
+  const std::string plain_body = body(verb, plain);
+  row(t.indicative, Voice::plain, Mood::indicative, plain, plain_body);
+  row(t.hortative, Voice::plain, Mood::hortative, plain, plain_body);
+  row(t.imperative, Voice::plain, Mood::imperative, plain, plain_body);
+  for (auto [voice, out] : {std::pair{Voice::passive, &t.passive},
+                            std::pair{Voice::reciprocal, &t.reciprocal},
+                            std::pair{Voice::coactive, &t.coactive},
+                            std::pair{Voice::objective, &t.objective}}) {
+    const VoiceShape s = shape(verb, voice);
+    row(*out, voice, Mood::indicative, s, body(verb, s));
+  }
   return t;
 }
 

@@ -105,6 +105,8 @@ def test_rows(word, attribute, expected):
     ("բերել", "imperative", 0, "բեր"),
     # found reading the common verbs: the -չ-less and -ն-less aorists
     ("կենալ", "aorist", 0, "կացա"),
+    ("անել", "passive", None, "արվել"),
+    ("մեռնել", "causative", None, "մեռցնել"),
     ("կենալ", "imperative", 0, "կաց"),
     ("վերադառնալ", "aorist", 2, "վերադարձավ"),
     ("վերադառնալ", "perfect", 0, "վերադարձել եմ"),
