@@ -77,10 +77,11 @@ HAND_ROWS = """
 
 
 # Source cells kept out of the table, each a slip of the source: the
-# resultative անցգայացած of անզգայանալ has ց for զ; ագահանացել and
-# ագարականացել keep the -ան- that every -անալ verb drops before -աց-
-# (մեծանալ: մեծացել), against their own aorists.
-SOURCE_SLIPS = {("անզգայանալ", "perf"): "անցգայաց", ("ագահանալ", "perf"): "ագահանաց",
+# resultative and aorist of անզգայանալ have ց for զ (անցգայացած); ագահանալ
+# and ագարականալ keep the -ան- that every -անալ verb drops before -աց-
+# (մեծանալ: մեծացել, մեծացավ).
+SOURCE_SLIPS = {("անզգայանալ", "perf"): "անցգայաց", ("անզգայանալ", "aor"): "անցգայաց",
+                ("ագահանալ", "perf"): "ագահանաց", ("ագահանալ", "aor"): "ագահանաց",
                 ("ագարականալ", "perf"): "ագարականաց"}
 
 
@@ -201,8 +202,13 @@ def read_back(lemma, cells):
     got = {}
     votes = collections.defaultdict(collections.Counter)
     model = stems(lemma, None)
-    aorist = {i: cells.get(f("V", "IND", "PST", p, n)) for i, (p, n) in enumerate(PERSONS)}
-    aorist = {i: form for i, form in aorist.items() if form}
+    aorist = {}
+    for i, (p, n) in enumerate(PERSONS):
+        # the negative aorist is չ + the affirmative one
+        negative = cells.get(f("V", "IND", "PST", "NEG", p, n), "")
+        form = cells.get(f("V", "IND", "PST", p, n)) or negative[1:]
+        if form:
+            aorist[i] = form
     if all(form == model["aor"] + AORIST[int(model["aorset"]) - 1][i]
            for i, form in aorist.items()):
         aorist = {}
@@ -293,8 +299,8 @@ HEADER = """\
 # Source: the irregular verbs written from knowledge of the language, and the
 # cells of UniMorph hye (github.com/unimorph, SIGMORPHON shared tasks) that
 # differ from the rules, read back into stems by tools/hye_lexicon.py.
-# Kept out as slips of the source: the resultative անցգայացած of անզգայանալ,
-# the perfect converbs ագահանացել and ագարականացել (for ագահացել ...).
+# Kept out as slips of the source: անցգայաց- for անզգայաց- (անզգայանալ), and
+# ագահանաց-, ագարականաց- for ագահաց-, ագարակաց- (ագահանալ, ագարականալ).
 # Licence: CC BY-SA 3.0 (https://creativecommons.org/licenses/by-sa/3.0/).
 # lemma\tipfv\tperf\taor\taorset\timp_sg\timp_pl\tsub\tpass\tcaus
 """
