@@ -31,6 +31,12 @@ bool is_vowel_sign(char32_t c) {
 
 bool ends_in_vowel(std::string_view s) { return is_vowel(utf8::last_code_point(s)); }
 
+// s ends in a vowel sign, or in one and a chandrabindu (দে, ছোঁ).
+bool after_vowel_sign(std::string_view s) {
+  if (s.ends_with("ঁ")) s.remove_suffix(3);
+  return is_vowel_sign(utf8::last_code_point(s));
+}
+
 // The input in the spelling of the tables and of every form built here:
 // the precomposed ড়, ঢ়, য় as letter + nukta, and ো, ৌ as one character.
 std::string decomposed(std::string_view text) {
@@ -108,6 +114,18 @@ std::string raised(std::string_view x) {
   return concat(x.substr(0, vowel_at), vowel == 0x09CB ? "ু" : "উ", x.substr(vowel_at + 3));
 }
 
+// The root of a causative as its plain verb raises it: by the verb's row
+// (শেখ: শিখ), by the rule of one-syllable roots in ো (বোঝ: বুঝ), else as
+// it is.
+std::string raised_root(std::string_view root) {
+  const auto& table = lexicon();
+  if (auto it = table.find(concat(root, kAa)); it != table.end() && it->second.high) {
+    return std::string(*it->second.high);
+  }
+  if (std::string up = raised(root); !up.empty()) return up;
+  return std::string(root);
+}
+
 std::string_view or_default(const std::optional<std::string_view>& field, std::string_view fallback) {
   return field ? *field : fallback;
 }
@@ -175,12 +193,15 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   v.word = whole.substr(split);
   std::string_view word = v.word;
 
-  // The causative in -ানো (করানো): every stem is the word with -া for -ানো.
-  if (word.ends_with(kCausative)) {
+  // The causative in -ানো (করানো), and the -োনো of the verbs that
+  // colloquial spelling writes so (ঘুমোনো, বেরোনো, এগোনো): every stem is
+  // the word without -নো; the perfect puts ি for its last vowel, on the
+  // root raised as its plain verb raises (শেখানো: শিখিয়ে, বোঝানো: বুঝিয়ে).
+  if (word.ends_with(kCausative) || word.ends_with("োনো")) {
     if (word.size() == kCausative.size()) return std::unexpected(Error{});
-    std::string a = concat(word.substr(0, word.size() - kCausative.size()), kAa);
-    std::size_t last = a.size() - kAa.size();
-    v.perfect = concat(std::string_view(a).substr(0, last), "ি", "য়ে");
+    std::string a(word.substr(0, word.size() - std::string_view("নো").size()));
+    std::string_view root = std::string_view(a).substr(0, a.size() - kAa.size());
+    v.perfect = concat(raised_root(root), "ি", "য়ে");
     v.participle = v.perfect;
     v.prog = concat(a, "চ্ছ");
     v.base = v.high = v.past_stem = v.hab_stem = v.nfin_stem = a;
@@ -188,7 +209,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
 
   // The plain stem: the word without -ওয়া (খাওয়া, হওয়া), without -য়া after a
-  // vowel sign (the spelling ধোয়া, দেয়া of ধোওয়া, দেওয়া), or without -া/-আ.
+  // vowel sign (the spelling ধোয়া, দেয়া, ছোঁয়া of ধোওয়া, দেওয়া, ছোঁওয়া), or without -া/-আ.
   // The first two are vowel stems even after a consonant (হ-ই, হ-য়ে).
   std::string_view x;
   bool vowel_stem = false;
@@ -197,8 +218,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (word.ends_with(kOwa)) {
     x = word.substr(0, word.size() - kOwa.size());
     vowel_stem = true;
-  } else if (word.ends_with(kYa) &&
-             is_vowel_sign(utf8::last_code_point(word.substr(0, word.size() - kYa.size())))) {
+  } else if (word.ends_with(kYa) && after_vowel_sign(word.substr(0, word.size() - kYa.size()))) {
     x = word.substr(0, word.size() - kYa.size());
     vowel_stem = true;
     ya_spelling = true;

@@ -47,6 +47,14 @@ def test_worked_example():
          "শুনছি", "শুনেছি", "শুনতে", "শুনলে"),
         ("খোলা", ["খুলি", "খুলিস", "খোলো", "খোলে", "খোলেন"], "খুল্লাম", "খুলবো", "খুলে",
          "খুলছি", "খুলেছি", "খুলতে", "খুল্লে"),
+        # A one-syllable root in ও rises by rule, with no row (audit: ওড়া, গোনা).
+        ("ওড়া", ["উড়ি", "উড়িস", "ওড়ো", "ওড়ে", "ওড়েন"], "উড়লাম", "উড়বো", "উড়ে",
+         "উড়ছি", "উড়েছি", "উড়তে", "উড়লে"),
+        ("গোনা", ["গুনি", "গুনিস", "গোনো", "গোনে", "গোনেন"], "গুনলাম", "গুনবো", "গুনে",
+         "গুনছি", "গুনেছি", "গুনতে", "গুনলে"),
+        # Roots in এ rise by their rows only (audit: জেতা).
+        ("জেতা", ["জিতি", "জিতিস", "জেতো", "জেতে", "জেতেন"], "জিতলাম", "জিতবো", "জিতে",
+         "জিতছি", "জিতেছি", "জিততে", "জিতলে"),
         # দেখা does not raise; আসা fronts its আ in the perfective.
         ("দেখা", ["দেখি", "দেখিস", "দেখো", "দেখে", "দেখেন"], "দেখলাম", "দেখবো", "দেখে",
          "দেখছি", "দেখেছি", "দেখতে", "দেখলে"),
@@ -80,6 +88,17 @@ def test_worked_example():
          "করাচ্ছি", "করিয়েছি", "করাতে", "করালে"),
         ("দেখানো", ["দেখাই", "দেখাস", "দেখাও", "দেখায়", "দেখান"], "দেখালাম", "দেখাবো",
          "দেখিয়ে", "দেখাচ্ছি", "দেখিয়েছি", "দেখাতে", "দেখালে"),
+        # The causative's root rises in the perfect as its plain verb does
+        # (audit: শেখানো, বোঝানো).
+        ("শেখানো", ["শেখাই", "শেখাস", "শেখাও", "শেখায়", "শেখান"], "শেখালাম", "শেখাবো",
+         "শিখিয়ে", "শেখাচ্ছি", "শিখিয়েছি", "শেখাতে", "শেখালে"),
+        ("বোঝানো", ["বোঝাই", "বোঝাস", "বোঝাও", "বোঝায়", "বোঝান"], "বোঝালাম", "বোঝাবো",
+         "বুঝিয়ে", "বোঝাচ্ছি", "বুঝিয়েছি", "বোঝাতে", "বোঝালে"),
+        # -োনো, the colloquial spelling of -ানো (audit: বেরোনো was refused).
+        ("বেরোনো", ["বেরোই", "বেরোস", "বেরোও", "বেরোয়", "বেরোন"], "বেরোলাম", "বেরোবো",
+         "বেরিয়ে", "বেরোচ্ছি", "বেরিয়েছি", "বেরোতে", "বেরোলে"),
+        ("ছোঁয়া", ["ছুঁই", "ছুঁস", "ছোঁও", "ছোঁয়", "ছোঁন"], "ছুঁলাম", "ছোঁবো", "ছুঁয়ে",
+         "ছুঁচ্ছি", "ছুঁয়েছি", "ছুঁতে", "ছুঁলে"),
     ],
 )
 def test_stems(word, present, past, future, perfective, prog, perfect, nfin, cond):
@@ -91,12 +110,14 @@ def test_stems(word, present, past, future, perfective, prog, perfect, nfin, con
     assert (r.verbal_infinitive, r.progressive_participle, r.conditional) == (nfin, nfin, cond)
 
 
-def test_precomposed_ya_is_read_as_ya_with_nukta():
+def test_precomposed_letters_are_read_decomposed_and_split_vowels_joined():
     composed = "খা\u0993\u09df\u09be"  # খাওয়া with the precomposed য়
     r = conj(composed)
     assert r.infinitive == unicodedata.normalize("NFC", composed)
     assert r.past[0] == "খেলাম"
     assert conj("পড়া").present[0] == conj("প\u09dc\u09be").present[0] == "পড়ি"
+    # ে + া typed for ো: the root still rises
+    assert conj("খ\u09c7\u09beলা").present[0] == "খুলি"
 
 
 @pytest.mark.parametrize("word", ["কাজ করা", "মনে রাখা", "ফিরে আসা", "দেখা  করানো"])
@@ -110,7 +131,7 @@ def test_prefix_on_every_cell(word):
         assert getattr(r, attr) == [prefix + c for c in getattr(alone, attr)]
 
 
-@pytest.mark.parametrize("text", ["", "  ", "কর", "ানো", "ওয়া", "করি", "কাজ কর", "karা",
+@pytest.mark.parametrize("text", ["", "  ", "কর", "ানো", "োনো", "নো", "ওয়া", "করি", "কাজ কর", "karা",
                                   "কর১", "করা\u200c", "کرنا", "करना"])
 def test_refused(text):
     with pytest.raises(ValueError, match="^not a Bengali verb$"):
