@@ -101,6 +101,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   v.short_stem = v.stem;
   if (v.stem.ends_with("હે")) v.short_stem.resize(v.stem.size() - std::string_view("ે").size());
   v.vowel_final = is_vowel(utf8::last_code_point(v.short_stem));
+  if (v.short_stem.ends_with("ો")) {
+    v.raised_o_stem = concat(std::string_view(v.short_stem).substr(0, v.short_stem.size() - 3), "ુ");
+  }
   const auto& table = lexicon();
   if (auto it = table.find(word); it != table.end()) v.entry = &it->second;
   return v;
@@ -109,7 +112,20 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 std::string Verb::present(Person person, bool plural) const {
   std::size_t i = person_slot(person, plural);
   if (entry && entry->present) return concat(prefix, (*entry->present)[i]);
+  if (vowel_final && (i == 1 || i == 2 || i == 4)) {
+    // After ો the 2nd and 3rd persons raise it to ુ (જુએ, જુઓ); after ી, ૂ
+    // and ુ the 2sg and 3rd person take એ (પીએ, સૂએ).
+    const char32_t last = utf8::last_code_point(short_stem);
+    if (last == U'ો') return concat(prefix, raised_o(), i == 4 ? "ઓ" : "એ");
+    if (i != 4 && (last == U'ી' || last == U'ૂ' || last == U'ુ')) {
+      return concat(prefix, short_stem, "એ");
+    }
+  }
   return concat(prefix, short_stem, kPresent[vowel_final][i]);
+}
+
+std::string_view Verb::raised_o() const {
+  return std::string_view(raised_o_stem);
 }
 
 std::string Verb::future(Person person, bool plural) const {
@@ -125,7 +141,9 @@ std::string Verb::imperative(int index) const {
   if (entry && entry->imperative) return concat(prefix, (*entry->imperative)[index]);
   switch (index) {
     case 0: return concat(prefix, stem);
-    case 1: return concat(prefix, short_stem, vowel_final ? "ઓ" : "ો");
+    case 1:
+      if (utf8::last_code_point(short_stem) == U'ો') return concat(prefix, raised_o(), "ઓ");
+      return concat(prefix, short_stem, vowel_final ? "ઓ" : "ો");
     case 2: return concat(prefix, stem, "જે");
     default: return concat(prefix, stem, "જો");
   }

@@ -53,6 +53,8 @@ struct Verb {
   // The stem the person endings join: the stem, except that a stem in -હે
   // drops its vowel there (કહેવું: કહું, કહીશ, કહ્યો, but કહેશે, કહેતો).
   std::string short_stem;
+  // A stem in ો with ુ for it: the stem of જુએ, જુઓ (else empty).
+  std::string raised_o_stem;
   const LexEntry* entry = nullptr;
   bool vowel_final = false;  // the short stem ends in a vowel
 
@@ -64,6 +66,7 @@ struct Verb {
   std::string perfective(Gender gender, bool plural) const;
   std::string imperfective(Gender gender, bool plural) const;
   std::string conjunctive() const;
+  std::string_view raised_o() const;
 
   // A present form and the auxiliary of its person (કરું છું); the other
   // branch joins the imperfective to the conditional હોત or to the past

@@ -28,6 +28,22 @@ def test_worked_example():
     assert r.present_progressive == ["કરું છું", "કરે છે", "કરે છે", "કરીએ છીએ", "કરો છો"]
 
 
+# Vowel stems by their last vowel (audit): ો rises to ુ in the 2nd and 3rd
+# persons; ી, ૂ take એ in the 2sg and 3rd person.
+@pytest.mark.parametrize(
+    "word,present,imperative",
+    [
+        ("જોવું", ["જોઉં", "જુએ", "જુએ", "જોઈએ", "જુઓ"], ["જો", "જુઓ", "જોજે", "જોજો"]),
+        ("ધોવું", ["ધોઉં", "ધુએ", "ધુએ", "ધોઈએ", "ધુઓ"], ["ધો", "ધુઓ", "ધોજે", "ધોજો"]),
+        ("સૂવું", ["સૂઉં", "સૂએ", "સૂએ", "સૂઈએ", "સૂઓ"], ["સૂ", "સૂઓ", "સૂજે", "સૂજો"]),
+        ("ગાવું", ["ગાઉં", "ગાય", "ગાય", "ગાઈએ", "ગાઓ"], ["ગા", "ગાઓ", "ગાજે", "ગાજો"]),
+    ],
+)
+def test_vowel_stems(word, present, imperative):
+    r = conj(word)
+    assert (r.present, r.imperative) == (present, imperative)
+
+
 @pytest.mark.parametrize(
     "word,present,future,imperative,perfective,imperfective,consecutive",
     [
