@@ -153,7 +153,8 @@ std::string Verb::imperative(Person person, bool plural) const {
                                             : (plural ? 4 : 3);
   if (entry && entry->imperative) return concat(prefix, (*entry->imperative)[i]);
   switch (i) {
-    case 0: return concat(prefix, stem);
+    // A stem in ाह ends its 2sg in ा (पाहा, राहा).
+    case 0: return stem.ends_with("ाह") ? concat(prefix, stem, kAa) : concat(prefix, stem);
     case 1: return concat(prefix, join(stem, "ा"));
     case 2: return concat(prefix, join(stem, "ू"));
     case 3: return concat(prefix, join(stem, "ो"));
