@@ -29,8 +29,13 @@ std::string_view independent(char32_t sign) {
     case 0x0941: return "उ";
     case 0x0942: return "ऊ";
     case 0x0943: return "ऋ";
+    case 0x0944: return "ॠ";
+    case 0x0945: return "ऍ";
+    case 0x0946: return "ऎ";
     case 0x0947: return "ई";
     case 0x0948: return "ऐ";
+    case 0x0949: return "ऑ";
+    case 0x094A: return "ऒ";
     case 0x094B: return "ओ";
     case 0x094C: return "औ";
     default: return {};
