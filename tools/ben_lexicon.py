@@ -21,7 +21,9 @@ Causatives in -ানো never have a row: their one rule covers them.  The
 check maps the source tags to the table's cells (the source's person
 labels: 1 আমি, 2+LGSPEC1 তুই, 3+INFM তুমি, 2+POL সে, 3+POL আপনি), reports
 the cells the module reproduces, by the rules alone, the cross-check, and
-the differences by cell.
+the differences by cell.  The source writes the habitual and progressive
+participles of its compound verbs twice over without a blank (অনুবাদ
+করেকরে); those cells are counted apart and not compared.
 """
 
 import argparse
@@ -137,16 +139,34 @@ def cell_of(feats):
     return None
 
 
+DOUBLED = []  # (lemma, form) of the source's doubled participles, not compared
+
+
+def doubled(lemma, form):
+    """A compound's participle written twice over (অনুবাদ করেকরে): the
+    source's reduplicated form (করে করে) with its blank lost, not a cell of
+    the table."""
+    if " " not in lemma:
+        return False
+    rest = form[lemma.rfind(" ") + 1:]
+    half = len(rest) // 2
+    return len(rest) % 2 == 0 and half > 0 and rest[:half] == rest[half:]
+
+
 def source():
     """{lemma: {(attribute, index): form}} in NFC."""
     out = {}
+    DOUBLED.clear()
     for lemma, paradigm in common.unimorph("ben").items():
+        lemma = nfc(lemma)
         cells = {}
         for form, feats in paradigm:
             c = cell_of(feats)
-            if c:
+            if c and doubled(lemma, nfc(form)):
+                DOUBLED.append((lemma, nfc(form)))
+            elif c:
                 cells[c] = nfc(form)
-        out[nfc(lemma)] = cells
+        out[lemma] = cells
     return out
 
 
@@ -309,6 +329,8 @@ def check():
         print(f"{kind}: {len(items)}")
         for item in items:
             print(f"    {item}")
+    print(f"not compared: {len(DOUBLED)} doubled participles of compound verbs "
+          f"(e.g. {DOUBLED[0][0]}: {DOUBLED[0][1]})" if DOUBLED else "")
     common.report("ben", figures())
 
 
