@@ -148,3 +148,18 @@ def test_no_two_vowel_signs_in_a_row(word):
     cells = [getattr(r, a) for a in SINGLE] + [c for a in ROWS for c in getattr(r, a)]
     for cell in cells:
         assert not any(a in VOWEL_SIGNS and b in VOWEL_SIGNS for a, b in zip(cell, cell[1:])), cell
+
+
+@pytest.mark.parametrize(
+    "word,habitual,past_progressive,past_perfect",
+    [
+        ("খাওয়া", "খেতাম", "খাচ্ছিলাম", "খেয়েছিলাম"),
+        ("যাওয়া", "যেতাম", "যাচ্ছিলাম", "গিয়েছিলাম"),
+        ("দেওয়া", "দিতাম", "দিচ্ছিলাম", "দিয়েছিলাম"),
+        ("করানো", "করাতাম", "করাচ্ছিলাম", "করিয়েছিলাম"),
+    ],
+)
+def test_remaining_rows_from_the_stems(word, habitual, past_progressive, past_perfect):
+    r = conj(word)
+    assert (r.habitual[0], r.past_progressive[0], r.past_perfect[0]) == (
+        habitual, past_progressive, past_perfect)
