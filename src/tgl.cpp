@@ -256,7 +256,9 @@ std::string Verb::form(Voice voice, Aspect aspect) const {
   switch (entry.patient) {
     case PatientAffix::In: return in;
     case PatientAffix::An: return suffixed(in, "an", entry.h);
-    default: return concat("i", in);
+    default:
+      // i- and -in- before a vowel: iniuwi, iniabot.
+      return starts_with_vowel(r) ? concat("ini", base) : concat("i", in);
   }
 }
 

@@ -70,6 +70,37 @@ def test_tables(root, actor, patient):
     assert r.patient == patient
 
 
+# Rows mended or added on reading common roots: one case each.
+@pytest.mark.parametrize(
+    "root,actor,patient",
+    [
+        # no patient voice
+        ("ligo", ["naligo", "naliligo", "maliligo"], ["", "", ""]),
+        # i- before a vowel-initial root: iniuwi, not iinuwi
+        ("uwi", ["umuwi", "umuuwi", "uuwi"], ["iniuwi", "iniuuwi", "iuuwi"]),
+        ("gawa", ["gumawa", "gumagawa", "gagawa"], ["ginawa", "ginagawa", "gagawin"]),
+        # an unwritten final glottal stop: no h
+        ("hiwa", ["humiwa", "humihiwa", "hihiwa"], ["hiniwa", "hinihiwa", "hihiwain"]),
+        ("upo", ["umupo", "umuupo", "uupo"], ["inupuan", "inuupuan", "uupuan"]),
+        ("benta", ["nagbenta", "nagbebenta", "magbebenta"], ["ibinenta", "ibinebenta", "ibebenta"]),
+        ("laba", ["naglaba", "naglalaba", "maglalaba"], ["nilabhan", "nilalabhan", "lalabhan"]),
+        ("rinig", ["narinig", "naririnig", "maririnig"], ["narinig", "naririnig", "maririnig"]),
+        ("tahi", ["nanahi", "nananahi", "mananahi"], ["tinahi", "tinatahi", "tatahiin"]),
+        # slips of the source mended
+        ("bisita", ["bumisita", "bumibisita", "bibisita"], ["binisita", "binibisita", "bibisitahin"]),
+        ("tanggi", ["tumanggi", "tumatanggi", "tatanggi"],
+         ["tinanggihan", "tinatanggihan", "tatanggihan"]),
+        ("isip", ["nag-isip", "nag-iisip", "mag-iisip"], ["inisip", "iniisip", "iisipin"]),
+        ("laró'", ["naglaró'", "naglalaró'", "maglalaró'"], ["nilaró'", "nilalaró'", "lalarúin"]),
+    ],
+)
+def test_audited_rows(root, actor, patient):
+    r = conj(root)
+    assert r.infinitive == root
+    assert r.actor == actor
+    assert r.patient == patient
+
+
 @pytest.mark.parametrize(
     "text,root",
     [

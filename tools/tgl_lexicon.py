@@ -15,8 +15,9 @@ affix pair and h flag whose forms match most source cells (ties go to the
 pair the module would guess); cells that no pair gives are stored whole,
 with the source's first spelling.  A source cell can hold several spellings
 (separated by blanks, or on several lines): the module's form matches when
-it is one of them.  KNOWN holds rows written from knowledge of the language,
-applied over the source.
+it is one of them; SOURCE_SLIPS mends the source's few misspellings.  KNOWN
+(cells) and KNOWN_ROWS (common roots the source lacks) are written from
+knowledge of the language.
 
 The check conjugates every source root with the built module and counts the
 source cells it reproduces, the same with an empty table (the rules alone),
@@ -50,15 +51,54 @@ KNOWN = {
     # kita "see" (the source's first reading is the causative "show").
     "kita": {0: "nagpakita", 1: "nagpapakita", 2: "magpapakita"},
 }
-# Whole rows from knowledge for roots the source lacks.
+# Whole rows from knowledge for common roots the source lacks: root ->
+# (actor, patient or None, h, {cell index: form}).  A vowel-final root
+# whose last syllable ends in a glottal stop that plain spelling leaves
+# unwritten takes no h (hiwa -> hihiwain).
 KNOWN_ROWS = {
-    # luto "cook": mag/in, and the patient past takes the ni- spelling
-    # usual before l (niluto), the contemplated form keeps no h (lulutuin).
-    "luto": ("mag", "in", "0", {3: "niluto", 4: "niluluto"}),
+    # luto "cook": mag/in; no h before -in (lulutuin).
+    "luto": ("mag", "in", "0", {}),
     # aral "study": mag/in; the perfective patient form is the -an form.
     "aral": ("mag", "in", "1", {3: "inaralan"}),
     # inom "drink": plain um/in.
     "inom": ("um", "in", "1", {}),
+    "upo": ("um", "an", "0", {}),  # umupo; inupuan "sat on"
+    "tayo": ("um", "an", "0", {}),  # tumayo; tinayuan
+    "uwi": ("um", "i", "1", {}),  # umuwi; iniuwi "brought home"
+    "benta": ("mag", "i", "1", {}),  # nagbenta; ibinenta
+    "sundo": ("um", "in", "0", {}),  # sumundo; susunduin
+    "hugas": ("mag", "an", "1", {}),  # naghugas; hinugasan
+    "laba": ("mag", "an", "1", {3: "nilabhan", 4: "nilalabhan", 5: "lalabhan"}),
+    "turo": ("mag", "i", "1", {}),  # nagturo; itinuro
+    "laro": ("mag", "in", "0", {}),  # naglaro; lalaruin
+    # rinig "hear": the patient forms take ma- too (narinig ko)
+    "rinig": ("ma", "in", "1", {3: "narinig", 4: "naririnig", 5: "maririnig"}),
+    "gawa": ("um", "in", "1", {5: "gagawin"}),
+    "hingi": ("um", "in", "1", {5: "hihingin"}),
+    "pili": ("um", "in", "0", {}),  # pipiliin
+    "simula": ("mag", "an", "1", {}),  # nagsimula; sinimulan
+    # ligo "bathe": naligo; no patient voice
+    "ligo": ("ma", None, "1", {}),
+    "ihaw": ("mag", "in", "1", {}),  # nag-ihaw; inihaw
+    "tahi": ("mang", "in", "0", {}),  # nanahi; tatahiin
+    "higa": ("um", "an", "0", {}),  # humiga; hinigaan
+    "sipa": ("um", "in", "0", {}),  # sumipa; sisipain
+    "hiwa": ("um", "in", "0", {}),  # humiwa; hihiwain
+}
+
+# Slips of the source, mended before the rows are chosen: (root, cell
+# index) -> the form, or None where the source's spelling is no form of
+# the cell (the rules then give it).
+SOURCE_SLIPS = {
+    ("laró'", 0): "naglaró'",  # "naglagró'"
+    ("bisita", 1): "bumibisita",  # "bumibista"
+    ("tanggi", 1): "tumatanggi",  # "tamatanggi"
+    ("alaga", 4): "inaalagaan",  # "inaalagaaan"
+    ("regalo", 4): "nireregaluhan",  # "nireregalugan"
+    ("lusob", 3): "nilusob",  # "niluson"
+    ("plantsa", 3): "pinlantsa",  # "pinaltsa"
+    ("isip", 5): "iisipin",  # "iisip", the bare root
+    ("dilig", 0): "nagdilig",  # "nagdidilig", the imperfective
 }
 
 HEADER = """\
@@ -157,7 +197,7 @@ def patient_form(r, affix, h, aspect):
     if affix == "an":
         return suffixed(form, "an", h)
     if affix == "i":
-        return "i" + form
+        return "ini" + base if is_vowel(r[0]) else "i" + form
     return form
 
 
@@ -191,6 +231,9 @@ def source():
                     if cells[i] is None:
                         cells[i], firsts[i] = [], spellings[0]
                     cells[i].extend(spellings)
+        for (root, i), form in SOURCE_SLIPS.items():
+            if root == lemma:
+                cells[i], firsts[i] = [form], form
         if any(c is not None for c in cells):
             out[lemma] = (cells, firsts)
     return out
