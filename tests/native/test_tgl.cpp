@@ -63,3 +63,26 @@ TEST_CASE("tgl: the patient's ni- and -in- spellings") {
   CHECK(verb("ligo").forms(Voice::Patient, Aspect::Perfective).empty());
   CHECK(same(verb("bigay").forms(Voice::Actor, Aspect::Contemplated), {"magbibigay"}));
 }
+
+TEST_CASE("tgl: mang- and its nasal") {
+  auto mang = [](std::string root) {
+    LexEntry entry;
+    entry.actor = ActorAffix::Mang;
+    Verb v{std::move(root), entry};
+    return std::vector<std::string>{v.form(Voice::Actor, Aspect::Perfective),
+                                    v.form(Voice::Actor, Aspect::Imperfective),
+                                    v.form(Voice::Actor, Aspect::Contemplated)};
+  };
+  // p, k, s, t before a vowel give way to the nasal; no hyphen
+  CHECK(same(mang("pili"), {"namili", "namimili", "mamimili"}));
+  CHECK(same(mang("kuha"), {"nanguha", "nangunguha", "mangunguha"}));
+  CHECK(same(mang("sulat"), {"nanulat", "nanunulat", "manunulat"}));
+  // other consonants stay
+  CHECK(same(mang("galit"), {"nanggalit", "nanggagalit", "manggagalit"}));
+  CHECK(same(mang("bili"), {"nambili", "nambibili", "mambibili"}));
+  CHECK(same(mang("daya'"), {"nandaya'", "nandadaya'", "mandadaya'"}));
+  // a cluster keeps its consonant
+  CHECK(same(mang("prito"), {"namprito", "nampiprito", "mampiprito"}));
+  // before a vowel: ng and a hyphen
+  CHECK(same(mang("isda'"), {"nang-isda'", "nang-iisda'", "mang-iisda'"}));
+}
