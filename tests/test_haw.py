@@ -22,11 +22,13 @@ def conj(word):
         ("ʻōlapa", "hoʻōlapa", "ʻōlapaʻōlapa", "ʻōlapaʻia"),
         ("ʻike", "hōʻike", "ʻikeʻike", "ʻikeʻia"),
         ("ala", "hoʻāla", "alaala", "alaʻia"),
+        ("hoʻi", "hoʻihoʻi", "hoʻihoʻi", "hoʻiʻia"),
         # the later of the stem's two lines
         ("hoʻokolo", "hoʻokolokolo", "hoʻokolohoʻokolo", "hoʻokoloʻia"),
         # rules
         ("hana", "hoʻohana", "hanahana", "hanaʻia"),
         ("ʻō", "hoʻoʻō", "ʻōʻō", "ʻōʻia"),
+        ("ikaika", "hoʻoikaika", "ikaikaikaika", "ikaikaʻia"),
         # no case folding, so no row either
         ("Hele", "hoʻoHele", "HeleHele", "Heleʻia"),
     ],

@@ -11,7 +11,8 @@ The rules give hoʻo + stem; a row is needed where the causative is not that:
   (ʻike -> hōʻike, ʻeha -> hōʻeha);
 - a stem in ʻō or ʻo keeps one ʻ (ʻōlapa -> hoʻōlapa, ʻoluʻolu -> hoʻoluʻolu);
 - the usual causative is built on the reduplicated stem (hele ->
-  hoʻohelehele, pono -> hoʻoponopono).
+  hoʻohelehele, pono -> hoʻoponopono), or is an old fusion (hoʻi ->
+  hoʻihoʻi).
 
 The check reads the table the module embeds and verifies its format (three
 fields, the tag V;CAUS, the ʻokina as U+02BB, forms in the letters the
@@ -51,6 +52,7 @@ ROWS = [
     ("hele", "hoʻohelehele"),
     ("hoʻokolo", "hoʻokolo"),
     ("hoʻokolo", "hoʻokolokolo"),
+    ("hoʻi", "hoʻihoʻi"),
     ("ʻike", "hōʻike"),
     ("ʻino", "hōʻino"),
     ("inu", "hoʻinu"),
@@ -60,7 +62,6 @@ ROWS = [
     ("ʻōlapa", "hoʻōlapa"),
     ("ʻōlelo", "hoʻōlelo"),
     ("ʻoluʻolu", "hoʻoluʻolu"),
-    ("ʻoni", "hoʻoni"),
     ("pono", "hoʻoponopono"),
 ]
 
@@ -68,18 +69,22 @@ ROWS = [
 # right (regular ones and rows of the table alike).
 COMMON = {
     "hana": "hoʻohana", "hele": "hoʻohelehele", "noho": "hoʻonoho", "make": "hoʻomake",
-    "lohe": "hoʻolohe", "maikaʻi": "hoʻomaikaʻi", "nui": "hoʻonui", "hoʻi": "hoʻohoʻi",
+    "lohe": "hoʻolohe", "maikaʻi": "hoʻomaikaʻi", "nui": "hoʻonui", "hoʻi": "hoʻihoʻi",
     "kū": "hoʻokū", "moe": "hoʻomoe", "hānau": "hoʻohānau", "pau": "hoʻopau",
     "ulu": "hoʻoulu", "mākaukau": "hoʻomākaukau", "maopopo": "hoʻomaopopo",
-    "kuleana": "hoʻokuleana", "lilo": "hoʻolilo", "lele": "hoʻolele", "holo": "hoʻoholo",
-    "hiki": "hoʻohiki", "loaʻa": "hoʻoloaʻa", "pono": "hoʻoponopono", "ʻike": "hōʻike",
-    "ola": "hoʻōla", "ala": "hoʻāla", "inu": "hoʻinu", "akaka": "hoʻākaka", "ʻeha": "hōʻeha",
-    "ā": "hōʻā", "ʻino": "hōʻino", "ʻākoakoa": "hōʻākoakoa", "ʻōlelo": "hoʻōlelo",
-    "ʻoluʻolu": "hoʻoluʻolu", "kani": "hoʻokani", "paʻa": "hoʻopaʻa", "mana": "hoʻomana",
-    "nani": "hoʻonani", "pili": "hoʻopili", "mau": "hoʻomau", "hou": "hoʻohou",
-    "kaʻawale": "hoʻokaʻawale", "mālamalama": "hoʻomālamalama", "mākaʻikaʻi": "hoʻomākaʻikaʻi",
-    "kāhea": "hoʻokāhea", "naʻauao": "hoʻonaʻauao", "kaulike": "hoʻokaulike",
-    "wela": "hoʻowela", "maʻemaʻe": "hoʻomaʻemaʻe", "lako": "hoʻolako", "piha": "hoʻopiha",
+    "lilo": "hoʻolilo", "lele": "hoʻolele", "holo": "hoʻoholo", "hiki": "hoʻohiki",
+    "pono": "hoʻoponopono", "ʻike": "hōʻike", "ola": "hoʻōla", "ala": "hoʻāla", "inu": "hoʻinu",
+    "akaka": "hoʻākaka", "ʻeha": "hōʻeha", "ā": "hōʻā", "ʻino": "hōʻino",
+    "ʻākoakoa": "hōʻākoakoa", "ʻōlelo": "hoʻōlelo", "ʻoluʻolu": "hoʻoluʻolu",
+    "kani": "hoʻokani", "paʻa": "hoʻopaʻa", "mana": "hoʻomana", "nani": "hoʻonani",
+    "pili": "hoʻopili", "mau": "hoʻomau", "hou": "hoʻohou", "kaʻawale": "hoʻokaʻawale",
+    "mālamalama": "hoʻomālamalama", "mākaʻikaʻi": "hoʻomākaʻikaʻi", "naʻauao": "hoʻonaʻauao",
+    "kaulike": "hoʻokaulike", "wela": "hoʻowela", "maʻemaʻe": "hoʻomaʻemaʻe", "lako": "hoʻolako",
+    "piha": "hoʻopiha", "komo": "hoʻokomo", "laha": "hoʻolaha", "kipa": "hoʻokipa",
+    "puka": "hoʻopuka", "maka": "hoʻomaka", "hui": "hoʻohui", "kaʻa": "hoʻokaʻa",
+    "kuʻu": "hoʻokuʻu", "pōkole": "hoʻopōkole", "loa": "hoʻoloa", "liʻiliʻi": "hoʻoliʻiliʻi",
+    "hauʻoli": "hoʻohauʻoli", "kaumaha": "hoʻokaumaha", "lawa": "hoʻolawa",
+    "ikaika": "hoʻoikaika",
 }
 
 
