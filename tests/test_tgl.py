@@ -92,6 +92,11 @@ def test_tables(root, actor, patient):
          ["tinanggihan", "tinatanggihan", "tatanggihan"]),
         ("isip", ["nag-isip", "nag-iisip", "mag-iisip"], ["inisip", "iniisip", "iisipin"]),
         ("laró'", ["naglaró'", "naglalaró'", "maglalaró'"], ["nilaró'", "nilalaró'", "lalarúin"]),
+        ("imbento", ["nag-imbento", "nag-iimbento", "mag-iimbento"],
+         ["inimbento", "iniimbento", "iimbentuhin"]),
+        # a prefix the source cut off ("ipinag- yabang") joined again
+        ("yabang", ["nagyabang", "nagyayabang", "magyayabang"],
+         ["ipinagyabang", "ipinapagyabang", "ipagyayabang"]),
     ],
 )
 def test_audited_rows(root, actor, patient):

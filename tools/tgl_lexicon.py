@@ -14,7 +14,8 @@ For each root of ../shared/sources/unimorph/tgl.tsv the generator picks the
 affix pair and h flag whose forms match most source cells (ties go to the
 pair the module would guess); cells that no pair gives are stored whole,
 with the source's first spelling.  A source cell can hold several spellings
-(separated by blanks, or on several lines): the module's form matches when
+(separated by blanks, or on several lines; a prefix cut off by "- " is
+joined again): the module's form matches when
 it is one of them; SOURCE_SLIPS mends the source's few misspellings.  KNOWN
 (cells) and KNOWN_ROWS (common roots the source lacks) are written from
 knowledge of the language.
@@ -99,6 +100,9 @@ SOURCE_SLIPS = {
     ("plantsa", 3): "pinlantsa",  # "pinaltsa"
     ("isip", 5): "iisipin",  # "iisip", the bare root
     ("dilig", 0): "nagdilig",  # "nagdidilig", the imperfective
+    ("imbento", 2): "mag-iimbento",  # "mag-imbento", the bare infinitive
+    ("dusa", 2): "magdudusa",  # "magdusa", the bare infinitive
+    ("arúga'", 5): "aarugaan",  # "aaraguan"
 }
 
 HEADER = """\
@@ -215,6 +219,19 @@ def model_cell(r, actor, patient, h, index):
 
 # ---- Source ---------------------------------------------------------------
 
+def spellings_of(field):
+    """The spellings of one source field: blank-separated, except that a
+    prefix the source cut off with a hyphen and a blank ("ipinag- yabang")
+    is joined to the word again, the hyphen kept only before a vowel."""
+    out = []
+    for token in field.split():
+        if out and out[-1].endswith("-"):
+            out[-1] = out[-1] + token if is_vowel(token[0]) else out[-1][:-1] + token
+        else:
+            out.append(token)
+    return out
+
+
 def source():
     """{root: [set of spellings per cell, or None]} for the roots the module
     can take (one word)."""
@@ -227,7 +244,7 @@ def source():
         for form, feats in forms:
             for i, (_, _, tag) in enumerate(CELLS):
                 if feats == common.features(tag):
-                    spellings = form.split()
+                    spellings = spellings_of(form)
                     if cells[i] is None:
                         cells[i], firsts[i] = [], spellings[0]
                     cells[i].extend(spellings)
