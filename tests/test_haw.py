@@ -1,5 +1,7 @@
 """Hawaiian: causative, reduplicated and passive stems."""
 
+import unicodedata
+
 import pytest
 
 import zelvo
@@ -42,6 +44,11 @@ def test_trimmed():
     r = conj("  hele\n")
     assert r.stem == "hele"
     assert repr(r) == 'HawaiianConjugation("hele")'
+
+
+def test_decomposed_kahako_is_composed():
+    r = conj(unicodedata.normalize("NFD", "ā"))
+    assert (r.stem, r.causative) == ("ā", "hōʻā")
 
 
 @pytest.mark.parametrize(
