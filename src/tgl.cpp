@@ -199,6 +199,11 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       root.find("\xCC\x82") != std::string::npos) {
     root = compose_accents(root);
   }
+  // The glottal stop is written ' ; a typographic apostrophe stands for it.
+  for (std::size_t at = root.find("\xE2\x80\x99"); at != std::string::npos;
+       at = root.find("\xE2\x80\x99", at)) {
+    root.replace(at, 3, "'");
+  }
   if (root.empty() || unicode::has_white_space(root)) return std::unexpected(Error{});
   bool letter = false;
   for (char32_t c : utf8::code_points(root)) letter = letter || script::is_latin_letter(c);
@@ -306,10 +311,11 @@ constexpr python::Attribute kAttributes[] = {
 }  // namespace
 
 // The Latin alphabet with its accented vowels, the apostrophe of the
-// glottal stop (daya'), the hyphen, and the combining grave, acute and
-// circumflex of decomposed input.
+// glottal stop (daya', also typed daya’), the hyphen, and the combining
+// grave, acute and circumflex of decomposed input.
 bool Language::writes(char32_t c) {
-  return script::is_latin_letter(c) || c == U'\'' || c == U'-' || (c >= 0x300 && c <= 0x302);
+  return script::is_latin_letter(c) || c == U'\'' || c == U'\u2019' || c == U'-' ||
+         (c >= 0x300 && c <= 0x302);
 }
 
 const python::ClassSpec& Language::class_spec() {

@@ -113,6 +113,7 @@ def test_audited_rows(root, actor, patient):
         ("\tSulat\n", "sulat"),
         ("TÁKOT", "tákot"),
         (unicodedata.normalize("NFD", "tákot"), "tákot"),
+        ("daya\u2019", "daya'"),
     ],
 )
 def test_input_is_trimmed_and_lowercased(text, root):
