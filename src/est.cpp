@@ -476,19 +476,32 @@ Table Table::build(const Verb& verb) {
   Table t;
   t.infinitive = verb.infinitive;
   t.da_infinitive = verb.nonfinite(Form::da);
+  // The stems every row shares, worked out once: the present stem, the
+  // past stem and the impersonal stem.
+  const std::string weak = verb.weak();
+  const std::string past = verb.cell(kPst1sg)
+                               ? std::string(without_suffix(*verb.cell(kPst1sg), "n"))
+                               : concat(verb.stem(), "si");
   for (int slot = 0; slot < 6; ++slot) {
-    t.present[slot] = verb.present(slot % 3, slot >= 3);
-    t.past[slot] = verb.past(slot % 3, slot >= 3);
-    t.conditional[slot] = verb.conditional(slot % 3, slot >= 3);
+    t.present[slot] = concat(weak, kPresentEndings[slot]);
+    t.past[slot] = concat(past, kPastEndings[slot]);
+    t.conditional[slot] = concat(weak, kConditionalEndings[slot]);
   }
-  t.imperative = {verb.imperative(1, false), verb.jussive(), verb.imperative(0, true),
-                  verb.imperative(1, true)};
-  t.present_impersonal = verb.impersonal(0);
-  t.past_impersonal = verb.impersonal(1);
+  t.present[2] = verb.present(2, false);
+  t.present[5] = verb.present(2, true);
+  t.past[2] = verb.past(2, false);
+  std::string jussive = verb.jussive();
+  std::string_view base = utf8::drop_last_chars(jussive, 1);
+  t.imperative = {verb.cell(kImp2sg) ? std::string(*verb.cell(kImp2sg)) : weak, jussive,
+                  concat(base, "em"), concat(base, "e")};
+  t.tud_participle = verb.tud();
+  std::string_view t_base = without_suffix(t.tud_participle, "ud");
+  t.present_impersonal = verb.cell(kTakse) ? std::string(*verb.cell(kTakse))
+                                           : concat(t_base, "akse");
+  t.past_impersonal = concat(t_base, "i");
   t.quotative = concat(verb.stem(), "vat");
   t.present_participle = verb.nonfinite(Form::v);
   t.nud_participle = verb.nonfinite(Form::nud);
-  t.tud_participle = verb.tud();
   for (int slot = 0; slot < 6; ++slot) {
     t.perfect[slot] = concat(kOlemaPresent[slot], " ", t.nud_participle);
     t.pluperfect[slot] = concat(kOlemaPast[slot], " ", t.nud_participle);
