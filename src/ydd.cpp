@@ -121,7 +121,7 @@ std::string stem_of(std::string_view w) {
         return std::string(t);  // שרײַ-ען, זינג-ען
       case U'נ': {
         // -ענען after a consonant cluster: the ע is only there to be
-        // pronounced (עפֿנ-ען, רעכנ-ען, צייכנ-ען); else the stem ends in נ
+        // pronounced (עפֿנ-ען, רעכנ-ען, צייכנ-ען, באַגעגנ-ען); else the stem ends in נ
         // (לייענ-ען, קענ-ען, ברענ-ען).
         std::string_view head = t.substr(0, l.start);
         if (head.ends_with("ע")) {
@@ -129,6 +129,7 @@ std::string stem_of(std::string_view w) {
           Letter before = last_letter(head);
           switch (before.code_point) {
             case U'כ': case U'פ': case U'ק': case U'ט': case U'ס': case U'ש': case U'צ':
+            case U'ג':
               if (letter_count(head) >= 2) return concat(head, "נ");
               break;
             default:

@@ -87,6 +87,32 @@ def test_forms(verb, attribute, expected):
     assert getattr(yi(verb), attribute) == expected
 
 
+# The audit of common verbs: each a cell the rules got wrong.
+@pytest.mark.parametrize(
+    "verb,attribute,expected",
+    [
+        ("טאָן", "present", ["טו", "טוסט", "טוט", "טוען", "טוט", "טוען"]),
+        ("וויסן", "imperative", ["ווייס", "ווייסט"]),
+        ("באַקן", "past_participle", "געבאַקן"),        # באַ- of the root, no prefix
+        ("אָנהייבן", "past_participle", "אָנגעהויבן"),
+        ("שלאָגן", "past_participle", "געשלאָגן"),
+        ("שנײַדן", "past_participle", "געשניטן"),
+        ("פֿאַרגעסן", "past_participle", "פֿאַרגעסן"),
+        ("הענגען", "past_participle", "געהאָנגען"),
+        ("הרגענען", "present", ["הרגע", "הרגעסט", "הרגעט", "הרגענען", "הרגעט", "הרגענען"]),
+        ("צוריקקומען", "past_participle", "צוריקגעקומען"),
+        ("מיטנעמען", "past_participle", "מיטגענומען"),
+        ("אָנפֿאַנגען", "past_participle", "אָנגעפֿאַנגען"),
+        ("פֿליִען", "past_participle", "געפֿלויגן"),
+        ("פֿאַרבעטן", "past_participle", "פֿאַרבעטן"),
+        ("באַגעגענען", "present", ["באַגעגן", "באַגעגנסט", "באַגעגנט", "באַגעגענען",
+                                  "באַגעגנט", "באַגעגענען"]),
+    ],
+)
+def test_audit_fixes(verb, attribute, expected):
+    assert getattr(yi(verb), attribute) == expected
+
+
 def test_key_without_final_nun():
     assert yi("וועל").present[:3] == ["וועל", "וועסט", "וועט"]
 
