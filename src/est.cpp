@@ -67,14 +67,21 @@ bool is_vowel(char32_t c) {
   }
 }
 
-// Vowel groups: a long vowel or a diphthong is one syllable.
+// Vowel groups: a long vowel or a diphthong is one syllable, a third vowel
+// starts the next (rai-u-ma).
 int syllables(const U& w) {
   int n = 0;
-  bool in_vowel = false;
+  int run = 0;
   for (char32_t c : w) {
-    bool v = is_vowel(c);
-    if (v && !in_vowel) ++n;
-    in_vowel = v;
+    if (!is_vowel(c)) {
+      run = 0;
+      continue;
+    }
+    if (run == 0 || run == 2) {
+      ++n;
+      run = 0;
+    }
+    ++run;
   }
   return n;
 }
@@ -100,7 +107,7 @@ bool is_stop(char32_t c) { return c == U'k' || c == U'p' || c == U't'; }
 // Consonant gradation, strong grade to weak, of the consonants that close a
 // stem without its final vowel (õpp- -> õp-, tõlk- -> tõlg-, käsk- -> käs-,
 // alg- -> al-, lend- -> lenn-, emb- -> emm-, eht- -> eh-).  A single stop
-// after a long vowel, and hk, weaken only where `long_stops` says so, in
+// after a long vowel, hk and mb weaken only where `long_stops` says so, in
 // the -ata verbs (lõika- -> lõiga-, vihka- -> viha-; the -i-, -u- and -e-
 // verbs keep them: vaikin, käitun, lõhkeb).  A stem that does
 // not gradate comes back unchanged.
@@ -122,7 +129,7 @@ U weaken(const U& w, bool long_stops) {
     if (a == U'h' && b == U't') return head + a;
     if (a == U'l' && b == U'g') return head + a;
     if (a == U'n' && b == U'd') return head + U"nn";
-    if (a == U'm' && b == U'b') return head + U"mm";
+    if (a == U'm' && b == U'b' && long_stops) return head + U"mm";  // emba- -> emma-
   }
   return w;
 }
@@ -173,8 +180,8 @@ void ata_stem(const U& s, const U& weak, Parts& g) {
 void le_stem(const U& s, Parts& g) {
   U base = s.substr(0, s.size() - 2);
   std::size_t n = base.size();
-  if (n >= 2 && base[n - 1] == U't' && base[n - 2] == U'h') {
-    base.pop_back();  // kahtle- -> kahel-
+  if (n >= 2 && (base[n - 1] == U't' || base[n - 1] == U'k') && base[n - 2] == U'h') {
+    base.pop_back();  // kahtle- -> kahel-, kõhkle- -> kõhel-
   } else if (n >= 2 && base[n - 1] == U'b' && base[n - 2] == U'm') {
     base.back() = U'm';  // õmble- -> õmmel-
   } else if (n >= 2 && base[n - 1] == U'd' && base[n - 2] == U'r') {
@@ -328,6 +335,8 @@ std::array<std::string, 12> guess(std::string_view stem) {
       ata_stem(s, weaken(w, true) + s.back(), g);
     } else if (s.back() == U'e' && onset.size() >= 2 && onset.back() == U'l') {
       le_stem(s, g);
+    } else if (onset.empty()) {
+      vowel_stem(s, s, g);  // raiu-ma: no consonant to gradate
     } else if (s.back() == U'u' && (onset.back() == U't' || onset.back() == U'd')) {
       // The derived verbs in -tu- and -du- keep their stem: kohtuma ->
       // kohtun, tunduma -> tundun, käituma -> käitun.

@@ -115,6 +115,13 @@ def test_listed_verbs(verb, attribute, expected):
                       "suudeldakse"]),
         ("õmblema", ["õmmelda", "õmblen", "õmbles", "õmmelnud", "õmmeldud", "õmmelgu",
                      "õmmeldakse"]),
+        ("kõhklema", ["kõhelda", "kõhklen", "kõhkles", "kõhelnud", "kõheldud", "kõhelgu",
+                      "kõheldakse"]),
+        # A derived -u- verb keeps mb (tõmbama -> tõmbuma).
+        ("tõmbuma", ["tõmbuda", "tõmbun", "tõmbus", "tõmbunud", "tõmbutud", "tõmbugu",
+                     "tõmbutakse"]),
+        # Three vowels are two syllables: raiu- is no one-syllable stem.
+        ("raiuma", ["raiuda", "raiun", "raius", "raiunud", "raiutud", "raiugu", "raiutakse"]),
         # One-syllable stems.
         ("jooma", ["juua", "joon", "jõi", "joonud", "joodud", "joogu", "juuakse"]),
         ("saama", ["saada", "saan", "sai", "saanud", "saadud", "saagu", "saadakse"]),
