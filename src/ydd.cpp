@@ -225,7 +225,9 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
     for (std::string_view p : separable_prefixes()) {
       if (!i.starts_with(p)) continue;
       std::string_view rest = i.substr(p.size());
-      if (last_letter(rest).code_point == 0 || rest == kFinalNun) continue;
+      // A verb after the prefix has a root of two letters at least (טו-ן,
+      // זע-ן): פֿאָרשן is no פֿאָר + שן.
+      if (letter_count(rest) < 3) continue;
       return plus_t(concat(p, "גע", stem_of(rest)));  // אויסגעלערנט
     }
     return plus_t(concat("גע", s));
