@@ -80,6 +80,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   auto [prefix, word] = split_phrase(trimmed);
   if (word.size() <= 5 || !word.ends_with(kNa)) return std::unexpected(Error{});
   std::string_view stem = word.substr(0, word.size() - kNa.size());
+  if (stem.empty()) return std::unexpected(Error{});  // ना alone
   Verb verb;
   verb.prefix = prefix;
   verb.infinitive = word;
