@@ -12,7 +12,7 @@ last word of a compound) with its perfective triple, subjunctive row and
 imperative triple, "-" where the rules are right.  The rows of KNOWN are
 written by hand; the others are read off the source verb's own paradigm,
 in normalised spelling, where it differs from the rules by more than a
-spelling (ۓ for ئے, یی for ئی, ئے for یے after a consonant are the same
+spelling (ۓ for ئے, a missing hamza seat ئ, و for ؤ: the same
 word written two ways).
 """
 
@@ -84,9 +84,10 @@ def normalize(text):
 
 
 def spelling(form):
-    """One word written two ways compares equal: ۓ and ئے, یی and ئی, and
-    the hamza on ئ and ؤ (اٹھاوں, اٹھاؤں)."""
-    form = form.replace("ۓ", "ئے").replace("ئ", "ی").replace("ؤ", "و")
+    """One word written two ways compares equal: ۓ and ئے, with or without
+    the hamza seat ئ (رویں, روئیں; اٹھایی, اٹھائی), and ؤ and و (اٹھاوں,
+    اٹھاؤں)."""
+    form = form.replace("ۓ", "ئے").replace("ئ", "").replace("ؤ", "و").replace("یی", "ی")
     return form
 
 
@@ -160,7 +161,7 @@ DIFFERENCES = collections.Counter()
 
 def kind(got, want):
     if spelling(got) == spelling(want):
-        return "spelling (ۓ/ئے, ئ/ی, ؤ/و)"
+        return "spelling (ۓ/ئے, ئ, ؤ/و)"
     return "form"
 
 
