@@ -47,4 +47,9 @@ std::vector<std::string> split_normalized(std::string_view cell, char separator)
   return pieces;
 }
 
+bool writes(char32_t c) {
+  return (c >= 0x0621 && c <= 0x063A) || (c >= 0x0640 && c <= 0x0652) || c == 0x0658 ||
+         (c >= 0x0670 && c <= 0x06D3) || (c >= 0x200C && c <= 0x200F) || c == 0x061C;
+}
+
 }  // namespace zelvo::perso_arabic

@@ -29,4 +29,11 @@ std::string normalize(std::string_view text);
 // are kept ("a,,b" gives three pieces).
 std::vector<std::string> split_normalized(std::string_view cell, char separator);
 
+// A character of Perso-Arabic text as people type it: the letters of the
+// Arabic block with its Urdu and Persian additions, the short-vowel marks,
+// tatweel and superscript alef that `normalize` drops, and the joiners and
+// directional marks of right-to-left text (dropped too).  No digits, no
+// punctuation, no combining mark that `normalize` would keep.
+bool writes(char32_t c);
+
 }  // namespace zelvo::perso_arabic

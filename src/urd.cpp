@@ -110,13 +110,7 @@ Table Table::build(const Verb& v) {
   return t;
 }
 
-// The letters of the Arabic block and its Urdu and Persian additions, the
-// short-vowel marks, tatweel and superscript alef the normaliser drops, and
-// the joiners and directional marks that right-to-left text carries.
-bool Language::writes(char32_t c) {
-  return (c >= 0x0621 && c <= 0x063A) || (c >= 0x0640 && c <= 0x0652) || c == 0x0658 ||
-         (c >= 0x0670 && c <= 0x06D3) || (c >= 0x200C && c <= 0x200F) || c == 0x061C;
-}
+bool Language::writes(char32_t c) { return perso_arabic::writes(c); }
 
 namespace {
 
