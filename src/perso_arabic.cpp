@@ -4,6 +4,33 @@
 
 namespace zelvo::perso_arabic {
 
+namespace {
+
+// What `normalize` drops or folds.
+bool changes(char32_t c) {
+  switch (c) {
+    case 0x200E: case 0x200F: case 0x061C:                 // directional marks
+    case 0x200C: case 0x200D:                              // joiners
+    case 0x0640: case 0x0658: case 0x0670:                 // tatweel, noon ghunna, superscript alef
+    case 0x0623: case 0x0625: case 0x0671: case 0x0629:    // letters folded
+    case 0x0643: case 0x0649: case 0x064A:
+      return true;
+    default:
+      return c >= 0x064B && c <= 0x0652;                   // harakat
+  }
+}
+
+}  // namespace
+
+bool is_normalized(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    utf8::Decoded d = utf8::decode(text, pos);
+    if (changes(d.code_point)) return false;
+    pos += d.length;
+  }
+  return true;
+}
+
 std::string normalize_with(std::string_view text, Flags flags) {
   std::string out;
   out.reserve(text.size());

@@ -25,6 +25,9 @@ std::string normalize_with(std::string_view text, Flags flags);
 // Everything on: what every caller uses.
 std::string normalize(std::string_view text);
 
+// Whether `normalize` would leave the text as it is (no allocation).
+bool is_normalized(std::string_view text);
+
 // A lexicon cell split at `separator`, each piece normalised; empty pieces
 // are kept ("a,,b" gives three pieces).
 std::vector<std::string> split_normalized(std::string_view cell, char separator);

@@ -52,7 +52,7 @@ std::string ne_prefix(std::string_view stem) {
 
 // The present stem of a verb without a lexicon row, from the infinitive's
 // ending: the regular patterns of the irregular verbs (ساختن ساز, دوختن
-// دوز, ریختن ریز, یافتن یاب, نمودن نما, گذاشتن گذار, خوردن خور, خواندن
+// دوز, ریختن ریز, یافتن یاب, نمودن نمای, گذاشتن گذار, خوردن خور, خواندن
 // خوان), the -یدن verbs (خریدن خر), and otherwise the past stem.  The
 // longest matching ending wins.
 struct Shape {
@@ -61,7 +61,7 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {
     {"انستن", "ان"}, {"اندن", "ان"}, {"اختن", "از"}, {"وختن", "وز"}, {"یختن", "یز"},
-    {"افتن", "اب"}, {"اشتن", "ار"}, {"یدن", ""}, {"ودن", "ا"}, {"ردن", "ر"},
+    {"افتن", "اب"}, {"اشتن", "ار"}, {"یدن", ""}, {"ودن", "ای"}, {"ردن", "ر"},
 };
 
 std::string guessed_present(std::string_view word, std::string_view past) {

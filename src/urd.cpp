@@ -58,7 +58,12 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   return verb;
 }
 
-std::string Verb::out(std::string_view form) const { return normalize(concat(prefix, form)); }
+std::string Verb::out(std::string_view form) const {
+  std::string cell = concat(prefix, form);
+  // The prefix, the stem and the lexicon's forms are normalised already:
+  // the cell is normal unless a row was written otherwise.
+  return perso_arabic::is_normalized(cell) ? cell : normalize(cell);
+}
 
 std::string Verb::imperative(Level level) const {
   std::size_t slot = static_cast<std::size_t>(level);

@@ -184,10 +184,28 @@ def table_text(rows):
 DIFFERENCES = collections.Counter()
 
 
-def score(lemma, table, paradigm):
+def slip_cells(lemma):
+    """The cells the source would write with the other stem's endings
+    (उठाो, छापओगे, होए): {(attribute, index): form}, in our spelling."""
+    word = lemma.rsplit(" ", 1)[-1]
+    prefix = lemma[:len(lemma) - len(word)]
+    pfv, subj, imp = rules(word, swapped=True)
+    out = {("perfective", i): f for i, f in enumerate(pfv)}
+    out.update({("imperative", i): f for i, f in enumerate(imp)})
+    for i, f in enumerate(subj):
+        out[("subjunctive", i)] = f
+        out[("future_masculine", i)] = f + ("गे" if i >= 3 else "गा")
+        out[("future_feminine", i)] = f + "गी"
+    return {k: slip(prefix + v) for k, v in out.items()}
+
+
+def score(lemma, table, paradigm, skip_slips=False):
     cells = cells_of(paradigm)
+    slips = slip_cells(lemma)
+    if skip_slips:
+        cells = {k: f for k, f in cells.items() if slip(f) != slips.get(k)}
     if table is None:
-        DIFFERENCES["refused"] += len(cells)
+        DIFFERENCES[("all", "refused")] += len(cells)
         return 0, len(cells)
     agree = 0
     for (attr, index), form in cells.items():
@@ -196,8 +214,10 @@ def score(lemma, table, paradigm):
             got = got[index]
         if orthography(got) == form:
             agree += 1
+        elif slip(form) == slips.get((attr, index)):
+            DIFFERENCES[(attr, "the source's slip: the other stem's endings")] += 1
         else:
-            DIFFERENCES[attr] += 1
+            DIFFERENCES[(attr, "form")] += 1
     return agree, len(cells)
 
 
@@ -217,8 +237,13 @@ def main():
     DIFFERENCES.clear()
     common._score(common.Runner(), "hin", list(source), source, score)
     common.report("hin", figs)
-    print("differences left with the committed table, by attribute:",
-          ", ".join(f"{k} {v}" for k, v in DIFFERENCES.most_common()) or "none")
+    a, t, n = common.cross_check("hin", source,
+                                 lambda kept: {"hin/lexicon.tsv": table_text(build_rows(kept))},
+                                 lambda *args: score(*args, skip_slips=True))
+    print(f"hin cross-check without the source's slips: {common.percent(a, t)}")
+    print("differences left with the committed table (attribute, kind):")
+    for (attr, k), n in sorted(DIFFERENCES.items()):
+        print(f"  {attr}: {k}: {n}")
 
 
 if __name__ == "__main__":

@@ -85,9 +85,9 @@ def normalize(text):
 
 def spelling(form):
     """One word written two ways compares equal: ۓ and ئے, with or without
-    the hamza seat ئ (رویں, روئیں; اٹھایی, اٹھائی), and ؤ and و (اٹھاوں,
-    اٹھاؤں)."""
-    form = form.replace("ۓ", "ئے").replace("ئ", "").replace("ؤ", "و").replace("یی", "ی")
+    the hamza seat ئ (رویں, روئیں; اٹھایی, اٹھائی; کیجئے, کیجیے), and ؤ
+    and و (اٹھاوں, اٹھاؤں)."""
+    form = form.replace("ۓ", "ئے").replace("ئ", "").replace("ؤ", "و").replace("یی", "ی").replace("یے", "ے")
     return form
 
 
@@ -165,7 +165,7 @@ def kind(got, want):
     return "form"
 
 
-def score(lemma, table, paradigm):
+def score(lemma, table, paradigm, lenient=False):
     cells = cells_of(paradigm)
     if table is None:
         DIFFERENCES["refused"] += len(cells)
@@ -175,7 +175,7 @@ def score(lemma, table, paradigm):
         got = getattr(table, attr)
         if index is not None:
             got = got[index]
-        if got == form:
+        if got == form or (lenient and spelling(got) == spelling(form)):
             agree += 1
         else:
             DIFFERENCES[(attr, kind(got, form))] += 1
@@ -199,6 +199,10 @@ def main():
     DIFFERENCES.clear()
     common._score(common.Runner(), "urd", list(source), source, score)
     common.report("urd", figs)
+    a, t, n = common.cross_check("urd", source,
+                                 lambda kept: {"urd/lexicon.tsv": table_text(build_rows(kept))},
+                                 lambda *args: score(*args, lenient=True))
+    print(f"urd cross-check, a word written two ways counted as one: {common.percent(a, t)}")
     print("differences left with the committed table (attribute, kind):")
     for (attr, k), n in DIFFERENCES.most_common():
         print(f"  {attr}: {k}: {n}")

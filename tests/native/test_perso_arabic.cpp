@@ -24,6 +24,8 @@ TEST_CASE("perso-arabic: normalising twice changes nothing") {
   for (const char* text : {"مي\u200cروم", "إِمْلاء", "كَتَبَ\u200f", "ہوئیے", ""}) {
     std::string once = pa::normalize(text);
     CHECK_EQ(pa::normalize(once), once);
+    CHECK(pa::is_normalized(once));
+    CHECK_EQ(pa::is_normalized(text), once == text);
   }
 }
 
