@@ -10,12 +10,6 @@ namespace zelvo::hin {
 
 using text::concat;
 
-Phrase split_phrase(std::string_view text) {
-  std::size_t blank = text.rfind(' ');
-  if (blank == std::string_view::npos) return {{}, text};
-  return {text.substr(0, blank + 1), text.substr(blank + 1)};
-}
-
 namespace {
 
 template <std::size_t N>

@@ -33,7 +33,11 @@ struct Phrase {
   std::string_view prefix;  // up to and including the last U+0020 (or empty)
   std::string_view word;    // after it
 };
-Phrase split_phrase(std::string_view text);
+inline Phrase split_phrase(std::string_view text) {
+  std::size_t blank = text.rfind(' ');
+  if (blank == std::string_view::npos) return {{}, text};
+  return {text.substr(0, blank + 1), text.substr(blank + 1)};
+}
 
 // One lexicon row after its key: the irregular groups of a verb.
 struct LexEntry {

@@ -4,7 +4,6 @@
 #include "hin.hpp"
 #include "lexicon.hpp"
 #include "perso_arabic.hpp"
-#include "python/record.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
 
@@ -46,7 +45,9 @@ constexpr Endings kPerfectEndings{"ام", "ای", " است", "ایم", "اید",
 // vowel (نیایم, نیفتادم), as ب takes it.
 std::string ne_prefix(std::string_view stem) {
   if (stem.starts_with(kAlefMadda)) return concat("نیا", stem.substr(kAlefMadda.size()));
-  if (stem.starts_with(kAlef)) return concat("نی", stem.substr(kAlef.size()));
+  if (stem.starts_with(kAlef) && !stem.substr(kAlef.size()).starts_with("ی")) {
+    return concat("نی", stem.substr(kAlef.size()));
+  }
   return concat("ن", stem);
 }
 
@@ -105,7 +106,11 @@ std::size_t particle_head(std::string_view word,
 
 std::string be_prefix(std::string_view stem) {
   if (stem.starts_with(kAlefMadda)) return concat("بیا", stem.substr(kAlefMadda.size()));
-  if (stem.starts_with(kAlef)) return concat("بی", stem.substr(kAlef.size()));
+  // ا before a consonant is a short vowel that ب takes as بی (افت → بیفت);
+  // before ی it is written on (ایست → بایست).
+  if (stem.starts_with(kAlef) && !stem.substr(kAlef.size()).starts_with("ی")) {
+    return concat("بی", stem.substr(kAlef.size()));
+  }
   return concat("ب", stem);
 }
 
@@ -220,39 +225,5 @@ Table Table::build(const Verb& v) {
 }
 
 bool Language::writes(char32_t c) { return perso_arabic::writes(c); }
-
-namespace {
-
-using python::attribute;
-
-constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::aorist>("aorist"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::subjunctive>("subjunctive"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::imperfect>("imperfect"),
-    attribute<&Table::perfect>("perfect"),
-    attribute<&Table::pluperfect>("pluperfect"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::perfect_subjunctive>("perfect_subjunctive"),
-    attribute<&Table::present_progressive>("present_progressive"),
-    attribute<&Table::past_progressive>("past_progressive"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::past_participle>("past_participle"),
-    attribute<&Table::present_participle>("present_participle"),
-};
-
-}  // namespace
-
-const python::ClassSpec& Language::class_spec() {
-  static constexpr auto spec = python::ClassSpec::of<Table>(
-      "PersianConjugation",
-      "The conjugation of one Persian verb (see `zelvo::pes`). Person rows\n"
-      "are [1sg, 2sg, 3sg, 1pl, 2pl, 3pl] and affirmative; the imperative is\n"
-      "[2sg, 2pl]. Forms are in normalized Perso-Arabic orthography.",
-      kAttributes);
-  return spec;
-}
 
 }  // namespace zelvo::pes

@@ -35,7 +35,8 @@ struct LexEntry {
 const std::unordered_map<std::string_view, LexEntry>& lexicon();
 
 // The present stem with the subjunctive and imperative prefix ب: بیا
-// before آ (آور → بیاور), بی before ا (افت → بیفت), else ب.
+// before آ (آور → بیاور), بی before ا and a consonant (افت → بیفت), else
+// ب (ایست → بایست, خر → بخر).
 std::string be_prefix(std::string_view stem);
 
 enum Tense : int {

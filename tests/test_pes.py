@@ -85,6 +85,9 @@ def test_raftan_whole_table():
     ("افتادن", "imperative", 0, "بیفت"),
     ("افتادن", "subjunctive", 0, "بیفتم"),
     ("آوردن", "subjunctive", 0, "بیاورم"),
+    # but ا before ی is written on: بایستم, not بییستم
+    ("ایستادن", "subjunctive", 0, "بایستم"),
+    ("ایستادن", "imperative", 1, "بایستید"),
     # a verb without a row, by the shape of its infinitive
     ("نواختن", "present", 0, "مینوازم"),
     ("دوختن", "subjunctive", 0, "بدوزم"),
