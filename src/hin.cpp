@@ -14,13 +14,12 @@ namespace {
 
 template <std::size_t N>
 std::optional<std::array<std::string, N>> group(const std::vector<std::string_view>& fields,
-                                                std::size_t column,
-                                                std::string (*clean)(std::string_view)) {
+                                                std::size_t column, Split split) {
   if (column >= fields.size() || !lexicon::has_value(fields[column])) return std::nullopt;
-  std::vector<std::string_view> pieces = lexicon::split(fields[column], ',');
+  std::vector<std::string> pieces = split(fields[column], ',');
   if (pieces.size() != N) return std::nullopt;
   std::array<std::string, N> out;
-  for (std::size_t i = 0; i < N; ++i) out[i] = clean(pieces[i]);
+  for (std::size_t i = 0; i < N; ++i) out[i] = std::move(pieces[i]);
   return out;
 }
 
@@ -28,19 +27,25 @@ std::string as_is(std::string_view s) { return std::string(s); }
 
 }  // namespace
 
-Lexicon parse_lexicon(std::string_view text, std::string (*clean)(std::string_view)) {
+std::vector<std::string> split_as_is(std::string_view cell, char separator) {
+  std::vector<std::string> out;
+  for (std::string_view piece : lexicon::split(cell, separator)) out.emplace_back(piece);
+  return out;
+}
+
+Lexicon parse_lexicon(std::string_view text, Clean clean, Split split) {
   Lexicon out;
   lexicon::for_each_line(text, [&](std::string_view line) {
     std::vector<std::string_view> fields = lexicon::split_fields(line);
     out.insert_or_assign(clean(fields[0]),
-                         LexEntry{group<3>(fields, 1, clean), group<6>(fields, 2, clean),
-                                  group<3>(fields, 3, clean)});
+                         LexEntry{group<3>(fields, 1, split), group<6>(fields, 2, split),
+                                  group<3>(fields, 3, split)});
   });
   return out;
 }
 
 const Lexicon& lexicon() {
-  static const Lexicon table = parse_lexicon(embedded::text("hin/lexicon.tsv"), &as_is);
+  static const Lexicon table = parse_lexicon(embedded::text("hin/lexicon.tsv"), &as_is, &split_as_is);
   return table;
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "language.hpp"
 #include "python/class_spec.hpp"
@@ -57,8 +58,14 @@ using Lexicon = std::unordered_map<std::string, LexEntry, TextHash, std::equal_t
 // Reads a lexicon of the Hindustani layout: key, perfective, subjunctive,
 // imperative; each group a comma-separated cell kept only with exactly its
 // count of pieces, "-" or a missing cell leaving it absent; later lines win.
-// `clean` is applied to the key and every piece (Urdu normalises them).
-Lexicon parse_lexicon(std::string_view text, std::string (*clean)(std::string_view));
+// `clean` is applied to the key, and `split` cuts a cell into its pieces
+// (Urdu normalises the key and each piece).
+using Clean = std::string (*)(std::string_view);
+using Split = std::vector<std::string> (*)(std::string_view cell, char separator);
+Lexicon parse_lexicon(std::string_view text, Clean clean, Split split);
+
+// A cell cut at `separator`, the pieces as written (empty ones kept).
+std::vector<std::string> split_as_is(std::string_view cell, char separator);
 
 // The Hindi lexicon, keyed by the infinitive (parsed on first use).
 const Lexicon& lexicon();

@@ -14,7 +14,8 @@ using text::concat;
 
 const hin::Lexicon& lexicon() {
   static const hin::Lexicon table =
-      hin::parse_lexicon(embedded::text("urd/lexicon.tsv"), &perso_arabic::normalize);
+      hin::parse_lexicon(embedded::text("urd/lexicon.tsv"), &perso_arabic::normalize,
+                         &perso_arabic::split_normalized);
   return table;
 }
 
