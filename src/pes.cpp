@@ -172,7 +172,8 @@ std::string Verb::form(int tense, int person, bool plural, bool negative) const 
   const std::string& s = past_stem;
   switch (tense) {
     case kAorist:
-      return concat(prefix, negative ? ne_prefix(p) : p, present);
+      if (negative) return concat(prefix, ne_prefix(p), present);
+      return concat(prefix, p, present);
     case kPresent:
       return concat(prefix, negative ? "نمی" : "می", p, present);
     case kSubjunctive:
@@ -181,11 +182,13 @@ std::string Verb::form(int tense, int person, bool plural, bool negative) const 
       if (bare || kind == Kind::budan) return concat(prefix, p, present);
       return concat(prefix, be_prefix(p), present);
     case kPast:
-      return concat(prefix, negative ? ne_prefix(s) : s, past);
+      if (negative) return concat(prefix, ne_prefix(s), past);
+      return concat(prefix, s, past);
     case kImperfect:
       return concat(prefix, negative ? "نمی" : "می", s, past);
     case kPerfect:
-      return concat(prefix, negative ? ne_prefix(s) : s, "ه", kPerfectEndings[slot]);
+      if (negative) return concat(prefix, ne_prefix(s), "ه", kPerfectEndings[slot]);
+      return concat(prefix, s, "ه", kPerfectEndings[slot]);
     case kPluperfect:
       return concat(prefix, s, "ه ", negative ? "ن" : "", "بود", past);
     case kFuture:
