@@ -129,7 +129,9 @@ def groups_from(cells, prefix):
     return out
 
 
-def build_rows(source):
+def build_rows(source, unseen=()):
+    """The rows from `source`; the rows written by hand for the verbs in
+    `unseen` (the cross-check's held-out lemmas) are left out too."""
     """{verb: (pfv, subj, imp)} for every verb the rules get wrong."""
     own = {}
     for lemma, paradigm in source.items():
@@ -155,7 +157,8 @@ def build_rows(source):
         if any(f != "-" for f in fields):
             rows[word] = tuple(fields)
     for word, fields in KNOWN.items():
-        rows[word] = fields
+        if word not in unseen:
+            rows[word] = fields
     return rows
 
 
@@ -221,6 +224,10 @@ def score(lemma, table, paradigm, skip_slips=False):
     return agree, len(cells)
 
 
+def held_out_lemmas(source):
+    return {lemma for lemma in source if common.held_out(lemma)}
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true", help="only check, do not write the table")
@@ -233,12 +240,12 @@ def main():
         print(f"{TABLE.relative_to(common.ROOT)}: {len(rows)} rows")
         return
     figs = common.figures("hin", source,
-                          lambda kept: {"hin/lexicon.tsv": table_text(build_rows(kept))}, score)
+                          lambda kept: {"hin/lexicon.tsv": table_text(build_rows(kept, held_out_lemmas(source)))}, score)
     DIFFERENCES.clear()
     common._score(common.Runner(), "hin", list(source), source, score)
     common.report("hin", figs)
     a, t, n = common.cross_check("hin", source,
-                                 lambda kept: {"hin/lexicon.tsv": table_text(build_rows(kept))},
+                                 lambda kept: {"hin/lexicon.tsv": table_text(build_rows(kept, held_out_lemmas(source)))},
                                  lambda *args: score(*args, skip_slips=True))
     print(f"hin cross-check without the source's slips: {common.percent(a, t)}")
     print("differences left with the committed table (attribute, kind):")

@@ -135,8 +135,17 @@ def present_stem(lemma, paradigm):
     return None
 
 
-def build_rows(source):
-    rows = dict(KNOWN)
+def plain_rule(word):
+    """The present stem of the plain rule: -یدن off, else the past stem."""
+    return word[:-3] if word.endswith("یدن") else word[:-1]
+
+
+def build_rows(source, unseen=()):
+    """The rows from `source`; the rows written by hand for the verbs in
+    `unseen` (the cross-check's held-out lemmas) are left out too."""
+    # a row only where the plain rule is wrong or the imperative is
+    rows = {w: e for w, e in KNOWN.items()
+            if w not in unseen and (not isinstance(e, str) or e != plain_rule(w))}
     votes = collections.defaultdict(collections.Counter)
     for lemma, paradigm in source.items():
         word = normalize(lemma).split(" ")[-1]
@@ -188,6 +197,10 @@ def score(lemma, table, paradigm):
     return agree, total
 
 
+def held_out_lemmas(source):
+    return {lemma for lemma in source if common.held_out(lemma)}
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true", help="only check, do not write the table")
@@ -200,7 +213,7 @@ def main():
         print(f"{TABLE.relative_to(common.ROOT)}: {len(rows)} rows")
         return
     figs = common.figures("pes", source,
-                          lambda kept: {"pes/lexicon.tsv": table_text(build_rows(kept))}, score)
+                          lambda kept: {"pes/lexicon.tsv": table_text(build_rows(kept, held_out_lemmas(source)))}, score)
     APART.clear()
     common._score(common.Runner(), "pes", list(source), source, score)
     common.report("pes", figs)

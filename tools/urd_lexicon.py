@@ -113,7 +113,9 @@ def rules(word):
             [stem, stem + FAMILIAR[v], stem + POLITE])
 
 
-def build_rows(source):
+def build_rows(source, unseen=()):
+    """The rows from `source`; the rows written by hand for the verbs in
+    `unseen` (the cross-check's held-out lemmas) are left out too."""
     rows = {}
     for lemma, paradigm in source.items():
         word = normalize(lemma)
@@ -130,7 +132,7 @@ def build_rows(source):
                 fields.append(",".join(got))
         if any(f != "-" for f in fields):
             rows[word] = tuple(fields)
-    rows.update(KNOWN)
+    rows.update({w: f for w, f in KNOWN.items() if w not in unseen})
     return rows
 
 
@@ -182,6 +184,10 @@ def score(lemma, table, paradigm, lenient=False):
     return agree, len(cells)
 
 
+def held_out_lemmas(source):
+    return {lemma for lemma in source if common.held_out(lemma)}
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true", help="only check, do not write the table")
@@ -195,12 +201,12 @@ def main():
         print(f"{TABLE.relative_to(common.ROOT)}: {len(rows)} rows")
         return
     figs = common.figures("urd", source,
-                          lambda kept: {"urd/lexicon.tsv": table_text(build_rows(kept))}, score)
+                          lambda kept: {"urd/lexicon.tsv": table_text(build_rows(kept, held_out_lemmas(source)))}, score)
     DIFFERENCES.clear()
     common._score(common.Runner(), "urd", list(source), source, score)
     common.report("urd", figs)
     a, t, n = common.cross_check("urd", source,
-                                 lambda kept: {"urd/lexicon.tsv": table_text(build_rows(kept))},
+                                 lambda kept: {"urd/lexicon.tsv": table_text(build_rows(kept, held_out_lemmas(source)))},
                                  lambda *args: score(*args, lenient=True))
     print(f"urd cross-check, a word written two ways counted as one: {common.percent(a, t)}")
     print("differences left with the committed table (attribute, kind):")
