@@ -165,6 +165,13 @@ def test_lexicon_verbs(verb, attribute, slot, form):
     ("ceap", "verbal_adjective", None, "ceaptha"),
     ("cuir", "verbal_noun", None, "cur"),
     ("scríobh", "verbal_adjective", None, "scríofa"),
+    ("ól", "verbal_noun", None, "ól"),
+    ("seinn", "verbal_noun", None, "seinm"),
+    ("druid", "verbal_noun", None, "druidim"),
+    ("glaoigh", "verbal_noun", None, "glaoch"),
+    ("cuimhnigh", "verbal_noun", None, "cuimhneamh"),
+    ("fiafraigh", "verbal_noun", None, "fiafraí"),
+    ("snámh", "verbal_adjective", None, "snáfa"),
 ])
 def test_audit(verb, attribute, slot, form):
     value = getattr(conj(verb), attribute)
@@ -195,7 +202,8 @@ def test_lexicon_rows_as_the_tables_have_them():
     assert rows["léigh"] == "léigh léann léigh léifidh léamh léite - léigí léitear".split()
     assert rows["bris"] == "bris - - brisfidh - - - - -".split()
     assert "glan" not in rows
-    assert all(c == "-" for c in rows.get("ól", ["ól"] + ["-"] * 8)[1:])
+    # ól lists only its verbal noun, which leaves its lenited forms alone
+    assert rows["ól"] == "ól - - - ól - - - -".split()
 
 
 def test_future_base_without_idh(tmp_path):
