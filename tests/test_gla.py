@@ -91,6 +91,16 @@ def test_cuir_worked_example():
     ("bi", "future", 0, "bidh mi"),
     ("bi", "conditional", 0, "bhithinn"),
     ("bi", "imperative", 4, "bithibh"),
+    # verbs that drop their last vowel before -aidh: future from the row
+    ("fosgail", "future", 0, "fosglaidh mi"),
+    ("fosgail", "verbal_noun", None, "fosgladh"),
+    ("ceangail", "verbal_noun", None, "ceangal"),
+    ("freagair", "future", 0, "freagraidh mi"),
+    ("tionndaidh", "verbal_noun", None, "tionndadh"),
+    ("seinn", "verbal_noun", None, "seinn"),
+    # l, n, r are not written lenited
+    ("leugh", "past", 0, "leugh mi"),
+    ("lìon", "conditional", 0, "lìonainn"),
 ])
 def test_forms(verb, attribute, slot, form):
     value = getattr(conj(verb), attribute)

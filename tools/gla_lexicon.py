@@ -94,7 +94,13 @@ sgrìobh - - - sgrìobhte
 sleamhnaich - - sleamhnachadh -
 smaoinich - - smaoineachadh -
 snàmh - - snàmh -
-tachair - - tachairt -
+tachair - tachraidh tachairt -
+ceangail - ceanglaidh ceangal -
+fosgail - fosglaidh fosgladh -
+freagair - freagraidh freagairt -
+seinn - - seinn -
+tadhail - tadhlaidh tadhal -
+tionndaidh - - tionndadh -
 tilg - - tilgeil -
 tog - - togail -
 tuig - - tuigsinn -
