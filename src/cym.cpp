@@ -81,7 +81,8 @@ std::string_view single(std::string_view stem) {
 }  // namespace
 
 // The stem of the rules, from the shape of the verbal noun: a final vowel
-// dropped (dysgu -> dysg, cofio -> cofi); -hau and -áu keep a stressed a
+// dropped (dysgu -> dysg, cofio -> cofi), but not the diphthong -ae
+// (chwarae); -hau and -áu keep a stressed a
 // (mwynha, casa); another -au becomes eu (dechreu, cyneu); the endings -ed,
 // -eg and -yd of longer verbal nouns fall (cerdded -> cerdd, clywed ->
 // clyw, rhedeg -> rhed, dychwelyd -> dychwel) and -ian leaves an i-stem
@@ -92,6 +93,8 @@ void guess_stem(Verb& verb) {
   // A verbal noun that is one vowel keeps it as its stem: no cell is empty.
   if (verb.stem.empty()) verb.stem = verb.verbal_noun;
   const std::size_t n = syllables(vn);
+  // chwarae keeps its diphthong: chwaraeaf, chwaraeodd
+  if (vn.ends_with("ae")) verb.stem = verb.verbal_noun;
   if (n < 2) return;
   if (vn.ends_with("hau")) {
     verb.stem = std::string(vn.substr(0, vn.size() - 1));

@@ -81,6 +81,10 @@ def test_forms(verb, attribute, slot, form):
     ("dychwelyd", "present", 0, "dychwelaf"),
     ("ysgrifennu", "preterite", 3, "ysgrifenasom"),  # nn single before -as-
     ("ysgrifennu", "present", 0, "ysgrifennaf"),
+    ("chwarae", "present", 0, "chwaraeaf"),
+    ("chwarae", "preterite", 2, "chwaraeodd"),
+    ("rhoi", "present", 0, "rhoddaf"),
+    ("rhoi", "preterite", 3, "rhoesom"),
 ])
 def test_shape_guesses(verb, attribute, slot, form):
     value = getattr(conj(verb), attribute)
