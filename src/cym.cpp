@@ -82,8 +82,8 @@ std::string_view single(std::string_view stem) {
 
 // The stem of the rules, from the shape of the verbal noun: a final vowel
 // dropped (dysgu -> dysg, cofio -> cofi), but not the diphthong -ae
-// (chwarae); -hau and -áu keep a stressed a
-// (mwynha, casa); another -au becomes eu (dechreu, cyneu); the endings -ed,
+// (chwarae); -ndo and -ddo take -aw (gwrandaw, addaw); -hau and -áu keep a
+// stressed a (mwynha, casa); another -au becomes eu (dechreu, cyneu); the endings -ed,
 // -eg and -yd of longer verbal nouns fall (cerdded -> cerdd, clywed ->
 // clyw, rhedeg -> rhed, dychwelyd -> dychwel) and -ian leaves an i-stem
 // (loncian -> lonci).
@@ -106,6 +106,9 @@ void guess_stem(Verb& verb) {
   } else if (vn.ends_with("au")) {
     verb.stem = concat(single(vn.substr(0, vn.size() - 2)), "eu");
     verb.shape = Verb::Shape::kEu;
+  } else if (vn.ends_with("ndo") || vn.ends_with("ddo")) {
+    // gwrando -> gwrandaw, addo -> addaw
+    verb.stem = concat(vn.substr(0, vn.size() - 1), "aw");
   } else if (vn.ends_with("ian")) {
     verb.stem = std::string(vn.substr(0, vn.size() - 2));
   } else if ((vn.ends_with("ed") || vn.ends_with("eg") || vn.ends_with("yd"))) {

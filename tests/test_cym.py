@@ -66,7 +66,8 @@ def test_forms(verb, attribute, slot, form):
     ("talu", "present", 1, "teli"),      # one syllable in a: affected
     ("talu", "preterite", 1, "telaist"),
     ("talu", "imperfect", 1, "talit"),
-    ("gwrando", "present", 0, "gwrandaf"),
+    ("gwrando", "present", 0, "gwrandawaf"),
+    ("gwrando", "preterite", 2, "gwrandawodd"),
     ("glanhau", "present", 0, "glanhaf"),  # stressed a
     ("glanhau", "present", 1, "glanhei"),
     ("glanhau", "present", 5, "glanhânt"),
