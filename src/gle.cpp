@@ -117,6 +117,7 @@ std::string compose(std::string_view word) {
 //   imríonn, inis -> insíonn), the verbal noun adds -t (oscailt, imirt);
 //   after -st- the vowel is broadened instead (freastail ->
 //   freastalaíonn, taistil -> taistealaíonn), the stem is the verbal noun;
+// - two-syllable verbs in -aic take a broad c (adhlaic -> adhlacann);
 // - two-syllable verbs in -ing and -im are second conjugation on the whole
 //   lemma (tarraingíonn, foghlaimíonn), verbal noun -ingt;
 // - one-syllable verbs in a long vowel + igh have a vowel stem (buann,
@@ -134,6 +135,15 @@ void guess(Verb& v) {
       v.vn = std::string(l);
       v.ptcp = concat(l, "te");
     }
+    return;
+  }
+  if (groups >= 2 && l.ends_with("aic")) {
+    // adhlaic, urlaic: a broad c before the endings (adhlacann), the
+    // lemma in the past
+    std::string stem = concat(cut(l, "aic"), "ac");
+    v.prs_base = concat(stem, "ann");
+    v.pst_base = std::string(l);
+    v.vn = concat(stem, "adh");
     return;
   }
   if (groups >= 2 && (l.ends_with("ing") || l.ends_with("im"))) {

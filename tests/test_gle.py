@@ -146,6 +146,8 @@ def test_lexicon_verbs(verb, attribute, slot, form):
     ("aithin", "verbal_noun", None, "aithint"),
     ("freagair", "verbal_adjective", None, "freagartha"),
     ("taistil", "present", 0, "taistealaím"),
+    ("adhlaic", "present", 1, "adhlacann tú"),
+    ("adhlaic", "future", 0, "adhlacfaidh mé"),
     ("tarraing", "present", 1, "tarraingíonn tú"),
     ("tarraing", "past", 0, "tharraing mé"),
     ("tarraing", "verbal_noun", None, "tarraingt"),
