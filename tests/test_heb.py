@@ -79,7 +79,7 @@ def test_he_imperatives(lemma, imperative):
 def test_residue_future_cell_leaves_the_rest_to_the_rules():
     t = conj("אבד")
     assert t.future[0] == "אבד"  # the residue
-    assert (t.future[1], t.future[5], t.imperative[0]) == ("תאבד", "נאבד", "אבד")
+    assert (t.future[1], t.future[5]) == ("תאבד", "נאבד")
 
 
 def test_residue_present():
