@@ -191,8 +191,14 @@ Letters Verb::future(const Cell& cell) const {
 
   if (!ends_in(stem, kHe)) {
     if (suffix.size() == 2) {
+      // The lexicon's verbs drop the vowel letter before נה (תכתבנה,
+      // תגענה); a verb read from its shape keeps a holam's vav, as the full
+      // spelling does (תגנובנה, תקומנה).
+      // A doubled yod is a consonant and stays: תציינה.
       char32_t c = from_end(stem, 2);
-      if (stem.size() >= 2 && (c == kYod || c == kVav)) stem.erase(stem.size() - 2, 1);
+      bool doubled_yod = c == kYod && from_end(stem, 3) == kYod;
+      if (stem.size() >= 2 && ((c == kYod && !doubled_yod) || (c == kVav && !guessed)))
+        stem.erase(stem.size() - 2, 1);
       stem = join(stem, suffix);
     } else if (!suffix.empty()) {
       stem = join(reduce_holam(stem), suffix);
@@ -205,6 +211,11 @@ Letters Verb::future(const Cell& cell) const {
   Letters out;
   out.reserve(stem.size() + 1);
   out.push_back(prefix);
+  // A pa'al read from its shape whose first radical is alef (יאכל) writes
+  // the first person with a holam for the two alefs: אוכל, not אאכל.
+  if (guessed && prefix == kAlef && !stem.empty() && stem.front() == kAlef && parts.past.size() == 3 &&
+      parts.future.size() == 4 && parts.future.substr(1) == parts.past)
+    out.push_back(kVav), stem.erase(0, 1);
   out += stem;
   return out;
 }
@@ -294,6 +305,11 @@ std::optional<Letters> Verb::rule(const Cell& cell) const {
                      !parts.present->empty() && parts.present->front() == kMem &&
                      parts.present->substr(1) == s;
       bool nifal = past.size() >= 3 && past.front() == kNun && parts.present && *parts.present == past;
+      // A pa'al read from its shape whose nun assimilates in the future
+      // (ייפול) has it back in the imperative: נפול.
+      if (guessed && !nifal && !past.empty() && past.front() == kNun && parts.future.size() >= 3 &&
+          parts.future[1] == kYod && !out.empty() && out.front() == kYod)
+        out.front() = kNun;
       if (he_stem || nifal) {
         out.insert(out.begin(), kHe);
         if (is_hifil() && !cell.plural && cell.gender == Gender::Masculine && out.size() >= 2 &&
@@ -312,6 +328,12 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
   if (!cell) return std::nullopt;
   std::optional<Letters> out = rule(*cell);
   if (!out) return std::nullopt;
+  // A consonant vav is written double and a vowel vav after it is not
+  // written a third time: הלוו, not הלווו.
+  for (std::size_t i = 2; i < out->size();) {
+    if ((*out)[i] == kVav && (*out)[i - 1] == kVav && (*out)[i - 2] == kVav) out->erase(i, 1);
+    else ++i;
+  }
   return encode(*out);
 }
 
@@ -461,7 +483,7 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
   if (auto it = lex.find(key); it != lex.end()) return make(key, it->second);
   std::optional<Parts> parts = detail::guess(letters);
   if (!parts) return std::unexpected(Error{});
-  return Verb{std::move(*parts), std::move(key)};
+  return Verb{std::move(*parts), std::move(key), true};
 }
 
 Table Table::build(const Verb& verb) {

@@ -71,6 +71,8 @@ Letters join(const Letters& stem, std::u32string_view suffix);
 struct Verb {
   Parts parts;
   std::string lemma;
+  // Parts read from the word's shape, not from the lexicon.
+  bool guessed = false;
 
   // A verb of the lexicon, or one whose written form the rules can read.
   static std::expected<Verb, Error> from_lemma(std::string_view lemma);

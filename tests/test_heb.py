@@ -59,7 +59,20 @@ CELLS = [
 ]
 
 
-@pytest.mark.parametrize("lemma, attr, index, form", CELLS)
+# Read with a teacher's eye: each a fault the rules or the table had.
+AUDIT = [
+    ("ציין", "future", 7, "תציינה"),       # a doubled yod is a consonant
+    ("הלווה", "past", 8, "הלוו"),          # never three vavs
+    ("הלווה", "present", 3, "מלוות"),
+    ("יצא", "imperative", 0, "צא"),
+    ("נסע", "imperative", 3, "סענה"),
+    ("ניצב", "future", 3, "ייצב"),         # a nif'al the source gives no future
+    ("נדר", "imperative", 0, "נדור"),      # unlisted: the nun comes back
+    ("גנב", "future", 7, "תגנובנה"),       # unlisted: the holam's vav is written
+]
+
+
+@pytest.mark.parametrize("lemma, attr, index, form", CELLS + AUDIT)
 def test_cells(lemma, attr, index, form):
     got = getattr(conj(lemma), attr)
     assert (got if index is None else got[index]) == form

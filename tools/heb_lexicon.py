@@ -77,14 +77,24 @@ EXTRA = """\
 השכיר	השכיר	ישכיר	משכיר	להשכיר
 חסך	חסך	יחסוך	חוסך	לחסוך
 הלווה	הלווה	ילווה	מלווה	להלוות
+ניצב	ניצב	ייצב	ניצב	להיצב
 """
 
 # Cells we set by our own knowledge; they win over the source.  The first
 # future person of אבד keeps the defective spelling of its holam (אֹבַד);
-# הגן is a hif'il whose feminine present takes he.
+# הגן is a hif'il whose feminine present takes he; יצא and נסע lose their
+# first radical in the imperative (צא, סע).
 CURATED = """\
 אבד	V;1;FUT;SG	אבד
 הגן	V;FEM;PRS;SG	מגינה
+יצא	V;2;IMP;MASC;SG	צא
+יצא	V;2;FEM;IMP;SG	צאי
+יצא	V;2;IMP;MASC;PL	צאו
+יצא	V;2;FEM;IMP;PL	צאנה
+נסע	V;2;IMP;MASC;SG	סע
+נסע	V;2;FEM;IMP;SG	סעי
+נסע	V;2;IMP;MASC;PL	סעו
+נסע	V;2;FEM;IMP;PL	סענה
 """
 
 HEADER_TABLE = """\
