@@ -498,8 +498,10 @@ std::optional<Parts> guess(const Chars& pfv) {
   last += coarse_class(consonant_class(pfv[0], 0));
   last += std::to_string(pfv.size());
   last += static_cast<char>('0' + slot_of(pfv.back()));
+  std::string length = "n:" + std::to_string(pfv.size()) + static_cast<char>('0' + slot_of(pfv.back()));
+  std::string end = std::string("z:") + static_cast<char>('0' + slot_of(pfv.back()));
   const auto& map = patterns();
-  for (const std::string* key : {&fine, &coarse, &last}) {
+  for (const std::string* key : {&fine, &coarse, &last, &length, &end}) {
     auto it = map.find(*key);
     if (it == map.end()) continue;
     const auto& t = it->second;

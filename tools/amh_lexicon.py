@@ -63,8 +63,9 @@ HEADER_OVERRIDES = """\
 
 # ---- Patterns of unlisted verbs -------------------------------------------
 # A perfective's shape is its syllables' consonant classes and vowel slots
-# (f:), the same with only alef/ayin and a first ተ told apart (c:), and its
-# first class, length and last slot (l:).  A template writes a part in terms
+# (f:), the same with only alef/ayin and a first ተ told apart (c:), its
+# first class, length and last slot (l:), its length and last slot (n:) and
+# its last slot (z:), tried in that order.  A template writes a part in terms
 # of the perfective's consonants: "k.n" consonant k in slot n, "k.np" its
 # palatal counterpart, "k.w" its wa form; other letters stand for
 # themselves.  The module reads the same shapes (src/amh.cpp).
@@ -89,26 +90,52 @@ def shapes(pfv):
     coarse = 'c:' + ''.join(('A' if cls(c,i)=='A' else 'T' if cls(c,i)=='T' else 'C')+str(slot(c)) for i,c in enumerate(pfv))
     c0 = cls(pfv[0], 0)
     last = 'l:' + ('A' if c0 == 'A' else 'T' if c0 == 'T' else 'C') + str(len(pfv)) + str(slot(pfv[-1]))
-    return fine, coarse, last
+    return fine, coarse, last, 'n:' + str(len(pfv)) + str(slot(pfv[-1])), 'z:' + str(slot(pfv[-1]))
 def wa(c):
     r = row(c)
     if r in VELAR: return chr(VELAR[r]+3)
     return chr(r+7)
+def relation(c, s):
+    """The token that writes `c` from the perfective's syllable `s`, or None."""
+    if not syl(c) or not syl(s):
+        return None
+    r = row(s)
+    if row(c) == r:
+        return str(slot(c))
+    if c == wa(s):
+        return "w"
+    if r in PAL and row(c) == PAL[r]:
+        return f"{slot(c)}p"
+    return None
+
+
 def template(pfv, part, fixed_first=False, fixed_last=False):
-    toks = []; j = 0
-    for n, c in enumerate(part):
-        tok = None
-        if fixed_first and n == 0 or fixed_last and n == len(part) - 1:
-            pass
-        elif syl(c):
-            for k in range(j, len(pfv)):
-                s = pfv[k]; r = row(s)
-                if row(c) == r: tok = f"{k}.{slot(c)}"
-                elif c == wa(s): tok = f"{k}.w"
-                elif r in PAL and row(c) == PAL[r]: tok = f"{k}.{slot(c)}p"
-                if tok: j = k + 1; break
-        toks.append(tok or c)
-    return ' '.join(toks)
+    """`part` written in terms of the perfective's consonants, aligned so
+    that as many letters as possible come from them, in order."""
+    n, m = len(part), len(pfv)
+    free = [not (fixed_first and i == 0 or fixed_last and i == n - 1) for i in range(n)]
+    best = [[0] * (m + 1) for _ in range(n + 1)]
+    for i in range(n - 1, -1, -1):
+        for k in range(m - 1, -1, -1):
+            v = max(best[i + 1][k], best[i][k + 1])
+            if free[i] and relation(part[i], pfv[k]) is not None:
+                v = max(v, 1 + best[i + 1][k + 1])
+            best[i][k] = v
+    toks, i, k = [], 0, 0
+    while i < n:
+        rel = relation(part[i], pfv[k]) if k < m and free[i] else None
+        if rel is not None and best[i][k] == 1 + best[i + 1][k + 1]:
+            toks.append(f"{k}.{rel}")
+            i += 1
+            k += 1
+        elif k < m and best[i][k] == best[i][k + 1]:
+            k += 1
+        else:
+            toks.append(part[i])
+            i += 1
+    return " ".join(toks)
+
+
 def apply(pfv, tmpl):
     out = []
     for t in tmpl.split(' '):
