@@ -395,6 +395,47 @@ std::optional<Chars> Verb::rule(const Cell& cell) const {
   return std::nullopt;
 }
 
+
+namespace {
+
+// The residue cells of each lemma, as views into the embedded table (a
+// later line wins), so that a table looks its lemma up once.
+using ResidueCells = std::vector<std::pair<std::string_view, std::string_view>>;
+
+const std::unordered_map<std::string_view, ResidueCells>& residue_by_lemma() {
+  static const auto index = [] {
+    std::unordered_map<std::string_view, ResidueCells> map;
+    lexicon::for_each_line(embedded::text("amh/overrides.tsv"), [&](std::string_view line) {
+      std::vector<std::string_view> f = lexicon::split_fields(line);
+      if (f.size() < 3) return;
+      ResidueCells& cells = map[f[0]];
+      for (auto& cell : cells)
+        if (cell.first == f[1]) {
+          cell.second = f[2];
+          return;
+        }
+      cells.emplace_back(f[1], f[2]);
+    });
+    return map;
+  }();
+  return index;
+}
+
+const ResidueCells* residue_of(std::string_view lemma) {
+  const auto& index = residue_by_lemma();
+  auto it = index.find(lemma);
+  return it == index.end() ? nullptr : &it->second;
+}
+
+const std::string_view* residue_cell(const ResidueCells* cells, std::string_view tag) {
+  if (!cells) return nullptr;
+  for (const auto& cell : *cells)
+    if (cell.first == tag) return &cell.second;
+  return nullptr;
+}
+
+}  // namespace
+
 std::optional<std::string> Verb::form(std::string_view tag) const {
   if (const std::string* residue = lexicon::find_pair(overrides(), lemma, tag)) return *residue;
   std::optional<Cell> cell = parse_cell(tag);
@@ -549,12 +590,27 @@ Table Table::build(const Verb& verb) {
       {"V;1;IMP;SG", "V;2;IMP;MASC;SG", "V;2;FEM;IMP;SG", "V;3;IMP;MASC;SG", "V;3;FEM;IMP;SG",
        "V;1;IMP;PL", "V;2;IMP;PL", "V;3;IMP;PL"},
   };
+  // The same as asking Verb::form for every tag, with the residue looked
+  // up once for the lemma and each tag parsed once.
+  static const auto kCells = [] {
+    std::array<std::array<Cell, 8>, 5> cells{};
+    for (std::size_t r = 0; r < 5; ++r)
+      for (std::size_t i = 0; i < 8; ++i) cells[r][i] = *parse_cell(kRows[r][i]);
+    return cells;
+  }();
+  const ResidueCells* residue = residue_of(verb.lemma);
   Table t;
   t.lemma = verb.lemma;
   std::array<std::optional<std::string>, 8>* rows[5] = {&t.perfective, &t.perfect, &t.imperfective,
                                                         &t.imperfective_nfin, &t.jussive};
   for (std::size_t r = 0; r < 5; ++r)
-    for (std::size_t i = 0; i < 8; ++i) (*rows[r])[i] = verb.form(kRows[r][i]);
+    for (std::size_t i = 0; i < 8; ++i) {
+      if (const std::string_view* cell = residue_cell(residue, kRows[r][i])) {
+        (*rows[r])[i] = std::string(*cell);
+      } else if (std::optional<Chars> out = verb.rule(kCells[r][i])) {
+        (*rows[r])[i] = encode(*out);
+      }
+    }
   return t;
 }
 

@@ -80,6 +80,16 @@ std::string encode(const Letters& s) {
 
 Letters without_first(const Letters& s) { return s.empty() ? s : s.substr(1); }
 
+// A built cell as text.  A consonant vav is written double and a vowel vav
+// after it is not written a third time: הלוו, not הלווו.
+std::string finish(Letters& out) {
+  for (std::size_t i = 2; i < out.size();) {
+    if (out[i] == kVav && out[i - 1] == kVav && out[i - 2] == kVav) out.erase(i, 1);
+    else ++i;
+  }
+  return encode(out);
+}
+
 }  // namespace
 
 Letters join(const Letters& stem, std::u32string_view suffix) {
@@ -322,19 +332,54 @@ std::optional<Letters> Verb::rule(const Cell& cell) const {
   return std::nullopt;
 }
 
+
+namespace {
+
+// The residue cells of each lemma, as views into the embedded table (a
+// later line wins), so that a table looks its lemma up once.
+using ResidueCells = std::vector<std::pair<std::string_view, std::string_view>>;
+
+const std::unordered_map<std::string_view, ResidueCells>& residue_by_lemma() {
+  static const auto index = [] {
+    std::unordered_map<std::string_view, ResidueCells> map;
+    lexicon::for_each_line(embedded::text("heb/overrides.tsv"), [&](std::string_view line) {
+      std::vector<std::string_view> f = lexicon::split_fields(line);
+      if (f.size() < 3) return;
+      ResidueCells& cells = map[f[0]];
+      for (auto& cell : cells)
+        if (cell.first == f[1]) {
+          cell.second = f[2];
+          return;
+        }
+      cells.emplace_back(f[1], f[2]);
+    });
+    return map;
+  }();
+  return index;
+}
+
+const ResidueCells* residue_of(std::string_view lemma) {
+  const auto& index = residue_by_lemma();
+  auto it = index.find(lemma);
+  return it == index.end() ? nullptr : &it->second;
+}
+
+const std::string_view* residue_cell(const ResidueCells* cells, std::string_view tag) {
+  if (!cells) return nullptr;
+  for (const auto& cell : *cells)
+    if (cell.first == tag) return &cell.second;
+  return nullptr;
+}
+
+}  // namespace
+
 std::optional<std::string> Verb::form(std::string_view tag) const {
   if (const std::string* residue = lexicon::find_pair(overrides(), lemma, tag)) return *residue;
   std::optional<Cell> cell = parse_cell(tag);
   if (!cell) return std::nullopt;
   std::optional<Letters> out = rule(*cell);
   if (!out) return std::nullopt;
-  // A consonant vav is written double and a vowel vav after it is not
-  // written a third time: הלוו, not הלווו.
-  for (std::size_t i = 2; i < out->size();) {
-    if ((*out)[i] == kVav && (*out)[i - 1] == kVav && (*out)[i - 2] == kVav) out->erase(i, 1);
-    else ++i;
-  }
-  return encode(*out);
+  return finish(*out);
 }
 
 namespace detail {
@@ -486,7 +531,20 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
   return Verb{std::move(*parts), std::move(key), true};
 }
 
+namespace {
+
+template <std::size_t N>
+std::array<Cell, N> cells_of(const std::string_view (&tags)[N]) {
+  std::array<Cell, N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = *parse_cell(tags[i]);
+  return out;
+}
+
+}  // namespace
+
 Table Table::build(const Verb& verb) {
+  // The same as asking Verb::form for every tag below, with the residue
+  // looked up once for the lemma and the cells known in advance.
   static constexpr std::string_view kPast[] = {
       "V;1;PST;SG", "V;2;MASC;PST;SG", "V;2;FEM;PST;SG", "V;3;MASC;PST;SG", "V;3;FEM;PST;SG",
       "V;1;PL;PST", "V;2;MASC;PL;PST", "V;2;FEM;PL;PST", "V;3;MASC;PL;PST", "V;3;FEM;PL;PST"};
@@ -497,13 +555,22 @@ Table Table::build(const Verb& verb) {
                                                   "V;FEM;PL;PRS"};
   static constexpr std::string_view kImperative[] = {"V;2;IMP;MASC;SG", "V;2;FEM;IMP;SG",
                                                      "V;2;IMP;MASC;PL", "V;2;FEM;IMP;PL"};
+  static const auto kPastCells = cells_of(kPast), kFutureCells = cells_of(kFuture);
+  static const auto kPresentCells = cells_of(kPresent), kImperativeCells = cells_of(kImperative);
+  const ResidueCells* residue = residue_of(verb.lemma);
+  auto cell_form = [&](std::string_view tag, const Cell& cell) -> std::optional<std::string> {
+    if (const std::string_view* found = residue_cell(residue, tag)) return std::string(*found);
+    std::optional<Letters> out = verb.rule(cell);
+    if (!out) return std::nullopt;
+    return finish(*out);
+  };
   Table t;
   t.lemma = verb.lemma;
-  for (std::size_t i = 0; i < 10; ++i) t.past[i] = verb.form(kPast[i]);
-  for (std::size_t i = 0; i < 4; ++i) t.present[i] = verb.form(kPresent[i]);
-  for (std::size_t i = 0; i < 10; ++i) t.future[i] = verb.form(kFuture[i]);
-  for (std::size_t i = 0; i < 4; ++i) t.imperative[i] = verb.form(kImperative[i]);
-  t.infinitive = verb.form("V;NFIN");
+  for (std::size_t i = 0; i < 10; ++i) t.past[i] = cell_form(kPast[i], kPastCells[i]);
+  for (std::size_t i = 0; i < 4; ++i) t.present[i] = cell_form(kPresent[i], kPresentCells[i]);
+  for (std::size_t i = 0; i < 10; ++i) t.future[i] = cell_form(kFuture[i], kFutureCells[i]);
+  for (std::size_t i = 0; i < 4; ++i) t.imperative[i] = cell_form(kImperative[i], kImperativeCells[i]);
+  t.infinitive = cell_form("V;NFIN", Cell{Tense::Infinitive, 0, false, Gender::None});
   return t;
 }
 

@@ -62,7 +62,19 @@ CELLS = [
 ]
 
 
-@pytest.mark.parametrize("lemma, attr, index, form", CELLS)
+# Read with a teacher's eye: each a fault the table or the patterns had.
+AUDIT = [
+    ("መጣ", "jussive", 1, "ና"),            # suppletive imperative
+    ("መጣ", "jussive", 3, "ይምጣ"),
+    ("ወደደ", "imperfective", 3, "ይወዳል"),   # the doubled consonant is one
+    ("መለሰ", "jussive", 1, "መልስ"),
+    ("አወቀ", "jussive", 3, "ይወቅ"),
+    ("አስተማረ", "jussive", 0, "ላስተምር"),
+    ("ዋኘ", "perfect", 3, "ዋኝቷል"),
+]
+
+
+@pytest.mark.parametrize("lemma, attr, index, form", CELLS + AUDIT)
 def test_cells(lemma, attr, index, form):
     assert getattr(conj(lemma), attr)[index] == form
 

@@ -8,7 +8,7 @@ table.tsv holds the principal parts of every source verb that has a third
 person masculine singular perfective: its "V;PFV;3;SG;MASC",
 "V;IPFV;3;SG;MASC", "V;PRF;3;SG;MASC", present, "V;IPFV;NFIN;3;SG;MASC" and
 "V;IMP;2;SG;MASC" cells (the source's "V;IMP" cells of the other persons are
-the jussive row).  overrides.tsv holds whole cells: the source cells that the
+the jussive row), and of the common verbs in EXTRA that the source lacks.  overrides.tsv holds whole cells: the source cells that the
 module's rules, run over table.tsv, do not reproduce (tags compared by their
 sorted components), every cell of a source verb without that perfective
 (reciprocal verbs given in the plural only, the copula ነው), then the
@@ -44,10 +44,31 @@ BY_FEATURES = {common.features(tag): (attr, i, tag) for attr, i, tag in CELLS}
 PARTS = ["V;PFV;3;SG;MASC", "V;IPFV;3;SG;MASC", "V;PRF;3;SG;MASC", "V;PRS;3;SG;MASC",
          "V;IPFV;NFIN;3;SG;MASC", "V;IMP;2;SG;MASC"]
 
-# Cells set by hand; they win over the source.
+# Common verbs the source lacks, from our own knowledge: lemma, pfv, ipfv,
+# prf, prs, ipfvn, imp ("-" for none).
+EXTRA = """\
+ሠራ	ሠራ	ይሠራል	ሠርቷል	-	ይሠራ	ሥራ
+አነበበ	አነበበ	ያነብባል	አንብቧል	-	ያነብብ	አንብብ
+ገዛ	ገዛ	ይገዛል	ገዝቷል	-	ይገዛ	ግዛ
+ወደደ	ወደደ	ይወዳል	ወዷል	-	ይወድ	ውደድ
+አወቀ	አወቀ	ያውቃል	አውቋል	-	ያውቅ	እወቅ
+መለሰ	መለሰ	ይመልሳል	መልሷል	-	ይመልስ	መልስ
+ዘጋ	ዘጋ	ይዘጋል	ዘግቷል	-	ይዘጋ	ዝጋ
+ጀመረ	ጀመረ	ይጀምራል	ጀምሯል	-	ይጀምር	ጀምር
+ዋኘ	ዋኘ	ይዋኛል	ዋኝቷል	-	ይዋኝ	ዋኝ
+ዘፈነ	ዘፈነ	ይዘፍናል	ዘፍኗል	-	ይዘፍን	ዝፈን
+ተጫወተ	ተጫወተ	ይጫወታል	ተጫውቷል	-	ይጫወት	ተጫወት
+አስተማረ	አስተማረ	ያስተምራል	አስተምሯል	-	ያስተምር	አስተምር
+"""
+
+# Cells set by hand; they win over the source.  መጣ has the suppletive
+# imperative ና.
 CURATED = """\
 ለቀቀ	V;1;PRF;SG	ለቅቄያለሁ
 ላከ	V;1;PFV;SG	ላኩ
+መጣ	V;2;IMP;MASC;SG	ና
+መጣ	V;2;FEM;IMP;SG	ነይ
+መጣ	V;2;IMP;PL	ኑ
 """
 
 HEADER_TABLE = """\
@@ -183,8 +204,12 @@ def cell_of(paradigm, tag):
 
 
 def source_rows(source):
-    return {lemma: tuple(cell_of(p, t) or "-" for t in PARTS)
+    rows = {lemma: tuple(cell_of(p, t) or "-" for t in PARTS)
             for lemma, p in source.items() if cell_of(p, PARTS[0])}
+    for line in EXTRA.splitlines():
+        f = line.split("\t")
+        rows.setdefault(f[0], tuple(f[1:7]))
+    return rows
 
 
 def table_text(rows):
