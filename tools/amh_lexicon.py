@@ -121,10 +121,12 @@ def relation(c, s):
     if not syl(c) or not syl(s):
         return None
     r = row(s)
-    if row(c) == r:
-        return str(slot(c))
+    # the wa form first: ሯ is ረ in slot 7, but a velar's is its labialised
+    # row (ኳ), and one template serves both
     if c == wa(s):
         return "w"
+    if row(c) == r:
+        return str(slot(c))
     if r in PAL and row(c) == PAL[r]:
         return f"{slot(c)}p"
     return None
