@@ -190,6 +190,48 @@ void default_stems(Verb& v) {
   }
 }
 
+// Verbs that end compounds (கொண்டுவா, எடுத்துக்கொள், காத்திரு, தயாராகு,
+// தேர்ந்தெடு, உதவிசெய்): a root that the lexicon does not list but ends in
+// one of them takes its stems, with the part before it kept in front.
+constexpr std::string_view kBases[] = {"கொள்", "கொடு", "செய்", "சொல்", "பார்", "நில்", "கேள்",
+                                       "வா",   "தா",   "போ",   "வை",   "இரு",  "ஆகு",  "எடு"};
+
+// The stems of `root` as a compound of a listed verb, when it is one.
+bool compound_stems(Verb& v, const std::unordered_map<std::string_view, LexEntry>& lex) {
+  const std::string_view r = v.root;
+  for (std::string_view base : kBases) {
+    auto it = lex.find(base);
+    if (it == lex.end()) continue;
+    const LexEntry& e = it->second;
+    if (!(e.present && e.past && e.future && e.um && e.infinitive && e.imperative_plural)) continue;
+    // A base that begins with a vowel is written as its sign after the
+    // consonant before it (காத்த் + இரு -> காத்திரு).
+    const utf8::Decoded first = utf8::decode(base, 0);
+    std::optional<std::string_view> sign = vowel_sign(first.code_point);
+    std::string written = sign ? concat(*sign, base.substr(first.length)) : std::string(base);
+    if (sign && sign->empty()) continue;
+    if (!r.ends_with(written) || r.size() == written.size()) continue;
+    const std::string_view head = r.substr(0, r.size() - written.size());
+    const char32_t before = utf8::last_code_point(head);
+    if (utf8::length(head) < 3) continue;
+    if (sign ? !is_consonant(before)
+             : !(before == U'ு' || before == U'ி' || before == 0x0BCD || base == "செய்")) {
+      continue;
+    }
+    auto take = [&](std::string& stem, std::string_view cell) {
+      stem = sign ? concat(head, *sign, cell.substr(first.length)) : concat(head, cell);
+    };
+    take(v.present, *e.present);
+    take(v.past, *e.past);
+    take(v.future, *e.future);
+    take(v.um, *e.um);
+    take(v.infinitive, *e.infinitive);
+    take(v.imperative_plural, *e.imperative_plural);
+    return true;
+  }
+  return false;
+}
+
 // A past stem in ன் after a vowel other than இ (போன், ஆன்): the stem before
 // ன், which takes ய் in the adverbial (போய், ஆய்) and யின in the 3pl neuter
 // (போயின, ஆயின).
@@ -243,8 +285,10 @@ std::expected<Verb, Error> Verb::from_root(std::string_view text) {
   auto it = lex.find(v.root);
   const LexEntry* entry = it == lex.end() ? nullptr : &it->second;
   // A row with all six stems needs no default.
-  if (!entry || !(entry->present && entry->past && entry->future && entry->um &&
-                  entry->infinitive && entry->imperative_plural)) {
+  if (!entry) {
+    if (!compound_stems(v, lex)) default_stems(v);
+  } else if (!(entry->present && entry->past && entry->future && entry->um &&
+               entry->infinitive && entry->imperative_plural)) {
     default_stems(v);
   }
   if (entry) {

@@ -133,9 +133,33 @@ def test_unlisted_roots(root, row):
             r.adverbial, r.imperative[1]] == row
 
 
+# An unlisted compound ending in a listed verb takes that verb's stems:
+# present 1sg, past 1sg, future 1sg, infinitive, imperative plural.
+@pytest.mark.parametrize(
+    "root,row",
+    [
+        ("கொண்டுவா", ["கொண்டுவருகிறேன்", "கொண்டுவந்தேன்", "கொண்டுவருவேன்", "கொண்டுவர",
+                      "கொண்டுவாருங்கள்"]),
+        ("பார்த்துக்கொள்", ["பார்த்துக்கொள்கிறேன்", "பார்த்துக்கொண்டேன்", "பார்த்துக்கொள்வேன்",
+                           "பார்த்துக்கொள்ள", "பார்த்துக்கொள்ளுங்கள்"]),
+        # a base that begins with a vowel is written as its sign
+        ("காத்திரு", ["காத்திருக்கிறேன்", "காத்திருந்தேன்", "காத்திருப்பேன்", "காத்திருக்க",
+                     "காத்திருங்கள்"]),
+        ("தேர்ந்தெடு", ["தேர்ந்தெடுக்கிறேன்", "தேர்ந்தெடுத்தேன்", "தேர்ந்தெடுப்பேன்",
+                       "தேர்ந்தெடுக்க", "தேர்ந்தெடுங்கள்"]),
+        ("தயாராகு", ["தயாராகிறேன்", "தயாரானேன்", "தயாராவேன்", "தயாராக", "தயாராகுங்கள்"]),
+        ("உதவிசெய்", ["உதவிசெய்கிறேன்", "உதவிசெய்தேன்", "உதவிசெய்வேன்", "உதவிசெய்ய",
+                     "உதவிசெய்யுங்கள்"]),
+    ],
+)
+def test_unlisted_compounds(root, row):
+    r = conj(root)
+    assert [r.present[0], r.past[0], r.future[0], r.infinitive, r.imperative[1]] == row
+
+
 @pytest.mark.parametrize(
     "root", ["பேசு", "கழற்று", "குவை", "உதிர்", "வேய்", "துள்", "சுழல்", "கற", "ஈ", "ஔ",
-             "அகல்", "போ", "ஆகு", "க", "கொ"])
+             "அகல்", "போ", "ஆகு", "க", "கொ", "காத்திரு", "தயாராகு"])
 def test_every_cell_well_formed(root):
     assert all(well_formed(c) for c in cells(conj(root)))
 
