@@ -53,17 +53,28 @@ constexpr std::string_view kU = "ు";
 constexpr std::string_view kI = "ి";
 
 // The past stem of a root outside the ను and యు classes: the root without ు,
-// an ు in the syllable before its last consonant harmonised to ి (అరుచు ->
-// అరిచ, చదువు -> చదివ, కడుగు -> కడిగ).
+// the vowel of the syllable before its last consonant harmonised to ి when
+// it is ు (అరుచు -> అరిచ, చదువు -> చదివ, కడుగు -> కడిగ) or the bare అ of a
+// consonant inside the word (తెరచు -> తెరిచ, వదలు -> వదిల; not పడు).
 std::string harmonised(std::string_view b) {
-  // b ends in a consonant (3 bytes); before it ు (3 bytes) after a consonant
-  if (b.size() >= 9) {
-    std::string_view before = b.substr(0, b.size() - 3);
-    char32_t last = utf8::last_code_point(b);
-    if (is_consonant(last) && before.ends_with(kU) &&
-        is_consonant(utf8::last_code_point(before.substr(0, before.size() - 3)))) {
-      return concat(before.substr(0, before.size() - 3), kI, b.substr(b.size() - 3));
-    }
+  // b ends in a consonant (3 bytes) after a single consonant (3 bytes), with
+  // or without ు (3 bytes); every Telugu letter is 3 bytes long
+  if (b.size() < 9 || !is_consonant(utf8::last_code_point(b))) return std::string(b);
+  std::string_view before = b.substr(0, b.size() - 3);
+  const std::string_view last = b.substr(b.size() - 3);
+  if (before.ends_with(kU)) {
+    std::string_view onset = before.substr(0, before.size() - 3);
+    if (is_consonant(utf8::last_code_point(onset))) return concat(onset, kI, last);
+    return std::string(b);
+  }
+  const char32_t c = utf8::last_code_point(before);
+  const std::string_view head = before.substr(0, before.size() - 3);
+  const char32_t h = utf8::last_code_point(head);
+  // a bare consonant after a letter or a vowel sign (not after a virama,
+  // which would make it the second half of a cluster)
+  if (is_consonant(c) && !head.empty() && h != 0x0C4D && h != 0x0C02 &&
+      (is_consonant(h) || is_vowel_letter(h) || is_dependent(h))) {
+    return concat(before, kI, last);
   }
   return std::string(b);
 }
@@ -157,9 +168,11 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     v.fut_stem = concat(c, "స్తా");
   } else if (r.ends_with("చు") && takes_anusvara(c2) && !c2.ends_with("ం") &&
              utf8::length(r) > 2) {
-    // అరుచు -> అరుస్తా, దాచు -> దాస్తా (but పంచు -> పంచుతా)
-    v.prs_stem = concat(c2, "స్తున్న");
-    v.fut_stem = concat(c2, "స్తా");
+    // అరుచు -> అరుస్తా, దాచు -> దాస్తా, a bare consonant with ు: తెరచు ->
+    // తెరుస్తా (but పంచు -> పంచుతా)
+    const std::string_view u = is_consonant(utf8::last_code_point(c2)) ? kU : "";
+    v.prs_stem = concat(c2, u, "స్తున్న");
+    v.fut_stem = concat(c2, u, "స్తా");
   } else if (nu && takes_anusvara(c2)) {
     // తిను -> తింటున్న, తింటా
     v.prs_stem = concat(c2, "ంటున్న");
