@@ -52,6 +52,24 @@ def test_first_persons(root, row):
     assert [r.past[0], r.past[4], r.present[0], r.future[0], r.imperative] == row
 
 
+# Irregular pasts found on reading the common verbs: past 1sg, 3sg-neut,
+# present 1sg.
+@pytest.mark.parametrize(
+    "root,row",
+    [
+        ("ಸಿಗು", ["ಸಿಕ್ಕೆನು", "ಸಿಕ್ಕಿತು", "ಸಿಗುತ್ತೇನೆ"]),
+        ("ಇರು", ["ಇದ್ದೆನು", "ಇತ್ತು", "ಇರುತ್ತೇನೆ"]),
+        ("ಬೇಯು", ["ಬೆಂದೆನು", "ಬೆಂದಿತು", "ಬೇಯುತ್ತೇನೆ"]),
+        ("ಹೊಗು", ["ಹೊಕ್ಕೆನು", "ಹೊಕ್ಕಿತು", "ಹೊಗುತ್ತೇನೆ"]),
+        ("ಬರು", ["ಬಂದೆನು", "ಬಂದಿತು", "ಬರುತ್ತೇನೆ"]),
+        ("ನಗು", ["ನಕ್ಕೆನು", "ನಕ್ಕಿತು", "ನಗುತ್ತೇನೆ"]),
+    ],
+)
+def test_irregular_pasts(root, row):
+    r = conj(root)
+    assert [r.past[0], r.past[4], r.present[0]] == row
+
+
 @pytest.mark.parametrize("root", ["ಮಾಡು", "ಬರೆ", "ಹೋಗು"])
 def test_third_plural_masc_and_fem_agree(root):
     r = conj(root)
