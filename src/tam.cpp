@@ -200,24 +200,27 @@ constexpr std::string_view kBases[] = {"கொள்", "கொடு", "செ�
 bool compound_stems(Verb& v, const std::unordered_map<std::string_view, LexEntry>& lex) {
   const std::string_view r = v.root;
   for (std::string_view base : kBases) {
-    auto it = lex.find(base);
-    if (it == lex.end()) continue;
-    const LexEntry& e = it->second;
-    if (!(e.present && e.past && e.future && e.um && e.infinitive && e.imperative_plural)) continue;
     // A base that begins with a vowel is written as its sign after the
     // consonant before it (காத்த் + இரு -> காத்திரு).
     const utf8::Decoded first = utf8::decode(base, 0);
-    std::optional<std::string_view> sign = vowel_sign(first.code_point);
-    std::string written = sign ? concat(*sign, base.substr(first.length)) : std::string(base);
+    const std::optional<std::string_view> sign = vowel_sign(first.code_point);
     if (sign && sign->empty()) continue;
-    if (!r.ends_with(written) || r.size() == written.size()) continue;
-    const std::string_view head = r.substr(0, r.size() - written.size());
-    const char32_t before = utf8::last_code_point(head);
+    const std::string_view rest = base.substr(sign ? first.length : 0);
+    const std::string_view lead = sign ? *sign : std::string_view();
+    if (!r.ends_with(rest)) continue;
+    const std::string_view r_rest = r.substr(0, r.size() - rest.size());
+    if (!r_rest.ends_with(lead)) continue;
+    const std::string_view head = r_rest.substr(0, r_rest.size() - lead.size());
     if (utf8::length(head) < 3) continue;
+    const char32_t before = utf8::last_code_point(head);
     if (sign ? !is_consonant(before)
              : !(before == U'ு' || before == U'ி' || before == 0x0BCD || base == "செய்")) {
       continue;
     }
+    auto it = lex.find(base);
+    if (it == lex.end()) continue;
+    const LexEntry& e = it->second;
+    if (!(e.present && e.past && e.future && e.um && e.infinitive && e.imperative_plural)) continue;
     auto take = [&](std::string& stem, std::string_view cell) {
       stem = sign ? concat(head, *sign, cell.substr(first.length)) : concat(head, cell);
     };
