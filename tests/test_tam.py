@@ -164,8 +164,8 @@ def test_every_cell_well_formed(root):
     assert all(well_formed(c) for c in cells(conj(root)))
 
 
-def test_unlisted_weak_root_paysu():
-    # பேசு is written by the same rule whether listed or not
+def test_paysu_weak_past():
+    # the past in -இன்: பேசி, பேசியது
     r = conj("பேசு")
     assert (r.present[0], r.past[0], r.past[7], r.future[0], r.adverbial) == (
         "பேசுகிறேன்", "பேசினேன்", "பேசியது", "பேசுவேன்", "பேசி")
