@@ -79,30 +79,38 @@ std::string productive(std::string_view tense, std::string_view person, std::str
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const lexicon::RowTable& table = overrides();
-  std::string_view trimmed = unicode::trim(text);
-  std::string word(trimmed);
-  auto row = table.find(word);
-  if (row == table.end()) {
-    std::string lower = unicode::to_lower(trimmed);
-    if (auto it = table.find(lower); it != table.end()) {
-      word = std::move(lower);
-      row = it;
-    }
-  }
+  // I and İ are lower-cased the Azerbaijani way (ALMAQ is almaq, İÇMƏK
+  // içmək) before the table is read and harmony is worked out.
+  std::string word = unicode::to_lower_turkic(unicode::trim(text));
   if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  auto row = table.find(word);
   const bool key = row != table.end();
-  // The ending is tested as written: "ALMAQ" is no infinitive unless its
-  // lower-case form is a key.  A word that is only the ending is refused
-  // too, unless the table lists it.
+  // A word that is only the ending is refused, unless the table lists it.
   const bool ending = has_ending(word) && utf8::length(word) > 3;
   if (!key && !ending) return std::unexpected(Error{});
-  Verb verb{std::move(word), key ? &row->second : &kNoCells, {}, {}};
+  Verb verb{std::move(word), key ? &row->second : &kNoCells, {}, {}, {}};
   if (ending) {
     verb.stem = std::string(utf8::drop_last_chars(verb.infinitive, 3));
     verb.harmony = Harmony::of(verb.stem);
+    // A stem of more than one syllable that ends in a vowel + t, lt or rt
+    // (causatives above all: islat-, qısalt-, öyrət-) voices its t to d
+    // before a vowel: isladıram, isladacağam, isladın; the past keeps it
+    // (islatdım).  Monosyllables keep t (atıram, satıram).
+    const std::string_view st = verb.stem;
+    if (st.size() > 1 && st.back() == 't') {
+      const std::string_view before = st.substr(0, st.size() - 1);
+      const char32_t prev = utf8::decode_before(before, before.size()).code_point;
+      std::size_t vowels = 0;
+      for (char32_t c : utf8::code_points(st)) vowels += is_vowel(c);
+      if (vowels >= 2 && (is_vowel(prev) || prev == U'l' || prev == U'r')) {
+        verb.voiced = concat({before, "d"});
+      }
+    }
   }
   return verb;
 }
+
+std::string_view Verb::voiced_stem() const { return voiced ? std::string_view(*voiced) : stem; }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
   return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
@@ -113,19 +121,20 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
   const Harmony& h = *harmony;
   if (tag == "V;NFIN") return infinitive;
   if (tag == "V;IMP;2;SG") return stem;
-  if (tag == "V;IMP;2;PL") return concat({stem, h.y, h.a4, "n"});
+  if (tag == "V;IMP;2;PL") return concat({voiced_stem(), h.y, h.a4, "n"});
   lexicon::Features parts = lexicon::features_of(tag);
   if (parts.size < 2) return std::nullopt;
   std::string_view tense = parts[1];
   std::string_view person = parts[2];
   std::string_view number = parts[3];
   std::string ending = productive(tense, person, number, h);
-  if (tense == "PRS") return concat({stem, h.y, h.a4, "r", ending});
-  if (tense == "AOR") return concat({stem, h.y, h.a2, "r", ending});
+  const std::string_view vstem = voiced_stem();
+  if (tense == "PRS") return concat({vstem, h.y, h.a4, "r", ending});
+  if (tense == "AOR") return concat({vstem, h.y, h.a2, "r", ending});
   if (tense == "PST") return concat({stem, "d", h.a4, ending});
   if (tense == "FUT") {
     // -acaq/-əcək: its final q voices to ğ and its k to y before a vowel.
-    std::string base = concat({stem, h.y, h.a2, "c", h.a2});
+    std::string base = concat({vstem, h.y, h.a2, "c", h.a2});
     bool vowel_next = !ending.empty() && is_vowel(utf8::decode(ending, 0).code_point);
     if (vowel_next) return concat({base, h.back ? "ğ" : "y", ending});
     return concat({base, h.k, ending});
@@ -161,7 +170,8 @@ constexpr python::Attribute kAttributes[] = {
 }  // namespace
 
 bool Language::writes(char32_t c) {
-  return script::is_basic_latin_letter(c) || script::one_of(c, U"əçğıöşüƏÇĞİÖŞÜ");
+  // the combining dot above: İ typed as I + U+0307
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"əçğıöşüƏÇĞİÖŞÜ\u0307");
 }
 
 const python::ClassSpec& Language::class_spec() {

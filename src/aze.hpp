@@ -48,6 +48,9 @@ struct Verb {
   // only when the infinitive has that ending and something before it.
   std::string stem;
   std::optional<Harmony> harmony;
+  // The stem with its final t voiced to d, for the suffixes that begin with
+  // a vowel (islat- -> islad-), when the stem's shape asks for it.
+  std::optional<std::string> voiced;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -55,6 +58,7 @@ struct Verb {
 
  private:
   std::optional<std::string> rule(std::string_view tag) const;
+  std::string_view voiced_stem() const;
 };
 
 // The feature tags of the override table's columns, in column order.

@@ -60,8 +60,9 @@ std::string godan_form(VerbClass c, std::string_view d, int index) {
   switch (index) {
     case 1: return concat(head, c == VerbClass::rspecial ? "い" : row.i);
     case 2: return concat(head, row.a);
-    case 3:
-    case 4: return concat(head, row.e);
+    case 3: return concat(head, row.e);
+    // The honorific verbs command with -い: なさい, ください, いらっしゃい.
+    case 4: return concat(head, c == VerbClass::rspecial ? "い" : row.e);
     default: return concat(head, past_ending(c, final));
   }
 }
@@ -69,6 +70,8 @@ std::string godan_form(VerbClass c, std::string_view d, int index) {
 std::string ichidan_form(std::string_view d, int index) {
   const std::string_view head = split_last(d).first;
   constexpr std::string_view kEndings[] = {"", "", "", "れ", "ろ", "た"};
+  // くれる (give me) commands with the bare stem: くれ, not くれろ.
+  if (index == 4 && (d == "くれる" || d == "呉れる")) return std::string(head);
   return concat(head, kEndings[index]);
 }
 

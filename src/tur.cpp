@@ -2,6 +2,8 @@
 
 #include "python/record.hpp"
 
+#include <algorithm>
+
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "unicode.hpp"
@@ -126,19 +128,81 @@ std::array<std::string, 6> set2(std::string_view base) {
           concat({base, "k"}), concat({base, "n", f, "z"}), concat({base, "l", two(base), "r"})};
 }
 
+namespace {
+
+// The words of a light verb ("yardım etmek", "karar vermek") with single
+// blanks between them.
+std::string normalise_blanks(std::string_view text) {
+  std::string out;
+  bool blank = false;
+  for (char c : text) {
+    if (c == ' ') {
+      blank = true;
+      continue;
+    }
+    if (blank) out.push_back(' ');
+    blank = false;
+    out.push_back(c);
+  }
+  return out;
+}
+
+// Nouns that form one word with etmek, the e of etmek written on to them
+// (hazmetmek, kaybetmek): the noun is one syllable of Arabic origin that
+// ends in two consonants or a doubled one (hazm, keşf, hiss), or men and
+// def.  These soften like etmek itself: hazmeder, hazmediyor.  Turkish
+// verbs that merely end in -etmek are kept apart: causatives of -le verbs
+// (bekletmek, kirletmek) and the native stems listed here.
+bool joins_etmek(std::string_view noun) {
+  static constexpr std::string_view kNative[] = {"esn", "titr", "ür", "öğr", "yön", "göz",
+                                                 "tük", "il",  "y",  "gid"};
+  static constexpr std::string_view kLateral[] = {"katl", "azl", "nakl"};
+  if (noun.empty() || std::find(std::begin(kNative), std::end(kNative), noun) != std::end(kNative)) {
+    return false;
+  }
+  if (noun == "men" || noun == "def") return true;
+  if (vowel_count(noun) != 1) return false;
+  std::u32string letters;
+  for (char32_t c : utf8::code_points(noun)) letters.push_back(c);
+  if (letters.size() < 3 || letters.find(U'ğ') != std::u32string::npos) return false;
+  const char32_t last = letters.back();
+  const char32_t before = letters[letters.size() - 2];
+  if (is_vowel(last) || is_vowel(before)) return false;
+  if (last == U'l' && before != U'l') {
+    return std::find(std::begin(kLateral), std::end(kLateral), noun) != std::end(kLateral);
+  }
+  return true;
+}
+
+}  // namespace
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  // Default lower-casing: "I" becomes "i", as for any other language.
-  std::string word = unicode::to_lower(unicode::trim(text));
-  if (word.size() < 3 || unicode::has_white_space(word)) return std::unexpected(Error{});
-  std::string_view ending = std::string_view(word).substr(word.size() - 3);
+  // I and İ are lower-cased the Turkish way (KIRMAK is kırmak).
+  std::string word = normalise_blanks(unicode::to_lower_turkic(unicode::trim(text)));
+  // A light verb: the words before the last stand in front of every form
+  // (yardım ediyorum); only the last is conjugated.
+  std::string prefix;
+  std::string_view head = word;
+  if (auto blank = word.rfind(' '); blank != std::string::npos) {
+    prefix = word.substr(0, blank + 1);
+    head = std::string_view(word).substr(blank + 1);
+  }
+  if (head.size() < 3 || unicode::has_white_space(head)) return std::unexpected(Error{});
+  std::string_view ending = head.substr(head.size() - 3);
   if (ending != "mek" && ending != "mak") return std::unexpected(Error{});
-  std::string stem = word.substr(0, word.size() - 3);
-  if (stem.empty()) return std::unexpected(Error{});
-  Verb verb;
-  verb.infinitive = std::move(word);
-  verb.stem = std::move(stem);
+  if (head.size() == 3) return std::unexpected(Error{});
   const Lexicon& table = lexicon();
-  if (auto it = table.find(verb.infinitive); it != table.end()) {
+  auto it = table.find(head);
+  if (it == table.end() && head.ends_with("etmek") && joins_etmek(head.substr(0, head.size() - 5))) {
+    prefix += head.substr(0, head.size() - 5);
+    head = head.substr(head.size() - 5);
+    it = table.find(head);
+  }
+  Verb verb;
+  verb.infinitive = word;
+  verb.prefix = std::move(prefix);
+  verb.stem = std::string(head.substr(0, head.size() - 3));
+  if (it != table.end()) {
     const Row& row = it->second;
     verb.aorist = row.aorist;
     verb.progressive = row.progressive;
@@ -180,7 +244,7 @@ std::string Verb::evidential_base() const {
   return concat({stem, "m", four(stem), "ş"});
 }
 
-std::array<std::string, 6> Verb::row(int tense) const {
+std::array<std::string, 6> Verb::own_row(int tense) const {
   switch (tense) {
     case 0: return set1(aorist_base());
     case 1: return set1(progressive_base());
@@ -199,6 +263,14 @@ std::array<std::string, 6> Verb::row(int tense) const {
   }
 }
 
+std::array<std::string, 6> Verb::row(int tense) const {
+  std::array<std::string, 6> r = own_row(tense);
+  if (!prefix.empty()) {
+    for (std::string& cell : r) cell.insert(0, prefix);
+  }
+  return r;
+}
+
 std::string Verb::form(int tense, Person person, Number number) const {
   std::size_t slot = static_cast<std::size_t>(person) + (number == Number::plural ? 3 : 0);
   return row(tense)[slot];
@@ -211,8 +283,9 @@ Table Table::build(const Verb& verb) {
                                           &table.past,   &table.evidential,  &table.necessitative};
   // Each tense's row is built once; the slots are read out person by person.
   for (int tense = 0; tense < 6; ++tense) *tenses[tense] = verb.row(tense);
-  table.imperative[0] = verb.imp_sg ? std::string(*verb.imp_sg) : verb.stem;
-  table.imperative[1] = verb.imp_pl ? std::string(*verb.imp_pl) : add_vowel_stem(verb.stem, four(verb.stem), "n");
+  table.imperative[0] = concat({verb.prefix, verb.imp_sg ? *verb.imp_sg : std::string_view(verb.stem)});
+  table.imperative[1] = verb.imp_pl ? concat({verb.prefix, *verb.imp_pl})
+                                    : concat({verb.prefix, add_vowel_stem(verb.stem, four(verb.stem), "n")});
   return table;
 }
 
@@ -234,7 +307,8 @@ constexpr python::Attribute kAttributes[] = {
 }  // namespace
 
 bool Language::writes(char32_t c) {
-  return script::is_basic_latin_letter(c) || script::one_of(c, U"çğıöşüâîûÇĞİÖŞÜÂÎÛ");
+  // the combining dot above: İ typed as I + U+0307
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"çğıöşüâîûÇĞİÖŞÜÂÎÛ\u0307");
 }
 
 const python::ClassSpec& Language::class_spec() {

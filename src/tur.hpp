@@ -40,7 +40,10 @@ const Lexicon& lexicon();
 
 struct Verb {
   std::string infinitive;  // trimmed and lower-cased
-  std::string stem;        // the infinitive without "mek"/"mak"; never empty
+  std::string stem;        // the conjugated word without "mek"/"mak"; never empty
+  // What stands before the conjugated verb in every form: the words of a
+  // light verb ("yardım ") or the noun written together with etmek ("hazm").
+  std::string prefix;
   // The lexicon row's irregular bases, as views into the embedded table.
   std::optional<std::string_view> aorist, progressive, future, past, evidential, necessitative,
       imp_sg, imp_pl;
@@ -58,6 +61,9 @@ struct Verb {
 
   // The six person slots of one tense (the same tense index).
   std::array<std::string, 6> row(int tense) const;
+
+ private:
+  std::array<std::string, 6> own_row(int tense) const;  // without the prefix
 };
 
 // The four-way harmony vowel (ı, i, u, ü) that follows the last vowel of

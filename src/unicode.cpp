@@ -229,6 +229,31 @@ std::string to_lower(std::string_view text) {
   return out;
 }
 
+std::string to_lower_turkic(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t done = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto d = utf8::decode(text, pos);
+    // I and İ (and I + a combining dot above) are the two letters ı and i.
+    if (d.code_point == U'I' || d.code_point == 0x0130) {
+      out += to_lower(text.substr(done, pos - done));
+      std::size_t next = pos + d.length;
+      if (d.code_point == U'I' && text.substr(next).starts_with("\u0307")) {
+        out += "i";
+        next += 2;
+      } else {
+        out += d.code_point == U'I' ? "\u0131" : "i";
+      }
+      pos = done = next;
+      continue;
+    }
+    pos += d.length;
+  }
+  out += to_lower(text.substr(done));
+  return out;
+}
+
 std::string_view trim(std::string_view text) {
   std::size_t begin = 0;
   while (begin < text.size()) {

@@ -102,6 +102,8 @@ bool is_case_ignorable(char32_t c);  // Case_Ignorable
 // sigma that ends a word becomes "ς".  This is what Python's str.lower()
 // does, so results agree with it for every assigned character.
 std::string to_lower(std::string_view text);
+// Lower case the Turkic way: I is ı and İ is i (Turkish, Azerbaijani).
+std::string to_lower_turkic(std::string_view text);
 
 // Removes White_Space characters from both ends.
 std::string_view trim(std::string_view text);

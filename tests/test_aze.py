@@ -97,12 +97,40 @@ def test_audit_fixes(word, present1sg, past1sg, future1sg, aorist3sg):
 @pytest.mark.parametrize(
     "text,infinitive",
     [("  almaq ", "almaq"), ("ALDATMAQ", "aldatmaq"), ("GetMƏK", "getmək"), ("xmək", "xmək"),
-     ("Almaq", "Almaq")],
+     ("Almaq", "almaq"), ("ALMAQ", "almaq"), ("İÇMƏK", "içmək"), ("QIRMAQ", "qırmaq")],
 )
 def test_accepted(text, infinitive):
-    # Capitals are lowered only for a key of the override table; other words
-    # keep them (the ending itself must be written in lower case).
+    # Capitals are lowered the Azerbaijani way: I is ı, İ is i.
     assert conj(text).infinitive == infinitive
+
+
+def test_capitals_conjugate_like_lower_case():
+    r = conj("Almaq")
+    assert (r.present[0], r.future[0], r.aorist[0], r.imperative[1]) == (
+        "alıram", "alacağam", "alaram", "alın")
+
+
+# Stems of more than one syllable in vowel + t, lt or rt voice t to d before
+# a vowel; the past keeps it; monosyllables keep it everywhere.
+@pytest.mark.parametrize(
+    "word,present,future,aorist,imp_pl,past",
+    [
+        ("islatmaq", "isladıram", "isladacağam", "isladaram", "isladın", "islatdım"),
+        ("qısaltmaq", "qısaldıram", "qısaldacağam", "qısaldaram", "qısaldın", "qısaltdım"),
+        ("saxlatmaq", "saxladıram", "saxladacağam", "saxladaram", "saxladın", "saxlatdım"),
+        ("titrətmək", "titrədirəm", "titrədəcəyəm", "titrədərəm", "titrədin", "titrətdim"),
+        ("ürkütmək", "ürküdürəm", "ürküdəcəyəm", "ürküdərəm", "ürküdün", "ürkütdüm"),
+        ("genişlətmək", "genişlədirəm", "genişlədəcəyəm", "genişlədərəm", "genişlədin",
+         "genişlətdim"),
+        ("atmaq", "atıram", "atacağam", "ataram", "atın", "atdım"),
+        ("satmaq", "satıram", "satacağam", "sataram", "satın", "satdım"),
+        ("getmək", "gedirəm", "gedəcəyəm", "gedərəm", "gedin", "getdim"),
+    ],
+)
+def test_final_t_voices(word, present, future, aorist, imp_pl, past):
+    r = conj(word)
+    assert (r.present[0], r.future[0], r.aorist[0], r.imperative[1], r.past[0]) == (
+        present, future, aorist, imp_pl, past)
 
 
 def test_stem_without_vowel():
@@ -111,7 +139,7 @@ def test_stem_without_vowel():
 
 
 @pytest.mark.parametrize(
-    "text", ["", "  ", "ALMAQ", "al", "al maq", "maq", "mək", "MAQ", "almaq\u2003x",
+    "text", ["", "  ", "al", "al maq", "maq", "mək", "MAQ", "almaq\u2003x",
              "almak", "ma", "gəlmaк"],
 )
 def test_refused(text):

@@ -48,9 +48,9 @@ def forms(word):
         ("いく", ["いく", "いき", "いか", "いけ", "いけ", "いった"]),
         ("問う", ["問う", "問い", "問わ", "問え", "問え", "問うた"]),
         ("請う", ["請う", "請い", "請わ", "請え", "請え", "請うた"]),
-        ("下さる", ["下さる", "下さい", "下さら", "下され", "下され", "下さった"]),
-        ("なさる", ["なさる", "なさい", "なさら", "なされ", "なされ", "なさった"]),
-        ("いらっしゃる", ["いらっしゃる", "いらっしゃい", "いらっしゃら", "いらっしゃれ", "いらっしゃれ",
+        ("下さる", ["下さる", "下さい", "下さら", "下され", "下さい", "下さった"]),
+        ("なさる", ["なさる", "なさい", "なさら", "なされ", "なさい", "なさった"]),
+        ("いらっしゃる", ["いらっしゃる", "いらっしゃい", "いらっしゃら", "いらっしゃれ", "いらっしゃい",
                         "いらっしゃった"]),
         # suru and zuru
         ("する", ["する", "し", "し", "すれ", "しろ", "した"]),
@@ -67,6 +67,33 @@ def forms(word):
 )
 def test_classes(word, expected):
     assert forms(word) == expected
+
+
+# くれる and the honorific verbs command in their own way.
+@pytest.mark.parametrize(
+    "word,imperative",
+    [("くれる", "くれ"), ("なさる", "なさい"), ("くださる", "ください"), ("下さる", "下さい"),
+     ("いらっしゃる", "いらっしゃい"), ("おっしゃる", "おっしゃい"), ("仰る", "仰い"),
+     ("食べる", "食べろ")],
+)
+def test_imperatives(word, imperative):
+    assert zelvo.conjugate(word, "jpn").imperative == imperative
+
+
+# Kana spellings conjugate as their kanji entry; a spelling that several
+# verbs share belongs to the commonest (かえる is 帰る, godan).
+@pytest.mark.parametrize(
+    "word,continuative,past",
+    [("たべる", "たべ", "たべた"), ("のむ", "のみ", "のんだ"), ("かう", "かい", "かった"),
+     ("ねる", "ね", "ねた"), ("おきる", "おき", "おきた"), ("よむ", "よみ", "よんだ"),
+     ("はなす", "はなし", "はなした"), ("きく", "きき", "きいた"), ("まつ", "まち", "まった"),
+     ("しぬ", "しに", "しんだ"), ("あそぶ", "あそび", "あそんだ"), ("おもう", "おもい", "おもった"),
+     ("しる", "しり", "しった"), ("つくる", "つくり", "つくった"), ("もつ", "もち", "もった"),
+     ("かく", "かき", "かいた"), ("かえる", "かえり", "かえった")],
+)
+def test_kana_spellings(word, continuative, past):
+    r = zelvo.conjugate(word, "jpn")
+    assert (r.continuative, r.past) == (continuative, past)
 
 
 @pytest.mark.parametrize(
@@ -116,8 +143,7 @@ def test_trimmed_and_repr():
         ("書\u3000く", "not a Japanese verb"),
         ("勉強 する", "not a Japanese verb"),
         # shaped like verbs, but not lexicon keys in this spelling
-        ("かく", "not a known Japanese verb"),
-        ("かえる", "not a known Japanese verb"),
+        ("ほげる", "not a known Japanese verb"),
         ("書くる", "not a known Japanese verb"),
         ("る", "not a known Japanese verb"),
         ("taberu", "not a known Japanese verb"),

@@ -114,7 +114,8 @@ def test_future_softening(word, first, plural):
 
 @pytest.mark.parametrize(
     "text,infinitive",
-    [("  GELMEK ", "gelmek"), ("KIRMAK", "kirmak"), ("\tOkumak\n", "okumak"), ("xmak", "xmak")],
+    [("  GELMEK ", "gelmek"), ("KIRMAK", "kırmak"), ("\tOkumak\n", "okumak"), ("xmak", "xmak"),
+     ("GİTMEK", "gitmek"), ("GI\u0307TMEK", "gitmek"), ("Yardım  Etmek", "yardım etmek")],
 )
 def test_normalised(text, infinitive):
     assert conj(text).infinitive == infinitive
@@ -138,13 +139,64 @@ def test_audit_fixes(word, aorist, progressive, imp_pl):
 
 
 @pytest.mark.parametrize(
-    "text", ["", "   ", "mek", "mak", "MEK", "gel", "gel mek", "gelmek gelmek", "ge\u00a0lmek",
+    "text", ["", "   ", "mek", "mak", "MEK", "gel", "gel mek", "gelmek gel", "ge\u00a0lmek",
              "me", "gelmeк", "gelmekk"],
 )
 def test_refused(text):
     with pytest.raises(ValueError) as e:
         conj(text)
     assert str(e.value) == "not a Turkish infinitive"
+
+
+# Capitals fold the Turkish way: I is ı, İ is i.
+@pytest.mark.parametrize(
+    "word,aorist,past",
+    [("KIRMAK", "kırarım", "kırdım"), ("GİTMEK", "giderim", "gittim"), ("ÇIKMAK", "çıkarım", "çıktım")],
+)
+def test_turkish_capitals(word, aorist, past):
+    r = conj(word)
+    assert (r.aorist[0], r.past[0]) == (aorist, past)
+
+
+# A noun written together with etmek softens like etmek; verbs that only end
+# in -etmek (causatives of -le verbs, native stems) do not.
+@pytest.mark.parametrize(
+    "word,aorist,progressive,future,imperative",
+    [
+        ("hazmetmek", "hazmeder", "hazmediyor", "hazmedecek", ["hazmet", "hazmedin"]),
+        ("cezbetmek", "cezbeder", "cezbediyor", "cezbedecek", ["cezbet", "cezbedin"]),
+        ("katletmek", "katleder", "katlediyor", "katledecek", ["katlet", "katledin"]),
+        ("menetmek", "meneder", "menediyor", "menedecek", ["menet", "menedin"]),
+        ("azletmek", "azleder", "azlediyor", "azledecek", ["azlet", "azledin"]),
+        ("defnetmek", "defneder", "defnediyor", "defnedecek", ["defnet", "defnedin"]),
+        ("bekletmek", "bekletir", "bekletiyor", "bekletecek", ["beklet", "bekletin"]),
+        ("kirletmek", "kirletir", "kirletiyor", "kirletecek", ["kirlet", "kirletin"]),
+        ("öğretmek", "öğretir", "öğretiyor", "öğretecek", ["öğret", "öğretin"]),
+        ("yönetmek", "yönetir", "yönetiyor", "yönetecek", ["yönet", "yönetin"]),
+        ("yetmek", "yeter", "yetiyor", "yetecek", ["yet", "yetin"]),
+    ],
+)
+def test_compounds_of_etmek(word, aorist, progressive, future, imperative):
+    r = conj(word)
+    assert (r.aorist[2], r.progressive[2], r.future[2], r.imperative) == (
+        aorist, progressive, future, imperative)
+
+
+# Light verbs: the last word is conjugated, the words before stand in front.
+@pytest.mark.parametrize(
+    "text,progressive,past,imperative",
+    [
+        ("yardım etmek", "yardım ediyorum", "yardım ettim", ["yardım et", "yardım edin"]),
+        ("karar vermek", "karar veriyorum", "karar verdim", ["karar ver", "karar verin"]),
+        ("nefes almak", "nefes alıyorum", "nefes aldım", ["nefes al", "nefes alın"]),
+        ("terk etmek", "terk ediyorum", "terk ettim", ["terk et", "terk edin"]),
+        ("telefon etmek", "telefon ediyorum", "telefon ettim", ["telefon et", "telefon edin"]),
+    ],
+)
+def test_light_verbs(text, progressive, past, imperative):
+    r = conj(text)
+    assert (r.infinitive, r.progressive[0], r.past[0], r.imperative) == (
+        text, progressive, past, imperative)
 
 
 def test_stem_without_vowel_and_non_turkish_letters():

@@ -7,11 +7,13 @@ The table is the Azerbaijani row override table: the infinitive, then one
 field per feature tag (27 columns, in the order of TAGS); "-" leaves the
 cell to the rules.  It keeps exceptions only:
 
-1. the verbs whose stem-final t voices to d before a vowel (getmək, etmək,
-   and the polysyllabic verbs in -t such as aldatmaq, öyrətmək), written
-   from knowledge of the language: their present, future, aorist and plural
-   imperative are the rule's forms on the voiced stem (aldadıram,
-   aldadacağam, aldadaram, aldadın), their past is regular (aldatdım);
+1. the verbs whose stem-final t voices to d before a vowel where the rules
+   do not voice it (the monosyllables getmək, etmək; the rules voice every
+   stem of more than one syllable in vowel + t, lt, rt, such as aldatmaq,
+   öyrətmək), written from knowledge of the language: their present,
+   future, aorist and plural imperative are the rule's forms on the voiced
+   stem (gedirəm, gedəcəyəm, gedərəm, gedin), their past is regular
+   (getdim);
 2. every cell of the UniMorph Azerbaijani source that the module's own
    rules, run without a table (through tools/common.py), do not reproduce.
 
@@ -124,7 +126,11 @@ def read_source():
 
 def table_text(paradigms, voicing=VOICING):
     rules = rules_alone(sorted(set(paradigms) | set(voicing) | {voiced(v) for v in voicing}))
+    # the rules voice t in stems of more than one syllable themselves: a
+    # verb whose forms they already give needs no row
     rows = collections.OrderedDict((v, voiced_row(v, rules)) for v in voicing)
+    rows = collections.OrderedDict((v, cells) for v, cells in rows.items()
+                                   if any(c != "-" for c in cells))
     from_source = 0
     for lemma in sorted(paradigms):
         cells = rows.get(lemma, ["-"] * len(TAGS))

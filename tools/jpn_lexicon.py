@@ -582,12 +582,53 @@ RSPECIAL = "いらっしゃる ござる なさる 下さる くださる おっ
 
 KURU = "来る くる やってくる やって来る"
 
-# Kana spellings that are several different verbs: never a key.  いる is
-# kept although 要る (godan: いらない) is also written so: as "to be" (居る,
-# ichidan: いない) it is one of the commonest verbs of the language, and is
-# nearly always written in kana; 要る has its kanji spelling as a key.
-AMBIGUOUS = {"かく", "かえる", "あせる", "まじる", "しる", "はいる", "へる", "のぼる", "はかる",
-             "さわる"}
+# Kana spellings of verbs usually written in kanji, each with the kanji
+# spelling whose class it takes: people type たべる for 食べる.
+KANA = """
+たべる:食べる のむ:飲む かう:買う おきる:起きる よむ:読む はなす:話す きく:聞く
+まつ:待つ しぬ:死ぬ あそぶ:遊ぶ おもう:思う つくる:作る もつ:持つ みる:見る でる:出る
+あう:会う いう:言う うたう:歌う あらう:洗う わらう:笑う ならう:習う はらう:払う つかう:使う
+あるく:歩く はたらく:働く なく:泣く つく:着く ひらく:開く あく:開く さく:咲く ふく:吹く
+ひく:引く はく:履く やく:焼く みがく:磨く まねく:招く だく:抱く たたく:叩く つづく:続く
+うごく:動く かわく:乾く かがやく:輝く おどろく:驚く とどく:届く ぬく:抜く むく:向く
+およぐ:泳ぐ いそぐ:急ぐ ぬぐ:脱ぐ さわぐ:騒ぐ かせぐ:稼ぐ つなぐ:繋ぐ
+だす:出す かす:貸す かえす:返す さがす:探す なおす:直す おす:押す けす:消す おとす:落とす
+わたす:渡す ころす:殺す すごす:過ごす うつす:写す ゆるす:許す なくす:無くす
+たつ:立つ かつ:勝つ うつ:打つ そだつ:育つ
+よぶ:呼ぶ とぶ:飛ぶ えらぶ:選ぶ ならぶ:並ぶ はこぶ:運ぶ まなぶ:学ぶ むすぶ:結ぶ
+すむ:住む やすむ:休む たのむ:頼む よろこぶ:喜ぶ すすむ:進む のぞむ:望む かむ:噛む
+つつむ:包む うむ:生む たのしむ:楽しむ
+とる:取る のる:乗る おわる:終わる わかる:分かる しまる:閉まる はじまる:始まる まがる:曲がる
+あがる:上がる さがる:下がる なる:成る ふる:降る うる:売る おくる:送る すわる:座る
+つくる:作る のこる:残る まもる:守る おこる:怒る こまる:困る きまる:決まる かかる:掛かる
+わたる:渡る とまる:止まる あつまる:集まる はしる:走る もどる:戻る
+いる:居る できる:出来る
+おしえる:教える おぼえる:覚える わすれる:忘れる かんがえる:考える こたえる:答える
+あける:開ける しめる:閉める つける:付ける はじめる:始める やめる:止める
+きめる:決める みせる:見せる いれる:入れる うまれる:生まれる つかれる:疲れる
+でかける:出掛ける かける:掛ける まける:負ける にげる:逃げる なげる:投げる あげる:上げる
+さげる:下げる うける:受ける たすける:助ける とめる:止める あつめる:集める
+しらべる:調べる ならべる:並べる くらべる:比べる のべる:述べる
+たてる:建てる すてる:捨てる そだてる:育てる
+かりる:借りる おりる:降りる あびる:浴びる のびる:伸びる いきる:生きる すぎる:過ぎる
+"""
+
+# Kana spellings that several verbs share: the commonest verb takes the
+# key, and the table's header says so.
+AMBIGUOUS = {
+    "かく": "書く",    # 書く, 描く, 掻く, 欠く: all godan
+    "かえる": "帰る",  # 帰る (godan) before 変える, 換える, 替える (ichidan)
+    "しる": "知る",
+    "はいる": "入る",
+    "へる": "減る",    # 減る (godan) before 経る (ichidan)
+    "のぼる": "登る",  # 登る, 上る, 昇る: all godan
+    "はかる": "測る",  # 測る, 計る, 図る, 量る: all godan
+    "さわる": "触る",  # 触る, 障る: both godan
+    "あせる": "焦る",  # 焦る (godan) before 褪せる (ichidan)
+    "まじる": "混じる",  # 混じる, 交じる: both godan
+    "ねる": "寝る",    # 寝る (ichidan) before 練る (godan)
+    "きる": "切る",    # 切る (godan) before 着る (ichidan)
+}
 
 
 def words(block):
@@ -622,7 +663,9 @@ def table_text(entries):
     lines = [
         "# Japanese verbs and their inflection classes, written by the zelvo developers",
         "# from the grammar of standard Japanese (tools/jpn_lexicon.py); checked against",
-        "# the UniMorph Japanese paradigms (CC BY 4.0).  No ambiguous kana spellings (かく).",
+        "# the UniMorph Japanese paradigms (CC BY 4.0).  Kana spellings take the class of",
+        "# their kanji spelling; where several verbs share one, the commonest has it: "
+        + ", ".join(f"{k} = {v}" for k, v in AMBIGUOUS.items()) + ".",
         "# dictionary form\tclass (" + ", ".join(CLASSES) + ")",
     ]
     for word, cls in entries.items():
@@ -632,9 +675,14 @@ def table_text(entries):
 
 def entries_of():
     entries = rows()
-    for word in AMBIGUOUS:
-        entries.pop(word, None)
-    assert "かく" not in entries
+    pairs = [token.split(":") for token in KANA.split() if not token.endswith(":skip")]
+    pairs += list(AMBIGUOUS.items())
+    for kana, kanji in pairs:
+        if kanji not in entries:
+            sys.exit(f"{kana}: {kanji} is not in the lexicon")
+        if kana in entries and entries[kana] != entries[kanji] and kana not in AMBIGUOUS:
+            sys.exit(f"{kana}: listed as {entries[kana]}, but {kanji} is {entries[kanji]}")
+        entries[kana] = entries[kanji]
     return entries
 
 
