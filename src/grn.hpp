@@ -1,29 +1,78 @@
 // Guaraní: seven rows of seven persons — indicative, hortative and imperative
 // of the plain verb, and the indicative of four derived voices.  A cell that
-// does not exist is the empty string.
+// does not exist (the reciprocal singular, the imperative outside the second
+// person) is None, as everywhere else in the module.  The person prefix follows the verb's
+// oral or nasal harmony (jaguata, ñañe'ẽ); aireal verbs put "i" after it
+// (aike), and the h verbs take "h" before some prefixes (ha'u).
+//
+//   zelvo.conjugate("guata", "grn").indicative[0]   -> "aguata"
+//   zelvo.conjugate("ñe'ẽ", "grn").indicative[3]    -> "ñañe'ẽ"
 #pragma once
 
 #include <array>
+#include <expected>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "language.hpp"
 #include "python/class_spec.hpp"
 
 namespace zelvo::grn {
 
-struct Table {
-  // Each row: [1sg, 2sg, 3sg, 1pl inclusive, 1pl exclusive, 2pl, 3pl].
-  std::array<std::string, 7> indicative;
-  std::array<std::string, 7> hortative;
-  std::array<std::string, 7> imperative;
-  std::array<std::string, 7> passive;
-  std::array<std::string, 7> reciprocal;
-  std::array<std::string, 7> coactive;
-  std::array<std::string, 7> objective;
+enum class Family { areal, aireal, h };
+enum class Voice { plain, passive, reciprocal, coactive, objective };
+enum class Mood { indicative, hortative, imperative };
+enum class Person { first, first_exclusive, second, third };
+
+// "h" -> (h, oral); otherwise "<family>-<harmony>": aireal when the first
+// piece is "aireal", nasal when the second is "nasal".
+std::pair<Family, bool> parse_class(std::string_view text);
+
+// The class table, lemma -> (family, nasal), parsed on first use.
+const std::unordered_map<std::string_view, std::pair<Family, bool>>& classes();
+
+struct Error {
+  std::string message() const { return "not a Guaraní verb"; }
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Verb;
+
+struct Table {
+  // Each row: [1sg, 2sg, 3sg, 1pl inclusive, 1pl exclusive, 2pl, 3pl].
+  std::array<std::optional<std::string>, 7> indicative;
+  std::array<std::optional<std::string>, 7> hortative;
+  std::array<std::optional<std::string>, 7> imperative;
+  std::array<std::optional<std::string>, 7> passive;
+  std::array<std::optional<std::string>, 7> reciprocal;
+  std::array<std::optional<std::string>, 7> coactive;
+  std::array<std::optional<std::string>, 7> objective;
+
+  static Table build(const Verb& verb);
+};
+
+struct Verb {
+  std::string lemma;
+  bool nasal = false;
+  Family family = Family::areal;
+
+  static std::expected<Verb, Error> from_lemma(std::string_view text);
+
+  // The cell, or nothing where the form does not exist (the reciprocal
+  // singular, the imperative outside the second person).
+  std::optional<std::string> form(Voice voice, Mood mood, Person person, bool plural) const;
+};
+
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = grn::Verb;
+  using Table = grn::Table;
+  using Error = grn::Error;
+  static constexpr auto analyse = &Verb::from_lemma;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -1,8 +1,62 @@
 #include "haw.hpp"
 
+#include "embedded.hpp"
 #include "python/record.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
 
 namespace zelvo::haw {
+
+using text::concat;
+
+namespace {
+
+constexpr char32_t kOkina = 0x02BB;
+
+const lexicon::CellMap kNoCells;
+
+
+}  // namespace
+
+const lexicon::GroupedTable& overrides() {
+  static const lexicon::GroupedTable table =
+      lexicon::parse_grouped_table(embedded::text("haw/overrides.tsv"));
+  return table;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::string composed;
+  std::string_view stem = unicode::trim(text);
+  if (stem.find("\xCC\x84") != std::string_view::npos) {
+    composed = unicode::compose_latin(stem, Language::writes);
+    stem = composed;
+  }
+  if (stem.empty() || unicode::has_white_space(stem)) return std::unexpected(Error{});
+  // Letters (the kahakō vowels ā ē ī ō ū among them), the ʻokina and the
+  // hyphen; a stem needs a letter besides them.  The apostrophe that is
+  // often typed for the ʻokina is refused: it would give wrong keys.
+  bool letter = false;
+  for (char32_t c : utf8::code_points(stem)) {
+    if (script::is_latin_letter(c)) letter = true;
+    else if (c != U'-' && c != kOkina) return std::unexpected(Error{});
+  }
+  if (!letter) return std::unexpected(Error{});
+  const lexicon::GroupedTable& table = overrides();
+  auto it = table.find(stem);
+  return Verb{std::string(stem), it == table.end() ? &kNoCells : &it->second};
+}
+
+std::optional<std::string> Verb::form(std::string_view tag) const {
+  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) {
+    if (t == "V;PASS") return std::optional<std::string>(concat(stem, "ʻia"));
+    if (t == "V;RDP") return std::optional<std::string>(concat(stem, stem));
+    return std::optional<std::string>(concat("hoʻo", stem));
+  });
+}
+
+Table Table::build(const Verb& verb) {
+  return Table{verb.stem, verb.form("V;CAUS"), verb.form("V;RDP"), verb.form("V;PASS")};
+}
 
 namespace {
 
@@ -16,6 +70,13 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+// Latin letters (Hawaiian writes a e i o u h k l m n p w and the kahakō
+// vowels ā ē ī ō ū; loanwords keep other letters), the ʻokina, the hyphen
+// and the combining macron of decomposed input.
+bool Language::writes(char32_t c) {
+  return script::is_latin_letter(c) || c == U'-' || c == kOkina || c == 0x304;
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

@@ -1,24 +1,62 @@
 // Hawaiian: verbs do not inflect for person or tense; the table holds the
-// derived causative, reduplicated and passive stems.
+// derived causative, reduplicated and passive stems.  The rules prefix hoʻo-,
+// write the stem twice and suffix -ʻia; lexicalised causatives (where hoʻo-
+// fuses with the stem or the causative is built on a reduplicated stem) come
+// from a small override table.  The ʻokina is U+02BB; the stem is taken as
+// written, without case folding.
+//
+//   zelvo.conjugate("hana", "haw").causative -> "hoʻohana"
+//   zelvo.conjugate("hele", "haw").passive -> "heleʻia"
 #pragma once
 
+#include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "language.hpp"
+#include "lexicon.hpp"
 #include "python/class_spec.hpp"
 
 namespace zelvo::haw {
+
+struct Error {
+  std::string message() const { return "not a Hawaiian verb stem"; }
+};
+
+// The override table: stem -> (feature tag -> form), parsed on first use.
+const lexicon::GroupedTable& overrides();
+
+struct Verb {
+  std::string stem;
+  // The stem's row of the override table (empty when it has none); the
+  // table lives as long as the process.
+  const lexicon::CellMap* cells;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  // The override for the tag, else the rule: "V;PASS" stem + ʻia, "V;RDP"
+  // the stem twice, any other tag hoʻo + stem.
+  std::optional<std::string> form(std::string_view tag) const;
+};
 
 struct Table {
   std::string stem;
   std::optional<std::string> causative;
   std::optional<std::string> reduplicated;
   std::optional<std::string> passive;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = haw::Verb;
+  using Table = haw::Table;
+  using Error = haw::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -1,8 +1,268 @@
 #include "hye.hpp"
 
+#include <utility>
+#include <vector>
+
+#include "embedded.hpp"
+#include "lexicon.hpp"
 #include "python/record.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
 
 namespace zelvo::hye {
+
+using text::concat;
+
+namespace {
+
+using Row = std::array<std::string_view, 6>;
+
+// Aorist endings: set 1 for most verbs (գրեց-ի, կարդաց-ի, 3sg bare), set 2
+// for the -անալ/-ենալ verbs and the inchoatives (մոտեց-ա, -ավ), set 3 for
+// the -ցնել verbs (հասցր-ի, 3sg հասցր-եց).
+constexpr Row kAorist[3] = {
+    {"ի", "իր", "", "ինք", "իք", "ին"},
+    {"ա", "ար", "ավ", "անք", "աք", "ան"},
+    {"ի", "իր", "եց", "ինք", "իք", "ին"},
+};
+constexpr Row kSubjunctiveE = {"եմ", "ես", "ի", "ենք", "եք", "են"};
+constexpr Row kSubjunctivePastE = {"եի", "եիր", "եր", "եինք", "եիք", "եին"};
+constexpr Row kSubjunctiveA = {"ամ", "աս", "ա", "անք", "աք", "ան"};
+constexpr Row kSubjunctivePastA = {"այի", "այիր", "ար", "այինք", "այիք", "ային"};
+constexpr Row kPresentAux = {"եմ", "ես", "է", "ենք", "եք", "են"};
+constexpr Row kPastAux = {"էի", "էիր", "էր", "էինք", "էիք", "էին"};
+constexpr Row kNegativePresentAux = {"չեմ", "չես", "չի", "չենք", "չեք", "չեն"};
+constexpr Row kNegativePastAux = {"չէի", "չէիր", "չէր", "չէինք", "չէիք", "չէին"};
+
+std::size_t chars(std::string_view s) { return utf8::length(s); }
+std::string_view minus(std::string_view s, std::size_t n) { return utf8::drop_last_chars(s, n); }
+
+// Inchoatives in -չել whose -չ- belongs to the present only: փախչել
+// (փախա, փախավ), կպչել, հանգչել, թռչել.  The -չ- follows a consonant that
+// is not ն, ր (կանչել, շնչել, կորնչել, մարտնչել keep it: կանչեցի), and,
+// after ռ, only in a bare root (թռչել, while կառչել is regular).
+bool inchoative_in_chel(std::string_view stem) {
+  if (!stem.ends_with("չ") || chars(stem) < 3) return false;
+  std::string_view before = minus(stem, 1);
+  char32_t c = utf8::last_code_point(before);
+  if (c == U'խ' || c == U'պ' || c == U'գ') return true;
+  return c == U'ռ' && chars(before) == 2;
+}
+
+}  // namespace
+
+std::optional<std::string_view> opt(std::string_view cell) {
+  if (lexicon::has_value(cell)) return cell;
+  return std::nullopt;
+}
+
+const std::unordered_map<std::string_view, LexEntry>& lexicon() {
+  static const std::unordered_map<std::string_view, LexEntry> table = [] {
+    std::unordered_map<std::string_view, LexEntry> map;
+    lexicon::for_each_line(embedded::text("hye/lexicon.tsv"), [&](std::string_view line) {
+      const std::vector<std::string_view> f = lexicon::split_fields(line);
+      auto at = [&](std::size_t i) { return i < f.size() ? f[i] : std::string_view("-"); };
+      std::optional<int> set;
+      if (std::string_view s = at(4); s == "1" || s == "2" || s == "3") set = s[0] - '0';
+      map.insert_or_assign(f[0], LexEntry{opt(at(1)), opt(at(2)), opt(at(3)), set, opt(at(5)),
+                                          opt(at(6)), opt(at(7)), opt(at(8)), opt(at(9))});
+    });
+    return map;
+  }();
+  return table;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::string lower = unicode::to_lower(unicode::trim(text));
+  if (lower.empty() || unicode::has_white_space(lower)) return std::unexpected(Error{});
+  for (char32_t c : utf8::code_points(lower)) {
+    if (!Language::writes(c)) return std::unexpected(Error{});
+  }
+  Verb v;
+  if (lower.ends_with("ալ")) {
+    v.a_conjugation = true;
+  } else if (!lower.ends_with("ել")) {
+    return std::unexpected(Error{});
+  }
+  std::string_view stem = minus(lower, 2);
+  if (stem.empty()) return std::unexpected(Error{});
+  v.stem = std::string(stem);
+
+  const auto& lex = lexicon();
+  const auto found = lex.find(lower);
+  const LexEntry* e = found == lex.end() ? nullptr : &found->second;
+
+  const std::size_t n = chars(stem);
+  const bool anal = v.a_conjugation && n >= 4 && (stem.ends_with("ան") || stem.ends_with("են"));
+  const bool cnel = !v.a_conjugation && n >= 4 && stem.ends_with("ցն");
+  const bool chel = !v.a_conjugation && !e && inchoative_in_chel(stem);
+
+  if (anal) {
+    v.perfective_stem = concat(minus(stem, 2), stem.ends_with("ան") ? "աց" : "եց");
+    v.aorist_stem = v.perfective_stem;
+    v.aorist_set = 2;
+  } else if (v.a_conjugation) {
+    v.perfective_stem = concat(stem, "աց");
+    v.aorist_stem = v.perfective_stem;
+  } else if (cnel) {
+    v.perfective_stem = concat(minus(stem, 2), "ցր");
+    v.aorist_stem = v.perfective_stem;
+    v.aorist_set = 3;
+  } else if (chel) {
+    v.perfective_stem = std::string(minus(stem, 1));
+    v.aorist_stem = v.perfective_stem;
+    v.aorist_set = 2;
+  } else {
+    v.perfective_stem = v.stem;
+    v.aorist_stem = concat(stem, "եց");
+  }
+  if (e && e->perf) v.perfective_stem = std::string(*e->perf);
+  if (e && e->aor) v.aorist_stem = std::string(*e->aor);
+  if (e && e->aorset) v.aorist_set = *e->aorset;
+
+  v.subject_stem = e && e->sub ? std::string(*e->sub)
+                   : v.a_conjugation ? v.perfective_stem
+                                     : v.stem;
+
+  if (e && e->imp_sg) {
+    v.imperative_singular = std::string(*e->imp_sg);
+  } else if (cnel) {
+    v.imperative_singular = concat(v.perfective_stem, "ու");
+  } else if (anal || chel) {
+    v.imperative_singular = concat(v.perfective_stem, "իր");
+  } else if (v.a_conjugation) {
+    v.imperative_singular = concat(stem, "ա");
+  } else {
+    v.imperative_singular = concat(stem, "իր");
+  }
+  v.imperative_plural = e && e->imp_pl ? std::string(*e->imp_pl) : concat(v.perfective_stem, "եք");
+  v.imperfective_converb = e && e->ipfv ? std::string(*e->ipfv) : concat(stem, "ում");
+
+  if (e && e->pass) {
+    v.passive = std::string(*e->pass);
+  } else if (cnel) {
+    v.passive = concat(minus(stem, 1), "վել");
+  } else {
+    v.passive = concat(v.a_conjugation ? std::string_view(v.perfective_stem) : stem, "վել");
+  }
+
+  if (e && e->caus) {
+    v.causative = std::string(*e->caus);
+  } else if (anal) {
+    v.causative = concat(v.perfective_stem, "նել");
+  } else if (v.a_conjugation) {
+    v.causative = concat(stem, "ացնել");
+  } else if (chel) {
+    // փախչել -> փախցնել, կպչել -> կպցնել
+    v.causative = concat(v.perfective_stem, "ցնել");
+  } else {
+    v.causative = concat(stem, "եցնել");
+  }
+  v.infinitive = std::move(lower);
+  return v;
+}
+
+std::string Verb::converb(Converb kind) const {
+  switch (kind) {
+    case Converb::imperfective:
+      return imperfective_converb;
+    case Converb::perfective:
+      return concat(perfective_stem, "ել");
+    case Converb::future:
+      return concat(infinitive, "ու");
+    case Converb::simultaneous:
+      return concat(infinitive, "իս");
+    case Converb::connegative:
+      return concat(stem, a_conjugation ? "ա" : "ի");
+  }
+  return {};
+}
+
+std::string Verb::participle(bool resultative) const {
+  return resultative ? concat(perfective_stem, "ած") : concat(subject_stem, "ող");
+}
+
+std::string Verb::form(Tense tense, Person person, Number number, Polarity polarity) const {
+  const std::size_t i =
+      static_cast<std::size_t>(person) + (number == Number::plural ? 3 : 0);
+  const bool negative = polarity == Polarity::negative;
+  auto analytic = [&](Converb kind, bool past) {
+    std::string c = converb(kind);
+    if (negative) return concat((past ? kNegativePastAux : kNegativePresentAux)[i], " ", c);
+    return concat(c, " ", (past ? kPastAux : kPresentAux)[i]);
+  };
+  auto synthetic = [&](std::string_view base, std::string_view ending) {
+    return negative ? concat("չ", base, ending) : concat(base, ending);
+  };
+  const Row& sub = a_conjugation ? kSubjunctiveA : kSubjunctiveE;
+  const Row& sub_past = a_conjugation ? kSubjunctivePastA : kSubjunctivePastE;
+  switch (tense) {
+    case Tense::present:
+      return analytic(Converb::imperfective, false);
+    case Tense::imperfect:
+      return analytic(Converb::imperfective, true);
+    case Tense::perfect:
+      return analytic(Converb::perfective, false);
+    case Tense::pluperfect:
+      return analytic(Converb::perfective, true);
+    case Tense::future:
+      return analytic(Converb::future, false);
+    case Tense::future_in_past:
+      return analytic(Converb::future, true);
+    case Tense::aorist:
+      return synthetic(aorist_stem, kAorist[aorist_set - 1][i]);
+    case Tense::subjunctive_future:
+      return synthetic(stem, sub[i]);
+    case Tense::subjunctive_past:
+      return synthetic(stem, sub_past[i]);
+    case Tense::conditional:
+      if (negative) return concat(kNegativePresentAux[i], " ", converb(Converb::connegative));
+      return concat("կ", stem, sub[i]);
+    case Tense::conditional_past:
+      if (negative) return concat(kNegativePastAux[i], " ", converb(Converb::connegative));
+      return concat("կ", stem, sub_past[i]);
+  }
+  return {};
+}
+
+Table Table::build(const Verb& verb) {
+  // The converbs are made once; each cell is then one concatenation.
+  Table t;
+  t.infinitive = verb.infinitive;
+  t.converb_imperfective = verb.converb(Converb::imperfective);
+  t.converb_perfective = verb.converb(Converb::perfective);
+  t.converb_future = verb.converb(Converb::future);
+  t.converb_simultaneous = verb.converb(Converb::simultaneous);
+  t.connegative = verb.converb(Converb::connegative);
+  const Row& aorist = kAorist[verb.aorist_set - 1];
+  const Row& sub = verb.a_conjugation ? kSubjunctiveA : kSubjunctiveE;
+  const Row& sub_past = verb.a_conjugation ? kSubjunctivePastA : kSubjunctivePastE;
+  for (std::size_t i = 0; i < 6; ++i) {
+    t.present[i] = concat(t.converb_imperfective, " ", kPresentAux[i]);
+    t.imperfect[i] = concat(t.converb_imperfective, " ", kPastAux[i]);
+    t.aorist[i] = concat(verb.aorist_stem, aorist[i]);
+    t.perfect[i] = concat(t.converb_perfective, " ", kPresentAux[i]);
+    t.pluperfect[i] = concat(t.converb_perfective, " ", kPastAux[i]);
+    t.future[i] = concat(t.converb_future, " ", kPresentAux[i]);
+    t.future_in_past[i] = concat(t.converb_future, " ", kPastAux[i]);
+    t.subjunctive_future[i] = concat(verb.stem, sub[i]);
+    t.subjunctive_past[i] = concat(verb.stem, sub_past[i]);
+    t.conditional[i] = concat("կ", verb.stem, sub[i]);
+    t.conditional_past[i] = concat("կ", verb.stem, sub_past[i]);
+  }
+  t.imperative = {verb.imperative_singular, verb.imperative_plural};
+  t.participle_subject = verb.participle(false);
+  t.participle_resultative = verb.participle(true);
+  t.passive = verb.passive;
+  t.causative = verb.causative;
+  return t;
+}
+
+// Armenian letters only: the capitals Ա-Ֆ and the small letters ա-ֆ with
+// the ligature և (U+0587) and the rarer ՠ and ֈ of the same block.
+bool Language::writes(char32_t c) {
+  return (c >= 0x0531 && c <= 0x0556) || (c >= 0x0560 && c <= 0x0588);
+}
 
 namespace {
 

@@ -1,15 +1,67 @@
 // Eastern Armenian: eleven six-person tenses (the analytic ones are a converb
 // followed by the auxiliary), the imperative, five converbs, two participles
-// and the passive and causative infinitives.
+// and the passive and causative infinitives.  Ten stems come from the
+// infinitive by its conjugation (-ել or -ալ) and the -անալ/-ենալ and -ցնել
+// sub-classes; a lexicon of irregular verbs replaces any of them.
+//
+//   zelvo.conjugate("գրել", "hye").aorist[0]   -> "գրեցի"
+//   zelvo.conjugate("գալ", "hye").present[0]   -> "գալիս եմ"
 #pragma once
 
 #include <array>
+#include <expected>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "language.hpp"
 #include "python/class_spec.hpp"
 
 namespace zelvo::hye {
+
+enum class Person { first, second, third };
+enum class Number { singular, plural };
+enum class Tense {
+  present,
+  imperfect,
+  aorist,
+  perfect,
+  pluperfect,
+  future,
+  future_in_past,
+  subjunctive_future,
+  subjunctive_past,
+  conditional,
+  conditional_past,
+};
+enum class Polarity { affirmative, negative };
+enum class Converb { imperfective, perfective, future, simultaneous, connegative };
+
+// One lexicon line: every cell may be absent ("-" or empty).
+struct LexEntry {
+  std::optional<std::string_view> ipfv;
+  std::optional<std::string_view> perf;
+  std::optional<std::string_view> aor;
+  std::optional<int> aorset;  // 1, 2 or 3
+  std::optional<std::string_view> imp_sg;
+  std::optional<std::string_view> imp_pl;
+  std::optional<std::string_view> sub;
+  std::optional<std::string_view> pass;
+  std::optional<std::string_view> caus;
+};
+
+// The irregular verbs, infinitive -> LexEntry, parsed on first use.
+const std::unordered_map<std::string_view, LexEntry>& lexicon();
+
+// One optional cell: absent when empty or "-", verbatim otherwise.
+std::optional<std::string_view> opt(std::string_view cell);
+
+struct Error {
+  std::string message() const { return "not an Armenian infinitive"; }
+};
+
+struct Verb;
 
 struct Table {
   std::string infinitive;
@@ -34,10 +86,40 @@ struct Table {
   std::string participle_resultative;
   std::string passive;
   std::string causative;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Verb {
+  std::string infinitive;
+  std::string stem;             // the infinitive without -ել/-ալ
+  std::string perfective_stem;  // perfective converb, resultative participle, imperative plural
+  std::string aorist_stem;
+  std::string subject_stem;     // subject participle
+  std::string imperative_singular;
+  std::string imperative_plural;
+  std::string imperfective_converb;
+  std::string passive;
+  std::string causative;
+  bool a_conjugation = false;
+  int aorist_set = 1;  // 1, 2 or 3
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::string form(Tense tense, Person person, Number number,
+                   Polarity polarity = Polarity::affirmative) const;
+  std::string converb(Converb kind) const;
+  std::string participle(bool resultative) const;
+};
+
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = hye::Verb;
+  using Table = hye::Table;
+  using Error = hye::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -1,5 +1,7 @@
 #include "kor.hpp"
 
+#include <vector>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -136,7 +138,27 @@ std::string connective_form(const Verb& verb) {
   return concat(verb.stem, "으니");
 }
 
+// Descriptive verbs: -ㄴ after a vowel (바쁜, 큰, 빠른), -은 after a
+// consonant (좋은); ㄹ drops before ㄴ (긴, 먼), ㅂ-irregulars take -운
+// (추운, 고운), ㅎ-irregulars drop ㅎ (빨간, 그런), ㅅ-irregulars drop ㅅ
+// (나은).
+std::string descriptive_adnominal(const Verb& verb) {
+  const std::optional<Syllable> last = last_syllable(verb.stem);
+  if (!last) return concat(verb.stem, "은");
+  const auto [head, i, v, f] = *last;
+  constexpr int kNieun = 4;
+  switch (verb.verb_class) {
+    case IrregularClass::b: return recompose(head, i, v, kNone, "운");
+    case IrregularClass::h: return recompose(head, i, v, kNieun);
+    case IrregularClass::s: return recompose(head, i, v, kNone, "은");
+    default: break;
+  }
+  if (f == kNone || f == kRieul) return recompose(head, i, v, kNieun);
+  return concat(verb.stem, "은");
+}
+
 std::string adnominal_form(const Verb& verb) {
+  if (verb.descriptive) return descriptive_adnominal(verb);
   const std::optional<Syllable> last = last_syllable(verb.stem);
   if (last && last->final == kRieul) {
     return recompose(last->head, last->initial, last->vowel, kNone, "는");
@@ -172,14 +194,11 @@ const Lexicon& lexicon() {
   static const Lexicon table = [] {
     Lexicon map;
     lexicon::for_each_line(embedded::text("kor/lexicon.tsv"), [&](std::string_view line) {
-      const std::size_t tab = line.find('\t');
-      if (tab == std::string_view::npos) {
-        map.try_emplace(line, IrregularClass::regular);
-        return;
-      }
-      std::string_view code = line.substr(tab + 1);
-      code = code.substr(0, code.find('\t'));
-      map.try_emplace(line.substr(0, tab), class_from_code(code));  // the first line wins
+      const std::vector<std::string_view> f = lexicon::split_fields(line);
+      Entry entry;
+      if (f.size() > 1) entry.verb_class = class_from_code(f[1]);
+      entry.descriptive = f.size() > 2 && f[2] == "adj";
+      map.try_emplace(f[0], entry);  // the first line wins
     });
     return map;
   }();
@@ -205,9 +224,23 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     if (!is_syllable(c)) return std::unexpected(Error{});
   }
   const Lexicon& lex = lexicon();
-  const auto it = lex.find(word);
-  return Verb{std::string(word), std::string(stem),
-              it == lex.end() ? IrregularClass::regular : it->second};
+  Verb verb{std::string(word), std::string(stem), IrregularClass::regular, false};
+  if (const auto it = lex.find(word); it != lex.end()) {
+    verb.verb_class = it->second.verb_class;
+    verb.descriptive = it->second.descriptive;
+  } else if (const std::optional<Syllable> last = last_syllable(stem); last && !last->head.empty()) {
+    // Unlisted words of a productive shape: adjectives in -스럽다, -답다,
+    // -롭다 are ㅂ-irregular (자연스러워, 인간다워, 자유로워); a stem in 르
+    // of two or more syllables is 르-irregular (엎지르다: 엎질러).  The
+    // verbs in 르 that only drop ㅡ (따르다: 따라) are listed.
+    if (stem.ends_with("스럽") || stem.ends_with("답") || stem.ends_with("롭")) {
+      verb.verb_class = IrregularClass::b;
+      verb.descriptive = true;
+    } else if (stem.ends_with("르")) {
+      verb.verb_class = IrregularClass::reu;
+    }
+  }
+  return verb;
 }
 
 Table Table::build(const Verb& verb) {

@@ -28,7 +28,13 @@ IrregularClass class_from_code(std::string_view code);
 
 // The lexicon, indexed once: dictionary form -> class of the first line that
 // has it.
-using Lexicon = std::unordered_map<std::string_view, IrregularClass>;
+// One lexicon line: the class, and whether the verb is descriptive (an
+// adjective: 좋다, 바쁘다), which takes the adnominal -(으)ㄴ, not -는.
+struct Entry {
+  IrregularClass verb_class = IrregularClass::regular;
+  bool descriptive = false;
+};
+using Lexicon = std::unordered_map<std::string_view, Entry>;
 const Lexicon& lexicon();
 
 // The last character of a text, decomposed, when it is a precomposed Hangul
@@ -49,6 +55,7 @@ struct Verb {
   std::string infinitive;  // the trimmed input
   std::string stem;        // the infinitive without its final 다
   IrregularClass verb_class;
+  bool descriptive = false;  // an adjective: 좋은, 바쁜, not 좋는
 
   // Fails (with an error that carries nothing) for anything that is not a
   // string of Hangul syllables ending in 다.

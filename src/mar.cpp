@@ -1,8 +1,197 @@
 #include "mar.hpp"
 
+#include <vector>
+
+#include "embedded.hpp"
+#include "lexicon.hpp"
 #include "python/record.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
 
 namespace zelvo::mar {
+
+using text::concat;
+
+namespace {
+
+constexpr std::string_view kEnding = "णे";
+constexpr std::string_view kAa = "ा";  // U+093E
+
+bool is_vowel_sign(char32_t c) { return c >= 0x093E && c <= 0x094C; }
+
+// The independent vowel of a vowel sign.  े stands for the future's ेन, ेल,
+// which after a vowel are written ईन, ईल (जाईन, खाईल).
+std::string_view independent(char32_t sign) {
+  switch (sign) {
+    case 0x093E: return "आ";
+    case 0x093F: return "इ";
+    case 0x0940: return "ई";
+    case 0x0941: return "उ";
+    case 0x0942: return "ऊ";
+    case 0x0943: return "ऋ";
+    case 0x0944: return "ॠ";
+    case 0x0945: return "ऍ";
+    case 0x0946: return "ऎ";
+    case 0x0947: return "ई";
+    case 0x0948: return "ऐ";
+    case 0x0949: return "ऑ";
+    case 0x094A: return "ऒ";
+    case 0x094B: return "ओ";
+    case 0x094C: return "औ";
+    default: return {};
+  }
+}
+
+// Agreement endings [1sg, 2sg, 3sg, 1pl, 2pl, 3pl] by gender.
+constexpr std::array<std::string_view, 6> kPresent[3] = {
+    {"ो", "ोस", "ो", "ो", "ा", "ात"},
+    {"े", "ेस", "े", "ो", "ा", "ात"},
+    {"ो", "ोस", "ं", "ो", "ा", "ात"},
+};
+constexpr std::array<std::string_view, 6> kPerfective[3] = {
+    {"ो", "ास", "ा", "ो", "ात", "े"},
+    {"े", "ीस", "ी", "ो", "ात", "्या"},
+    {"ो", "ं", "ं", "ो", "ी", "ी"},
+};
+// Subjunctive endings [sg, pl] by gender.
+constexpr std::array<std::string_view, 2> kSubjunctive[3] = {{"ा", "े"}, {"ी", "्या"}, {"ं", "ी"}};
+constexpr std::array<std::string_view, 6> kFuture = {"ेन", "शील", "ेल", "ू", "ाल", "तील"};
+
+std::size_t slot(Person p, bool plural) { return static_cast<std::size_t>(p) + (plural ? 3 : 0); }
+
+template <std::size_t N>
+std::optional<std::array<std::string_view, N>> pieces(std::string_view cell) {
+  if (!lexicon::has_value(cell)) return std::nullopt;
+  std::array<std::string_view, N> out;
+  std::size_t n = 0, start = 0;
+  while (true) {
+    if (n == N) return std::nullopt;
+    std::size_t comma = cell.find(',', start);
+    out[n++] = cell.substr(start, comma == std::string_view::npos ? cell.npos : comma - start);
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  if (n != N) return std::nullopt;
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string_view> one(std::string_view cell) {
+  if (!lexicon::has_value(cell)) return std::nullopt;
+  return cell;
+}
+std::optional<std::array<std::string_view, 5>> five(std::string_view cell) { return pieces<5>(cell); }
+std::optional<std::array<std::string_view, 6>> six(std::string_view cell) { return pieces<6>(cell); }
+
+std::string join(std::string_view stem, std::string_view suffix) {
+  if (stem.empty() || suffix.empty() || !is_vowel_sign(utf8::last_code_point(stem))) {
+    return concat(stem, suffix);
+  }
+  utf8::Decoded first = utf8::decode(suffix, 0);
+  if (!is_vowel_sign(first.code_point)) return concat(stem, suffix);
+  if (stem.ends_with(kAa) && first.code_point == 0x093E) return concat(stem, suffix.substr(first.length));
+  return concat(stem, independent(first.code_point), suffix.substr(first.length));
+}
+
+const std::unordered_map<std::string_view, LexEntry>& lexicon() {
+  static const auto table = [] {
+    std::unordered_map<std::string_view, LexEntry> out;
+    lexicon::for_each_line(embedded::text("mar/lexicon.tsv"), [&](std::string_view line) {
+      std::vector<std::string_view> f = lexicon::split_fields(line);
+      auto field = [&](std::size_t i) { return i < f.size() ? f[i] : std::string_view(); };
+      out.insert_or_assign(f[0], LexEntry{one(field(1)), one(field(2)), one(field(3)),
+                                          six(field(4)), five(field(5)), one(field(6)),
+                                          one(field(7)), one(field(8))});
+    });
+    return out;
+  }();
+  return table;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::string_view trimmed = unicode::trim(text);
+  if (trimmed.empty()) return std::unexpected(Error{});
+  std::size_t space = trimmed.rfind(' ');
+  std::size_t split = space == std::string_view::npos ? 0 : space + 1;
+  std::string_view word = trimmed.substr(split);
+  if (word.size() <= kEnding.size() || !word.ends_with(kEnding)) return std::unexpected(Error{});
+  Verb v;
+  v.prefix = trimmed.substr(0, split);
+  v.word = word;
+  v.stem = word.substr(0, word.size() - kEnding.size());
+  const auto& table = lexicon();
+  if (auto it = table.find(word); it != table.end()) v.entry = &it->second;
+  const LexEntry* e = v.entry;
+  v.present_base = e && e->present ? std::string(*e->present) : join(v.stem, "त");
+  v.perfective_base = e && e->perfective ? std::string(*e->perfective) : join(v.stem, "ल");
+  v.subjunctive_base = e && e->subjunctive ? std::string(*e->subjunctive) : join(v.stem, "ाव");
+  return v;
+}
+
+std::string Verb::present(Person person, Gender gender, bool plural) const {
+  return concat(prefix, present_base, kPresent[static_cast<int>(gender)][slot(person, plural)]);
+}
+
+std::string Verb::perfective(Person person, Gender gender, bool plural) const {
+  return concat(prefix, perfective_base,
+                kPerfective[static_cast<int>(gender)][slot(person, plural)]);
+}
+
+std::string Verb::subjunctive(Gender gender, bool plural) const {
+  return concat(prefix, subjunctive_base, kSubjunctive[static_cast<int>(gender)][plural ? 1 : 0]);
+}
+
+std::string Verb::future(Person person, bool plural) const {
+  std::size_t i = slot(person, plural);
+  if (entry && entry->future) return concat(prefix, (*entry->future)[i]);
+  // After ाह the future's े is ी: पाहीन, राहील.
+  if ((i == 0 || i == 2) && stem.ends_with("ाह")) {
+    return concat(prefix, stem, "ी", kFuture[i].substr(std::string_view("े").size()));
+  }
+  return concat(prefix, join(stem, kFuture[i]));
+}
+
+std::string Verb::imperative(Person person, bool plural) const {
+  std::size_t i = person == Person::second ? (plural ? 1 : 0)
+                  : person == Person::first ? 2
+                                            : (plural ? 4 : 3);
+  if (entry && entry->imperative) return concat(prefix, (*entry->imperative)[i]);
+  switch (i) {
+    // A stem in ाह ends its 2sg in ा (पाहा, राहा).
+    case 0: return stem.ends_with("ाह") ? concat(prefix, stem, kAa) : concat(prefix, stem);
+    case 1: return concat(prefix, join(stem, "ा"));
+    case 2: return concat(prefix, join(stem, "ू"));
+    case 3: return concat(prefix, join(stem, "ो"));
+    default: return concat(prefix, join(stem, "ोत"));
+  }
+}
+
+Table Table::build(const Verb& v) {
+  Table t;
+  const LexEntry* e = v.entry;
+  t.infinitive = concat(v.prefix, v.word);
+  t.completive = e && e->completive ? concat(v.prefix, *e->completive)
+                                    : concat(v.prefix, join(v.stem, "ून"));
+  t.purposive = e && e->purposive ? concat(v.prefix, *e->purposive)
+                                  : concat(v.prefix, join(v.stem, "ायला"));
+  t.prospective = e && e->prospective ? concat(v.prefix, *e->prospective)
+                                      : concat(v.prefix, v.stem, "णार");
+  for (std::size_t i = 0; i < 6; ++i) {
+    Person p = static_cast<Person>(i % 3);
+    bool plural = i >= 3;
+    t.present_masculine[i] = v.present(p, Gender::masculine, plural);
+    t.present_feminine[i] = v.present(p, Gender::feminine, plural);
+    t.perfective_masculine[i] = v.perfective(p, Gender::masculine, plural);
+    t.perfective_feminine[i] = v.perfective(p, Gender::feminine, plural);
+    t.subjunctive[i] = v.subjunctive(static_cast<Gender>(i % 3), plural);
+    t.future[i] = v.future(p, plural);
+  }
+  t.imperative = {v.imperative(Person::second, false), v.imperative(Person::second, true),
+                  v.imperative(Person::first, false), v.imperative(Person::third, false),
+                  v.imperative(Person::third, true)};
+  return t;
+}
 
 namespace {
 
@@ -23,6 +212,15 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+// The letters, vowel signs and marks of the Devanagari block that Marathi
+// writes (ळ, ऱ and ॲ among them); no digits, dandas, OM or stress marks.
+bool Language::writes(char32_t c) {
+  if (c < 0x0900 || c > 0x097F) return false;
+  if (c >= 0x0950 && c <= 0x0954) return false;
+  if (c >= 0x0964 && c <= 0x0971) return false;
+  return true;
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

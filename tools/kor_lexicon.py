@@ -43,6 +43,8 @@ ROWS = {
         남다르다 색다르다 재빠르다 메마르다 뛰어오르다 솟아오르다 떠오르다 타오르다
         날아오르다 기어오르다 넘쳐흐르다 부풀어오르다 불러오다:skip 우짖다:skip
     """,
+    # 르 that only drops ㅡ: 따르 → 따라, 치르 → 치러
+    "-": "따르다 치르다 들르다 잇따르다 뒤따르다 우러르다 다다르다",
     # 러-irregular: 이르 → 이르러
     "reo": "이르다 푸르다 노르다 검푸르다 새파르다:skip",
     # ㅅ-irregular: 짓 → 지어
@@ -85,6 +87,43 @@ ROWS = {
 }
 
 
+# Descriptive verbs (adjectives): the adnominal is -(으)ㄴ (좋은, 바쁜, 긴), not
+# -는.  Those of an irregular class above are marked by ADJECTIVE_CLASSES;
+# the regular ones are listed here.  -있다/-없다 words take -는 (재미있는) and
+# are not listed; nor are spellings that are also an action verb (차다, 짜다,
+# 쓰다, 달다).
+REGULAR_ADJECTIVES = """
+    좋다 싫다 많다 적다 작다 크다 높다 낮다 길다 짧다 넓다 좁다 깊다 얕다 얇다 굵다 가늘다 멀다
+    같다 밝다 맑다 흐리다 싸다 비싸다 바쁘다 예쁘다 기쁘다 슬프다 아프다 고프다 배고프다 나쁘다
+    둥글다 힘들다 희다 아니다 젊다 늦다 옳다 괜찮다 적당하다 착하다 친절하다 행복하다 깨끗하다
+    조용하다 편하다 불편하다 중요하다 필요하다 유명하다 건강하다 따뜻하다 시원하다 피곤하다
+    심심하다 똑똑하다 복잡하다 간단하다 궁금하다 확실하다 이상하다 비슷하다 충분하다 위험하다
+    안전하다 가난하다 부지런하다 솔직하다 분명하다 훌륭하다 강하다 약하다 빠듯하다 날씬하다
+    뚱뚱하다 비슷비슷하다 답답하다 미안하다 죄송하다 소중하다 특별하다 다양하다 유용하다
+    정확하다 완벽하다 똑같다 새롭다:skip 느리다 어리다 푸짐하다 쌀쌀하다 서늘하다 촉촉하다
+    부족하다 풍부하다 유쾌하다 불쌍하다 귀하다 흔하다 드물다 검다 붉다 푸르다:skip 넉넉하다
+"""
+
+# Irregular classes whose members above are adjectives, with the
+# exceptions that are action verbs.
+ADJECTIVE_CLASSES = {
+    "b": {"돕다", "눕다", "줍다", "굽다", "깁다", "여쭙다"},
+    "h": set(),
+    "reo": {"이르다"},
+}
+ADJECTIVES_REU = {"빠르다", "다르다", "게으르다", "가파르다", "배부르다", "목마르다", "올바르다",
+                  "남다르다", "색다르다", "재빠르다", "메마르다"}
+ADJECTIVES_S = {"낫다"}
+
+
+def adjectives(entries):
+    out = {w for w in REGULAR_ADJECTIVES.split() if not w.endswith(":skip")}
+    for w, code in entries.items():
+        if code in ADJECTIVE_CLASSES and w not in ADJECTIVE_CLASSES[code]:
+            out.add(w)
+    return out | ADJECTIVES_REU | ADJECTIVES_S
+
+
 def rows():
     seen = {}
     for code, block in ROWS.items():
@@ -102,9 +141,14 @@ def table_text(entries):
         "# Korean irregular verbs and their classes, written by the zelvo developers from",
         "# the grammar of standard Korean (tools/kor_lexicon.py); checked against the",
         "# UniMorph Korean paradigms (CC BY-SA 3.0).  Codes: b ㅂ, d ㄷ, s ㅅ, reu 르, reo 러,",
-        "# u 우 (푸다), h ㅎ, eae 그러다 type; regular verbs are not listed.  dictionary form\tclass",
+        "# u 우 (푸다), h ㅎ, eae 그러다 type, - regular.  Regular action verbs are not",
+        "# listed; adj marks a descriptive verb (adnominal -(으)ㄴ: 좋은, 추운, 빨간).  The",
+        "# verbs in 르 that only drop ㅡ (따라) are listed as regular: an unlisted stem in",
+        "# 르 is 르-irregular.  dictionary form\tclass\tadj",
     ]
-    lines += [f"{w}\t{c}" for w, c in entries.items()]
+    adj = adjectives(entries)
+    lines += [f"{w}\t{c}\tadj" if w in adj else f"{w}\t{c}" for w, c in entries.items()]
+    lines += [f"{w}\t-\tadj" for w in sorted(adj - set(entries))]
     return "\n".join(lines) + "\n"
 
 

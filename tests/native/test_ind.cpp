@@ -1,0 +1,51 @@
+// Indonesian cells that the table does not show: the other tags of
+// Verb::form and the further candidates of productive.
+#include <string>
+
+#include "check.hpp"
+#include "ind.hpp"
+
+using namespace zelvo::ind;
+
+namespace {
+
+Verb verb(std::string_view text) {
+  auto v = Verb::from_infinitive(text);
+  CHECK(v.has_value());
+  return v ? *v : Verb{};
+}
+
+}  // namespace
+
+TEST_CASE("ind: cells by tag") {
+  const Verb tulis = verb("tulis");
+  CHECK_EQ(*tulis.form("V;ACT;CAUS"), "tuliskan");
+  CHECK_EQ(*tulis.form("V;APPL;PASS"), "dituliskan");
+  CHECK_EQ(*tulis.form("V;1;ACT"), "menulisku");
+  CHECK_EQ(*tulis.form("V;2;ACT"), "menulismu");
+  CHECK_EQ(*tulis.form("V;1;ACT;SG"), "kutulis");
+  CHECK_EQ(*tulis.form("V;ACT;DEF"), "menulisnya");
+  CHECK_EQ(*tulis.form("V;ACT;FOC"), "bertulislah");
+  CHECK_EQ(*tulis.form("V;DEF;PASS"), "ditulisnya");
+  CHECK_EQ(*tulis.form("V;FOC;PASS"), "ditulislah");
+  CHECK_EQ(*tulis.form("V;NFIN"), "menulis");
+  CHECK_EQ(*verb("ajar").form("V;ACT;FOC"), "belajarlah");
+  CHECK_EQ(*verb("rasa").form("V;ACT;FOC"), "berasalah");
+  // the override wins for its tag only
+  CHECK_EQ(*verb("sakit").form("V;ACT"), "berpenyakit");
+  CHECK_EQ(*verb("sakit").form("V;ACT;DEF"), "menyakitnya");
+}
+
+TEST_CASE("ind: productive lists the usual form first, without repeats") {
+  auto c = productive("baik", "V;ACT");
+  CHECK(!c.empty() && c[0] == "membaik");
+  bool memper = false;
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    memper = memper || c[i] == "memperbaik";
+    for (std::size_t j = i + 1; j < c.size(); ++j) CHECK(c[i] != c[j]);
+  }
+  CHECK(memper);
+  CHECK_EQ(men_form(""), "me");
+  const auto empty = productive("", "V;PASS");
+  CHECK_EQ(empty[0], "di");
+}

@@ -1,0 +1,118 @@
+"""Gujarati: stem + endings by the stem's last sound, whole groups of cells
+from the lexicon for the irregular verbs."""
+
+import unicodedata
+
+import pytest
+
+import zelvo
+
+BENCH_VERBS = ["કરવું", "જવું", "ખાવું", "લખવું", "કહેવું", "લેવું", "બોલવું", "કામ કરવું"]
+
+ROWS = ["present", "future", "imperative", "perfective", "imperfective", "present_progressive"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "guj")
+
+
+def test_worked_example():
+    r = conj("કરવું")
+    assert (r.infinitive, r.verbal_noun, r.conjunctive, r.consecutive) == (
+        "કરવું", "કરવાનું", "કરી", "કરીને")
+    assert r.present == ["કરું", "કરે", "કરે", "કરીએ", "કરો"]
+    assert r.future == ["કરીશ", "કરીશ", "કરશે", "કરીશું", "કરશો"]
+    assert r.imperative == ["કર", "કરો", "કરજે", "કરજો"]
+    assert r.perfective == ["કર્યો", "કર્યા", "કરી", "કર્યું", "કર્યાં"]
+    assert r.imperfective == ["કરતો", "કરતા", "કરતી", "કરતું", "કરતાં"]
+    assert r.present_progressive == ["કરું છું", "કરે છે", "કરે છે", "કરીએ છીએ", "કરો છો"]
+
+
+# Vowel stems by their last vowel (audit): ો rises to ુ in the 2nd and 3rd
+# persons; ી, ૂ take એ in the 2sg and 3rd person.
+@pytest.mark.parametrize(
+    "word,present,imperative",
+    [
+        ("જોવું", ["જોઉં", "જુએ", "જુએ", "જોઈએ", "જુઓ"], ["જો", "જુઓ", "જોજે", "જોજો"]),
+        ("ધોવું", ["ધોઉં", "ધુએ", "ધુએ", "ધોઈએ", "ધુઓ"], ["ધો", "ધુઓ", "ધોજે", "ધોજો"]),
+        ("સૂવું", ["સૂઉં", "સૂએ", "સૂએ", "સૂઈએ", "સૂઓ"], ["સૂ", "સૂઓ", "સૂજે", "સૂજો"]),
+        ("ગાવું", ["ગાઉં", "ગાય", "ગાય", "ગાઈએ", "ગાઓ"], ["ગા", "ગાઓ", "ગાજે", "ગાજો"]),
+    ],
+)
+def test_vowel_stems(word, present, imperative):
+    r = conj(word)
+    assert (r.present, r.imperative) == (present, imperative)
+
+
+@pytest.mark.parametrize(
+    "word,present,future,imperative,perfective,imperfective,consecutive",
+    [
+        # Every group but the imperfective from the row.
+        ("જવું", ["જાઉં", "જાય", "જાય", "જઈએ", "જાઓ"], ["જઈશ", "જઈશ", "જશે", "જઈશું", "જશો"],
+         ["જા", "જાઓ", "જજે", "જજો"], ["ગયો", "ગયા", "ગઈ", "ગયું", "ગયાં"],
+         ["જતો", "જતા", "જતી", "જતું", "જતાં"], "જઈને"),
+        # Only the perfective from the row; the vowel-final endings otherwise.
+        ("ખાવું", ["ખાઉં", "ખાય", "ખાય", "ખાઈએ", "ખાઓ"], ["ખાઈશ", "ખાઈશ", "ખાશે", "ખાઈશું", "ખાશો"],
+         ["ખા", "ખાઓ", "ખાજે", "ખાજો"], ["ખાધો", "ખાધા", "ખાધી", "ખાધું", "ખાધાં"],
+         ["ખાતો", "ખાતા", "ખાતી", "ખાતું", "ખાતાં"], "ખાઈને"),
+        # A vowel stem without a row: the extension is ય, the feminine ઈ.
+        ("દેખાવું", ["દેખાઉં", "દેખાય", "દેખાય", "દેખાઈએ", "દેખાઓ"],
+         ["દેખાઈશ", "દેખાઈશ", "દેખાશે", "દેખાઈશું", "દેખાશો"],
+         ["દેખા", "દેખાઓ", "દેખાજે", "દેખાજો"], ["દેખાયો", "દેખાયા", "દેખાઈ", "દેખાયું", "દેખાયાં"],
+         ["દેખાતો", "દેખાતા", "દેખાતી", "દેખાતું", "દેખાતાં"], "દેખાઈને"),
+        ("થવું", ["થાઉં", "થાય", "થાય", "થઈએ", "થાઓ"], ["થઈશ", "થઈશ", "થશે", "થઈશું", "થશો"],
+         ["થા", "થાઓ", "થજે", "થજો"], ["થયો", "થયા", "થઈ", "થયું", "થયાં"],
+         ["થતો", "થતા", "થતી", "થતું", "થતાં"], "થઈને"),
+        ("લેવું", ["લઉં", "લે", "લે", "લઈએ", "લો"], ["લઈશ", "લઈશ", "લેશે", "લઈશું", "લેશો"],
+         ["લે", "લો", "લેજે", "લેજો"], ["લીધો", "લીધા", "લીધી", "લીધું", "લીધાં"],
+         ["લેતો", "લેતા", "લેતી", "લેતું", "લેતાં"], "લઈને"),
+        # A stem in -હે drops its vowel before the person endings (કહું, કહ્યો)
+        # and keeps it elsewhere (કહેશે, કહેતો, કહેજે).
+        ("કહેવું", ["કહું", "કહે", "કહે", "કહીએ", "કહો"], ["કહીશ", "કહીશ", "કહેશે", "કહીશું", "કહેશો"],
+         ["કહે", "કહો", "કહેજે", "કહેજો"], ["કહ્યો", "કહ્યા", "કહી", "કહ્યું", "કહ્યાં"],
+         ["કહેતો", "કહેતા", "કહેતી", "કહેતું", "કહેતાં"], "કહીને"),
+        ("બેસવું", ["બેસું", "બેસે", "બેસે", "બેસીએ", "બેસો"], ["બેસીશ", "બેસીશ", "બેસશે", "બેસીશું", "બેસશો"],
+         ["બેસ", "બેસો", "બેસજે", "બેસજો"], ["બેઠો", "બેઠા", "બેઠી", "બેઠું", "બેઠાં"],
+         ["બેસતો", "બેસતા", "બેસતી", "બેસતું", "બેસતાં"], "બેસીને"),
+        ("પીવું", ["પીઉં", "પીએ", "પીએ", "પીઈએ", "પીઓ"], ["પીશ", "પીશ", "પીશે", "પીશું", "પીશો"],
+         ["પી", "પીઓ", "પીજે", "પીજો"], ["પીધો", "પીધા", "પીધી", "પીધું", "પીધાં"],
+         ["પીતો", "પીતા", "પીતી", "પીતું", "પીતાં"], "પીને"),
+    ],
+)
+def test_tables(word, present, future, imperative, perfective, imperfective, consecutive):
+    r = conj(word)
+    assert (r.present, r.future, r.imperative) == (present, future, imperative)
+    assert (r.perfective, r.imperfective, r.consecutive) == (perfective, imperfective, consecutive)
+    assert r.present_progressive[0] == present[0] + " છું"
+
+
+@pytest.mark.parametrize("word", ["કામ કરવું", "ઘરે જવું", "વચ્ચે આવવું", "પાછું  લેવું"])
+def test_prefix_on_every_cell(word):
+    prefix = word[: word.rfind(" ") + 1]
+    r, alone = conj(word), conj(word[len(prefix):])
+    for attr in ["infinitive", "verbal_noun", "conjunctive", "consecutive"]:
+        assert getattr(r, attr) == prefix + getattr(alone, attr)
+    for attr in ROWS:
+        assert getattr(r, attr) == [prefix + c for c in getattr(alone, attr)]
+    # the auxiliary follows the prefixed form
+    assert r.present_progressive[2] == prefix + alone.present[2] + " છે"
+
+
+@pytest.mark.parametrize("text", ["", " ", "વું", "કર", "કરવા", "કામ વું", "કરવુ", "karવું",
+                                  "કર૧વું", "કરવું\u200d", "करना", "করা"])
+def test_refused(text):
+    with pytest.raises(ValueError, match="^not a Gujarati infinitive$"):
+        conj(text)
+
+
+VOWEL_SIGNS = {chr(c) for c in range(0x0ABE, 0x0ACD)
+               if unicodedata.category(chr(c)) in ("Mn", "Mc") and c != 0x0AC9}
+
+
+@pytest.mark.parametrize("word", BENCH_VERBS + ["દેખાવું", "સૂવું", "જોવું", "પીવું", "રહેવું"])
+def test_no_two_vowel_signs_in_a_row(word):
+    r = conj(word)
+    cells = [r.infinitive, r.verbal_noun, r.conjunctive, r.consecutive]
+    cells += [c for a in ROWS for c in getattr(r, a)]
+    for cell in cells:
+        assert not any(a in VOWEL_SIGNS and b in VOWEL_SIGNS for a, b in zip(cell, cell[1:])), cell

@@ -1,0 +1,71 @@
+"""Hawaiian: causative, reduplicated and passive stems."""
+
+import unicodedata
+
+import pytest
+
+import zelvo
+
+CODE = "haw"
+
+BENCH_VERBS = ["hele", "hana", "noho", "ʻike", "ā", "pono", "lohe", "ʻai"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "haw")
+
+
+@pytest.mark.parametrize(
+    "stem,causative,reduplicated,passive",
+    [
+        # causatives from the table
+        ("hele", "hoʻohelehele", "helehele", "heleʻia"),
+        ("ā", "hōʻā", "āā", "āʻia"),
+        ("ʻōlapa", "hoʻōlapa", "ʻōlapaʻōlapa", "ʻōlapaʻia"),
+        ("ʻike", "hōʻike", "ʻikeʻike", "ʻikeʻia"),
+        ("ala", "hoʻāla", "alaala", "alaʻia"),
+        ("hoʻi", "hoʻihoʻi", "hoʻihoʻi", "hoʻiʻia"),
+        # the later of the stem's two lines
+        ("hoʻokolo", "hoʻokolokolo", "hoʻokolohoʻokolo", "hoʻokoloʻia"),
+        # rules
+        ("hana", "hoʻohana", "hanahana", "hanaʻia"),
+        ("ʻō", "hoʻoʻō", "ʻōʻō", "ʻōʻia"),
+        ("ikaika", "hoʻoikaika", "ikaikaikaika", "ikaikaʻia"),
+        # no case folding, so no row either
+        ("Hele", "hoʻoHele", "HeleHele", "Heleʻia"),
+    ],
+)
+def test_tables(stem, causative, reduplicated, passive):
+    r = conj(stem)
+    assert (r.stem, r.causative, r.reduplicated, r.passive) == (stem, causative, reduplicated, passive)
+
+
+def test_trimmed():
+    r = conj("  hele\n")
+    assert r.stem == "hele"
+    assert repr(r) == 'HawaiianConjugation("hele")'
+
+
+def test_decomposed_kahako_is_composed():
+    r = conj(unicodedata.normalize("NFD", "ā"))
+    assert (r.stem, r.causative) == ("ā", "hōʻā")
+
+
+@pytest.mark.parametrize(
+    "text",
+    [
+        "ho'okolo",  # an apostrophe for the ʻokina
+        "ho\u2018okolo",  # a turned comma for it
+        "hele1",
+        "he le",
+        "",
+        "  ",
+        "ʻ",
+        "-",
+        "hele!",
+        "日本",
+    ],
+)
+def test_refused(text):
+    with pytest.raises(ValueError, match="^not a Hawaiian verb stem$"):
+        conj(text)

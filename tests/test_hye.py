@@ -1,0 +1,151 @@
+"""Armenian: the two conjugations, the -անալ/-ենալ and -ցնել sub-classes,
+the analytic tenses with the auxiliary, and the irregular verbs."""
+
+import pytest
+
+import zelvo
+
+BENCH_VERBS = ["գրել", "կարդալ", "մոտենալ", "հասցնել", "գալ", "տալ", "ուտել", "խոսել"]
+
+ROWS = ["present", "imperfect", "aorist", "perfect", "pluperfect", "future", "future_in_past",
+        "subjunctive_future", "subjunctive_past", "conditional", "conditional_past"]
+
+
+def hye(word):
+    return zelvo.conjugate(word, "hye")
+
+
+def test_grel_throughout():
+    r = hye("գրել")
+    assert r.infinitive == "գրել"
+    assert r.present == ["գրում եմ", "գրում ես", "գրում է", "գրում ենք", "գրում եք", "գրում են"]
+    assert r.imperfect == ["գրում էի", "գրում էիր", "գրում էր", "գրում էինք", "գրում էիք",
+                           "գրում էին"]
+    assert r.aorist == ["գրեցի", "գրեցիր", "գրեց", "գրեցինք", "գրեցիք", "գրեցին"]
+    assert r.perfect[0] == "գրել եմ"
+    assert r.pluperfect[2] == "գրել էր"
+    assert r.future[0] == "գրելու եմ"
+    assert r.future_in_past[5] == "գրելու էին"
+    assert r.subjunctive_future == ["գրեմ", "գրես", "գրի", "գրենք", "գրեք", "գրեն"]
+    assert r.subjunctive_past == ["գրեի", "գրեիր", "գրեր", "գրեինք", "գրեիք", "գրեին"]
+    assert r.conditional[0] == "կգրեմ"
+    assert r.conditional_past[2] == "կգրեր"
+    assert r.imperative == ["գրիր", "գրեք"]
+    assert (r.converb_imperfective, r.converb_perfective, r.converb_future,
+            r.converb_simultaneous, r.connegative) == ("գրում", "գրել", "գրելու", "գրելիս", "գրի")
+    assert (r.participle_subject, r.participle_resultative) == ("գրող", "գրած")
+    assert (r.passive, r.causative) == ("գրվել", "գրեցնել")
+
+
+@pytest.mark.parametrize("word,attribute,expected", [
+    # a-conjugation
+    ("կարդալ", "aorist", ["կարդացի", "կարդացիր", "կարդաց", "կարդացինք", "կարդացիք", "կարդացին"]),
+    ("կարդալ", "perfect", ["կարդացել եմ", "կարդացել ես", "կարդացել է", "կարդացել ենք",
+                          "կարդացել եք", "կարդացել են"]),
+    ("կարդալ", "subjunctive_past", ["կարդայի", "կարդայիր", "կարդար", "կարդայինք", "կարդայիք",
+                                   "կարդային"]),
+    ("կարդալ", "conditional_past", ["կկարդայի", "կկարդայիր", "կկարդար", "կկարդայինք",
+                                   "կկարդայիք", "կկարդային"]),
+    ("կարդալ", "imperative", ["կարդա", "կարդացեք"]),
+    # -ենալ / -անալ: aorist set 2 on a stem in -եց / -աց
+    ("մոտենալ", "aorist", ["մոտեցա", "մոտեցար", "մոտեցավ", "մոտեցանք", "մոտեցաք", "մոտեցան"]),
+    ("մոտենալ", "imperative", ["մոտեցիր", "մոտեցեք"]),
+    ("հասկանալ", "aorist", ["հասկացա", "հասկացար", "հասկացավ", "հասկացանք", "հասկացաք",
+                           "հասկացան"]),
+    # -ցնել: aorist set 3 on a stem in -ցր
+    ("հասցնել", "aorist", ["հասցրի", "հասցրիր", "հասցրեց", "հասցրինք", "հասցրիք", "հասցրին"]),
+    ("հասցնել", "imperative", ["հասցրու", "հասցրեք"]),
+    ("հասցնել", "perfect", ["հասցրել եմ", "հասցրել ես", "հասցրել է", "հասցրել ենք",
+                           "հասցրել եք", "հասցրել են"]),
+    # գալ: lexical converb, suppletive aorist with set 2, imperative արի
+    ("գալ", "present", ["գալիս եմ", "գալիս ես", "գալիս է", "գալիս ենք", "գալիս եք", "գալիս են"]),
+    ("գալ", "aorist", ["եկա", "եկար", "եկավ", "եկանք", "եկաք", "եկան"]),
+    ("գալ", "imperative", ["արի", "եկեք"]),
+])
+def test_rows(word, attribute, expected):
+    assert getattr(hye(word), attribute) == expected
+
+
+@pytest.mark.parametrize("word,attribute,index,expected", [
+    ("կարդալ", "participle_subject", None, "կարդացող"),
+    ("կարդալ", "passive", None, "կարդացվել"),
+    ("կարդալ", "causative", None, "կարդացնել"),
+    ("մոտենալ", "causative", None, "մոտեցնել"),
+    ("մոտենալ", "present", 0, "մոտենում եմ"),
+    ("հասցնել", "passive", None, "հասցվել"),
+    ("գալ", "perfect", 0, "եկել եմ"),
+    ("գալ", "participle_subject", None, "եկող"),
+    ("գալ", "subjunctive_future", 0, "գամ"),
+    # the irregular verbs of the lexicon
+    ("անել", "aorist", 2, "արեց"),
+    ("անել", "perfect", 0, "արել եմ"),
+    ("անել", "imperative", 0, "արա"),
+    ("տալ", "present", 0, "տալիս եմ"),
+    ("տալ", "aorist", 0, "տվեցի"),
+    ("տալ", "imperative", 0, "տուր"),
+    ("տալ", "passive", None, "տրվել"),
+    ("լինել", "aorist", 2, "եղավ"),
+    ("լինել", "present", 0, "լինում եմ"),
+    ("ուտել", "aorist", 0, "կերա"),
+    ("ուտել", "participle_subject", None, "ուտող"),
+    ("ուտել", "participle_resultative", None, "կերած"),
+    ("դնել", "aorist", 0, "դրի"),
+    ("դնել", "aorist", 2, "դրեց"),
+    ("դնել", "imperative", 0, "դիր"),
+    ("տեսնել", "aorist", 0, "տեսա"),
+    ("տեսնել", "perfect", 0, "տեսել եմ"),
+    ("ասել", "aorist", 0, "ասացի"),
+    ("ասել", "aorist", 2, "ասաց"),
+    ("ասել", "imperative", 0, "ասա"),
+    ("բառնալ", "aorist", 2, "բարձեց"),
+    ("բառնալ", "causative", None, "բարձնել"),
+    ("դառնալ", "aorist", 0, "դարձա"),
+    ("բանալ", "aorist", 2, "բացեց"),
+    ("բերել", "aorist", 0, "բերի"),
+    ("բերել", "imperative", 0, "բեր"),
+    # found reading the common verbs: the -չ-less and -ն-less aorists
+    ("կենալ", "aorist", 0, "կացա"),
+    ("անել", "passive", None, "արվել"),
+    ("մեռնել", "causative", None, "մեռցնել"),
+    ("կենալ", "imperative", 0, "կաց"),
+    ("վերադառնալ", "aorist", 2, "վերադարձավ"),
+    ("վերադառնալ", "perfect", 0, "վերադարձել եմ"),
+    ("մտնել", "aorist", 0, "մտա"),
+    ("հեծնել", "aorist", 2, "հեծավ"),
+    ("պրծնել", "aorist", 0, "պրծա"),
+    ("թողնել", "aorist", 2, "թողեց"),
+    ("լցնել", "aorist", 2, "լցրեց"),
+    ("հագնել", "causative", None, "հագցնել"),
+    # -ցնել verbs with a longer stem need no row
+    ("հարցնել", "aorist", 2, "հարցրեց"),
+    ("վերցնել", "imperative", 0, "վերցրու"),
+    # an inchoative in -չել not in the lexicon: its -չ- stays in the present
+    ("ուռչել", "present", 0, "ուռչում եմ"),
+    ("փախչել", "aorist", 2, "փախավ"),
+    ("կպչել", "imperative", 0, "կպիր"),
+    ("թռչել", "causative", None, "թռցնել"),
+    ("հանգչել", "perfect", 0, "հանգել եմ"),
+    # կանչել keeps its -չ- (a -չ- after ն is part of the root)
+    ("կանչել", "aorist", 2, "կանչեց"),
+])
+def test_cells(word, attribute, index, expected):
+    value = getattr(hye(word), attribute)
+    assert (value if index is None else value[index]) == expected
+
+
+def test_capitals_folded():
+    upper, lower = hye("Գրել"), hye("գրել")
+    assert upper.infinitive == "գրել"
+    assert all(getattr(upper, a) == getattr(lower, a) for a in ROWS + ["imperative", "causative"])
+    assert hye("  ԿԱՐԴԱԼ ").aorist[0] == "կարդացի"
+
+
+@pytest.mark.parametrize("word", ["գր", "ել", "ալ", "գրել գրել", "", "   ", "grel", "գրել1",
+                                  "писать", "գրեմ"])
+def test_refused(word):
+    with pytest.raises(ValueError, match="^not an Armenian infinitive$"):
+        hye(word)
+
+
+def test_repr():
+    assert repr(hye("գրել")) == 'ArmenianConjugation("գրել")'

@@ -1,0 +1,135 @@
+"""Tagalog: focus affixes, aspect by infix and reduplication, lexicon rows."""
+
+import unicodedata
+
+import pytest
+
+import zelvo
+
+CODE = "tgl"
+
+BENCH_VERBS = ["sulat", "aral", "inom", "basa", "bigay", "takot", "kuha", "sagot"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "tgl")
+
+
+@pytest.mark.parametrize(
+    "root,actor,patient",
+    [
+        # um/an
+        ("sulat", ["sumulat", "sumusulat", "susulat"], ["sinulatan", "sinusulatan", "susulatan"]),
+        # mag/in, a vowel-initial root: the hyphen after mag-; the perfective
+        # patient form is the -an form
+        ("aral", ["nag-aral", "nag-aaral", "mag-aaral"], ["inaralan", "inaaral", "aaralin"]),
+        # vowel-initial um/in: the affixes go in front; o turns u before -in
+        ("inom", ["uminom", "umiinom", "iinom"], ["ininom", "iniinom", "iinumin"]),
+        # h between a final vowel and -in
+        ("basa", ["bumasa", "bumabasa", "babasa"], ["binasa", "binabasa", "babasahin"]),
+        # kunin, contracted
+        ("kuha", ["kumuha", "kumukuha", "kukuha"], ["kinuha", "kinukuha", "kukunin"]),
+        # the causative forms are stored whole
+        ("kita", ["nagpakita", "nagpapakita", "magpapakita"], ["pinakita", "pinapakita", "ipapakita"]),
+        ("takot", ["natakot", "natatakot", "matatakot"], ["tinakot", "tinatakot", "tatakutin"]),
+        ("bigay", ["nagbigay", "nagbibigay", "magbibigay"], ["ibinigay", "ibinibigay", "ibibigay"]),
+        # ni- before l, no h before -in
+        ("luto", ["nagluto", "nagluluto", "magluluto"], ["niluto", "niluluto", "lulutuin"]),
+        # mang- keeps its ng before g
+        ("galit", ["nanggalit", "nanggagalit", "manggagalit"], ["ginalit", "ginagalit", "gagalitin"]),
+        # mang- replaces t, and the nasal syllable is what repeats; the copy
+        # of an accented vowel loses the accent
+        ("tákot", ["nanákot", "nananákot", "mananákot"], ["tinákot", "tinatákot", "tatakutin"]),
+        # mang- before a vowel: ng and a hyphen
+        ("akusa", ["nag-akusa", "nang-aakusa", "mang-aakusa"],
+         ["inakusahan", "inaakusahan", "aakusahan"]),
+        # mang- before d: n, no replacement; a final glottal stop is dropped
+        # before -in
+        ("daya'", ["nandaya'", "nandadaya'", "mandadaya'"], ["dinaya'", "dinadaya'", "dadayain"]),
+        # not in the lexicon: um/in
+        ("sagot", ["sumagot", "sumasagot", "sasagot"], ["sinagot", "sinasagot", "sasagutin"]),
+        ("sabi", ["nagsabi", "nagsasabi", "magsasabi"], ["sinabi", "sinasabi", "sasabihin"]),
+        # not in the lexicon: ni- before l, d turns r before a suffix
+        ("lakad", ["lumakad", "lumalakad", "lalakad"], ["nilakad", "nilalakad", "lalakarin"]),
+        # ng is one consonant
+        ("ngiti", ["ngumiti", "ngumingiti", "ngingiti"], ["nginitian", "nginingitian", "ngingitian"]),
+        # ma/an: the -an suffix takes o -> u in every aspect
+        ("tulog", ["natulog", "natutulog", "matutulog"], ["tinulugan", "tinutulugan", "tutulugan"]),
+        # d -> r before -an in every aspect
+        ("bayad", ["nagbayad", "nagbabayad", "magbabayad"], ["binayaran", "binabayaran", "babayaran"]),
+        # an o that is not in the last syllable stays
+        ("kopya", ["kumopya", "kumokopya", "kokopya"], ["kinopya", "kinokopya", "kokopyahin"]),
+        # an accented vowel starts the root: the infix goes in front
+        ("ása", ["umása", "umaása", "aása"], ["inásahan", "inaásahan", "aásahan"]),
+    ],
+)
+def test_tables(root, actor, patient):
+    r = conj(root)
+    assert r.infinitive == root
+    assert r.actor == actor
+    assert r.patient == patient
+
+
+# Rows mended or added on reading common roots: one case each.
+@pytest.mark.parametrize(
+    "root,actor,patient",
+    [
+        # no patient voice
+        ("ligo", ["naligo", "naliligo", "maliligo"], ["", "", ""]),
+        # i- before a vowel-initial root: iniuwi, not iinuwi
+        ("uwi", ["umuwi", "umuuwi", "uuwi"], ["iniuwi", "iniuuwi", "iuuwi"]),
+        ("gawa", ["gumawa", "gumagawa", "gagawa"], ["ginawa", "ginagawa", "gagawin"]),
+        # an unwritten final glottal stop: no h
+        ("hiwa", ["humiwa", "humihiwa", "hihiwa"], ["hiniwa", "hinihiwa", "hihiwain"]),
+        ("upo", ["umupo", "umuupo", "uupo"], ["inupuan", "inuupuan", "uupuan"]),
+        ("benta", ["nagbenta", "nagbebenta", "magbebenta"], ["ibinenta", "ibinebenta", "ibebenta"]),
+        ("laba", ["naglaba", "naglalaba", "maglalaba"], ["nilabhan", "nilalabhan", "lalabhan"]),
+        ("rinig", ["narinig", "naririnig", "maririnig"], ["narinig", "naririnig", "maririnig"]),
+        ("tahi", ["nanahi", "nananahi", "mananahi"], ["tinahi", "tinatahi", "tatahiin"]),
+        # slips of the source mended
+        ("bisita", ["bumisita", "bumibisita", "bibisita"], ["binisita", "binibisita", "bibisitahin"]),
+        ("tanggi", ["tumanggi", "tumatanggi", "tatanggi"],
+         ["tinanggihan", "tinatanggihan", "tatanggihan"]),
+        ("isip", ["nag-isip", "nag-iisip", "mag-iisip"], ["inisip", "iniisip", "iisipin"]),
+        ("laró'", ["naglaró'", "naglalaró'", "maglalaró'"], ["nilaró'", "nilalaró'", "lalarúin"]),
+        ("imbento", ["nag-imbento", "nag-iimbento", "mag-iimbento"],
+         ["inimbento", "iniimbento", "iimbentuhin"]),
+        # a prefix the source cut off ("ipinag- yabang") joined again
+        ("yabang", ["nagyabang", "nagyayabang", "magyayabang"],
+         ["ipinagyabang", "ipinapagyabang", "ipagyayabang"]),
+    ],
+)
+def test_audited_rows(root, actor, patient):
+    r = conj(root)
+    assert r.infinitive == root
+    assert r.actor == actor
+    assert r.patient == patient
+
+
+@pytest.mark.parametrize(
+    "text,root",
+    [
+        ("SULAT ", "sulat"),
+        ("\tSulat\n", "sulat"),
+        ("TÁKOT", "tákot"),
+        (unicodedata.normalize("NFD", "tákot"), "tákot"),
+        ("daya\u2019", "daya'"),
+    ],
+)
+def test_input_is_trimmed_and_lowercased(text, root):
+    r = conj(text)
+    assert r.infinitive == root
+    assert r.actor == conj(root).actor
+    assert repr(r) == f'TagalogConjugation("{root}")'
+
+
+@pytest.mark.parametrize("text", ["sulat ko", "", "   ", "-", "'", "sulat1", "日本", "сулат", "sulat!"])
+def test_refused(text):
+    with pytest.raises(ValueError, match="^not a Tagalog verb root$"):
+        conj(text)
+
+
+def test_result_is_read_only():
+    r = conj("sulat")
+    with pytest.raises(AttributeError):
+        r.actor = []
