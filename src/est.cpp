@@ -440,7 +440,11 @@ std::string Verb::jussive() const {
 std::optional<std::string> Verb::imperative(int person, bool plural) const {
   if (!plural) {
     if (person != 1) return std::nullopt;
-    return cell(kImp2sg) ? std::string(*cell(kImp2sg)) : weak();
+    if (cell(kImp2sg)) return std::string(*cell(kImp2sg));
+    // The bare stem; "ma" has none, and so no 2sg imperative.
+    std::string stem = weak();
+    if (stem.empty()) return std::nullopt;
+    return stem;
   }
   // The plural hangs on the jussive without its -u: andku -> andkem, andke.
   std::string j = jussive();
