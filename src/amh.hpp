@@ -1,16 +1,108 @@
 // Amharic: five rows of eight person cells in Ethiopic script (perfective,
 // perfect, imperfective with its auxiliary, bare non-finite imperfective and
 // jussive–imperative).  A cell the verb's principal parts cannot give is absent.
+//
+// A verb is given by its third person masculine singular perfective.  The
+// lexicon gives its principal parts; every cell is built from them by
+// changing the vowel order of Ethiopic syllables (a syllable is a consonant
+// row and a vowel slot), palatalising a final consonant and attaching
+// prefixes, suffixes and auxiliaries, after a residue table of whole cells.
+//
+//   zelvo.conjugate("ሰበረ", "amh").perfective[0] -> "ሰበርኩ"
+//   zelvo.conjugate("አመጣ", "amh").imperfective[0] -> "አመጣለሁ"
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "language.hpp"
+#include "lexicon.hpp"
 #include "python/class_spec.hpp"
 
 namespace zelvo::amh {
+
+struct Error {
+  std::string message() const { return "not an Amharic verb we know"; }
+};
+
+// One lexicon row, as views into the embedded table.
+struct Row {
+  std::string_view pfv;
+  std::optional<std::string_view> ipfv, prf, prs, ipfvn, imp;
+};
+
+// Lemma -> principal parts (data/amh/table.tsv).
+const std::unordered_map<std::string_view, Row>& table();
+// (lemma, feature tag) -> whole cell (data/amh/overrides.tsv).
+const lexicon::PairTable& overrides();
+// The lemmas of the residue table.
+const std::unordered_set<std::string>& override_lemmas();
+
+// A sequence of characters, one code point each.
+using Chars = std::u32string;
+
+struct Parts {
+  Chars pfv;                   // ሰበረ
+  std::optional<Chars> ipfv;   // ይሰብራል
+  std::optional<Chars> prf;    // ሰብሯል
+  std::optional<Chars> prs;    // kept, no cell comes from it
+  std::optional<Chars> ipfvn;  // ይሰብር
+  std::optional<Chars> imp;    // ስበር
+};
+
+enum class Tense { Perfective, Perfect, Present, Imperfective, Imperative };
+enum class Gender { None, Masculine, Feminine };
+
+struct Cell {
+  Tense tense = Tense::Perfective;
+  int person = 0;  // 1, 2, 3, or 0 for none
+  bool plural = false;
+  Gender gender = Gender::None;
+  bool nonfinite = false;
+};
+
+std::optional<Cell> parse_cell(std::string_view tag);
+
+// Syllable arithmetic: the vowel slot (0..7) of an Ethiopic syllable, and
+// the same consonant in another slot (other characters are left alone).
+int slot_of(char32_t c);
+char32_t with_slot(char32_t c, int slot);
+// The last character in slot 3 (a).
+Chars revowel_last(Chars s);
+// The last syllable with its i-ending (palatalised where the row has a
+// palatal counterpart); `jussive` also gives a ለ-final stem's consonant
+// before it an i (ብላ -> ብዪ is not asked; ለ after a bare consonant).
+Chars revowel_last_i(Chars s, bool jussive);
+Chars push(Chars stem, std::u32string_view suffix);
+
+struct Verb {
+  Parts parts;
+  std::string lemma;
+
+  static std::expected<Verb, Error> from_lemma(std::string_view lemma);
+
+  std::optional<std::string> form(std::string_view tag) const;
+
+  Chars subject_prefix(const Cell& cell, int slot) const;
+  // The non-finite imperfective without its prefix, and whether that
+  // prefix was in slot 3 (ያመጣ: an a-prefix verb).
+  std::optional<std::pair<Chars, bool>> imperfective_stem() const;
+  std::optional<Chars> imperative_stem() const;
+
+  std::optional<Chars> rule(const Cell& cell) const;
+};
+
+namespace detail {
+// The principal parts read from an unlisted perfective; nothing when its
+// shape is not one the rules know.
+std::optional<Parts> guess(const Chars& pfv);
+}  // namespace detail
 
 struct Table {
   std::string lemma;
@@ -21,10 +113,18 @@ struct Table {
   std::array<std::optional<std::string>, 8> imperfective_nfin;
   // The jussive, with the imperative in its second-person cells.
   std::array<std::optional<std::string>, 8> jussive;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = amh::Verb;
+  using Table = amh::Table;
+  using Error = amh::Error;
+  static constexpr auto analyse = &Verb::from_lemma;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -1,0 +1,131 @@
+"""Amharic: the syllable rules over the principal parts, the residue table,
+lemmas known only from it, the patterns of unlisted verbs, and refusals."""
+
+from pathlib import Path
+
+import pytest
+
+import zelvo
+
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["ሰበረ", "ሄደ", "አመጣ", "ሰማ", "ተመለሰ", "በላ", "ወሰደ", "ፈጀ"]
+
+ROWS = ("perfective", "perfect", "imperfective", "imperfective_nfin", "jussive")
+
+
+def conj(lemma):
+    return zelvo.conjugate(lemma, "amh")
+
+
+def test_worked_example():
+    t = conj("ሰበረ")
+    assert t.lemma == "ሰበረ"
+    assert repr(t) == 'AmharicConjugation("ሰበረ")'
+    assert t.perfective == ["ሰበርኩ", "ሰበርክ", "ሰበርሽ", "ሰበረ", "ሰበረች", "ሰበርን", "ሰበራችሁ", "ሰበሩ"]
+    assert t.perfect == ["ሰብሬያለሁ", "ሰብረሀል", "ሰብረሻል", "ሰብሯል", "ሰብራለች", "ሰብረናል", "ሰብራችኋል",
+                         "ሰብረዋል"]
+    assert t.imperfective == ["እሰብራለሁ", "ትሰብራለህ", "ትሰብሪያለሽ", "ይሰብራል", "ትሰብራለች", "እንሰብራለን",
+                              "ትሰብራላችሁ", "ይሰብራሉ"]
+    assert t.imperfective_nfin == ["እሰብር", "ትሰብር", "ትሰብሪ", "ይሰብር", "ትሰብር", "እንሰብር", "ትሰብሩ",
+                                   "ይሰብሩ"]
+    assert t.jussive == ["ልስበር", "ስበር", "ስበሪ", "ይስበር", "ትስበር", "እንስበር", "ስበሩ", "ይስበሩ"]
+
+
+# Row indices: 0 1sg, 1 2sg m, 2 2sg f, 3 3sg m, 4 3sg f, 5 1pl, 6 2pl, 7 3pl.
+CELLS = [
+    # an a-prefix verb
+    ("አመጣ", "imperfective", 0, "አመጣለሁ"),
+    ("አመጣ", "imperfective", 5, "እናመጣለን"),
+    ("አመጣ", "imperfective", 2, "ታመጫለሽ"),
+    ("አመጣ", "jussive", 0, "ላምጣ"),
+    ("አመጣ", "jussive", 3, "ያምጣ"),
+    # palatalised before i and in the perfect
+    ("ሄደ", "perfect", 0, "ሄጃለሁ"),
+    ("ሄደ", "imperfective", 2, "ትሄጃለሽ"),
+    ("ሄደ", "imperfective_nfin", 2, "ትሄጂ"),
+    ("ሄደ", "jussive", 2, "ሂጂ"),
+    # no imperative in the lexicon: it comes from ይፈጅ
+    ("ፈጀ", "jussive", 1, "ፍጅ"),
+    ("ፈጀ", "jussive", 2, "ፍጂ"),
+    ("ፈጀ", "jussive", 6, "ፍጁ"),
+    ("ፈጀ", "jussive", 0, "ልፍጅ"),
+    ("ፈጀ", "perfective", 0, "ፈጀሁ"),
+    # a perfective ending in a, and one ending in a velar
+    ("ሰማ", "perfective", 0, "ሰማሁ"),
+    ("ለቀቀ", "perfective", 0, "ለቀቅሁ"),
+    # a ተ-initial verb: its jussive drops the ተ of its imperative
+    ("ተመለሰ", "jussive", 1, "ተመለስ"),
+    ("ተመለሰ", "jussive", 3, "ይመለስ"),
+    # residue rows
+    ("ለቀቀ", "perfect", 0, "ለቅቄያለሁ"),
+    ("ላከ", "perfective", 0, "ላኩ"),
+]
+
+
+# Read with a teacher's eye: each a fault the table or the patterns had.
+AUDIT = [
+    ("መጣ", "jussive", 1, "ና"),            # suppletive imperative
+    ("መጣ", "jussive", 3, "ይምጣ"),
+    ("ወደደ", "imperfective", 3, "ይወዳል"),   # the doubled consonant is one
+    ("መለሰ", "jussive", 1, "መልስ"),
+    ("አወቀ", "jussive", 3, "ይወቅ"),
+    ("አስተማረ", "jussive", 0, "ላስተምር"),
+    ("ዋኘ", "perfect", 3, "ዋኝቷል"),
+]
+
+
+@pytest.mark.parametrize("lemma, attr, index, form", CELLS + AUDIT)
+def test_cells(lemma, attr, index, form):
+    assert getattr(conj(lemma), attr)[index] == form
+
+
+def test_verb_with_only_a_perfective():
+    t = conj("ነበረ")
+    assert t.perfective[0] == "ነበርኩ"
+    assert all(cell is None for row in ROWS[1:] for cell in getattr(t, row))
+
+
+def test_lemma_known_only_from_the_residue():
+    t = conj("ተባበረ")  # a reciprocal verb, given in the plural only
+    assert t.perfect == [None] * 5 + ["ተባብረናል", "ተባብራችኋል", "ተባብረዋል"]
+    assert t.perfective[0] == "ተባበርኩ"  # built from the lemma itself
+    assert t.imperfective_nfin[:5] == [None] * 5
+
+
+# Verbs outside the lexicon take the parts of verbs of their shape.
+@pytest.mark.parametrize("lemma, nfin, perfect, imperative", [
+    ("ቀበረ", "ይቀብር", "ቀብሯል", "ቅበር"),
+    ("ደበደበ", "ይደበድብ", "ደብድቧል", "ደብድብ"),  # four radicals
+    ("አሰረ", "ያስር", "አስሯል", "እሰር"),        # a-initial
+])
+def test_unlisted_verbs(lemma, nfin, perfect, imperative):
+    assert lemma not in _lemmas("table.tsv")
+    t = conj(lemma)
+    assert (t.imperfective_nfin[3], t.perfect[3], t.jussive[1]) == (nfin, perfect, imperative)
+
+
+@pytest.mark.parametrize("text", ["ሰበረ ", "ሰ በረ", "sabara", "ሰበረ1", "", "ሰበረ።"])
+def test_refused(text):
+    with pytest.raises(ValueError, match="^not an Amharic verb we know$"):
+        conj(text)
+
+
+def _lemmas(name):
+    text = (Path(__file__).resolve().parent.parent / "data" / "amh" / name).read_text(encoding="utf-8")
+    return {l.split("\t")[0] for l in text.splitlines() if l and not l.startswith("#")}
+
+
+def _ethiopic_letter(c):
+    holes = {0x1249, 0x124E, 0x124F, 0x1257, 0x1259, 0x125E, 0x125F, 0x1289, 0x128E, 0x128F, 0x12B1,
+             0x12B6, 0x12B7, 0x12BF, 0x12C1, 0x12C6, 0x12C7, 0x12D7, 0x1311, 0x1316, 0x1317}
+    return 0x1200 <= ord(c) <= 0x135A and ord(c) not in holes
+
+
+def test_every_shipped_lemma_conjugates_to_ethiopic_letters():
+    lemmas = _lemmas("table.tsv") | _lemmas("overrides.tsv")
+    assert len(lemmas) > 550
+    for lemma in sorted(lemmas):
+        t = conj(lemma)
+        for row in ROWS:
+            for cell in getattr(t, row):
+                assert cell is None or (cell and all(map(_ethiopic_letter, cell))), (lemma, row, cell)
