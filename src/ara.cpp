@@ -791,6 +791,62 @@ bool agrees(std::string_view typed, std::string_view perfect) {
   return true;
 }
 
+// A root letter of a guessed stem: a consonant, not a long vowel, hamza
+// (whose seat changes with the vowels) or ta marbuta.
+bool is_root_consonant(char32_t c) {
+  return c >= U'\u0628' && c <= U'\u064A' && c != U'\u0629' && c != U'\u0640' && c != kWaw &&
+         c != kYaa && c != kAlefMaqsura;
+}
+
+std::string spelled(std::initializer_list<std::u32string_view> pieces) {
+  std::u32string out;
+  for (std::u32string_view p : pieces) out += p;
+  return encode(out, true);
+}
+
+// The principal parts of a verb not in the lexicon whose spelling shows a
+// derived stem of a sound root (three different consonants): Form X
+// استفعل, Form VIII افتعل (a first radical the ta does not assimilate to)
+// and Form VII انفعل (no passive).  Form I, whose imperfect vowel the
+// spelling does not show, and the shapes an inflected form shares (أفعل
+// is also "I do", فاعل the participle, تفاعل "she does" of Form III) stay
+// lexicon-only.
+std::optional<std::array<std::string, 4>> guess_stem(const std::u32string& k) {
+  auto sound = [](char32_t a, char32_t b, char32_t c) {
+    return is_root_consonant(a) && is_root_consonant(b) && is_root_consonant(c) && a != b && b != c;
+  };
+  const char32_t F = kFatha, D = kDamma, K = kKasra, S = kSukun;
+  auto u = [](char32_t c) { return std::u32string(1, c); };
+  if (k.size() == 6 && k.compare(0, 3, U"\u0627\u0633\u062A") == 0 && sound(k[3], k[4], k[5])) {
+    std::u32string a = u(k[3]), b = u(k[4]), c = u(k[5]);
+    return std::array<std::string, 4>{
+        spelled({U"\u0627\u0650\u0633\u0652\u062A\u064E", a, u(S), b, u(F), c, u(F)}),
+        spelled({U"\u064A\u064E\u0633\u0652\u062A\u064E", a, u(S), b, u(K), c, u(D)}),
+        spelled({U"\u0627\u064F\u0633\u0652\u062A\u064F", a, u(S), b, u(K), c, u(F)}),
+        spelled({U"\u064A\u064F\u0633\u0652\u062A\u064E", a, u(S), b, u(F), c, u(D)})};
+  }
+  if (k.size() != 5 || k[0] != kAlef) return std::nullopt;
+  // Form VIII: a first radical that keeps the ta (not ص ض ط ظ د ذ ز ث).
+  constexpr std::u32string_view kAssimilating = U"\u0635\u0636\u0637\u0638\u062F\u0630\u0632\u062B";
+  if (k[2] == kTaa && sound(k[1], k[3], k[4]) && k[1] != kTaa &&
+      kAssimilating.find(k[1]) == std::u32string_view::npos) {
+    std::u32string a = u(k[1]), b = u(k[3]), c = u(k[4]);
+    return std::array<std::string, 4>{
+        spelled({u(kAlef), u(K), a, u(S), u(kTaa), u(F), b, u(F), c, u(F)}),
+        spelled({u(kYaa), u(F), a, u(S), u(kTaa), u(F), b, u(K), c, u(D)}),
+        spelled({u(kAlef), u(D), a, u(S), u(kTaa), u(D), b, u(K), c, u(F)}),
+        spelled({u(kYaa), u(D), a, u(S), u(kTaa), u(F), b, u(F), c, u(D)})};
+  }
+  if (k[1] == kNun && k[2] != kTaa && sound(k[2], k[3], k[4])) {
+    std::u32string a = u(k[2]), b = u(k[3]), c = u(k[4]);
+    return std::array<std::string, 4>{
+        spelled({u(kAlef), u(K), u(kNun), u(S), a, u(F), b, u(F), c, u(F)}),
+        spelled({u(kYaa), u(F), u(kNun), u(S), a, u(F), b, u(K), c, u(D)}), std::string(),
+        std::string()};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
@@ -824,7 +880,21 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
       }
     }
   }
-  if (!row) return std::unexpected(Error{});
+  if (!row) {
+    // Not listed: a derived stem whose spelling shows its pattern.
+    std::u32string bare = bare_key(lemma);
+    auto parts = guess_stem(bare);
+    if (!parts) return std::unexpected(Error{});
+    auto owned = std::make_shared<const std::array<std::string, 4>>(std::move(*parts));
+    if (!agrees(lemma, (*owned)[0])) return std::unexpected(Error{});
+    Verb verb{Parts{(*owned)[0], (*owned)[1], std::nullopt, std::nullopt}, encode(bare, false), true,
+              owned};
+    if (!(*owned)[2].empty()) {
+      verb.parts.pp = (*owned)[2];
+      verb.parts.ip = (*owned)[3];
+    }
+    return verb;
+  }
   if (!agrees(lemma, row->pa)) {
     // Typed vowels that are not those of the key's verb may name another
     // verb of the same spelling (وَثِقَ, not وَثَّقَ); it has no residue cells.

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <expected>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,9 @@ struct Verb {
   // A second verb of the lemma's spelling, chosen by typed vowels: the
   // residue cells of the lemma are not its own.
   bool alternate = false;
+  // The principal parts of a derived-stem verb guessed from its spelling,
+  // which `parts` views (shared, so that a copy views the same text).
+  std::shared_ptr<const std::array<std::string, 4>> guessed;
 
   static std::expected<Verb, Error> from_lemma(std::string_view lemma);
 

@@ -361,3 +361,29 @@ def test_second_verb_of_a_spelling_has_no_residue_of_the_first():
     # روى's residue belongs to رَوَّى; رَوَى is built by the rules alone.
     assert conj("رَوَى").perfect[0] == "رَوَيْتُ"
     assert conj("رَوَّى").perfect[0] == "رَوَّيْتُ"
+
+
+# Derived stems of a sound root not in the lexicon, by the shape of their
+# spelling: Form X, Form VIII (a first radical that keeps the ta), Form VII
+# (no passive).
+@pytest.mark.parametrize("text,perfect,imperfect,imperative,passive", [
+    ("استكتب", "اِسْتَكْتَبَ", "يَسْتَكْتِبُ", "اِسْتَكْتِبْ", "اُسْتُكْتِبَ"),
+    ("اسْتَكْتَبَ", "اِسْتَكْتَبَ", "يَسْتَكْتِبُ", "اِسْتَكْتِبْ", "اُسْتُكْتِبَ"),
+    ("اختبز", "اِخْتَبَزَ", "يَخْتَبِزُ", "اِخْتَبِزْ", "اُخْتُبِزَ"),
+    ("انشمر", "اِنْشَمَرَ", "يَنْشَمِرُ", "اِنْشَمِرْ", None),
+])
+def test_derived_stem_by_shape(text, perfect, imperfect, imperative, passive):
+    t = conj(text)
+    assert (t.perfect[3], t.imperfect[3], t.imperative[0], t.perfect_passive[3]) == (
+        perfect, imperfect, imperative, passive)
+
+
+@pytest.mark.parametrize("text", [
+    "استزيد",   # a weak radical: the pattern does not show the stem
+    "استشدد",   # a doubled root
+    "ادتحم",    # a first radical the ta of Form VIII assimilates to
+    "اسْتُكْتُبَ",  # vowels that are not the stem's
+])
+def test_derived_shape_refused(text):
+    with pytest.raises(ValueError, match="^not an Arabic verb we know$"):
+        conj(text)
