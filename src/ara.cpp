@@ -470,10 +470,15 @@ char32_t seat_by(char32_t a, char32_t b) {
 // - alif maqsura after ya as alif (يُحْيَا), and waw with sukun after kasra as
 //   ya (اِيدَدْنَ).
 void seat_hamza(std::u32string& s) {
-  // Most forms have no hamza, alif maqsura or waw: leave them alone.
+  // Most forms have no hamza, no ya-fatha-maqsura and no kasra before a
+  // silent waw: leave them alone.
   bool any = false;
-  for (char32_t c : s)
-    if (is_hamza(c) || c == kAlefMaqsura || c == kWaw) { any = true; break; }
+  for (std::size_t i = 0; i < s.size() && !any; ++i) {
+    char32_t c = s[i];
+    any = is_hamza(c) ||
+          (c == kAlefMaqsura && i >= 2 && s[i - 1] == kFatha && s[i - 2] == kYaa) ||
+          (c == kWaw && i > 0 && s[i - 1] == kKasra && i + 1 < s.size() && s[i + 1] == kSukun);
+  }
   if (!any) return;
   // Letters with their marks.
   struct Letter {
@@ -493,8 +498,8 @@ void seat_hamza(std::u32string& s) {
   auto marks = [&](std::size_t k) {
     return std::u32string_view(s).substr(letters[k].from, letters[k].to - letters[k].from);
   };
-  std::u32string out;
-  out.reserve(s.size());
+  thread_local std::u32string out;
+  out.clear();
   char32_t prev_base = 0, prev_vowel = 0;
   bool prev_hamza = false;
   for (std::size_t k = 0; k < m; ++k) {
@@ -565,7 +570,7 @@ void seat_hamza(std::u32string& s) {
     prev_vowel = v;
     prev_hamza = false;
   }
-  s = std::move(out);
+  s.assign(out);
 }
 
 std::optional<Cell> parse_cell(std::string_view tag) {
@@ -895,7 +900,8 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
     }
     return verb;
   }
-  if (!agrees(lemma, row->pa)) {
+  // A key typed as listed has no vowels to choose with.
+  if (key.size() != lemma.size() && !agrees(lemma, row->pa)) {
     // Typed vowels that are not those of the key's verb may name another
     // verb of the same spelling (وَثِقَ, not وَثَّقَ); it has no residue cells.
     const auto& others = alternates_table();
@@ -1068,7 +1074,16 @@ std::optional<std::string> rule_form(const Cell& cell, const Prepared& prepared,
 
 // A residue cell with its hamza seated as the rules' own cells are.
 std::string reseated(std::string_view form, std::u32string& scratch) {
-  scratch = decode(form);
+  // Without a hamza (U+0621..U+0626), alif maqsura or waw (U+0648, U+0649)
+  // there is nothing to reseat.
+  bool any = false;
+  for (std::size_t i = 0; i + 1 < form.size() && !any; ++i) {
+    auto lead = static_cast<unsigned char>(form[i]), next = static_cast<unsigned char>(form[i + 1]);
+    any = (lead == 0xD8 && next >= 0xA1 && next <= 0xA6) || (lead == 0xD9 && (next == 0x88 || next == 0x89));
+  }
+  if (!any) return std::string(form);
+  scratch.clear();
+  for (char32_t c : utf8::code_points(form)) scratch.push_back(c);
   seat_hamza(scratch);
   return encode(scratch, all_two_byte(scratch));
 }
