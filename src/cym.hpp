@@ -1,14 +1,21 @@
 // Welsh verbs are cited by their verbal noun.  The table holds five literary
 // tenses and moods in six persons plus the impersonal, the imperative and
-// the participle.
+// the participle.  Every cell is named by its UniMorph feature tag: the
+// verb's row of the override table gives it when it has one, else the stem
+// (the verbal noun without a final vowel) takes the ending of the tag.
+//
+//   zelvo.conjugate("dysgu", "cym").present[0] -> "dysgaf"
+//   zelvo.conjugate("canu", "cym").present[1] -> "ceni"
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
 #include <string_view>
 #include <string>
 
 #include "language.hpp"
+#include "lexicon.hpp"
 #include "python/class_spec.hpp"
 
 namespace zelvo::cym {
@@ -29,6 +36,47 @@ inline constexpr std::array<std::string_view, 43> kTags = {
     "V;LIT;4;IMP", "V;V.MSDR", "V;V.PTCP",
 };
 
+inline constexpr lexicon::TagRange kPresent{0, 7}, kImperfect{7, 7}, kPreterite{14, 7},
+    kPluperfect{21, 7}, kSubjunctive{28, 7}, kImperative{35, 6}, kParticiple{42, 1};
+
+struct Error {
+  std::string message() const { return "not a Welsh verb"; }
+};
+
+// The override table, verbal noun -> tag -> form, parsed on first use.
+const lexicon::RowTable& overrides();
+
+// The verbal noun without its last character when that is a vowel
+// (dysgu -> dysg, cofio -> cofi); else the word itself (darllen).
+std::string_view stem(std::string_view word);
+
+struct Verb {
+  std::string verbal_noun;
+  // The row of the override table (empty when the verb has none); the
+  // table lives as long as the process.
+  const lexicon::CellMap* cells;
+  // The stem, and the stem with the vowel of its last syllable affected
+  // (a -> e: can -> cen) for the endings in i, y and wch.
+  std::string stem;
+  std::string affected;
+  // The shape of the verbal noun that the endings follow: an ordinary stem,
+  // a stem in stressed a (mwynhau, casáu: mwynhaf, mwynhei, casâf), or a
+  // stem in eu (dechrau: dechreuaf, 3sg dechrau).
+  enum class Shape { kPlain, kStressedA, kEu } shape = Shape::kPlain;
+  bool circumflex = false;  // casáu: casâf, casânt
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::optional<std::string> form(std::string_view tag) const;
+
+ private:
+  std::optional<std::string> rule(std::string_view tag) const;
+  std::string stressed_a(std::string_view ending) const;
+};
+
+// Sets the verb's stem (and its shape) from the verbal noun.
+void guess_stem(Verb& verb);
+
 struct Table {
   std::string verbal_noun;
   std::array<std::optional<std::string>, 7> present;
@@ -39,10 +87,18 @@ struct Table {
   // [2sg, 3sg, 1pl, 2pl, 3pl, impersonal]
   std::array<std::optional<std::string>, 6> imperative;
   std::optional<std::string> participle;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = cym::Verb;
+  using Table = cym::Table;
+  using Error = cym::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

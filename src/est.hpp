@@ -1,16 +1,101 @@
-// Estonian verbs are cited by the ma-infinitive.  The table holds the present,
-// past and conditional in six persons, the imperative, the impersonal and
-// quotative forms, three participles and the perfect tenses (olema + nud).
+// Estonian: the present, past and conditional in six persons, the
+// imperative, the present and past impersonal, the quotative, three
+// participles and the perfect and pluperfect (olema + nud-participle).
+//
+// Everything irregular (gradation, the da-infinitive, the past, the
+// impersonal) comes from twelve principal parts: a lexicon row's, else
+// guessed from the shape of the ma-infinitive (conjugation type, strong or
+// weak grade, gradation).  The rules only add the endings; Estonian has no
+// vowel harmony, so each ending has one form.
+//
+//   zelvo.conjugate("elama", "est").present[0] -> "elan"
+//   zelvo.conjugate("andma", "est").imperative[1] -> "andku"
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "language.hpp"
 #include "python/class_spec.hpp"
 
 namespace zelvo::est {
+
+// The twelve principal-part cells of one lexicon row, in column order.
+struct Row {
+  std::optional<std::string_view> p1sg;    // present 1sg: annan
+  std::optional<std::string_view> p3sg;    // present 3sg: annab
+  std::optional<std::string_view> da;      // da-infinitive: anda
+  std::optional<std::string_view> pst1sg;  // past 1sg: andsin
+  std::optional<std::string_view> nud;     // nud-participle: andnud
+  std::optional<std::string_view> tud;     // tud-participle: antud
+  std::optional<std::string_view> imp2sg;  // imperative 2sg: anna
+  std::optional<std::string_view> gu;      // jussive: andku
+  std::optional<std::string_view> takse;   // present impersonal: antakse
+  std::optional<std::string_view> pst3sg;  // past 3sg: andis
+  std::optional<std::string_view> v_ptcp;  // present participle: andev
+  std::optional<std::string_view> p3pl;    // present 3pl: on (olema)
+};
+
+// The lexicon: ma-infinitive -> row, parsed once on first use.
+const std::unordered_map<std::string_view, Row>& lexicon();
+
+struct Error {
+  std::string message() const { return "not an Estonian ma-infinitive"; }
+};
+
+// Positions of the cells in Verb::cells (the order of Row).
+enum Cell : int { kP1sg, kP3sg, kDa, kPst1sg, kNud, kTud, kImp2sg, kGu, kTakse, kPst3sg,
+                  kVPtcp, kP3pl };
+
+// What Verb::nonfinite can build.
+enum class Form : unsigned char {
+  ma,          // the ma-infinitive itself: elama
+  mas,         // inessive: elamas
+  mast,        // elative: elamast
+  maks,        // translative: elamaks
+  mata,        // abessive: elamata
+  da,          // da-infinitive: elada
+  nud,         // nud-participle: elanud
+  tud,         // tud-participle: elatud
+  v,           // present participle: elav
+  tav,         // present impersonal participle: elatav
+  tama,        // impersonal ma-infinitive: elatama
+};
+
+struct Verb {
+  std::string infinitive;  // lower-cased and trimmed
+  // The principal parts in the order of Row: the lexicon row's cells, or,
+  // for a verb without a row, the guesses from the infinitive's shape.
+  std::array<std::optional<std::string>, 12> cells;
+
+  std::optional<std::string_view> cell(int index) const {
+    if (!cells[index]) return std::nullopt;
+    return std::string_view(*cells[index]);
+  }
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::string_view stem() const;  // the infinitive without "ma"
+  std::string weak() const;       // present stem: anna-
+  std::string tud() const;        // antud
+  std::string t_base() const;     // tud without "ud": ant-
+
+  // person: 0, 1, 2 for first, second, third.
+  std::string present(int person, bool plural) const;
+  std::string past(int person, bool plural) const;
+  std::string conditional(int person, bool plural) const;
+  // No first-singular or third-singular imperative: absent (the table's
+  // 3sg slot holds the jussive).
+  std::optional<std::string> imperative(int person, bool plural) const;
+  // 0 present, 1 past.
+  std::string impersonal(int tense) const;
+  std::string nonfinite(Form form) const;
+  std::string jussive() const;
+};
 
 struct Table {
   std::string infinitive;
@@ -27,10 +112,25 @@ struct Table {
   std::string tud_participle;
   std::array<std::string, 6> perfect;
   std::array<std::string, 6> pluperfect;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+namespace detail {
+// The twelve principal parts guessed from a ma-infinitive's stem S (the
+// infinitive without "ma"), in the order of Row; all empty when S is too
+// short to say anything.
+std::array<std::string, 12> guess(std::string_view stem);
+}  // namespace detail
+
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = est::Verb;
+  using Table = est::Table;
+  using Error = est::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -1,8 +1,14 @@
 #include "gla.hpp"
 
+#include "embedded.hpp"
+#include "lexicon.hpp"
 #include "python/record.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
 
 namespace zelvo::gla {
+
+using text::concat;
 
 namespace {
 
@@ -19,7 +25,199 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::imperative>("imperative"),
 };
 
+constexpr std::u32string_view kBroad = U"aouàáòóùú";
+constexpr std::u32string_view kSlender = U"eièéìí";
+
+bool is_broad(char32_t c) { return script::one_of(c, kBroad); }
+bool is_vowel(char32_t c) { return is_broad(c) || script::one_of(c, kSlender); }
+
+// Whether the last vowel of a word is broad (or it has none).
+bool broad_final(std::string_view word) {
+  std::size_t end = word.size();
+  while (end > 0) {
+    utf8::Decoded d = utf8::decode_before(word, end);
+    if (d.length == 0) break;
+    if (is_broad(d.code_point)) return true;
+    if (script::one_of(d.code_point, kSlender)) return false;
+    end -= d.length;
+  }
+  return true;
+}
+
+// Broad and slender endings.
+struct Ending {
+  std::string_view broad, slender;
+};
+constexpr Ending kFutureEnding{"aidh", "idh"};
+constexpr Ending kAdh{"adh", "eadh"};
+constexpr Ending kRelative{"as", "eas"};
+constexpr Ending kCond1Sg{"ainn", "inn"};
+constexpr Ending kAmaid{"amaid", "eamaid"};
+constexpr Ending kCondImpersonal{"tadh", "teadh"};
+constexpr Ending kImp1Sg{"am", "eam"};
+constexpr Ending kImp2Pl{"aibh", "ibh"};
+constexpr Ending kAr{"ar", "ear"};
+constexpr Ending kAdjective{"ta", "te"};
+
 }  // namespace
+
+std::unordered_map<std::string_view, std::vector<std::optional<std::string_view>>> parse_tsv(
+    std::string_view text, std::size_t n) {
+  std::unordered_map<std::string_view, std::vector<std::optional<std::string_view>>> map;
+  lexicon::for_each_line(text, [&](std::string_view line) {
+    const std::vector<std::string_view> f = lexicon::split_fields(line);
+    std::vector<std::optional<std::string_view>> cells(n > 0 ? n - 1 : 0);
+    for (std::size_t i = 1; i < n && i < f.size(); ++i) {
+      if (lexicon::has_value(f[i])) cells[i - 1] = f[i];
+    }
+    map.insert_or_assign(f[0], std::move(cells));
+  });
+  return map;
+}
+
+const std::unordered_map<std::string_view, Row>& lexicon() {
+  static const std::unordered_map<std::string_view, Row> table = [] {
+    std::unordered_map<std::string_view, Row> map;
+    for (const auto& [lemma, c] : parse_tsv(embedded::text("gla/parts.tsv"), 5)) {
+      map[lemma] = Row{c[0], c[1], c[2], c[3], std::nullopt, std::nullopt, std::nullopt};
+    }
+    for (const auto& [lemma, c] : parse_tsv(embedded::text("gla/overrides.tsv"), 8)) {
+      Row& row = map[lemma];
+      if (c[0]) row.past = c[0];
+      if (c[1]) row.future = c[1];
+      if (c[2]) row.vn = c[2];
+      if (c[3]) row.ptcp = c[3];
+      row.fut_dep = c[4];
+      row.pst_dep = c[5];
+      row.cond_stem = c[6];
+    }
+    return map;
+  }();
+  return table;
+}
+
+std::string Verb::lenite(std::string_view word) {
+  if (word.empty()) return {};
+  const utf8::Decoded first = utf8::decode(word, 0);
+  const std::string_view rest = word.substr(first.length);
+  // Already lenited: a second letter h (thig, fhuair, dh'...).
+  if (!rest.empty() && rest.front() == 'h') return std::string(word);
+  const char32_t c = first.code_point;
+  if (is_vowel(c)) return concat("dh'", word);
+  if (script::one_of(c, U"bcdgmpt")) return concat(word.substr(0, 1), "h", rest);
+  if (c == U'f') return concat("dh'fh", rest);
+  if (c == U's' && !rest.empty()) {
+    const char32_t next = utf8::decode(rest, 0).code_point;
+    if (is_vowel(next) || next == U'l' || next == U'n' || next == U'r') return concat("sh", rest);
+  }
+  return std::string(word);
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::string lowered = unicode::to_lower(unicode::trim(text));
+  if (lowered.empty() || unicode::has_white_space(lowered)) return std::unexpected(Error{});
+  bool letter = false;
+  for (char32_t c : utf8::code_points(lowered)) {
+    if (c == U'\'' || c == U'-') continue;
+    if (!unicode::is_alphabetic(c)) return std::unexpected(Error{});
+    letter = true;
+  }
+  if (!letter) return std::unexpected(Error{});
+  Verb v;
+  v.lemma = std::move(lowered);
+  const auto& lex = lexicon();
+  if (auto it = lex.find(v.lemma); it != lex.end()) v.row = it->second;
+  v.base = v.row.cond_stem ? std::string(*v.row.cond_stem) : v.lemma;
+  v.broad = broad_final(v.base);
+  return v;
+}
+
+std::optional<std::string> Verb::form(int tense, int slot) const {
+  auto with = [this](const Ending& e) { return concat(base, broad ? e.broad : e.slender); };
+  switch (tense) {
+    case kPast:
+      if (slot == kBase) return row.past ? std::string(*row.past) : lemma;
+      if (slot == kImpersonal) return with(kAdh);
+      return std::nullopt;
+    case kFuture:
+      if (slot == kBase) return row.future ? std::string(*row.future) : with(kFutureEnding);
+      if (slot == kImpersonal) return with(kAr);
+      return std::nullopt;
+    case kRelativeFuture:
+      if (slot == kBase) return with(kRelative);
+      return std::nullopt;
+    case kConditional:
+      switch (slot) {
+        case kAnalytic: return with(kAdh);
+        case k1Sg: return with(kCond1Sg);
+        case k1Pl: return with(kAmaid);
+        case kImpersonal: return with(kCondImpersonal);
+        default: return std::nullopt;
+      }
+    case kImperative:
+      switch (slot) {
+        case kAnalytic: return with(kAdh);
+        case k1Sg: return with(kImp1Sg);
+        case k2Sg: return lemma;
+        case k1Pl: return with(kAmaid);
+        case k2Pl: return with(kImp2Pl);
+        case kImpersonal: return with(kAr);
+        default: return std::nullopt;
+      }
+    default: return std::nullopt;
+  }
+}
+
+std::array<std::optional<std::string>, 7> Table::row(const Verb& verb, int tense) {
+  const bool lenites = tense == kPast || tense == kConditional;
+  auto len = [&](std::string word) { return lenites ? Verb::lenite(word) : word; };
+  const bool analytic = tense == kConditional || tense == kImperative;
+  const std::string base = len(*verb.form(tense, analytic ? kAnalytic : kBase));
+  // The 2sg pronoun is tu after the forms in -idh, -as and -adh (cuiridh
+  // tu, cuireas tu, chuireadh tu), thu elsewhere (chuir thu, thèid thu).
+  const bool tu = (tense == kFuture && base.ends_with("idh")) || tense == kRelativeFuture ||
+                  tense == kConditional;
+  const std::array<std::string_view, 6> pronouns = {"mi", tu ? "tu" : "thu", "e/i",
+                                                    "sinn", "sibh", "iad"};
+  std::array<std::optional<std::string>, 7> out;
+  // Stored persons 1sg, 2sg, 1pl, 2pl and their slots of Verb::form.
+  static constexpr std::array<std::pair<int, int>, 4> kPersons = {
+      {{0, k1Sg}, {1, k2Sg}, {3, k1Pl}, {4, k2Pl}}};
+  for (auto [index, slot] : kPersons) {
+    if (auto f = verb.form(tense, slot)) {
+      out[index] = len(std::move(*f));
+    } else {
+      out[index] = concat(base, " ", pronouns[index]);
+    }
+  }
+  out[2] = concat(base, " ", pronouns[2]);
+  out[5] = concat(base, " ", pronouns[5]);
+  if (auto impersonal = verb.form(tense, kImpersonal)) out[6] = len(std::move(*impersonal));
+  return out;
+}
+
+Table Table::build(const Verb& verb) {
+  auto with = [&verb](const Ending& e) {
+    return concat(verb.base, verb.broad ? e.broad : e.slender);
+  };
+  Table t;
+  t.lemma = verb.lemma;
+  t.verbal_noun = verb.row.vn ? std::string(*verb.row.vn) : with(kAdh);
+  t.verbal_adjective = verb.row.ptcp ? std::string(*verb.row.ptcp) : with(kAdjective);
+  t.past = row(verb, kPast);
+  t.future = row(verb, kFuture);
+  t.relative_future = row(verb, kRelativeFuture);
+  t.conditional = row(verb, kConditional);
+  t.imperative = row(verb, kImperative);
+  return t;
+}
+
+bool Language::writes(char32_t c) {
+  // Gaelic is written in the Latin alphabet with the grave accent on the
+  // vowels (and the older acute on a, e, o); loans use any of a-z.
+  return script::is_basic_latin_letter(c) ||
+         script::one_of(c, U"àèìòùáéóíúÀÈÌÒÙÁÉÓÍÚ'-");
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

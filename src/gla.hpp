@@ -1,16 +1,58 @@
 // Scottish Gaelic: the verbal noun and adjective, and five tenses and moods,
 // each with six persons and the impersonal.  Persons without a synthetic
 // form are written analytically, base form + pronoun.
+//
+//   zelvo.conjugate("cuir", "gla").past[0] -> "chuir mi"
+//   zelvo.conjugate("fàg", "gla").conditional[1] -> "dh'fhàgadh tu"
+//
+// The past and the conditional are lenited (chuir, dh'òl, dh'fhàg).  A
+// lexicon of principal parts gives the past, future, verbal noun and
+// adjective of the irregular and common verbs; a one-line override table
+// gives thoir the base beir for its derived forms.  Everything else comes
+// from the citation form, with broad or slender endings.
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "language.hpp"
 #include "python/class_spec.hpp"
 
 namespace zelvo::gla {
+
+// One lexicon entry; every cell may be absent.
+struct Row {
+  std::optional<std::string_view> past;       // stored without lenition
+  std::optional<std::string_view> future;     // independent future
+  std::optional<std::string_view> vn;         // verbal noun
+  std::optional<std::string_view> ptcp;       // verbal adjective
+  std::optional<std::string_view> fut_dep;    // dependent future (not used by the table)
+  std::optional<std::string_view> pst_dep;    // dependent past (not used by the table)
+  std::optional<std::string_view> cond_stem;  // a replacement base for the derived forms
+};
+
+// The lines of a table text: first field -> the next n - 1 fields, each
+// absent when missing, empty or "-"; a later line replaces an earlier one.
+std::unordered_map<std::string_view, std::vector<std::optional<std::string_view>>> parse_tsv(
+    std::string_view text, std::size_t n);
+
+// The lexicon: the principal parts with the override lines merged in.
+const std::unordered_map<std::string_view, Row>& lexicon();
+
+struct Error {
+  std::string message() const { return "not a Scottish Gaelic verb"; }
+};
+
+// Tenses and slots of Verb::form.
+enum Tense { kPast, kFuture, kRelativeFuture, kConditional, kImperative };
+enum Slot { kBase = 0, k1Sg = 2, k2Sg = 3, k1Pl = 4, k2Pl = 5, kAnalytic = 6, kImpersonal = 7 };
+
+struct Verb;
 
 // Every row is [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal].
 struct Table {
@@ -23,10 +65,34 @@ struct Table {
   std::array<std::optional<std::string>, 7> relative_future;
   std::array<std::optional<std::string>, 7> conditional;
   std::array<std::optional<std::string>, 7> imperative;
+
+  static Table build(const Verb& verb);
+  static std::array<std::optional<std::string>, 7> row(const Verb& verb, int tense);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Verb {
+  std::string lemma;
+  std::string base;  // the cond_stem cell, else the lemma
+  Row row;
+  bool broad = true;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  // The unlenited form of a tense and slot; absent where the slot has no
+  // synthetic form.
+  std::optional<std::string> form(int tense, int slot) const;
+  // A word with initial lenition; a word already lenited is kept.
+  static std::string lenite(std::string_view word);
+};
+
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = gla::Verb;
+  using Table = gla::Table;
+  using Error = gla::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -1,8 +1,16 @@
 #include "gle.hpp"
 
+#include <cstddef>
+
+#include "embedded.hpp"
+#include "lexicon.hpp"
 #include "python/record.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
 
 namespace zelvo::gle {
+
+using text::concat;
 
 namespace {
 
@@ -21,7 +29,541 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::subjunctive>("subjunctive"),
 };
 
+constexpr std::u32string_view kBroad = U"aouáóú";
+constexpr std::u32string_view kSlender = U"eiéí";
+
+bool is_broad(char32_t c) { return script::one_of(c, kBroad); }
+bool is_vowel(char32_t c) { return is_broad(c) || script::one_of(c, kSlender); }
+
+// The endings of the five classes: 0 first conjugation broad (glan), 1 first
+// conjugation slender (bris), 2 second conjugation broad (ceannaigh), 3
+// second conjugation slender (bailigh), 4 a stem in a long vowel (léigh).
+using Endings = std::array<std::string_view, 5>;
+constexpr Endings kEPresentBase = {"ann", "eann", "aíonn", "íonn", "nn"};
+constexpr Endings kPresent1Sg = {"aim", "im", "aím", "ím", "im"};
+constexpr Endings kPresent1Pl = {"aimid", "imid", "aímid", "ímid", "imid"};
+constexpr Endings kEPresentAuto = {"tar", "tear", "aítear", "ítear", "itear"};
+constexpr Endings kFutureBase = {"faidh", "fidh", "óidh", "eoidh", "faidh"};
+constexpr Endings kVerbalNoun = {"adh", "eadh", "ú", "iú", "dh"};
+constexpr Endings kVerbalAdjective = {"ta", "te", "aithe", "ithe", "ite"};
+constexpr Endings kPastBase = {"", "", "aigh", "igh", ""};
+constexpr Endings kPast1Pl = {"amar", "eamar", "aíomar", "íomar", "mar"};
+constexpr Endings kPast3Pl = {"adar", "eadar", "aíodar", "íodar", "dar"};
+constexpr Endings kAdh = {"adh", "eadh", "aíodh", "íodh", "dh"};
+constexpr Endings kHabitual1Sg = {"ainn", "inn", "aínn", "ínn", "inn"};
+constexpr Endings kAimis = {"aimis", "imis", "aímis", "ímis", "imis"};
+constexpr Endings kAidis = {"aidís", "idís", "aídís", "ídís", "idís"};
+constexpr Endings kImperative2Pl = {"aigí", "igí", "aígí", "ígí", "igí"};
+constexpr Endings kESubjunctive = {"a", "e", "aí", "í", ""};
+
+constexpr std::array<std::string_view, 6> kPronouns = {"mé", "tú", "sé/sí", "muid", "sibh",
+                                                       "siad"};
+
+std::string_view cut(std::string_view s, std::string_view suffix) {
+  return s.substr(0, s.size() - suffix.size());
+}
+
+std::size_t vowel_groups(std::string_view word) {
+  std::size_t n = 0;
+  bool in = false;
+  for (char32_t c : utf8::code_points(word)) {
+    bool v = is_vowel(c);
+    if (v && !in) ++n;
+    in = v;
+  }
+  return n;
+}
+
+// The past stems built into the rules: past 1pl and 3pl are this + "mar",
+// "dar".
+std::optional<std::string_view> irregular_past(std::string_view lemma) {
+  if (lemma == "téigh") return "cua";
+  if (lemma == "clois" || lemma == "cluin") return "cuala";
+  if (lemma == "abair") return "dúra";
+  if (lemma == "tar") return "tánga";
+  return std::nullopt;
+}
+
+// Decomposed input: a vowel followed by a combining acute becomes the
+// accented vowel.
+std::string compose(std::string_view word) {
+  std::string out;
+  out.reserve(word.size());
+  for (std::size_t i = 0; i < word.size();) {
+    utf8::Decoded d = utf8::decode(word, i);
+    i += d.length;
+    if (d.code_point == U'\u0301' && !out.empty()) {
+      static constexpr std::string_view kPlain = "aeiou";
+      static constexpr std::string_view kAcute[] = {"á", "é", "í", "ó", "ú"};
+      std::size_t k = kPlain.find(out.back());
+      if (k != std::string_view::npos) {
+        out.pop_back();
+        out += kAcute[k];
+        continue;
+      }
+    }
+    utf8::append(out, d.code_point);
+  }
+  return out;
+}
+
+// Parts of a verb without a lexicon line, guessed from the lemma's shape
+// where the plain rules go wrong:
+// - loan verbs in -áil and siúil keep a broad l in the present and future
+//   (campálann, siúlfaidh) and the lemma in the past (champáil); the -áil
+//   verbs have the lemma as verbal noun;
+// - two-syllable verbs in -(a)il, -(a)ir, -(a)in, -(a)is lose their last
+//   vowel before a second-conjugation ending (oscail -> osclaíonn, imir ->
+//   imríonn, inis -> insíonn), the verbal noun adds -t (oscailt, imirt);
+//   after -st- the vowel is broadened instead (freastail ->
+//   freastalaíonn, taistil -> taistealaíonn), the stem is the verbal noun;
+// - two-syllable verbs in -aic take a broad c (adhlaic -> adhlacann);
+// - two-syllable verbs in -ing and -im are second conjugation on the whole
+//   lemma (tarraingíonn, foghlaimíonn), verbal noun -ingt;
+// - one-syllable verbs in a long vowel + igh have a vowel stem (buann,
+//   glaonn, dónn) that is also the verbal noun (bá, bua); those in a short
+//   vowel (suigh, nigh) or í + gh (maígh) take -íonn and a future in
+//   -ífidh (suífidh).
+void guess(Verb& v) {
+  const std::string_view l = v.lemma;
+  const std::size_t groups = vowel_groups(l);
+  if (l.ends_with("áil") || l == "siúil") {
+    std::string_view broad = cut(l, "il");
+    v.prs_base = concat(broad, "lann");
+    v.pst_base = std::string(l);
+    if (l.ends_with("áil")) {
+      v.vn = std::string(l);
+      v.ptcp = concat(l, "te");
+    }
+    return;
+  }
+  if (groups >= 2 && l.ends_with("aic")) {
+    // adhlaic, urlaic: a broad c before the endings (adhlacann), the
+    // lemma in the past
+    std::string stem = concat(cut(l, "aic"), "ac");
+    v.prs_base = concat(stem, "ann");
+    v.pst_base = std::string(l);
+    v.vn = concat(stem, "adh");
+    return;
+  }
+  if (groups >= 2 && (l.ends_with("ing") || l.ends_with("im"))) {
+    v.prs_base = concat(l, "íonn");
+    v.pst_base = std::string(l);
+    if (l.ends_with("ing")) {
+      v.vn = concat(l, "t");
+      v.ptcp = concat(l, "the");
+    }
+    return;
+  }
+  if (groups >= 2 && l.size() >= 4) {
+    const char last = l.back();
+    if (last == 'l' || last == 'r' || last == 'n' || last == 's') {
+      std::string_view rest = l.substr(0, l.size() - 1);
+      std::string_view vowel;
+      if (rest.ends_with("ai")) {
+        vowel = "ai";
+      } else if (rest.ends_with("i") && !rest.ends_with("ei") && !rest.ends_with("oi") &&
+                 !rest.ends_with("ui")) {
+        vowel = "i";
+      }
+      if (!vowel.empty()) {
+        std::string_view before = cut(rest, vowel);
+        if (!before.empty() && !is_vowel(utf8::last_code_point(before))) {
+          if (before.ends_with("st")) {
+            // freastail -> freastal, taistil -> taisteal
+            std::string stem = concat(before, vowel == "ai" ? "a" : "ea", std::string(1, last));
+            v.prs_base = concat(stem, "aíonn");
+            v.pst_base = std::string(l);
+            v.vn = stem;
+            v.ptcp = concat(stem, "ta");
+            return;
+          }
+          std::string stem = concat(before, std::string(1, last));
+          v.prs_base = concat(stem, broad_final(stem) ? "aíonn" : "íonn");
+          v.pst_base = std::string(l);
+          v.vn = concat(l, "t");
+          // labhartha, imeartha, cosanta; oscailte, cuimilte, tochaiste
+          if (l.ends_with("air")) {
+            v.ptcp = concat(cut(l, "air"), "artha");
+          } else if (l.ends_with("ir")) {
+            v.ptcp = concat(cut(l, "ir"), "eartha");
+          } else if (l.ends_with("ain")) {
+            v.ptcp = concat(cut(l, "ain"), "anta");
+          } else if (l.ends_with("in")) {
+            v.ptcp = concat(cut(l, "in"), "eanta");
+          } else {
+            v.ptcp = concat(l, "te");
+          }
+          return;
+        }
+      }
+    }
+  }
+  if (l.ends_with("éigh")) {
+    // pléigh: pléann, pléifidh, plé
+    v.prs_base = concat(cut(l, "igh"), "ann");
+    v.fut_base = concat(cut(l, "gh"), "fidh");
+    v.vn = std::string(cut(l, "igh"));
+    return;
+  }
+  if (groups == 1 && (l.ends_with("igh") || l.ends_with("ígh"))) {
+    std::string_view x = l.ends_with("ígh") ? cut(l, "ígh") : cut(l, "igh");
+    char32_t end = utf8::last_code_point(x);
+    if (script::one_of(end, U"áóúao")) {
+      // buaigh, glaoigh, dóigh, sáigh: class 4 through the present base
+      v.prs_base = concat(x, "nn");
+      v.vn = std::string(x);
+      return;
+    }
+    if (l.ends_with("ígh") || end == U'u' || end == U'\0' || !is_vowel(end)) {
+      v.prs_base = concat(x, "íonn");
+      v.fut_base = concat(x, "ífidh");
+      v.vn = concat(x, "í");
+      v.ptcp = concat(x, l.ends_with("ígh") ? "íte" : "ite");
+    }
+  }
+}
+
+// The verbal adjective of the rules: in the first conjugation t is written
+// th after b, c, g, m, p, r (fágtha, ceaptha, gearrtha), and a final th
+// falls before it (caite); else the class's ending.
+std::string verbal_adjective(std::string_view stem, int cls) {
+  if (cls <= 1) {
+    std::string_view ending = kVerbalAdjective[cls];
+    if (stem.ends_with("th")) return concat(cut(stem, "th"), ending);
+    if (!stem.empty() && std::string_view("bcgmpr").find(stem.back()) != std::string_view::npos) {
+      return concat(stem, "th", ending.substr(1));
+    }
+  }
+  return concat(stem, kVerbalAdjective[cls]);
+}
+
 }  // namespace
+
+const std::unordered_map<std::string_view, Row>& lexicon() {
+  static const std::unordered_map<std::string_view, Row> table = [] {
+    std::unordered_map<std::string_view, Row> map;
+    lexicon::for_each_line(embedded::text("gle/lexicon.tsv"), [&](std::string_view line) {
+      const std::vector<std::string_view> f = lexicon::split_fields(line);
+      auto at = [&](std::size_t i) -> std::optional<std::string_view> {
+        if (i < f.size() && lexicon::has_value(f[i])) return f[i];
+        return std::nullopt;
+      };
+      map.insert_or_assign(f[0], Row{at(1), at(2), at(3), at(4), at(5), at(6), at(7), at(8)});
+    });
+    return map;
+  }();
+  return table;
+}
+
+bool broad_final(std::string_view word) {
+  std::size_t end = word.size();
+  while (end > 0) {
+    utf8::Decoded d = utf8::decode_before(word, end);
+    if (d.length == 0) break;
+    if (is_broad(d.code_point)) return true;
+    if (script::one_of(d.code_point, kSlender)) return false;
+    end -= d.length;
+  }
+  return true;
+}
+
+std::string Verb::lenite(std::string_view word) {
+  if (word.empty()) return {};
+  // Already lenited: a second letter h (ghlan, gheobhaidh) or d' (d'ól).
+  if (word.starts_with("d'")) return std::string(word);
+  utf8::Decoded first = utf8::decode(word, 0);
+  if (first.length < word.size() && word[first.length] == 'h') return std::string(word);
+  const char32_t c = first.code_point;
+  std::string_view rest = word.substr(first.length);
+  if (is_vowel(c)) return concat("d'", word);
+  if (script::one_of(c, U"bcdgmpt")) return concat(word.substr(0, 1), "h", rest);
+  if (c == U'f') return concat("d'fh", rest);
+  if (c == U's' && !rest.empty()) {
+    char32_t next = utf8::decode(rest, 0).code_point;
+    if (is_vowel(next) || next == U'l' || next == U'n' || next == U'r') return concat("sh", rest);
+  }
+  return std::string(word);
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::string lowered = compose(unicode::to_lower(unicode::trim(text)));
+  std::string_view l = lowered;
+  if (l.empty() || unicode::has_white_space(l)) return std::unexpected(Error{});
+  bool letter = false;
+  for (char32_t c : utf8::code_points(l)) {
+    if (c == U'\'' || c == U'-') continue;
+    if (!unicode::is_alphabetic(c)) return std::unexpected(Error{});
+    letter = true;
+  }
+  if (!letter) return std::unexpected(Error{});
+
+  Verb v;
+  v.lemma = std::move(lowered);
+  const auto& lex = lexicon();
+  if (auto it = lex.find(v.lemma); it != lex.end()) {
+    const Row& r = it->second;
+    auto copy = [](const std::optional<std::string_view>& cell) -> std::optional<std::string> {
+      if (cell) return std::string(*cell);
+      return std::nullopt;
+    };
+    v.prs_base = copy(r.prs_base);
+    v.pst_base = copy(r.pst_base);
+    v.fut_base = copy(r.fut_base);
+    v.vn = copy(r.vn);
+    v.ptcp = copy(r.ptcp);
+    v.imp2sg = copy(r.imp2sg);
+    v.imp2pl = copy(r.imp2pl);
+    v.prs_auto = copy(r.prs_auto);
+  }
+  // Parts the row leaves absent are guessed from the lemma's shape where
+  // the plain rules would go wrong.
+  Verb g;
+  g.lemma = v.lemma;
+  guess(g);
+  for (auto member : {&Verb::prs_base, &Verb::pst_base, &Verb::fut_base, &Verb::vn, &Verb::ptcp,
+                      &Verb::imp2sg, &Verb::imp2pl, &Verb::prs_auto}) {
+    if (!(v.*member) && (g.*member)) v.*member = std::move(g.*member);
+  }
+  l = v.lemma;
+
+  // The present base: listed, or derived from the lemma.
+  std::string p;
+  if (v.prs_base) {
+    p = *v.prs_base;
+  } else if (l.ends_with("aigh")) {
+    p = concat(cut(l, "aigh"), "aíonn");
+  } else if (l.ends_with("igh")) {
+    p = concat(cut(l, "igh"), "íonn");
+  } else {
+    p = concat(l, broad_final(l) ? "ann" : "eann");
+  }
+
+  // Stem and class from the present base.
+  std::string_view pv = p;
+  auto set = [&](std::string_view stem, int cls) {
+    v.stem = std::string(stem);
+    v.cls = cls;
+  };
+  if (l.ends_with("éigh")) {
+    v.stem = concat(cut(l, "éigh"), "é");
+    v.cls = 4;
+  } else if (pv.ends_with("aíonn")) {
+    set(cut(pv, "aíonn"), 2);
+  } else if (pv.ends_with("íonn")) {
+    set(cut(pv, "íonn"), 3);
+  } else if (pv.ends_with("eann")) {
+    set(cut(pv, "eann"), 1);
+  } else if (pv.ends_with("ann")) {
+    set(cut(pv, "ann"), 0);
+  } else if (pv.ends_with("nn") && script::one_of(utf8::last_code_point(cut(pv, "nn")), U"oeíáéóú")) {
+    set(cut(pv, "nn"), 4);
+  } else {
+    set(pv, broad_final(pv) ? 0 : 1);
+  }
+  return v;
+}
+
+std::optional<std::string> Verb::form(int tense, int slot) const {
+  const std::string_view s = stem;
+  const int c = cls;
+  const std::string_view l = lemma;
+
+  // Present autonomous A, and A' without its final "ar".
+  // (caith: caitear, the th falls before t).
+  auto autonomous = [&] {
+    if (prs_auto) return *prs_auto;
+    if (c <= 1 && s.ends_with("th")) return concat(cut(s, "th"), kEPresentAuto[c]);
+    return concat(s, kEPresentAuto[c]);
+  };
+  // The future base F.
+  auto future = [&] { return fut_base ? *fut_base : concat(s, kFutureBase[c]); };
+
+  switch (tense) {
+    case kPresent:
+      switch (slot) {
+        case kBase: return prs_base ? *prs_base : concat(s, kEPresentBase[c]);
+        case k1Sg: return concat(s, kPresent1Sg[c]);
+        case k1Pl: return concat(s, kPresent1Pl[c]);
+        case kAutonomous: return autonomous();
+        default: return std::nullopt;
+      }
+    case kPast: {
+      if (slot == kBase) {
+        if (pst_base) return *pst_base;
+        return c == 4 ? std::string(l) : concat(s, kPastBase[c]);
+      }
+      if (slot != k1Pl && slot != k3Pl && slot != kAutonomous) return std::nullopt;
+      const auto r = irregular_past(l);
+      if (slot == kAutonomous) {
+        if (l == "tar") return "tángthas";
+        if (l == "abair") return "dúradh";
+        if (l == "téigh") return "cuathas";
+        if (r) return concat(*r, "thas");
+      } else if (r) {
+        return concat(*r, slot == k1Pl ? "mar" : "dar");
+      }
+      std::string_view ending = slot == k1Pl ? "amar" : slot == k3Pl ? "adar" : "adh";
+      // A listed past base of its own (rug, tug, fuair, rinne) takes the
+      // endings on itself: broad or slender as it ends, with no second e
+      // after a final e (rinneamar).
+      if (pst_base && !pst_base->ends_with("igh") && *pst_base != l) {
+        const char32_t end = utf8::last_code_point(*pst_base);
+        if (end == U'e') return concat(*pst_base, ending);
+        if (!is_vowel(end)) {
+          return concat(*pst_base, broad_final(*pst_base) ? "" : "e", ending);
+        }
+      }
+      if (c == 4 && s.ends_with("é")) return concat(s, ending);
+      return concat(s, slot == k1Pl ? kPast1Pl[c] : slot == k3Pl ? kPast3Pl[c] : kAdh[c]);
+    }
+    case kPastHabitual: {
+      switch (slot) {
+        case kBase: return concat(s, c == 4 && s.ends_with("é") ? "adh" : kAdh[c]);
+        case k1Sg: return concat(s, kHabitual1Sg[c]);
+        case k1Pl: return concat(s, kAimis[c]);
+        case k3Pl: return concat(s, kAidis[c]);
+        case k2Sg:
+        case kAutonomous: {
+          std::string a = autonomous();
+          std::string_view ap = a;
+          if (ap.ends_with("ar")) ap = cut(ap, "ar");
+          if (slot == k2Sg) return concat(ap, "á");
+          if (ap.ends_with("e") || ap.ends_with("eá")) {
+            return concat(utf8::drop_last_chars(ap, 1), "í");
+          }
+          return concat(ap, "aí");
+        }
+        default: return std::nullopt;
+      }
+    }
+    case kFuture: {
+      std::string f = future();
+      std::string_view fv = f;
+      switch (slot) {
+        case kBase: return f;
+        case k1Pl: return concat(fv.ends_with("idh") ? cut(fv, "idh") : fv, "imid");
+        case kAutonomous:
+          if (fv.ends_with("óidh") || fv.ends_with("eoidh")) return concat(cut(fv, "idh"), "far");
+          if (fv.ends_with("aidh")) return concat(cut(fv, "aidh"), "ar");
+          // beidh: beifear
+          if (fv.ends_with("eidh")) return concat(cut(fv, "dh"), "fear");
+          if (fv.ends_with("idh")) return concat(cut(fv, "idh"), "ear");
+          return std::nullopt;
+        default: return std::nullopt;
+      }
+    }
+    case kConditional: {
+      std::string f = future();
+      std::string_view fv = f;
+      if (slot == kBase) {
+        if (fv.ends_with("faidh") || fv.ends_with("óidh") || fv.ends_with("eoidh")) {
+          return concat(cut(fv, "idh"), "dh");
+        }
+        if (fv.ends_with("fidh")) return concat(cut(fv, "fidh"), "feadh");
+        // beidh: bheadh
+        if (fv.ends_with("eidh")) return concat(cut(fv, "idh"), "adh");
+        return concat(fv.ends_with("idh") ? cut(fv, "idh") : fv, "dh");
+      }
+      if (slot == k2Pl) return std::nullopt;
+      // The stem cut from F and the endings chosen by F's ending, in the
+      // order 1sg, 2sg, 1pl, 3pl, autonomous.
+      struct Set {
+        std::string_view cut;
+        std::array<std::string_view, 5> endings;
+      };
+      static constexpr Set kFaidh{"aidh", {"ainn", "á", "aimis", "aidís", "aí"}};
+      static constexpr Set kOidh{"idh", {"inn", "fá", "imis", "idís", "faí"}};
+      static constexpr Set kFidh{"idh", {"inn", "eá", "imis", "idís", "í"}};
+      static constexpr Set kAidh{"aidh", {"ainn", "fá", "aimis", "aidís", "faí"}};
+      static constexpr Set kIdh{"dh", {"nn", "feá", "mis", "dís", "fí"}};
+      const Set* set = fv.ends_with("faidh")                           ? &kFaidh
+                       : fv.ends_with("óidh") || fv.ends_with("eoidh") ? &kOidh
+                       : fv.ends_with("fidh")                          ? &kFidh
+                       : fv.ends_with("aidh")                          ? &kAidh
+                       : fv.ends_with("idh")                           ? &kIdh
+                                                                       : nullptr;
+      if (!set) return std::nullopt;
+      const int index = slot == k1Sg ? 0 : slot == k2Sg ? 1 : slot == k1Pl ? 2 : slot == k3Pl ? 3 : 4;
+      std::string_view stem_f = cut(fv, set->cut);
+      std::string_view ending = set->endings[index];
+      // gheobh + fá -> gheofá
+      if (stem_f.ends_with("bh") && ending.starts_with("f")) stem_f = cut(stem_f, "bh");
+      return concat(stem_f, ending);
+    }
+    case kImperative:
+      switch (slot) {
+        case kBase: return concat(s, c == 4 && s.ends_with("é") ? "adh" : kAdh[c]);
+        case k1Sg: return concat(s, kPresent1Sg[c]);
+        case k2Sg: return imp2sg ? *imp2sg : std::string(l);
+        case k1Pl: return concat(s, kAimis[c]);
+        case k2Pl: return imp2pl ? *imp2pl : concat(s, kImperative2Pl[c]);
+        case k3Pl: return concat(s, kAidis[c]);
+        case kAutonomous: return autonomous();
+        default: return std::nullopt;
+      }
+    case kSubjunctive:
+      if (slot == kBase) return concat(s, kESubjunctive[c]);
+      if (slot == kAutonomous) return autonomous();
+      return std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
+std::array<std::optional<std::string>, 7> Table::row(const Verb& verb, int tense) {
+  // abair is never lenited (dúirt mé, deirinn); the past of faigh neither
+  // (fuair mé, fuaireamar).
+  const bool lenites = (tense == kPast || tense == kPastHabitual || tense == kConditional) &&
+                       verb.lemma != "abair" && !(tense == kPast && verb.lemma == "faigh");
+  auto len = [&](std::string word) { return lenites ? Verb::lenite(word) : word; };
+  std::array<std::optional<std::string>, 7> out;
+  const std::string base = len(*verb.form(tense, kBase));
+  // Slots of Verb::form for the stored persons 1sg, 2sg, 1pl, 2pl, 3pl.
+  static constexpr std::array<std::pair<int, int>, 5> kPersons = {
+      {{0, k1Sg}, {1, k2Sg}, {3, k1Pl}, {4, k2Pl}, {5, k3Pl}}};
+  for (auto [index, slot] : kPersons) {
+    if (auto f = verb.form(tense, slot)) {
+      out[index] = len(std::move(*f));
+    } else {
+      out[index] = concat(base, " ", kPronouns[index]);
+    }
+  }
+  out[2] = concat(base, " ", kPronouns[2]);
+  auto autonomous = verb.form(tense, kAutonomous);
+  if (autonomous) {
+    // The past autonomous keeps its radical initial (glanadh), but tar,
+    // téigh, clois and cluin lenite theirs (thángthas, chuathas,
+    // chualathas).
+    const bool past_lenited = tense == kPast && irregular_past(verb.lemma) && verb.lemma != "abair";
+    if ((lenites && tense != kPast) || past_lenited) *autonomous = Verb::lenite(*autonomous);
+  }
+  out[6] = std::move(autonomous);
+  return out;
+}
+
+Table Table::build(const Verb& verb) {
+  Table t;
+  t.lemma = verb.lemma;
+  t.verbal_noun = verb.vn ? *verb.vn : concat(verb.stem, kVerbalNoun[verb.cls]);
+  t.verbal_adjective = verb.ptcp ? *verb.ptcp : gle::verbal_adjective(verb.stem, verb.cls);
+  t.present = row(verb, kPresent);
+  t.past = row(verb, kPast);
+  t.past_habitual = row(verb, kPastHabitual);
+  t.future = row(verb, kFuture);
+  t.conditional = row(verb, kConditional);
+  t.imperative = row(verb, kImperative);
+  t.subjunctive = row(verb, kSubjunctive);
+  return t;
+}
+
+
+bool Language::writes(char32_t c) {
+  // Irish is written in the Latin alphabet with the acute (síneadh fada) on
+  // the five vowels; loan verbs use any of a-z.  A decomposed acute is
+  // composed by the analyser.
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"áéíóúÁÉÍÓÚ'-") ||
+         c == U'\u0301';
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

@@ -1,16 +1,59 @@
 // Irish: the verbal noun and adjective, and seven tenses and moods, each with
 // six persons and the autonomous (impersonal) form.  Persons without a
 // synthetic form are written analytically, base form + pronoun.
+//
+//   zelvo.conjugate("glan", "gle").past[3] -> "ghlanamar"
+//   zelvo.conjugate("faigh", "gle").conditional[0] -> "gheobhainn"
+//
+// A verb is worked from its present base, which gives the stem and one of
+// five classes (first conjugation broad or slender, second conjugation broad
+// or slender, long-vowel stems).  The past, past habitual and conditional
+// are lenited (ghlan, d'ól, d'fhág).  An embedded lexicon gives the
+// principal parts the rules get wrong; a verb without a line has its class
+// and stem guessed from its shape (oscail -> osclaíonn, campáil ->
+// campálann).
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "language.hpp"
 #include "python/class_spec.hpp"
 
 namespace zelvo::gle {
+
+// One lexicon line: the principal parts, each absent when the rules give it.
+struct Row {
+  std::optional<std::string_view> prs_base;  // present analytic form
+  std::optional<std::string_view> pst_base;  // past analytic form, unlenited
+  std::optional<std::string_view> fut_base;  // future analytic form
+  std::optional<std::string_view> vn;        // verbal noun
+  std::optional<std::string_view> ptcp;      // verbal adjective
+  std::optional<std::string_view> imp2sg;    // imperative 2sg
+  std::optional<std::string_view> imp2pl;    // imperative 2pl
+  std::optional<std::string_view> prs_auto;  // present autonomous
+};
+
+// The lexicon, lemma -> Row, parsed on first use.
+const std::unordered_map<std::string_view, Row>& lexicon();
+
+// Whether the last vowel of a word is broad (a, o, u, á, ó, ú); a word
+// without vowels counts as broad.
+bool broad_final(std::string_view word);
+
+struct Error {
+  std::string message() const { return "not an Irish verb"; }
+};
+
+// Tenses and slots of Verb::form.
+enum Tense { kPresent, kPast, kPastHabitual, kFuture, kConditional, kImperative, kSubjunctive };
+enum Slot { kBase, k1Sg, k2Sg, k1Pl, k2Pl, k3Pl, kAutonomous };
+
+struct Verb;
 
 // Every row is stored [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, autonomous].
 struct Table {
@@ -24,10 +67,36 @@ struct Table {
   std::array<std::optional<std::string>, 7> conditional;
   std::array<std::optional<std::string>, 7> imperative;
   std::array<std::optional<std::string>, 7> subjunctive;
+
+  static Table build(const Verb& verb);
+  static std::array<std::optional<std::string>, 7> row(const Verb& verb, int tense);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Verb {
+  std::string lemma;
+  std::string stem;
+  // The lexicon's cells for the lemma (for a verb without a line, the parts
+  // guessed from its shape); absent cells come from the rules.
+  std::optional<std::string> prs_base, pst_base, fut_base, vn, ptcp, imp2sg, imp2pl, prs_auto;
+  int cls = 0;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  // The synthetic form of a tense and slot; absent where the slot is only
+  // analytic.
+  std::optional<std::string> form(int tense, int slot) const;
+  // A word with initial lenition; already lenited words are kept.
+  static std::string lenite(std::string_view word);
+};
+
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = gle::Verb;
+  using Table = gle::Table;
+  using Error = gle::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -17,38 +17,17 @@ namespace {
 constexpr char32_t kCombiningAcute = 0x0301;
 constexpr char32_t kCombiningTilde = 0x0303;
 
-// A vowel, or n, followed by a combining tilde or acute, in its composed
-// form (ẽ, ñ, á ...); the class table is written composed.
-char32_t composed(char32_t base, char32_t mark) {
-  constexpr std::u32string_view kBase = U"aeiouyn";
-  constexpr std::u32string_view kTilde = U"ãẽĩõũỹñ";
-  constexpr std::u32string_view kAcute = U"áéíóúý";
-  std::size_t i = kBase.find(base);
-  if (i == std::u32string_view::npos) return 0;
-  if (mark == kCombiningTilde) return kTilde[i];
-  if (mark == kCombiningAcute && i < kAcute.size()) return kAcute[i];
-  return 0;
-}
-
 // The lemma as the class table writes it: the puso as "'" (’ and ʼ are
 // read as it) and the tilde and acute vowels composed.  g̃ has no composed
 // form and keeps its combining tilde.
 std::string normalise(std::string_view word) {
-  std::u32string chars;
-  for (char32_t c : utf8::code_points(word)) {
-    if (c == U'\u2019' || c == U'\u02BC') c = U'\'';
-    if (!chars.empty() && (c == kCombiningTilde || c == kCombiningAcute)) {
-      if (char32_t k = composed(chars.back(), c)) {
-        chars.back() = k;
-        continue;
-      }
-    }
-    chars.push_back(c);
-  }
   std::string out;
   out.reserve(word.size());
-  for (char32_t c : chars) utf8::append(out, c);
-  return out;
+  for (char32_t c : utf8::code_points(word)) {
+    if (c == U'\u2019' || c == U'\u02BC') c = U'\'';
+    utf8::append(out, c);
+  }
+  return unicode::compose_latin(out, Language::writes);
 }
 
 // Nasal harmony of a verb without a line: a nasal vowel (ã ẽ ĩ õ ũ ỹ, g̃)

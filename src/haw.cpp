@@ -15,29 +15,6 @@ constexpr char32_t kOkina = 0x02BB;
 
 const lexicon::CellMap kNoCells;
 
-// Decomposed input: a vowel followed by the combining macron (U+0304) is
-// the vowel with kahakō.
-std::string compose_kahako(std::string_view text) {
-  static constexpr std::u32string_view kPlain = U"aeiouAEIOU", kLong = U"āēīōūĀĒĪŌŪ";
-  std::string out;
-  char32_t prev = 0;
-  std::size_t prev_at = 0;
-  for (std::size_t pos = 0; pos < text.size();) {
-    utf8::Decoded d = utf8::decode(text, pos);
-    std::size_t i = kPlain.find(prev);
-    if (d.code_point == 0x304 && i != std::u32string_view::npos) {
-      out.resize(prev_at);
-      utf8::append(out, kLong[i]);
-      prev = 0;
-    } else {
-      prev_at = out.size();
-      utf8::append(out, d.code_point);
-      prev = d.code_point;
-    }
-    pos += d.length;
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -51,7 +28,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string composed;
   std::string_view stem = unicode::trim(text);
   if (stem.find("\xCC\x84") != std::string_view::npos) {
-    composed = compose_kahako(stem);
+    composed = unicode::compose_latin(stem, Language::writes);
     stem = composed;
   }
   if (stem.empty() || unicode::has_white_space(stem)) return std::unexpected(Error{});

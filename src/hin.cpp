@@ -1,8 +1,155 @@
 #include "hin.hpp"
 
+#include "embedded.hpp"
+#include "lexicon.hpp"
 #include "python/record.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
 
 namespace zelvo::hin {
+
+using text::concat;
+
+namespace {
+
+template <std::size_t N>
+std::optional<std::array<std::string, N>> group(const std::vector<std::string_view>& fields,
+                                                std::size_t column, Split split) {
+  if (column >= fields.size() || !lexicon::has_value(fields[column])) return std::nullopt;
+  std::vector<std::string> pieces = split(fields[column], ',');
+  if (pieces.size() != N) return std::nullopt;
+  std::array<std::string, N> out;
+  for (std::size_t i = 0; i < N; ++i) out[i] = std::move(pieces[i]);
+  return out;
+}
+
+std::string as_is(std::string_view s) { return std::string(s); }
+
+}  // namespace
+
+std::vector<std::string> split_as_is(std::string_view cell, char separator) {
+  std::vector<std::string> out;
+  for (std::string_view piece : lexicon::split(cell, separator)) out.emplace_back(piece);
+  return out;
+}
+
+Lexicon parse_lexicon(std::string_view text, Clean clean, Split split) {
+  Lexicon out;
+  lexicon::for_each_line(text, [&](std::string_view line) {
+    std::vector<std::string_view> fields = lexicon::split_fields(line);
+    out.insert_or_assign(clean(fields[0]),
+                         LexEntry{group<3>(fields, 1, split), group<6>(fields, 2, split),
+                                  group<3>(fields, 3, split)});
+  });
+  return out;
+}
+
+const Lexicon& lexicon() {
+  static const Lexicon table = parse_lexicon(embedded::text("hin/lexicon.tsv"), &as_is, &split_as_is);
+  return table;
+}
+
+namespace {
+
+// Each ending after a consonant (0) and after a vowel (1).
+using Ending = std::array<std::string_view, 2>;
+constexpr Ending kFamiliar{"ो", "ओ"}, kPolite{"िए", "इए"};
+constexpr std::array<Ending, 3> kPerfective{{{"ा", "या"}, {"े", "ए"}, {"ी", "ई"}}};
+// 1sg 2sg 3sg 1pl 2pl 3pl
+constexpr std::array<Ending, 6> kSubjunctive{
+    {{"ूं", "ऊं"}, {"े", "ए"}, {"े", "ए"}, {"ें", "एं"}, {"ो", "ओ"}, {"ें", "एं"}}};
+
+// The dependent vowel signs and the independent vowels: a stem ending in
+// one of them takes the full-vowel spelling of an ending (खा-ओ, not खा-ो).
+constexpr std::u32string_view kVowels = U"ािीुूृेैोौअआइईउऊएऐओऔ";
+
+constexpr std::string_view kNa = "ना";
+
+// Slot of a three-form group: masculine singular, masculine plural, feminine.
+std::size_t gender_slot(bool feminine, bool plural) { return feminine ? 2 : plural ? 1 : 0; }
+std::size_t person_slot(int person, bool plural) {
+  return static_cast<std::size_t>(person - 1) + (plural ? 3 : 0);
+}
+
+}  // namespace
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::string_view trimmed = unicode::trim(text);
+  if (trimmed.empty()) return std::unexpected(Error{});
+  auto [prefix, word] = split_phrase(trimmed);
+  if (word.size() <= 5 || !word.ends_with(kNa)) return std::unexpected(Error{});
+  std::string_view stem = word.substr(0, word.size() - kNa.size());
+  if (stem.empty()) return std::unexpected(Error{});  // ना alone
+  Verb verb;
+  verb.prefix = prefix;
+  verb.infinitive = word;
+  verb.stem = stem;
+  verb.vowel_final = script::one_of(utf8::last_code_point(stem), kVowels);
+  const Lexicon& lex = lexicon();
+  if (auto it = lex.find(word); it != lex.end()) verb.entry = &it->second;
+  return verb;
+}
+
+std::string Verb::imperative(Level level) const {
+  std::size_t slot = static_cast<std::size_t>(level);
+  if (entry && entry->imperative) return concat(prefix, (*entry->imperative)[slot]);
+  switch (level) {
+    case Level::intimate: return concat(prefix, stem);
+    case Level::familiar: return concat(prefix, stem, kFamiliar[vowel_final]);
+    case Level::polite: break;
+  }
+  return concat(prefix, stem, kPolite[vowel_final]);
+}
+
+std::string Verb::subjunctive(int person, bool plural) const {
+  std::size_t slot = person_slot(person, plural);
+  if (entry && entry->subjunctive) return concat(prefix, (*entry->subjunctive)[slot]);
+  return concat(prefix, stem, kSubjunctive[slot][vowel_final]);
+}
+
+std::string Verb::future(int person, bool plural, bool feminine) const {
+  std::string_view marker = feminine ? "गी" : plural ? "गे" : "गा";
+  std::size_t slot = person_slot(person, plural);
+  if (entry && entry->subjunctive) return concat(prefix, (*entry->subjunctive)[slot], marker);
+  return concat(prefix, stem, kSubjunctive[slot][vowel_final], marker);
+}
+
+std::string Verb::imperfective(bool feminine, bool plural) const {
+  constexpr std::array<std::string_view, 3> kEndings{"ता", "ते", "ती"};
+  return concat(prefix, stem, kEndings[gender_slot(feminine, plural)]);
+}
+
+std::string Verb::perfective(bool feminine, bool plural) const {
+  std::size_t slot = gender_slot(feminine, plural);
+  if (entry && entry->perfective) return concat(prefix, (*entry->perfective)[slot]);
+  return concat(prefix, stem, kPerfective[slot][vowel_final]);
+}
+
+Table Table::build(const Verb& v) {
+  Table t;
+  t.infinitive = concat(v.prefix, v.infinitive);
+  t.oblique_infinitive = concat(v.prefix, v.stem, "ने");
+  t.imperative = {v.imperative(Level::intimate), v.imperative(Level::familiar),
+                  v.imperative(Level::polite)};
+  for (int i = 0; i < 6; ++i) {
+    int person = i % 3 + 1;
+    bool plural = i >= 3;
+    t.subjunctive[i] = v.subjunctive(person, plural);
+    t.future_masculine[i] = v.future(person, plural, false);
+    t.future_feminine[i] = v.future(person, plural, true);
+  }
+  t.imperfective = {v.imperfective(false, false), v.imperfective(false, true),
+                    v.imperfective(true, false)};
+  t.perfective = {v.perfective(false, false), v.perfective(false, true),
+                  v.perfective(true, false)};
+  return t;
+}
+
+// The Devanagari block without its digits, dandas and the abbreviation
+// sign: letters, vowel signs, nukta, anusvara, candrabindu, visarga, virama.
+bool Language::writes(char32_t c) {
+  return (c >= 0x0900 && c <= 0x0963) || (c >= 0x0971 && c <= 0x097F);
+}
 
 namespace {
 

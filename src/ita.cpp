@@ -90,27 +90,6 @@ bool is_italian_letter(char32_t c) {
   return (c >= U'a' && c <= U'z') || is_vowel(c);
 }
 
-// A vowel followed by a combining grave or acute accent, as one letter:
-// "e" U+0300 -> "è".  Other sequences are left as they are.
-std::string compose_accents(std::string_view word) {
-  if (word.find('\xCC') == std::string_view::npos) return std::string(word);
-  static constexpr std::u32string_view kPlain = U"aeiou";
-  static constexpr std::u32string_view kGrave = U"àèìòù";
-  static constexpr std::u32string_view kAcute = U"áéíóú";
-  std::u32string chars;
-  for (char32_t c : utf8::code_points(word)) {
-    const std::size_t v = chars.empty() ? std::u32string_view::npos : kPlain.find(chars.back());
-    if (v != std::u32string_view::npos && (c == 0x300 || c == 0x301)) {
-      chars.back() = c == 0x300 ? kGrave[v] : kAcute[v];
-    } else {
-      chars.push_back(c);
-    }
-  }
-  std::string out;
-  for (char32_t c : chars) utf8::append(out, c);
-  return out;
-}
-
 bool has_vowel(std::string_view s) {
   for (char32_t c : utf8::code_points(s)) {
     if (is_vowel(c)) return true;
@@ -345,7 +324,7 @@ const std::unordered_map<std::string_view, std::string_view>& auxiliary() {
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   using enum Error::Kind;
-  std::string word = compose_accents(unicode::to_lower(unicode::trim(text)));
+  std::string word = unicode::compose_latin(unicode::to_lower(unicode::trim(text)), Language::writes);
   if (word.empty() || unicode::has_white_space(word) || word.find('\'') != std::string::npos) {
     return std::unexpected(Error{NotAVerb});
   }

@@ -1,16 +1,28 @@
 // Luxembourgish: the present in six persons, the two imperatives and the
-// past participle; a form the verb lacks is absent.
+// past participle.  Every cell is named by its feature tag: the verb's row
+// of the override table supplies it when it has one (the strong and
+// irregular verbs, the separable ones), else the weak rules build it from
+// the stem of an infinitive in -en or -ën.  A form the verb lacks is absent.
+//
+//   zelvo.conjugate("spillen", "ltz").present[2] -> "spillt"
+//   zelvo.conjugate("spillen", "ltz").past_participle -> "gespillt"
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
+#include "lexicon.hpp"
 #include "language.hpp"
 #include "python/class_spec.hpp"
 
 namespace zelvo::ltz {
+
+struct Error {
+  std::string message() const { return "not a Luxembourgish infinitive"; }
+};
 
 // The feature tags of the override table's columns, in column order.
 inline constexpr std::array<std::string_view, 10> kTags = {
@@ -18,15 +30,47 @@ inline constexpr std::array<std::string_view, 10> kTags = {
     "V;IND;PRS;PL;2", "V;IND;PRS;PL;3", "V;IMP;2;SG", "V;IMP;2;PL", "V.PTCP;PST",
 };
 
+// The columns of each row of the table.
+inline constexpr lexicon::TagRange kPresent{1, 6}, kImperative{7, 2};
+
+// The override table, keyed by the infinitive (parsed on first use).
+const lexicon::RowTable& overrides();
+
+// `text` with a final "t", added unless it is there already (spillt, but
+// waart: the stem's t is the ending's).
+std::string plus_t(std::string_view text);
+
+struct Verb {
+  std::string infinitive;
+  // The row of the override table for the infinitive (empty when it has
+  // none); the table lives as long as the process.
+  const lexicon::CellMap* cells;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::optional<std::string> form(std::string_view tag) const;
+
+ private:
+  std::optional<std::string> rule(std::string_view tag) const;
+};
+
 struct Table {
   std::string infinitive;
   std::array<std::optional<std::string>, 6> present;
   std::array<std::optional<std::string>, 2> imperative;  // [2sg, 2pl]
   std::optional<std::string> past_participle;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = ltz::Verb;
+  using Table = ltz::Table;
+  using Error = ltz::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

@@ -1,8 +1,234 @@
 #include "pes.hpp"
 
+#include "embedded.hpp"
+#include "hin.hpp"
+#include "lexicon.hpp"
+#include "perso_arabic.hpp"
 #include "python/record.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
 
 namespace zelvo::pes {
+
+using text::concat;
+
+const std::unordered_map<std::string_view, LexEntry>& lexicon() {
+  static const auto table = [] {
+    std::unordered_map<std::string_view, LexEntry> out;
+    lexicon::for_each_line(embedded::text("pes/lexicon.tsv"), [&](std::string_view line) {
+      if (unicode::trim(line).empty()) return;
+      std::vector<std::string_view> fields = lexicon::split_fields(line);
+      // A line without a present stem says nothing.
+      if (fields.size() < 2) return;
+      std::string_view key = unicode::trim(fields[0]);
+      std::string_view stem = unicode::trim(fields[1]);
+      if (key.empty() || stem.empty()) return;
+      std::string_view imperative = fields.size() > 2 ? unicode::trim(fields[2]) : "";
+      if (imperative == "-") imperative = {};
+      out.insert_or_assign(key, LexEntry{stem, imperative});
+    });
+    return out;
+  }();
+  return table;
+}
+
+namespace {
+
+constexpr std::string_view kAlefMadda = "آ", kAlef = "ا";
+
+// Endings of the six persons: 1sg 2sg 3sg 1pl 2pl 3pl.
+using Endings = std::array<std::string_view, 6>;
+constexpr Endings kPresentEndings{"م", "ی", "د", "یم", "ید", "ند"};
+constexpr Endings kPastEndings{"م", "ی", "", "یم", "ید", "ند"};
+constexpr Endings kPerfectEndings{"ام", "ای", " است", "ایم", "اید", "اند"};
+
+// The negative prefix, with the glide ی before a stem that begins with a
+// vowel (نیایم, نیفتادم), as ب takes it.
+std::string ne_prefix(std::string_view stem) {
+  if (stem.starts_with(kAlefMadda)) return concat("نیا", stem.substr(kAlefMadda.size()));
+  if (stem.starts_with(kAlef) && !stem.substr(kAlef.size()).starts_with("ی")) {
+    return concat("نی", stem.substr(kAlef.size()));
+  }
+  return concat("ن", stem);
+}
+
+// The present stem of a verb without a lexicon row, from the infinitive's
+// ending: the regular patterns of the irregular verbs (ساختن ساز, دوختن
+// دوز, ریختن ریز, یافتن یاب, نمودن نمای, گذاشتن گذار, خوردن خور, خواندن
+// خوان), the -یدن verbs (خریدن خر), and otherwise the past stem.  The
+// longest matching ending wins.
+struct Shape {
+  std::string_view ending;   // of the infinitive
+  std::string_view present;  // what replaces it
+};
+constexpr Shape kShapes[] = {
+    {"انستن", "ان"}, {"اندن", "ان"}, {"اختن", "از"}, {"وختن", "وز"}, {"یختن", "یز"},
+    {"افتن", "اب"}, {"اشتن", "ار"}, {"یدن", ""}, {"ودن", "ای"}, {"ردن", "ر"},
+};
+
+std::string guessed_present(std::string_view word, std::string_view past) {
+  const Shape* best = nullptr;
+  for (const Shape& s : kShapes) {
+    if (word.ends_with(s.ending) && (!best || s.ending.size() > best->ending.size())) best = &s;
+  }
+  if (!best) return std::string(past);
+  return concat(word.substr(0, word.size() - best->ending.size()), best->present);
+}
+
+// The verbal particles that stand before a verb as a word of their own
+// (بر گشتن, در آمدن) and keep it from taking ب.
+constexpr std::string_view kParticles[] = {"بر", "در", "وا", "باز", "فرو", "ور"};
+
+bool is_particle(std::string_view word) {
+  for (std::string_view p : kParticles) {
+    if (word == p) return true;
+  }
+  return false;
+}
+
+// A verb written as one word with a particle before a listed verb
+// (برگشتن on گشتن, بازکردن on کردن): the particle's length in bytes, or 0.
+std::size_t particle_head(std::string_view word,
+                          const std::unordered_map<std::string_view, LexEntry>& lex,
+                          const LexEntry** entry) {
+  for (std::string_view p : kParticles) {
+    if (word.size() > p.size() && word.starts_with(p)) {
+      auto it = lex.find(word.substr(p.size()));
+      if (it != lex.end()) {
+        *entry = &it->second;
+        return p.size();
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string be_prefix(std::string_view stem) {
+  if (stem.starts_with(kAlefMadda)) return concat("بیا", stem.substr(kAlefMadda.size()));
+  // ا before a consonant is a short vowel that ب takes as بی (افت → بیفت);
+  // before ی it is written on (ایست → بایست).
+  if (stem.starts_with(kAlef) && !stem.substr(kAlef.size()).starts_with("ی")) {
+    return concat("بی", stem.substr(kAlef.size()));
+  }
+  return concat("ب", stem);
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  // Trimmed again after normalising: an invisible mark at either end never
+  // leaves a blank behind.
+  std::string normal = perso_arabic::normalize(unicode::trim(text));
+  std::string_view trimmed = unicode::trim(normal);
+  if (trimmed.empty()) return std::unexpected(Error{});
+  auto [prefix, word] = hin::split_phrase(trimmed);
+  if (utf8::length(word) <= 2 || !word.ends_with("ن")) return std::unexpected(Error{});
+  Verb verb;
+  verb.text = trimmed;
+  const auto& lex = lexicon();
+  const LexEntry* entry = nullptr;
+  std::size_t head = 0;
+  if (auto it = lex.find(word); it != lex.end()) {
+    entry = &it->second;
+  } else {
+    head = particle_head(word, lex, &entry);
+  }
+  // A particle written onto its verb (برگشتن) stands before every form as
+  // a particle word does, only without the blank: برمیگردم, برگردم.
+  verb.prefix = concat(prefix, word.substr(0, head));
+  word.remove_prefix(head);
+  verb.past_stem = word.substr(0, word.size() - std::string_view("ن").size());
+  if (entry) {
+    verb.present_stem = entry->present_stem;
+    verb.imperative_override = entry->imperative;
+  } else {
+    verb.present_stem = guessed_present(word, verb.past_stem);
+  }
+  // یدن alone has no present stem to build on.
+  if (verb.present_stem.empty()) return std::unexpected(Error{});
+  std::string_view before = unicode::trim(prefix);
+  bool particle = !before.empty() && is_particle(before);
+  verb.light = !prefix.empty() && (word == "کردن" || word == "شدن") && !particle;
+  verb.bare = verb.light || particle || head > 0;
+  if (word == "داشتن") verb.kind = Kind::dashtan;
+  if (word == "بودن") verb.kind = Kind::budan;
+  return verb;
+}
+
+std::string Verb::form(int tense, int person, bool plural, bool negative) const {
+  // داشتن (to have) takes no می and has no progressive: دارم, داشتم; its
+  // subjunctive is the perfect one, داشته باشم.
+  if (kind == Kind::dashtan) {
+    switch (tense) {
+      case kPresent: case kPresentProgressive: tense = kAorist; break;
+      case kImperfect: case kPastProgressive: tense = kPast; break;
+      case kSubjunctive: tense = kPerfectSubjunctive; break;
+      default: break;
+    }
+  }
+  std::size_t slot = static_cast<std::size_t>(person - 1) + (plural ? 3 : 0);
+  std::string_view present = kPresentEndings[slot], past = kPastEndings[slot];
+  const std::string& p = present_stem;
+  const std::string& s = past_stem;
+  switch (tense) {
+    case kAorist:
+      if (negative) return concat(prefix, ne_prefix(p), present);
+      return concat(prefix, p, present);
+    case kPresent:
+      return concat(prefix, negative ? "نمی" : "می", p, present);
+    case kSubjunctive:
+      if (negative) return concat(prefix, ne_prefix(p), present);
+      // بودن: باشم, without ب
+      if (bare || kind == Kind::budan) return concat(prefix, p, present);
+      return concat(prefix, be_prefix(p), present);
+    case kPast:
+      if (negative) return concat(prefix, ne_prefix(s), past);
+      return concat(prefix, s, past);
+    case kImperfect:
+      return concat(prefix, negative ? "نمی" : "می", s, past);
+    case kPerfect:
+      if (negative) return concat(prefix, ne_prefix(s), "ه", kPerfectEndings[slot]);
+      return concat(prefix, s, "ه", kPerfectEndings[slot]);
+    case kPluperfect:
+      return concat(prefix, s, "ه ", negative ? "ن" : "", "بود", past);
+    case kFuture:
+      return concat(prefix, negative ? "ن" : "", "خواه", present, " ", s);
+    case kPerfectSubjunctive:
+      return concat(prefix, s, "ه ", negative ? "ن" : "", "باش", present);
+    case kPresentProgressive:
+      // the auxiliary first, then the whole verb: دارم کار میکنم
+      return concat("دار", present, " ", prefix, "می", p, present);
+    case kPastProgressive:
+    default:
+      return concat("داشت", past, " ", prefix, "می", s, past);
+  }
+}
+
+Table Table::build(const Verb& v) {
+  Table t;
+  t.infinitive = v.text;
+  std::array<std::array<std::string, 6>*, 11> rows = {
+      &t.aorist, &t.present, &t.subjunctive, &t.past, &t.imperfect, &t.perfect,
+      &t.pluperfect, &t.future, &t.perfect_subjunctive, &t.present_progressive,
+      &t.past_progressive};
+  for (int tense = 0; tense < 11; ++tense) {
+    for (int i = 0; i < 6; ++i) (*rows[tense])[i] = v.form(tense, i % 3 + 1, i >= 3);
+  }
+  if (!v.imperative_override.empty() && !v.bare) {
+    // بیا, بگو: a stem ending in a vowel letter takes the glide, بیایید
+    const std::string& o = v.imperative_override;
+    bool vowel = o.ends_with("ا") || o.ends_with("و");
+    t.imperative = {concat(v.prefix, o), concat(v.prefix, o, vowel ? "یید" : "ید")};
+  } else {
+    std::string stem = v.bare ? v.present_stem : be_prefix(v.present_stem);
+    t.imperative = {concat(v.prefix, stem), concat(v.prefix, stem, "ید")};
+  }
+  t.past_participle = concat(v.prefix, v.past_stem, "ه");
+  t.present_participle = concat(v.prefix, v.present_stem, "نده");
+  return t;
+}
+
+bool Language::writes(char32_t c) { return perso_arabic::writes(c); }
 
 namespace {
 

@@ -284,38 +284,6 @@ std::string accented(std::string_view x, std::string_view e_accent) {
   return std::string(x);
 }
 
-// Combining accents typed after their letter, joined into the one
-// precomposed letter Portuguese writes (o + U+0302 -> ô).  A mark that
-// makes no Portuguese letter is left in place.
-std::string compose(std::string_view text) {
-  struct Pair { char base; char32_t mark; std::string_view letter; };
-  static constexpr Pair kPairs[] = {
-      {'a', 0x301, "á"}, {'e', 0x301, "é"}, {'i', 0x301, "í"}, {'o', 0x301, "ó"},
-      {'u', 0x301, "ú"}, {'a', 0x300, "à"}, {'a', 0x302, "â"}, {'e', 0x302, "ê"},
-      {'o', 0x302, "ô"}, {'a', 0x303, "ã"}, {'o', 0x303, "õ"}, {'u', 0x308, "ü"},
-      {'c', 0x327, "ç"},
-  };
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const utf8::Decoded d = utf8::decode(text, i);
-    bool joined = false;
-    if (!out.empty()) {
-      for (const Pair& p : kPairs) {
-        if (p.mark == d.code_point && out.back() == p.base) {
-          out.back() = p.letter[0];
-          out.append(p.letter.substr(1));
-          joined = true;
-          break;
-        }
-      }
-    }
-    if (!joined) out.append(text.substr(i, d.length));
-    i += d.length;
-  }
-  return out;
-}
-
 bool stressed(int slot) { return slot <= 2 || slot == 5; }
 
 }  // namespace
@@ -364,7 +332,7 @@ std::string attach(Conj conj, std::string_view stem, std::string_view ending) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const std::string lowered = compose(unicode::to_lower(text));
+  const std::string lowered = unicode::compose_latin(unicode::to_lower(text), Language::writes);
   const std::string_view w = unicode::trim(lowered);
   if (w.empty()) return std::unexpected(Error{Error::Kind::NotAVerb});
   if (unicode::has_white_space(w) || w.find('\'') != std::string_view::npos) {

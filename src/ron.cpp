@@ -34,30 +34,14 @@ std::string_view drop_chars(std::string_view s, std::size_t n) {
 // composed into its Romanian letter.  nullopt for a combining mark that
 // makes no Romanian letter.
 std::optional<std::string> normalise(std::string_view text) {
-  const std::string lower = unicode::to_lower(text);
+  const std::string composed = unicode::compose_latin(unicode::to_lower(text), Language::writes);
   std::string out;
-  out.reserve(lower.size());
-  char32_t last = 0;
-  std::size_t last_at = 0;
-  for (char32_t c : utf8::code_points(lower)) {
-    if (c == U'\u0302' || c == U'\u0306' || c == U'\u0326' || c == U'\u0327') {
-      char32_t composed = 0;
-      if (c == U'\u0306' && last == U'a') composed = U'ă';
-      if (c == U'\u0302' && last == U'a') composed = U'â';
-      if (c == U'\u0302' && last == U'i') composed = U'î';
-      if ((c == U'\u0326' || c == U'\u0327') && last == U's') composed = U'ș';
-      if ((c == U'\u0326' || c == U'\u0327') && last == U't') composed = U'ț';
-      if (composed == 0) return std::nullopt;
-      out.resize(last_at);
-      c = composed;
-    } else if (c == U'ş') {
-      c = U'ș';
-    } else if (c == U'ţ') {
-      c = U'ț';
-    }
-    last_at = out.size();
+  out.reserve(composed.size());
+  for (char32_t c : utf8::code_points(composed)) {
+    if (script::is_combining_mark(c)) return std::nullopt;
+    if (c == U'ş') c = U'ș';
+    if (c == U'ţ') c = U'ț';
     utf8::append(out, c);
-    last = c;
   }
   return out;
 }

@@ -104,27 +104,6 @@ PatientAffix patient_of(std::string_view cell) {
   return PatientAffix::None;
 }
 
-// Decomposed input: a vowel followed by a combining grave, acute or
-// circumflex becomes the accented letter.
-std::string compose_accents(std::string_view text) {
-  std::u32string out;
-  for (char32_t c : utf8::code_points(text)) {
-    if ((c == 0x300 || c == 0x301 || c == 0x302) && !out.empty()) {
-      static constexpr std::u32string_view kGrave = U"àèìòù", kAcute = U"áéíóú", kCirc = U"âêîôû";
-      std::u32string_view plain = U"aeiou";
-      std::size_t i = plain.find(out.back());
-      if (i != std::u32string_view::npos) {
-        out.back() = (c == 0x300 ? kGrave : c == 0x301 ? kAcute : kCirc)[i];
-        continue;
-      }
-    }
-    out.push_back(c);
-  }
-  std::string s;
-  for (char32_t c : out) utf8::append(s, c);
-  return s;
-}
-
 }  // namespace
 
 const std::unordered_map<std::string_view, LexEntry>& lexicon() {
@@ -197,7 +176,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string root = unicode::to_lower(unicode::trim(text));
   if (root.find("\xCC\x80") != std::string::npos || root.find("\xCC\x81") != std::string::npos ||
       root.find("\xCC\x82") != std::string::npos) {
-    root = compose_accents(root);
+    root = unicode::compose_latin(root, Language::writes);
   }
   // The glottal stop is written ' ; a typographic apostrophe stands for it.
   for (std::size_t at = root.find("\xE2\x80\x99"); at != std::string::npos;

@@ -254,6 +254,127 @@ std::string to_lower_turkic(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// Every pair of an ASCII letter and a combining mark of the common Latin
+// accents (grave, acute, circumflex, tilde, macron, breve, dot above,
+// diaeresis, ring, double acute, caron, dot below, comma below, cedilla,
+// ogonek) that canonical composition joins into one letter, ordered by mark
+// and then letter.
+struct LatinPair {
+  char32_t base, mark, letter;
+};
+constexpr LatinPair kLatinPairs[] = {
+    {U'A', 0x300, U'À'}, {U'E', 0x300, U'È'}, {U'I', 0x300, U'Ì'}, {U'N', 0x300, U'Ǹ'},
+    {U'O', 0x300, U'Ò'}, {U'U', 0x300, U'Ù'}, {U'W', 0x300, U'Ẁ'}, {U'Y', 0x300, U'Ỳ'},
+    {U'a', 0x300, U'à'}, {U'e', 0x300, U'è'}, {U'i', 0x300, U'ì'}, {U'n', 0x300, U'ǹ'},
+    {U'o', 0x300, U'ò'}, {U'u', 0x300, U'ù'}, {U'w', 0x300, U'ẁ'}, {U'y', 0x300, U'ỳ'},
+    {U'A', 0x301, U'Á'}, {U'C', 0x301, U'Ć'}, {U'E', 0x301, U'É'}, {U'G', 0x301, U'Ǵ'},
+    {U'I', 0x301, U'Í'}, {U'K', 0x301, U'Ḱ'}, {U'L', 0x301, U'Ĺ'}, {U'M', 0x301, U'Ḿ'},
+    {U'N', 0x301, U'Ń'}, {U'O', 0x301, U'Ó'}, {U'P', 0x301, U'Ṕ'}, {U'R', 0x301, U'Ŕ'},
+    {U'S', 0x301, U'Ś'}, {U'U', 0x301, U'Ú'}, {U'W', 0x301, U'Ẃ'}, {U'Y', 0x301, U'Ý'},
+    {U'Z', 0x301, U'Ź'}, {U'a', 0x301, U'á'}, {U'c', 0x301, U'ć'}, {U'e', 0x301, U'é'},
+    {U'g', 0x301, U'ǵ'}, {U'i', 0x301, U'í'}, {U'k', 0x301, U'ḱ'}, {U'l', 0x301, U'ĺ'},
+    {U'm', 0x301, U'ḿ'}, {U'n', 0x301, U'ń'}, {U'o', 0x301, U'ó'}, {U'p', 0x301, U'ṕ'},
+    {U'r', 0x301, U'ŕ'}, {U's', 0x301, U'ś'}, {U'u', 0x301, U'ú'}, {U'w', 0x301, U'ẃ'},
+    {U'y', 0x301, U'ý'}, {U'z', 0x301, U'ź'}, {U'A', 0x302, U'Â'}, {U'C', 0x302, U'Ĉ'},
+    {U'E', 0x302, U'Ê'}, {U'G', 0x302, U'Ĝ'}, {U'H', 0x302, U'Ĥ'}, {U'I', 0x302, U'Î'},
+    {U'J', 0x302, U'Ĵ'}, {U'O', 0x302, U'Ô'}, {U'S', 0x302, U'Ŝ'}, {U'U', 0x302, U'Û'},
+    {U'W', 0x302, U'Ŵ'}, {U'Y', 0x302, U'Ŷ'}, {U'Z', 0x302, U'Ẑ'}, {U'a', 0x302, U'â'},
+    {U'c', 0x302, U'ĉ'}, {U'e', 0x302, U'ê'}, {U'g', 0x302, U'ĝ'}, {U'h', 0x302, U'ĥ'},
+    {U'i', 0x302, U'î'}, {U'j', 0x302, U'ĵ'}, {U'o', 0x302, U'ô'}, {U's', 0x302, U'ŝ'},
+    {U'u', 0x302, U'û'}, {U'w', 0x302, U'ŵ'}, {U'y', 0x302, U'ŷ'}, {U'z', 0x302, U'ẑ'},
+    {U'A', 0x303, U'Ã'}, {U'E', 0x303, U'Ẽ'}, {U'I', 0x303, U'Ĩ'}, {U'N', 0x303, U'Ñ'},
+    {U'O', 0x303, U'Õ'}, {U'U', 0x303, U'Ũ'}, {U'V', 0x303, U'Ṽ'}, {U'Y', 0x303, U'Ỹ'},
+    {U'a', 0x303, U'ã'}, {U'e', 0x303, U'ẽ'}, {U'i', 0x303, U'ĩ'}, {U'n', 0x303, U'ñ'},
+    {U'o', 0x303, U'õ'}, {U'u', 0x303, U'ũ'}, {U'v', 0x303, U'ṽ'}, {U'y', 0x303, U'ỹ'},
+    {U'A', 0x304, U'Ā'}, {U'E', 0x304, U'Ē'}, {U'G', 0x304, U'Ḡ'}, {U'I', 0x304, U'Ī'},
+    {U'O', 0x304, U'Ō'}, {U'U', 0x304, U'Ū'}, {U'Y', 0x304, U'Ȳ'}, {U'a', 0x304, U'ā'},
+    {U'e', 0x304, U'ē'}, {U'g', 0x304, U'ḡ'}, {U'i', 0x304, U'ī'}, {U'o', 0x304, U'ō'},
+    {U'u', 0x304, U'ū'}, {U'y', 0x304, U'ȳ'}, {U'A', 0x306, U'Ă'}, {U'E', 0x306, U'Ĕ'},
+    {U'G', 0x306, U'Ğ'}, {U'I', 0x306, U'Ĭ'}, {U'O', 0x306, U'Ŏ'}, {U'U', 0x306, U'Ŭ'},
+    {U'a', 0x306, U'ă'}, {U'e', 0x306, U'ĕ'}, {U'g', 0x306, U'ğ'}, {U'i', 0x306, U'ĭ'},
+    {U'o', 0x306, U'ŏ'}, {U'u', 0x306, U'ŭ'}, {U'A', 0x307, U'Ȧ'}, {U'B', 0x307, U'Ḃ'},
+    {U'C', 0x307, U'Ċ'}, {U'D', 0x307, U'Ḋ'}, {U'E', 0x307, U'Ė'}, {U'F', 0x307, U'Ḟ'},
+    {U'G', 0x307, U'Ġ'}, {U'H', 0x307, U'Ḣ'}, {U'I', 0x307, U'İ'}, {U'M', 0x307, U'Ṁ'},
+    {U'N', 0x307, U'Ṅ'}, {U'O', 0x307, U'Ȯ'}, {U'P', 0x307, U'Ṗ'}, {U'R', 0x307, U'Ṙ'},
+    {U'S', 0x307, U'Ṡ'}, {U'T', 0x307, U'Ṫ'}, {U'W', 0x307, U'Ẇ'}, {U'X', 0x307, U'Ẋ'},
+    {U'Y', 0x307, U'Ẏ'}, {U'Z', 0x307, U'Ż'}, {U'a', 0x307, U'ȧ'}, {U'b', 0x307, U'ḃ'},
+    {U'c', 0x307, U'ċ'}, {U'd', 0x307, U'ḋ'}, {U'e', 0x307, U'ė'}, {U'f', 0x307, U'ḟ'},
+    {U'g', 0x307, U'ġ'}, {U'h', 0x307, U'ḣ'}, {U'm', 0x307, U'ṁ'}, {U'n', 0x307, U'ṅ'},
+    {U'o', 0x307, U'ȯ'}, {U'p', 0x307, U'ṗ'}, {U'r', 0x307, U'ṙ'}, {U's', 0x307, U'ṡ'},
+    {U't', 0x307, U'ṫ'}, {U'w', 0x307, U'ẇ'}, {U'x', 0x307, U'ẋ'}, {U'y', 0x307, U'ẏ'},
+    {U'z', 0x307, U'ż'}, {U'A', 0x308, U'Ä'}, {U'E', 0x308, U'Ë'}, {U'H', 0x308, U'Ḧ'},
+    {U'I', 0x308, U'Ï'}, {U'O', 0x308, U'Ö'}, {U'U', 0x308, U'Ü'}, {U'W', 0x308, U'Ẅ'},
+    {U'X', 0x308, U'Ẍ'}, {U'Y', 0x308, U'Ÿ'}, {U'a', 0x308, U'ä'}, {U'e', 0x308, U'ë'},
+    {U'h', 0x308, U'ḧ'}, {U'i', 0x308, U'ï'}, {U'o', 0x308, U'ö'}, {U't', 0x308, U'ẗ'},
+    {U'u', 0x308, U'ü'}, {U'w', 0x308, U'ẅ'}, {U'x', 0x308, U'ẍ'}, {U'y', 0x308, U'ÿ'},
+    {U'A', 0x30A, U'Å'}, {U'U', 0x30A, U'Ů'}, {U'a', 0x30A, U'å'}, {U'u', 0x30A, U'ů'},
+    {U'w', 0x30A, U'ẘ'}, {U'y', 0x30A, U'ẙ'}, {U'O', 0x30B, U'Ő'}, {U'U', 0x30B, U'Ű'},
+    {U'o', 0x30B, U'ő'}, {U'u', 0x30B, U'ű'}, {U'A', 0x30C, U'Ǎ'}, {U'C', 0x30C, U'Č'},
+    {U'D', 0x30C, U'Ď'}, {U'E', 0x30C, U'Ě'}, {U'G', 0x30C, U'Ǧ'}, {U'H', 0x30C, U'Ȟ'},
+    {U'I', 0x30C, U'Ǐ'}, {U'K', 0x30C, U'Ǩ'}, {U'L', 0x30C, U'Ľ'}, {U'N', 0x30C, U'Ň'},
+    {U'O', 0x30C, U'Ǒ'}, {U'R', 0x30C, U'Ř'}, {U'S', 0x30C, U'Š'}, {U'T', 0x30C, U'Ť'},
+    {U'U', 0x30C, U'Ǔ'}, {U'Z', 0x30C, U'Ž'}, {U'a', 0x30C, U'ǎ'}, {U'c', 0x30C, U'č'},
+    {U'd', 0x30C, U'ď'}, {U'e', 0x30C, U'ě'}, {U'g', 0x30C, U'ǧ'}, {U'h', 0x30C, U'ȟ'},
+    {U'i', 0x30C, U'ǐ'}, {U'j', 0x30C, U'ǰ'}, {U'k', 0x30C, U'ǩ'}, {U'l', 0x30C, U'ľ'},
+    {U'n', 0x30C, U'ň'}, {U'o', 0x30C, U'ǒ'}, {U'r', 0x30C, U'ř'}, {U's', 0x30C, U'š'},
+    {U't', 0x30C, U'ť'}, {U'u', 0x30C, U'ǔ'}, {U'z', 0x30C, U'ž'}, {U'A', 0x323, U'Ạ'},
+    {U'B', 0x323, U'Ḅ'}, {U'D', 0x323, U'Ḍ'}, {U'E', 0x323, U'Ẹ'}, {U'H', 0x323, U'Ḥ'},
+    {U'I', 0x323, U'Ị'}, {U'K', 0x323, U'Ḳ'}, {U'L', 0x323, U'Ḷ'}, {U'M', 0x323, U'Ṃ'},
+    {U'N', 0x323, U'Ṇ'}, {U'O', 0x323, U'Ọ'}, {U'R', 0x323, U'Ṛ'}, {U'S', 0x323, U'Ṣ'},
+    {U'T', 0x323, U'Ṭ'}, {U'U', 0x323, U'Ụ'}, {U'V', 0x323, U'Ṿ'}, {U'W', 0x323, U'Ẉ'},
+    {U'Y', 0x323, U'Ỵ'}, {U'Z', 0x323, U'Ẓ'}, {U'a', 0x323, U'ạ'}, {U'b', 0x323, U'ḅ'},
+    {U'd', 0x323, U'ḍ'}, {U'e', 0x323, U'ẹ'}, {U'h', 0x323, U'ḥ'}, {U'i', 0x323, U'ị'},
+    {U'k', 0x323, U'ḳ'}, {U'l', 0x323, U'ḷ'}, {U'm', 0x323, U'ṃ'}, {U'n', 0x323, U'ṇ'},
+    {U'o', 0x323, U'ọ'}, {U'r', 0x323, U'ṛ'}, {U's', 0x323, U'ṣ'}, {U't', 0x323, U'ṭ'},
+    {U'u', 0x323, U'ụ'}, {U'v', 0x323, U'ṿ'}, {U'w', 0x323, U'ẉ'}, {U'y', 0x323, U'ỵ'},
+    {U'z', 0x323, U'ẓ'}, {U'S', 0x326, U'Ș'}, {U'T', 0x326, U'Ț'}, {U's', 0x326, U'ș'},
+    {U't', 0x326, U'ț'}, {U'C', 0x327, U'Ç'}, {U'D', 0x327, U'Ḑ'}, {U'E', 0x327, U'Ȩ'},
+    {U'G', 0x327, U'Ģ'}, {U'H', 0x327, U'Ḩ'}, {U'K', 0x327, U'Ķ'}, {U'L', 0x327, U'Ļ'},
+    {U'N', 0x327, U'Ņ'}, {U'R', 0x327, U'Ŗ'}, {U'S', 0x327, U'Ş'}, {U'T', 0x327, U'Ţ'},
+    {U'c', 0x327, U'ç'}, {U'd', 0x327, U'ḑ'}, {U'e', 0x327, U'ȩ'}, {U'g', 0x327, U'ģ'},
+    {U'h', 0x327, U'ḩ'}, {U'k', 0x327, U'ķ'}, {U'l', 0x327, U'ļ'}, {U'n', 0x327, U'ņ'},
+    {U'r', 0x327, U'ŗ'}, {U's', 0x327, U'ş'}, {U't', 0x327, U'ţ'}, {U'A', 0x328, U'Ą'},
+    {U'E', 0x328, U'Ę'}, {U'I', 0x328, U'Į'}, {U'O', 0x328, U'Ǫ'}, {U'U', 0x328, U'Ų'},
+    {U'a', 0x328, U'ą'}, {U'e', 0x328, U'ę'}, {U'i', 0x328, U'į'}, {U'o', 0x328, U'ǫ'},
+    {U'u', 0x328, U'ų'},
+};
+
+char32_t latin_letter(char32_t base, char32_t mark) {
+  const LatinPair* end = std::end(kLatinPairs);
+  const LatinPair* it = std::lower_bound(
+      std::begin(kLatinPairs), end, LatinPair{base, mark, 0}, [](const LatinPair& a, const LatinPair& b) {
+        return a.mark != b.mark ? a.mark < b.mark : a.base < b.base;
+      });
+  return it != end && it->mark == mark && it->base == base ? it->letter : 0;
+}
+
+}  // namespace
+
+std::string compose_latin(std::string_view text, bool (*writes)(char32_t)) {
+  // Combining marks U+0300-U+036F are encoded with a lead byte CC or CD.
+  if (text.find_first_of("\xCC\xCD") == std::string_view::npos) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  char32_t last = 0;
+  std::size_t last_at = 0;
+  for (char32_t c : utf8::code_points(text)) {
+    if (c >= 0x300 && c <= 0x36F && last != 0) {
+      if (const char32_t letter = latin_letter(last, c); letter != 0 && writes(letter)) {
+        out.resize(last_at);
+        utf8::append(out, letter);
+        last = 0;  // a second mark stays as it is
+        continue;
+      }
+    }
+    last_at = out.size();
+    utf8::append(out, c);
+    last = c < 0x80 ? c : 0;
+  }
+  return out;
+}
+
 std::string_view trim(std::string_view text) {
   std::size_t begin = 0;
   while (begin < text.size()) {

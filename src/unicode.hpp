@@ -104,6 +104,11 @@ bool is_case_ignorable(char32_t c);  // Case_Ignorable
 std::string to_lower(std::string_view text);
 // Lower case the Turkic way: I is ı and İ is i (Turkish, Azerbaijani).
 std::string to_lower_turkic(std::string_view text);
+// Decomposed Latin input composed: an ASCII letter followed by a combining
+// accent that makes a precomposed letter the language `writes` becomes that
+// letter (e + U+0301 is é, s + U+0326 is ș, a + U+0304 is ā).  Other marks
+// stay where they are.
+std::string compose_latin(std::string_view text, bool (*writes)(char32_t));
 
 // Removes White_Space characters from both ends.
 std::string_view trim(std::string_view text);

@@ -1,15 +1,49 @@
 // Urdu: the Hindi layout in Perso-Arabic script — the infinitive and its
 // oblique form, a three-level imperative, the subjunctive and the future
-// (written as two words) in six persons, and the two participles.
+// (written as two words) in six persons, and the two participles.  Input,
+// lexicon and every form pass through the Perso-Arabic normaliser, so a
+// verb typed with Arabic letter forms or short-vowel marks (كرنا, کَرنا) is
+// the verb کرنا.  The analysis and the lexicon reader are Hindi's.
+//
+//   zelvo.conjugate("کرنا", "urd").perfective[0] -> "کیا"
+//   zelvo.conjugate("کھانا", "urd").future_masculine[0] -> "کھاؤں گا"
 #pragma once
 
 #include <array>
+#include <expected>
 #include <string>
+#include <string_view>
 
+#include "hin.hpp"
 #include "language.hpp"
 #include "python/class_spec.hpp"
 
 namespace zelvo::urd {
+
+struct Error {
+  std::string message() const { return "not an Urdu infinitive"; }
+};
+
+// The Urdu lexicon, keyed by the normalised infinitive (parsed on first use).
+const hin::Lexicon& lexicon();
+
+struct Verb {
+  std::string prefix;      // the words before the verb, with their blank
+  std::string infinitive;  // the last word, ending in نا
+  std::string stem;        // the infinitive without نا
+  const hin::LexEntry* entry = nullptr;
+  bool vowel_final = false;  // the stem ends in آ, ا or و
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  // prefix + form, normalised: every cell leaves through it.
+  std::string out(std::string_view form) const;
+
+  std::string imperative(hin::Level level) const;
+  std::string subjunctive(int person, bool plural) const;  // person 1..3
+  std::string future(int person, bool plural, bool feminine) const;
+  std::string perfective(bool feminine, bool plural) const;
+};
 
 struct Table {
   std::string infinitive;
@@ -20,10 +54,18 @@ struct Table {
   std::array<std::string, 6> future_feminine;
   std::array<std::string, 3> imperfective;  // [masc sg, masc pl, fem]
   std::array<std::string, 3> perfective;  // [masc sg, masc pl, fem]
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = urd::Verb;
+  using Table = urd::Table;
+  using Error = urd::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

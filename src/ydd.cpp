@@ -1,8 +1,263 @@
 #include "ydd.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "python/record.hpp"
 
+#include "embedded.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
+
 namespace zelvo::ydd {
+
+using text::concat;
+
+namespace {
+
+const lexicon::CellMap kNoCells;
+
+constexpr std::string_view kFinalNun = "ן";
+constexpr std::string_view kEn = "ען";
+
+// Accents and vowel points: not letters, skipped when the last letter of a
+// word is looked for.
+bool is_point(char32_t c) { return c >= 0x0591 && c <= 0x05C7; }
+
+struct Letter {
+  char32_t code_point = 0;  // 0: no letter
+  std::size_t start = 0;    // its byte position
+};
+
+// The last letter of `text` (points skipped).
+Letter last_letter(std::string_view text) {
+  std::size_t end = text.size();
+  while (end > 0) {
+    utf8::Decoded d = utf8::decode_before(text, end);
+    end -= d.length;
+    if (!is_point(d.code_point)) return {d.code_point, end};
+  }
+  return {};
+}
+
+std::size_t letter_count(std::string_view text) {
+  std::size_t n = 0;
+  for (char32_t c : utf8::code_points(text)) n += is_point(c) ? 0 : 1;
+  return n;
+}
+
+// The weak ending -ט: left off after a stem in ט (אַרבעט), kept after ד
+// (רעדט).
+std::string plus_t(std::string_view stem) {
+  if (last_letter(stem).code_point == U'ט') return std::string(stem);
+  return concat(stem, "ט");
+}
+
+bool is_vowel_letter(char32_t c) {
+  return c == U'ע' || c == U'י' || c == U'ו' || c == U'ײ' || c == U'ױ' || c == U'א';
+}
+
+// The prefixes after which גע- stands inside the word, as listed; the
+// medial spellings of those written with a final letter are added.
+constexpr std::string_view kSeparable[] = {
+    "אַרויס", "אַרײַן", "אַראָפּ", "אַרום", "אַנידער", "אַוועק", "אונטער", "איבער", "אויס",
+    "אויפֿ", "אויף", "אָפּ", "אָן", "אײַן", "צונויפֿ", "צוזאַמען", "צוריק", "צו", "מיט",
+    "נאָך", "פֿאָר", "פֿונאַנדער", "ווײַטער", "דורך", "אַהיים",
+};
+
+// Prefixes that take no גע-.
+constexpr std::string_view kInseparable[] = {"באַ", "גע", "דער", "פֿאַר", "פֿער", "צע",
+                                              "אַנט", "ער", "מיס"};
+
+std::string medial(std::string_view prefix) {
+  Letter l = last_letter(prefix);
+  std::string_view head = prefix.substr(0, l.start);
+  switch (l.code_point) {
+    case U'ן': return concat(head, "נ");
+    case U'ם': return concat(head, "מ");
+    case U'ך': return concat(head, "כ");
+    case U'ף': return concat(head, "פֿ");
+    default: return {};
+  }
+}
+
+}  // namespace
+
+const lexicon::RowTable& overrides() {
+  static const lexicon::RowTable table =
+      lexicon::parse_row_table(embedded::text("ydd/overrides.tsv"), kTags);
+  return table;
+}
+
+std::span<const std::string_view> separable_prefixes() {
+  static const std::vector<std::string> medials = [] {
+    std::vector<std::string> out;
+    for (std::string_view p : kSeparable) {
+      std::string m = medial(p);
+      // אויפֿ is listed in both spellings already
+      if (!m.empty() && std::find(std::begin(kSeparable), std::end(kSeparable), m) ==
+                            std::end(kSeparable))
+        out.push_back(std::move(m));
+    }
+    return out;
+  }();
+  static const std::vector<std::string_view> sorted = [] {
+    std::vector<std::string_view> out(std::begin(kSeparable), std::end(kSeparable));
+    for (const std::string& m : medials) out.push_back(m);
+    std::stable_sort(out.begin(), out.end(), [](std::string_view a, std::string_view b) {
+      return a.size() > b.size();
+    });
+    return out;
+  }();
+  return sorted;
+}
+
+std::string stem_of(std::string_view w) {
+  if (w.size() > 3 && w.ends_with(kEn)) {
+    std::string_view t = w.substr(0, w.size() - kEn.size());
+    Letter l = last_letter(t);
+    switch (l.code_point) {
+      case U'ג': case U'ל': case U'מ': case U'ײ':
+        return std::string(t);  // שרײַ-ען, זינג-ען
+      case U'נ': {
+        // -ענען after a consonant cluster: the ע is only there to be
+        // pronounced (עפֿנ-ען, רעכנ-ען, צייכנ-ען, באַגעגנ-ען); else the stem ends in נ
+        // (לייענ-ען, קענ-ען, ברענ-ען).
+        std::string_view head = t.substr(0, l.start);
+        if (head.ends_with("ע")) {
+          head.remove_suffix(std::string_view("ע").size());
+          Letter before = last_letter(head);
+          switch (before.code_point) {
+            case U'כ': case U'פ': case U'ק': case U'ט': case U'ס': case U'ש': case U'צ':
+            case U'ג':
+              if (letter_count(head) >= 2) return concat(head, "נ");
+              break;
+            default:
+              break;
+          }
+        }
+        return std::string(t);
+      }
+      case U'י': {
+        // -ען after a vowel י: בוי-ען, דריי-ען, צי(ִ)-ען (the hiriq that keeps
+        // the י a vowel before ע goes with the ending).
+        std::string_view s = t;
+        if (s.ends_with("ִ")) s.remove_suffix(std::string_view("ִ").size());
+        return std::string(s);
+      }
+      case U'ק': {
+        // -נקען: בענק-ען, דאַנק-ען (but פּיקע-ן).
+        std::string_view head = t.substr(0, l.start);
+        if (last_letter(head).code_point == U'נ') return std::string(t);
+        break;
+      }
+      default:
+        break;
+    }
+    return std::string(w.substr(0, w.size() - kFinalNun.size()));  // זע-ן
+  }
+  if (w.size() < 2) return std::string(w);
+  if (w.ends_with(kFinalNun)) return std::string(w.substr(0, w.size() - kFinalNun.size()));
+  return std::string(w);
+}
+
+std::string finalize(std::string_view s) {
+  if (s.ends_with("פֿ")) return concat(s.substr(0, s.size() - std::string_view("פֿ").size()), "ף");
+  Letter l = last_letter(s);
+  if (l.code_point == 0 || l.start + 2 != s.size()) return std::string(s);  // a point follows
+  std::string_view head = s.substr(0, l.start);
+  switch (l.code_point) {
+    case U'כ': return concat(head, "ך");
+    case U'מ': return concat(head, "ם");
+    case U'נ': return concat(head, "ן");
+    case U'פ': return concat(head, "ף");
+    case U'צ': return concat(head, "ץ");
+    default: return std::string(s);
+  }
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  const lexicon::RowTable& table = overrides();
+  std::string word(unicode::trim(text));
+  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  auto row = table.find(word);
+  if (row != table.end()) return Verb{std::move(word), &row->second};
+  // An infinitive ends in ן after at least one letter: a lone ן (with or
+  // without points) would leave no stem.
+  if (!word.ends_with(kFinalNun)) return std::unexpected(Error{});
+  if (last_letter(std::string_view(word).substr(0, word.size() - kFinalNun.size())).code_point == 0)
+    return std::unexpected(Error{});
+  return Verb{std::move(word), &kNoCells};
+}
+
+std::optional<std::string> Verb::form(std::string_view tag) const {
+  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+}
+
+std::optional<std::string> Verb::rule(std::string_view tag) const {
+  const std::string_view i = infinitive;
+  const std::string s = stem_of(i);
+  if (tag == "V.PTCP;PRS") {
+    // After a stem in a vowel the ending is -ענדיק (זע-ענדיק, גיי-ענדיק).
+    if (i.size() == s.size() + kFinalNun.size() && i.ends_with(kFinalNun) &&
+        is_vowel_letter(last_letter(s).code_point))
+      return concat(s, "ענדיק");
+    Letter l = last_letter(i);
+    std::string_view head = i.substr(0, l.start);
+    std::string_view plain;
+    switch (l.code_point) {
+      case U'ך': plain = "כ"; break;
+      case U'ם': plain = "מ"; break;
+      case U'ן': plain = "נ"; break;
+      case U'ף': plain = "פ"; break;
+      case U'ץ': plain = "צ"; break;
+      default: return concat(i, "דיק");
+    }
+    return concat(head, plain, i.substr(l.start + 2), "דיק");
+  }
+  if (tag == "V.PTCP;PST") {
+    for (std::string_view p : kInseparable) {
+      if (i.starts_with(p)) return plus_t(s);  // פֿאַרלעבט
+    }
+    // The loans in -ירן take no גע- either (אַבאָנירט), unlike the short
+    // native verbs (געפֿירט).
+    if (i.ends_with("ירן") && letter_count(s) >= 5) return plus_t(s);
+    for (std::string_view p : separable_prefixes()) {
+      if (!i.starts_with(p)) continue;
+      std::string_view rest = i.substr(p.size());
+      // A verb after the prefix has a root of two letters at least (טו-ן,
+      // זע-ן): פֿאָרשן is no פֿאָר + שן.
+      if (letter_count(rest) < 3) continue;
+      return plus_t(concat(p, "גע", stem_of(rest)));  // אויסגעלערנט
+    }
+    return plus_t(concat("גע", s));
+  }
+  if (tag == "V;NFIN") return std::string(i);
+  if (tag == "V;IMP;2;SG") return finalize(s);
+  if (tag == "V;IMP;2;PL") return plus_t(s);
+  lexicon::Features parts = lexicon::features_of(tag);
+  if (parts.size <= 3) return std::nullopt;
+  std::string_view person = parts[2], number = parts[3];
+  if (person == "1" && number == "SG") return finalize(s);
+  if ((person == "1" || person == "3") && number == "PL") return std::string(i);
+  if ((person == "3" && number == "SG") || (person == "2" && number == "PL")) return plus_t(s);
+  if (person == "2" && number == "SG") {
+    if (last_letter(s).code_point == U'ס') return concat(s, "ט");
+    return concat(s, "סט");
+  }
+  return std::nullopt;
+}
+
+Table Table::build(const Verb& verb) {
+  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
+  return Table{
+      verb.infinitive,
+      lexicon::cells<kPresent>(kTags, form),
+      lexicon::cells<kImperative>(kTags, form),
+      verb.form("V.PTCP;PRS"),
+      verb.form("V.PTCP;PST"),
+  };
+}
 
 namespace {
 
@@ -18,9 +273,19 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
+// The Hebrew letters, the Yiddish double letters (װ ױ ײ) and the points
+// Yiddish spelling uses (vowel points, dagesh, rafe, shin and sin dots).
+bool Language::writes(char32_t c) {
+  if (c >= 0x05D0 && c <= 0x05EA) return true;
+  if (c >= 0x05F0 && c <= 0x05F2) return true;
+  if (c >= 0x05B0 && c <= 0x05BD) return true;
+  return c == 0x05BF || c == 0x05C1 || c == 0x05C2 || c == 0x05C4 || c == 0x05C5 || c == 0x05C7;
+}
+
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
-      "YiddishConjugation", "The conjugation table of one Yiddish verb.",
+      "YiddishConjugation",
+      "The conjugation table of one Yiddish verb.",
       kAttributes);
   return spec;
 }

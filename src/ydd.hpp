@@ -1,21 +1,68 @@
 // Yiddish, in Hebrew script: the present in six persons, the two imperatives
-// and both participles; a form the verb lacks is absent.
+// and both participles.  Every cell is named by its feature tag: the verb's
+// row of the override table supplies it when it has one (strong verbs and
+// their compounds, the irregular ones), else the weak rules build it from
+// the stem of the infinitive in -ן/-ען, with final letter forms at the end
+// of a word and גע- inside a separable prefix.  A form the verb lacks is
+// absent.
+//
+//   zelvo.conjugate("לעבן", "ydd").present[2] -> "לעבט"
+//   zelvo.conjugate("אויסלערנען", "ydd").past_participle -> "אויסגעלערנט"
 #pragma once
 
 #include <array>
+#include <expected>
 #include <optional>
-#include <string_view>
+#include <span>
 #include <string>
+#include <string_view>
 
+#include "lexicon.hpp"
 #include "language.hpp"
 #include "python/class_spec.hpp"
 
 namespace zelvo::ydd {
 
+struct Error {
+  std::string message() const { return "not a Yiddish infinitive"; }
+};
+
 // The feature tags of the override table's columns, in column order.
 inline constexpr std::array<std::string_view, 11> kTags = {
     "V;PRS;1;SG", "V;PRS;2;SG", "V;PRS;3;SG", "V;PRS;1;PL", "V;PRS;2;PL", "V;PRS;3;PL",
     "V;IMP;2;SG", "V;IMP;2;PL", "V.PTCP;PRS", "V.PTCP;PST", "V;NFIN",
+};
+
+// The columns of each row of the table.
+inline constexpr lexicon::TagRange kPresent{0, 6}, kImperative{6, 2};
+
+// The override table, keyed by the infinitive (parsed on first use).
+const lexicon::RowTable& overrides();
+
+// The separable prefixes, longest (in bytes) first; each spelled with a
+// final letter also comes in its medial spelling, as written inside a
+// compound (אַרײַן, אַרײַנ).  Built once.
+std::span<const std::string_view> separable_prefixes();
+
+// The stem of an infinitive: לעבן -> לעב, לייענען -> לייענ, זען -> זע,
+// בויען -> בוי, עפֿענען -> עפֿנ.
+std::string stem_of(std::string_view word);
+
+// `text` with its last letter in final form (לייענ -> לייען).
+std::string finalize(std::string_view text);
+
+struct Verb {
+  std::string infinitive;
+  // The row of the override table for the infinitive (empty when it has
+  // none); the table lives as long as the process.
+  const lexicon::CellMap* cells;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::optional<std::string> form(std::string_view tag) const;
+
+ private:
+  std::optional<std::string> rule(std::string_view tag) const;
 };
 
 struct Table {
@@ -24,10 +71,18 @@ struct Table {
   std::array<std::optional<std::string>, 2> imperative;  // [2sg, 2pl]
   std::optional<std::string> present_participle;
   std::optional<std::string> past_participle;
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = ydd::Verb;
+  using Table = ydd::Table;
+  using Error = ydd::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

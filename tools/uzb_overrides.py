@@ -24,14 +24,13 @@ the cross-check: the table built without a fixed tenth of the source
 lemmas (common.held_out), the module's cell accuracy on that tenth.
 """
 
-import argparse
 import collections
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import common  # noqa: E402
-from common import held_out  # noqa: E402
+import override_rows  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCE = common.sources_dir() / "uzb.tsv"
@@ -146,109 +145,14 @@ def is_slip(lemma, tag, form):
     return tag.startswith("V;PRS") and not form.endswith(("adi", "ydi", "adilar", "ydilar"))
 
 
-def build_rows(paradigms, skip=()):
-    rows = collections.OrderedDict(
-        (v, list(c)) for v, c in knowledge_rows().items() if v not in skip)
-    for lemma in sorted(paradigms):
-        if lemma in skip:
-            continue
-        cells = rows.get(lemma, ["-"] * len(TAGS))
-        changed = False
-        for tag, form in paradigms[lemma].items():
-            if is_slip(lemma, tag, form):
-                continue
-            i = TAGS.index(tag)
-            expected = cells[i] if cells[i] != "-" else rule(lemma, tag)
-            if form != expected:
-                cells[i] = form
-                changed = True
-        if changed:
-            rows[lemma] = cells
-    return rows
-
-
-def generate(paradigms):
-    rows = build_rows(paradigms)
-    OUT.parent.mkdir(parents=True, exist_ok=True)
-    with OUT.open("w", encoding="utf-8") as out:
-        out.write(HEADER)
-        out.write("# lemma\t" + "\t".join(TAGS) + "\n")
-        for lemma, cells in rows.items():
-            out.write("\t".join([lemma] + cells) + "\n")
-    print(f"{OUT.relative_to(ROOT)}: {len(rows)} rows")
-
-
-def model(rows, lemma, tag):
-    cells = rows.get(lemma)
-    if cells and cells[TAGS.index(tag)] != "-":
-        return cells[TAGS.index(tag)]
-    return rule(lemma, tag)
-
-
-def module_cells(zelvo, lemma):
-    r = zelvo.conjugate(lemma, "uzb")
-    return dict(zip(TAGS, [*r.present, *r.past, *r.future, *r.aorist, *r.imperative,
-                           r.infinitive]))
-
-
-def score(paradigms, lemmas, cell):
-    total = hit = slips = 0
-    misses = []
-    for lemma in lemmas:
-        for tag, form in paradigms[lemma].items():
-            if is_slip(lemma, tag, form):
-                slips += 1
-                continue
-            total += 1
-            got = cell(lemma, tag)
-            if got == form:
-                hit += 1
-            else:
-                misses.append(f"{lemma} {tag}: {got} != {form}")
-    return hit, total, slips, misses
-
-
-def check(paradigms):
-    try:
-        import zelvo
-    except ImportError:
-        print("zelvo is not installed: no check")
-        return
-    lemmas = sorted(paradigms)
-    built = {lemma: module_cells(zelvo, lemma) for lemma in lemmas}
-    rows = build_rows(paradigms)
-    held = [lemma for lemma in lemmas if held_out(lemma)]
-    without = build_rows(paradigms, skip=set(held))
-    figures = [
-        ("module", lemmas, lambda lemma, tag: built[lemma][tag]),
-        ("rules alone", lemmas, lambda lemma, tag: rule(lemma, tag)),
-        ("cross-check", held, lambda lemma, tag: model(without, lemma, tag)),
-    ]
-    for name, group, cell in figures:
-        hit, total, slips, misses = score(paradigms, group, cell)
-        print(f"uzb {name}: {hit}/{total} source cells ({100 * hit / max(total, 1):.1f} %) "
-              f"over {len(group)} lemmas; {slips} source slips kept out")
-        for m in misses[:8]:
-            print("  " + m)
-    disagree = [f"{lemma} {tag}: {built[lemma][tag]} != {model(rows, lemma, tag)}"
-                for lemma in lemmas for tag in TAGS
-                if built[lemma][tag] != model(rows, lemma, tag)]
-    for verb in knowledge_rows():
-        got = module_cells(zelvo, verb)
-        disagree += [f"{verb} {tag}" for tag in TAGS if got[tag] != model(rows, verb, tag)]
-    print(f"uzb: model and module disagree on {len(disagree)} cells")
-    for d in disagree[:8]:
-        print("  " + d)
+GEN = override_rows.Generator(
+    "uzb", TAGS, OUT, HEADER, rule=rule, is_slip=is_slip, knowledge_rows=knowledge_rows,
+    cells_of=lambda r: [*r.present, *r.past, *r.future, *r.aorist, *r.imperative,
+                                          r.infinitive])
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--check", action="store_true", help="only check, do not write the table")
-    args = ap.parse_args()
-    paradigms = read_source()
-    if not args.check:
-        generate(paradigms)
-    check(paradigms)
+    return GEN.main(read_source)
 
 
 if __name__ == "__main__":

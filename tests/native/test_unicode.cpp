@@ -276,3 +276,23 @@ TEST_CASE("binary properties") {
   CHECK(!uc::is_white_space(0x200B));
   CHECK(!uc::is_white_space(0xD800));
 }
+
+namespace {
+bool latin_and_marks(char32_t c) { return c < 0x2000; }
+bool romanian(char32_t c) { return (c >= U'a' && c <= U'z') || c == U'ă' || c == U'â' || c == U'î' || c == U'ș' || c == U'ț'; }
+}  // namespace
+
+TEST_CASE("compose_latin joins a letter and its accent into a letter the language writes") {
+  using zelvo::unicode::compose_latin;
+  CHECK_EQ(compose_latin("fala\u0301r", latin_and_marks), "falár");
+  CHECK_EQ(compose_latin("a\u0304e\u0304", latin_and_marks), "\u0101\u0113");
+  CHECK_EQ(compose_latin("s\u0326t\u0326", latin_and_marks), "\u0219\u021B");
+  CHECK_EQ(compose_latin("A\u0300", latin_and_marks), "\u00C0");
+  // a second mark, a mark after no letter, and a letter the language lacks stay
+  CHECK_EQ(compose_latin("e\u0301\u0301", latin_and_marks), "\u00E9\u0301");
+  CHECK_EQ(compose_latin("\u0301a", latin_and_marks), "\u0301a");
+  CHECK_EQ(compose_latin("e\u0302", romanian), "e\u0302");
+  CHECK_EQ(compose_latin("a\u0306", romanian), "\u0103");
+  CHECK_EQ(compose_latin("g\u0303", latin_and_marks), "g\u0303");
+  CHECK_EQ(compose_latin("", latin_and_marks), "");
+}

@@ -1,0 +1,142 @@
+"""Welsh: literary endings by feature tag over the override table, and the
+stem guessed from the verbal noun's shape."""
+
+import pathlib
+
+import pytest
+
+import zelvo
+
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["dysgu", "darllen", "canu", "gweld", "cofio", "bod", "mynd", "gwneud"]
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+
+
+def conj(word):
+    return zelvo.conjugate(word, "cym")
+
+
+def test_dysgu_throughout():
+    r = conj("dysgu")
+    assert r.verbal_noun == "dysgu"
+    assert r.present == ["dysgaf", "dysgi", "dysg", "dysgwn", "dysgwch", "dysgant", "dysgir"]
+    assert r.imperfect == ["dysgwn", "dysgit", "dysgai", "dysgem", "dysgech", "dysgent",
+                           "dysgid"]
+    assert r.preterite == ["dysgais", "dysgaist", "dysgodd", "dysgasom", "dysgasoch",
+                           "dysgasant", "dysgwyd"]
+    assert r.pluperfect == ["dysgaswn", "dysgasit", "dysgasai", "dysgasem", "dysgasech",
+                            "dysgasent", "dysgasid"]
+    assert r.subjunctive == ["dysgwyf", "dysgych", "dysgo", "dysgom", "dysgoch", "dysgont",
+                             "dysger"]
+    assert r.imperative == ["dysg", "dysged", "dysgwn", "dysgwch", "dysgent", "dysger"]
+    assert r.participle == "dysgedig"
+
+
+@pytest.mark.parametrize("verb,attribute,slot,form", [
+    ("darllen", "present", 0, "darllenaf"),
+    ("darllen", "preterite", 2, "darllenodd"),
+    ("darllen", "participle", None, "darllenedig"),
+    # canu: the vowel-affected cells from its row, the others from can-
+    ("canu", "present", 1, "ceni"),
+    ("canu", "present", 2, "cân"),
+    ("canu", "preterite", 0, "cenais"),
+    ("canu", "present", 0, "canaf"),
+    ("canu", "imperfect", 0, "canwn"),
+    ("canu", "participle", None, "canedig"),
+    # a stem in i takes no second i, and a for an empty ending
+    ("cofio", "present", 1, "cofi"),
+    ("cofio", "present", 2, "cofia"),
+    ("cofio", "imperative", 0, "cofia"),
+    ("cofio", "present", 6, "cofir"),
+    ("cofio", "imperfect", 1, "cofit"),
+    ("cofio", "imperfect", 6, "cofid"),
+    ("cofio", "present", 0, "cofiaf"),
+    ("gweld", "present", 2, "gwêl"),
+    ("gweld", "participle", None, "gweledig"),
+])
+def test_forms(verb, attribute, slot, form):
+    value = getattr(conj(verb), attribute)
+    assert (value if slot is None else value[slot]) == form
+
+
+# Verbs outside the table: the stem from the verbal noun's shape (one audit
+# case each).
+@pytest.mark.parametrize("verb,attribute,slot,form", [
+    ("talu", "present", 1, "teli"),      # one syllable in a: affected
+    ("talu", "preterite", 1, "telaist"),
+    ("talu", "imperfect", 1, "talit"),
+    ("gwrando", "present", 0, "gwrandawaf"),
+    ("gwrando", "preterite", 2, "gwrandawodd"),
+    ("glanhau", "present", 0, "glanhaf"),  # stressed a
+    ("glanhau", "present", 1, "glanhei"),
+    ("glanhau", "present", 5, "glanhânt"),
+    ("glanhau", "preterite", 2, "glanhaodd"),
+    ("glanhau", "preterite", 3, "glanhasom"),
+    ("glanhau", "participle", None, "glanhedig"),
+    ("dechrau", "present", 0, "dechreuaf"),  # -au: eu
+    ("dechrau", "present", 2, "dechrau"),
+    ("cerdded", "present", 0, "cerddaf"),
+    ("yfed", "present", 0, "yfaf"),
+    ("rhedeg", "preterite", 2, "rhedodd"),
+    ("dychwelyd", "present", 0, "dychwelaf"),
+    ("ysgrifennu", "preterite", 3, "ysgrifenasom"),  # nn single before -as-
+    ("ysgrifennu", "present", 0, "ysgrifennaf"),
+    ("chwarae", "present", 0, "chwaraeaf"),
+    ("chwarae", "preterite", 2, "chwaraeodd"),
+    ("rhoi", "present", 0, "rhoddaf"),
+    ("rhoi", "preterite", 3, "rhoesom"),
+])
+def test_shape_guesses(verb, attribute, slot, form):
+    value = getattr(conj(verb), attribute)
+    assert (value if slot is None else value[slot]) == form
+
+
+@pytest.mark.parametrize("verb,present,preterite", [
+    ("bod", ["wyf", "wyt", "yw", "ŷm", "ych", "ŷnt", "ydys"],
+     ["bûm", "buost", "bu", "buom", "buoch", "buont", "buwyd"]),
+    ("mynd", ["af", "ei", "â", "awn", "ewch", "ânt", "eir"],
+     ["euthum", "aethost", "aeth", "aethom", "aethoch", "aethant", "aethpwyd"]),
+    ("dod", ["deuaf", "deui", "daw", "deuwn", "deuwch", "deuant", "deuir"],
+     ["deuthum", "daethost", "daeth", "daethom", "daethoch", "daethant", "daethpwyd"]),
+    ("gwneud", ["gwnaf", "gwnei", "gwna", "gwnawn", "gwnewch", "gwnânt", "gwneir"],
+     ["gwneuthum", "gwnaethost", "gwnaeth", "gwnaethom", "gwnaethoch", "gwnaethant",
+      "gwnaethpwyd"]),
+    ("cael", ["caf", "cei", "caiff", "cawn", "cewch", "cânt", "ceir"],
+     ["cefais", "cefaist", "cafodd", "cawsom", "cawsoch", "cawsant", "cafwyd"]),
+])
+def test_irregular(verb, present, preterite):
+    r = conj(verb)
+    assert (r.present, r.preterite) == (present, preterite)
+
+
+def test_cael_has_no_imperative():
+    assert conj("cael").imperative == ["—"] * 6
+
+
+@pytest.mark.parametrize("text,verbal_noun", [
+    ("Dysgu", "dysgu"), ("  canu ", "canu"), ("DARLLEN", "darllen"),
+    ("e", "e"),  # a one-vowel word keeps itself as its stem
+])
+def test_accepted(text, verbal_noun):
+    r = conj(text)
+    assert r.verbal_noun == verbal_noun
+    assert all(r.present)
+
+
+@pytest.mark.parametrize("text", ["dysgu hi", "", "  ", "dysgu1", "鳥", "дысгу"])
+def test_refused(text):
+    with pytest.raises(ValueError, match="^not a Welsh verb$"):
+        conj(text)
+
+
+def test_table_rows():
+    rows = {}
+    for line in (ROOT / "data" / "cym" / "overrides.tsv").read_text(encoding="utf-8").splitlines():
+        if line and not line.startswith("#"):
+            fields = line.split("\t")
+            rows[fields[0]] = fields[1:]
+    assert "dysgu" not in rows and "darllen" not in rows
+    assert len(rows["gweld"]) == 43 and "-" not in rows["gweld"]
+    assert sorted(c for c in rows["canu"] if c != "-") == sorted(
+        ["ceni", "cân", "cenwch", "cenir", "cenid", "cenais", "cenaist", "cenych", "cân"])

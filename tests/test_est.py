@@ -1,0 +1,206 @@
+"""Estonian: principal-part lexicon, the guess for verbs without a row."""
+
+import pytest
+
+import zelvo
+
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["olema", "tegema", "minema", "elama", "andma", "õppima", "vaatama", "hüppama"]
+
+
+def et(verb):
+    return zelvo.conjugate(verb, "est")
+
+
+ELAMA = {
+    "infinitive": "elama",
+    "da_infinitive": "elada",
+    "present": ["elan", "elad", "elab", "elame", "elate", "elavad"],
+    "past": ["elasin", "elasid", "elas", "elasime", "elasite", "elasid"],
+    "conditional": ["elaksin", "elaksid", "elaks", "elaksime", "elaksite", "elaksid"],
+    "imperative": ["ela", "elagu", "elagem", "elage"],
+    "present_impersonal": "elatakse",
+    "past_impersonal": "elati",
+    "quotative": "elavat",
+    "present_participle": "elav",
+    "nud_participle": "elanud",
+    "tud_participle": "elatud",
+    "perfect": ["olen elanud", "oled elanud", "on elanud", "oleme elanud", "olete elanud",
+                "on elanud"],
+    "pluperfect": ["olin elanud", "olid elanud", "oli elanud", "olime elanud", "olite elanud",
+                   "olid elanud"],
+}
+
+
+def test_elama_throughout():
+    r = et("elama")
+    for attribute, expected in ELAMA.items():
+        assert getattr(r, attribute) == expected, attribute
+
+
+@pytest.mark.parametrize(
+    "verb,attribute,expected",
+    [
+        # olema: 3sg and 3pl "on" from the row; the past stem has no -si.
+        ("olema", "present", ["olen", "oled", "on", "oleme", "olete", "on"]),
+        ("olema", "past", ["olin", "olid", "oli", "olime", "olite", "olid"]),
+        ("olema", "da_infinitive", "olla"),
+        ("olema", "imperative", ["ole", "olgu", "olgem", "olge"]),
+        ("olema", "present_impersonal", "ollakse"),
+        # andma: the jussive on the strong stem, the present on the weak.
+        ("andma", "imperative", ["anna", "andku", "andkem", "andke"]),
+        ("andma", "past", ["andsin", "andsid", "andis", "andsime", "andsite", "andsid"]),
+        ("andma", "present", ["annan", "annad", "annab", "anname", "annate", "annavad"]),
+        ("andma", "tud_participle", "antud"),
+        ("andma", "past_impersonal", "anti"),
+        # sööma: the old i-past and the da-infinitive from the row.
+        ("sööma", "past", ["sõin", "sõid", "sõi", "sõime", "sõite", "sõid"]),
+        ("sööma", "da_infinitive", "süüa"),
+        ("sööma", "present_impersonal", "süüakse"),
+        ("sööma", "past_impersonal", "söödi"),
+        # Gradating and irregular verbs of the table.
+        ("tegema", "present", ["teen", "teed", "teeb", "teeme", "teete", "teevad"]),
+        ("tegema", "past", ["tegin", "tegid", "tegi", "tegime", "tegite", "tegid"]),
+        ("tegema", "imperative", ["tee", "tehku", "tehkem", "tehke"]),
+        ("minema", "present", ["lähen", "lähed", "läheb", "läheme", "lähete", "lähevad"]),
+        ("minema", "past", ["läksin", "läksid", "läks", "läksime", "läksite", "läksid"]),
+        ("minema", "perfect", ["olen läinud", "oled läinud", "on läinud", "oleme läinud",
+                               "olete läinud", "on läinud"]),
+        ("lugema", "present", ["loen", "loed", "loeb", "loeme", "loete", "loevad"]),
+        ("vaatama", "da_infinitive", "vaadata"),
+        ("vaatama", "imperative", ["vaata", "vaadaku", "vaadakem", "vaadake"]),
+        ("tulema", "past", ["tulin", "tulid", "tuli", "tulime", "tulite", "tulid"]),
+    ],
+)
+def test_listed_verbs(verb, attribute, expected):
+    assert getattr(et(verb), attribute) == expected
+
+
+# Verbs without a row: the conjugation type and the gradation come from the
+# shape of the ma-infinitive.  Each row: da-infinitive, present 1sg, past
+# 3sg, nud, tud, jussive, present impersonal.
+@pytest.mark.parametrize(
+    "verb,parts",
+    [
+        # õppima: weak grade in the present and the impersonal.
+        ("õppima", ["õppida", "õpin", "õppis", "õppinud", "õpitud", "õppigu", "õpitakse"]),
+        ("kõndima", ["kõndida", "kõnnin", "kõndis", "kõndinud", "kõnnitud", "kõndigu",
+                     "kõnnitakse"]),
+        ("uskuma", ["uskuda", "usun", "uskus", "uskunud", "usutud", "uskugu", "usutakse"]),
+        # hüppama: weak grade in the da-infinitive, participles and jussive.
+        ("hüppama", ["hüpata", "hüppan", "hüppas", "hüpanud", "hüpatud", "hüpaku",
+                     "hüpatakse"]),
+        ("lõikama", ["lõigata", "lõikan", "lõikas", "lõiganud", "lõigatud", "lõigaku",
+                     "lõigatakse"]),
+        ("tõmbama", ["tõmmata", "tõmban", "tõmbas", "tõmmanud", "tõmmatud", "tõmmaku",
+                     "tõmmatakse"]),
+        ("arvama", ["arvata", "arvan", "arvas", "arvanud", "arvatud", "arvaku", "arvatakse"]),
+        # ... but derived -sta-, long vowel + -ta- and light stems take -ada.
+        ("austama", ["austada", "austan", "austas", "austanud", "austatud", "austagu",
+                     "austatakse"]),
+        ("teatama", ["teatada", "teatan", "teatas", "teatanud", "teatatud", "teatagu",
+                     "teatatakse"]),
+        ("magama", ["magada", "magan", "magas", "maganud", "magatud", "magagu", "magatakse"]),
+        # The -tu-/-du- verbs keep their stem.
+        ("kohtuma", ["kohtuda", "kohtun", "kohtus", "kohtunud", "kohtutud", "kohtugu",
+                     "kohtutakse"]),
+        ("tunduma", ["tunduda", "tundun", "tundus", "tundunud", "tundutud", "tundugu",
+                     "tundutakse"]),
+        # -le- after a consonant: -el- before a consonant ending.
+        ("mõtlema", ["mõelda", "mõtlen", "mõtles", "mõelnud", "mõeldud", "mõelgu",
+                     "mõeldakse"]),
+        ("võitlema", ["võidelda", "võitlen", "võitles", "võidelnud", "võideldud", "võidelgu",
+                      "võideldakse"]),
+        ("suudlema", ["suudelda", "suudlen", "suudles", "suudelnud", "suudeldud", "suudelgu",
+                      "suudeldakse"]),
+        ("õmblema", ["õmmelda", "õmblen", "õmbles", "õmmelnud", "õmmeldud", "õmmelgu",
+                     "õmmeldakse"]),
+        ("kõhklema", ["kõhelda", "kõhklen", "kõhkles", "kõhelnud", "kõheldud", "kõhelgu",
+                      "kõheldakse"]),
+        # A derived -u- verb keeps mb (tõmbama -> tõmbuma).
+        ("tõmbuma", ["tõmbuda", "tõmbun", "tõmbus", "tõmbunud", "tõmbutud", "tõmbugu",
+                     "tõmbutakse"]),
+        # Three vowels are two syllables: raiu- is no one-syllable stem.
+        ("raiuma", ["raiuda", "raiun", "raius", "raiunud", "raiutud", "raiugu", "raiutakse"]),
+        # One-syllable stems.
+        ("jooma", ["juua", "joon", "jõi", "joonud", "joodud", "joogu", "juuakse"]),
+        ("saama", ["saada", "saan", "sai", "saanud", "saadud", "saagu", "saadakse"]),
+        ("viima", ["viia", "viin", "viis", "viinud", "viidud", "viigu", "viiakse"]),
+        # Consonant stems.
+        ("kandma", ["kanda", "kannan", "kandis", "kandnud", "kantud", "kandku", "kantakse"]),
+        ("jõudma", ["jõuda", "jõuan", "jõudis", "jõudnud", "jõutud", "jõudku", "jõutakse"]),
+        ("petma", ["petta", "petan", "pettis", "petnud", "petetud", "petku", "petetakse"]),
+        ("kiitma", ["kiita", "kiidan", "kiitis", "kiitnud", "kiidetud", "kiitku",
+                    "kiidetakse"]),
+        ("tõusma", ["tõusta", "tõusen", "tõusis", "tõusnud", "tõustud", "tõusku",
+                    "tõustakse"]),
+        ("laulma", ["laulda", "laulan", "laulis", "laulnud", "lauldud", "laulgu", "lauldakse"]),
+        ("tõstma", ["tõsta", "tõstan", "tõstis", "tõstnud", "tõstetud", "tõstku",
+                    "tõstetakse"]),
+    ],
+)
+def test_unknown_verbs(verb, parts):
+    r = et(verb)
+    assert [r.da_infinitive, r.present[0], r.past[2], r.nud_participle, r.tud_participle,
+            r.imperative[1], r.present_impersonal] == parts
+
+
+# Rows written in the audit of common verbs (each a guess that was wrong),
+# and source cells corrected from knowledge.
+@pytest.mark.parametrize(
+    "verb,attribute,expected",
+    [
+        ("ütlema", "da_infinitive", "öelda"),
+        ("pidama", "present", ["pean", "pead", "peab", "peame", "peate", "peavad"]),
+        ("vedama", "tud_participle", "veetud"),
+        ("surema", "past", ["surin", "surid", "suri", "surime", "surite", "surid"]),
+        ("kusema", "da_infinitive", "kusta"),
+        ("laskma", "present_impersonal", "lastakse"),
+        ("pugema", "present", ["poen", "poed", "poeb", "poeme", "poete", "poevad"]),
+        ("kaduma", "present", ["kaon", "kaod", "kaob", "kaome", "kaote", "kaovad"]),
+        ("näitama", "da_infinitive", "näidata"),
+        ("lahkuma", "present", ["lahkun", "lahkud", "lahkub", "lahkume", "lahkute",
+                                "lahkuvad"]),
+        ("kasvama", "da_infinitive", "kasvada"),
+        ("maksma", "present", ["maksan", "maksad", "maksab", "maksame", "maksate",
+                               "maksavad"]),
+        ("jooksma", "da_infinitive", "joosta"),
+        ("kaitsma", "past", ["kaitsesin", "kaitsesid", "kaitses", "kaitsesime", "kaitsesite",
+                             "kaitsesid"]),
+        ("kaebama", "da_infinitive", "kaevata"),
+        ("kuivama", "da_infinitive", "kuivada"),
+        ("süttima", "present", ["süttin", "süttid", "süttib", "süttime", "süttite",
+                                "süttivad"]),
+        ("sulguma", "present_impersonal", "sulgutakse"),
+        ("käima", "da_infinitive", "käia"),
+        ("seisma", "present", ["seisan", "seisad", "seisab", "seisame", "seisate", "seisavad"]),
+        # The source's impersonal of the d-stems and the old t-stems.
+        ("hoidma", "tud_participle", "hoitud"),
+        ("tundma", "present_impersonal", "tuntakse"),
+        ("võtma", "tud_participle", "võetud"),
+        ("jätma", "past_impersonal", "jäeti"),
+    ],
+)
+def test_audit_fixes(verb, attribute, expected):
+    assert getattr(et(verb), attribute) == expected
+
+
+@pytest.mark.parametrize(
+    "text,infinitive",
+    [("ma", "ma"), ("  Elama ", "elama"), ("ÕPPIMA", "õppima"), ("šokeerima", "šokeerima")],
+)
+def test_accepted(text, infinitive):
+    assert et(text).infinitive == infinitive
+
+
+def test_empty_stem():
+    r = et("ma")
+    assert r.present[0] == "n"
+    assert r.perfect[0] == "olen nud"
+
+
+@pytest.mark.parametrize("text", ["ela", "elama1", "", "m", "a", "ela ma", "elamа",
+                                  "elamä", "言ma", "ελαμα"])
+def test_refused(text):
+    with pytest.raises(ValueError, match="^not an Estonian ma-infinitive$"):
+        et(text)

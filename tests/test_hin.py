@@ -1,0 +1,113 @@
+"""Hindi: stem + ending by the stem's last sound, a lexicon of irregular
+verbs, prefix words of a compound kept in front of every form."""
+
+import pytest
+
+import zelvo
+
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["करना", "होना", "जाना", "खाना", "देना", "बोलना", "आना", "काम करना"]
+
+ATTRIBUTES = ["infinitive", "oblique_infinitive", "imperative", "subjunctive", "future_masculine",
+              "future_feminine", "imperfective", "perfective"]
+
+
+def table(verb):
+    r = zelvo.conjugate(verb, "hin")
+    return {name: getattr(r, name) for name in ATTRIBUTES}
+
+
+def test_karna_whole_table():
+    assert table("करना") == {
+        "infinitive": "करना",
+        "oblique_infinitive": "करने",
+        "imperative": ["कर", "करो", "कीजिए"],
+        "subjunctive": ["करूं", "करे", "करे", "करें", "करो", "करें"],
+        "future_masculine": ["करूंगा", "करेगा", "करेगा", "करेंगे", "करोगे", "करेंगे"],
+        "future_feminine": ["करूंगी", "करेगी", "करेगी", "करेंगी", "करोगी", "करेंगी"],
+        "imperfective": ["करता", "करते", "करती"],
+        "perfective": ["किया", "किए", "की"],
+    }
+
+
+@pytest.mark.parametrize("verb,attr,forms", [
+    # a vowel-final stem takes the full vowels: खा-ओ, not खा-ो
+    ("खाना", "subjunctive", ["खाऊं", "खाए", "खाए", "खाएं", "खाओ", "खाएं"]),
+    ("खाना", "perfective", ["खाया", "खाए", "खाई"]),
+    ("खाना", "imperative", ["खा", "खाओ", "खाइए"]),
+    ("खाना", "future_masculine", ["खाऊंगा", "खाएगा", "खाएगा", "खाएंगे", "खाओगे", "खाएंगे"]),
+    # a consonant-final stem not in the lexicon
+    ("बोलना", "perfective", ["बोला", "बोले", "बोली"]),
+    ("बोलना", "imperative", ["बोल", "बोलो", "बोलिए"]),
+    # the future is built on the lexicon's subjunctive
+    ("होना", "subjunctive", ["होऊं", "हो", "हो", "हों", "होओ", "हों"]),
+    ("होना", "future_masculine", ["होऊंगा", "होगा", "होगा", "होंगे", "होओगे", "होंगे"]),
+    ("होना", "future_feminine", ["होऊंगी", "होगी", "होगी", "होंगी", "होओगी", "होंगी"]),
+    ("होना", "perfective", ["हुआ", "हुए", "हुई"]),
+    # a row with only some groups: the rest by rule
+    ("जाना", "perfective", ["गया", "गए", "गई"]),
+    ("जाना", "subjunctive", ["जाऊं", "जाए", "जाए", "जाएं", "जाओ", "जाएं"]),
+    ("देना", "future_masculine", ["दूंगा", "देगा", "देगा", "देंगे", "दोगे", "देंगे"]),
+    ("लेना", "imperative", ["ले", "लो", "लीजिए"]),
+    ("पीना", "perfective", ["पिया", "पिए", "पी"]),
+    ("पीना", "imperative", ["पी", "पियो", "पीजिए"]),
+    # the lexicon is keyed by the last word: compounds share its row
+    ("काम करना", "perfective", ["काम किया", "काम किए", "काम की"]),
+    ("काम करना", "imperfective", ["काम करता", "काम करते", "काम करती"]),
+    ("हो जाना", "perfective", ["हो गया", "हो गए", "हो गई"]),
+    # audit: छूना shortens its ū before a vowel ending
+    ("छूना", "perfective", ["छुआ", "छुए", "छुई"]),
+    ("छूना", "imperative", ["छू", "छुओ", "छुइए"]),
+])
+def test_rows(verb, attr, forms):
+    assert getattr(zelvo.conjugate(verb, "hin"), attr) == forms
+
+
+def test_prefix_on_every_cell():
+    t = table("काम करना")
+    assert t["infinitive"] == "काम करना"
+    assert t["oblique_infinitive"] == "काम करने"
+    cells = [c for v in t.values() for c in (v if isinstance(v, list) else [v])]
+    assert all(c.startswith("काम ") and c.count(" ") == 1 for c in cells)
+
+
+@pytest.mark.parametrize("text,infinitive", [
+    ("  करना  ", "करना"),
+    ("\u3000करना\u2029", "करना"),
+    # only the blank separates words; the words before the verb keep theirs
+    ("अंगारों पर पैर रखना", "अंगारों पर पैर रखना"),
+    # a nukta and a candrabindu are written as typed
+    ("पढ़ना", "पढ़ना"),
+    ("खाँसना", "खाँसना"),
+])
+def test_accepted(text, infinitive):
+    assert zelvo.conjugate(text, "hin").infinitive == infinitive
+
+
+def test_repr():
+    assert repr(zelvo.conjugate(" काम करना", "hin")) == 'HindiConjugation("काम करना")'
+
+
+@pytest.mark.parametrize("text", [
+    "", "   ", "कर", "ना", "करनी", "काम ना", "करना ", "करन", "karna", "करना1", "करना।", "कर\u200dना",
+    "करना\u200c", "करना कर", "كرنا", "ক রনা", "करना\u4e00",
+])
+def test_refused(text):
+    if text.strip() == "करना":
+        return  # trimmed
+    with pytest.raises(ValueError) as info:
+        zelvo.conjugate(text, "hin")
+    assert str(info.value) == "not a Hindi infinitive"
+
+
+@pytest.mark.parametrize("verb,stem_end,kind", [
+    # the vowel-final set: dependent signs and independent vowels
+    ("बोना", "ो", "vowel"), ("बनाना", "ा", "vowel"), ("कराना", "ा", "vowel"),
+    ("आना", "आ", "vowel"), ("बुनना", "न", "consonant"), ("सँभलना", "ल", "consonant"),
+])
+def test_stem_kind_chooses_the_spelling(verb, stem_end, kind):
+    r = zelvo.conjugate(verb, "hin")
+    stem = verb[:-2]
+    assert stem.endswith(stem_end)
+    assert r.perfective[0] == stem + ("या" if kind == "vowel" else "ा")
+    assert r.imperative[2] == stem + ("इए" if kind == "vowel" else "िए")

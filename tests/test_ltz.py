@@ -1,0 +1,122 @@
+"""Luxembourgish: weak rules by feature tag, a hand-written override table."""
+
+import pathlib
+import sys
+
+import pytest
+
+import zelvo
+
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["sinn", "hunn", "ginn", "goen", "maachen", "spillen", "kommen", "studéieren"]
+
+
+def lb(verb):
+    return zelvo.conjugate(verb, "ltz")
+
+
+def cells(r):
+    return [r.infinitive, r.present, r.imperative, r.past_participle]
+
+
+@pytest.mark.parametrize(
+    "verb,expected",
+    [
+        # The weak rules, no row.
+        ("spillen", ["spillen", ["spillen", "spills", "spillt", "spillen", "spillt", "spillen"],
+                     ["spill", "spillt"], "gespillt"]),
+        # The stem's z takes the s of the 2sg.
+        ("danzen", ["danzen", ["danzen", "danz", "danzt", "danzen", "danzt", "danzen"],
+                    ["danz", "danzt"], "gedanzt"]),
+        # Every cell from the row.
+        ("sinn", ["sinn", ["sinn", "bass", "ass", "sinn", "sidd", "sinn"], ["sief", "sidd"],
+                  "gewiescht"]),
+        # The row's 2sg, 3sg and participle, the rest by rule.
+        ("maachen", ["maachen", ["maachen", "méchs", "mécht", "maachen", "maacht", "maachen"],
+                     ["maach", "maacht"], "gemaach"]),
+        # A stem in t keeps one t.
+        ("waarden", ["waarden", ["waarden", "waards", "waart", "waarden", "waart", "waarden"],
+                     ["waard", "waart"], "gewaart"]),
+    ],
+)
+def test_tables(verb, expected):
+    assert cells(lb(verb)) == expected
+
+
+@pytest.mark.parametrize(
+    "verb,participle",
+    [
+        ("studéieren", "studéiert"),   # -éieren: no ge-
+        ("bezuelen", "bezuelt"),       # unstressed prefix
+        ("verstellen", "verstellt"),
+        ("erzielen", "erzielt"),
+        ("abeezen", "agebeezt"),       # separable: ge- after the particle
+        ("aberuffen", "aberuff"),
+        ("léieren", "geléiert"),       # native -éieren takes ge-
+        ("héieren", "héieren"),
+        ("ufänken", "ugefaangen"),
+        ("ukucken", "ugekuckt"),
+        ("gewannen", "gewonnen"),      # ge- is part of the verb
+        ("goen", "gaang"),
+        ("kommen", "komm"),
+        ("hunn", "gehat"),
+        ("ginn", "ginn"),
+        ("schreiwen", "geschriwwen"),
+        ("iessen", "giess"),
+        ("fannen", "fonnt"),
+        ("verléieren", "verluer"),
+    ],
+)
+def test_participles(verb, participle):
+    assert lb(verb).past_participle == participle
+
+
+@pytest.mark.parametrize(
+    "verb,present",
+    [
+        ("hunn", ["hunn", "hues", "huet", "hunn", "hutt", "hunn"]),
+        ("ginn", ["ginn", "gëss", "gëtt", "ginn", "gitt", "ginn"]),
+        ("goen", ["ginn", "gees", "geet", "ginn", "gitt", "ginn"]),
+        ("kommen", ["kommen", "kënns", "kënnt", "kommen", "kommt", "kommen"]),
+        ("kënnen", ["kann", "kanns", "kann", "kënnen", "kënnt", "kënnen"]),
+        ("wëllen", ["wëll", "wëlls", "wëll", "wëllen", "wëllt", "wëllen"]),
+        ("wëssen", ["weess", "weess", "weess", "wëssen", "wësst", "wëssen"]),
+        ("huelen", ["huelen", "hëls", "hëlt", "huelen", "huelt", "huelen"]),
+        ("soen", ["soen", "sees", "seet", "soen", "sot", "soen"]),
+        ("gesinn", ["gesinn", "gesäis", "gesäit", "gesinn", "gesitt", "gesinn"]),
+        ("schreiwen", ["schreiwen", "schreifs", "schreift", "schreiwen", "schreift",
+                       "schreiwen"]),
+        ("kafen", ["kafen", "keefs", "keeft", "kafen", "kaaft", "kafen"]),
+    ],
+)
+def test_irregular_present(verb, present):
+    assert lb(verb).present == present
+
+
+def test_key_without_ending_has_no_rule_cells():
+    # gesinn's row has no imperative, and "gesinn" is no -en infinitive.
+    assert lb("gesinn").imperative == [None, None]
+
+
+@pytest.mark.parametrize("text,infinitive,second,participle", [
+    ("Spillen", "spillen", "spills", "gespillt"),   # capitals folded
+    ("  SINN ", "sinn", "bass", "gewiescht"),
+    ("leeën", "leeën", "lees", "geluecht"),          # -ën: two characters off
+])
+def test_accepted(text, infinitive, second, participle):
+    r = lb(text)
+    assert (r.infinitive, r.present[1], r.past_participle) == (infinitive, second, participle)
+
+
+@pytest.mark.parametrize("text", ["spill", "", "en", "ën", "1en", "spillen an", "spіllen",
+                                  "שפּילן", "spillen!"])
+def test_refused(text):
+    with pytest.raises(ValueError, match="^not a Luxembourgish infinitive$"):
+        lb(text)
+
+
+def test_regular_verbs_have_no_row():
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tools"))
+    import ltz_overrides
+    rows = ltz_overrides.rows()
+    assert not {"spillen", "danzen", "studéieren", "bezuelen", "spill"} & set(rows)

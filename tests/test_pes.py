@@ -1,0 +1,136 @@
+"""Persian: present and past stems, eleven tenses, light verbs and verbal
+particles, every form in normalised spelling."""
+
+import pytest
+
+import zelvo
+
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["رفتن", "کردن", "آمدن", "گفتن", "خریدن", "دیدن", "کار کردن", "بر گشتن"]
+
+ROWS = ["aorist", "present", "subjunctive", "past", "imperfect", "perfect", "pluperfect", "future",
+        "perfect_subjunctive", "present_progressive", "past_progressive"]
+
+
+def test_raftan_whole_table():
+    r = zelvo.conjugate("رفتن", "pes")
+    assert r.infinitive == "رفتن"
+    assert {row: getattr(r, row) for row in ROWS} == {
+        "aorist": ["روم", "روی", "رود", "رویم", "روید", "روند"],
+        "present": ["میروم", "میروی", "میرود", "میرویم", "میروید", "میروند"],
+        "subjunctive": ["بروم", "بروی", "برود", "برویم", "بروید", "بروند"],
+        "past": ["رفتم", "رفتی", "رفت", "رفتیم", "رفتید", "رفتند"],
+        "imperfect": ["میرفتم", "میرفتی", "میرفت", "میرفتیم", "میرفتید", "میرفتند"],
+        "perfect": ["رفتهام", "رفتهای", "رفته است", "رفتهایم", "رفتهاید", "رفتهاند"],
+        "pluperfect": ["رفته بودم", "رفته بودی", "رفته بود", "رفته بودیم", "رفته بودید",
+                       "رفته بودند"],
+        "future": ["خواهم رفت", "خواهی رفت", "خواهد رفت", "خواهیم رفت", "خواهید رفت",
+                   "خواهند رفت"],
+        "perfect_subjunctive": ["رفته باشم", "رفته باشی", "رفته باشد", "رفته باشیم",
+                                "رفته باشید", "رفته باشند"],
+        "present_progressive": ["دارم میروم", "داری میروی", "دارد میرود", "داریم میرویم",
+                                "دارید میروید", "دارند میروند"],
+        "past_progressive": ["داشتم میرفتم", "داشتی میرفتی", "داشت میرفت", "داشتیم میرفتیم",
+                             "داشتید میرفتید", "داشتند میرفتند"],
+    }
+    assert r.imperative == ["برو", "بروید"]
+    assert (r.past_participle, r.present_participle) == ("رفته", "رونده")
+
+
+@pytest.mark.parametrize("verb,attr,index,form", [
+    # a light verb: no ب, the words before it on every form, and the
+    # progressive auxiliary before the whole compound
+    ("کار کردن", "subjunctive", 0, "کار کنم"),
+    ("کار کردن", "subjunctive", 4, "کار کنید"),
+    ("کار کردن", "imperative", 0, "کار کن"),
+    ("کار کردن", "imperative", 1, "کار کنید"),
+    ("کار کردن", "present", 0, "کار میکنم"),
+    ("کار کردن", "future", 0, "کار خواهم کرد"),
+    ("کار کردن", "present_progressive", 0, "دارم کار میکنم"),
+    ("کار کردن", "past_progressive", 0, "داشتم کار میکردم"),
+    ("آشنا شدن", "subjunctive", 0, "آشنا شوم"),
+    ("آشنا شدن", "imperative", 1, "آشنا شوید"),
+    # کردن alone, and a compound on another verb, take ب
+    ("کردن", "subjunctive", 0, "بکنم"),
+    ("پس دادن", "subjunctive", 0, "پس بدهم"),
+    # a verbal particle as a word of its own keeps its blank, takes no ب
+    ("بر گشتن", "subjunctive", 0, "بر گردم"),
+    ("بر گشتن", "imperative", 0, "بر گرد"),
+    ("بر گشتن", "present_progressive", 0, "دارم بر میگردم"),
+    # written onto its verb: می after the particle
+    ("برگشتن", "present", 0, "برمیگردم"),
+    ("برگشتن", "subjunctive", 0, "برگردم"),
+    ("برگشتن", "imperative", 0, "برگرد"),
+    ("برداشتن", "future", 0, "برخواهم داشت"),
+    # the -یدن rule
+    ("خریدن", "present", 0, "میخرم"),
+    ("خریدن", "subjunctive", 0, "بخرم"),
+    ("خریدن", "imperative", 0, "بخر"),
+    # present stems of the lexicon
+    ("رفتن", "perfect", 0, "رفتهام"),
+    ("رفتن", "perfect", 2, "رفته است"),
+    ("رفتن", "pluperfect", 0, "رفته بودم"),
+    ("رفتن", "future", 0, "خواهم رفت"),
+    ("رفتن", "present_participle", None, "رونده"),
+    ("دیدن", "present", 0, "میبینم"),
+    ("شنیدن", "imperative", 0, "بشنو"),
+    ("نوشتن", "subjunctive", 2, "بنویسد"),
+    # imperative overrides: a vowel-final one takes یید in the plural
+    ("آمدن", "imperative", 0, "بیا"),
+    ("آمدن", "imperative", 1, "بیایید"),
+    ("آمدن", "subjunctive", 0, "بیایم"),
+    ("گفتن", "imperative", 1, "بگویید"),
+    ("بودن", "imperative", 1, "باشید"),
+    # be_prefix before ا
+    ("افتادن", "imperative", 0, "بیفت"),
+    ("افتادن", "subjunctive", 0, "بیفتم"),
+    ("آوردن", "subjunctive", 0, "بیاورم"),
+    # but ا before ی is written on: بایستم, not بییستم
+    ("ایستادن", "subjunctive", 0, "بایستم"),
+    ("ایستادن", "imperative", 1, "بایستید"),
+    # a verb without a row, by the shape of its infinitive
+    ("نواختن", "present", 0, "مینوازم"),
+    ("دوختن", "subjunctive", 0, "بدوزم"),
+    ("گذاشتن", "present", 0, "میگذارم"),
+    ("خواندن", "present", 0, "میخوانم"),
+    ("پیمودن", "present", 0, "میپیمایم"),
+    ("کوشیدن", "present", 0, "میکوشم"),
+    # audit: داشتن has no می and a perfect subjunctive; بودن no ب
+    ("داشتن", "present", 0, "دارم"),
+    ("داشتن", "imperfect", 0, "داشتم"),
+    ("داشتن", "subjunctive", 0, "داشته باشم"),
+    ("داشتن", "imperative", 0, "داشته باش"),
+    ("دوست داشتن", "present", 2, "دوست دارد"),
+    ("بودن", "subjunctive", 0, "باشم"),
+])
+def test_cells(verb, attr, index, form):
+    value = getattr(zelvo.conjugate(verb, "pes"), attr)
+    assert (value if index is None else value[index]) == form
+
+
+@pytest.mark.parametrize("text,infinitive", [
+    ("كردن", "کردن"),                 # Arabic kaf
+    ("  رفتن  ", "رفتن"),
+    ("کَردن", "کردن"),
+    ("\u200f کردن", "کردن"),           # no blank left in front: not light
+    ("کردن \u200e", "کردن"),
+    ("کار\u200cکردن", "کارکردن"),     # a ZWNJ is dropped, not a blank
+])
+def test_normalised_input(text, infinitive):
+    r = zelvo.conjugate(text, "pes")
+    assert r.infinitive == infinitive
+    assert r.subjunctive[0] == ("بکنم" if infinitive == "کردن" else r.subjunctive[0])
+
+
+def test_repr():
+    assert repr(zelvo.conjugate("كار كردن", "pes")) == 'PersianConjugation("کار کردن")'
+
+
+@pytest.mark.parametrize("text", [
+    "", " ", "رفت", "ن", "دن", "یدن", "کار یدن", "\u200f", "رفتن1", "رفتن۱", "رفتن؟",
+    "raftan", "रफ़्तन", "رفتن\u200b", "رف\u4e00تن",
+])
+def test_refused(text):
+    with pytest.raises(ValueError) as info:
+        zelvo.conjugate(text, "pes")
+    assert str(info.value) == "not a Persian infinitive"

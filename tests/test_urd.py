@@ -1,0 +1,91 @@
+"""Urdu: Hindi's analysis and layout in Perso-Arabic script, every form
+through the normaliser, the future written as two words."""
+
+import pytest
+
+import zelvo
+
+# Common verbs, timed by bench/bench.py.
+BENCH_VERBS = ["کرنا", "ہونا", "جانا", "کھانا", "دینا", "بولنا", "آنا", "کام کرنا"]
+
+ATTRIBUTES = ["infinitive", "oblique_infinitive", "imperative", "subjunctive", "future_masculine",
+              "future_feminine", "imperfective", "perfective"]
+KARNA = {
+    "infinitive": "کرنا",
+    "oblique_infinitive": "کرنے",
+    "imperative": ["کر", "کرو", "کیجیے"],
+    "subjunctive": ["کروں", "کرے", "کرے", "کریں", "کرو", "کریں"],
+    "future_masculine": ["کروں گا", "کرے گا", "کرے گا", "کریں گے", "کرو گے", "کریں گے"],
+    "future_feminine": ["کروں گی", "کرے گی", "کرے گی", "کریں گی", "کرو گی", "کریں گی"],
+    "imperfective": ["کرتا", "کرتے", "کرتی"],
+    "perfective": ["کیا", "کیے", "کی"],
+}
+
+
+def table(verb):
+    r = zelvo.conjugate(verb, "urd")
+    return {name: getattr(r, name) for name in ATTRIBUTES}
+
+
+@pytest.mark.parametrize("text", [
+    "کرنا",
+    "  کرنا  ",
+    "كرنا",                 # Arabic kaf
+    "کَرنا",                # a short-vowel mark
+    "کـرنا",                # tatweel
+    "کرنا \u200f",          # a mark after the blank does not shield it from the trim
+    "\u200f کرنا",          # nor before it: no empty prefix
+    "\u200e\u200cکرنا\u061c",
+])
+def test_karna_whole_table(text):
+    assert table(text) == KARNA
+
+
+@pytest.mark.parametrize("verb,attr,forms", [
+    # a vowel-final stem (ا, آ, و) takes the hamza spellings
+    ("کھانا", "subjunctive", ["کھاؤں", "کھائے", "کھائے", "کھائیں", "کھاؤ", "کھائیں"]),
+    ("کھانا", "perfective", ["کھایا", "کھائے", "کھائی"]),
+    ("کھانا", "imperative", ["کھا", "کھاؤ", "کھائیے"]),
+    ("آنا", "perfective", ["آیا", "آئے", "آئی"]),
+    ("رونا", "subjunctive", ["روؤں", "روئے", "روئے", "روئیں", "روؤ", "روئیں"]),
+    # after a consonant: one polite ending for every stem
+    ("بولنا", "imperative", ["بول", "بولو", "بولئیے"]),
+    ("بولنا", "perfective", ["بولا", "بولے", "بولی"]),
+    # the future on the lexicon's subjunctive
+    ("ہونا", "future_masculine", ["ہوں گا", "ہو گا", "ہو گا", "ہوں گے", "ہو گے", "ہوں گے"]),
+    ("ہونا", "perfective", ["ہوا", "ہوئے", "ہوئی"]),
+    ("جانا", "perfective", ["گیا", "گئے", "گئی"]),
+    ("دینا", "future_feminine", ["دوں گی", "دے گی", "دے گی", "دیں گی", "دو گی", "دیں گی"]),
+    ("لینا", "imperative", ["لے", "لو", "لیجیے"]),
+    # a compound shares its verb's row
+    ("کام کرنا", "perfective", ["کام کیا", "کام کیے", "کام کی"]),
+    ("کام کرنا", "future_masculine",
+     ["کام کروں گا", "کام کرے گا", "کام کرے گا", "کام کریں گے", "کام کرو گے", "کام کریں گے"]),
+    # audit: چھونا has no glide in the perfective
+    ("چھونا", "perfective", ["چھوا", "چھوئے", "چھوئی"]),
+])
+def test_rows(verb, attr, forms):
+    assert getattr(zelvo.conjugate(verb, "urd"), attr) == forms
+
+
+def test_prefix_on_every_cell():
+    t = table("کام کرنا")
+    cells = [c for v in t.values() for c in (v if isinstance(v, list) else [v])]
+    assert all(c.startswith("کام ") for c in cells)
+    assert t["infinitive"] == "کام کرنا" and t["oblique_infinitive"] == "کام کرنے"
+
+
+def test_prefix_is_normalised_too():
+    r = zelvo.conjugate("كام كَرنا", "urd")
+    assert r.perfective[0] == "کام کیا"
+    assert repr(r) == 'UrduConjugation("کام کرنا")'
+
+
+@pytest.mark.parametrize("text", [
+    "", " ", "نا", "کر", "کرنی", "\u200f", "\u064e\u200c", "کام نا", "کرنا1", "کرنا۔", "کرنا٣",
+    "karna", "करना", "کرنا\u200b", "کرنا\u202e", "کر\u4e00نا",
+])
+def test_refused(text):
+    with pytest.raises(ValueError) as info:
+        zelvo.conjugate(text, "urd")
+    assert str(info.value) == "not an Urdu infinitive"
