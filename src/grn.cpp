@@ -17,14 +17,14 @@ namespace {
 constexpr char32_t kCombiningAcute = 0x0301;
 constexpr char32_t kCombiningTilde = 0x0303;
 
-// The lemma as the class table writes it: the puso as "'" (’ and ʼ are
-// read as it) and the tilde and acute vowels composed.  g̃ has no composed
-// form and keeps its combining tilde.
+// The lemma as the class table writes it: the puso as "'" (’, ʼ and the
+// saltillo letters Ꞌ ꞌ are read as it) and the tilde and acute vowels
+// composed.  g̃ has no composed form and keeps its combining tilde.
 std::string normalise(std::string_view word) {
   std::string out;
   out.reserve(word.size());
   for (char32_t c : utf8::code_points(word)) {
-    if (c == U'\u2019' || c == U'\u02BC') c = U'\'';
+    if (c == U'\u2019' || c == U'\u02BC' || c == U'\uA78B' || c == U'\uA78C') c = U'\'';
     utf8::append(out, c);
   }
   return unicode::compose_latin(out, Language::writes);

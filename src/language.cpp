@@ -6,15 +6,20 @@ namespace script {
 
 bool is_basic_latin_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 
-// Letters of the Latin script in the blocks that European and African
-// orthographies draw on: Latin-1, Extended-A and -B, and Extended Additional
-// (Vietnamese and Welsh ẁ, ŷ). The multiplication and division signs sit
-// inside Latin-1 and are not letters.
+// Letters of the Latin script: Latin-1, Extended-A and -B, IPA and
+// Phonetic Extensions, Extended Additional (Vietnamese and Welsh ẁ, ŷ) and
+// Extended-C, -D and -E, which hold the lower case of some capitals of the
+// others (Ⱦ -> ⱦ, Ʃ -> ʃ), so that lower-casing a letter gives a letter.
+// Not the multiplication and division signs inside Latin-1, not the ordinal
+// indicators, and not İ, whose lower case outside Turkic languages is i and
+// a combining dot.
 bool is_latin_letter(char32_t c) {
   if (is_basic_latin_letter(c)) return true;
-  if (c == 0xAA || c == 0xBA) return false;  // ordinal indicators
-  if (c >= 0xC0 && c <= 0x24F) return c != 0xD7 && c != 0xF7;
-  return c >= 0x1E00 && c <= 0x1EFF;
+  if (c < 0xC0 || c == 0xD7 || c == 0xF7 || c == 0x130) return false;
+  const bool block = c <= 0x2AF || (c >= 0x1D00 && c <= 0x1DBF) || (c >= 0x1E00 && c <= 0x1EFF) ||
+                     (c >= 0x2C60 && c <= 0x2C7F) || (c >= 0xA720 && c <= 0xA7FF) ||
+                     (c >= 0xAB30 && c <= 0xAB6F);
+  return block && unicode::is_alphabetic(c);
 }
 
 bool is_cyrillic(char32_t c) { return (c >= 0x0400 && c <= 0x052F); }

@@ -179,9 +179,18 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     root = unicode::compose_latin(root, Language::writes);
   }
   // The glottal stop is written ' ; a typographic apostrophe stands for it.
-  for (std::size_t at = root.find("\xE2\x80\x99"); at != std::string::npos;
-       at = root.find("\xE2\x80\x99", at)) {
-    root.replace(at, 3, "'");
+  if (root.find("\xE2\x80\x99") != std::string::npos) {
+    std::string folded;
+    folded.reserve(root.size());
+    for (std::size_t i = 0; i < root.size();) {
+      if (root.compare(i, 3, "\xE2\x80\x99") == 0) {
+        folded.push_back('\'');
+        i += 3;
+      } else {
+        folded.push_back(root[i++]);
+      }
+    }
+    root = std::move(folded);
   }
   if (root.empty() || unicode::has_white_space(root)) return std::unexpected(Error{});
   bool letter = false;

@@ -91,6 +91,7 @@ def test_a_verb_without_a_row_beginning_with_the_puso_is_an_h_verb():
     ("  GUATA ", "guata"),
     ("ñe’ẽ", "ñe'ẽ"),           # typographic puso
     ("ñeʼẽ", "ñe'ẽ"),           # modifier-letter puso
+    ("ñeꞌẽ", "ñe'ẽ"),           # the saltillo letter as puso
     ("ñe'e\u0303", "ñe'ẽ"),     # combining tilde
     ("’u", "'u"),
 ])
@@ -100,7 +101,7 @@ def test_input_is_read_as_the_table_writes_it(word, same_as):
 
 
 @pytest.mark.parametrize("word", ["", "   ", "guata porã", "guata\tporã", "guata1", "ñe'ẽ!",
-                                  "гуата", "ꞌu"])
+                                  "гуата"])
 def test_refused(word):
     with pytest.raises(ValueError, match="^not a Guaraní verb$"):
         grn(word)
