@@ -335,40 +335,12 @@ std::optional<Letters> Verb::rule(const Cell& cell) const {
 
 namespace {
 
-// The residue cells of each lemma, as views into the embedded table (a
-// later line wins), so that a table looks its lemma up once.
-using ResidueCells = std::vector<std::pair<std::string_view, std::string_view>>;
-
-const std::unordered_map<std::string_view, ResidueCells>& residue_by_lemma() {
-  static const auto index = [] {
-    std::unordered_map<std::string_view, ResidueCells> map;
-    lexicon::for_each_line(embedded::text("heb/overrides.tsv"), [&](std::string_view line) {
-      std::vector<std::string_view> f = lexicon::split_fields(line);
-      if (f.size() < 3) return;
-      ResidueCells& cells = map[f[0]];
-      for (auto& cell : cells)
-        if (cell.first == f[1]) {
-          cell.second = f[2];
-          return;
-        }
-      cells.emplace_back(f[1], f[2]);
-    });
-    return map;
-  }();
-  return index;
-}
+using lexicon::ResidueCells;
+using lexicon::residue_cell;
 
 const ResidueCells* residue_of(std::string_view lemma) {
-  const auto& index = residue_by_lemma();
-  auto it = index.find(lemma);
-  return it == index.end() ? nullptr : &it->second;
-}
-
-const std::string_view* residue_cell(const ResidueCells* cells, std::string_view tag) {
-  if (!cells) return nullptr;
-  for (const auto& cell : *cells)
-    if (cell.first == tag) return &cell.second;
-  return nullptr;
+  static const lexicon::ResidueIndex index = lexicon::index_residue(embedded::text("heb/overrides.tsv"));
+  return lexicon::residue_of(index, lemma);
 }
 
 }  // namespace

@@ -127,4 +127,34 @@ GroupedTable parse_grouped_table(std::string_view text) {
   });
   return table;
 }
+ResidueIndex index_residue(std::string_view text) {
+  ResidueIndex map;
+  for_each_line(text, [&](std::string_view line) {
+    std::vector<std::string_view> f = split_fields(line);
+    if (f.size() < 3) return;
+    ResidueCells& cells = map[f[0]];
+    for (auto& cell : cells) {
+      if (cell.first == f[1]) {
+        cell.second = f[2];
+        return;
+      }
+    }
+    cells.emplace_back(f[1], f[2]);
+  });
+  return map;
+}
+
+const ResidueCells* residue_of(const ResidueIndex& index, std::string_view lemma) {
+  auto it = index.find(lemma);
+  return it == index.end() ? nullptr : &it->second;
+}
+
+const std::string_view* residue_cell(const ResidueCells* cells, std::string_view tag) {
+  if (!cells) return nullptr;
+  for (const auto& cell : *cells) {
+    if (cell.first == tag) return &cell.second;
+  }
+  return nullptr;
+}
+
 }  // namespace zelvo::lexicon

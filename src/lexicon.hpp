@@ -163,6 +163,15 @@ PairTable parse_pair_table(std::string_view text);
 // The form for (lemma, tag), or nullptr.
 const std::string* find_pair(const PairTable& table, std::string_view lemma, std::string_view tag);
 
+// The same lemma-tag-form lines grouped by lemma, as views into the text (a
+// later line for a lemma and tag wins), so that a table looks its lemma up
+// once and then scans only that lemma's few cells.
+using ResidueCells = std::vector<std::pair<std::string_view, std::string_view>>;
+using ResidueIndex = std::unordered_map<std::string_view, ResidueCells>;
+ResidueIndex index_residue(std::string_view text);
+const ResidueCells* residue_of(const ResidueIndex& index, std::string_view lemma);
+const std::string_view* residue_cell(const ResidueCells* cells, std::string_view tag);
+
 // Grouped shape (Hawaiian, Indonesian): lemma -> (tag -> form), built line
 // by line; lines that are only white space are skipped too.
 using GroupedTable = RowTable;
