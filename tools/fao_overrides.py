@@ -284,61 +284,46 @@ def model(rows, lemma, tag):
     return rule(lemma, tag)
 
 
-def module_cells(zelvo, lemma):
-    try:
-        r = zelvo.conjugate(lemma, "fao")
-    except ValueError:
+ATTRIBUTES = [("infinitive", None), ("present", 0), ("present", 1), ("present", 2),
+              ("present", 3), ("past", 0), ("past", 1), ("past", 2), ("past", 3),
+              ("imperative", 0), ("imperative", 1), ("supine", None),
+              ("present_participle", None), ("past_participle", None)]
+
+
+def table_cells(table):
+    """{tag: form} of a module result (common.table), None when refused."""
+    if table is None:
         return dict.fromkeys(TAGS)
-    return dict(zip(TAGS, [r.infinitive, *r.present, *r.past, *r.imperative, r.supine,
-                           r.present_participle, r.past_participle]))
+    out = {}
+    for tag, (name, index) in zip(TAGS, ATTRIBUTES):
+        value = getattr(table, name)
+        out[tag] = value if index is None else value[index]
+    return out
 
 
-def score(paradigms, lemmas, cell):
-    total = hit = 0
-    misses = []
-    for lemma in lemmas:
-        for tag, form in paradigms[lemma].items():
-            total += 1
-            got = cell(lemma, tag)
-            if got == form:
-                hit += 1
-            else:
-                misses.append(f"{lemma} {tag}: {got} != {form}")
-    return hit, total, misses
+def score_lemma(lemma, table, paradigm):
+    got = table_cells(table)
+    return sum(got[tag] == form for tag, form in paradigm.items()), len(paradigm)
 
 
 def check(paradigms, verbose=False):
-    try:
-        import zelvo
-    except ImportError:
-        print("zelvo is not installed: no check")
-        return
-    lemmas = sorted(paradigms)
-    built = {lemma: module_cells(zelvo, lemma) for lemma in lemmas}
-    rows = build_rows(paradigms)
-    held = [lemma for lemma in lemmas if held_out(lemma)]
-    without = build_rows(paradigms, skip=set(held))
-    figures = [
-        ("module, committed table", lemmas, lambda lemma, tag: built[lemma][tag]),
-        ("rules alone", lemmas, lambda lemma, tag: rule(lemma, tag)),
-        ("cross-check (held-out tenth)", held, lambda lemma, tag: model(without, lemma, tag)),
-    ]
-    for name, group, cell in figures:
-        hit, total, misses = score(paradigms, group, cell)
-        print(f"fao {name}: {hit}/{total} source cells ({100 * hit / max(total, 1):.1f} %) "
-              f"over {len(group)} lemmas")
-        for m in misses[:40 if verbose else 6]:
-            print("  " + m)
-    # The model must agree with the module on every source and hand-row verb.
-    disagree = [f"{lemma} {tag}: {built[lemma][tag]} != {model(rows, lemma, tag)}"
-                for lemma in lemmas for tag in TAGS
-                if built[lemma][tag] != model(rows, lemma, tag)]
-    for verb in KNOWLEDGE:
-        got = module_cells(zelvo, verb)
-        disagree += [f"{verb} {tag}" for tag in TAGS if got[tag] != model(rows, verb, tag)]
-    print(f"fao: model and module disagree on {len(disagree)} cells")
-    for d in disagree[:8]:
-        print("  " + d)
+    """The three figures, each measured through the module (common.Runner)."""
+    def write_tables(kept):
+        return {"fao/overrides.tsv": table_text(build_rows(kept))}
+
+    figs = common.figures("fao", paradigms, write_tables, score_lemma)
+    common.report("fao", figs)
+    if verbose:
+        held = [lemma for lemma in sorted(paradigms) if held_out(lemma)]
+        without = build_rows({k: v for k, v in paradigms.items() if not held_out(k)})
+        results = common.Runner(common.with_tables(write_tables(
+            {k: v for k, v in paradigms.items() if not held_out(k)}))).conjugate("fao", held)
+        for lemma in held:
+            got = table_cells(common.table(results[lemma]))
+            for tag, form in paradigms[lemma].items():
+                if got[tag] != form:
+                    print(f"  {lemma} {tag}: {got[tag]} != {form}"
+                          )
 
 
 def main():
