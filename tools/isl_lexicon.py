@@ -67,13 +67,27 @@ def middle_voice(form):
 
 def i_class(stem):
     """The weak verbs in -ði/-di/-ti guessed from the stem: a root vowel æ,
-    ey, ý or y, or a stem in j after a consonant other than r (færa, heyra,
+    ey, ý or y, ei or é before two consonants, e before a cluster in p, f,
+    ð, lt or rt, or a stem in j after a consonant other than r (færa, heyra,
     skýra, framlengja; byrja keeps -aði)."""
     lower = stem.lower()
     if len(lower) > 1 and lower.endswith("j") and lower[-2] not in VOWELS:
         return lower[-2] != "r"
-    last = next((c for c in reversed(lower) if c in VOWELS), "")
-    return last in ("æ", "ý", "y")
+    for i in range(len(lower) - 1, -1, -1):
+        if lower[i] not in VOWELS:
+            continue
+        # ei and é before two consonants (kreista, létta); e before two
+        # consonants the last p, f, ð (herpa, erfa, skerða; not gð: hegða)
+        # or before lt, rt (elta, sverta); elska, blessa keep -aði.
+        prev = lower[i - 1] if i > 0 else ""
+        coda = lower[i + 1:]
+        if len(coda) >= 2 and (lower[i] == "é" or (lower[i] == "i" and prev == "e")):
+            return True
+        if lower[i] == "e" and prev != "i" and len(coda) >= 2 and \
+                (coda[-1] in "pfð" and coda[-2:] != "gð" or coda[-2:] in ("lt", "rt")):
+            return True
+        return lower[i] in ("æ", "ý", "y")
+    return False
 
 
 def i_stems(stem):
@@ -83,6 +97,8 @@ def i_stems(stem):
     last, prev = r[-1], (r[-2] if len(r) > 1 else "")
     if last in "dt" and prev and prev.lower() not in VOWELS:
         past = r[:-1] + "t"
+    elif last == "ð" and prev and prev.lower() not in VOWELS:
+        past = r[:-1] + "t"  # skerða, skerti
     elif last == "ð":
         past = r[:-1] + "dd"
     elif last in "ptks":
