@@ -440,7 +440,11 @@ std::string Verb::jussive() const {
 std::optional<std::string> Verb::imperative(int person, bool plural) const {
   if (!plural) {
     if (person != 1) return std::nullopt;
-    return cell(kImp2sg) ? std::string(*cell(kImp2sg)) : weak();
+    if (cell(kImp2sg)) return std::string(*cell(kImp2sg));
+    // The bare stem; "ma" has none, and so no 2sg imperative.
+    std::string stem = weak();
+    if (stem.empty()) return std::nullopt;
+    return stem;
   }
   // The plural hangs on the jussive without its -u: andku -> andkem, andke.
   std::string j = jussive();
@@ -501,8 +505,7 @@ Table Table::build(const Verb& verb) {
   t.past[2] = verb.past(2, false);
   std::string jussive = verb.jussive();
   std::string_view base = utf8::drop_last_chars(jussive, 1);
-  t.imperative = {verb.cell(kImp2sg) ? std::string(*verb.cell(kImp2sg)) : weak, jussive,
-                  concat(base, "em"), concat(base, "e")};
+  t.imperative = {verb.imperative(1, false), jussive, concat(base, "em"), concat(base, "e")};
   t.tud_participle = verb.tud();
   std::string_view t_base = without_suffix(t.tud_participle, "ud");
   t.present_impersonal = verb.cell(kTakse) ? std::string(*verb.cell(kTakse))

@@ -41,6 +41,7 @@ constexpr std::string_view kEtreVerbs[] = {
     "repartir",   "monter",    "remonter",     "descendre",    "redescendre", "rester",
     "retourner",  "tomber",    "retomber",     "passer",       "naître",    "renaître",
     "mourir",     "remourir",  "décéder",      "apparaître",   "réapparaître",
+    "échoir",
     // the same verbs in the spelling without the circumflex
     "naitre",     "renaitre",  "apparaitre",   "réapparaitre",
 };
@@ -259,10 +260,18 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string whole = compose_accents(unicode::trim(lowered));
   std::string_view word = whole;
   bool pronominal = false;
+  bool en = false;
   for (std::string_view pronoun : {"s'", "s\u2019", "se "}) {
     if (word.starts_with(pronoun)) {
       word = unicode::trim(word.substr(pronoun.size()));
       pronominal = true;
+      // s'en aller: the pronoun en, a word of its own, between s' and the
+      // verb (s'enfuir is one word and keeps its en).
+      if (pronoun != "se " && word.starts_with("en") &&
+          (word.size() == 2 || unicode::is_white_space(utf8::decode(word, 2).code_point))) {
+        word = unicode::trim(word.substr(2));
+        en = true;
+      }
       break;
     }
   }
@@ -275,6 +284,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   Verb verb;
   verb.infinitive = std::string(word);
   verb.pronominal = pronominal;
+  verb.en = en;
 
   bool needs_lexicon = false;
   if (word.ends_with("er")) {
@@ -378,8 +388,13 @@ bool Verb::elides(std::string_view form) const {
 
 std::string Verb::cliticize(std::string form, Person person, Number number) const {
   if (!pronominal || form == kDash) return form;
+  int slot = slot_of(person, number);
+  if (en) {
+    constexpr std::string_view kWithEn[] = {"m'en", "t'en", "s'en", "nous en", "vous en", "s'en"};
+    return concat(kWithEn[slot], " ", form);
+  }
   constexpr std::string_view kPronouns[] = {"me", "te", "se", "nous", "vous", "se"};
-  std::string_view pronoun = kPronouns[slot_of(person, number)];
+  std::string_view pronoun = kPronouns[slot];
   if (pronoun.size() == 2 && elides(form)) return concat(pronoun.substr(0, 1), "'", form);
   return concat(pronoun, " ", form);
 }
@@ -543,9 +558,11 @@ std::optional<std::string> Verb::imperative_bare(Person person, Number number) c
 std::optional<std::string> Verb::imperative(Person person, Number number) const {
   auto bare = imperative_bare(person, number);
   if (!bare || !pronominal) return bare;
+  // va-t'en, allons-nous-en, allez-vous-en
   constexpr std::string_view kPronouns[] = {"-toi", "-nous", "-vous"};
+  constexpr std::string_view kWithEn[] = {"-t'en", "-nous-en", "-vous-en"};
   std::size_t i = number == Number::Singular ? 0 : person == Person::First ? 1 : 2;
-  return *bare + std::string(kPronouns[i]);
+  return concat(*bare, en ? kWithEn[i] : kPronouns[i]);
 }
 
 std::string Verb::past_participle() const {
@@ -575,7 +592,14 @@ std::string Verb::present_participle() const {
     }
   }
   if (!pronominal) return form;
+  if (en) return concat("s'en ", form);
   return elides(form) ? concat("s'", form) : concat("se ", form);
+}
+
+std::string Verb::full_infinitive() const {
+  if (!pronominal) return infinitive;
+  if (en) return concat("s'en ", infinitive);
+  return elides(infinitive) ? concat("s'", infinitive) : concat("se ", infinitive);
 }
 
 bool Verb::takes_etre() const {
@@ -629,12 +653,7 @@ const Tenses& auxiliary_forms(bool etre) {
 
 Table Table::build(const Verb& verb) {
   Table t;
-  if (verb.pronominal) {
-    t.infinitive = verb.elides(verb.infinitive) ? concat("s'", verb.infinitive)
-                                                : concat("se ", verb.infinitive);
-  } else {
-    t.infinitive = verb.infinitive;
-  }
+  t.infinitive = verb.full_infinitive();
   bool etre = verb.takes_etre();
   t.auxiliary = etre ? "être" : "avoir";
   t.present_participle = verb.present_participle();

@@ -81,6 +81,7 @@ struct Verb {
   std::string prefix;      // Lexical: what precedes the matched lemma
   Group group = Group::Er;
   bool pronominal = false;
+  bool en = false;  // s'en aller: the pronoun en follows the reflexive one
   std::span<const LexEntry> entries;  // Lexical only; rows of the lexicon
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
@@ -94,7 +95,8 @@ struct Verb {
   static std::string attach(std::string_view stem, std::string_view ending);
   // Whether me, te, se elide before `form`.
   bool elides(std::string_view form) const;
-  // The reflexive pronoun before a form (none for a plain verb or "—").
+  // The reflexive pronoun before a form (none for a plain verb or "—"),
+  // with en after it for s'en aller (m'en vais, nous en allons).
   std::string cliticize(std::string form, Person person, Number number) const;
   std::optional<std::string> imperative_bare(Person person, Number number) const;
   std::optional<std::string> imperative(Person person, Number number) const;
@@ -102,6 +104,8 @@ struct Verb {
   std::string present_participle() const;
   // "être" or "avoir" for the compound tenses.
   bool takes_etre() const;
+  // The infinitive with its pronouns: se laver, s'appeler, s'en aller.
+  std::string full_infinitive() const;
 
  private:
   std::string lexical_cell(Tense tense, int slot) const;

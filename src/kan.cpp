@@ -1,8 +1,196 @@
 #include "kan.hpp"
 
+#include <vector>
+
+#include "embedded.hpp"
+#include "lexicon.hpp"
 #include "python/record.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
 
 namespace zelvo::kan {
+
+using text::concat;
+
+namespace {
+
+constexpr std::string_view kU = "ು";  // U+0CC1
+
+bool is_consonant(char32_t c) { return (c >= 0x0C95 && c <= 0x0CB9) || c == 0x0CDE; }
+bool is_vowel_letter(char32_t c) {
+  return (c >= 0x0C85 && c <= 0x0C94) || c == 0x0CE0 || c == 0x0CE1;
+}
+// Vowel signs (ಾ .. ೌ), the virama, nukta and length marks: after a consonant.
+bool is_dependent(char32_t c) {
+  return c == 0x0CBC || (c >= 0x0CBE && c <= 0x0CD6) || c == 0x0CE2 || c == 0x0CE3;
+}
+bool is_vowel_sign(char32_t c) { return c >= 0x0CBE && c <= 0x0CCC; }
+bool is_short_vowel_sign(char32_t c) {
+  return c == U'ಿ' || c == U'ು' || c == U'ೆ' || c == U'ೊ' || c == U'ೃ';
+}
+bool is_short_vowel_letter(char32_t c) {
+  return c == U'ಅ' || c == U'ಇ' || c == U'ಉ' || c == U'ಎ' || c == U'ಒ';
+}
+// Anusvara, visarga (and the rarer nasal marks): after a letter or a vowel sign.
+bool is_nasal_mark(char32_t c) { return c >= 0x0C80 && c <= 0x0C83; }
+
+bool well_formed(std::string_view word) {
+  char32_t prev = 0;
+  for (char32_t c : utf8::code_points(word)) {
+    if (is_dependent(c) && !(is_consonant(prev) || (prev == 0x0CBC && c != 0x0CBC) ||
+                             // ೊ written as ೆ + ೂ, ೀ as ಿ + ೕ ...: a length mark after a sign
+                             ((c == 0x0CD5 || c == 0x0CD6) && is_vowel_sign(prev)))) {
+      return false;
+    }
+    if (is_nasal_mark(c) && !(is_consonant(prev) || is_vowel_letter(prev) || is_vowel_sign(prev))) {
+      return false;
+    }
+    prev = c;
+  }
+  return true;
+}
+
+// The past stems of the compounds of a few verbs with an irregular past,
+// for a root the lexicon does not list (ಎರವಲುಕೊಡು -> ಎರವಲುಕೊಟ್ಟ,
+// ಮಾಡಿಕೊಳ್ಳು -> ಮಾಡಿಕೊಂಡ, ಹೊರಹೋಗು -> ಹೊರಹೋದ, ಹೋಯಿತು).
+struct Compound {
+  std::string_view verb, past, past_3sg_neut;
+};
+constexpr Compound kCompounds[] = {
+    {"ಕೊಡು", "ಕೊಟ್ಟ", ""}, {"ಬಿಡು", "ಬಿಟ್ಟ", ""},   {"ಪಡು", "ಪಟ್ಟ", ""},
+    {"ಕೊಳ್ಳು", "ಕೊಂಡ", ""}, {"ಹೋಗು", "ಹೋದ", "ಹೋಯಿತು"}, {"ಬರು", "ಬಂದ", ""},
+};
+
+// A root of one short syllable and ಡು (ಇಡು, ಸುಡು, ನೆಡು): its past doubles the
+// ಡ as ಟ್ಟ (ಇಟ್ಟ, ಸುಟ್ಟ, ನೆಟ್ಟ).
+bool short_du(std::string_view r) {
+  if (!r.ends_with("ಡು")) return false;
+  std::u32string cps;
+  for (char32_t c : utf8::code_points(r)) cps.push_back(c);
+  if (cps.size() == 3) return is_short_vowel_letter(cps[0]) || is_consonant(cps[0]);
+  return cps.size() == 4 && is_consonant(cps[0]) && is_short_vowel_sign(cps[1]);
+}
+
+constexpr std::string_view kEndings[3][10] = {
+    {"ೆನು", "ೆ", "ನು", "ಳು", "", "ೆವು", "ಿರಿ", "ರು", "ರು", "ುವು"},
+    {"ೇನೆ", "ೀ", "ಾನೆ", "ಾಳೆ", "ದೆ", "ೇವೆ", "ೀರಿ", "ಾರೆ", "ಾರೆ", "ವೆ"},
+    {"ೆನು", "ಿ", "ನು", "ಳು", "ುದು", "ೆವು", "ಿರಿ", "ರು", "ರು", "ುವು"},
+};
+
+int cell(Person person, Number number, Gender gender) {
+  const bool plural = number == Number::plural;
+  switch (person) {
+    case Person::first: return plural ? 5 : 0;
+    case Person::second: return plural ? 6 : 1;
+    case Person::third: return (plural ? 7 : 2) + static_cast<int>(gender);
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<std::string_view> opt(std::string_view field) {
+  if (lexicon::has_value(field)) return field;
+  return std::nullopt;
+}
+
+const std::unordered_map<std::string_view, LexEntry>& lexicon() {
+  static const std::unordered_map<std::string_view, LexEntry> table = [] {
+    std::unordered_map<std::string_view, LexEntry> map;
+    lexicon::for_each_line(embedded::text("kan/lexicon.tsv"), [&](std::string_view line) {
+      const std::vector<std::string_view> f = lexicon::split_fields(line);
+      auto at = [&](std::size_t i) { return i < f.size() ? opt(f[i]) : std::nullopt; };
+      map.insert_or_assign(f[0], LexEntry{at(1), at(2), at(3), at(4)});
+    });
+    return map;
+  }();
+  return table;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  const std::string_view r = unicode::trim(text);
+  if (r.empty() || unicode::has_white_space(r) || !well_formed(r)) {
+    return std::unexpected(Error{});
+  }
+  const char32_t last = utf8::last_code_point(r);
+  const std::string_view before_last = utf8::drop_last_chars(r, 1);
+  // A root ends in a vowel sign on a consonant ("ು", "ೆ" alone are no root).
+  if (!is_vowel_sign(last) || before_last.empty()) return std::unexpected(Error{});
+  Verb v;
+  v.root = std::string(r);
+  if (last == U'ು') {
+    const std::string_view b = before_last;
+    v.past_stem = concat(b, "ಿದ");
+    v.past_3sg_neut = concat(b, "ಿತು");
+    v.prs_stem = concat(b, "ುತ್ತ");
+    v.fut_stem = concat(b, "ುವ");
+    v.polite_imperative = concat(b, "ಿರಿ");
+    bool compound = false;
+    for (const Compound& c : kCompounds) {
+      if (r.ends_with(c.verb)) {
+        const std::string_view head = r.substr(0, r.size() - c.verb.size());
+        v.past_stem = concat(head, c.past);
+        v.past_3sg_neut = c.past_3sg_neut.empty() ? concat(v.past_stem, "ಿತು")
+                                                  : concat(head, c.past_3sg_neut);
+        compound = true;
+        break;
+      }
+    }
+    if (!compound && short_du(r)) {
+      v.past_stem = concat(utf8::drop_last_chars(r, 2), "ಟ್ಟ");
+      v.past_3sg_neut = concat(v.past_stem, "ಿತು");
+    }
+  } else {
+    v.past_stem = concat(r, "ದ");
+    v.past_3sg_neut = concat(r, "ಯಿತು");
+    v.prs_stem = concat(r, "ಯುತ್ತ");
+    v.fut_stem = concat(r, "ಯುವ");
+    v.polite_imperative = concat(r, "ಯಿರಿ");
+  }
+  const auto& lex = lexicon();
+  if (auto it = lex.find(r); it != lex.end()) {
+    const LexEntry& e = it->second;
+    if (e.past_stem) v.past_stem = std::string(*e.past_stem);
+    if (e.past_3sg_neut) {
+      v.past_3sg_neut = std::string(*e.past_3sg_neut);
+    } else if (e.past_stem) {
+      v.past_3sg_neut = concat(*e.past_stem, "ಿತು");
+    }
+    if (e.prs_stem) v.prs_stem = std::string(*e.prs_stem);
+    if (e.fut_stem) v.fut_stem = std::string(*e.fut_stem);
+  }
+  return v;
+}
+
+std::string Verb::form(Tense tense, Person person, Number number, Gender gender) const {
+  const int i = cell(person, number, gender);
+  switch (tense) {
+    case Tense::past:
+      return i == 4 ? past_3sg_neut : concat(past_stem, kEndings[0][i]);
+    case Tense::present:
+      return concat(prs_stem, kEndings[1][i]);
+    case Tense::future:
+      return concat(fut_stem, kEndings[2][i]);
+  }
+  return {};
+}
+
+Table Table::build(const Verb& v) {
+  Table t;
+  t.infinitive = v.root;
+  for (int i = 0; i < 10; ++i) {
+    const Person person = i < 5 ? (i == 0 ? Person::first : i == 1 ? Person::second : Person::third)
+                                : (i == 5 ? Person::first : i == 6 ? Person::second : Person::third);
+    const Number number = i < 5 ? Number::singular : Number::plural;
+    const int g = i < 5 ? i - 2 : i - 7;
+    const Gender gender = g <= 0 ? Gender::masculine : g == 1 ? Gender::feminine : Gender::neuter;
+    t.past[i] = v.form(Tense::past, person, number, gender);
+    t.present[i] = v.form(Tense::present, person, number, gender);
+    t.future[i] = v.form(Tense::future, person, number, gender);
+  }
+  t.imperative = {v.root, v.polite_imperative};
+  return t;
+}
 
 namespace {
 
@@ -17,6 +205,16 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+// The letters and signs of the Kannada block (no digits or other marks).
+bool Language::writes(char32_t c) {
+  return (c >= 0x0C80 && c <= 0x0C83) || (c >= 0x0C85 && c <= 0x0C8C) ||
+         (c >= 0x0C8E && c <= 0x0C90) || (c >= 0x0C92 && c <= 0x0CA8) ||
+         (c >= 0x0CAA && c <= 0x0CB3) || (c >= 0x0CB5 && c <= 0x0CB9) ||
+         (c >= 0x0CBC && c <= 0x0CC4) || (c >= 0x0CC6 && c <= 0x0CC8) ||
+         (c >= 0x0CCA && c <= 0x0CCD) || c == 0x0CD5 || c == 0x0CD6 || c == 0x0CDE ||
+         (c >= 0x0CE0 && c <= 0x0CE3);
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

@@ -1,14 +1,55 @@
 // Kannada: past, present and future in ten person–number–gender cells, and
-// the imperative; the infinitive is the root itself.
+// the imperative; the infinitive is the root itself.  Every finite form is
+// a tense stem and a person ending; the stems come from the root in two
+// classes (roots in ು, roots in another vowel sign), with the past of
+// compounds of a few irregular verbs (-ಕೊಡು, -ಕೊಳ್ಳು, -ಹೋಗು ...) and of short
+// roots in ಡು (ಇಡು -> ಇಟ್ಟ) guessed from the shape; an embedded lexicon
+// replaces the stems a verb takes lexically.
+//
+//   zelvo.conjugate("ಮಾಡು", "kan").past[0] -> "ಮಾಡಿದೆನು"
+//   zelvo.conjugate("ಹೋಗು", "kan").past[4] -> "ಹೋಯಿತು"
 #pragma once
 
 #include <array>
+#include <expected>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "language.hpp"
 #include "python/class_spec.hpp"
 
 namespace zelvo::kan {
+
+struct Error {
+  std::string message() const { return "not a Kannada verb root"; }
+};
+
+// One lexicon line after the root; each cell absent when "-" or empty.
+struct LexEntry {
+  std::optional<std::string_view> past_stem, past_3sg_neut, prs_stem, fut_stem;
+};
+
+// The lexicon, root -> LexEntry, parsed on first use.
+const std::unordered_map<std::string_view, LexEntry>& lexicon();
+
+// A lexicon cell: absent when it is empty or "-".
+std::optional<std::string_view> opt(std::string_view field);
+
+enum class Tense { past, present, future };
+enum class Person { first, second, third };
+enum class Number { singular, plural };
+enum class Gender { masculine, feminine, neuter };
+
+struct Verb {
+  std::string root;
+  std::string past_stem, past_3sg_neut, prs_stem, fut_stem, polite_imperative;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::string form(Tense tense, Person person, Number number, Gender gender) const;
+};
 
 struct Table {
   std::string infinitive;
@@ -17,10 +58,18 @@ struct Table {
   std::array<std::string, 10> present;
   std::array<std::string, 10> future;
   std::array<std::string, 2> imperative;  // [2sg, 2pl]
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = kan::Verb;
+  using Table = kan::Table;
+  using Error = kan::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);  // the letters and signs of the Kannada block
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

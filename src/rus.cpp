@@ -58,8 +58,40 @@ const Lexicon& lexicon() {
   return table;
 }
 
+// The verbal prefixes, with their forms before a consonant cluster (обо-,
+// разо-) and before a voiceless consonant (ис-, рас-, вос-), and the first
+// parts of a few compound verbs (благоустроить, удостоверить).
+constexpr std::string_view kPrefixes[] = {
+    "в",    "во",   "вз",   "взо",  "вс",   "воз",  "вос",   "вы",     "до",     "за",
+    "из",   "изо",  "ис",   "на",   "над",  "надо", "не",    "недо",   "низ",    "низо",
+    "нис",  "о",    "об",   "обо",  "от",   "ото",  "пере",  "по",     "под",    "подо",
+    "пре",  "пред", "предо", "при", "про",  "раз",  "разо",  "рас",    "с",      "со",
+    "соз",  "у",    "без",  "бес",  "сверх", "противо", "благо", "само", "уравно", "удосто",
+};
+
+// Whether `text` is one or more prefixes in a row, each followed by ъ or
+// not (съесть, подъехать, перевыполнить).  No real chain is long; a longer
+// text is none.
+bool is_prefix_chain(std::string_view text) {
+  constexpr std::size_t kMax = 48;
+  if (text.empty() || text.size() > kMax) return false;
+  bool reach[kMax + 1] = {true};  // reach[i]: text[0, i) is a chain
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!reach[i]) continue;
+    std::string_view rest = text.substr(i);
+    for (std::string_view p : kPrefixes) {
+      if (!rest.starts_with(p)) continue;
+      std::size_t end = i + p.size();
+      reach[end] = true;
+      if (text.substr(end).starts_with("ъ")) reach[end + 2] = true;
+    }
+  }
+  return reach[text.size()];
+}
+
 // The longest row whose lemma ends `base` (an exact row only when it is all
-// of `base`), or nullptr.
+// of `base`) behind a chain of real prefixes, or nullptr: фоткать is no фо +
+// ткать, while вырвать is вы + рвать.
 const Row* match(std::string_view base) {
   const Lexicon& lex = lexicon();
   // Suffixes longer than every lemma cannot match; start at the first
@@ -68,7 +100,8 @@ const Row* match(std::string_view base) {
   while (pos < base.size() && (static_cast<unsigned char>(base[pos]) & 0xC0) == 0x80) ++pos;
   for (;;) {
     std::string_view suffix = base.substr(pos);
-    if (auto it = lex.by_lemma.find(suffix); it != lex.by_lemma.end()) {
+    auto it = lex.by_lemma.find(suffix);
+    if (it != lex.by_lemma.end() && (pos == 0 || is_prefix_chain(base.substr(0, pos)))) {
       for (std::uint32_t i : it->second) {
         const Row& row = lex.rows[i];
         if (pos == 0 || !row.exact) return &row;
@@ -175,8 +208,18 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   for (char32_t c : utf8::code_points(drop_last(base, 2))) has_letter = has_letter || unicode::is_alphabetic(c);
   if (!has_letter) return std::unexpected(Error{});
   verb.stem_class = classify(base);
-  if (const Row* row = match(base)) {
-    verb.prefix = base.substr(0, base.size() - row->lemma.size());
+  // A reflexive verb may have a row of its own, keyed by the whole word
+  // (хотеться: impersonal, only хочется and хотелось); its forms take the
+  // reflexive ending like any other.  Otherwise the base's row serves.
+  std::string_view key = base;
+  const Row* row = verb.reflexive ? match(word) : nullptr;
+  if (row) {
+    key = word;
+  } else {
+    row = match(base);
+  }
+  if (row) {
+    verb.prefix = key.substr(0, key.size() - row->lemma.size());
     verb.lex = LexEntry{group<6>(row->non_past), group<4>(row->past), group<2>(row->imperative)};
   }
   verb.infinitive = std::move(word);

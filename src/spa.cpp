@@ -587,11 +587,24 @@ std::string Verb::regular_form(Tense tense, int slot) const {
 // A row form behind the verb's prefix.  A one-syllable form without a
 // written accent takes one when the prefix would otherwise draw the stress
 // onto itself: son + rio -> sonrió, en + riais -> engriáis, pro + pon ->
-// propón.
+// propón.  A prefix that ends in a, e or o before the form's stressed i or
+// u (a silent h between them or not) makes a hiatus that the accent must
+// show, or the two would be read as one diphthong: re + hice -> rehíce,
+// contra + hizo -> contrahízo (unstressed: rehicimos).
 std::string Verb::prefixed(std::string_view form) const {
   if (prefix.empty()) return std::string(form);
   std::u32string w = decode_all(form);
   const std::vector<std::size_t> nuc = nuclei(w);
+  const char32_t before = utf8::last_code_point(prefix);
+  if (!nuc.empty() && (before == U'a' || before == U'e' || before == U'o')) {
+    const std::size_t first = nuc[0];
+    const bool opens = first == 0 || (first == 1 && w[0] == U'h');
+    const bool alone = first + 1 == w.size() || !is_vowel(w[first + 1]);
+    if (opens && alone && (w[first] == U'i' || w[first] == U'u') && stress_of(w, nuc, true) == 0) {
+      w[first] = with_acute(w[first]);
+      return prefix + encode_all(w);
+    }
+  }
   if (nuc.size() != 1 || is_accented(w[nuc[0]])) return concat(prefix, form);
   const char32_t last = w.back();
   if (!is_vowel(last) && last != U'n' && last != U's') return concat(prefix, form);

@@ -1,8 +1,256 @@
 #include "tel.hpp"
 
+#include <vector>
+
+#include "embedded.hpp"
+#include "lexicon.hpp"
 #include "python/record.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
 
 namespace zelvo::tel {
+
+using text::concat;
+
+namespace {
+
+bool is_consonant(char32_t c) {
+  return (c >= 0x0C15 && c <= 0x0C39) || (c >= 0x0C58 && c <= 0x0C5A) || c == 0x0C5D;
+}
+bool is_vowel_letter(char32_t c) { return (c >= 0x0C05 && c <= 0x0C14) || c == 0x0C60 || c == 0x0C61; }
+// Vowel signs, virama, nukta, length marks: they follow a consonant.
+bool is_dependent(char32_t c) {
+  return (c >= 0x0C3C && c <= 0x0C56 && c != 0x0C3D) || c == 0x0C62 || c == 0x0C63;
+}
+// Candrabindu, anusvara, visarga: after a letter or a vowel sign.
+bool is_nasal_mark(char32_t c) { return c >= 0x0C00 && c <= 0x0C04; }
+
+// Whether every sign of the word sits where Telugu writes it.
+bool well_formed(std::string_view word) {
+  char32_t prev = 0;
+  for (char32_t c : utf8::code_points(word)) {
+    if (is_dependent(c) && !(is_consonant(prev) || (prev == 0x0C3C && c != 0x0C3C))) {
+      return false;
+    }
+    if (is_nasal_mark(c) && !(is_consonant(prev) || is_vowel_letter(prev) ||
+                              (is_dependent(prev) && prev != 0x0C4D && prev != 0x0C3C))) {
+      return false;
+    }
+    prev = c;
+  }
+  return true;
+}
+
+// Whether a text ends in something an anusvara may follow (a letter or a
+// vowel sign).
+bool takes_anusvara(std::string_view s) {
+  char32_t c = utf8::last_code_point(s);
+  return is_consonant(c) || is_vowel_letter(c) ||
+         (is_dependent(c) && c != 0x0C4D && c != 0x0C3C);
+}
+
+constexpr std::string_view kU = "ు";
+constexpr std::string_view kI = "ి";
+
+// The past stem of a root outside the ను and యు classes: the root without ు,
+// the vowel of the syllable before its last consonant harmonised to ి when
+// it is ు (అరుచు -> అరిచ, చదువు -> చదివ, కడుగు -> కడిగ) or the bare అ of a
+// consonant inside the word (తెరచు -> తెరిచ, వదలు -> వదిల; not పడు).
+std::string harmonised(std::string_view b) {
+  // b ends in a consonant (3 bytes) after a single consonant (3 bytes), with
+  // or without ు (3 bytes); every Telugu letter is 3 bytes long
+  if (b.size() < 9 || !is_consonant(utf8::last_code_point(b))) return std::string(b);
+  std::string_view before = b.substr(0, b.size() - 3);
+  const std::string_view last = b.substr(b.size() - 3);
+  if (before.ends_with(kU)) {
+    std::string_view onset = before.substr(0, before.size() - 3);
+    if (is_consonant(utf8::last_code_point(onset))) return concat(onset, kI, last);
+    return std::string(b);
+  }
+  const char32_t c = utf8::last_code_point(before);
+  const std::string_view head = before.substr(0, before.size() - 3);
+  const char32_t h = utf8::last_code_point(head);
+  // a bare consonant after a letter or a vowel sign (not after a virama,
+  // which would make it the second half of a cluster)
+  if (is_consonant(c) && !head.empty() && h != 0x0C4D && h != 0x0C02 &&
+      (is_consonant(h) || is_vowel_letter(h) || is_dependent(h))) {
+    return concat(before, kI, last);
+  }
+  return std::string(b);
+}
+
+// The 2sg imperative of a root in యు: c + య్యి, the long vowel before it
+// shortened (చేయు -> చెయ్యి, తీయు -> తియ్యి), c + యి after ా (రాయు -> రాయి).
+std::string yu_imperative(std::string_view c) {
+  if (c.ends_with("ా")) return concat(c, "యి");
+  std::string_view stem = c;
+  std::string_view vowel;
+  if (c.ends_with("ే")) vowel = "ె";
+  else if (c.ends_with("ో")) vowel = "ొ";
+  else if (c.ends_with("ీ")) vowel = "ి";
+  if (!vowel.empty()) stem = c.substr(0, c.size() - 3);
+  return concat(stem, vowel, "య్యి");
+}
+
+constexpr std::string_view kPastEndings[8] = {"ాను", "ావు", "ాడు", "", "ాము", "ారు", "ారు", "ారు"};
+constexpr std::string_view kFutureEndings[8] = {"ను", "వు", "డు", "", "ము", "రు", "రు", "రు"};
+
+int cell(Person person, Number number, Gender gender) {
+  const bool plural = number == Number::plural;
+  switch (person) {
+    case Person::first: return plural ? 4 : 0;
+    case Person::second: return plural ? 5 : 1;
+    case Person::third:
+      if (plural) return gender == Gender::masculine ? 6 : 7;
+      return gender == Gender::masculine ? 2 : 3;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<std::string_view> opt(std::string_view field) {
+  if (lexicon::has_value(field)) return field;
+  return std::nullopt;
+}
+
+const std::unordered_map<std::string_view, LexEntry>& lexicon() {
+  static const std::unordered_map<std::string_view, LexEntry> table = [] {
+    std::unordered_map<std::string_view, LexEntry> map;
+    lexicon::for_each_line(embedded::text("tel/lexicon.tsv"), [&](std::string_view line) {
+      const std::vector<std::string_view> f = lexicon::split_fields(line);
+      auto at = [&](std::size_t i) { return i < f.size() ? opt(f[i]) : std::nullopt; };
+      map.insert_or_assign(f[0], LexEntry{at(1), at(2), at(3), at(4), at(5)});
+    });
+    return map;
+  }();
+  return table;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  const std::string_view r = unicode::trim(text);
+  if (r.empty() || unicode::has_white_space(r) || !r.ends_with(kU)) {
+    return std::unexpected(Error{});
+  }
+  const std::string_view b = r.substr(0, r.size() - kU.size());
+  // The final ు sits on a consonant; a root is Telugu letters rightly joined.
+  if (!is_consonant(utf8::last_code_point(b)) || !well_formed(r)) return std::unexpected(Error{});
+  Verb v;
+  v.root = std::string(r);
+  v.imperative = v.root;
+
+  const bool nu = r.ends_with("ను");
+  const bool yu = r.ends_with("యు");
+  const std::string_view c2 = utf8::drop_last_chars(r, 2);  // without its last consonant and ు
+  if (nu) {
+    v.past_stem = concat(b, "్న");
+    v.past_3sg_nonmasc = concat(v.past_stem, "ది");
+  } else if (yu) {
+    v.past_stem = concat(c2, "శ");
+    v.past_3sg_nonmasc = concat(c2, "సింది");
+    v.imperative = yu_imperative(c2);
+  } else {
+    v.past_stem = harmonised(b);
+    v.past_3sg_nonmasc = concat(v.past_stem, "ింది");
+  }
+
+  if (r.ends_with("ించు")) {
+    const std::string_view c = utf8::drop_last_chars(r, 3);
+    v.prs_stem = concat(c, "స్తున్న");
+    v.fut_stem = concat(c, "స్తా");
+  } else if (yu) {
+    v.prs_stem = concat(c2, "స్తున్న");
+    v.fut_stem = concat(c2, "స్తా");
+  } else if (r.ends_with("చ్చు") && utf8::length(r) > 4) {
+    // వచ్చు -> వస్తా, ఇచ్చు -> ఇస్తా
+    const std::string_view c = utf8::drop_last_chars(r, 4);
+    v.prs_stem = concat(c, "స్తున్న");
+    v.fut_stem = concat(c, "స్తా");
+  } else if (r.ends_with("చు") && takes_anusvara(c2) && !c2.ends_with("ం") &&
+             utf8::length(r) > 2) {
+    // అరుచు -> అరుస్తా, దాచు -> దాస్తా, a bare consonant with ు: తెరచు ->
+    // తెరుస్తా (but పంచు -> పంచుతా)
+    const std::string_view u = is_consonant(utf8::last_code_point(c2)) ? kU : "";
+    v.prs_stem = concat(c2, u, "స్తున్న");
+    v.fut_stem = concat(c2, u, "స్తా");
+  } else if (nu && takes_anusvara(c2)) {
+    // తిను -> తింటున్న, తింటా
+    v.prs_stem = concat(c2, "ంటున్న");
+    v.fut_stem = concat(c2, "ంటా");
+  } else {
+    v.prs_stem = concat(r, "తున్న");
+    v.fut_stem = concat(r, "తా");
+  }
+  if (r.ends_with("పోవు")) {
+    // పోవు "go" and its compounds (మోసపోవు, నిద్రపోవు): పోయ, పోతా
+    const std::string_view c = r.substr(0, r.size() - std::string_view("పోవు").size());
+    v.past_stem = concat(c, "పోయ");
+    v.past_3sg_nonmasc = concat(c, "పోయింది");
+    v.prs_stem = concat(c, "పోతున్న");
+    v.fut_stem = concat(c, "పోతా");
+  }
+  v.fut_3sg_nonmasc = concat(utf8::drop_last_chars(v.fut_stem, 1), "ుంది");
+
+  const auto& lex = lexicon();
+  if (auto it = lex.find(r); it != lex.end()) {
+    const LexEntry& e = it->second;
+    if (e.past_stem) v.past_stem = std::string(*e.past_stem);
+    if (e.past_3sg_nonmasc) {
+      v.past_3sg_nonmasc = std::string(*e.past_3sg_nonmasc);
+    } else if (e.past_stem) {
+      v.past_3sg_nonmasc = concat(*e.past_stem, "ింది");
+    }
+    if (e.prs_stem) v.prs_stem = std::string(*e.prs_stem);
+    if (e.fut_stem) v.fut_stem = std::string(*e.fut_stem);
+    if (e.fut_3sg_nonmasc) {
+      v.fut_3sg_nonmasc = std::string(*e.fut_3sg_nonmasc);
+    } else if (e.fut_stem) {
+      v.fut_3sg_nonmasc = concat(utf8::drop_last_chars(*e.fut_stem, 1), "ుంది");
+    }
+  }
+  v.polite_imperative = concat(b, "ండి");
+  return v;
+}
+
+std::string Verb::form(Tense tense, Person person, Number number, Gender gender) const {
+  const int i = cell(person, number, gender);
+  switch (tense) {
+    case Tense::past:
+      return i == 3 ? past_3sg_nonmasc : concat(past_stem, kPastEndings[i]);
+    case Tense::present_durative:
+      return i == 3 ? concat(prs_stem, "ది") : concat(prs_stem, kPastEndings[i]);
+    case Tense::future:
+      return i == 3 ? fut_3sg_nonmasc : concat(fut_stem, kFutureEndings[i]);
+  }
+  return {};
+}
+
+Table Table::build(const Verb& v) {
+  static constexpr struct {
+    Person person;
+    Number number;
+    Gender gender;
+  } kRow[8] = {
+      {Person::first, Number::singular, Gender::masculine},
+      {Person::second, Number::singular, Gender::masculine},
+      {Person::third, Number::singular, Gender::masculine},
+      {Person::third, Number::singular, Gender::nonmasculine},
+      {Person::first, Number::plural, Gender::masculine},
+      {Person::second, Number::plural, Gender::masculine},
+      {Person::third, Number::plural, Gender::masculine},
+      {Person::third, Number::plural, Gender::nonmasculine},
+  };
+  Table t;
+  t.infinitive = v.root;
+  for (int i = 0; i < 8; ++i) {
+    const auto& k = kRow[i];
+    t.past[i] = v.form(Tense::past, k.person, k.number, k.gender);
+    t.present_durative[i] = v.form(Tense::present_durative, k.person, k.number, k.gender);
+    t.future[i] = v.form(Tense::future, k.person, k.number, k.gender);
+  }
+  t.imperative = {v.imperative, v.polite_imperative};
+  return t;
+}
 
 namespace {
 
@@ -17,6 +265,16 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+// The letters and signs of the Telugu block (no digits, fractions or
+// marks of other use).
+bool Language::writes(char32_t c) {
+  return (c >= 0x0C00 && c <= 0x0C0C) || (c >= 0x0C0E && c <= 0x0C10) ||
+         (c >= 0x0C12 && c <= 0x0C28) || (c >= 0x0C2A && c <= 0x0C39) ||
+         (c >= 0x0C3C && c <= 0x0C44) || (c >= 0x0C46 && c <= 0x0C48) ||
+         (c >= 0x0C4A && c <= 0x0C4D) || c == 0x0C55 || c == 0x0C56 ||
+         (c >= 0x0C58 && c <= 0x0C5A) || c == 0x0C5D || (c >= 0x0C60 && c <= 0x0C63);
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

@@ -1,14 +1,57 @@
 // Telugu: past, present durative and future in eight person–number–gender
-// cells, and the imperative; the infinitive is the root itself.
+// cells, and the imperative; the infinitive is the root itself.  Every
+// finite form is a tense stem and a person ending; the stems come from the
+// root by class (roots in ను, యు, ించు and చు, the vowel of a past stem
+// harmonised: అరుచు -> అరిచ), and an embedded lexicon replaces the stems a
+// verb takes lexically.
+//
+//   zelvo.conjugate("చేయు", "tel").past[0] -> "చేశాను"
+//   zelvo.conjugate("తిను", "tel").future[0] -> "తింటాను"
 #pragma once
 
 #include <array>
+#include <expected>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "language.hpp"
 #include "python/class_spec.hpp"
 
 namespace zelvo::tel {
+
+struct Error {
+  std::string message() const { return "not a Telugu verb root"; }
+};
+
+// One lexicon line after the root; each cell absent when "-" or empty.
+struct LexEntry {
+  std::optional<std::string_view> past_stem, past_3sg_nonmasc, prs_stem, fut_stem,
+      fut_3sg_nonmasc;
+};
+
+// The lexicon, root -> LexEntry, parsed on first use.
+const std::unordered_map<std::string_view, LexEntry>& lexicon();
+
+// A lexicon cell: absent when it is empty or "-".
+std::optional<std::string_view> opt(std::string_view field);
+
+enum class Tense { past, present_durative, future };
+enum class Person { first, second, third };
+enum class Number { singular, plural };
+enum class Gender { masculine, nonmasculine };
+
+struct Verb {
+  std::string root;
+  std::string past_stem, past_3sg_nonmasc, prs_stem, fut_stem, fut_3sg_nonmasc;
+  std::string polite_imperative;
+  std::string imperative;  // the 2sg: the root, or చెయ్యి for చేయు
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::string form(Tense tense, Person person, Number number, Gender gender) const;
+};
 
 struct Table {
   std::string infinitive;
@@ -17,10 +60,18 @@ struct Table {
   std::array<std::string, 8> present_durative;
   std::array<std::string, 8> future;
   std::array<std::string, 2> imperative;  // [2sg, 2pl]
+
+  static Table build(const Verb& verb);
 };
 
-// Not built yet: the class exists, conjugate raises NotImplementedError.
-struct Language : Unbuilt {
+struct Language {
+  static constexpr bool kBuilt = true;
+  using Verb = tel::Verb;
+  using Table = tel::Table;
+  using Error = tel::Error;
+  static constexpr auto analyse = &Verb::from_infinitive;
+  static bool writes(char32_t c);  // the letters and signs of the Telugu block
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
 };
 

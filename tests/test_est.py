@@ -197,6 +197,7 @@ def test_empty_stem():
     r = et("ma")
     assert r.present[0] == "n"
     assert r.perfect[0] == "olen nud"
+    assert r.imperative[0] is None  # no stem, no bare-stem form
 
 
 @pytest.mark.parametrize("text", ["ela", "elama1", "", "m", "a", "ela ma", "elamа",

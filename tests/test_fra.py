@@ -466,6 +466,18 @@ def test_etre_list_agreement():
         ("bruire", "past_historic", 2, DASH),
         # paitre, the spelling without circumflex, like repaitre
         ("paitre", "present", 2, "pait"),
+        # résoudre's kin, with the participles absous, dissous
+        ("absoudre", "present", None, ["absous", "absous", "absout", "absolvons", "absolvez",
+                                       "absolvent"]),
+        ("dissoudre", "past_participle", None, "dissous"),
+        # choir and its kin; déchoir is no d + échoir, échoir takes être
+        ("choir", "past_historic", 2, "chut"),
+        ("échoir", "passe_compose", 2, "est échu"),
+        ("déchoir", "present", 3, "déchoyons"),
+        # s'en aller: en after the reflexive pronoun, and in the imperative
+        ("s'en aller", "present", None, ["m'en vais", "t'en vas", "s'en va", "nous en allons",
+                                         "vous en allez", "s'en vont"]),
+        ("s’en aller", "imperative", None, ["va-t'en", "allons-nous-en", "allez-vous-en"]),
     ],
 )
 def test_audit_fixes(verb, attr, slot, form):
@@ -499,18 +511,16 @@ def test_normalised_input(text, infinitive):
         ("se ", "not a French infinitive"),
         ("s'", "not a French infinitive"),
         ("s’  ", "not a French infinitive"),
-        ("s'en aller", "not a French infinitive"),
+        ("s'en", "not a French infinitive"),
+        ("s'en  ", "not a French infinitive"),
         ("parler vite", "not a French infinitive"),
         ("aujourd'hui", "not a French infinitive"),
         ("er", "not a French infinitive"),
         ("ir", "not a French infinitive"),
         ("dre", "not a French infinitive"),
         ("bcder", "not a French infinitive"),
-        ("choir", "not a supported French verb"),
         ("férir", "not a supported French verb"),
         ("issir", "not a supported French verb"),
-        ("absoudre", "not a supported French verb"),
-        ("dissoudre", "not a supported French verb"),
         ("maison", "not a supported French verb"),
         ("x", "not a supported French verb"),
     ],

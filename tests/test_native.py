@@ -5,8 +5,8 @@ and override tables, the Unicode tables and UTF-8 helpers, the repr quoting,
 German's lexicon parser and prefix search.  The build of the module makes
 them too (CMake target native_tests, from the same objects as the module),
 so this runs the binary that the last install left in build/: the one named
-by ZELVO_NATIVE_BINARY, else the newest build/*/native_tests that is newer
-than every source.  When there is none, it builds build/native with cmake.
+by ZELVO_NATIVE_BINARY, else the newest build/*/native_tests (but not the
+generators' build/tools) that is newer than every source.  When there is none, it builds build/native with cmake.
 """
 
 import os
@@ -29,7 +29,10 @@ def _binary():
     named = os.environ.get("ZELVO_NATIVE_BINARY")
     if named:
         return pathlib.Path(named)
-    built = sorted(ROOT.glob("build/*/native_tests"), key=lambda p: p.stat().st_mtime)
+    # build/tools is the generators' build, which reads its tables from a
+    # directory named at run time: its tests cannot run without one.
+    built = sorted((p for p in ROOT.glob("build/*/native_tests") if p.parent.name != "tools"),
+                   key=lambda p: p.stat().st_mtime)
     if built and built[-1].stat().st_mtime >= _newest_source():
         return built[-1]
     cmake = shutil.which("cmake")

@@ -330,6 +330,14 @@ def test_long_input_is_refused():
         ("дерзить", ["—", "дерзишь", "дерзит", "дерзим", "дерзите", "дерзят"], None, None),
         ("галдеть", ["—", "галдишь", "галдит", "галдим", "галдите", "галдят"], None, ["галди", "галдите"]),
         ("дудеть", ["—", "дудишь", "дудит", "дудим", "дудите", "дудят"], None, ["дуди", "дудите"]),
+        # A row matched by suffix needs real prefixes in front: фоткать is no
+        # фо + ткать (not *фотку, *фотки).
+        ("фоткать", ["фоткаю", "фоткаешь", "фоткает", "фоткаем", "фоткаете", "фоткают"], None,
+         ["фоткай", "фоткайте"]),
+        # Loans stressed on the stem take ь, behind a prefix too.
+        ("забанить", None, None, ["забань", "забаньте"]),
+        # Impersonal reflexives have their third singular only.
+        ("хотеться", ["—", "—", "хочется", "—", "—", "—"], ["—", "—", "хотелось", "—"], ["—", "—"]),
     ],
 )
 def test_common_verbs_fixed(word, non_past, past, imperative):

@@ -341,6 +341,12 @@ def test_soler_is_defective():
         ("oír", "preterite", 0, "oí"),
         ("leer", "preterite", 0, "leí"),
         ("dar", "subjunctive_present", 0, "dé"),
+        # a row taken over behind a prefix that ends in a vowel: the stressed
+        # i after it is a hiatus and is written (rehíce, but rehicimos)
+        ("rehacer", "preterite", None,
+         ["rehíce", "rehiciste", "rehízo", "rehicimos", "rehicisteis", "rehicieron"]),
+        # escolar (to strain, from colar) conjugates like contar
+        ("escolar", "present", 0, "escuelo"),
     ],
 )
 def test_audit_fixes(verb, attr, index, form):

@@ -81,8 +81,10 @@ def build_tools_module():
     if not cmake:
         sys.exit("cmake is needed to build the tools module")
     if not (TOOLS_BUILD / "CMakeCache.txt").exists():
+        launcher = [f"-DCMAKE_CXX_COMPILER_LAUNCHER={shutil.which('ccache')}"] if shutil.which("ccache") else []
         subprocess.run([cmake, "-S", str(ROOT), "-B", str(TOOLS_BUILD), "-DCMAKE_BUILD_TYPE=Release",
-                        "-DZELVO_DATA_AT_RUNTIME=ON", f"-DPython_EXECUTABLE={sys.executable}"],
+                        "-DZELVO_DATA_AT_RUNTIME=ON", "-DZELVO_NATIVE_TESTS=OFF",
+                        f"-DPython_EXECUTABLE={sys.executable}", *launcher],
                        check=True, stdout=subprocess.DEVNULL)
     subprocess.run([cmake, "--build", str(TOOLS_BUILD), "-j", "2"], check=True,
                    stdout=subprocess.DEVNULL)

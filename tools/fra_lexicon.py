@@ -42,6 +42,7 @@ HEADER = """\
 # clure (conclure, exclure), cevoir (recevoir, apercevoir), eindre (peindre,
 # atteindre), oindre (joindre), aindre (craindre, plaindre).
 # Two rows share the lemma asseoir: the first (assieds) is the one used.
+# déchoir has a row of its own, or it would be d + échoir.
 #
 # lemma	pres1s	pres2s	pres3s	pres1p	pres2p	pres3p	subj_sg	subj_pl	ps1	fut_stem	pp	impf_stem	prsp	subj6	imp3
 #
@@ -85,6 +86,9 @@ asseoir    assieds assieds assied asseyons asseyez asseyent  assey assey  assis 
 asseoir    assois assois assoit assoyons assoyez assoient  assoi assoy  assis assoir assis
 seoir      — — sied — — siéent  sié —  — siér —  sey seyant - —,—,—
 surseoir   sursois sursois sursoit sursoyons sursoyez sursoient  sursoi sursoy  sursis surseoir sursis
+choir      chois chois choit choyons choyez choient  — —  chus choir chu  — — - —,—,—
+échoir     — — échoit — — échoient  échoi —  échus échoir échu  échoy échéant - —,—,—
+déchoir    déchois déchois déchoit déchoyons déchoyez déchoient  déchoi déchoy  déchus déchoir déchu  — — - —,—,—
 partir     pars pars part partons partez partent  part part  partis partir parti
 sortir     sors sors sort sortons sortez sortent  sort sort  sortis sortir sorti
 dormir     dors dors dort dormons dormez dorment  dorm dorm  dormis dormir dormi
@@ -161,6 +165,8 @@ repaitre   repais repais repait repaissons repaissez repaissent  repaiss repaiss
 coudre     couds couds coud cousons cousez cousent  cous cous  cousis coudr cousu
 moudre     mouds mouds moud moulons moulez moulent  moul moul  moulus moudr moulu
 résoudre   résous résous résout résolvons résolvez résolvent  résolv résolv  résolus résoudr résolu
+absoudre   absous absous absout absolvons absolvez absolvent  absolv absolv  absolus absoudr absous
+dissoudre  dissous dissous dissout dissolvons dissolvez dissolvent  dissolv dissolv  dissolus dissoudr dissous
 vivre      vis vis vit vivons vivez vivent  viv viv  vécus vivr vécu
 suivre     suis suis suit suivons suivez suivent  suiv suiv  suivis suivr suivi
 boire      bois bois boit buvons buvez boivent  boiv buv  bus boir bu

@@ -148,6 +148,7 @@ CURATED = """
 зашибить | зашибу зашибёшь зашибут | зашиб зашибла | зашиби
 пришибить | пришибу пришибёшь пришибут | пришиб пришибла | пришиби
 сшибить | сшибу сшибёшь сшибут | сшиб сшибла | сшиби
+прошибить | прошибу прошибёшь прошибут | прошиб прошибла | прошиби
 расшибить | расшибу расшибёшь расшибут | расшиб расшибла | расшиби
 # ---- -оть --------------------------------------------------------------------
 колоть | колю колешь колют | - | коли
@@ -388,6 +389,7 @@ CURATED = """
 рычать | рычу рычишь рычат | - | рычи
 ворчать | ворчу ворчишь ворчат | - | ворчи
 урчать | урчу урчишь урчат | - | урчи
+бурчать | бурчу бурчишь бурчат | - | бурчи
 торчать | торчу торчишь торчат | - | торчи
 бренчать | бренчу бренчишь бренчат | - | бренчи
 мчать | мчу мчишь мчат | - | мчи
@@ -497,6 +499,15 @@ CURATED = """
 заботить | - | - | заботь
 нравить | - | - | нравь
 трусить | - | - | трусь
+портить | - | - | порть
+нежить | - | - | нежь
+шпарить | - | - | шпарь
+картавить | - | - | картавь
+лукавить | - | - | лукавь
+# loans stressed on the stem: забань, мониторь, расшерь
+банить | - | - | бань
+шерить | - | - | шерь
+мониторить | - | - | мониторь
 защитить | защищу защитишь защитят | - | -
 посетить | посещу посетишь посетят | - | -
 осветить | освещу осветишь осветят | - | -
@@ -527,6 +538,19 @@ CURATED = """
 воспретить | воспрещу воспретишь воспретят | - | -
 поработить | порабощу поработишь поработят | - | -
 отяготить | отягощу отяготишь отяготят | - | -
+# ---- impersonal reflexives: the third singular only (хочется, хотелось) -----
+# A row keyed by the reflexive infinitive serves it before the base's row;
+# its forms take the reflexive ending.  Exact where a prefixed verb is
+# personal (выспаться, засидеться, ужиться, задуматься).
+хотеться | — — хочет — — — | — — хотело — | — —
+смеркаться | — — смеркает — — — | — — смеркало — | — —
+нездоровиться | — — нездоровит — — — | — — нездоровило — | — —
+вериться | — — верит — — — | — — верило — | — — | x
+спаться | — — спит — — — | — — спало — | — — | x
+житься | — — живёт — — — | — — жило — | — — | x
+сидеться | — — сидит — — — | — — сидело — | — — | x
+лежаться | — — лежит — — — | — — лежало — | — — | x
+думаться | — — думает — — — | — — думало — | — — | x
 # ---- no first singular (the speaker cannot use it: *побежу, *очучусь) -------
 победить | — победишь победят | - | -
 убедить | — убедишь убедят | - | -
@@ -683,7 +707,7 @@ AJU = """
 преодолевать овладевать завладевать заболевать переболевать затевать
 застревать сомневать намеревать обуревать затмевать развевать навевать
 недоумевать подразумевать устаревать запечатлевать засевать высевать рассевать отсевать подсевать обсевать истлевать
-зевать ослабевать
+зевать ослабевать затвердевать отвердевать охладевать
 """
 
 # -ставать, -знавать: встаю, встаёшь, вставай, like давать.
@@ -821,6 +845,32 @@ MUTATION = {"б": "бл", "в": "вл", "м": "мл", "п": "пл", "ф": "фл"
             "к": "ч", "т": "ч", "с": "ш", "х": "ш"}
 
 
+# The verbal prefixes (and the first parts of a few compound verbs) that a
+# suffix match needs in front of its row: фоткать is no фо + ткать.
+PREFIXES = """
+в во вз взо вс воз вос вы до за из изо ис на над надо не недо низ низо нис о об обо от ото
+пере по под подо пре пред предо при про раз разо рас с со соз у без бес сверх противо
+благо само уравно удосто
+""".split()
+
+
+def is_prefix_chain(text):
+    """One or more prefixes in a row, each followed by ъ or not."""
+    if not text or len(text) > 24:
+        return False
+    reach = [True] + [False] * len(text)
+    for i in range(len(text)):
+        if not reach[i]:
+            continue
+        for p in PREFIXES:
+            if text.startswith(p, i):
+                end = i + len(p)
+                reach[end] = True
+                if text.startswith("ъ", end):
+                    reach[end + 1] = True
+    return reach[len(text)]
+
+
 def stem_class(base):
     n = len(base)
     if n > 6 and base.endswith(("овать", "евать")):
@@ -843,10 +893,21 @@ class Model:
 
     def match(self, base):
         for i in range(len(base) + 1):
+            if i and not is_prefix_chain(base[:i]):
+                continue
             for r in self.by_lemma.get(base[i:], ()):
                 if i == 0 or not r.exact:
                     return r
         return None
+
+    def lookup(self, word, base):
+        """(row, key) for a word: a reflexive verb's own row (keyed by the
+        whole word) first, else the base's row."""
+        if word != base:
+            r = self.match(word)
+            if r:
+                return r, word
+        return self.match(base), base
 
     def conjugate(self, word):
         """(non_past[6], past[4], imperative[2]) or None when refused."""
@@ -856,8 +917,8 @@ class Model:
         if not base.endswith(("ть", "ти", "чь")) or not any(c.isalpha() for c in base[:-2]):
             return None
         cls = stem_class(base)
-        row = self.match(base)
-        prefix = base[: len(base) - len(row.lemma)] if row else ""
+        row, key = self.lookup(word, base)
+        prefix = key[: len(key) - len(row.lemma)] if row else ""
 
         def refl(f):
             if not reflexive or f == NO_FORM:

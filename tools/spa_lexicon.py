@@ -173,7 +173,7 @@ HAND_CLASSES = {
         desconsentir desosegar
     """,
     "ue": """
-        estercolar apercollar trascordar malsonar desvergonzar
+        estercolar escolar apercollar trascordar malsonar desvergonzar
         recolar trascolar desencontrar reencontrar desoldar asonar retostar atronar revolar
         agorar aclocar amoblar asolar desolar dolar emporcar mancornar regoldar solar denostar
         descollar clocar descocer adormir premorir

@@ -1,0 +1,94 @@
+"""Kannada: three tense stems by class, replaced by the lexicon where listed."""
+
+import pytest
+
+import zelvo
+
+BENCH_VERBS = ["ಮಾಡು", "ಹೋಗು", "ಕೊಡು", "ಬರೆ", "ನೋಡು", "ಬರು", "ಕುಡಿ", "ಉಪಯೋಗಿಸು"]
+
+
+def conj(word):
+    return zelvo.conjugate(word, "kan")
+
+
+def test_maadu_whole_table():
+    r = conj("ಮಾಡು")
+    assert r.infinitive == "ಮಾಡು"
+    assert r.past == ["ಮಾಡಿದೆನು", "ಮಾಡಿದೆ", "ಮಾಡಿದನು", "ಮಾಡಿದಳು", "ಮಾಡಿತು", "ಮಾಡಿದೆವು",
+                      "ಮಾಡಿದಿರಿ", "ಮಾಡಿದರು", "ಮಾಡಿದರು", "ಮಾಡಿದುವು"]
+    assert r.present == ["ಮಾಡುತ್ತೇನೆ", "ಮಾಡುತ್ತೀ", "ಮಾಡುತ್ತಾನೆ", "ಮಾಡುತ್ತಾಳೆ", "ಮಾಡುತ್ತದೆ",
+                         "ಮಾಡುತ್ತೇವೆ", "ಮಾಡುತ್ತೀರಿ", "ಮಾಡುತ್ತಾರೆ", "ಮಾಡುತ್ತಾರೆ", "ಮಾಡುತ್ತವೆ"]
+    assert r.future == ["ಮಾಡುವೆನು", "ಮಾಡುವಿ", "ಮಾಡುವನು", "ಮಾಡುವಳು", "ಮಾಡುವುದು", "ಮಾಡುವೆವು",
+                        "ಮಾಡುವಿರಿ", "ಮಾಡುವರು", "ಮಾಡುವರು", "ಮಾಡುವುವು"]
+    assert r.imperative == ["ಮಾಡು", "ಮಾಡಿರಿ"]
+
+
+# past 1sg, past 3sg-neut, present 1sg, future 1sg, imperative
+@pytest.mark.parametrize(
+    "root,row",
+    [
+        ("ಬರೆ", ["ಬರೆದೆನು", "ಬರೆಯಿತು", "ಬರೆಯುತ್ತೇನೆ", "ಬರೆಯುವೆನು", ["ಬರೆ", "ಬರೆಯಿರಿ"]]),
+        ("ಹೋಗು", ["ಹೋದೆನು", "ಹೋಯಿತು", "ಹೋಗುತ್ತೇನೆ", "ಹೋಗುವೆನು", ["ಹೋಗು", "ಹೋಗಿರಿ"]]),
+        ("ಕೊಡು", ["ಕೊಟ್ಟೆನು", "ಕೊಟ್ಟಿತು", "ಕೊಡುತ್ತೇನೆ", "ಕೊಡುವೆನು", ["ಕೊಡು", "ಕೊಡಿರಿ"]]),
+        ("ಮೀ", ["ಮಿಂದೆನು", "ಮಿಂದಿತು", "ಮೀಯುತ್ತೇನೆ", "ಮೀಯುವೆನು", ["ಮೀ", "ಮೀಯಿರಿ"]]),
+        ("ಆಗು", ["ಆದೆನು", "ಆಯಿತು", "ಆಗುತ್ತೇನೆ", "ಆಗುವೆನು", ["ಆಗು", "ಆಗಿರಿ"]]),
+        ("ಕಲಿ", ["ಕಲಿತೆನು", "ಕಲಿತಿತು", "ಕಲಿಯುತ್ತೇನೆ", "ಕಲಿಯುವೆನು", ["ಕಲಿ", "ಕಲಿಯಿರಿ"]]),
+        # unlisted compounds of an irregular verb take its past
+        ("ಮಾಡಿಕೊಳ್ಳು", ["ಮಾಡಿಕೊಂಡೆನು", "ಮಾಡಿಕೊಂಡಿತು", "ಮಾಡಿಕೊಳ್ಳುತ್ತೇನೆ", "ಮಾಡಿಕೊಳ್ಳುವೆನು",
+                        ["ಮಾಡಿಕೊಳ್ಳು", "ಮಾಡಿಕೊಳ್ಳಿರಿ"]]),
+        ("ಎರವಲುಕೊಡು", ["ಎರವಲುಕೊಟ್ಟೆನು", "ಎರವಲುಕೊಟ್ಟಿತು", "ಎರವಲುಕೊಡುತ್ತೇನೆ", "ಎರವಲುಕೊಡುವೆನು",
+                        ["ಎರವಲುಕೊಡು", "ಎರವಲುಕೊಡಿರಿ"]]),
+        ("ಒಳಹೋಗು", ["ಒಳಹೋದೆನು", "ಒಳಹೋಯಿತು", "ಒಳಹೋಗುತ್ತೇನೆ", "ಒಳಹೋಗುವೆನು",
+                     ["ಒಳಹೋಗು", "ಒಳಹೋಗಿರಿ"]]),
+        # an unlisted short root in ಡು doubles it as ಟ್ಟ
+        ("ನೆಡು", ["ನೆಟ್ಟೆನು", "ನೆಟ್ಟಿತು", "ನೆಡುತ್ತೇನೆ", "ನೆಡುವೆನು", ["ನೆಡು", "ನೆಡಿರಿ"]]),
+        ("ನೋಡು", ["ನೋಡಿದೆನು", "ನೋಡಿತು", "ನೋಡುತ್ತೇನೆ", "ನೋಡುವೆನು", ["ನೋಡು", "ನೋಡಿರಿ"]]),
+        ("ಉಪಯೋಗಿಸು", ["ಉಪಯೋಗಿಸಿದೆನು", "ಉಪಯೋಗಿಸಿತು", "ಉಪಯೋಗಿಸುತ್ತೇನೆ", "ಉಪಯೋಗಿಸುವೆನು",
+                       ["ಉಪಯೋಗಿಸು", "ಉಪಯೋಗಿಸಿರಿ"]]),
+    ],
+)
+def test_first_persons(root, row):
+    r = conj(root)
+    assert [r.past[0], r.past[4], r.present[0], r.future[0], r.imperative] == row
+
+
+# Irregular pasts found on reading the common verbs: past 1sg, 3sg-neut,
+# present 1sg.
+@pytest.mark.parametrize(
+    "root,row",
+    [
+        ("ಸಿಗು", ["ಸಿಕ್ಕೆನು", "ಸಿಕ್ಕಿತು", "ಸಿಗುತ್ತೇನೆ"]),
+        ("ಇರು", ["ಇದ್ದೆನು", "ಇತ್ತು", "ಇರುತ್ತೇನೆ"]),
+        ("ಬೇಯು", ["ಬೆಂದೆನು", "ಬೆಂದಿತು", "ಬೇಯುತ್ತೇನೆ"]),
+        ("ಹೊಗು", ["ಹೊಕ್ಕೆನು", "ಹೊಕ್ಕಿತು", "ಹೊಗುತ್ತೇನೆ"]),
+        ("ಬರು", ["ಬಂದೆನು", "ಬಂದಿತು", "ಬರುತ್ತೇನೆ"]),
+        ("ನಗು", ["ನಕ್ಕೆನು", "ನಕ್ಕಿತು", "ನಗುತ್ತೇನೆ"]),
+    ],
+)
+def test_irregular_pasts(root, row):
+    r = conj(root)
+    assert [r.past[0], r.past[4], r.present[0]] == row
+
+
+@pytest.mark.parametrize("root", ["ಮಾಡು", "ಬರೆ", "ಹೋಗು"])
+def test_third_plural_masc_and_fem_agree(root):
+    r = conj(root)
+    for row in (r.past, r.present, r.future):
+        assert row[7] == row[8]
+
+
+@pytest.mark.parametrize("text", [" ಮಾಡು ", "\tಮಾಡು"])
+def test_trimmed(text):
+    assert conj(text).infinitive == "ಮಾಡು"
+
+
+@pytest.mark.parametrize(
+    "text", ["", "  ", "ಕ", "ು", "ೆ", "ಾ", "ಮಾಡು ಮಾಡು", "ಮಾಡ್", "ಅ", "maadu", "ಮಾಡು೧",
+             "ಕಾು", "ಕ್ು", "మాడు"])
+def test_refused(text):
+    with pytest.raises(ValueError, match="^not a Kannada verb root$"):
+        conj(text)
+
+
+def test_repr():
+    assert repr(conj("ಮಾಡು")).startswith("KannadaConjugation(")
