@@ -53,7 +53,9 @@ void di_stems(std::string_view r, std::string& past, std::string& supine) {
     return;
   }
   std::string_view base = (last == prev && !is_vowel(last)) ? before : r;
-  if (is_voiceless(last)) {
+  // After æ and l or n the past takes t: mæla, mælti, mælt; læna, lænti.
+  const bool ae_ln = (last == U'l' || last == U'n') && prev == U'æ';
+  if (is_voiceless(last) || ae_ln) {
     past = concat(base, "t");
     supine = past;
     return;
@@ -75,7 +77,8 @@ bool strong_stems(Verb& verb) {
   std::string_view cons = s.substr(v.size());
   std::string_view pre;
   bool i_series;
-  if (v.ends_with("í")) {
+  if (v.ends_with("í") && c != U'l' && c != U'r') {
+    // í before l or r is weak: smíla, smílti; skíra, skírdi.
     pre = v.substr(0, v.size() - std::string_view("í").size());
     i_series = true;
   } else if (v.ends_with("jó")) {

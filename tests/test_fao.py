@@ -154,6 +154,9 @@ def test_class_conventions():
          ["fyll", "fyllið"], "fylt"),
         ("mynda", ["myndi", "myndar", "myndar", "mynda"],
          ["myndaði", "myndaði", "myndaði", "myndaðu"], ["mynda", "myndið"], "myndað"),
+        # -ti after æ and l or n.
+        ("mæla", ["mæli", "mælir", "mælir", "mæla"], ["mælti", "mælti", "mælti", "mæltu"],
+         ["mæl", "mælið"], "mælt"),
         # Strong ú before p and ó before t, as jó: krýpur, kreyp, krupu, kropið.
         ("krúpa", ["krúpi", "krýpur", "krýpur", "krúpa"], ["kreyp", "kreypst", "kreyp", "krupu"],
          ["krúp", "krúpið"], "kropið"),

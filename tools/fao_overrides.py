@@ -99,15 +99,17 @@ def di_stems(r):
     if last == "ð":
         return r[:-1] + "dd", r[:-1] + "tt"
     base = r[:-1] if last == prev and last not in VOWELS else r
-    if last in "pkst":
+    if last in "pkst" or (last in "ln" and prev == "æ"):  # mæla, mælti
         return base + "t", base + "t"
     return base + "d", base + "t"
 
 
 def strong_stems(s):
     """(present, past, plural, supine) stems of a strong verb of the í-ei-i
-    or jó-ey-u-o series (bít, skín, bjóð), else None."""
-    m = re.fullmatch(r"(.*?)(í|jó)([bdðfgklmnprstv])", s) or re.fullmatch(r"(.*?)(ú)([pk])", s) \
+    or jó-ey-u-o series (bít, skín, bjóð; not í before l, r: smíla), else
+    None."""
+    m = re.fullmatch(r"(.*?)(í)([bdðfgkmnpstv])", s) or \
+        re.fullmatch(r"(.*?)(jó)([bdðfgklmnprstv])", s) or re.fullmatch(r"(.*?)(ú)([pk])", s) \
         or re.fullmatch(r"(.*?)(ó)(t)", s)
     if not m or (m.group(1) and m.group(1)[-1] in VOWELS):
         return None
