@@ -107,7 +107,7 @@ def test_row_only_lemma_without_final_a():
     "text,infinitive",
     [("kalla", "kalla"), ("  kalla\t", "kalla"), ("Kalla", "kalla"), ("KOMA", "koma"),
      # Capitals are folded only to reach a key of the table.
-     ("Spæla", "Spæla"), ("Xyzda", "Xyzda")],
+     ("Mæla", "Mæla"), ("Xyzda", "Xyzda")],
 )
 def test_accepted(text, infinitive):
     assert conj(text).infinitive == infinitive
