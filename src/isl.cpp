@@ -256,7 +256,12 @@ std::string Verb::i_form(int row, int column) const {
   if (row == 0 || row == 2) {
     if (column == 3) return concat(stem, "um");
     if (row == 0 && column == 5) return concat(stem, "a");
-    return concat(root, (row == 0 ? kPresent : kSubjunctive)[column]);
+    // The j of a -ja verb stays before i except after g and k and in the
+    // indicative singular (veljið, velji; framlengið, framlengi).
+    const char32_t c = small(utf8::last_code_point(root));
+    const bool keep_j = root.size() != stem.size() && c != U'g' && c != U'k' &&
+                        (row == 2 || column == 4);
+    return concat(keep_j ? stem : root, (row == 0 ? kPresent : kSubjunctive)[column]);
   }
   return concat(past, kPast[column]);
 }

@@ -162,3 +162,10 @@ def test_weak_i_class_guessed(word, pres1, past1, past6, supine, imp):
 def test_weak_class_guessed(word, past, supine):
     r = conj(word)
     assert (r.past, r.supine) == (past, supine)
+
+
+def test_j_not_written_before_i_after_g():
+    r = conj("framlengja")
+    assert r.subjunctive_present == ["framlengi", "framlengir", "framlengi", "framlengjum",
+                                     "framlengið", "framlengi"]
+    assert r.imperative[1] == "framlengið"

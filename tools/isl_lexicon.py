@@ -120,7 +120,10 @@ def i_form(stem, row, col):
             return stem + "um"
         if row == 0 and col == 5:
             return stem + "a"
-        return r + ["i", "ir", "ir" if row == 0 else "i", "", "ið", "i"][col]
+        # The j stays before i except after g, k (veljið, velji; framlengi)
+        # and in the indicative singular.
+        keep_j = r != stem and r[-1:].lower() not in ("g", "k") and (row == 2 or col == 4)
+        return (stem if keep_j else r) + ["i", "ir", "ir" if row == 0 else "i", "", "ið", "i"][col]
     return past + ["i", "ir", "i", "um", "uð", "u"][col]
 
 
