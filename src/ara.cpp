@@ -252,7 +252,11 @@ std::optional<Analysis> analyse(std::u32string_view imperfect) {
   } else if (!s.empty() && has_shadda(s.back().marks)) {
     a.root = RootClass::Doubled;
   } else if (!s.empty() && is_weak(s.back().base) && a.all.size() > 2 &&
-             !is_weak(s[s.size() - 2].base)) {
+             (!is_weak(s[s.size() - 2].base) || has_vowel(s[s.size() - 2]) ||
+              has_shadda(s[s.size() - 2].marks))) {
+    // A weak last radical after a consonant, or after a second radical
+    // that is itself weak but voweled, as a consonant (yanwī, yaqwā,
+    // yuḥayyī): the doubly weak roots inflect as defective ones.
     a.root = RootClass::Defective;
   } else if (s.size() >= 3 && is_weak(s[s.size() - 2].base) && s[s.size() - 2].marks.empty() &&
              !is_weak(s.back().base)) {
@@ -380,7 +384,14 @@ bool perfect(const Cell& cell, const Voice& voice, std::u32string& out) {
         } else if (s.size() >= 2 && s[s.size() - 2].base == kWaw) {
           vowel = kDamma;
         }
-        flatten_prefix_remarked(out, t, t.size() - 2, std::u32string_view(&vowel, 1));
+        if (t.size() == 2 && t.front().base == kAlefMadda) {
+          // A hollow root with initial hamza (آضَ, آلَ): the madda is the
+          // hamza and the long vowel, and the hamza keeps the short one.
+          out.push_back(vowel == kKasra ? U'\u0625' : kHamzaAlef);
+          out.push_back(vowel);
+        } else {
+          flatten_prefix_remarked(out, t, t.size() - 2, std::u32string_view(&vowel, 1));
+        }
         out.push_back(r3);
         out += x;
         return true;
@@ -425,33 +436,141 @@ void geminate(std::u32string& s) {
   s.resize(w);
 }
 
-// Writes hamza on its proper seat, in place: ʾaʾ and ʾā as madda, hamza
-// before kasra on yaa.
+bool is_hamza(char32_t c) {
+  return c == U'\u0621' || c == kHamzaAlef || c == kHamzaWaw || c == U'\u0625' || c == kHamzaYaa;
+}
+
+// The vowel a letter carries (fatha, damma, kasra or sukun), or 0.
+char32_t carried(std::u32string_view marks) {
+  for (char32_t m : marks)
+    if (is_short_vowel(m) || m == kSukun) return m;
+  return 0;
+}
+
+// The seat of a hamza by the stronger of two vowels: kasra, then damma, then
+// fatha.
+char32_t seat_by(char32_t a, char32_t b) {
+  if (a == kKasra || b == kKasra) return kHamzaYaa;
+  if (a == kDamma || b == kDamma) return kHamzaWaw;
+  return kHamzaAlef;
+}
+
+// Writes every hamza of a built form on its seat, and the other spellings
+// that follow from the letters around it:
+// - at the start, on alef, under it with kasra (إِنَّ);
+// - with sukun, on the letter of the vowel before it (جِئْتُ, سُؤْتُ, يَشَأْ),
+//   and after a hamza with a vowel as that vowel's long letter (ʾaʾ -> آ,
+//   ʾuʾ -> أُو, ʾiʾ -> إِي);
+// - at the end, by the vowel before it, on the line after a long vowel or
+//   a sukun (يَمْلَأُ, بَرِئَ, يَجِيءُ, يَشَاءُ);
+// - inside the word, after a long ā on the line unless it takes kasra
+//   (تَسَاءَلَ, تَسَائِلِينَ), after ي on ي (تَجِيئُونَ), after a consonant by
+//   its own vowel (يَسْأَلُ), after a vowel by the stronger of the two
+//   (سُئِلَ, قَرَأَ), and hamza with fatha before alef as madda (قَرَآ);
+// - alif maqsura after ya as alif (يُحْيَا), and waw with sukun after kasra as
+//   ya (اِيدَدْنَ).
 void seat_hamza(std::u32string& s) {
-  const std::size_t n = s.size();
-  // Only hamza on alef or on waw is ever rewritten: start at the first.
-  std::size_t i = 0;
-  while (i < n && s[i] != kHamzaAlef && s[i] != kHamzaWaw) ++i;
-  if (i == n) return;
-  std::size_t w = i;
-  while (i < n) {
+  // Most forms have no hamza, no ya-fatha-maqsura and no kasra before a
+  // silent waw: leave them alone.
+  bool any = false;
+  for (std::size_t i = 0; i < s.size() && !any; ++i) {
     char32_t c = s[i];
-    if (c == kHamzaAlef && i + 3 < n && s[i + 1] == kFatha && s[i + 2] == kHamzaAlef &&
-        s[i + 3] == kSukun) {
-      s[w++] = kAlefMadda;
-      i += 4;
-    } else if (c == kHamzaAlef && i + 2 < n && s[i + 1] == kFatha && s[i + 2] == kAlef) {
-      s[w++] = kAlefMadda;
-      i += 3;
-    } else if (i > 0 && (c == kHamzaAlef || c == kHamzaWaw) && i + 1 < n && s[i + 1] == kKasra) {
-      s[w++] = kHamzaYaa;
-      ++i;
-    } else {
-      s[w++] = c;
-      ++i;
-    }
+    any = is_hamza(c) ||
+          (c == kAlefMaqsura && i >= 2 && s[i - 1] == kFatha && s[i - 2] == kYaa) ||
+          (c == kWaw && i > 0 && s[i - 1] == kKasra && i + 1 < s.size() && s[i + 1] == kSukun);
   }
-  s.resize(w);
+  if (!any) return;
+  // Letters with their marks.
+  struct Letter {
+    char32_t base;
+    std::size_t from, to;  // marks s[from, to)
+  };
+  Letter letters[128];
+  std::size_t m = 0;
+  for (std::size_t i = 0; i < s.size() && m < 128; ++i) {
+    if (is_mark(s[i])) {
+      if (m > 0) letters[m - 1].to = i + 1;
+      continue;
+    }
+    letters[m++] = Letter{s[i], i + 1, i + 1};
+  }
+  if (m == 0 || m == 128) return;
+  auto marks = [&](std::size_t k) {
+    return std::u32string_view(s).substr(letters[k].from, letters[k].to - letters[k].from);
+  };
+  thread_local std::u32string out;
+  out.clear();
+  char32_t prev_base = 0, prev_vowel = 0;
+  bool prev_hamza = false;
+  for (std::size_t k = 0; k < m; ++k) {
+    char32_t c = letters[k].base;
+    std::u32string_view mk = marks(k);
+    char32_t v = carried(mk);
+    bool long_before = k > 0 && (prev_base == kAlef || prev_base == kWaw || prev_base == kYaa) &&
+                       (prev_vowel == 0 || prev_vowel == kSukun);
+    if (is_hamza(c)) {
+      if (k == 0) {
+        c = c == U'\u0625' || v == kKasra ? U'\u0625' : kHamzaAlef;
+      } else if (v == kSukun && prev_hamza && prev_vowel != kSukun && prev_vowel != 0) {
+        // Two hamzas, the second silent: the first's vowel lengthens.
+        if (prev_vowel == kFatha) {
+          while (!out.empty() && is_mark(out.back())) out.pop_back();
+          out.back() = kAlefMadda;
+        } else {
+          out.push_back(prev_vowel == kDamma ? kWaw : kYaa);
+        }
+        prev_base = out.back();
+        prev_vowel = 0;
+        prev_hamza = false;
+        continue;
+      } else if (v == kSukun) {
+        if (prev_vowel == kKasra) c = kHamzaYaa;
+        else if (prev_vowel == kDamma) c = kHamzaWaw;
+        else if (prev_vowel == kFatha) c = kHamzaAlef;
+      } else if (k + 1 == m) {
+        if (long_before || prev_vowel == kSukun) c = U'\u0621';
+        else if (prev_vowel != 0) c = seat_by(prev_vowel, 0);
+      } else if (v != 0) {
+        if (prev_base == kAlef && long_before) c = v == kKasra ? kHamzaYaa : U'\u0621';
+        else if (prev_base == kYaa && (prev_vowel == 0 || prev_vowel == kSukun)) c = kHamzaYaa;
+        else if (prev_base == kWaw && long_before) {
+          if (v == kKasra) c = kHamzaYaa;  // tasūʾīna; else as written
+        }
+        else if (prev_vowel == kSukun) c = seat_by(v, 0);
+        else if (prev_vowel != 0) c = seat_by(v, prev_vowel);
+      }
+      if (c == kHamzaAlef && v == kFatha && k + 1 < m && letters[k + 1].base == kAlef &&
+          marks(k + 1).empty()) {
+        // ʾā is written as madda.
+        out.push_back(kAlefMadda);
+        prev_base = kAlefMadda;
+        prev_vowel = 0;
+        prev_hamza = false;
+        ++k;
+        continue;
+      }
+      out.push_back(c);
+      out += mk;
+      prev_base = c;
+      prev_vowel = v;
+      prev_hamza = true;
+      continue;
+    }
+    if (c == kAlefMaqsura && prev_base == kYaa && prev_vowel == kFatha) c = kAlef;
+    if (c == kWaw && v == kSukun && prev_vowel == kKasra) {
+      out.push_back(kYaa);
+      prev_base = kYaa;
+      prev_vowel = 0;
+      prev_hamza = false;
+      continue;
+    }
+    out.push_back(c);
+    out += mk;
+    prev_base = c;
+    prev_vowel = v;
+    prev_hamza = false;
+  }
+  s.assign(out);
 }
 
 std::optional<Cell> parse_cell(std::string_view tag) {
@@ -570,6 +689,18 @@ Units units(std::u32string_view text) {
   return out;
 }
 
+namespace {
+
+// Key -> the further verbs of that spelling, after the one the key serves.
+std::unordered_map<std::string_view, std::vector<Row>>& alternates_table() {
+  static std::unordered_map<std::string_view, std::vector<Row>> map;
+  return map;
+}
+
+std::vector<Row>& alternates_of(std::string_view key) { return alternates_table()[key]; }
+
+}  // namespace
+
 const Lexicon& table() {
   static const Lexicon lexicon = [] {
     Lexicon map;
@@ -579,7 +710,8 @@ const Lexicon& table() {
       Row row{f[1], f[2], std::nullopt, std::nullopt};
       if (f.size() > 3 && lexicon::has_value(f[3])) row.pp = f[3];
       if (f.size() > 4 && lexicon::has_value(f[4])) row.ip = f[4];
-      map.insert_or_assign(f[0], row);
+      // A second row of a key is a second verb of that spelling.
+      if (!map.emplace(f[0], row).second) alternates_of(f[0]).push_back(row);
     });
     return map;
   }();
@@ -591,12 +723,196 @@ const lexicon::PairTable& overrides() {
   return pairs;
 }
 
+namespace {
+
+// The key a typed verb is looked up by: the letters without vowel marks,
+// tatweel or blanks, alef wasla as alef.
+std::u32string bare_key(std::string_view text) {
+  std::u32string out;
+  for (char32_t c : utf8::code_points(text)) {
+    if (is_mark(c) || c == U'\u0640' || c == U' ') continue;
+    out.push_back(c == U'\u0671' ? kAlef : c);
+  }
+  return out;
+}
+
+const Row* find_row(const Lexicon& lex, std::u32string_view key, std::string& found) {
+  std::string bytes = encode(key, false);
+  auto it = lex.find(bytes);
+  if (it == lex.end()) return nullptr;
+  found = std::move(bytes);
+  return &it->second;
+}
+
+// The spellings a verb typed without its hamza or with the other final ya
+// may stand for: a bare alef at the start as أ, إ or آ (اخذ, اكل), a final
+// alef as أ (قرا), and ي/ى or ا/ى at the end (رمي, أحيا).
+std::vector<std::u32string> variants(const std::u32string& key) {
+  std::vector<std::u32string> heads{key};
+  if (key.size() > 1 && key.front() == kAlef)
+    for (char32_t h : {kHamzaAlef, U'\u0625', kAlefMadda}) {
+      std::u32string v = key;
+      v.front() = h;
+      heads.push_back(v);
+    }
+  std::vector<std::u32string> out;
+  for (const std::u32string& h : heads) {
+    if (&h != &heads.front()) out.push_back(h);
+    if (h.size() < 2) continue;
+    char32_t last = h.back();
+    std::u32string v = h;
+    if (last == kYaa || last == kAlef) {
+      v.back() = kAlefMaqsura;
+      out.push_back(v);
+    }
+    if (last == kAlefMaqsura) {
+      v.back() = kYaa;
+      out.push_back(v);
+    }
+    if (last == kAlef) {
+      v.back() = kHamzaAlef;
+      out.push_back(v);
+    }
+  }
+  return out;
+}
+
+// Whether the marks typed on a vocalised verb are those of the listed
+// perfect: وَثَّقَ is not the وَثِقَ of the table.  A letter typed without
+// marks agrees with any.
+bool agrees(std::string_view typed, std::string_view perfect) {
+  Units a;
+  for (const Unit& u : units(decode(typed)))
+    if (u.base != U'\u0640' && u.base != U' ') a.push_back(u);
+  Units b = units(decode(perfect));
+  if (a.size() != b.size()) return true;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (a[k].marks.empty()) continue;
+    // A final vowel may be typed or left out (كَتَب).
+    for (char32_t m : a[k].marks)
+      if (b[k].marks.find(m) == std::u32string::npos) return false;
+    if (has_shadda(b[k].marks) != has_shadda(a[k].marks)) return false;
+  }
+  return true;
+}
+
+// A root letter of a guessed stem: a consonant, not a long vowel, hamza
+// (whose seat changes with the vowels) or ta marbuta.
+bool is_root_consonant(char32_t c) {
+  return c >= U'\u0628' && c <= U'\u064A' && c != U'\u0629' && c != U'\u0640' && c != kWaw &&
+         c != kYaa && c != kAlefMaqsura;
+}
+
+std::string spelled(std::initializer_list<std::u32string_view> pieces) {
+  std::u32string out;
+  for (std::u32string_view p : pieces) out += p;
+  return encode(out, true);
+}
+
+// The principal parts of a verb not in the lexicon whose spelling shows a
+// derived stem of a sound root (three different consonants): Form X
+// استفعل, Form VIII افتعل (a first radical the ta does not assimilate to)
+// and Form VII انفعل (no passive).  Form I, whose imperfect vowel the
+// spelling does not show, and the shapes an inflected form shares (أفعل
+// is also "I do", فاعل the participle, تفاعل "she does" of Form III) stay
+// lexicon-only.
+std::optional<std::array<std::string, 4>> guess_stem(const std::u32string& k) {
+  auto sound = [](char32_t a, char32_t b, char32_t c) {
+    return is_root_consonant(a) && is_root_consonant(b) && is_root_consonant(c) && a != b && b != c;
+  };
+  const char32_t F = kFatha, D = kDamma, K = kKasra, S = kSukun;
+  auto u = [](char32_t c) { return std::u32string(1, c); };
+  if (k.size() == 6 && k.compare(0, 3, U"\u0627\u0633\u062A") == 0 && sound(k[3], k[4], k[5])) {
+    std::u32string a = u(k[3]), b = u(k[4]), c = u(k[5]);
+    return std::array<std::string, 4>{
+        spelled({U"\u0627\u0650\u0633\u0652\u062A\u064E", a, u(S), b, u(F), c, u(F)}),
+        spelled({U"\u064A\u064E\u0633\u0652\u062A\u064E", a, u(S), b, u(K), c, u(D)}),
+        spelled({U"\u0627\u064F\u0633\u0652\u062A\u064F", a, u(S), b, u(K), c, u(F)}),
+        spelled({U"\u064A\u064F\u0633\u0652\u062A\u064E", a, u(S), b, u(F), c, u(D)})};
+  }
+  if (k.size() != 5 || k[0] != kAlef) return std::nullopt;
+  // Form VIII: a first radical that keeps the ta (not ص ض ط ظ د ذ ز ث).
+  constexpr std::u32string_view kAssimilating = U"\u0635\u0636\u0637\u0638\u062F\u0630\u0632\u062B";
+  if (k[2] == kTaa && sound(k[1], k[3], k[4]) && k[1] != kTaa &&
+      kAssimilating.find(k[1]) == std::u32string_view::npos) {
+    std::u32string a = u(k[1]), b = u(k[3]), c = u(k[4]);
+    return std::array<std::string, 4>{
+        spelled({u(kAlef), u(K), a, u(S), u(kTaa), u(F), b, u(F), c, u(F)}),
+        spelled({u(kYaa), u(F), a, u(S), u(kTaa), u(F), b, u(K), c, u(D)}),
+        spelled({u(kAlef), u(D), a, u(S), u(kTaa), u(D), b, u(K), c, u(F)}),
+        spelled({u(kYaa), u(D), a, u(S), u(kTaa), u(F), b, u(F), c, u(D)})};
+  }
+  if (k[1] == kNun && k[2] != kTaa && sound(k[2], k[3], k[4])) {
+    std::u32string a = u(k[2]), b = u(k[3]), c = u(k[4]);
+    return std::array<std::string, 4>{
+        spelled({u(kAlef), u(K), u(kNun), u(S), a, u(F), b, u(F), c, u(F)}),
+        spelled({u(kYaa), u(F), u(kNun), u(S), a, u(F), b, u(K), c, u(D)}), std::string(),
+        std::string()};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
   const Lexicon& lex = table();
-  auto it = lex.find(lemma);
-  if (it == lex.end()) return std::unexpected(Error{});
-  const Row& row = it->second;
-  return Verb{Parts{row.pa, row.ia, row.pp, row.ip}, std::string(lemma)};
+  std::string key;
+  const Row* row = nullptr;
+  if (auto it = lex.find(lemma); it != lex.end()) {
+    key = std::string(lemma);
+    row = &it->second;
+  } else {
+    std::u32string bare = bare_key(lemma);
+    if (bare.empty()) return std::unexpected(Error{});
+    row = find_row(lex, bare, key);
+    // Otherwise a spelling without hamza or with the other final letter,
+    // when it stands for one listed verb only.
+    if (!row) {
+      const Row* only = nullptr;
+      std::string only_key;
+      int matches = 0;
+      for (const std::u32string& v : variants(bare)) {
+        std::string k;
+        if (const Row* r = find_row(lex, v, k); r && k != only_key) {
+          ++matches;
+          only = r;
+          only_key = std::move(k);
+        }
+      }
+      if (matches == 1) {
+        row = only;
+        key = std::move(only_key);
+      }
+    }
+  }
+  if (!row) {
+    // Not listed: a derived stem whose spelling shows its pattern.
+    std::u32string bare = bare_key(lemma);
+    auto parts = guess_stem(bare);
+    if (!parts) return std::unexpected(Error{});
+    auto owned = std::make_shared<const std::array<std::string, 4>>(std::move(*parts));
+    if (!agrees(lemma, (*owned)[0])) return std::unexpected(Error{});
+    Verb verb{Parts{(*owned)[0], (*owned)[1], std::nullopt, std::nullopt}, encode(bare, false), true,
+              owned};
+    if (!(*owned)[2].empty()) {
+      verb.parts.pp = (*owned)[2];
+      verb.parts.ip = (*owned)[3];
+    }
+    return verb;
+  }
+  // A key typed as listed has no vowels to choose with.
+  if (key.size() != lemma.size() && !agrees(lemma, row->pa)) {
+    // Typed vowels that are not those of the key's verb may name another
+    // verb of the same spelling (وَثِقَ, not وَثَّقَ); it has no residue cells.
+    const auto& others = alternates_table();
+    auto found = others.find(key);
+    if (found == others.end()) return std::unexpected(Error{});
+    for (const Row& other : found->second)
+      if (agrees(lemma, other.pa))
+        return Verb{Parts{other.pa, other.ia, other.pp, other.ip}, std::move(key), true};
+    return std::unexpected(Error{});
+  }
+  return Verb{Parts{row->pa, row->ia, row->pp, row->ip}, std::move(key)};
 }
 
 namespace {
@@ -756,6 +1072,22 @@ std::optional<std::string> rule_form(const Cell& cell, const Prepared& prepared,
   return encode(scratch, voice->two_byte);
 }
 
+// A residue cell with its hamza seated as the rules' own cells are.
+std::string reseated(std::string_view form, std::u32string& scratch) {
+  // Without a hamza (U+0621..U+0626), alif maqsura or waw (U+0648, U+0649)
+  // there is nothing to reseat.
+  bool any = false;
+  for (std::size_t i = 0; i + 1 < form.size() && !any; ++i) {
+    auto lead = static_cast<unsigned char>(form[i]), next = static_cast<unsigned char>(form[i + 1]);
+    any = (lead == 0xD8 && next >= 0xA1 && next <= 0xA6) || (lead == 0xD9 && (next == 0x88 || next == 0x89));
+  }
+  if (!any) return std::string(form);
+  scratch.clear();
+  for (char32_t c : utf8::code_points(form)) scratch.push_back(c);
+  seat_hamza(scratch);
+  return encode(scratch, all_two_byte(scratch));
+}
+
 // The residue cells of one lemma, by the position of their tag in the
 // table: 13 per row for the four active and the four passive rows, then the
 // five imperative cells.  A cell without a residue form is a default (null)
@@ -791,10 +1123,11 @@ const std::unordered_map<std::string_view, ResidueCells>& residue_by_lemma() {
 }  // namespace
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  if (const std::string* residue = lexicon::find_pair(overrides(), lemma, tag)) return *residue;
+  std::u32string scratch;
+  if (const std::string* residue = alternate ? nullptr : lexicon::find_pair(overrides(), lemma, tag))
+    return reseated(*residue, scratch);
   std::optional<Cell> cell = parse_cell(tag);
   if (!cell) return std::nullopt;
-  std::u32string scratch;
   return rule_form(*cell, prepare(parts, !cell->passive, cell->passive), scratch);
 }
 
@@ -803,13 +1136,13 @@ Table Table::build(const Verb& verb) {
   // principal parts analysed once instead of once per cell and the residue
   // looked up once per lemma.
   const auto& residue_index = residue_by_lemma();
-  auto found = residue_index.find(verb.lemma);
+  auto found = verb.alternate ? residue_index.end() : residue_index.find(verb.lemma);
   const ResidueCells* residue = found == residue_index.end() ? nullptr : &found->second;
   const Prepared prepared = prepare(verb.parts, true, true);
   std::u32string scratch;
   scratch.reserve(64);
   auto cell_form = [&](std::size_t index, const Slot& slot, Mood mood, bool passive) {
-    if (residue && (*residue)[index].data()) return std::optional<std::string>((*residue)[index]);
+    if (residue && (*residue)[index].data()) return std::optional<std::string>(reseated((*residue)[index], scratch));
     Cell cell{slot.person, slot.number, slot.gender == 2, mood, passive};
     return rule_form(cell, prepared, scratch);
   };

@@ -2,7 +2,8 @@
 // (indicative, subjunctive, jussive), active and passive, over thirteen
 // person/number/gender cells, and the active imperative.
 //
-// The lexicon is closed: a verb is known by its unvocalised perfect and the
+// The lexicon is closed: a verb is known by its unvocalised perfect (typed
+// vowels, where given, choose between two verbs of one spelling) and the
 // lexicon gives its four vocalised principal parts (perfect and imperfect,
 // active and passive, third person masculine singular).  Every cell is built
 // from those parts by rule, after a residue table of whole cells for the
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <expected>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +77,12 @@ struct Cell {
 struct Verb {
   Parts parts;
   std::string lemma;
+  // A second verb of the lemma's spelling, chosen by typed vowels: the
+  // residue cells of the lemma are not its own.
+  bool alternate = false;
+  // The principal parts of a derived-stem verb guessed from its spelling,
+  // which `parts` views (shared, so that a copy views the same text).
+  std::shared_ptr<const std::array<std::string, 4>> guessed;
 
   static std::expected<Verb, Error> from_lemma(std::string_view lemma);
 

@@ -25,6 +25,65 @@ bool is_vowel(char c) {
   return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
 }
 
+bool is_consonant(char c) { return c >= 'a' && c <= 'z' && !is_vowel(c); }
+
+// The consonants that begin an English syllable, alone or in these clusters.
+constexpr std::string_view kOnsets[] = {
+    "bl", "br", "ch", "cl", "cr", "dr", "fl", "fr", "gl", "gr", "kn", "ph", "pl", "pr",
+    "qu", "sc", "sh", "sk", "sl", "sm", "sn", "sp", "st", "sw", "th", "tr", "tw", "wh",
+    "wr", "sch", "scr", "shr", "spl", "spr", "squ", "str", "thr",
+};
+
+// One syllable spelt onset + one vowel letter + one consonant: chum, war,
+// stir, quiz.  A final c, h, j, q, w, x or y is never doubled.
+bool closed_syllable(std::string_view w) {
+  if (w.size() < 3) return false;
+  const char last = w.back();
+  if (!is_consonant(last) || std::string_view("chjqwxy").find(last) != std::string_view::npos) {
+    return false;
+  }
+  if (!is_vowel(w[w.size() - 2])) return false;
+  const std::string_view onset = w.substr(0, w.size() - 2);
+  if (onset.size() == 1) return is_consonant(onset[0]);
+  for (std::string_view o : kOnsets) {
+    if (onset == o) return true;
+  }
+  return false;
+}
+
+// Prefixes whose verbs are stressed on the part after them (unpin,
+// outwit, prefer, transfer, expel).
+constexpr std::string_view kStressedAfter[] = {
+    "under", "trans", "over", "out", "dis", "mis", "pre", "sub", "un", "re", "in", "ex",
+};
+
+// Whether a single final consonant doubles before -ed and -ing: it does
+// after a single stressed vowel, which for a verb the lexicon does not
+// know means a one-syllable verb, or the last element of a compound
+// (belly-flop) or a prefixed verb (retap, disprefer).
+bool doubles_final(std::string_view s) {
+  s = s.substr(s.rfind('-') + 1);
+  for (int depth = 0; depth < 4; ++depth) {
+    if (closed_syllable(s)) return true;
+    bool stripped = false;
+    for (std::string_view p : kStressedAfter) {
+      if (s.size() > p.size() + 2 && s.starts_with(p)) {
+        s.remove_prefix(p.size());
+        stripped = true;
+        break;
+      }
+    }
+    if (!stripped) return false;
+  }
+  return false;
+}
+
+// Prefixes that leave an irregular verb irregular: outspeak like speak,
+// undergrow like grow, rewear like wear.
+constexpr std::string_view kVerbPrefixes[] = {
+    "under", "over", "fore", "with", "out", "mis", "pre", "un", "re", "up",
+};
+
 // "try" -> "tr" + ending, "play" keeps its y: a final y after a consonant
 // turns into i before -es and -ed.
 bool has_consonant_y(std::string_view s) {
@@ -50,6 +109,7 @@ bool is_word_byte(char c) {
 }
 
 std::string present_participle(std::string_view s) {
+  if (doubles_final(s)) return concat(s, s.substr(s.size() - 1), "ing");  // chumming
   if (s.size() > 1 && s.ends_with("ie")) return concat(s.substr(0, s.size() - 2), "ying");
   if (!s.ends_with('e') || s.ends_with("ee") || s.ends_with("oe") || s.ends_with("ye")) {
     return concat(s, "ing");
@@ -75,6 +135,41 @@ std::array<std::string, 6> repeated(const std::string& form) {
 
 std::array<std::string, 6> prefixed(std::string_view word, const std::string& form) {
   return repeated(concat(word, form));
+}
+
+// A form of a verb without one (the modals have no participles) is shown
+// as a dash, and so is every compound tense built on it.
+constexpr std::string_view kNoForm = "—";
+
+std::array<std::string, 6> compound(std::string_view word, const std::string& form) {
+  if (form == kNoForm) return repeated(std::string(kNoForm));
+  return prefixed(word, form);
+}
+
+// Ascii white space separates the words of a phrasal verb.
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The lexicon line of the verb a prefixed or compound verb ends in, and the
+// part in front of it: hand-feed -> ("hand-", feed), outspeak -> ("out",
+// speak).  "be" lends its forms to no other verb.
+std::optional<std::pair<std::string_view, Row>> inherited_row(
+    std::string_view s, const std::unordered_map<std::string_view, Row>& lexicon) {
+  auto found = [&](std::size_t cut) -> std::optional<std::pair<std::string_view, Row>> {
+    const std::string_view base = s.substr(cut);
+    if (base.size() < 2 || base == "be") return std::nullopt;
+    const auto it = lexicon.find(base);
+    if (it == lexicon.end()) return std::nullopt;
+    return std::pair{s.substr(0, cut), it->second};
+  };
+  if (const std::size_t dash = s.rfind('-'); dash != std::string_view::npos) {
+    return found(dash + 1);
+  }
+  for (std::string_view p : kVerbPrefixes) {
+    if (s.starts_with(p)) {
+      if (auto r = found(p.size())) return r;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -103,20 +198,40 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     }
     return word;
   };
-  std::string word = choose_case(unicode::trim(text));
-  std::string_view s = unicode::trim(word);
-  // "to Run" is the verb "run", as "Run" is: the case is chosen again for
-  // the word after "to ".
-  if (s.starts_with("to ")) {
-    word = choose_case(unicode::trim(s.substr(3)));
-    s = word;
+  std::string_view s = unicode::trim(text);
+  // The infinitive marker, in any case: "to go", "To go", "TO BE".
+  if (s.size() > 3 && (s[0] == 't' || s[0] == 'T') && (s[1] == 'o' || s[1] == 'O')) {
+    const std::string_view rest = unicode::trim(s.substr(2));
+    if (!rest.empty() && rest.data() != s.data() + 2) s = rest;
   }
-  if (s.empty()) return std::unexpected(Error{});
+  // A phrasal verb ("give up", "look forward to") conjugates its first
+  // word; the words after it follow every form.
+  std::size_t end = 0;
+  while (end < s.size() && !is_blank(s[end])) ++end;
+  const std::string_view head = s.substr(0, end);
+  std::string particle;
+  for (std::size_t i = end; i < s.size();) {
+    if (is_blank(s[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < s.size() && !is_blank(s[j])) ++j;
+    particle += ' ';
+    particle += s.substr(i, j - i);
+    i = j;
+  }
+  if (head.empty()) return std::unexpected(Error{});
   for (char c : s) {
-    if (!is_word_byte(c)) return std::unexpected(Error{});
+    if (!is_word_byte(c) && !is_blank(c)) return std::unexpected(Error{});
   }
-  Verb verb{std::string(s), Row{}};
-  if (auto it = lexicon.find(verb.infinitive); it != lexicon.end()) verb.row = it->second;
+  Verb verb{choose_case(head), Row{}, {}, std::move(particle)};
+  if (auto it = lexicon.find(verb.infinitive); it != lexicon.end()) {
+    verb.row = it->second;
+  } else if (auto r = inherited_row(verb.infinitive, lexicon)) {
+    verb.row_prefix = std::string(r->first);
+    verb.row = r->second;
+  }
   return verb;
 }
 
@@ -124,24 +239,32 @@ std::string Verb::regular_past() const {
   const std::string& s = infinitive;
   if (has_consonant_y(s)) return concat(std::string_view(s).substr(0, s.size() - 1), "ied");
   if (s.ends_with('e')) return concat(s, "d");
+  if (doubles_final(s)) return concat(s, s.substr(s.size() - 1), "ed");  // chummed
   return concat(s, "ed");
 }
 
-std::string Verb::past() const { return row.past ? std::string(*row.past) : regular_past(); }
+std::string Verb::from_row(std::string_view form) const {
+  // A prefixed verb's forms are its base's with the prefix in front, except
+  // where the base has no such form.
+  if (row_prefix.empty() || form == kNoForm) return std::string(form);
+  return concat(row_prefix, form);
+}
+
+std::string Verb::past() const { return row.past ? from_row(*row.past) : regular_past(); }
 
 std::string Verb::form(FormKind kind) const {
   switch (kind) {
     case FormKind::PastParticiple:
-      if (row.past_participle) return std::string(*row.past_participle);
+      if (row.past_participle) return from_row(*row.past_participle);
       return past();
     case FormKind::PresentParticiple:
       // Whether an -nge verb keeps its e is the rule's decision alone.
       if (row.present_participle && !infinitive.ends_with("nge")) {
-        return std::string(*row.present_participle);
+        return from_row(*row.present_participle);
       }
       return present_participle(infinitive);
     case FormKind::ThirdSingular:
-      if (row.third_singular) return std::string(*row.third_singular);
+      if (row.third_singular) return from_row(*row.third_singular);
       return third_singular(infinitive);
   }
   return {};
@@ -163,11 +286,31 @@ Table Table::build(const Verb& verb) {
     t.present_row[2] = t.third_singular;
     t.past_row = repeated(t.past);
   }
-  t.present_perfect_row = prefixed("have ", t.past_participle);
-  t.present_perfect_row[2] = concat("has ", t.past_participle);
-  t.past_perfect_row = prefixed("had ", t.past_participle);
-  t.future_row = prefixed("will ", t.infinitive);
-  t.future_perfect_row = prefixed("will have ", t.past_participle);
+  t.present_perfect_row = compound("have ", t.past_participle);
+  if (t.past_participle != kNoForm) t.present_perfect_row[2] = concat("has ", t.past_participle);
+  t.past_perfect_row = compound("had ", t.past_participle);
+  // A modal has no infinitive of its own to follow "will" (no -ing form
+  // either): must, may, shall, ought.
+  if (t.present_participle == kNoForm) {
+    t.future_row = repeated(std::string(kNoForm));
+  } else {
+    t.future_row = prefixed("will ", t.infinitive);
+  }
+  t.future_perfect_row = compound("will have ", t.past_participle);
+  if (!verb.particle.empty()) {
+    // give up: gave up, given up, will have given up
+    auto extend = [&](std::string& cell) {
+      if (cell != kNoForm) cell += verb.particle;
+    };
+    for (std::string* f : {&t.infinitive, &t.past, &t.past_participle, &t.present_participle,
+                           &t.third_singular}) {
+      extend(*f);
+    }
+    for (auto* row : {&t.present_row, &t.past_row, &t.present_perfect_row, &t.past_perfect_row,
+                      &t.future_row, &t.future_perfect_row}) {
+      for (std::string& cell : *row) extend(cell);
+    }
+  }
   return t;
 }
 

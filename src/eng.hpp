@@ -37,12 +37,21 @@ enum class FormKind { PastParticiple, PresentParticiple, ThirdSingular };
 struct Verb {
   std::string infinitive;
   Row row;  // empty when the lemma has no lexicon line
+  // Set when `row` is the line of the verb this one ends in (outspeak:
+  // "out" over the line of "speak"); its forms take this in front.
+  std::string row_prefix;
+  // The words after the verb in a phrasal verb, with a leading blank
+  // (" up" in "give up"); they follow every form.
+  std::string particle;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
   std::string regular_past() const;
   std::string past() const;
   std::string form(FormKind kind) const;
+
+ private:
+  std::string from_row(std::string_view form) const;
 };
 
 struct Table {

@@ -231,7 +231,61 @@ CURATED_CELLS = [
 ]
 
 
-@pytest.mark.parametrize("lemma,attr,index,form", CELLS + CURATED_CELLS)
+# Hamza seats, doubly weak roots and the rows behind them.
+SEATED_CELLS = [
+    # hamza with sukun on the letter of the vowel before it
+    ("جاء", "perfect", 1, "جِئْتَ"),
+    ("شاء", "perfect", 0, "شِئْتُ"),
+    ("شاء", "jussive", 3, "يَشَأْ"),
+    ("ساء", "perfect", 0, "سُؤْتُ"),
+    ("أضاء", "perfect", 0, "أَضَأْتُ"),
+    ("أضاء", "jussive", 0, "أُضِئْ"),
+    ("اطمأن", "imperfect", 10, "تَطْمَأْنِنَّ"),
+    # after ي and before kasra on ي
+    ("جاء", "imperfect", 9, "تَجِيئُونَ"),
+    ("ساء", "imperfect", 2, "تَسُوئِينَ"),
+    # a silent hamza after hamza with damma lengthens it: ʾuʾ -> أُو
+    ("أخذ", "imperfect_passive", 0, "أُوخَذُ"),
+    ("أكل", "imperfect_passive", 0, "أُوكَلُ"),
+    # waw with sukun after the imperative's kasra is ya
+    ("ود", "imperative", 4, "اِيدَدْنَ"),
+    # the imperative's initial hamza with kasra is under alef
+    ("أن", "imperative", 0, "إِنَّ"),
+    ("آض", "imperative", 0, "إِضْ"),
+    # a hollow root with initial hamza keeps it in the closed perfect
+    ("آل", "perfect", 0, "أُلْتُ"),
+    # rows spelt with a misplaced hamza or the wrong stem vowel
+    ("ملأ", "imperfect", 3, "يَمْلَأُ"),
+    ("برئ", "imperfect", 3, "يَبْرَأُ"),
+    ("نأى", "imperfect", 3, "يَنْأَى"),
+    ("أمل", "imperfect", 3, "يَأْمُلُ"),
+    ("استاء", "imperfect", 3, "يَسْتَاءُ"),
+    # alif maqsura after ya is alef
+    ("أحيا", "perfect", 3, "أَحْيَا"),
+    ("أحيا", "imperfect_passive", 3, "يُحْيَا"),
+    ("أعيا", "imperfect_passive", 3, "يُعْيَا"),
+    # doubly weak roots inflect as defective ones
+    ("حيا", "perfect", 0, "حَيَّيْتُ"),
+    ("حيا", "imperfect", 3, "يُحَيِّي"),
+    ("حيا", "imperfect", 11, "يُحَيُّونَ"),
+    ("حيا", "imperative", 0, "حَيِّ"),
+    ("أوى", "perfect", 0, "أَوَيْتُ"),
+    ("أوى", "imperfect", 3, "يَأْوِي"),
+    ("استحيا", "perfect", 0, "اِسْتَحْيَيْتُ"),
+    ("قوي", "imperfect", 11, "يَقْوَوْنَ"),
+    ("قوي", "imperative", 1, "اِقْوَيْ"),
+    ("حيي", "imperfect", 3, "يَحْيَا"),
+    # common verbs added
+    ("أساء", "imperfect", 3, "يُسِيءُ"),
+    ("أرى", "imperfect_passive", 3, "يُرَى"),
+    ("وفى", "imperative", 0, "فِ"),
+    ("وفى", "imperfect_passive", 3, "يُوفَى"),
+    ("غني", "imperfect", 3, "يَغْنَى"),
+    ("ولي", "imperfect", 11, "يَلُونَ"),
+]
+
+
+@pytest.mark.parametrize("lemma,attr,index,form", CELLS + CURATED_CELLS + SEATED_CELLS)
 def test_cell(lemma, attr, index, form):
     assert getattr(conj(lemma), attr)[index] == form
 
@@ -258,13 +312,11 @@ def test_active_rows_have_no_gaps():
 
 
 @pytest.mark.parametrize("text", [
-    "كَتَبَ",          # vocalised
-    "اكرم",           # another alef spelling of أكرم
-    " كتب",           # not trimmed
-    "كتب ",
     "",
     "ktb",
     "كتبت",           # an inflected form
+    "كَتُبَ",          # vowels no listed verb of that spelling has
+    "عَلُمَ",          # neither عَلِمَ nor عَلَّمَ
 ])
 def test_unknown_lemma(text):
     with pytest.raises(ValueError, match="^not an Arabic verb we know$"):
@@ -274,3 +326,64 @@ def test_unknown_lemma(text):
 @pytest.mark.parametrize("lang", ["ara", "ar", "arabic"])
 def test_language_codes(lang):
     assert zelvo.conjugate("كتب", lang).perfect[3] == "كَتَبَ"
+
+
+# What a user types: blanks, tatweel, vowels, alef wasla, a missing hamza,
+# the other final ya; typed vowels choose between two verbs of one spelling.
+@pytest.mark.parametrize("text,lemma,perfect,imperfect", [
+    (" كتب ", "كتب", "كَتَبَ", "يَكْتُبُ"),
+    ("كـتـب", "كتب", "كَتَبَ", "يَكْتُبُ"),
+    ("كَتَبَ", "كتب", "كَتَبَ", "يَكْتُبُ"),
+    ("كَتَب", "كتب", "كَتَبَ", "يَكْتُبُ"),
+    ("ٱنْتَظَرَ", "انتظر", "اِنْتَظَرَ", "يَنْتَظِرُ"),
+    ("اخذ", "أخذ", "أَخَذَ", "يَأْخُذُ"),
+    ("اكرم", "أكرم", "أَكْرَمَ", "يُكْرِمُ"),
+    ("قرا", "قرأ", "قَرَأَ", "يَقْرَأُ"),
+    ("رمي", "رمى", "رَمَى", "يَرْمِي"),
+    ("بقى", "بقي", "بَقِيَ", "يَبْقَى"),
+    ("أحيا", "أحيى", "أَحْيَا", "يُحْيِي"),
+    ("وَثِقَ", "وثق", "وَثِقَ", "يَثِقُ"),
+    ("وَثَّقَ", "وثق", "وَثَّقَ", "يُوَثِّقُ"),
+    ("رَوَى", "روى", "رَوَى", "يَرْوِي"),
+    ("رَوَّى", "روى", "رَوَّى", "يُرَوِّي"),
+    ("عَلَّمَ", "علم", "عَلَّمَ", "يُعَلِّمُ"),
+    ("عَلِمَ", "علم", "عَلِمَ", "يَعْلَمُ"),
+    ("دَرَّسَ", "درس", "دَرَّسَ", "يُدَرِّسُ"),
+    ("دَرَسَ", "درس", "دَرَسَ", "يَدْرُسُ"),
+    ("وَلِيَ", "ولي", "وَلِيَ", "يَلِي"),
+])
+def test_typed_input(text, lemma, perfect, imperfect):
+    t = conj(text)
+    assert (t.lemma, t.perfect[3], t.imperfect[3]) == (lemma, perfect, imperfect)
+
+
+def test_second_verb_of_a_spelling_has_no_residue_of_the_first():
+    # روى's residue belongs to رَوَّى; رَوَى is built by the rules alone.
+    assert conj("رَوَى").perfect[0] == "رَوَيْتُ"
+    assert conj("رَوَّى").perfect[0] == "رَوَّيْتُ"
+
+
+# Derived stems of a sound root not in the lexicon, by the shape of their
+# spelling: Form X, Form VIII (a first radical that keeps the ta), Form VII
+# (no passive).
+@pytest.mark.parametrize("text,perfect,imperfect,imperative,passive", [
+    ("استكتب", "اِسْتَكْتَبَ", "يَسْتَكْتِبُ", "اِسْتَكْتِبْ", "اُسْتُكْتِبَ"),
+    ("اسْتَكْتَبَ", "اِسْتَكْتَبَ", "يَسْتَكْتِبُ", "اِسْتَكْتِبْ", "اُسْتُكْتِبَ"),
+    ("اختبز", "اِخْتَبَزَ", "يَخْتَبِزُ", "اِخْتَبِزْ", "اُخْتُبِزَ"),
+    ("انشمر", "اِنْشَمَرَ", "يَنْشَمِرُ", "اِنْشَمِرْ", None),
+])
+def test_derived_stem_by_shape(text, perfect, imperfect, imperative, passive):
+    t = conj(text)
+    assert (t.perfect[3], t.imperfect[3], t.imperative[0], t.perfect_passive[3]) == (
+        perfect, imperfect, imperative, passive)
+
+
+@pytest.mark.parametrize("text", [
+    "استزيد",   # a weak radical: the pattern does not show the stem
+    "استشدد",   # a doubled root
+    "ادتحم",    # a first radical the ta of Form VIII assimilates to
+    "اسْتُكْتُبَ",  # vowels that are not the stem's
+])
+def test_derived_shape_refused(text):
+    with pytest.raises(ValueError, match="^not an Arabic verb we know$"):
+        conj(text)

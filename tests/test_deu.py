@@ -275,3 +275,47 @@ def test_every_cell_is_a_string():
 ])
 def test_auxiliary_choice(word, first_perfect):
     assert de(word).perfect[0] == first_perfect
+
+
+# Verbs a careful reader checked: particles outside the prefix table,
+# per-verb separability, simple verbs that only look prefixed, loans without
+# a stressed first syllable, and single irregular rows.
+@pytest.mark.parametrize("word, attribute, cell, expected", [
+    ("stattfinden", "perfect", 2, "hat stattgefunden"),
+    ("wertschätzen", "past_participle", None, "wertgeschätzt"),
+    ("hängenbleiben", "perfect", 2, "ist hängengeblieben"),
+    ("vorwärtsgehen", "present", 0, "gehe vorwärts"),
+    ("hintenanstehen", "present", 2, "steht hintenan"),
+    ("dreinreden", "preterite", 1, "redetest drein"),
+    ("spitzbekommen", "perfect", 0, "habe spitzbekommen"),
+    ("eislaufen", "perfect", 2, "ist eisgelaufen"),
+    ("kopfstehen", "present", 0, "stehe kopf"),
+    ("leidtun", "perfect", 2, "hat leidgetan"),
+    ("aussäen", "present", 0, "säe aus"),
+    ("ausspionieren", "present", 0, "spioniere aus"),
+    ("einkalkulieren", "present", 2, "kalkuliert ein"),
+    ("aussortieren", "preterite", 0, "sortierte aus"),
+    ("umorganisieren", "zu_infinitive", None, "umzuorganisieren"),
+    ("vorformulieren", "present", 1, "formulierst vor"),
+    ("wiederherstellen", "present", 0, "stelle wieder her"),
+    ("wiederauftauchen", "perfect", 2, "ist wiederaufgetaucht"),
+    ("vollschmieren", "past_participle", None, "vollgeschmiert"),
+    ("untersinken", "perfect", 2, "ist untergesunken"),
+    ("überfließen", "present", 2, "fließt über"),
+    ("umzäunen", "present", 0, "umzäune"),
+    ("kundschaften", "past_participle", None, "gekundschaftet"),
+    ("geistern", "past_participle", None, "gegeistert"),
+    ("beuteln", "past_participle", None, "gebeutelt"),
+    ("bemitleiden", "preterite", 0, "bemitleidete"),
+    ("beherbergen", "present", 1, "beherbergst"),
+    ("relaxen", "past_participle", None, "relaxt"),
+    ("promoten", "past_participle", None, "promotet"),
+    ("pediküren", "past_participle", None, "pedikürt"),
+    ("baldowern", "past_participle", None, "baldowert"),
+    ("outsourcen", "imperative", 0, "outsource"),
+    ("missverstehen", "zu_infinitive", None, "misszuverstehen"),
+    ("erküren", "perfect", 0, "habe erkoren"),
+])
+def test_audited_verbs(word, attribute, cell, expected):
+    value = getattr(de(word), attribute)
+    assert (value if cell is None else value[cell]) == expected

@@ -160,6 +160,10 @@ def test_past_stands_in_for_a_missing_participle():
         ("o'erleap", "o'erleap", "o'erleaped"),
         ("toss", "toss", "tossed"),
         ("to", "to", "toed"),
+        ("To go", "go", "went"),
+        ("TO BE", "be", "was"),
+        ("give up", "give up", "gave up"),
+        ("look  forward to", "look forward to", "looked forward to"),
     ],
 )
 def test_analysis(text, infinitive, past):
@@ -169,9 +173,8 @@ def test_analysis(text, infinitive, past):
 
 @pytest.mark.parametrize(
     "text",
-    ["", "   ", "To go", "TO GO", "to to go", "go away", "go\tgo", "run2", "3rd",
-     "café", "naïve", "run!", "run.", "go\0", "\0", "ran\u00a0away", "x" * 100 + " y",
-     "ſ"],  # a non-ASCII letter (long s)
+    ["", "   ", "run2", "3rd", "café", "naïve", "run!", "run.", "go\0", "\0",
+     "ran\u00a0away", "give up2", "ſ"],  # a non-ASCII letter (long s)
 )
 def test_rejected(text):
     with pytest.raises(ValueError) as info:
@@ -261,3 +264,52 @@ def test_rejected(text):
 )
 def test_source_errors_corrected(word, expected):
     assert parts(word) == expected
+
+
+# Verbs a careful reader checked: the modals, doubling outside the table,
+# prefixed irregulars and phrasal verbs.
+@pytest.mark.parametrize(
+    "word,expected",
+    [
+        ("must", ("must", "—", "—", "—", "must")),
+        ("may", ("may", "might", "—", "—", "may")),
+        ("shall", ("shall", "should", "—", "—", "shall")),
+        ("ought", ("ought", "—", "—", "—", "ought")),
+        ("chum", ("chum", "chummed", "chummed", "chumming", "chums")),
+        ("war", ("war", "warred", "warred", "warring", "wars")),
+        ("hat", ("hat", "hatted", "hatted", "hatting", "hats")),
+        ("disprefer", ("disprefer", "dispreferred", "dispreferred", "dispreferring",
+                       "disprefers")),
+        ("belly-flop", ("belly-flop", "belly-flopped", "belly-flopped", "belly-flopping",
+                        "belly-flops")),
+        ("retap", ("retap", "retapped", "retapped", "retapping", "retaps")),
+        ("outspeak", ("outspeak", "outspoke", "outspoken", "outspeaking", "outspeaks")),
+        ("undergrow", ("undergrow", "undergrew", "undergrown", "undergrowing", "undergrows")),
+        ("unforgive", ("unforgive", "unforgave", "unforgiven", "unforgiving", "unforgives")),
+        ("underbuy", ("underbuy", "underbought", "underbought", "underbuying", "underbuys")),
+        ("hand-feed", ("hand-feed", "hand-fed", "hand-fed", "hand-feeding", "hand-feeds")),
+        ("jerry-build", ("jerry-build", "jerry-built", "jerry-built", "jerry-building",
+                         "jerry-builds")),
+        ("sight-read", ("sight-read", "sight-read", "sight-read", "sight-reading",
+                        "sight-reads")),
+        ("rewear", ("rewear", "rewore", "reworn", "rewearing", "rewears")),
+        ("predo", ("predo", "predid", "predone", "predoing", "predoes")),
+        ("give up", ("give up", "gave up", "given up", "giving up", "gives up")),
+    ],
+)
+def test_audited_verbs(word, expected):
+    assert parts(word) == expected
+
+
+def test_modal_has_no_compound_tenses():
+    r = eng("must")
+    assert r.present_row == ["must"] * 6
+    assert r.past_row == r.present_perfect_row == r.future_row == ["—"] * 6
+    assert eng("may").past_row == ["might"] * 6
+
+
+def test_phrasal_verb_rows():
+    r = eng("look forward to")
+    assert r.present_row[2] == "looks forward to"
+    assert r.present_perfect_row[2] == "has looked forward to"
+    assert r.future_perfect_row[0] == "will have looked forward to"

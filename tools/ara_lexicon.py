@@ -417,7 +417,43 @@ CURATED = {
     # The paradigm of لان mixes Form I لَانَ يَلِينُ with the imperfect of Form
     # IV أَلَانَ يُلِينُ.
     "لان": ("لَانَ", "يَلِينُ", False),
+    # Paradigms whose imperfect the source spells with a misplaced hamza or
+    # the wrong stem vowel.
+    "ملأ": ("مَلَأَ", "يَمْلَأُ", True),
+    "برئ": ("بَرِئَ", "يَبْرَأُ", False),
+    "نأى": ("نَأَى", "يَنْأَى", False),
+    "أمل": ("أَمَلَ", "يَأْمُلُ", True),
+    "استاء": ("اِسْتَاءَ", "يَسْتَاءُ", False),
+    # Common verbs the source lacks.
+    "أساء": ("أَسَاءَ", "يُسِيءُ", True),
+    "أرى": ("أَرَى", "يُرِي", True),
+    "حيي": ("حَيِيَ", "يَحْيَا", False),
+    "وفى": ("وَفَى", "يَفِي", True),
+    "قوي": ("قَوِيَ", "يَقْوَى", False),
+    "غني": ("غَنِيَ", "يَغْنَى", False),
+    "ولي": ("وَلِيَ", "يَلِي", True),
 }
+
+# Second verbs of one unvocalised spelling (وَثِقَ beside وَثَّقَ): listed after
+# the row the key serves, found by the vowels a user types.
+# (perfect, imperfect, has passive)
+ALTERNATES = [
+    ("وَثِقَ", "يَثِقُ", True), ("رَوَى", "يَرْوِي", True), ("وَلِيَ", "يَلِي", True),
+    ("عَلَّمَ", "يُعَلِّمُ", True), ("دَرَّسَ", "يُدَرِّسُ", True),
+]
+
+
+def alternate_rows(rows):
+    """(key, parts) of the ALTERNATES whose key serves another verb."""
+    out = []
+    for pa, ia, has_passive in ALTERNATES:
+        key = unvocalised(pa)
+        if key in rows and normalise(rows[key][0]) != normalise(pa):
+            pp = seat_or_none(passive_perfect(pa)) if has_passive else None
+            ip = passive_of(pa, ia) if has_passive else None
+            out.append((key, tuple(normalise(x) if x else None for x in (pa, ia, pp, ip))))
+    return out
+
 
 # Form I verbs whose imperfect vowel the paradigms do not show (or that the
 # source lacks): key -> (perfect, stem vowel of the imperfect: u, i or a, for
@@ -1162,7 +1198,7 @@ def build_rows(exclude=frozenset()):
     for key, (cpa, cia, has_passive) in CURATED.items():
         if key not in rows:
             pp = passive_perfect(cpa) if has_passive else None
-            ip = passive_imperfect(cia) if has_passive else None
+            ip = passive_of(cpa, cia) if has_passive else None
             rows[key] = (cpa, cia, pp, ip)
             stats["curated only"] += 1
     rows = {k: tuple(normalise(x) if x else None for x in parts) for k, parts in rows.items()
@@ -1211,16 +1247,20 @@ HEADER_LEXICON = """\
 # vowel; some 1,650 common verbs the source lacks are curated by the developers,
 # who also replace a plainly wrong paradigm (لان has the imperfect of Form IV
 # ألان يُلِينُ in the source) and reseat a hamza written on the line after a
-# kasra (تُهَيِّءِينَ, read تُهَيِّئِينَ).
+# kasra (تُهَيِّءِينَ, read تُهَيِّئِينَ).  A key may have a second row, a
+# second verb of the same spelling (وَثَّقَ, then وَثِقَ), chosen by typed vowels.
 # lemma\tPA\tIA\tPP\tIP
 """
 
 
 def lexicon_text(rows):
     lines = [HEADER_LEXICON]
+    alternates = collections.defaultdict(list)
+    for key, parts in alternate_rows(rows):
+        alternates[key].append(parts)
     for key in sorted(rows):
-        pa, ia, pp, ip = rows[key]
-        lines.append("\t".join([key, pa, ia, pp or "-", ip or "-"]) + "\n")
+        for pa, ia, pp, ip in [rows[key]] + alternates[key]:
+            lines.append("\t".join([key, pa, ia, pp or "-", ip or "-"]) + "\n")
     return "".join(lines)
 
 

@@ -47,6 +47,7 @@ empfehlen   empfiehl  empfahl   empföhl   empfohlen    empfiehl  h
 erlöschen   erlisch   erlosch   erlösch   erloschen    erlisch   s
 erschaffen  -         erschuf   erschüf   erschaffen   -         h
 erschrecken erschrick erschrak  erschräk  erschrocken  erschrick s
+erküren     -         erkor     erkör     erkoren      -         h
 essen       iss       aß        äß        gegessen     iss       h
 fahren      fähr      fuhr      führ      gefahren     -         s
 fallen      fäll      fiel      fiel      gefallen     -         s
@@ -309,6 +310,11 @@ timen           time
 wehklagen       -
 weissagen       -
 wetteifern      -
+geistern        -
+beuteln         -
+kundschaften    -
+säen            säe
+outsourcen      outsource
 """
 
 # Prefixed verbs over a base that already takes "sein": listed whole, so
@@ -329,7 +335,7 @@ herfallen herkommen herunterfallen herunterkommen hinaufsteigen
 hinausgehen hinfallen hingehen hinkommen hinterherlaufen hochfahren
 hochkommen liegenbleiben losfahren losgehen mitfahren mitgehen mitkommen
 nachfolgen nachgehen nachkommen nachlaufen niedergehen reingehen
-sitzenbleiben spazierengehen stattfinden stehenbleiben überlaufen
+sitzenbleiben spazierengehen stehenbleiben überlaufen
 umfallen umgehen umkommen umsteigen unterkommen untergehen verfallen
 vergehen verkommen verlaufen verschwinden versinken versterben
 vorangehen vorankommen vorausgehen vorbeifahren vorbeigehen vorbeikommen
@@ -356,20 +362,32 @@ nachdatieren nachjustieren nachkontrollieren nachpolieren umdirigieren
 umdisponieren umfunktionieren umprogrammieren umquartieren umstrukturieren
 vorfinanzieren vorprogrammieren wegradieren wegrationalisieren
 zurückdatieren zusammenaddieren wegtolerieren radfahren:rad
+ausspionieren einkalkulieren aussortieren umorganisieren vorformulieren
+einsortieren umsortieren vorsortieren mitorganisieren
 überhängen:über überkochen:über überlaufen:über überquellen:über
 überschnappen:über überschäumen:über überschwappen:über übersiedeln:über
 übersprudeln:über überstreifen:über überwechseln:über übergreifen:über
-überkippen:über
+überkippen:über überfließen:über
 unterbringen:unter untergehen:unter unterhaken:unter unterjubeln:unter
 unterkommen:unter unterkriegen:unter unterordnen:unter untertauchen:unter
 unterbuttern:unter untermischen:unter unterschlüpfen:unter
+untersinken:unter
 widerhallen:wider widerspiegeln:wider widerklingen:wider
 vollgießen:voll vollladen:voll vollmachen:voll vollpacken:voll
 vollpumpen:voll vollschreiben:voll vollstopfen:voll volltanken:voll
-vollstellen:voll vollsaugen:voll
+vollstellen:voll vollsaugen:voll vollschmieren:voll volllaufen:voll
+vollkritzeln:voll vollspritzen:voll vollquatschen:voll
 gegenhalten:gegen gegenlesen:gegen gegenrechnen:gegen gegensteuern:gegen
 gegenzeichnen:gegen
 beisammenbleiben:beisammen beisammenhaben:beisammen beisammensitzen:beisammen
+wertschätzen:wert vorwärtsgehen:vorwärts vorwärtskommen:vorwärts
+rückwärtsfahren:rückwärts rückwärtsgehen:rückwärts hintenanstehen:hintenan
+hintenanstellen:hintenan dreinreden:drein dreinschauen:drein dreinblicken:drein
+spitzbekommen:spitz spitzkriegen:spitz eislaufen:eis kopfstehen:kopf
+leidtun:leid maßhalten:maß
+hängenbleiben:hängen hängenlassen:hängen klebenbleiben:kleben
+fallenlassen:fallen gehenlassen:gehen laufenlassen:laufen
+sausenlassen:sausen bleibenlassen:bleiben fahrenlassen:fahren
 """
 
 # Inseparable readings of um-, durch- and wieder-, and prefixes outside the
@@ -378,7 +396,7 @@ INSEPARABLE = """
 umarmen:um umfassen:um umgeben:um umgarnen:um umhüllen:um umklammern:um
 umkreisen:um umrahmen:um umranden:um umrunden:um umschließen:um
 umschlingen:um umschmeicheln:um umsegeln:um umsorgen:um umwerben:um
-umzingeln:um umfließen:um umschiffen:um umspielen:um
+umzingeln:um umzäunen:um umfließen:um umschiffen:um umspielen:um
 durchbohren:durch durchdenken:durch durchdringen:durch durchforsten:durch
 durchkreuzen:durch durchleben:durch durchleuchten:durch durchlöchern:durch
 durchqueren:durch durchschauen:durch durchstöbern:durch durchströmen:durch
@@ -394,7 +412,7 @@ strafversetzen:straf feuerverzinken:feuer zweckentfremden:zweck
 # Fused prefixes: attached in finite forms, "ge" and "zu" after them
 # (uraufgeführt, notzulanden).  An optional third field is the participle.
 FUSED = """
-obsiegen:ob:obsiegt uraufführen:ur notlanden:not bruchlanden:bruch
+obsiegen:ob:obsiegt missverstehen:miss:missverstanden uraufführen:ur notlanden:not bruchlanden:bruch
 bauchlanden:bauch notschlachten:not notbremsen:not notwassern:not
 zwangsräumen:zwangs schutzimpfen:schutz probefahren:probe
 sandstrahlen:sand lobpreisen:lob punktschweißen:punkt kunststopfen:kunst
@@ -418,6 +436,8 @@ erhängen:er erweichen:er verhängen:ver verleiden:ver offenbaren:offen
 willfahren:will umringen:um veranschlagen:ver
 empören:- interviewen:- kalfatern:- kasteien:- krakeelen:- kredenzen:-
 miauen:- palavern:- posaunen:- prophezeien:- rumoren:- schanghaien:-
+relaxen:- promoten:- pediküren:- baldowern:- recyceln:-
+bemitleiden:be beherbergen:be
 schmarotzen:- stibitzen:- trompeten:-
 """
 

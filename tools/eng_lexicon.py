@@ -34,6 +34,7 @@ PST, PPT, PRP, S3 = "V;PST", "V;V.PTCP;PST", "V;V.PTCP;PRS", "V;3;SG;PRS"
 TAGS = (PST, PPT, PRP, S3)
 ACCEPTED = re.compile(r"^[A-Za-z'-]+$")
 VOWELS = "aeiou"
+NO_FORM = "\u2014"
 
 
 # ---- the rules of the conjugator -------------------------------------------
@@ -86,6 +87,12 @@ def derived(lemma, row):
 # Verbs the source lacks or gives only in part; these rows are written as is.
 CURATED = {
     "be": {PST: "was", PPT: "been", PRP: "being", S3: "is"},
+    # The modals have no -s, -ed or -ing forms; a cell without a form is a
+    # dash, and so is every compound tense built on it.
+    "may": {PST: "might", PPT: NO_FORM, PRP: NO_FORM, S3: "may"},
+    "must": {PST: NO_FORM, PPT: NO_FORM, PRP: NO_FORM, S3: "must"},
+    "ought": {PST: NO_FORM, PPT: NO_FORM, PRP: NO_FORM, S3: "ought"},
+    "shall": {PST: "should", PPT: NO_FORM, PRP: NO_FORM, S3: "shall"},
 }
 
 # Where the source offers several forms (or a plainly wrong one): the form
@@ -123,6 +130,9 @@ bite . bitten . .
 blend blended blended . .
 burst burst burst . .
 bus bused bused busing buses
+air-drop air-dropped air-dropped air-dropping .
+reinstil reinstilled reinstilled reinstilling .
+relay relayed relayed . .
 buy . bought . .
 can canned canned . cans
 chide chided chided . .
@@ -682,6 +692,20 @@ def build_rows(paradigms):
             rows[lemma] = row
     for lemma, row in CURATED.items():
         rows[lemma] = dict(row)
+    # A verb without a line of its own takes the line of the verb it ends
+    # in (outspeak like speak); where that misreads a source verb (relay is
+    # not re + lay), an empty line keeps it to the rules.
+    for lemma, tagged in paradigms.items():
+        if lemma in rows or not ACCEPTED.match(lemma):
+            continue
+        wrong = inherited_forms(lemma, rows)
+        if wrong and any(tag in wrong and wrong[tag] not in forms and derived(lemma, {})[tag] in forms
+                         for tag, forms in tagged.items()):
+            rows[lemma] = {}
+    for lemma, choice in PREFER.items():
+        wrong = lemma not in rows and inherited_forms(lemma, rows)
+        if wrong and any(wrong[tag] != form for tag, form in choice.items()):
+            rows[lemma] = {}
     # The conjugator falls back to the lower-case lemma only when the word as
     # written has no line: JIT needs its own (possibly empty) line so that
     # it is not conjugated like jit.
@@ -689,6 +713,37 @@ def build_rows(paradigms):
         if ACCEPTED.match(lemma) and lemma != lemma.lower() and lemma.lower() in rows:
             rows.setdefault(lemma, {})
     return rows
+
+
+# Prefixes that leave an irregular verb irregular, as the conjugator reads
+# them: outspeak like speak, undergrow like grow, hand-feed like feed.
+VERB_PREFIXES = ("under", "over", "fore", "with", "out", "mis", "pre", "un", "re", "up")
+
+
+def inherited_forms(lemma, rows):
+    """The forms the conjugator gives a verb without a line of its own from
+    the line of the verb it ends in, or None."""
+    def found(cut):
+        base = lemma[cut:]
+        if len(base) < 2 or base == "be" or base not in rows:
+            return None
+        prefix, row = lemma[:cut], rows[base]
+
+        def take(tag):
+            form = row.get(tag)
+            return form if form in (None, NO_FORM) else prefix + form
+        past = take(PST) or rule_past(lemma)
+        return {PST: past, PPT: take(PPT) or past,
+                PRP: take(PRP) or rule_present_participle(lemma),
+                S3: take(S3) or rule_third_singular(lemma)}
+    if "-" in lemma:
+        return found(lemma.rindex("-") + 1)
+    for prefix in VERB_PREFIXES:
+        if lemma.startswith(prefix):
+            forms = found(len(prefix))
+            if forms:
+                return forms
+    return None
 
 
 HEADER = """\
@@ -805,7 +860,7 @@ def check(paradigms):
     for lemma, tag, forms, got in misses:
         if not re.search("[A-Za-z]", lemma):
             reasons["lemma without a letter"] += 1
-        elif tag in PREFER.get(lemma, {}):
+        elif tag in PREFER.get(lemma, {}) or lemma in CURATED:
             reasons["standard form written by hand"] += 1
         elif not any(fits(lemma, f, tag) for f in forms):
             reasons["source cell starred or filed under the wrong form"] += 1

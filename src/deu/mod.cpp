@@ -133,6 +133,8 @@ bool has_uppercase(std::string_view word) {
   return false;
 }
 
+constexpr std::string_view kWieder = "wieder";
+
 // A form of the base joined with the head.
 std::string join_head(const Head& head, std::string_view form, std::string_view pronoun) {
   switch (head.separability) {
@@ -142,6 +144,13 @@ std::string join_head(const Head& head, std::string_view form, std::string_view 
     case Separability::Reflexive:
       return insert_after_finite(form, pronoun);
     case Separability::Separable:
+      // "wieder" before a second particle stays a word of its own after the
+      // finite verb (stelle wieder her, baue wieder auf), though the
+      // participle and zu-infinitive write the two as one (wiederhergestellt).
+      if (head.text.size() > kWieder.size() && head.text.starts_with(kWieder)) {
+        return concat(form, " ", kWieder, " ", std::string_view(head.text).substr(kWieder.size()));
+      }
+      break;
     case Separability::Phrase:
       break;
   }
