@@ -53,7 +53,9 @@ void di_stems(std::string_view r, std::string& past, std::string& supine) {
     return;
   }
   std::string_view base = (last == prev && !is_vowel(last)) ? before : r;
-  if (is_voiceless(last)) {
+  // After æ and l or n the past takes t: mæla, mælti, mælt; læna, lænti.
+  const bool ae_ln = (last == U'l' || last == U'n') && prev == U'æ';
+  if (is_voiceless(last) || ae_ln) {
     past = concat(base, "t");
     supine = past;
     return;
@@ -75,11 +77,17 @@ bool strong_stems(Verb& verb) {
   std::string_view cons = s.substr(v.size());
   std::string_view pre;
   bool i_series;
-  if (v.ends_with("í")) {
+  if (v.ends_with("í") && c != U'l' && c != U'r') {
+    // í before l or r is weak: smíla, smílti; skíra, skírdi.
     pre = v.substr(0, v.size() - std::string_view("í").size());
     i_series = true;
   } else if (v.ends_with("jó")) {
     pre = v.substr(0, v.size() - std::string_view("jó").size());
+    i_series = false;
+  } else if ((v.ends_with("ú") && (c == U'p' || c == U'k')) || (v.ends_with("ó") && c == U't')) {
+    // The same series with ú before p, k and ó before t: krúpa, krýpur,
+    // kreyp, krupu, kropið; lúka; bróta, brýtur, breyt, brutu, brotið.
+    pre = v.substr(0, v.size() - std::string_view("ú").size());
     i_series = false;
   } else {
     return false;
@@ -110,14 +118,75 @@ Class guess_weak(std::string_view stem) {
     const char32_t c = d.code_point;
     if (!is_vowel(c)) continue;
     const char32_t prev = end > 0 ? utf8::decode_before(stem, end).code_point : U'\0';
-    // oy takes -di (hoyra, hoyrdi); y and ey -aði (byrja, byrjaði).
-    if (c == U'y') return prev == U'o' ? Class::di : Class::adi;
+    // The consonants after the root vowel.
+    std::string_view coda = stem.substr(end + d.length);
+    if (c == U'y') {
+      // oy takes -di (hoyra, hoyrdi); ey -aði; y mostly -di (fylla, fylti;
+      // flyta, flutti), but -aði before n and tt (mynda, pynta, nytta).
+      if (prev == U'o') return Class::di;
+      if (prev == U'e') return Class::adi;
+      return coda.starts_with('n') || coda == "tt" ? Class::adi : Class::di;
+    }
+    if (c == U'e') {
+      // e mostly takes -di (kenna, kendi; senda, sendi; seta, setti), but
+      // -aði after a final k, g or v (spreka, útvega, streva) and before
+      // n or r after a stop (regna, tekna, tendra) or before kt, sk.
+      if (prev == U'i') return Class::adi;
+      if (coda.empty()) return Class::adi;
+      if (script::one_of(utf8::last_code_point(coda), U"kgv")) return Class::adi;
+      std::string_view before = utf8::drop_last_chars(coda, 1);
+      if (!before.empty() && script::one_of(utf8::last_code_point(before), U"kgds"))
+        return Class::adi;
+      return Class::di;
+    }
     if (c == U'i') return prev == U'e' ? Class::di : Class::adi;
     if (c == U'ø' || c == U'æ' || c == U'ý') return Class::di;
     return Class::adi;
   }
   return Class::adi;
 }
+
+namespace {
+
+// The root vowel of STEM is a short y or e (not oy, ey, ei).
+bool short_y_or_e(std::string_view stem) {
+  for (std::size_t end = stem.size(); end > 0;) {
+    utf8::Decoded d = utf8::decode_before(stem, end);
+    end -= d.length;
+    if (!is_vowel(d.code_point)) continue;
+    const char32_t prev = end > 0 ? utf8::decode_before(stem, end).code_point : U'\0';
+    if (d.code_point == U'y') return prev != U'o' && prev != U'e';
+    if (d.code_point == U'e') return prev != U'i';
+    return false;
+  }
+  return false;
+}
+
+// The row of the longest known verb that ends WORD after a prefix of at
+// least two letters holding a vowel (við|taka, sam|bera, bú|seta); the
+// part must be four letters or more, so that a short verb does not catch
+// words it does not govern.
+const lexicon::CellMap* compound_row(std::string_view word, std::string& prefix) {
+  const lexicon::RowTable& table = overrides();
+  bool vowel = false;
+  std::size_t letters = 0;
+  for (std::size_t i = 0; i < word.size();) {
+    utf8::Decoded d = utf8::decode(word, i);
+    if (is_vowel(d.code_point)) vowel = true;
+    ++letters;
+    i += d.length;
+    if (i >= word.size()) break;
+    std::string_view rest = word.substr(i);
+    if (letters < 2 || !vowel || utf8::length(rest) < 4) continue;
+    if (auto it = table.find(rest); it != table.end() && !row_is_empty(it->second)) {
+      prefix = std::string(word.substr(0, i));
+      return &it->second;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const lexicon::RowTable& table = overrides();
@@ -137,8 +206,11 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // give endings only.
   const bool ending = word.size() > 1 && word.ends_with('a');
   if (row_is_empty(*cells) && !ending) return std::unexpected(Error{});
-  Verb verb{std::move(word), cells, {}, {}, {}, {}, {}, {}};
+  Verb verb{std::move(word), cells, {}, {}, {}, {}, {}, {}, Class::adi, {}, {}, {}};
   if (!ending) return verb;
+  if (row == table.end()) {
+    if (const lexicon::CellMap* part = compound_row(verb.infinitive, verb.prefix)) verb.cells = part;
+  }
   std::string_view s = std::string_view(verb.infinitive).substr(0, verb.infinitive.size() - 1);
   verb.stem = std::string(s);
   std::string_view r = s;
@@ -147,15 +219,46 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   verb.root = std::string(r);
   if (strong_stems(verb)) return verb;
   // A -ja verb after a consonant mostly takes -di (byggja, bygdi; velja,
-  // valdi), but not after r or gg (byrja, byrjaði; tryggja, tryggjaði).
-  const bool di_ja = r.size() != s.size() && !r.ends_with('r') && !r.ends_with("gg");
-  verb.verb_class = di_ja ? Class::di : guess_weak(r);
-  if (verb.verb_class == Class::di) di_stems(r, verb.past, verb.supine);
+  // valdi), but not after r or gg (byrja, byrjaði; tryggja, tryggjaði),
+  // except after er (berja, bardi; verja, vardi).
+  const bool di_ja = r.size() != s.size() && !r.ends_with("gg") &&
+                     (!r.ends_with('r') || r.ends_with("er"));
+  // The other -ja verbs (byrja, tryggja, eggja) take -aði after a short
+  // y or e, whose -di guess holds for verbs without j.
+  const bool adi_rja = r.size() != s.size() && !di_ja &&
+                       (r.ends_with('r') || short_y_or_e(r));
+  verb.verb_class = di_ja ? Class::di : adi_rja ? Class::adi : guess_weak(r);
+  if (verb.verb_class != Class::di) return verb;
+  verb.di_present = concat(r, "ir");
+  verb.di_imperative = std::string(r);
+  // Short e or y and one consonant before j change the vowel in the past
+  // (velja, valdi, valt; krevja, kravdi; hylja, huldi; rekja, rakti); before
+  // m, l, n, v the present ends in -ur (velur, lemur, hylur), after r the
+  // j is kept (berjir, berj).
+  std::string changed;
+  if (di_ja) {
+    std::string_view v = utf8::drop_last_chars(r, 1);
+    const char32_t c = utf8::last_code_point(r);
+    const char32_t vowel = utf8::last_code_point(v);
+    std::string_view onset = utf8::drop_last_chars(v, 1);
+    const bool short_root = (vowel == U'e' || vowel == U'y') && !is_vowel(c) &&
+                            (onset.empty() || !is_vowel(utf8::last_code_point(onset)));
+    if (short_root && !(vowel == U'y' && c == U'r')) {
+      changed = concat(onset, vowel == U'e' ? "a" : "u", r.substr(v.size()));
+      if (script::one_of(c, U"mlnv")) verb.di_present = concat(r, "ur");
+      if (c == U'r') {
+        verb.di_present = concat(s, "ir");
+        verb.di_imperative = std::string(s);
+      }
+    }
+  }
+  di_stems(changed.empty() ? r : std::string_view(changed), verb.past, verb.supine);
   return verb;
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+  if (const std::string_view* cell = lexicon::find_cell(*cells, tag)) return concat(prefix, *cell);
+  return rule(tag);
 }
 
 std::optional<std::string> Verb::rule(std::string_view tag) const {
@@ -192,13 +295,16 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
   const std::string& r = root;
   // The 1sg and the plural imperative keep the j of a -ja verb (telji,
   // teljið), the other cells build on the root (telir, tel).
-  if (tag == "V;IND;PRS;1;SG") return concat(s, "i");
-  if (tag == "V;IND;PRS;2;SG" || tag == "V;IND;PRS;3;SG") return concat(r, "ir");
+  // After k the j of a -kja verb is not written before i (ynskja, ynski,
+  // ynskið; rekja, reki).
+  const bool kj = s.ends_with("kj");
+  if (tag == "V;IND;PRS;1;SG") return kj ? concat(r, "i") : concat(s, "i");
+  if (tag == "V;IND;PRS;2;SG" || tag == "V;IND;PRS;3;SG") return di_present;
   if (tag == "V;IND;PST;1;SG" || tag == "V;IND;PST;2;SG" || tag == "V;IND;PST;3;SG")
     return concat(past, "i");
   if (tag == "V;IND;PST;3") return concat(past, "u");
-  if (tag == "V;IMP;2;SG") return r;
-  if (tag == "V;IMP;2;PL") return concat(s, "ið");
+  if (tag == "V;IMP;2;SG") return di_imperative;
+  if (tag == "V;IMP;2;PL") return kj ? concat(r, "ið") : concat(s, "ið");
   if (tag == "V.CVB") return supine;
   if (tag == "V.PTCP.PST") return concat(past, "ur");
   return std::nullopt;

@@ -67,6 +67,13 @@ struct Verb {
   std::string plural;
   std::string supine;
   Class verb_class = Class::adi;
+  // The -di/-ti class: the present 2sg/3sg (dømir, velur, berjir) and the
+  // singular imperative (døm, vel, berj).
+  std::string di_present;
+  std::string di_imperative;
+  // A compound conjugated on the row of its last part (við + taka): the
+  // part before it, put back before every row form.
+  std::string prefix;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

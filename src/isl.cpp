@@ -80,18 +80,38 @@ char32_t small(char32_t c) {
 }
 
 // The weak verbs in -ði/-di/-ti, told from the -aði class by the stem: a
-// last vowel æ, ý or y (færa, skýra, heyra), or j after a consonant other
+// last vowel æ, ý or y (færa, skýra, heyra), ei or é before two
+// consonants (kreista, létta), e before a cluster in p, f, ð, lt, rt
+// (herpa, erfa, skerða, elta), or j after a consonant other
 // than r (framlengja, hryggja; byrja, byrjaði).
 bool is_i_class(std::string_view stem) {
   if (stem.size() > 1 && stem.ends_with('j')) {
     const char32_t c = small(utf8::last_code_point(stem.substr(0, stem.size() - 1)));
     if (!is_vowel(c)) return c != U'r';
   }
+  std::size_t consonants = 0;
   for (std::size_t end = stem.size(); end > 0;) {
     utf8::Decoded d = utf8::decode_before(stem, end);
     end -= d.length;
     const char32_t c = small(d.code_point);
-    if (is_vowel(c)) return c == U'æ' || c == U'ý' || c == U'y';
+    if (!is_vowel(c)) {
+      ++consonants;
+      continue;
+    }
+    // ei and é before two consonants also take -di/-ti (kreista, létta);
+    // e before two consonants the last p, f or ð (herpa, erfa, skerða; not
+    // gð: hegða) or before lt, rt (elta, sverta); elska, blessa keep -aði.
+    const char32_t prev = end > 0 ? small(utf8::decode_before(stem, end).code_point) : U'\0';
+    if (consonants >= 2 && (c == U'é' || (c == U'i' && prev == U'e'))) return true;
+    if (consonants >= 2 && c == U'e' && prev != U'i') {
+      const char32_t last = small(utf8::last_code_point(stem));
+      const char32_t before =
+          small(utf8::last_code_point(utf8::drop_last_chars(stem, 1)));
+      if ((script::one_of(last, U"pfð") && before != U'g') ||
+          (last == U't' && (before == U'l' || before == U'r')))
+        return true;
+    }
+    return c == U'æ' || c == U'ý' || c == U'y';
   }
   return false;
 }
@@ -107,6 +127,8 @@ void i_stems(std::string_view stem, std::string& root, std::string& past, std::s
   const char32_t prev = before.empty() ? U'\0' : utf8::last_code_point(before);
   if ((last == U'd' || last == U't') && !before.empty() && !is_vowel(small(prev)))
     past = concat(before, "t");
+  else if (last == U'ð' && !before.empty() && !is_vowel(small(prev)))
+    past = concat(before, "t");  // skerða, skerti
   else if (last == U'ð')
     past = concat(before, "dd");
   else if (last == U'p' || last == U't' || last == U'k' || last == U's')
@@ -234,7 +256,12 @@ std::string Verb::i_form(int row, int column) const {
   if (row == 0 || row == 2) {
     if (column == 3) return concat(stem, "um");
     if (row == 0 && column == 5) return concat(stem, "a");
-    return concat(root, (row == 0 ? kPresent : kSubjunctive)[column]);
+    // The j of a -ja verb stays before i except after g and k and in the
+    // indicative singular (veljið, velji; framlengið, framlengi).
+    const char32_t c = small(utf8::last_code_point(root));
+    const bool keep_j = root.size() != stem.size() && c != U'g' && c != U'k' &&
+                        (row == 2 || column == 4);
+    return concat(keep_j ? stem : root, (row == 0 ? kPresent : kSubjunctive)[column]);
   }
   return concat(past, kPast[column]);
 }

@@ -107,7 +107,7 @@ def test_row_only_lemma_without_final_a():
     "text,infinitive",
     [("kalla", "kalla"), ("  kalla\t", "kalla"), ("Kalla", "kalla"), ("KOMA", "koma"),
      # Capitals are folded only to reach a key of the table.
-     ("Spæla", "Spæla"), ("Xyzda", "Xyzda")],
+     ("Mæla", "Mæla"), ("Xyzda", "Xyzda")],
 )
 def test_accepted(text, infinitive):
     assert conj(text).infinitive == infinitive
@@ -129,3 +129,41 @@ def test_class_conventions():
     assert [a for a in vars(type(r)) if not a.startswith("_")] == [
         "infinitive", "present", "past", "imperative", "supine", "present_participle",
         "past_participle"]
+
+
+@pytest.mark.parametrize(
+    "word,present,past,imperative,supine",
+    [
+        # A compound takes the row of its last part, the prefix put back.
+        ("yvirtaka", ["yvirtaki", "yvirtekur", "yvirtekur", "yvirtaka"],
+         ["yvirtók", "yvirtókst", "yvirtók", "yvirtóku"], ["yvirtak", "yvirtakið"], "yvirtikið"),
+        # Short e before j: a in the past, -ur after l, the j kept after r.
+        ("velja", ["velji", "velur", "velur", "velja"], ["valdi", "valdi", "valdi", "valdu"],
+         ["vel", "veljið"], "valt"),
+        ("berja", ["berji", "berjir", "berjir", "berja"], ["bardi", "bardi", "bardi", "bardu"],
+         ["berj", "berjið"], "bart"),
+        # No j written before i after k.
+        ("ynskja", ["ynski", "ynskir", "ynskir", "ynskja"],
+         ["ynskti", "ynskti", "ynskti", "ynsktu"], ["ynsk", "ynskið"], "ynskt"),
+        # e takes -di, but -aði after a final k; y -di, but -aði before nd.
+        ("kenna", ["kenni", "kennir", "kennir", "kenna"], ["kendi", "kendi", "kendi", "kendu"],
+         ["kenna", "kennið"], "kent"),
+        ("spreka", ["spreki", "sprekar", "sprekar", "spreka"],
+         ["sprekaði", "sprekaði", "sprekaði", "sprekaðu"], ["spreka", "sprekið"], "sprekað"),
+        ("fylla", ["fylli", "fyllir", "fyllir", "fylla"], ["fylti", "fylti", "fylti", "fyltu"],
+         ["fyll", "fyllið"], "fylt"),
+        ("mynda", ["myndi", "myndar", "myndar", "mynda"],
+         ["myndaði", "myndaði", "myndaði", "myndaðu"], ["mynda", "myndið"], "myndað"),
+        # -ti after æ and l or n.
+        ("mæla", ["mæli", "mælir", "mælir", "mæla"], ["mælti", "mælti", "mælti", "mæltu"],
+         ["mæl", "mælið"], "mælt"),
+        # Strong ú before p and ó before t, as jó: krýpur, kreyp, krupu, kropið.
+        ("krúpa", ["krúpi", "krýpur", "krýpur", "krúpa"], ["kreyp", "kreypst", "kreyp", "krupu"],
+         ["krúp", "krúpið"], "kropið"),
+        ("bróta", ["bróti", "brýtur", "brýtur", "bróta"], ["breyt", "breytst", "breyt", "brutu"],
+         ["brót", "brótið"], "brotið"),
+    ],
+)
+def test_unknown_verb_classes(word, present, past, imperative, supine):
+    r = conj(word)
+    assert (r.present, r.past, r.imperative, r.supine) == (present, past, imperative, supine)

@@ -146,3 +146,26 @@ def test_weak_i_class_guessed(word, pres1, past1, past6, supine, imp):
     assert (r.present[0], r.past[0], r.past[5], r.supine, r.imperative[0]) == (
         pres1, past1, past6, supine, imp)
     assert r.present[3] == word[:-1] + "um" and r.subjunctive_past == r.past
+
+
+@pytest.mark.parametrize(
+    "word,past,supine",
+    [
+        # -di/-ti guessed from the stem: ei before two consonants, e before
+        # a cluster in p, f, ð (rð gives rt), lt or rt; elska keeps -aði.
+        ("kreista", ["kreisti", "kreistir", "kreisti", "kreistum", "kreistuð", "kreistu"], "kreist"),
+        ("skerða", ["skerti", "skertir", "skerti", "skertum", "skertuð", "skertu"], "skert"),
+        ("herpa", ["herpti", "herptir", "herpti", "herptum", "herptuð", "herptu"], "herpt"),
+        ("elska", ["elskaði", "elskaðir", "elskaði", "elskuðum", "elskuðuð", "elskuðu"], "elskað"),
+    ],
+)
+def test_weak_class_guessed(word, past, supine):
+    r = conj(word)
+    assert (r.past, r.supine) == (past, supine)
+
+
+def test_j_not_written_before_i_after_g():
+    r = conj("framlengja")
+    assert r.subjunctive_present == ["framlengi", "framlengir", "framlengi", "framlengjum",
+                                     "framlengið", "framlengi"]
+    assert r.imperative[1] == "framlengið"

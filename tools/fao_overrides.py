@@ -11,8 +11,8 @@ the rules.  It keeps exceptions only:
    kalla (its imperative) and koma (strong: kemur, kom, komin);
 2. every cell of ../shared/sources/unimorph/fao.tsv that a faithful model of
    the module's rules (the weak -aði and -di/-ti classes and the strong
-   í-ei-i and jó-ey-u-o series, the class guessed from the stem's shape)
-   does not reproduce.
+   í-ei-i and jó-ey-u-o series, the class guessed from the stem's shape; a
+   compound conjugated on the row of its last part) does not reproduce.
 
 The source files some paradigms under an inflected form (kemur, gekk, er):
 each paradigm is filed under its own infinitive (its V;NFIN cell), the
@@ -20,11 +20,11 @@ first paradigm of an infinitive winning cell by cell.  Kept out: the
 paradigm filed under "verð" whose infinitive reads "definite", and two cells
 that run two forms together (eigureigir, áttiár: eigur, átti are kept).
 
-The check conjugates every source lemma with the built module and reports
-the source cells it reproduces, the same by the rules alone (the model with
-an empty table, which the check holds equal to the module's rules), and the
-cross-check: the table built without a fixed tenth of the source lemmas
-(common.held_out), the rules' cell accuracy on that tenth.
+The check conjugates the source lemmas through the module (common.Runner)
+and reports the source cells it reproduces with the committed table, the
+same with an empty table (the rules alone), and the cross-check: the table
+built without a fixed tenth of the source lemmas (common.held_out), the
+module's cell accuracy on that tenth.
 """
 
 import argparse
@@ -50,8 +50,9 @@ VOWELS = set("aáeiíoóuúyýæø")
 
 
 def guess_class(stem):
-    """'di' for a front or rounded root vowel (ø, æ, ý, oy, ei) or a stem
-    in -kj, else 'adi'."""
+    """'di' for a front or rounded root vowel (ø, æ, ý, oy, ei), a short y
+    (not before n or tt), an e (not before a final k, g, v or after a stop
+    or s in a cluster), or a stem in -kj; else 'adi'."""
     if stem.endswith("kj"):
         return "di"
     for i in range(len(stem) - 1, -1, -1):
@@ -59,12 +60,35 @@ def guess_class(stem):
         if c not in VOWELS:
             continue
         prev = stem[i - 1] if i > 0 else ""
+        coda = stem[i + 1:]
         if c == "y":
-            return "di" if prev == "o" else "adi"
+            if prev == "o":
+                return "di"
+            if prev == "e":
+                return "adi"
+            return "adi" if coda.startswith("n") or coda == "tt" else "di"
+        if c == "e":
+            if prev == "i" or not coda or coda[-1] in "kgv":
+                return "adi"
+            return "adi" if len(coda) >= 2 and coda[-2] in "kgds" else "di"
         if c == "i":
             return "di" if prev == "e" else "adi"
         return "di" if c in "øæý" else "adi"
     return "adi"
+
+
+def short_y_or_e(stem):
+    for i in range(len(stem) - 1, -1, -1):
+        c = stem[i]
+        if c not in VOWELS:
+            continue
+        prev = stem[i - 1] if i > 0 else ""
+        if c == "y":
+            return prev not in ("o", "e")
+        if c == "e":
+            return prev != "i"
+        return False
+    return False
 
 
 def di_stems(r):
@@ -75,15 +99,18 @@ def di_stems(r):
     if last == "ð":
         return r[:-1] + "dd", r[:-1] + "tt"
     base = r[:-1] if last == prev and last not in VOWELS else r
-    if last in "pkst":
+    if last in "pkst" or (last in "ln" and prev == "æ"):  # mæla, mælti
         return base + "t", base + "t"
     return base + "d", base + "t"
 
 
 def strong_stems(s):
     """(present, past, plural, supine) stems of a strong verb of the í-ei-i
-    or jó-ey-u-o series (bít, skín, bjóð), else None."""
-    m = re.fullmatch(r"(.*?)(í|jó)([bdðfgklmnprstv])", s)
+    or jó-ey-u-o series (bít, skín, bjóð; not í before l, r: smíla), else
+    None."""
+    m = re.fullmatch(r"(.*?)(í)([bdðfgkmnpstv])", s) or \
+        re.fullmatch(r"(.*?)(jó)([bdðfgklmnprstv])", s) or re.fullmatch(r"(.*?)(ú)([pk])", s) \
+        or re.fullmatch(r"(.*?)(ó)(t)", s)
     if not m or (m.group(1) and m.group(1)[-1] in VOWELS):
         return None
     pre, v, c = m.groups()
@@ -108,18 +135,50 @@ def rule(infinitive, tag):
                 "V.CVB": sup + "ið", "V.PTCP.PST": sup + "in"}.get(tag)
     r = s[:-1] if len(s) > 1 and s.endswith("j") and s[-2] not in VOWELS else s
     # A -ja verb after a consonant mostly takes -di (byggja, bygdi; velja,
-    # valdi), but not after r or gg (byrja, byrjaði; tryggja, tryggjaði).
-    di_ja = r != s and not r.endswith(("r", "gg"))
-    if not di_ja and guess_class(r) == "adi":
+    # valdi), but not after r or gg (byrja, byrjaði; tryggja, tryggjaði),
+    # except after er (berja, bardi).
+    di_ja = r != s and not r.endswith("gg") and (not r.endswith("r") or r.endswith("er"))
+    adi_ja = r != s and not di_ja and (r.endswith("r") or short_y_or_e(r))
+    cls = "di" if di_ja else "adi" if adi_ja else guess_class(r)
+    if cls == "adi":
         return {"V;IND;PRS;1;SG": s + "i", "V;IND;PRS;2;SG": s + "ar", "V;IND;PRS;3;SG": s + "ar",
                 "V;IND;PST;1;SG": s + "aði", "V;IND;PST;2;SG": s + "aði",
                 "V;IND;PST;3;SG": s + "aði", "V;IND;PST;3": s + "aðu", "V;IMP;2;SG": infinitive,
                 "V;IMP;2;PL": s + "ið", "V.CVB": s + "að", "V.PTCP.PST": s + "aður"}.get(tag)
-    past, supine = di_stems(r)
-    return {"V;IND;PRS;1;SG": s + "i", "V;IND;PRS;2;SG": r + "ir", "V;IND;PRS;3;SG": r + "ir",
+    present, imperative, changed = r + "ir", r, r
+    if di_ja:
+        # velja, velur, valdi; krevja, kravdi; hylja, huldi; berja, berjir, bardi
+        v, c = r[:-1], r[-1]
+        vowel, onset = (v[-1] if v else ""), v[:-1]
+        short = vowel in ("e", "y") and c not in VOWELS and (not onset or onset[-1] not in VOWELS)
+        if short and not (vowel == "y" and c == "r"):
+            changed = onset + ("a" if vowel == "e" else "u") + c
+            if c in "mlnv":
+                present = r + "ur"
+            if c == "r":
+                present, imperative = s + "ir", s
+    past, supine = di_stems(changed)
+    kj = s.endswith("kj")  # ynskja, ynski, ynskið
+    return {"V;IND;PRS;1;SG": (r if kj else s) + "i", "V;IND;PRS;2;SG": present, "V;IND;PRS;3;SG": present,
             "V;IND;PST;1;SG": past + "i", "V;IND;PST;2;SG": past + "i",
-            "V;IND;PST;3;SG": past + "i", "V;IND;PST;3": past + "u", "V;IMP;2;SG": r,
-            "V;IMP;2;PL": s + "ið", "V.CVB": supine, "V.PTCP.PST": past + "ur"}.get(tag)
+            "V;IND;PST;3;SG": past + "i", "V;IND;PST;3": past + "u", "V;IMP;2;SG": imperative,
+            "V;IMP;2;PL": (r if kj else s) + "ið", "V.CVB": supine,
+            "V.PTCP.PST": past + "ur"}.get(tag)
+
+
+def compound(rows, lemma):
+    """(prefix, row) of the longest row lemma ending `lemma` after a prefix
+    of two letters or more holding a vowel, the part four letters or more;
+    else None (kept faithful to the module's compound match)."""
+    if len(lemma) < 2 or not lemma.endswith("a") or lemma in rows:
+        return None
+    for i in range(2, len(lemma)):
+        if not any(ch in VOWELS for ch in lemma[:i]) or len(lemma) - i < 4:
+            continue
+        cells = rows.get(lemma[i:])
+        if cells and any(c not in ("-", "") for c in cells):
+            return lemma[:i], cells
+    return None
 
 
 # ---- Rows from knowledge of the language ---------------------------------
@@ -228,7 +287,7 @@ HEADER = """\
 # Rows: telja (tel, taldi, talt), kalla and koma (kemur, kom, komin), written
 # from knowledge of the language; then every cell of the UniMorph Faroese
 # paradigms that the rules (-aði, -di/-ti, or strong í-ei-i, jó-ey-u-o, by the
-# stem's shape) do not reproduce, each paradigm under its own infinitive (the source files some
+# stem's shape; a compound by the row of its last part) do not reproduce, each paradigm under its own infinitive (the source files some
 # under kemur, gekk, er).  Kept out of the source: the paradigm under "verð"
 # whose infinitive reads "definite", and the cells eigureigir and áttiár
 # (two forms run together; eigur and átti are kept).
@@ -242,27 +301,39 @@ def build_rows(paradigms, skip=()):
     for verb, cells in KNOWLEDGE.items():
         if verb not in skip:
             rows[verb] = ["-" if t == "V;NFIN" else cells.get(t, "-") for t in TAGS]
-    for lemma in sorted(paradigms):
+    # Shorter lemmas first: a compound is checked against the row of its
+    # last part (viðtaka against taka), which must be known by then.
+    for lemma in sorted(paradigms, key=lambda x: (len(x), x)):
         if lemma in skip:
             continue
-        cells = rows.get(lemma, ["-"] * len(TAGS))
-        changed = False
-        for tag, form in paradigms[lemma].items():
-            i = TAGS.index(tag)
-            if cells[i] != "-":
-                continue
-            if form != rule(lemma, tag):
-                cells[i] = form
-                changed = True
+        source = dict(paradigms[lemma])
         # The past participle, which the source lacks, from the verb's class.
-        i = TAGS.index("V.PTCP.PST")
-        form = past_participle(lemma, paradigms[lemma])
-        if cells[i] == "-" and form and form != rule(lemma, "V.PTCP.PST"):
-            cells[i] = form
-            changed = True
-        if changed:
-            rows[lemma] = cells
-    return rows
+        if "V.PTCP.PST" not in source and (form := past_participle(lemma, source)):
+            source["V.PTCP.PST"] = form
+        if lemma in rows:
+            cells = rows[lemma]
+            for tag, form in source.items():
+                i = TAGS.index(tag)
+                if cells[i] == "-" and form != rule(lemma, tag):
+                    cells[i] = form
+            continue
+        # A row is written where the rules (or the compound's part) miss a
+        # cell; its "-" cells are then the rules'.
+        if all(model(rows, lemma, tag) == form for tag, form in source.items()):
+            continue
+        cells = ["-"] * len(TAGS)
+        for tag, form in source.items():
+            if form != rule(lemma, tag):
+                cells[TAGS.index(tag)] = form
+        if all(c == "-" for c in cells):
+            # Only the compound's part misses: its row's cells are the rules'.
+            for tag, form in source.items():
+                if tag != "V;NFIN":
+                    cells[TAGS.index(tag)] = form
+        rows[lemma] = cells
+    ordered = collections.OrderedDict((v, rows[v]) for v in KNOWLEDGE if v in rows)
+    ordered.update((lemma, rows[lemma]) for lemma in sorted(rows) if lemma not in ordered)
+    return ordered
 
 
 def table_text(rows):
@@ -279,66 +350,55 @@ def generate(paradigms):
 
 def model(rows, lemma, tag):
     cells = rows.get(lemma)
-    if cells and cells[TAGS.index(tag)] != "-":
-        return cells[TAGS.index(tag)]
+    if cells:
+        return cells[TAGS.index(tag)] if cells[TAGS.index(tag)] != "-" else rule(lemma, tag)
+    if found := compound(rows, lemma):
+        prefix, cells = found
+        if cells[TAGS.index(tag)] not in ("-", ""):
+            return prefix + cells[TAGS.index(tag)]
     return rule(lemma, tag)
 
 
-def module_cells(zelvo, lemma):
-    try:
-        r = zelvo.conjugate(lemma, "fao")
-    except ValueError:
+ATTRIBUTES = [("infinitive", None), ("present", 0), ("present", 1), ("present", 2),
+              ("present", 3), ("past", 0), ("past", 1), ("past", 2), ("past", 3),
+              ("imperative", 0), ("imperative", 1), ("supine", None),
+              ("present_participle", None), ("past_participle", None)]
+
+
+def table_cells(table):
+    """{tag: form} of a module result (common.table), None when refused."""
+    if table is None:
         return dict.fromkeys(TAGS)
-    return dict(zip(TAGS, [r.infinitive, *r.present, *r.past, *r.imperative, r.supine,
-                           r.present_participle, r.past_participle]))
+    out = {}
+    for tag, (name, index) in zip(TAGS, ATTRIBUTES):
+        value = getattr(table, name)
+        out[tag] = value if index is None else value[index]
+    return out
 
 
-def score(paradigms, lemmas, cell):
-    total = hit = 0
-    misses = []
-    for lemma in lemmas:
-        for tag, form in paradigms[lemma].items():
-            total += 1
-            got = cell(lemma, tag)
-            if got == form:
-                hit += 1
-            else:
-                misses.append(f"{lemma} {tag}: {got} != {form}")
-    return hit, total, misses
+def score_lemma(lemma, table, paradigm):
+    got = table_cells(table)
+    return sum(got[tag] == form for tag, form in paradigm.items()), len(paradigm)
 
 
 def check(paradigms, verbose=False):
-    try:
-        import zelvo
-    except ImportError:
-        print("zelvo is not installed: no check")
-        return
-    lemmas = sorted(paradigms)
-    built = {lemma: module_cells(zelvo, lemma) for lemma in lemmas}
-    rows = build_rows(paradigms)
-    held = [lemma for lemma in lemmas if held_out(lemma)]
-    without = build_rows(paradigms, skip=set(held))
-    figures = [
-        ("module, committed table", lemmas, lambda lemma, tag: built[lemma][tag]),
-        ("rules alone", lemmas, lambda lemma, tag: rule(lemma, tag)),
-        ("cross-check (held-out tenth)", held, lambda lemma, tag: model(without, lemma, tag)),
-    ]
-    for name, group, cell in figures:
-        hit, total, misses = score(paradigms, group, cell)
-        print(f"fao {name}: {hit}/{total} source cells ({100 * hit / max(total, 1):.1f} %) "
-              f"over {len(group)} lemmas")
-        for m in misses[:40 if verbose else 6]:
-            print("  " + m)
-    # The model must agree with the module on every source and hand-row verb.
-    disagree = [f"{lemma} {tag}: {built[lemma][tag]} != {model(rows, lemma, tag)}"
-                for lemma in lemmas for tag in TAGS
-                if built[lemma][tag] != model(rows, lemma, tag)]
-    for verb in KNOWLEDGE:
-        got = module_cells(zelvo, verb)
-        disagree += [f"{verb} {tag}" for tag in TAGS if got[tag] != model(rows, verb, tag)]
-    print(f"fao: model and module disagree on {len(disagree)} cells")
-    for d in disagree[:8]:
-        print("  " + d)
+    """The three figures, each measured through the module (common.Runner)."""
+    def write_tables(kept):
+        return {"fao/overrides.tsv": table_text(build_rows(kept))}
+
+    figs = common.figures("fao", paradigms, write_tables, score_lemma)
+    common.report("fao", figs)
+    if verbose:
+        held = [lemma for lemma in sorted(paradigms) if held_out(lemma)]
+        without = build_rows({k: v for k, v in paradigms.items() if not held_out(k)})
+        results = common.Runner(common.with_tables(write_tables(
+            {k: v for k, v in paradigms.items() if not held_out(k)}))).conjugate("fao", held)
+        for lemma in held:
+            got = table_cells(common.table(results[lemma]))
+            for tag, form in paradigms[lemma].items():
+                if got[tag] != form:
+                    print(f"  {lemma} {tag}: {got[tag]} != {form}"
+                          f"{'' if model(without, lemma, tag) == got[tag] else ' (model differs)'}")
 
 
 def main():

@@ -1,7 +1,7 @@
 """Generates data/isl/lexicon.tsv and checks the Icelandic rules against UniMorph.
 
     python tools/isl_lexicon.py            # write the table, then check
-    python tools/isl_lexicon.py --check    # check only (needs the built module)
+    python tools/isl_lexicon.py --check    # check only (builds the tools module)
 
 The lexicon holds base lemmas of the verbs the weak -a rules (kalla,
 kallaði, kallað, with u-umlaut köllum) do not conjugate: ten fields (lemma;
@@ -67,13 +67,27 @@ def middle_voice(form):
 
 def i_class(stem):
     """The weak verbs in -ði/-di/-ti guessed from the stem: a root vowel æ,
-    ey, ý or y, or a stem in j after a consonant other than r (færa, heyra,
+    ey, ý or y, ei or é before two consonants, e before a cluster in p, f,
+    ð, lt or rt, or a stem in j after a consonant other than r (færa, heyra,
     skýra, framlengja; byrja keeps -aði)."""
     lower = stem.lower()
     if len(lower) > 1 and lower.endswith("j") and lower[-2] not in VOWELS:
         return lower[-2] != "r"
-    last = next((c for c in reversed(lower) if c in VOWELS), "")
-    return last in ("æ", "ý", "y")
+    for i in range(len(lower) - 1, -1, -1):
+        if lower[i] not in VOWELS:
+            continue
+        # ei and é before two consonants (kreista, létta); e before two
+        # consonants the last p, f, ð (herpa, erfa, skerða; not gð: hegða)
+        # or before lt, rt (elta, sverta); elska, blessa keep -aði.
+        prev = lower[i - 1] if i > 0 else ""
+        coda = lower[i + 1:]
+        if len(coda) >= 2 and (lower[i] == "é" or (lower[i] == "i" and prev == "e")):
+            return True
+        if lower[i] == "e" and prev != "i" and len(coda) >= 2 and \
+                (coda[-1] in "pfð" and coda[-2:] != "gð" or coda[-2:] in ("lt", "rt")):
+            return True
+        return lower[i] in ("æ", "ý", "y")
+    return False
 
 
 def i_stems(stem):
@@ -83,6 +97,8 @@ def i_stems(stem):
     last, prev = r[-1], (r[-2] if len(r) > 1 else "")
     if last in "dt" and prev and prev.lower() not in VOWELS:
         past = r[:-1] + "t"
+    elif last == "ð" and prev and prev.lower() not in VOWELS:
+        past = r[:-1] + "t"  # skerða, skerti
     elif last == "ð":
         past = r[:-1] + "dd"
     elif last in "ptks":
@@ -104,7 +120,10 @@ def i_form(stem, row, col):
             return stem + "um"
         if row == 0 and col == 5:
             return stem + "a"
-        return r + ["i", "ir", "ir" if row == 0 else "i", "", "ið", "i"][col]
+        # The j stays before i except after g, k (veljið, velji; framlengi)
+        # and in the indicative singular.
+        keep_j = r != stem and r[-1:].lower() not in ("g", "k") and (row == 2 or col == 4)
+        return (stem if keep_j else r) + ["i", "ir", "ir" if row == 0 else "i", "", "ið", "i"][col]
     return past + ["i", "ir", "i", "um", "uð", "u"][col]
 
 
@@ -490,64 +509,54 @@ def generate(paradigms):
           f"from {len(paradigms)} source paradigms")
 
 
-def score(paradigms, lemmas, rows):
-    hit = total = 0
-    for lemma in lemmas:
-        cells = source_cells(paradigms[lemma])
-        total += len(cells)
-        hit += len(cells) - len(misses(rows, lemma, paradigms[lemma]))
-    return hit, total
-
-
-def module_view(zelvo, lemma):
-    try:
-        r = zelvo.conjugate(lemma, "isl")
-    except ValueError:
+def table_view(table):
+    """A module result (common.table) as the fields of the model, None when
+    the module refused the lemma."""
+    if table is None:
         return None
-    return {"pres": list(r.present), "past": list(r.past),
-            "subjpres": list(r.subjunctive_present), "subjpast": list(r.subjunctive_past),
-            "supine": r.supine, "presp": r.present_participle, "imp2": r.imperative[0],
-            "imp2pl": r.imperative[1]}
+    return {"pres": list(table.present), "past": list(table.past),
+            "subjpres": list(table.subjunctive_present),
+            "subjpast": list(table.subjunctive_past), "supine": table.supine,
+            "presp": table.present_participle, "imp2": table.imperative[0],
+            "imp2pl": table.imperative[1]}
 
 
-def check(paradigms):
-    lemmas = sorted(paradigms)
-    rows = build_rows(paradigms)
-    held = [lemma for lemma in lemmas if held_out(lemma)]
-    without = build_rows(paradigms, skip=set(held))
-    for name, group, r in [("model, committed table", lemmas, rows), ("rules alone", lemmas, {}),
-                           ("cross-check (held-out tenth)", held, without)]:
-        hit, total = score(paradigms, group, r)
-        print(f"isl {name}: {hit}/{total} source cells ({100 * hit / max(total, 1):.1f} %) "
-              f"over {len(group)} lemmas")
-    try:
-        import zelvo
-    except ImportError:
-        print("zelvo is not installed: no module check")
-        return
-    hit = total = 0
-    disagree = []
-    for lemma in dict.fromkeys(lemmas + list(KNOWLEDGE)):
-        got = module_view(zelvo, lemma)
-        want = conjugate(rows, lemma)
-        if got != want:
-            disagree.append(lemma)
-        if lemma in paradigms:
+def score_lemma(lemma, table, paradigm):
+    got = table_view(table)
+    cells = source_cells(paradigm)
+    hit = sum(got is not None and (got[n][c] if c is not None else got[n]) == f
+              for n, c, f in cells)
+    return hit, len(cells)
+
+
+def check(paradigms, verbose=False):
+    """The three figures, each measured through the module (common.Runner)."""
+    def write_tables(kept):
+        return {"isl/lexicon.tsv": table_text(build_rows(kept))}
+
+    figs = common.figures("isl", paradigms, write_tables, score_lemma)
+    common.report("isl", figs)
+    if verbose:
+        held = [lemma for lemma in sorted(paradigms) if held_out(lemma)]
+        kept = {k: v for k, v in paradigms.items() if not held_out(k)}
+        results = common.Runner(common.with_tables(write_tables(kept))).conjugate("isl", held)
+        for lemma in held:
+            got = table_view(common.table(results[lemma]))
             for n, c, f in source_cells(paradigms[lemma]):
-                total += 1
-                hit += got is not None and (got[n][c] if c is not None else got[n]) == f
-    print(f"isl module: {hit}/{total} source cells ({100 * hit / max(total, 1):.1f} %)")
-    print(f"isl: model and module disagree on {len(disagree)} lemmas {disagree[:8]}")
+                g = None if got is None else (got[n][c] if c is not None else got[n])
+                if g != f:
+                    print(f"  {lemma} {n} {c}: {g} != {f}")
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true", help="only check, do not write the table")
+    ap.add_argument("-v", action="store_true", help="list the cross-check's misses")
     args = ap.parse_args()
     paradigms = read_source()
     if not args.check:
         generate(paradigms)
-    check(paradigms)
+    check(paradigms, args.v)
 
 
 if __name__ == "__main__":
