@@ -909,10 +909,10 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
     if (found == others.end()) return std::unexpected(Error{});
     for (const Row& other : found->second)
       if (agrees(lemma, other.pa))
-        return Verb{Parts{other.pa, other.ia, other.pp, other.ip}, std::move(key), true};
+        return Verb{Parts{other.pa, other.ia, other.pp, other.ip}, std::move(key), true, nullptr};
     return std::unexpected(Error{});
   }
-  return Verb{Parts{row->pa, row->ia, row->pp, row->ip}, std::move(key)};
+  return Verb{Parts{row->pa, row->ia, row->pp, row->ip}, std::move(key), false, nullptr};
 }
 
 namespace {
