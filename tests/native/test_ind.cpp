@@ -15,25 +15,32 @@ Verb verb(std::string_view text) {
   return v ? *v : Verb{};
 }
 
+// One cell by tag, "(none)" when the verb has no such form.
+std::string cell(const Verb& v, std::string_view tag) {
+  const std::optional<std::string> form = v.form(tag);
+  if (!form.has_value()) return "(none)";
+  return form.value();
+}
+
 }  // namespace
 
 TEST_CASE("ind: cells by tag") {
   const Verb tulis = verb("tulis");
-  CHECK_EQ(*tulis.form("V;ACT;CAUS"), "tuliskan");
-  CHECK_EQ(*tulis.form("V;APPL;PASS"), "dituliskan");
-  CHECK_EQ(*tulis.form("V;1;ACT"), "menulisku");
-  CHECK_EQ(*tulis.form("V;2;ACT"), "menulismu");
-  CHECK_EQ(*tulis.form("V;1;ACT;SG"), "kutulis");
-  CHECK_EQ(*tulis.form("V;ACT;DEF"), "menulisnya");
-  CHECK_EQ(*tulis.form("V;ACT;FOC"), "bertulislah");
-  CHECK_EQ(*tulis.form("V;DEF;PASS"), "ditulisnya");
-  CHECK_EQ(*tulis.form("V;FOC;PASS"), "ditulislah");
-  CHECK_EQ(*tulis.form("V;NFIN"), "menulis");
-  CHECK_EQ(*verb("ajar").form("V;ACT;FOC"), "belajarlah");
-  CHECK_EQ(*verb("rasa").form("V;ACT;FOC"), "berasalah");
+  CHECK_EQ(cell(tulis, "V;ACT;CAUS"), "tuliskan");
+  CHECK_EQ(cell(tulis, "V;APPL;PASS"), "dituliskan");
+  CHECK_EQ(cell(tulis, "V;1;ACT"), "menulisku");
+  CHECK_EQ(cell(tulis, "V;2;ACT"), "menulismu");
+  CHECK_EQ(cell(tulis, "V;1;ACT;SG"), "kutulis");
+  CHECK_EQ(cell(tulis, "V;ACT;DEF"), "menulisnya");
+  CHECK_EQ(cell(tulis, "V;ACT;FOC"), "bertulislah");
+  CHECK_EQ(cell(tulis, "V;DEF;PASS"), "ditulisnya");
+  CHECK_EQ(cell(tulis, "V;FOC;PASS"), "ditulislah");
+  CHECK_EQ(cell(tulis, "V;NFIN"), "menulis");
+  CHECK_EQ(cell(verb("ajar"), "V;ACT;FOC"), "belajarlah");
+  CHECK_EQ(cell(verb("rasa"), "V;ACT;FOC"), "berasalah");
   // the override wins for its tag only
-  CHECK_EQ(*verb("sakit").form("V;ACT"), "berpenyakit");
-  CHECK_EQ(*verb("sakit").form("V;ACT;DEF"), "menyakitnya");
+  CHECK_EQ(cell(verb("sakit"), "V;ACT"), "berpenyakit");
+  CHECK_EQ(cell(verb("sakit"), "V;ACT;DEF"), "menyakitnya");
 }
 
 TEST_CASE("ind: productive lists the usual form first, without repeats") {
