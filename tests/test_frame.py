@@ -61,7 +61,7 @@ def test_default_language_is_german():
 
 def test_module_contents_in_order():
     names = [k for k in vars(zelvo) if not k.startswith("__")]
-    assert names == CLASS_ORDER + ["conjugate"]
+    assert names == CLASS_ORDER + ["Language", "conjugate", "languages", "_restore", "_describe"]
     assert all(isinstance(getattr(zelvo, c), type) for c in CLASS_ORDER)
 
 
