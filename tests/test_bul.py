@@ -188,7 +188,7 @@ def test_rows_of_dashes(tmp_path):
     # replaces the earlier one.  Run through the tools build, which reads
     # its tables from a directory.
     build = ROOT / "build" / "tools"
-    built = list(build.glob("zelvo*.so"))
+    built = list(build.glob("zelvo/__init__*.so"))
     if not built or built[0].stat().st_mtime < (ROOT / "src" / "bul.cpp").stat().st_mtime:
         pytest.skip("no current tools build (made by tools/bul_overrides.py --check)")
     import os

@@ -218,7 +218,7 @@ def test_future_base_without_idh(tmp_path):
     import subprocess
 
     module_dir = ROOT / "build" / "tools"
-    if not any(module_dir.glob("zelvo*.so")):
+    if not any(module_dir.glob("zelvo/__init__*.so")):
         pytest.skip("the tools build of the module (build/tools) is not there")
     shutil.copytree(ROOT / "data", tmp_path / "data")
     (tmp_path / "data" / "gle" / "lexicon.tsv").write_text(

@@ -74,7 +74,7 @@ def test_first_variant_shown(tmp_path):
     # than 22 fields is no row.  Run through the tools build, which reads
     # its tables from a directory.
     build = ROOT / "build" / "tools"
-    built = list(build.glob("zelvo*.so"))
+    built = list(build.glob("zelvo/__init__*.so"))
     if not built or built[0].stat().st_mtime < (ROOT / "src" / "mkd.cpp").stat().st_mtime:
         pytest.skip("no current tools build (made by tools/mkd_overrides.py --check)")
     import os

@@ -93,7 +93,11 @@ def build_tools_module():
 
 _WORKER = r"""
 import json, sys
-import zelvo
+import os, zelvo
+# the tools build, not an installed module (an empty build/tools/zelvo/ would
+# import as a namespace package and leave an installed zelvo to be found)
+if not os.path.dirname(zelvo.__file__ or "").startswith(sys.argv[2]):
+    sys.exit(f"the tools build of zelvo is not in {sys.argv[2]} (imported {zelvo.__file__})")
 code = sys.argv[1]
 out = {}
 for lemma in json.load(sys.stdin):
@@ -120,7 +124,7 @@ class Runner:
         """{lemma: {attribute: value}} or {lemma: {"error": message}}."""
         env = dict(os.environ, ZELVO_DATA_DIR=str(self.data_dir),
                    PYTHONPATH=str(self.module_dir))
-        result = subprocess.run([sys.executable, "-c", _WORKER, code],
+        result = subprocess.run([sys.executable, "-c", _WORKER, code, str(self.module_dir)],
                                 input=json.dumps(list(lemmas), ensure_ascii=False),
                                 capture_output=True, text=True, env=env, cwd=str(self.module_dir))
         if result.returncode != 0:
