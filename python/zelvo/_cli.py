@@ -1,0 +1,117 @@
+"""The command line: `zelvo VERB [-l LANG] [--json]`, `zelvo --list`.
+
+Prints a verb's whole table, one attribute a line with its cells in aligned
+columns, or the result's to_dict() as JSON.  Errors (an unknown language, a
+word the language refuses) go to stderr with exit status 2.
+"""
+
+from __future__ import annotations
+
+import argparse
+import json
+import sys
+import unicodedata
+from collections.abc import Sequence
+
+import zelvo
+
+MISSING = "-"
+
+
+def _width(text: str) -> int:
+    """Terminal columns of `text`: wide and full-width characters take two,
+    combining marks and format characters none."""
+    width = 0
+    for ch in text:
+        if unicodedata.combining(ch) or unicodedata.category(ch) in ("Mn", "Me", "Cf"):
+            continue
+        width += 2 if unicodedata.east_asian_width(ch) in ("W", "F") else 1
+    return width
+
+
+def _pad(text: str, width: int) -> str:
+    return text + " " * (width - _width(text))
+
+
+def _cells(value: object) -> list[str] | None:
+    """A list attribute's cells, None for a scalar."""
+    if isinstance(value, list):
+        return [MISSING if c is None else c for c in value]
+    return None
+
+
+def format_table(result: object) -> str:
+    """The result as aligned text: the class docstring (which gives the order
+    of persons in the rows), then one line per attribute."""
+    cls = type(result)
+    rows = [(name, getattr(result, name)) for name in cls._fields]  # type: ignore[attr-defined]
+    name_width = max(_width(name) for name, _ in rows)
+    columns: list[int] = []
+    for _, value in rows:
+        cells = _cells(value)
+        for i, cell in enumerate(cells or []):
+            if i == len(columns):
+                columns.append(0)
+            columns[i] = max(columns[i], _width(cell))
+    lines = [line.strip() for line in (cls.__doc__ or "").strip().splitlines()]
+    lines.append("")
+    for name, value in rows:
+        cells = _cells(value)
+        if cells is None:
+            text = MISSING if value is None else str(value)
+        else:
+            text = "  ".join(_pad(c, columns[i]) for i, c in enumerate(cells)).rstrip()
+        lines.append(f"{_pad(name, name_width)}  {text}".rstrip())
+    return "\n".join(lines)
+
+
+def format_languages() -> str:
+    languages = zelvo.languages()
+    width = max(_width(lang.name) for lang in languages)
+    return "\n".join(f"{lang.code}  {_pad(lang.name, width)}  {', '.join(lang.names)}" for lang in languages)
+
+
+def _parser() -> argparse.ArgumentParser:
+    parser = argparse.ArgumentParser(
+        prog="zelvo",
+        description="Print the conjugation table of a verb.",
+        epilog='examples: zelvo aufstehen; zelvo parler -l fr; zelvo "se lever" -l fra --json')
+    parser.add_argument("verb", nargs="*", metavar="VERB",
+                        help="the verb's citation form (several words are joined by blanks)")
+    parser.add_argument("-l", "--lang", help="ISO 639 code or English name of the language (default: German)")
+    parser.add_argument("--json", action="store_true", help="print the table as JSON")
+    parser.add_argument("--list", action="store_true", help="list the languages and the names that select them")
+    parser.add_argument("--version", action="version", version=f"zelvo {zelvo.__version__}")
+    return parser
+
+
+def main(argv: Sequence[str] | None = None) -> int:
+    parser = _parser()
+    args = parser.parse_args(argv)
+    try:
+        if args.list:
+            if args.verb:
+                parser.error("--list takes no VERB")
+            print(format_languages())
+            return 0
+        if not args.verb:
+            parser.error("a VERB is needed (or --list)")
+        verb = " ".join(args.verb)
+        try:
+            result = zelvo.conjugate(verb) if args.lang is None else zelvo.conjugate(verb, lang=args.lang)
+        except (ValueError, NotImplementedError) as e:
+            print(f"zelvo: {e}", file=sys.stderr)
+            return 2
+        if args.json:
+            print(json.dumps(result.to_dict(), ensure_ascii=False, indent=2))
+        else:
+            print(format_table(result))
+        sys.stdout.flush()
+    except BrokenPipeError:
+        # the reader (head, a pager) stopped early: not an error of ours
+        sys.stderr.close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,90 @@
+"""The command line (`python -m zelvo`, the `zelvo` script): the table as
+aligned text or JSON, the language list, and errors on stderr with status 2."""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+import pytest
+
+import zelvo
+
+
+def run(*args, program=None):
+    command = [program] if program else [sys.executable, "-m", "zelvo"]
+    env = dict(os.environ, PYTHONIOENCODING="utf-8")
+    return subprocess.run([*command, *args], capture_output=True, text=True, encoding="utf-8", env=env)
+
+
+@pytest.mark.parametrize("args, lang, verb", [
+    (["parler", "-l", "fr"], "fra", "parler"),
+    (["aufstehen"], None, "aufstehen"),
+    (["se", "lever", "--lang", "French"], "fra", "se lever"),
+    (["食べる", "-l", "jpn"], "jpn", "食べる"),
+])
+class TestTable:
+    def result(self, lang, verb):
+        return zelvo.conjugate(verb) if lang is None else zelvo.conjugate(verb, lang)
+
+    def test_json_is_to_dict(self, args, lang, verb):
+        done = run(*args, "--json")
+        assert done.returncode == 0, done.stderr
+        assert json.loads(done.stdout) == self.result(lang, verb).to_dict()
+        assert done.stderr == ""
+
+    def test_text_has_one_aligned_line_per_attribute(self, args, lang, verb):
+        done = run(*args)
+        assert done.returncode == 0, done.stderr
+        r = self.result(lang, verb)
+        lines = done.stdout.splitlines()
+        # the class docstring first: it names the order of persons
+        assert lines[0] == type(r).__doc__.strip().splitlines()[0]
+        body = lines[lines.index("") + 1:]
+        assert [line.split()[0] for line in body] == list(type(r)._fields)
+        # every value starts in the same column
+        starts = {len(line) - len(line[len(name):].lstrip()) for line, name in zip(body, r._fields)}
+        assert len(starts) == 1
+        for line, name in zip(body, r._fields):
+            value = getattr(r, name)
+            cells = value if isinstance(value, list) else [value]
+            for cell in cells:
+                assert (cell or "-") in line
+
+
+def test_list_names_every_language():
+    done = run("--list")
+    assert done.returncode == 0
+    lines = done.stdout.splitlines()
+    assert [line.split()[0] for line in lines] == [lang.code for lang in zelvo.languages()]
+    assert "bokmål" in done.stdout
+
+
+@pytest.mark.parametrize("args, message", [
+    (["parler", "-l", "xx"], "unknown language: xx"),
+    (["esto", "-l", "eo"], "not an Esperanto infinitive"),
+    ([], "VERB"),
+    (["--list", "parler"], "--list"),
+    (["parler", "--frobnicate"], "--frobnicate"),
+])
+def test_errors_go_to_stderr_with_status_2(args, message):
+    done = run(*args)
+    assert done.returncode == 2
+    assert done.stdout == ""
+    assert message in done.stderr
+
+
+def test_version():
+    done = run("--version")
+    assert done.returncode == 0
+    assert done.stdout.strip() == f"zelvo {zelvo.__version__}"
+
+
+def test_console_script_is_installed_beside_the_interpreter():
+    script = shutil.which("zelvo", path=os.path.dirname(sys.executable))
+    if script is None:
+        pytest.skip("no zelvo script beside this interpreter (module not installed by pip)")
+    done = run("essere", "-l", "it", "--json", program=script)
+    assert done.returncode == 0
+    assert json.loads(done.stdout)["infinitive"] == "essere"
