@@ -29,3 +29,31 @@ def test_language_table_states_what_is_built():
     assert len(rows) == 63
     wrong = [code for code, state in rows if (state == "built") != is_built(code)]
     assert not wrong
+
+
+def _set_up_commands():
+    text = README.read_text(encoding="utf-8")
+    section = text[text.index("## Set up"):text.index("## Example")]
+    return re.findall(r"```sh\n(.*?)\n```", section, re.S)
+
+
+def test_ci_runs_the_readme_commands():
+    ci = README.parent / ".ci" / "run"
+    if not README.exists() or not ci.exists():
+        pytest.skip("no README and CI script next to the tests")
+    commands = _set_up_commands()
+    assert len(commands) == 2
+    lines = ci.read_text(encoding="utf-8").splitlines()
+    assert commands[0] in lines and commands[1] in lines
+    assert lines.index(commands[0]) < lines.index(commands[1])
+
+
+def test_test_command_does_not_build_the_module():
+    # installing the project again (".[test]", ".") would rebuild it
+    if not README.exists():
+        pytest.skip("no README next to the tests")
+    install = _set_up_commands()[1].split("&&")[0]
+    assert "install -r requirements-test.txt" in install
+    assert " ." not in install and '"."' not in install
+    wanted = (README.parent / "requirements-test.txt").read_text(encoding="utf-8")
+    assert "zelvo" not in wanted and "-e" not in wanted.split()
