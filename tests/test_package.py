@@ -17,7 +17,7 @@ def test_module_is_the_package_init():
     assert zelvo.__spec__.submodule_search_locations
 
 
-@pytest.mark.parametrize("name", ["__main__.py", "_cli.py", "py.typed"])
+@pytest.mark.parametrize("name", ["__main__.py", "_cli.py", "__init__.pyi", "py.typed"])
 def test_package_files_beside_the_module(name):
     assert (PACKAGE / name).is_file()
 
