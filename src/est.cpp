@@ -536,7 +536,7 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::imperative>("imperative", "[2sg, 3sg, 1pl, 2pl]").means(
         "Imperative (jussive in the 3rd person): [2sg, 3sg, 1pl, 2pl]; None cells where the verb has no such form."),
     attribute<&Table::present_impersonal>("present_impersonal").means(
-        "Present impersonal (the passive of no person): \"tehakse\"."),
+        "Present impersonal (passive with no person named): \"tehakse\"."),
     attribute<&Table::past_impersonal>("past_impersonal").means("Past impersonal: \"tehti\"."),
     attribute<&Table::quotative>("quotative").means(
         "Present quotative (kaudne kõneviis, reported speech): \"tegevat\"."),

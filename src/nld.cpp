@@ -461,7 +461,7 @@ using python::attribute;
 constexpr python::Attribute kAttributes[] = {
     attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
     attribute<&Table::present>("present").means(
-        "Present tense (onvoltooid tegenwoordige tijd), in the normal word order: [ik, jij, hij, wij, jullie, zij]."),
+        "Present tense (onvoltooid tegenwoordige tijd), jij-form as it stands before the verb: [ik, jij, hij, wij, jullie, zij]."),
     attribute<&Table::past>("past").means(
         "Simple past (onvoltooid verleden tijd): [singular, plural]."),
     attribute<&Table::imperative>("imperative").means(
