@@ -400,7 +400,7 @@ constexpr python::Attribute kAttributes[] = {
         "Passive participle (short form): [masc sg, fem sg, neut sg, masc-anim pl, fem pl, neut pl]; None for a verb without a passive (intransitives such as jít)."),
     attribute<&Table::transgressive>(
         "transgressive", "[masc, fem/neut, plural]")
-        .means("Transgressive (přechodník; present for an imperfective verb, past for a perfective one): [masc, fem/neut, plural]; None cells where no form is made."),
+        .means("Present transgressive (přechodník, the converb built on the present stem): [masc, fem/neut, plural]; None cells where no form is made."),
     attribute<&Table::minuly_cas>("minuly_cas").means(
         "Past tense (minulý čas: l-participle + present of být, no auxiliary in the 3rd person), masculine forms: [já, ty, on/ona, my, vy, oni]."),
     attribute<&Table::kondicional>("kondicional").means(

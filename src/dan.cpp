@@ -154,9 +154,10 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::infinitive>("infinitive").means(
         "The infinitive, as the verb is cited (without \"at\")."),
     attribute<&Table::present>("present").means("Present tense, the same for every person."),
-    attribute<&Table::past>("past").means("Past tense (preterite), the same for every person."),
+    attribute<&Table::past>("past").means(
+        "Past tense (preterite), the same for every person; None for an s-verb (deponent) whose past is not known."),
     attribute<&Table::past_participle>("past_participle").means(
-        "Past participle (used with \"have\" or \"være\" for the perfect)."),
+        "Past participle (used with \"have\" or \"være\" for the perfect); None for an s-verb whose participle is not known."),
     attribute<&Table::imperative>("imperative").means(
         "Imperative; None for a verb without one (a deponent such as lykkes)."),
     attribute<&Table::present_participle>("present_participle").means(
@@ -166,7 +167,7 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::present_passive>("present_passive").means(
         "S-passive present; None for a verb without a passive (være)."),
     attribute<&Table::past_passive>("past_passive").means(
-        "S-passive past; None for a verb without a passive (være)."),
+        "S-passive past; None for a verb without a passive (være) and for an s-verb whose past is not known."),
 };
 
 }  // namespace

@@ -207,9 +207,12 @@ using python::attribute;
 constexpr python::Attribute kAttributes[] = {
     attribute<&Table::infinitive>("infinitive").means(
         "The infinitive, as the verb is cited (without \"att\")."),
-    attribute<&Table::present>("present").means("Present tense, the same for every person."),
-    attribute<&Table::past>("past").means("Past tense (preteritum), the same for every person."),
-    attribute<&Table::supine>("supine").means("Supine, used with \"ha\" for the perfect tenses."),
+    attribute<&Table::present>("present").means(
+        "Present tense, the same for every person; None for a deponent whose form cannot be derived."),
+    attribute<&Table::past>("past").means(
+        "Past tense (preteritum), the same for every person; None for a deponent whose form cannot be derived."),
+    attribute<&Table::supine>("supine").means(
+        "Supine, used with \"ha\" for the perfect tenses; None for a deponent whose form cannot be derived."),
     attribute<&Table::imperative>("imperative").means(
         "Imperative; None for a deponent (an s-verb such as hoppas)."),
     attribute<&Table::infinitive_passive>("infinitive_passive").means(
