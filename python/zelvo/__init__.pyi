@@ -357,49 +357,71 @@ class ArmenianConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "imperfect", "aorist", "perfect", "pluperfect", "future", "future_in_past", "subjunctive_future", "subjunctive_past", "conditional", "conditional_past", "imperative", "converb_imperfective", "converb_perfective", "converb_future", "converb_simultaneous", "connegative", "participle_subject", "participle_resultative", "passive", "causative")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive (in -ել or -ալ), as the verb is cited."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present (imperfective converb + present of the auxiliary եմ): [ես, դու, նա, մենք, դուք, նրանք]."""
     @property
-    def imperfect(self) -> list[str]: ...
+    def imperfect(self) -> list[str]:
+        """Imperfect (imperfective converb + past of the auxiliary էի): [ես, դու, նա, մենք, դուք, նրանք]."""
     @property
-    def aorist(self) -> list[str]: ...
+    def aorist(self) -> list[str]:
+        """Aorist (simple past): [ես, դու, նա, մենք, դուք, նրանք]."""
     @property
-    def perfect(self) -> list[str]: ...
+    def perfect(self) -> list[str]:
+        """Present perfect (perfective converb + present of the auxiliary): [ես, դու, նա, մենք, դուք, նրանք]."""
     @property
-    def pluperfect(self) -> list[str]: ...
+    def pluperfect(self) -> list[str]:
+        """Pluperfect (perfective converb + past of the auxiliary): [ես, դու, նա, մենք, դուք, նրանք]."""
     @property
-    def future(self) -> list[str]: ...
+    def future(self) -> list[str]:
+        """Future (future converb + present of the auxiliary): [ես, դու, նա, մենք, դուք, նրանք]."""
     @property
-    def future_in_past(self) -> list[str]: ...
+    def future_in_past(self) -> list[str]:
+        """Future in the past (future converb + past of the auxiliary): [ես, դու, նա, մենք, դուք, նրանք]."""
     @property
-    def subjunctive_future(self) -> list[str]: ...
+    def subjunctive_future(self) -> list[str]:
+        """Subjunctive future (present subjunctive): [ես, դու, նա, մենք, դուք, նրանք]."""
     @property
-    def subjunctive_past(self) -> list[str]: ...
+    def subjunctive_past(self) -> list[str]:
+        """Subjunctive past: [ես, դու, նա, մենք, դուք, նրանք]."""
     @property
-    def conditional(self) -> list[str]: ...
+    def conditional(self) -> list[str]:
+        """Conditional future (կ- + subjunctive future): [ես, դու, նա, մենք, դուք, նրանք]."""
     @property
-    def conditional_past(self) -> list[str]: ...
+    def conditional_past(self) -> list[str]:
+        """Conditional past (կ- + subjunctive past): [ես, դու, նա, մենք, դուք, նրանք]."""
     @property
-    def imperative(self) -> list[str]: ...
+    def imperative(self) -> list[str]:
+        """Imperative: [singular, plural]."""
     @property
-    def converb_imperfective(self) -> str: ...
+    def converb_imperfective(self) -> str:
+        """Imperfective converb (in -ում), the base of the present and imperfect."""
     @property
-    def converb_perfective(self) -> str: ...
+    def converb_perfective(self) -> str:
+        """Perfective converb (in -ել), the base of the perfect and pluperfect."""
     @property
-    def converb_future(self) -> str: ...
+    def converb_future(self) -> str:
+        """Future converb (in -ու), the base of the future and future in the past."""
     @property
-    def converb_simultaneous(self) -> str: ...
+    def converb_simultaneous(self) -> str:
+        """Simultaneous converb (in -իս): "while doing"."""
     @property
-    def connegative(self) -> str: ...
+    def connegative(self) -> str:
+        """Connegative, the form used after the negative auxiliary (չեմ գրի)."""
     @property
-    def participle_subject(self) -> str: ...
+    def participle_subject(self) -> str:
+        """Subject participle (in -ող): "the one who does"."""
     @property
-    def participle_resultative(self) -> str: ...
+    def participle_resultative(self) -> str:
+        """Resultative participle (in -ած): "done"."""
     @property
-    def passive(self) -> str: ...
+    def passive(self) -> str:
+        """The passive infinitive (with -վ-)."""
     @property
-    def causative(self) -> str: ...
+    def causative(self) -> str:
+        """The causative infinitive (in -ցնել)."""
     def to_dict(self) -> _ArmenianConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -600,28 +622,38 @@ class CatalanConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "gerund", "past_participle", "imperative", "present", "imperfect", "preterite", "future", "conditional", "subjunctive_present", "subjunctive_imperfect")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited."""
     @property
-    def gerund(self) -> str: ...
+    def gerund(self) -> str:
+        """Gerund (gerundi)."""
     @property
-    def past_participle(self) -> str: ...
+    def past_participle(self) -> str:
+        """Past participle (masculine singular)."""
     @property
     def imperative(self) -> list[str | None]:
-        """[tu, vostè, nosaltres, vosaltres, vostès]"""
+        """Imperative (with the present subjunctive for the polite and 1pl persons): [tu, vostè, nosaltres, vosaltres, vostès]; None cells where the verb has no such form."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present indicative: [jo, tu, ell/ella, nosaltres, vosaltres, ells/elles]."""
     @property
-    def imperfect(self) -> list[str]: ...
+    def imperfect(self) -> list[str]:
+        """Imperfect indicative (imperfet): [jo, tu, ell/ella, nosaltres, vosaltres, ells/elles]."""
     @property
-    def preterite(self) -> list[str]: ...
+    def preterite(self) -> list[str]:
+        """Simple past (passat simple, the literary preterite): [jo, tu, ell/ella, nosaltres, vosaltres, ells/elles]."""
     @property
-    def future(self) -> list[str]: ...
+    def future(self) -> list[str]:
+        """Future (futur simple): [jo, tu, ell/ella, nosaltres, vosaltres, ells/elles]."""
     @property
-    def conditional(self) -> list[str]: ...
+    def conditional(self) -> list[str]:
+        """Conditional (condicional simple): [jo, tu, ell/ella, nosaltres, vosaltres, ells/elles]."""
     @property
-    def subjunctive_present(self) -> list[str]: ...
+    def subjunctive_present(self) -> list[str]:
+        """Present subjunctive: [jo, tu, ell/ella, nosaltres, vosaltres, ells/elles]."""
     @property
-    def subjunctive_imperfect(self) -> list[str]: ...
+    def subjunctive_imperfect(self) -> list[str]:
+        """Imperfect subjunctive: [jo, tu, ell/ella, nosaltres, vosaltres, ells/elles]."""
     def to_dict(self) -> _CatalanConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -661,49 +693,68 @@ class Conjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "zu_infinitive", "perfect_infinitive", "auxiliary", "present_participle", "past_participle", "imperative", "imperative_extended", "present", "preterite", "konjunktiv1", "konjunktiv2", "perfect", "pluperfect", "future1", "future2", "wuerde", "konj1_perfect", "konj1_future", "konj2_pluperfect", "konj2_future2")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited (with "sich" for a reflexive verb)."""
     @property
-    def zu_infinitive(self) -> str: ...
+    def zu_infinitive(self) -> str:
+        """The infinitive with "zu" (written inside a separable prefix: "aufzustehen")."""
     @property
-    def perfect_infinitive(self) -> str: ...
+    def perfect_infinitive(self) -> str:
+        """Perfect infinitive (past participle + the auxiliary's infinitive): "gegangen sein"."""
     @property
-    def auxiliary(self) -> str: ...
+    def auxiliary(self) -> str:
+        """The perfect auxiliary, "haben" or "sein"."""
     @property
-    def present_participle(self) -> str: ...
+    def present_participle(self) -> str:
+        """Present participle (Partizip I)."""
     @property
-    def past_participle(self) -> str: ...
+    def past_participle(self) -> str:
+        """Past participle (Partizip II)."""
     @property
     def imperative(self) -> list[str | None]:
-        """[2sg, 2pl]"""
+        """Imperative: [2sg, 2pl] (du, ihr); both None for a verb without an imperative (the modals)."""
     @property
     def imperative_extended(self) -> list[str]:
-        """[wir, Sie]"""
+        """Imperative forms of the 1pl and the polite 2nd person, built with the present: [wir, Sie]."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present indicative (Präsens): [ich, du, er/sie/es, wir, ihr, sie]."""
     @property
-    def preterite(self) -> list[str]: ...
+    def preterite(self) -> list[str]:
+        """Preterite (Präteritum, simple past): [ich, du, er/sie/es, wir, ihr, sie]."""
     @property
-    def konjunktiv1(self) -> list[str]: ...
+    def konjunktiv1(self) -> list[str]:
+        """Konjunktiv I (present subjunctive, for reported speech): [ich, du, er/sie/es, wir, ihr, sie]."""
     @property
-    def konjunktiv2(self) -> list[str]: ...
+    def konjunktiv2(self) -> list[str]:
+        """Konjunktiv II (past subjunctive, for the unreal and the polite): [ich, du, er/sie/es, wir, ihr, sie]."""
     @property
-    def perfect(self) -> list[str]: ...
+    def perfect(self) -> list[str]:
+        """Perfect (Perfekt: present of haben/sein + past participle): [ich, du, er/sie/es, wir, ihr, sie]."""
     @property
-    def pluperfect(self) -> list[str]: ...
+    def pluperfect(self) -> list[str]:
+        """Pluperfect (Plusquamperfekt: preterite of haben/sein + past participle): [ich, du, er/sie/es, wir, ihr, sie]."""
     @property
-    def future1(self) -> list[str]: ...
+    def future1(self) -> list[str]:
+        """Future I (Futur I: present of werden + infinitive): [ich, du, er/sie/es, wir, ihr, sie]."""
     @property
-    def future2(self) -> list[str]: ...
+    def future2(self) -> list[str]:
+        """Future II (Futur II: present of werden + perfect infinitive): [ich, du, er/sie/es, wir, ihr, sie]."""
     @property
-    def wuerde(self) -> list[str]: ...
+    def wuerde(self) -> list[str]:
+        """Würde-form (Konjunktiv II of werden + infinitive, the everyday conditional): [ich, du, er/sie/es, wir, ihr, sie]."""
     @property
-    def konj1_perfect(self) -> list[str]: ...
+    def konj1_perfect(self) -> list[str]:
+        """Konjunktiv I perfect (Konjunktiv I of haben/sein + past participle): [ich, du, er/sie/es, wir, ihr, sie]."""
     @property
-    def konj1_future(self) -> list[str]: ...
+    def konj1_future(self) -> list[str]:
+        """Konjunktiv I future (Konjunktiv I of werden + infinitive): [ich, du, er/sie/es, wir, ihr, sie]."""
     @property
-    def konj2_pluperfect(self) -> list[str]: ...
+    def konj2_pluperfect(self) -> list[str]:
+        """Konjunktiv II pluperfect (Konjunktiv II of haben/sein + past participle): [ich, du, er/sie/es, wir, ihr, sie]."""
     @property
-    def konj2_future2(self) -> list[str]: ...
+    def konj2_future2(self) -> list[str]:
+        """Konjunktiv II future perfect (würde + perfect infinitive): [ich, du, er/sie/es, wir, ihr, sie]."""
     def to_dict(self) -> _ConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -730,23 +781,29 @@ class CzechConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "imperative", "past_participle", "passive_participle", "transgressive", "minuly_cas", "kondicional")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present tense (future for a perfective verb): [já, ty, on/ona, my, vy, oni]."""
     @property
     def imperative(self) -> list[str | None]:
-        """[2sg, 1pl, 2pl]"""
+        """Imperative: [2sg, 1pl, 2pl]; all None for a verb without an imperative (moci)."""
     @property
-    def past_participle(self) -> list[str]: ...
+    def past_participle(self) -> list[str]:
+        """L-participle (past participle, the base of the past tense and conditional): [masc sg, fem sg, neut sg, masc-anim pl, fem pl, neut pl]."""
     @property
-    def passive_participle(self) -> list[str] | None: ...
+    def passive_participle(self) -> list[str] | None:
+        """Passive participle (short form): [masc sg, fem sg, neut sg, masc-anim pl, fem pl, neut pl]; None for a verb without a passive (intransitives such as jít)."""
     @property
     def transgressive(self) -> list[str | None]:
-        """[masc, fem/neut, plural]"""
+        """Present transgressive (přechodník, the converb built on the present stem): [masc, fem/neut, plural]; None cells where no form is made."""
     @property
-    def minuly_cas(self) -> list[str]: ...
+    def minuly_cas(self) -> list[str]:
+        """Past tense (minulý čas: l-participle + present of být, no auxiliary in the 3rd person), masculine forms: [já, ty, on/ona, my, vy, oni]."""
     @property
-    def kondicional(self) -> list[str]: ...
+    def kondicional(self) -> list[str]:
+        """Present conditional (kondicionál: l-participle + bych/bys/by/bychom/byste/by), masculine forms: [já, ty, on/ona, my, vy, oni]."""
     def to_dict(self) -> _CzechConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -773,23 +830,32 @@ class DanishConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "past", "past_participle", "imperative", "present_participle", "infinitive_passive", "present_passive", "past_passive")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited (without "at")."""
     @property
-    def present(self) -> str | None: ...
+    def present(self) -> str | None:
+        """Present tense, the same for every person."""
     @property
-    def past(self) -> str | None: ...
+    def past(self) -> str | None:
+        """Past tense (preterite), the same for every person; None for an s-verb (deponent) whose past is not known."""
     @property
-    def past_participle(self) -> str | None: ...
+    def past_participle(self) -> str | None:
+        """Past participle (used with "have" or "være" for the perfect); None for an s-verb whose participle is not known."""
     @property
-    def imperative(self) -> str | None: ...
+    def imperative(self) -> str | None:
+        """Imperative; None for a verb without one (a deponent such as lykkes)."""
     @property
-    def present_participle(self) -> str | None: ...
+    def present_participle(self) -> str | None:
+        """Present participle (in -ende); None for a verb without one (a deponent such as lykkes)."""
     @property
-    def infinitive_passive(self) -> str | None: ...
+    def infinitive_passive(self) -> str | None:
+        """S-passive infinitive (in -s); None for a verb without a passive (være)."""
     @property
-    def present_passive(self) -> str | None: ...
+    def present_passive(self) -> str | None:
+        """S-passive present; None for a verb without a passive (være)."""
     @property
-    def past_passive(self) -> str | None: ...
+    def past_passive(self) -> str | None:
+        """S-passive past; None for a verb without a passive (være) and for an s-verb whose past is not known."""
     def to_dict(self) -> _DanishConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -813,17 +879,23 @@ class DutchConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "past", "imperative", "present_participle", "past_participle")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present tense (onvoltooid tegenwoordige tijd), jij-form as it stands before the verb: [ik, jij, hij, wij, jullie, zij]."""
     @property
-    def past(self) -> list[str]: ...
+    def past(self) -> list[str]:
+        """Simple past (onvoltooid verleden tijd): [singular, plural]."""
     @property
-    def imperative(self) -> str: ...
+    def imperative(self) -> str:
+        """Imperative (the bare stem), for singular and plural alike."""
     @property
-    def present_participle(self) -> str: ...
+    def present_participle(self) -> str:
+        """Present participle (onvoltooid deelwoord, in -end)."""
     @property
-    def past_participle(self) -> str: ...
+    def past_participle(self) -> str:
+        """Past participle (voltooid deelwoord)."""
     def to_dict(self) -> _DutchConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -850,27 +922,38 @@ class EnglishConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "past", "past_participle", "present_participle", "third_singular", "present_row", "past_row", "present_perfect_row", "past_perfect_row", "future_row", "future_perfect_row")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The bare infinitive, as the verb is cited (without "to")."""
     @property
-    def past(self) -> str: ...
+    def past(self) -> str:
+        """Simple past (preterite) form."""
     @property
-    def past_participle(self) -> str: ...
+    def past_participle(self) -> str:
+        """Past participle."""
     @property
-    def present_participle(self) -> str: ...
+    def present_participle(self) -> str:
+        """Present participle (the -ing form)."""
     @property
-    def third_singular(self) -> str: ...
+    def third_singular(self) -> str:
+        """Third person singular of the present (he/she/it)."""
     @property
-    def present_row(self) -> list[str]: ...
+    def present_row(self) -> list[str]:
+        """Simple present: [I, you, he/she/it, we, you (pl), they]."""
     @property
-    def past_row(self) -> list[str]: ...
+    def past_row(self) -> list[str]:
+        """Simple past: [I, you, he/she/it, we, you (pl), they]."""
     @property
-    def present_perfect_row(self) -> list[str]: ...
+    def present_perfect_row(self) -> list[str]:
+        """Present perfect (have/has + past participle): [I, you, he/she/it, we, you (pl), they]."""
     @property
-    def past_perfect_row(self) -> list[str]: ...
+    def past_perfect_row(self) -> list[str]:
+        """Past perfect (had + past participle): [I, you, he/she/it, we, you (pl), they]."""
     @property
-    def future_row(self) -> list[str]: ...
+    def future_row(self) -> list[str]:
+        """Future (will + infinitive): [I, you, he/she/it, we, you (pl), they]."""
     @property
-    def future_perfect_row(self) -> list[str]: ...
+    def future_perfect_row(self) -> list[str]:
+        """Future perfect (will have + past participle): [I, you, he/she/it, we, you (pl), they]."""
     def to_dict(self) -> _EnglishConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -952,34 +1035,47 @@ class EstonianConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "da_infinitive", "present", "past", "conditional", "imperative", "present_impersonal", "past_impersonal", "quotative", "present_participle", "nud_participle", "tud_participle", "perfect", "pluperfect")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The ma-infinitive (supine), as the verb is cited."""
     @property
-    def da_infinitive(self) -> str: ...
+    def da_infinitive(self) -> str:
+        """The da-infinitive."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present indicative: [ma, sa, ta, me, te, nad]."""
     @property
-    def past(self) -> list[str]: ...
+    def past(self) -> list[str]:
+        """Simple past (imperfekt): [ma, sa, ta, me, te, nad]."""
     @property
-    def conditional(self) -> list[str]: ...
+    def conditional(self) -> list[str]:
+        """Present conditional: [ma, sa, ta, me, te, nad]."""
     @property
     def imperative(self) -> list[str | None]:
-        """[2sg, 3sg, 1pl, 2pl]"""
+        """Imperative (jussive in the 3rd person): [2sg, 3sg, 1pl, 2pl]; None cells where the verb has no such form."""
     @property
-    def present_impersonal(self) -> str: ...
+    def present_impersonal(self) -> str:
+        """Present impersonal (passive with no person named): "tehakse"."""
     @property
-    def past_impersonal(self) -> str: ...
+    def past_impersonal(self) -> str:
+        """Past impersonal: "tehti"."""
     @property
-    def quotative(self) -> str: ...
+    def quotative(self) -> str:
+        """Present quotative (kaudne kõneviis, reported speech): "tegevat"."""
     @property
-    def present_participle(self) -> str: ...
+    def present_participle(self) -> str:
+        """Present active participle (in -v)."""
     @property
-    def nud_participle(self) -> str: ...
+    def nud_participle(self) -> str:
+        """Past active participle (nud-participle)."""
     @property
-    def tud_participle(self) -> str: ...
+    def tud_participle(self) -> str:
+        """Past impersonal participle (tud-participle)."""
     @property
-    def perfect(self) -> list[str]: ...
+    def perfect(self) -> list[str]:
+        """Perfect (täisminevik: present of olema + nud-participle): [ma, sa, ta, me, te, nad]."""
     @property
-    def pluperfect(self) -> list[str]: ...
+    def pluperfect(self) -> list[str]:
+        """Pluperfect (enneminevik: past of olema + nud-participle): [ma, sa, ta, me, te, nad]."""
     def to_dict(self) -> _EstonianConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1049,40 +1145,56 @@ class FinnishConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "past", "conditional", "potential", "imperative", "present_passive", "past_passive", "conditional_passive", "potential_passive", "imperative_passive", "present_participle", "past_participle", "present_passive_participle", "past_passive_participle", "perfekti", "pluskvamperfekti")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The first infinitive, as the verb is cited."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present indicative: [minä, sinä, hän, me, te, he]."""
     @property
-    def past(self) -> list[str]: ...
+    def past(self) -> list[str]:
+        """Past indicative (imperfekti): [minä, sinä, hän, me, te, he]."""
     @property
-    def conditional(self) -> list[str]: ...
+    def conditional(self) -> list[str]:
+        """Present conditional (konditionaali): [minä, sinä, hän, me, te, he]."""
     @property
-    def potential(self) -> list[str]: ...
+    def potential(self) -> list[str]:
+        """Present potential (potentiaali): [minä, sinä, hän, me, te, he]."""
     @property
     def imperative(self) -> list[str | None]:
-        """[2sg, 3sg, 1pl, 2pl, 3pl]"""
+        """Imperative (3rd persons jussive): [2sg, 3sg, 1pl, 2pl, 3pl]; None cells where the verb has no such form."""
     @property
-    def present_passive(self) -> str: ...
+    def present_passive(self) -> str:
+        """Present passive (impersonal): "puhutaan"."""
     @property
-    def past_passive(self) -> str: ...
+    def past_passive(self) -> str:
+        """Past passive (impersonal): "puhuttiin"."""
     @property
-    def conditional_passive(self) -> str: ...
+    def conditional_passive(self) -> str:
+        """Conditional passive: "puhuttaisiin"."""
     @property
-    def potential_passive(self) -> str: ...
+    def potential_passive(self) -> str:
+        """Potential passive: "puhuttaneen"."""
     @property
-    def imperative_passive(self) -> str: ...
+    def imperative_passive(self) -> str:
+        """Imperative passive: "puhuttakoon"."""
     @property
-    def present_participle(self) -> str: ...
+    def present_participle(self) -> str:
+        """Present active participle (VA-participle)."""
     @property
-    def past_participle(self) -> str: ...
+    def past_participle(self) -> str:
+        """Past active participle (NUT-participle)."""
     @property
-    def present_passive_participle(self) -> str: ...
+    def present_passive_participle(self) -> str:
+        """Present passive participle (TAVA-participle)."""
     @property
-    def past_passive_participle(self) -> str: ...
+    def past_passive_participle(self) -> str:
+        """Past passive participle (TU-participle)."""
     @property
-    def perfekti(self) -> list[str]: ...
+    def perfekti(self) -> list[str]:
+        """Perfect (perfekti: present of olla + past active participle, plural in the plural persons): [minä, sinä, hän, me, te, he]."""
     @property
-    def pluskvamperfekti(self) -> list[str]: ...
+    def pluskvamperfekti(self) -> list[str]:
+        """Pluperfect (pluskvamperfekti: past of olla + past active participle): [minä, sinä, hän, me, te, he]."""
     def to_dict(self) -> _FinnishConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1119,44 +1231,62 @@ class FrenchConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "auxiliary", "present_participle", "past_participle", "imperative", "present", "imperfect", "past_historic", "future", "conditional", "subjunctive_present", "subjunctive_imperfect", "passe_compose", "plus_que_parfait", "passe_anterieur", "futur_anterieur", "conditionnel_passe", "subjonctif_passe", "subjonctif_plus_que_parfait")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited (with "se" for a pronominal verb)."""
     @property
-    def auxiliary(self) -> str: ...
+    def auxiliary(self) -> str:
+        """The auxiliary of the compound tenses, "avoir" or "être"."""
     @property
-    def present_participle(self) -> str: ...
+    def present_participle(self) -> str:
+        """Present participle (participe présent)."""
     @property
-    def past_participle(self) -> str: ...
+    def past_participle(self) -> str:
+        """Past participle (participe passé), masculine singular."""
     @property
     def imperative(self) -> list[str | None]:
-        """[tu, nous, vous]"""
+        """Imperative: [tu, nous, vous]; None where the verb has no imperative."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present indicative: [je, tu, il/elle, nous, vous, ils/elles]."""
     @property
-    def imperfect(self) -> list[str]: ...
+    def imperfect(self) -> list[str]:
+        """Imperfect indicative (imparfait): [je, tu, il/elle, nous, vous, ils/elles]."""
     @property
-    def past_historic(self) -> list[str]: ...
+    def past_historic(self) -> list[str]:
+        """Past historic (passé simple): [je, tu, il/elle, nous, vous, ils/elles]."""
     @property
-    def future(self) -> list[str]: ...
+    def future(self) -> list[str]:
+        """Simple future (futur simple): [je, tu, il/elle, nous, vous, ils/elles]."""
     @property
-    def conditional(self) -> list[str]: ...
+    def conditional(self) -> list[str]:
+        """Present conditional (conditionnel présent): [je, tu, il/elle, nous, vous, ils/elles]."""
     @property
-    def subjunctive_present(self) -> list[str]: ...
+    def subjunctive_present(self) -> list[str]:
+        """Present subjunctive (subjonctif présent): [je, tu, il/elle, nous, vous, ils/elles]."""
     @property
-    def subjunctive_imperfect(self) -> list[str]: ...
+    def subjunctive_imperfect(self) -> list[str]:
+        """Imperfect subjunctive (subjonctif imparfait): [je, tu, il/elle, nous, vous, ils/elles]."""
     @property
-    def passe_compose(self) -> list[str]: ...
+    def passe_compose(self) -> list[str]:
+        """Passé composé (present of the auxiliary + past participle): [je, tu, il/elle, nous, vous, ils/elles]."""
     @property
-    def plus_que_parfait(self) -> list[str]: ...
+    def plus_que_parfait(self) -> list[str]:
+        """Plus-que-parfait (imperfect of the auxiliary + past participle): [je, tu, il/elle, nous, vous, ils/elles]."""
     @property
-    def passe_anterieur(self) -> list[str]: ...
+    def passe_anterieur(self) -> list[str]:
+        """Passé antérieur (passé simple of the auxiliary + past participle): [je, tu, il/elle, nous, vous, ils/elles]."""
     @property
-    def futur_anterieur(self) -> list[str]: ...
+    def futur_anterieur(self) -> list[str]:
+        """Futur antérieur (future of the auxiliary + past participle): [je, tu, il/elle, nous, vous, ils/elles]."""
     @property
-    def conditionnel_passe(self) -> list[str]: ...
+    def conditionnel_passe(self) -> list[str]:
+        """Conditionnel passé (conditional of the auxiliary + past participle): [je, tu, il/elle, nous, vous, ils/elles]."""
     @property
-    def subjonctif_passe(self) -> list[str]: ...
+    def subjonctif_passe(self) -> list[str]:
+        """Subjonctif passé (present subjunctive of the auxiliary + past participle): [je, tu, il/elle, nous, vous, ils/elles]."""
     @property
-    def subjonctif_plus_que_parfait(self) -> list[str]: ...
+    def subjonctif_plus_que_parfait(self) -> list[str]:
+        """Subjonctif plus-que-parfait (imperfect subjunctive of the auxiliary + past participle): [je, tu, il/elle, nous, vous, ils/elles]."""
     def to_dict(self) -> _FrenchConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1312,25 +1442,35 @@ class GujaratiConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "verbal_noun", "conjunctive", "consecutive", "present", "future", "imperative", "perfective", "imperfective", "present_progressive")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive in -વું, as the verb is cited."""
     @property
-    def verbal_noun(self) -> str: ...
+    def verbal_noun(self) -> str:
+        """Verbal noun (infinitive + -નું, "the doing")."""
     @property
-    def conjunctive(self) -> str: ...
+    def conjunctive(self) -> str:
+        """Conjunctive participle (absolutive in -ઈ, "having done")."""
     @property
-    def consecutive(self) -> str: ...
+    def consecutive(self) -> str:
+        """Consecutive participle (conjunctive + -ને, "having done, then")."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Simple present (also the subjunctive), with one third person for singular and plural: [1sg, 2sg, 3, 1pl, 2pl]."""
     @property
-    def future(self) -> list[str]: ...
+    def future(self) -> list[str]:
+        """Future tense: [1sg, 2sg, 3, 1pl, 2pl]."""
     @property
-    def imperative(self) -> list[str]: ...
+    def imperative(self) -> list[str]:
+        """Imperative: [2sg, 2pl, polite sg, polite pl]."""
     @property
-    def perfective(self) -> list[str]: ...
+    def perfective(self) -> list[str]:
+        """Perfective participle (the simple past, agreeing with its subject or object): [masc sg, masc pl, fem, neut sg, neut pl]."""
     @property
-    def imperfective(self) -> list[str]: ...
+    def imperfective(self) -> list[str]:
+        """Imperfective participle (in -ત-, the base of the habitual and conditional): [masc sg, masc pl, fem, neut sg, neut pl]."""
     @property
-    def present_progressive(self) -> list[str]: ...
+    def present_progressive(self) -> list[str]:
+        """Present continuous (simple present + present of છે): [1sg, 2sg, 3, 1pl, 2pl]."""
     def to_dict(self) -> _GujaratiConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1418,21 +1558,29 @@ class HindiConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "oblique_infinitive", "imperative", "subjunctive", "future_masculine", "future_feminine", "imperfective", "perfective")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive in -ना, as the verb is cited."""
     @property
-    def oblique_infinitive(self) -> str: ...
+    def oblique_infinitive(self) -> str:
+        """Oblique infinitive in -ने, used before postpositions (करने के लिए)."""
     @property
-    def imperative(self) -> list[str]: ...
+    def imperative(self) -> list[str]:
+        """Imperative: [intimate (तू), familiar (तुम), polite (आप)]."""
     @property
-    def subjunctive(self) -> list[str]: ...
+    def subjunctive(self) -> list[str]:
+        """Subjunctive (with 2sg for तू and 2pl for तुम): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def future_masculine(self) -> list[str]: ...
+    def future_masculine(self) -> list[str]:
+        """Future, masculine subject (subjunctive + -गा/-गे): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def future_feminine(self) -> list[str]: ...
+    def future_feminine(self) -> list[str]:
+        """Future, feminine subject (subjunctive + -गी): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def imperfective(self) -> list[str]: ...
+    def imperfective(self) -> list[str]:
+        """Imperfective participle (in -ता), the base of the habitual tenses: [masc sg, masc pl, fem]."""
     @property
-    def perfective(self) -> list[str]: ...
+    def perfective(self) -> list[str]:
+        """Perfective participle (in -आ), the simple past and the base of the perfect tenses: [masc sg, masc pl, fem]."""
     def to_dict(self) -> _HindiConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1458,22 +1606,29 @@ class IcelandicConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "supine", "present_participle", "imperative", "present", "past", "subjunctive_present", "subjunctive_past")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive (nafnháttur), as the verb is cited (without "að")."""
     @property
-    def supine(self) -> str: ...
+    def supine(self) -> str:
+        """Supine (sagnbót), used with hafa for the perfect."""
     @property
-    def present_participle(self) -> str: ...
+    def present_participle(self) -> str:
+        """Present participle (lýsingarháttur nútíðar, in -andi)."""
     @property
     def imperative(self) -> list[str | None]:
-        """[þú, þið]"""
+        """Imperative (boðháttur): [þú, þið]; None cells where the verb has no such form."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present indicative (framsöguháttur nútíðar): [ég, þú, hann/hún, við, þið, þeir]."""
     @property
-    def past(self) -> list[str]: ...
+    def past(self) -> list[str]:
+        """Past indicative (framsöguháttur þátíðar): [ég, þú, hann/hún, við, þið, þeir]."""
     @property
-    def subjunctive_present(self) -> list[str]: ...
+    def subjunctive_present(self) -> list[str]:
+        """Present subjunctive (viðtengingarháttur nútíðar): [ég, þú, hann/hún, við, þið, þeir]."""
     @property
-    def subjunctive_past(self) -> list[str]: ...
+    def subjunctive_past(self) -> list[str]:
+        """Past subjunctive (viðtengingarháttur þátíðar): [ég, þú, hann/hún, við, þið, þeir]."""
     def to_dict(self) -> _IcelandicConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1528,25 +1683,35 @@ class IrishConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("lemma", "verbal_noun", "verbal_adjective", "present", "past", "past_habitual", "future", "conditional", "imperative", "subjunctive")
     @property
-    def lemma(self) -> str: ...
+    def lemma(self) -> str:
+        """The verb as cited: the 2nd person singular imperative (the root)."""
     @property
-    def verbal_noun(self) -> str: ...
+    def verbal_noun(self) -> str:
+        """Verbal noun (ainm briathartha)."""
     @property
-    def verbal_adjective(self) -> str: ...
+    def verbal_adjective(self) -> str:
+        """Verbal adjective (aidiacht bhriathartha); "—" for a verb without one (bí)."""
     @property
-    def present(self) -> list[str | None]: ...
+    def present(self) -> list[str | None]:
+        """Present tense, synthetic form where there is one, else the analytic form with its pronoun: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, autonomous]."""
     @property
-    def past(self) -> list[str | None]: ...
+    def past(self) -> list[str | None]:
+        """Past tense (lenited), synthetic form where there is one, else the analytic form with its pronoun: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, autonomous]."""
     @property
-    def past_habitual(self) -> list[str | None]: ...
+    def past_habitual(self) -> list[str | None]:
+        """Past habitual (imperfect, lenited): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, autonomous]."""
     @property
-    def future(self) -> list[str | None]: ...
+    def future(self) -> list[str | None]:
+        """Future tense: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, autonomous]."""
     @property
-    def conditional(self) -> list[str | None]: ...
+    def conditional(self) -> list[str | None]:
+        """Conditional mood (lenited): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, autonomous]."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Imperative mood (2sg is the bare root): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, autonomous]."""
     @property
-    def subjunctive(self) -> list[str | None]: ...
+    def subjunctive(self) -> list[str | None]:
+        """Present subjunctive: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, autonomous]."""
     def to_dict(self) -> _IrishConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1583,44 +1748,62 @@ class ItalianConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "auxiliary", "gerund", "present_participle", "past_participle", "imperative", "present", "imperfect", "past_historic", "future", "conditional", "subjunctive_present", "subjunctive_imperfect", "passato_prossimo", "trapassato_prossimo", "futuro_anteriore", "condizionale_passato", "congiuntivo_passato", "congiuntivo_trapassato")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited."""
     @property
-    def auxiliary(self) -> str: ...
+    def auxiliary(self) -> str:
+        """The auxiliary of the compound tenses, "avere" or "essere"."""
     @property
-    def gerund(self) -> str: ...
+    def gerund(self) -> str:
+        """Gerund (gerundio)."""
     @property
-    def present_participle(self) -> str: ...
+    def present_participle(self) -> str:
+        """Present participle (participio presente)."""
     @property
-    def past_participle(self) -> str: ...
+    def past_participle(self) -> str:
+        """Past participle (participio passato), masculine singular."""
     @property
     def imperative(self) -> list[str | None]:
-        """[tu, Lei, noi, voi, Loro]"""
+        """Affirmative imperative (subjunctive forms for Lei and Loro): [tu, Lei, noi, voi, Loro]; None cells where the verb has no such form."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present indicative (presente): [io, tu, lui/lei, noi, voi, loro]."""
     @property
-    def imperfect(self) -> list[str]: ...
+    def imperfect(self) -> list[str]:
+        """Imperfect indicative (imperfetto): [io, tu, lui/lei, noi, voi, loro]."""
     @property
-    def past_historic(self) -> list[str]: ...
+    def past_historic(self) -> list[str]:
+        """Passato remoto (simple past): [io, tu, lui/lei, noi, voi, loro]."""
     @property
-    def future(self) -> list[str]: ...
+    def future(self) -> list[str]:
+        """Simple future (futuro semplice): [io, tu, lui/lei, noi, voi, loro]."""
     @property
-    def conditional(self) -> list[str]: ...
+    def conditional(self) -> list[str]:
+        """Present conditional (condizionale presente): [io, tu, lui/lei, noi, voi, loro]."""
     @property
-    def subjunctive_present(self) -> list[str]: ...
+    def subjunctive_present(self) -> list[str]:
+        """Present subjunctive (congiuntivo presente): [io, tu, lui/lei, noi, voi, loro]."""
     @property
-    def subjunctive_imperfect(self) -> list[str]: ...
+    def subjunctive_imperfect(self) -> list[str]:
+        """Imperfect subjunctive (congiuntivo imperfetto): [io, tu, lui/lei, noi, voi, loro]."""
     @property
-    def passato_prossimo(self) -> list[str]: ...
+    def passato_prossimo(self) -> list[str]:
+        """Passato prossimo (present of the auxiliary + past participle, masculine agreement with essere): [io, tu, lui/lei, noi, voi, loro]."""
     @property
-    def trapassato_prossimo(self) -> list[str]: ...
+    def trapassato_prossimo(self) -> list[str]:
+        """Trapassato prossimo (imperfect of the auxiliary + past participle): [io, tu, lui/lei, noi, voi, loro]."""
     @property
-    def futuro_anteriore(self) -> list[str]: ...
+    def futuro_anteriore(self) -> list[str]:
+        """Futuro anteriore (future of the auxiliary + past participle): [io, tu, lui/lei, noi, voi, loro]."""
     @property
-    def condizionale_passato(self) -> list[str]: ...
+    def condizionale_passato(self) -> list[str]:
+        """Condizionale passato (conditional of the auxiliary + past participle): [io, tu, lui/lei, noi, voi, loro]."""
     @property
-    def congiuntivo_passato(self) -> list[str]: ...
+    def congiuntivo_passato(self) -> list[str]:
+        """Congiuntivo passato (present subjunctive of the auxiliary + past participle): [io, tu, lui/lei, noi, voi, loro]."""
     @property
-    def congiuntivo_trapassato(self) -> list[str]: ...
+    def congiuntivo_trapassato(self) -> list[str]:
+        """Congiuntivo trapassato (imperfect subjunctive of the auxiliary + past participle): [io, tu, lui/lei, noi, voi, loro]."""
     def to_dict(self) -> _ItalianConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1645,22 +1828,22 @@ class JapaneseConjugation:
     __match_args__ = ("terminal", "continuative", "irrealis", "hypothetical", "imperative", "past")
     @property
     def terminal(self) -> str:
-        """終止形 — dictionary form."""
+        """Terminal form (shūshikei), the dictionary form as the verb is cited: 書く."""
     @property
     def continuative(self) -> str:
-        """連用形 — continuative / masu-stem."""
+        """Continuative form (ren'yōkei), the masu-stem: 書き."""
     @property
     def irrealis(self) -> str:
-        """未然形 — irrealis."""
+        """Irrealis form (mizenkei), the base of the negative ない: 書か."""
     @property
     def hypothetical(self) -> str:
-        """仮定形 — hypothetical."""
+        """Hypothetical form (kateikei), the base of the conditional ば: 書け."""
     @property
     def imperative(self) -> str:
-        """命令形 — imperative."""
+        """Imperative form (meireikei), plain and blunt: 書け, 食べろ."""
     @property
     def past(self) -> str:
-        """Plain past — た/だ-form."""
+        """Plain past, the ta-form (た/だ): 書いた."""
     def to_dict(self) -> _JapaneseConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1684,16 +1867,20 @@ class KannadaConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "past", "present", "future", "imperative")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The verb as cited: the root (also the singular imperative)."""
     @property
-    def past(self) -> list[str]: ...
+    def past(self) -> list[str]:
+        """Past tense: [1sg, 2sg, 3sg-masc, 3sg-fem, 3sg-neut, 1pl, 2pl, 3pl-masc, 3pl-fem, 3pl-neut]."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present-future (non-past: stem + -ುತ್ತ- + person ending): [1sg, 2sg, 3sg-masc, 3sg-fem, 3sg-neut, 1pl, 2pl, 3pl-masc, 3pl-fem, 3pl-neut]."""
     @property
-    def future(self) -> list[str]: ...
+    def future(self) -> list[str]:
+        """Future (literary, stem + -ುವ- + person ending): [1sg, 2sg, 3sg-masc, 3sg-fem, 3sg-neut, 1pl, 2pl, 3pl-masc, 3pl-fem, 3pl-neut]."""
     @property
     def imperative(self) -> list[str]:
-        """[2sg, 2pl]."""
+        """Imperative: [2sg, 2pl]."""
     def to_dict(self) -> _KannadaConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1745,15 +1932,20 @@ class KoreanConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "intimate", "connective_ni", "adnominal_present", "formal_present")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The dictionary form (stem + 다), as the verb is cited."""
     @property
-    def intimate(self) -> str: ...
+    def intimate(self) -> str:
+        """Intimate (haeche) present declarative, the informal plain style: "먹어"."""
     @property
-    def connective_ni(self) -> str: ...
+    def connective_ni(self) -> str:
+        """Connective in -(으)니 ("as, since"): "먹으니"."""
     @property
-    def adnominal_present(self) -> str: ...
+    def adnominal_present(self) -> str:
+        """Present adnominal (modifier) form in -는: "먹는"."""
     @property
-    def formal_present(self) -> str: ...
+    def formal_present(self) -> str:
+        """Formal polite (hapsyo-che) present declarative in -(스)ㅂ니다: "먹습니다"."""
     def to_dict(self) -> _KoreanConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1930,19 +2122,26 @@ class NorwegianConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "past", "past_participle", "imperative", "present_participle", "present_passive")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited (without "å")."""
     @property
-    def present(self) -> str | None: ...
+    def present(self) -> str | None:
+        """Present tense, the same for every person."""
     @property
-    def past(self) -> str | None: ...
+    def past(self) -> str | None:
+        """Past tense (preteritum), the same for every person; None for an s-verb (deponent) whose past is not known."""
     @property
-    def past_participle(self) -> str | None: ...
+    def past_participle(self) -> str | None:
+        """Past participle (perfektum partisipp, used with "ha" for the perfect); None for an s-verb whose participle is not known."""
     @property
-    def imperative(self) -> str | None: ...
+    def imperative(self) -> str | None:
+        """Imperative; None for a verb without one (a deponent such as lykkes)."""
     @property
-    def present_participle(self) -> str | None: ...
+    def present_participle(self) -> str | None:
+        """Present participle (in -ende); None for a verb without one (a deponent such as lykkes)."""
     @property
-    def present_passive(self) -> str | None: ...
+    def present_passive(self) -> str | None:
+        """S-passive present (in -s); None for a verb without a passive (være)."""
     def to_dict(self) -> _NorwegianConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -2023,35 +2222,50 @@ class PersianConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "aorist", "present", "subjunctive", "past", "imperfect", "perfect", "pluperfect", "future", "perfect_subjunctive", "present_progressive", "past_progressive", "imperative", "past_participle", "present_participle")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive (in -تن/-دن), as the verb is cited."""
     @property
-    def aorist(self) -> list[str]: ...
+    def aorist(self) -> list[str]:
+        """Aorist (literary simple present: present stem + person ending, without می‌ or بـ), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present indicative (می‌ + present stem + person ending), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def subjunctive(self) -> list[str]: ...
+    def subjunctive(self) -> list[str]:
+        """Present subjunctive (بـ + present stem + person ending), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def past(self) -> list[str]: ...
+    def past(self) -> list[str]:
+        """Simple past (past stem + person ending), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def imperfect(self) -> list[str]: ...
+    def imperfect(self) -> list[str]:
+        """Past continuous (می‌ + past stem + person ending), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def perfect(self) -> list[str]: ...
+    def perfect(self) -> list[str]:
+        """Present perfect (past participle + enclitic of بودن), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def pluperfect(self) -> list[str]: ...
+    def pluperfect(self) -> list[str]:
+        """Pluperfect (past participle + past of بودن), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def future(self) -> list[str]: ...
+    def future(self) -> list[str]:
+        """Future (present of خواستن + short infinitive), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def perfect_subjunctive(self) -> list[str]: ...
+    def perfect_subjunctive(self) -> list[str]:
+        """Perfect subjunctive (past participle + subjunctive of بودن), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def present_progressive(self) -> list[str]: ...
+    def present_progressive(self) -> list[str]:
+        """Present progressive (present of داشتن + present indicative), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def past_progressive(self) -> list[str]: ...
+    def past_progressive(self) -> list[str]:
+        """Past progressive (past of داشتن + past continuous), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def imperative(self) -> list[str]: ...
+    def imperative(self) -> list[str]:
+        """Imperative (بـ + present stem), affirmative: [2sg, 2pl]."""
     @property
-    def past_participle(self) -> str: ...
+    def past_participle(self) -> str:
+        """Past participle (past stem + ـه)."""
     @property
-    def present_participle(self) -> str: ...
+    def present_participle(self) -> str:
+        """Present (agent) participle (present stem + نده)."""
     def to_dict(self) -> _PersianConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -2122,46 +2336,65 @@ class PortugueseConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "gerund", "past_participle", "imperative", "personal_infinitive", "present", "imperfect", "preterite", "pluperfect", "future", "conditional", "subjunctive_present", "subjunctive_imperfect", "subjunctive_future", "perfeito_composto", "mais_que_perfeito_composto", "futuro_composto", "condicional_composto", "conjuntivo_perfeito", "conjuntivo_mais_que_perfeito")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited."""
     @property
-    def gerund(self) -> str: ...
+    def gerund(self) -> str:
+        """Gerund (gerúndio)."""
     @property
-    def past_participle(self) -> str: ...
+    def past_participle(self) -> str:
+        """Past participle (particípio), masculine singular."""
     @property
     def imperative(self) -> list[str | None]:
-        """[tu, você, nós, vós, vocês]"""
+        """Affirmative imperative (subjunctive forms for você, nós and vocês): [tu, você, nós, vós, vocês]; None cells where the verb has no such form."""
     @property
-    def personal_infinitive(self) -> list[str]: ...
+    def personal_infinitive(self) -> list[str]:
+        """Personal (inflected) infinitive: [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present indicative: [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
-    def imperfect(self) -> list[str]: ...
+    def imperfect(self) -> list[str]:
+        """Imperfect indicative (pretérito imperfeito): [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
-    def preterite(self) -> list[str]: ...
+    def preterite(self) -> list[str]:
+        """Preterite (pretérito perfeito simples), in European spelling (falámos): [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
-    def pluperfect(self) -> list[str]: ...
+    def pluperfect(self) -> list[str]:
+        """Simple pluperfect (pretérito mais-que-perfeito simples): [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
-    def future(self) -> list[str]: ...
+    def future(self) -> list[str]:
+        """Future indicative (futuro do presente): [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
-    def conditional(self) -> list[str]: ...
+    def conditional(self) -> list[str]:
+        """Conditional (futuro do pretérito): [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
-    def subjunctive_present(self) -> list[str]: ...
+    def subjunctive_present(self) -> list[str]:
+        """Present subjunctive (presente do conjuntivo): [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
-    def subjunctive_imperfect(self) -> list[str]: ...
+    def subjunctive_imperfect(self) -> list[str]:
+        """Imperfect subjunctive (pretérito imperfeito do conjuntivo): [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
-    def subjunctive_future(self) -> list[str]: ...
+    def subjunctive_future(self) -> list[str]:
+        """Future subjunctive (futuro do conjuntivo): [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
-    def perfeito_composto(self) -> list[str]: ...
+    def perfeito_composto(self) -> list[str]:
+        """Pretérito perfeito composto (present of ter + past participle): [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
-    def mais_que_perfeito_composto(self) -> list[str]: ...
+    def mais_que_perfeito_composto(self) -> list[str]:
+        """Pretérito mais-que-perfeito composto (imperfect of ter + past participle): [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
-    def futuro_composto(self) -> list[str]: ...
+    def futuro_composto(self) -> list[str]:
+        """Futuro composto (future of ter + past participle): [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
-    def condicional_composto(self) -> list[str]: ...
+    def condicional_composto(self) -> list[str]:
+        """Condicional composto (conditional of ter + past participle): [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
-    def conjuntivo_perfeito(self) -> list[str]: ...
+    def conjuntivo_perfeito(self) -> list[str]:
+        """Pretérito perfeito do conjuntivo (present subjunctive of ter + past participle): [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
-    def conjuntivo_mais_que_perfeito(self) -> list[str]: ...
+    def conjuntivo_mais_que_perfeito(self) -> list[str]:
+        """Pretérito mais-que-perfeito do conjuntivo (imperfect subjunctive of ter + past participle): [eu, tu, ele/ela, nós, vós, eles/elas]."""
     def to_dict(self) -> _PortugueseConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -2194,36 +2427,50 @@ class RomanianConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "gerund", "participle", "imperative", "present", "imperfect", "simple_perfect", "pluperfect", "subjunctive", "perfect_compus", "viitor", "conditional_prezent", "subjunctive_perfect", "conditional_perfect", "viitor_anterior")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The short infinitive (without "a"), as the verb is cited."""
     @property
-    def gerund(self) -> str: ...
+    def gerund(self) -> str:
+        """Gerund (gerunziu)."""
     @property
-    def participle(self) -> str: ...
+    def participle(self) -> str:
+        """Past participle (participiu), masculine singular."""
     @property
     def imperative(self) -> list[str]:
-        """[tu, voi]"""
+        """Affirmative imperative: [tu, voi]."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present indicative (prezent): [eu, tu, el/ea, noi, voi, ei/ele]."""
     @property
-    def imperfect(self) -> list[str]: ...
+    def imperfect(self) -> list[str]:
+        """Imperfect indicative (imperfect): [eu, tu, el/ea, noi, voi, ei/ele]."""
     @property
-    def simple_perfect(self) -> list[str]: ...
+    def simple_perfect(self) -> list[str]:
+        """Simple perfect (perfect simplu): [eu, tu, el/ea, noi, voi, ei/ele]."""
     @property
-    def pluperfect(self) -> list[str]: ...
+    def pluperfect(self) -> list[str]:
+        """Pluperfect (mai mult ca perfect): [eu, tu, el/ea, noi, voi, ei/ele]."""
     @property
-    def subjunctive(self) -> list[str]: ...
+    def subjunctive(self) -> list[str]:
+        """Present subjunctive (conjunctiv prezent), without the particle "să": [eu, tu, el/ea, noi, voi, ei/ele]."""
     @property
-    def perfect_compus(self) -> list[str]: ...
+    def perfect_compus(self) -> list[str]:
+        """Perfect compus (have-auxiliary am/ai/a... + past participle): [eu, tu, el/ea, noi, voi, ei/ele]."""
     @property
-    def viitor(self) -> list[str]: ...
+    def viitor(self) -> list[str]:
+        """Future (viitor: voi/vei/va... + infinitive): [eu, tu, el/ea, noi, voi, ei/ele]."""
     @property
-    def conditional_prezent(self) -> list[str]: ...
+    def conditional_prezent(self) -> list[str]:
+        """Present conditional (aș/ai/ar... + infinitive): [eu, tu, el/ea, noi, voi, ei/ele]."""
     @property
-    def subjunctive_perfect(self) -> list[str]: ...
+    def subjunctive_perfect(self) -> list[str]:
+        """Perfect subjunctive (fi + past participle, without "să", the same in every person): [eu, tu, el/ea, noi, voi, ei/ele]."""
     @property
-    def conditional_perfect(self) -> list[str]: ...
+    def conditional_perfect(self) -> list[str]:
+        """Perfect conditional (aș/ai/ar... + fi + past participle): [eu, tu, el/ea, noi, voi, ei/ele]."""
     @property
-    def viitor_anterior(self) -> list[str]: ...
+    def viitor_anterior(self) -> list[str]:
+        """Future perfect (viitor anterior: voi/vei/va... + fi + past participle): [eu, tu, el/ea, noi, voi, ei/ele]."""
     def to_dict(self) -> _RomanianConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -2246,18 +2493,20 @@ class RussianConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "non_past", "past_singular", "past_plural", "imperative")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited."""
     @property
     def non_past(self) -> list[str]:
-        """Present (imperfective) or simple future (perfective)."""
+        """Non-past tense: the present of an imperfective verb, the simple future of a perfective one: [я, ты, он/она/оно, мы, вы, они]."""
     @property
     def past_singular(self) -> list[str]:
-        """[masc, fem, neut] singular past."""
+        """Past tense singular, by gender: [masc, fem, neut]."""
     @property
-    def past_plural(self) -> str: ...
+    def past_plural(self) -> str:
+        """Past tense plural, the same for all genders and persons."""
     @property
     def imperative(self) -> list[str]:
-        """[2sg, 2pl]."""
+        """Imperative: [2sg, 2pl]."""
     def to_dict(self) -> _RussianConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -2325,22 +2574,29 @@ class SlovenianConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "supine", "present", "imperative", "participle", "preteklik", "prihodnjik", "pogojnik")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited."""
     @property
-    def supine(self) -> str: ...
+    def supine(self) -> str:
+        """Supine (namenilnik, used after verbs of motion)."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present tense (sedanjik): [sg1, sg2, sg3, du1, du2, du3, pl1, pl2, pl3]."""
     @property
     def imperative(self) -> list[str | None]:
-        """[2sg, 1du, 2du, 1pl, 2pl]"""
+        """Imperative (velelnik): [2sg, 1du, 2du, 1pl, 2pl]; None cells where the verb has no such form."""
     @property
-    def participle(self) -> list[str]: ...
+    def participle(self) -> list[str]:
+        """L-participle (opisni deležnik), the base of the compound tenses: [m sg, m du, m pl, f sg, f du, f pl, n sg, n du, n pl]."""
     @property
-    def preteklik(self) -> list[str]: ...
+    def preteklik(self) -> list[str]:
+        """Past tense (preteklik: present of biti + l-participle), masculine forms: [sg1, sg2, sg3, du1, du2, du3, pl1, pl2, pl3]."""
     @property
-    def prihodnjik(self) -> list[str]: ...
+    def prihodnjik(self) -> list[str]:
+        """Future tense (prihodnjik: bom/boš/bo... + l-participle), masculine forms: [sg1, sg2, sg3, du1, du2, du3, pl1, pl2, pl3]."""
     @property
-    def pogojnik(self) -> list[str]: ...
+    def pogojnik(self) -> list[str]:
+        """Conditional (pogojnik: bi + l-participle), masculine forms: [sg1, sg2, sg3, du1, du2, du3, pl1, pl2, pl3]."""
     def to_dict(self) -> _SlovenianConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -2377,44 +2633,62 @@ class SpanishConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "gerund", "past_participle", "imperative", "present", "imperfect", "preterite", "future", "conditional", "subjunctive_present", "subjunctive_imperfect", "subjunctive_future", "perfecto_compuesto", "pluscuamperfecto", "preterito_anterior", "futuro_perfecto", "condicional_perfecto", "subjuntivo_perfecto", "subjuntivo_pluscuamperfecto")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited."""
     @property
-    def gerund(self) -> str: ...
+    def gerund(self) -> str:
+        """Gerund (gerundio)."""
     @property
-    def past_participle(self) -> str: ...
+    def past_participle(self) -> str:
+        """Past participle (participio), masculine singular."""
     @property
     def imperative(self) -> list[str | None]:
-        """[tú, usted, nosotros, vosotros, ustedes]"""
+        """Affirmative imperative (subjunctive forms for usted, nosotros and ustedes): [tú, usted, nosotros, vosotros, ustedes]; None cells where the verb has no such form."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present indicative: [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."""
     @property
-    def imperfect(self) -> list[str]: ...
+    def imperfect(self) -> list[str]:
+        """Imperfect indicative (pretérito imperfecto): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."""
     @property
-    def preterite(self) -> list[str]: ...
+    def preterite(self) -> list[str]:
+        """Preterite (pretérito perfecto simple): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."""
     @property
-    def future(self) -> list[str]: ...
+    def future(self) -> list[str]:
+        """Simple future: [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."""
     @property
-    def conditional(self) -> list[str]: ...
+    def conditional(self) -> list[str]:
+        """Simple conditional: [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."""
     @property
-    def subjunctive_present(self) -> list[str]: ...
+    def subjunctive_present(self) -> list[str]:
+        """Present subjunctive: [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."""
     @property
-    def subjunctive_imperfect(self) -> list[str]: ...
+    def subjunctive_imperfect(self) -> list[str]:
+        """Imperfect subjunctive, -ra form: [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."""
     @property
-    def subjunctive_future(self) -> list[str]: ...
+    def subjunctive_future(self) -> list[str]:
+        """Future subjunctive (literary and legal): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."""
     @property
-    def perfecto_compuesto(self) -> list[str]: ...
+    def perfecto_compuesto(self) -> list[str]:
+        """Pretérito perfecto compuesto (present of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."""
     @property
-    def pluscuamperfecto(self) -> list[str]: ...
+    def pluscuamperfecto(self) -> list[str]:
+        """Pretérito pluscuamperfecto (imperfect of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."""
     @property
-    def preterito_anterior(self) -> list[str]: ...
+    def preterito_anterior(self) -> list[str]:
+        """Pretérito anterior (preterite of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."""
     @property
-    def futuro_perfecto(self) -> list[str]: ...
+    def futuro_perfecto(self) -> list[str]:
+        """Futuro perfecto (future of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."""
     @property
-    def condicional_perfecto(self) -> list[str]: ...
+    def condicional_perfecto(self) -> list[str]:
+        """Condicional perfecto (conditional of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."""
     @property
-    def subjuntivo_perfecto(self) -> list[str]: ...
+    def subjuntivo_perfecto(self) -> list[str]:
+        """Pretérito perfecto de subjuntivo (present subjunctive of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."""
     @property
-    def subjuntivo_pluscuamperfecto(self) -> list[str]: ...
+    def subjuntivo_pluscuamperfecto(self) -> list[str]:
+        """Pretérito pluscuamperfecto de subjuntivo (imperfect subjunctive of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."""
     def to_dict(self) -> _SpanishConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -2444,28 +2718,38 @@ class SwahiliConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "infinitive_negative", "imperative", "habitual", "present", "present_negative", "past", "future", "perfect", "subjunctive", "gnomic")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive (ku- + stem), as the verb is cited."""
     @property
-    def infinitive_negative(self) -> str: ...
+    def infinitive_negative(self) -> str:
+        """Negative infinitive (kuto- + stem)."""
     @property
     def imperative(self) -> list[str]:
-        """[singular, plural]"""
+        """Imperative: [singular, plural]."""
     @property
-    def habitual(self) -> str: ...
+    def habitual(self) -> str:
+        """Habitual (hu- + stem), the same for every person and class."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present tense (subject prefix + -na-): [1sg, 2sg, 3sg (class 1), 1pl, 2pl, 3pl (class 2)]."""
     @property
-    def present_negative(self) -> list[str]: ...
+    def present_negative(self) -> list[str]:
+        """Negative present (negative subject prefix + stem in -i): [1sg, 2sg, 3sg (class 1), 1pl, 2pl, 3pl (class 2)]."""
     @property
-    def past(self) -> list[str]: ...
+    def past(self) -> list[str]:
+        """Past tense (subject prefix + -li-): [1sg, 2sg, 3sg (class 1), 1pl, 2pl, 3pl (class 2)]."""
     @property
-    def future(self) -> list[str]: ...
+    def future(self) -> list[str]:
+        """Future tense (subject prefix + -ta-): [1sg, 2sg, 3sg (class 1), 1pl, 2pl, 3pl (class 2)]."""
     @property
-    def perfect(self) -> list[str]: ...
+    def perfect(self) -> list[str]:
+        """Perfect (subject prefix + -me-): [1sg, 2sg, 3sg (class 1), 1pl, 2pl, 3pl (class 2)]."""
     @property
-    def subjunctive(self) -> list[str]: ...
+    def subjunctive(self) -> list[str]:
+        """Subjunctive (subject prefix + stem in -e): [1sg, 2sg, 3sg (class 1), 1pl, 2pl, 3pl (class 2)]."""
     @property
-    def gnomic(self) -> list[str]: ...
+    def gnomic(self) -> list[str]:
+        """Gnomic present (subject prefix + -a-, general truths): [1sg, 2sg, 3sg (class 1), 1pl, 2pl, 3pl (class 2)]."""
     def to_dict(self) -> _SwahiliConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -2497,37 +2781,53 @@ class SwedishConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "past", "supine", "imperative", "infinitive_passive", "present_passive", "past_passive", "supine_passive", "subjunctive_past", "presens_row", "preteritum_row", "perfekt_row", "pluskvamperfekt_row", "futurum_row", "konditionalis_row")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited (without "att")."""
     @property
-    def present(self) -> str | None: ...
+    def present(self) -> str | None:
+        """Present tense, the same for every person; None for a deponent whose form cannot be derived."""
     @property
-    def past(self) -> str | None: ...
+    def past(self) -> str | None:
+        """Past tense (preteritum), the same for every person; None for a deponent whose form cannot be derived."""
     @property
-    def supine(self) -> str | None: ...
+    def supine(self) -> str | None:
+        """Supine, used with "ha" for the perfect tenses; None for a deponent whose form cannot be derived."""
     @property
-    def imperative(self) -> str | None: ...
+    def imperative(self) -> str | None:
+        """Imperative; None for a deponent (an s-verb such as hoppas)."""
     @property
-    def infinitive_passive(self) -> str | None: ...
+    def infinitive_passive(self) -> str | None:
+        """S-passive infinitive; None where the verb has no passive (vara)."""
     @property
-    def present_passive(self) -> str | None: ...
+    def present_passive(self) -> str | None:
+        """S-passive present; None where the verb has no passive (vara)."""
     @property
-    def past_passive(self) -> str | None: ...
+    def past_passive(self) -> str | None:
+        """S-passive past; None where the verb has no passive (vara)."""
     @property
-    def supine_passive(self) -> str | None: ...
+    def supine_passive(self) -> str | None:
+        """S-passive supine; None where the verb has no passive (vara)."""
     @property
-    def subjunctive_past(self) -> str | None: ...
+    def subjunctive_past(self) -> str | None:
+        """Past subjunctive (vore); None for most verbs, which no longer have one, and for a deponent."""
     @property
-    def presens_row(self) -> list[str] | None: ...
+    def presens_row(self) -> list[str] | None:
+        """Present (presens), one form for every person: [jag, du, han/hon, vi, ni, de]; None when the present is None."""
     @property
-    def preteritum_row(self) -> list[str] | None: ...
+    def preteritum_row(self) -> list[str] | None:
+        """Past (preteritum), one form for every person: [jag, du, han/hon, vi, ni, de]; None when the past is None."""
     @property
-    def perfekt_row(self) -> list[str] | None: ...
+    def perfekt_row(self) -> list[str] | None:
+        """Perfect (perfekt: har + supine): [jag, du, han/hon, vi, ni, de]; None when the supine is None."""
     @property
-    def pluskvamperfekt_row(self) -> list[str] | None: ...
+    def pluskvamperfekt_row(self) -> list[str] | None:
+        """Pluperfect (pluskvamperfekt: hade + supine): [jag, du, han/hon, vi, ni, de]; None when the supine is None."""
     @property
-    def futurum_row(self) -> list[str]: ...
+    def futurum_row(self) -> list[str]:
+        """Future (futurum: ska + infinitive): [jag, du, han/hon, vi, ni, de]."""
     @property
-    def konditionalis_row(self) -> list[str]: ...
+    def konditionalis_row(self) -> list[str]:
+        """Conditional (konditionalis: skulle + infinitive): [jag, du, han/hon, vi, ni, de]."""
     def to_dict(self) -> _SwedishConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -2549,11 +2849,14 @@ class TagalogConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "actor", "patient")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The verb root, as the verb is cited."""
     @property
-    def actor(self) -> list[str]: ...
+    def actor(self) -> list[str]:
+        """Actor-focus voice (um-/mag- forms) by aspect: [perfective, imperfective, contemplated]."""
     @property
-    def patient(self) -> list[str]: ...
+    def patient(self) -> list[str]:
+        """Patient-focus voice (-in/-an/i- forms) by aspect: [perfective, imperfective, contemplated]; empty strings when the root takes no patient voice."""
     def to_dict(self) -> _TagalogConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -2583,27 +2886,38 @@ class TamilConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("root", "present", "past", "future", "infinitive", "adverbial", "relative_past", "relative_present", "relative_future", "conditional", "imperative")
     @property
-    def root(self) -> str: ...
+    def root(self) -> str:
+        """The verb root, as the verb is cited (also the singular imperative)."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present tense (root + -கிற்-/-கின்ற்- + person ending): [1sg, 1pl, 2sg, 2pl, 3sg m, 3sg f, 3sg hon, 3sg neut, 3pl epicene, 3pl neut]."""
     @property
-    def past(self) -> list[str]: ...
+    def past(self) -> list[str]:
+        """Past tense (root + past marker + person ending): [1sg, 1pl, 2sg, 2pl, 3sg m, 3sg f, 3sg hon, 3sg neut, 3pl epicene, 3pl neut]."""
     @property
-    def future(self) -> list[str]: ...
+    def future(self) -> list[str]:
+        """Future tense (root + -வ்-/-ப்- + person ending): [1sg, 1pl, 2sg, 2pl, 3sg m, 3sg f, 3sg hon, 3sg neut, 3pl epicene, 3pl neut]."""
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """Infinitive (in -அ): செய்ய."""
     @property
-    def adverbial(self) -> str: ...
+    def adverbial(self) -> str:
+        """Adverbial participle (vinaiyeccam, the past converb "having done"): செய்து."""
     @property
-    def relative_past(self) -> str: ...
+    def relative_past(self) -> str:
+        """Past relative participle (peyareccam), the adjectival "who/which did": செய்த."""
     @property
-    def relative_present(self) -> str: ...
+    def relative_present(self) -> str:
+        """Present relative participle: "who/which does": செய்கிற."""
     @property
-    def relative_future(self) -> str: ...
+    def relative_future(self) -> str:
+        """Future (habitual) relative participle: "who/which will do": செய்யும்."""
     @property
-    def conditional(self) -> str: ...
+    def conditional(self) -> str:
+        """Conditional (past stem + -ஆல், "if one does"): செய்தால்."""
     @property
-    def imperative(self) -> list[str]: ...
+    def imperative(self) -> list[str]:
+        """Imperative: [singular, plural]."""
     def to_dict(self) -> _TamilConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -2659,16 +2973,20 @@ class TeluguConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "past", "present_durative", "future", "imperative")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The verb as cited: the root in -ు (చేయు)."""
     @property
-    def past(self) -> list[str]: ...
+    def past(self) -> list[str]:
+        """Past tense: [1sg, 2sg, 3sg-masc, 3sg-nonmasc, 1pl, 2pl, 3pl-masc, 3pl-nonmasc]."""
     @property
-    def present_durative(self) -> list[str]: ...
+    def present_durative(self) -> list[str]:
+        """Present continuous (durative: stem + -తున్న- + person ending): [1sg, 2sg, 3sg-masc, 3sg-nonmasc, 1pl, 2pl, 3pl-masc, 3pl-nonmasc]."""
     @property
-    def future(self) -> list[str]: ...
+    def future(self) -> list[str]:
+        """Future-habitual (non-past: stem + -త- + person ending): [1sg, 2sg, 3sg-masc, 3sg-nonmasc, 1pl, 2pl, 3pl-masc, 3pl-nonmasc]."""
     @property
     def imperative(self) -> list[str]:
-        """[2sg, 2pl]."""
+        """Imperative: [2sg, 2pl]."""
     def to_dict(self) -> _TeluguConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -2695,21 +3013,29 @@ class TurkishConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "aorist", "progressive", "future", "past", "evidential", "necessitative", "imperative")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive in -mak/-mek, as the verb is cited."""
     @property
-    def aorist(self) -> list[str]: ...
+    def aorist(self) -> list[str]:
+        """Aorist (geniş zaman, the simple/habitual present), affirmative: [ben, sen, o, biz, siz, onlar]."""
     @property
-    def progressive(self) -> list[str]: ...
+    def progressive(self) -> list[str]:
+        """Present progressive (şimdiki zaman, in -iyor), affirmative: [ben, sen, o, biz, siz, onlar]."""
     @property
-    def future(self) -> list[str]: ...
+    def future(self) -> list[str]:
+        """Future (gelecek zaman, in -ecek/-acak), affirmative: [ben, sen, o, biz, siz, onlar]."""
     @property
-    def past(self) -> list[str]: ...
+    def past(self) -> list[str]:
+        """Definite past (görülen geçmiş zaman, in -di), affirmative: [ben, sen, o, biz, siz, onlar]."""
     @property
-    def evidential(self) -> list[str]: ...
+    def evidential(self) -> list[str]:
+        """Evidential (reported or inferred) past (öğrenilen geçmiş zaman, in -miş), affirmative: [ben, sen, o, biz, siz, onlar]."""
     @property
-    def necessitative(self) -> list[str]: ...
+    def necessitative(self) -> list[str]:
+        """Necessitative (gereklilik kipi, in -meli/-malı, "must"), affirmative: [ben, sen, o, biz, siz, onlar]."""
     @property
-    def imperative(self) -> list[str]: ...
+    def imperative(self) -> list[str]:
+        """Imperative, affirmative: [2sg, 2pl]."""
     def to_dict(self) -> _TurkishConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -2764,14 +3090,17 @@ class UkrainianConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "imperative", "past")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present tense of an imperfective verb, simple future of a perfective one: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
     def imperative(self) -> list[str]:
-        """[2sg, 1pl, 2pl]"""
+        """Imperative: [2sg, 1pl, 2pl]."""
     @property
-    def past(self) -> list[str]: ...
+    def past(self) -> list[str]:
+        """Past tense (the l-past, agreeing in gender and number): [masc sg, fem sg, neut sg, plural]."""
     def to_dict(self) -> _UkrainianConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
