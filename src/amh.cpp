@@ -176,15 +176,31 @@ const std::unordered_map<std::string_view, Row>& table() {
   return map;
 }
 
+namespace {
+
+// The residue table, read once: its cells grouped by lemma, as views into
+// the embedded text.  The pair table and the lemma set are built from it.
+const lexicon::ResidueIndex& residue_index() {
+  static const lexicon::ResidueIndex index = lexicon::index_residue(embedded::text("amh/overrides.tsv"));
+  return index;
+}
+
+}  // namespace
+
 const lexicon::PairTable& overrides() {
-  static const lexicon::PairTable pairs = lexicon::parse_pair_table(embedded::text("amh/overrides.tsv"));
+  static const lexicon::PairTable pairs = [] {
+    lexicon::PairTable out;
+    for (const auto& [lemma, cells] : residue_index())
+      for (const auto& [tag, form] : cells) out.emplace(std::pair{std::string(lemma), std::string(tag)}, form);
+    return out;
+  }();
   return pairs;
 }
 
 const std::unordered_set<std::string>& override_lemmas() {
   static const auto set = [] {
     std::unordered_set<std::string> out;
-    for (const auto& [key, form] : overrides()) out.insert(key.first);
+    for (const auto& [lemma, cells] : residue_index()) out.emplace(lemma);
     return out;
   }();
   return set;
@@ -401,15 +417,12 @@ namespace {
 using lexicon::ResidueCells;
 using lexicon::residue_cell;
 
-const ResidueCells* residue_of(std::string_view lemma) {
-  static const lexicon::ResidueIndex index = lexicon::index_residue(embedded::text("amh/overrides.tsv"));
-  return lexicon::residue_of(index, lemma);
-}
+const ResidueCells* residue_of(std::string_view lemma) { return lexicon::residue_of(residue_index(), lemma); }
 
 }  // namespace
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  if (const std::string* residue = lexicon::find_pair(overrides(), lemma, tag)) return *residue;
+  if (const std::string_view* residue = residue_cell(residue_of(lemma), tag)) return std::string(*residue);
   std::optional<Cell> cell = parse_cell(tag);
   if (!cell) return std::nullopt;
   std::optional<Chars> out = rule(*cell);
@@ -720,7 +733,7 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
                       part(row.imp)},
                 std::string(lemma)};
   }
-  if (override_lemmas().contains(std::string(lemma)))
+  if (residue_of(lemma))  // a lemma of the residue table only
     return Verb{Parts{decode(lemma), {}, {}, {}, {}, {}}, std::string(lemma)};
   Chars chars = decode(lemma);
   for (char32_t c : chars)
