@@ -8,7 +8,9 @@ table.tsv holds the principal parts of every source verb that has a third
 person masculine singular perfective: its "V;PFV;3;SG;MASC",
 "V;IPFV;3;SG;MASC", "V;PRF;3;SG;MASC", present, "V;IPFV;NFIN;3;SG;MASC" and
 "V;IMP;2;SG;MASC" cells (the source's "V;IMP" cells of the other persons are
-the jussive row), and of the common verbs in EXTRA that the source lacks.  overrides.tsv holds whole cells: the source cells that the
+the jussive row; a verb without that imperative whose jussive the module
+would not derive gets the imperative of its jussive), and of the common verbs
+in EXTRA that the source lacks.  overrides.tsv holds whole cells: the source cells that the
 module's rules, run over table.tsv, do not reproduce (tags compared by their
 sorted components), every cell of a source verb without that perfective
 (reciprocal verbs given in the plural only, the copula ነው), then the
@@ -56,17 +58,24 @@ EXTRA = """\
 ዋኘ	ዋኘ	ይዋኛል	ዋኝቷል	-	ይዋኝ	ዋኝ
 ዘፈነ	ዘፈነ	ይዘፍናል	ዘፍኗል	-	ይዘፍን	ዝፈን
 ተጫወተ	ተጫወተ	ይጫወታል	ተጫውቷል	-	ይጫወት	ተጫወት
+አሰበ	አሰበ	ያስባል	አስቧል	-	ያስብ	አስብ
 አስተማረ	አስተማረ	ያስተምራል	አስተምሯል	-	ያስተምር	አስተምር
 """
 
 # Cells set by hand; they win over the source.  መጣ has the suppletive
-# imperative ና.
+# imperative ና; a verb whose last two consonants are the same keeps both
+# in the perfect's first person (ወዷል, ወድጃለሁ).
 CURATED = """\
 ለቀቀ	V;1;PRF;SG	ለቅቄያለሁ
 ላከ	V;1;PFV;SG	ላኩ
 መጣ	V;2;IMP;MASC;SG	ና
 መጣ	V;2;FEM;IMP;SG	ነይ
 መጣ	V;2;IMP;PL	ኑ
+ወደደ	V;1;PRF;SG	ወድጃለሁ
+በረረ	V;1;PRF;SG	በርሬያለሁ
+ተለቀቀ	V;1;PRF;SG	ተለቅቄያለሁ
+ተካተተ	V;1;PRF;SG	ተካትቻለሁ
+ፈሰሰ	V;1;PRF;SG	ፈስሻለሁ
 """
 
 HEADER_TABLE = """\
@@ -88,9 +97,61 @@ def cell_of(paradigm, tag):
     return None
 
 
+def _slot(c, n):
+    return chr((ord(c) & ~7) + n)
+
+
+def stem_from_imperfective(parts):
+    """The imperative the module derives from the non-finite imperfective
+    when a row has none (ያመጣ -> አምጣ, ይሰብር -> ስበር, a ተ-verb's stem as it
+    stands), or None."""
+    pfv, nfin = parts[0], parts[4]
+    if nfin == "-" or len(nfin) <= 1:
+        return None
+    stem = nfin[1:]
+    if ord(nfin[0]) & 7 == 3:
+        return "አ" + stem
+    if pfv.startswith("ተ"):
+        return stem
+    stem = _slot(stem[0], 5) + stem[1:]
+    return stem[0] + _slot(stem[1], 0) + stem[2:] if len(stem) > 2 else stem
+
+
+def imperative_from_jussive(pfv, jussive):
+    """The 2sg masculine imperative of a verb from its 3sg masculine jussive:
+    the jussive's stem, after ተ- for a ተ-verb (ይሰበር -> ተሰበር), after አ- for
+    an a-prefix verb (ያምጣ -> አምጣ), after እ- for a verb with a first ʔ
+    (ይነስ -> እነስ); None for a verb that keeps its ተ in the jussive
+    (ይተላለፍ), whose imperative is that stem as the module derives it."""
+    stem = jussive[1:]
+    if not stem:
+        return None
+    if jussive[0] == "ያ":
+        return "አ" + stem
+    if pfv.startswith("ተ") and len(pfv) >= 3:
+        if stem[0] == "ተ" and stem[1:2] == pfv[1:2]:
+            return None
+        return "ተ" + stem
+    if pfv.startswith("አ"):
+        return "እ" + stem
+    return stem
+
+
 def source_rows(source):
-    rows = {lemma: tuple(cell_of(p, t) or "-" for t in PARTS)
-            for lemma, p in source.items() if cell_of(p, PARTS[0])}
+    rows = {}
+    for lemma, p in source.items():
+        if not cell_of(p, PARTS[0]):
+            continue
+        parts = tuple(cell_of(p, t) or "-" for t in PARTS)
+        # A row without an imperative whose jussive the module would not
+        # derive from the imperfective gets the imperative of its jussive
+        # (ተሰበረ: ተሰበር, where the imperfective gives ሰበር; በረረ: ብረር).
+        jussive = cell_of(p, "V;IMP;3;SG;MASC")
+        if parts[5] == "-" and jussive:
+            imp = imperative_from_jussive(parts[0], jussive)
+            if imp and imp != stem_from_imperfective(parts):
+                parts = parts[:5] + (imp,)
+        rows[lemma] = parts
     for line in EXTRA.splitlines():
         f = line.split("\t")
         rows.setdefault(f[0], tuple(f[1:7]))
