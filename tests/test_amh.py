@@ -1,5 +1,5 @@
 """Amharic: the syllable rules over the principal parts, the residue table,
-lemmas known only from it, the patterns of unlisted verbs, and refusals."""
+lemmas known only from it, unlisted verbs read from their shape, and refusals."""
 
 from pathlib import Path
 
@@ -62,7 +62,7 @@ CELLS = [
 ]
 
 
-# Read with a teacher's eye: each a fault the table or the patterns had.
+# Read with a teacher's eye: each a fault the table or the rules had.
 AUDIT = [
     ("መጣ", "jussive", 1, "ና"),            # suppletive imperative
     ("መጣ", "jussive", 3, "ይምጣ"),
