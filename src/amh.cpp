@@ -326,8 +326,10 @@ std::optional<Chars> Verb::rule(const Cell& cell) const {
         return push(stem, U"\u12CB\u120D");                                          // ዋል
       }
       if (cell.person == 1) {
-        if (char32_t palatal = is_syllable(last) ? palatal_of(row_of(last)) : 0) {
-          last = palatal + 3;
+        if (doubled && is_syllable(stem.back())) stem.insert(stem.end() - 1, with_slot(stem.back(), 5));
+        char32_t& end = stem.back();
+        if (char32_t palatal = is_syllable(end) ? palatal_of(row_of(end)) : 0) {
+          end = palatal + 3;
           return push(stem, U"\u1208\u1201");  // ለሁ
         }
         return push(with_last(stem, 4), U"\u12EB\u1208\u1201");  // ያለሁ
@@ -731,16 +733,21 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
     };
     return Verb{Parts{decode(row.pfv), part(row.ipfv), part(row.prf), part(row.prs), part(row.ipfvn),
                       part(row.imp)},
-                std::string(lemma)};
+                std::string(lemma), false};
   }
   if (residue_of(lemma))  // a lemma of the residue table only
-    return Verb{Parts{decode(lemma), {}, {}, {}, {}, {}}, std::string(lemma)};
+    return Verb{Parts{decode(lemma), {}, {}, {}, {}, {}}, std::string(lemma), false};
   Chars chars = decode(lemma);
   for (char32_t c : chars)
     if (!is_ethiopic_letter(c)) return std::unexpected(Error{});
   std::optional<Parts> parts = detail::guess(chars);
   if (!parts) return std::unexpected(Error{});
-  return Verb{std::move(*parts), std::string(lemma)};
+  // the last two consonants alike and written once in the perfect (ዘሏል,
+  // not አፍስሷል): one long consonant
+  const Chars& prf = *parts->prf;
+  bool doubled = chars.size() >= 2 && prf.size() >= 3 && row_of(chars.back()) == row_of(chars[chars.size() - 2]) &&
+                 row_of(prf[prf.size() - 3]) != row_of(chars.back());
+  return Verb{std::move(*parts), std::string(lemma), doubled};
 }
 
 Table Table::build(const Verb& verb) {

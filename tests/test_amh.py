@@ -128,6 +128,13 @@ def test_unlisted_verbs(lemma, nfin, perfect, imperative):
     assert (t.imperfective_nfin[3], t.perfect[3], t.jussive[1]) == (nfin, perfect, imperative)
 
 
+# An unlisted verb's long last consonant is written twice in the perfect's
+# first person, and only there.
+@pytest.mark.parametrize("lemma, form", [("ዘለለ", "ዘልያለሁ"), ("ሸተተ", "ሸትቻለሁ"), ("ጎተተ", "ጎትቻለሁ")])
+def test_unlisted_doubled_consonant(lemma, form):
+    assert conj(lemma).perfect[0] == form
+
+
 @pytest.mark.parametrize("text", ["ሰበረ ", "ሰ በረ", "sabara", "ሰበረ1", "", "ሰበረ።"])
 def test_refused(text):
     with pytest.raises(ValueError, match="^not an Amharic verb we know$"):
