@@ -18,18 +18,21 @@ constexpr python::Attribute kAttributes[] = {
         "Perfective (simple past): [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl, 3pl]; a cell is "
         "None where the verb's principal parts cannot give it."),
     attribute<&Table::perfect>("perfect").means(
-        "Present perfect (gerundive + the auxiliary አለ): [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, "
-        "2pl, 3pl]; a cell is None where the verb's principal parts cannot give it."),
+        "Present perfect (gerundive + the auxiliary አለ): "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl, 3pl]; a cell is None where the verb's "
+        "principal parts cannot give it."),
     attribute<&Table::imperfective>("imperfective").means(
-        "Imperfective (present-future, with the auxiliary -ኣለ-): [1sg, 2sg m, 2sg f, 3sg m, 3sg "
-        "f, 1pl, 2pl, 3pl]; a cell is None where the verb's principal parts cannot give it."),
+        "Compound imperfective (present-future, with the auxiliary አለ): "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl, 3pl]; a cell is None where the verb's "
+        "principal parts cannot give it."),
     attribute<&Table::imperfective_nfin>("imperfective_nfin").means(
         "Bare imperfective without the auxiliary, as used in subordinate and negative clauses: "
         "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl, 3pl]; a cell is None where the verb's "
         "principal parts cannot give it."),
     attribute<&Table::jussive>("jussive").means(
-        "Jussive, with the imperative in its second-person cells: [1sg, 2sg m, 2sg f, 3sg m, 3sg "
-        "f, 1pl, 2pl, 3pl]; a cell is None where the verb's principal parts cannot give it."),
+        "Jussive, with the imperative in its second-person cells: "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl, 3pl]; a cell is None where the verb's "
+        "principal parts cannot give it."),
 };
 
 constexpr char32_t kAlefRow = U'\u12A0';  // አ

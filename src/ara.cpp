@@ -1169,34 +1169,40 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::lemma>("lemma").means(
         "The unvocalised 3sg masculine perfect, by which an Arabic verb is cited."),
     attribute<&Table::perfect>("perfect").means(
-        "Active perfect (past): [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, "
-        "2pl f, 3pl m, 3pl f]; a cell is None where the verb has no such form."),
+        "Active perfect (past): "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; a "
+        "cell is None where the verb has no such form."),
     attribute<&Table::imperfect>("imperfect").means(
-        "Active imperfect indicative (present): [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du "
-        "f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; a cell is None where the verb has no such form."),
+        "Active imperfect indicative (present): "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; a "
+        "cell is None where the verb has no such form."),
     attribute<&Table::subjunctive>("subjunctive").means(
-        "Active imperfect subjunctive (after أن, لن): [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du "
-        "m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; a cell is None where the verb has no such "
-        "form."),
+        "Active imperfect subjunctive (after أن, لن): "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; a "
+        "cell is None where the verb has no such form."),
     attribute<&Table::jussive>("jussive").means(
-        "Active imperfect jussive (after لم, لا of prohibition): [1sg, 2sg m, 2sg f, 3sg m, 3sg "
-        "f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; a cell is None where the verb "
-        "has no such form."),
+        "Active imperfect jussive (after لم, لا of prohibition): "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; a "
+        "cell is None where the verb has no such form."),
     attribute<&Table::imperative>("imperative").means(
         "Active imperative: [2sg m, 2sg f, 2du, 2pl m, 2pl f]; a cell is None where the verb has "
         "no such form."),
     attribute<&Table::perfect_passive>("perfect_passive").means(
-        "Passive perfect: [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, "
-        "3pl m, 3pl f]; None where the verb has no passive."),
+        "Passive perfect: "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; "
+        "None where the verb has no passive."),
     attribute<&Table::imperfect_passive>("imperfect_passive").means(
-        "Passive imperfect indicative: [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, "
-        "2pl m, 2pl f, 3pl m, 3pl f]; None where the verb has no passive."),
+        "Passive imperfect indicative: "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; "
+        "None where the verb has no passive."),
     attribute<&Table::subjunctive_passive>("subjunctive_passive").means(
-        "Passive imperfect subjunctive: [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, "
-        "2pl m, 2pl f, 3pl m, 3pl f]; None where the verb has no passive."),
+        "Passive imperfect subjunctive: "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; "
+        "None where the verb has no passive."),
     attribute<&Table::jussive_passive>("jussive_passive").means(
-        "Passive imperfect jussive: [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl "
-        "m, 2pl f, 3pl m, 3pl f]; None where the verb has no passive."),
+        "Passive imperfect jussive: "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; "
+        "None where the verb has no passive."),
 };
 
 }  // namespace

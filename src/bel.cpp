@@ -360,8 +360,9 @@ constexpr python::Attribute kAttributes[] = {
         "Present: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table "
         "nor the suffix rules give it."),
     attribute<&Table::future>("future").means(
-        "Simple future (the suffix rules build it like the present): [1sg, 2sg, 3sg, 1pl, 2pl, "
-        "3pl]; a cell is None where neither the override table nor the rules give it."),
+        "Simple future (the suffix rules build it like the present): "
+        "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the "
+        "rules give it."),
     attribute<&Table::past>("past").means(
         "Past: [masc sg, fem sg, neut sg, pl]; a cell is None where neither the override table "
         "nor the suffix rules give it."),

@@ -78,23 +78,23 @@ constexpr python::Attribute kAttributes[] = {
         "Conditional in -us, the same for every person."),
     attribute<&Table::volitive>("volitive").means("Volitive (imperative and jussive) in -u."),
     attribute<&Table::active_present>("active_present").means(
-        "Active present participle (-ant-) with its endings: [-a, -aj, -an, -ajn, -o, -oj, -on, "
-        "-ojn, -e]."),
+        "Active present participle (-ant-) with its endings: "
+        "[-a, -aj, -an, -ajn, -o, -oj, -on, -ojn, -e]."),
     attribute<&Table::active_past>("active_past").means(
-        "Active past participle (-int-) with its endings: [-a, -aj, -an, -ajn, -o, -oj, -on, "
-        "-ojn, -e]."),
+        "Active past participle (-int-) with its endings: "
+        "[-a, -aj, -an, -ajn, -o, -oj, -on, -ojn, -e]."),
     attribute<&Table::active_future>("active_future").means(
-        "Active future participle (-ont-) with its endings: [-a, -aj, -an, -ajn, -o, -oj, -on, "
-        "-ojn, -e]."),
+        "Active future participle (-ont-) with its endings: "
+        "[-a, -aj, -an, -ajn, -o, -oj, -on, -ojn, -e]."),
     attribute<&Table::passive_present>("passive_present").means(
-        "Passive present participle (-at-) with its endings: [-a, -aj, -an, -ajn, -o, -oj, -on, "
-        "-ojn, -e]."),
+        "Passive present participle (-at-) with its endings: "
+        "[-a, -aj, -an, -ajn, -o, -oj, -on, -ojn, -e]."),
     attribute<&Table::passive_past>("passive_past").means(
-        "Passive past participle (-it-) with its endings: [-a, -aj, -an, -ajn, -o, -oj, -on, "
-        "-ojn, -e]."),
+        "Passive past participle (-it-) with its endings: "
+        "[-a, -aj, -an, -ajn, -o, -oj, -on, -ojn, -e]."),
     attribute<&Table::passive_future>("passive_future").means(
-        "Passive future participle (-ot-) with its endings: [-a, -aj, -an, -ajn, -o, -oj, -on, "
-        "-ojn, -e]."),
+        "Passive future participle (-ot-) with its endings: "
+        "[-a, -aj, -an, -ajn, -o, -oj, -on, -ojn, -e]."),
 };
 
 }  // namespace

@@ -22,16 +22,16 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::verbal_adjective>("verbal_adjective").means(
         "Verbal adjective (past participle) in -te/-ta."),
     attribute<&Table::past>("past").means(
-        "Past, lenited, with pronouns where there is no synthetic form: [1sg, 2sg, 3sg, 1pl, 2pl, "
-        "3pl, impersonal]."),
+        "Past, lenited, with pronouns where there is no synthetic form: "
+        "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]."),
     attribute<&Table::future>("future").means(
         "Independent future in -idh, with pronouns: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]."),
     attribute<&Table::relative_future>("relative_future").means(
         "Relative future in -as (after a, na, ma): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]; "
         "the impersonal cell is always None."),
     attribute<&Table::conditional>("conditional").means(
-        "Conditional, lenited, synthetic in 1sg and 1pl and with pronouns elsewhere: [1sg, 2sg, "
-        "3sg, 1pl, 2pl, 3pl, impersonal]."),
+        "Conditional, lenited, synthetic in 1sg and 1pl and with pronouns elsewhere: "
+        "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]."),
     attribute<&Table::imperative>("imperative").means(
         "Imperative and jussive: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]."),
 };

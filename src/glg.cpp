@@ -420,8 +420,8 @@ constexpr python::Attribute kAttributes[] = {
         "Preterite (pretérito perfecto, simple past): [eu, ti, el/ela, nós, vós, eles/elas]; a "
         "cell is None where the verb lacks it."),
     attribute<&Table::pluperfect>("pluperfect").means(
-        "Synthetic pluperfect indicative (antepretérito, -ra): [eu, ti, el/ela, nós, vós, "
-        "eles/elas]; a cell is None where the verb lacks it."),
+        "Synthetic pluperfect indicative (antepretérito, -ra): "
+        "[eu, ti, el/ela, nós, vós, eles/elas]; a cell is None where the verb lacks it."),
     attribute<&Table::future>("future").means(
         "Future indicative: [eu, ti, el/ela, nós, vós, eles/elas]; a cell is None where the verb "
         "lacks it."),

@@ -215,8 +215,8 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::perfective_feminine>("perfective_feminine").means(
         "Simple past (perfective in -ल-), feminine subject: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
     attribute<&Table::subjunctive>("subjunctive").means(
-        "Subjunctive of obligation in -आवा (\"should do\"), agreeing with the object: [masc sg, "
-        "fem sg, neut sg, masc pl, fem pl, neut pl]."),
+        "Subjunctive of obligation in -आवा (\"should do\"), agreeing with the object: "
+        "[masc sg, fem sg, neut sg, masc pl, fem pl, neut pl]."),
     attribute<&Table::future>("future").means("Future: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
     attribute<&Table::imperative>("imperative").means(
         "Imperative and hortative: [2sg, 2pl, 1, 3sg, 3pl]."),

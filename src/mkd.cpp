@@ -135,8 +135,8 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::imperfect>("imperfect").means(
         "Imperfect (past imperfective): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
     attribute<&Table::imperfect_participle>("imperfect_participle").means(
-        "Imperfect l-participle, used in the perfect and renarrated forms: [masc sg, fem sg, neut "
-        "sg, pl]."),
+        "Imperfect l-participle, used in the compound past and the renarrated mood: "
+        "[masc sg, fem sg, neut sg, pl]."),
     attribute<&Table::imperative>("imperative", "[2sg, 2pl]").means("Imperative: [2sg, 2pl]."),
     attribute<&Table::passive_participle>("passive_participle").means(
         "Passive (verbal adjective) participle in -н/-т, masculine singular."),

@@ -122,8 +122,9 @@ constexpr python::Attribute kAttributes[] = {
         "Aorist (simple past): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the "
         "override table nor the -oj rule gives it."),
     attribute<&Table::admirative>("admirative").means(
-        "Present admirative (the mood of surprise, participle + -kam): [1sg, 2sg, 3sg, 1pl, 2pl, "
-        "3pl]; a cell is None where neither the override table nor the -oj rule gives it."),
+        "Present admirative (the mood of surprise, participle + -kam): "
+        "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the "
+        "-oj rule gives it."),
     attribute<&Table::imperative>("imperative").means(
         "Imperative: [2sg, 2pl]; a cell is None where neither the override table nor the -oj rule "
         "gives it."),

@@ -132,11 +132,11 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::subjunctive>("subjunctive").means(
         "Subjunctive: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
     attribute<&Table::future_masculine>("future_masculine").means(
-        "Future, masculine subject (subjunctive + گا/گے, written apart): [1sg, 2sg, 3sg, 1pl, "
-        "2pl, 3pl]."),
+        "Future, masculine subject (subjunctive + گا/گے, written apart): "
+        "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
     attribute<&Table::future_feminine>("future_feminine").means(
-        "Future, feminine subject (subjunctive + گی, written apart): [1sg, 2sg, 3sg, 1pl, 2pl, "
-        "3pl]."),
+        "Future, feminine subject (subjunctive + گی, written apart): "
+        "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
     attribute<&Table::imperfective>("imperfective").means(
         "Imperfective (habitual) participle in -تا: [masc sg, masc pl, fem]."),
     attribute<&Table::perfective>("perfective").means(

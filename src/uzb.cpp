@@ -103,8 +103,8 @@ constexpr python::Attribute kAttributes[] = {
         "Definite past (-di): [3sg, 3pl]; a cell is None where neither the override table nor the "
         "rules give it."),
     attribute<&Table::future>("future").means(
-        "Future participle form (-ajak): [3sg, 3pl]; a cell is None where neither the override "
-        "table nor the rules give it."),
+        "Future in -(y)ajak: [3sg, 3pl]; a cell is None where neither the override table nor the "
+        "rules give it."),
     attribute<&Table::aorist>("aorist").means(
         "Aorist (-ar): [3sg, 3pl]; a cell is None where neither the override table nor the rules "
         "give it."),

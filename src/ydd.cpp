@@ -273,7 +273,7 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::present_participle>("present_participle").means(
         "Present participle in -נדיק; None where the verb lacks it."),
     attribute<&Table::past_participle>("past_participle").means(
-        "Past participle (used with האָבן or זײַן to form the past); None where the verb lacks it."),
+        "Past participle, which forms the past with האָבן or זײַן; None where the verb lacks it."),
 };
 
 }  // namespace
