@@ -467,8 +467,9 @@ char32_t seat_by(char32_t a, char32_t b) {
 //   (تَسَاءَلَ, تَسَائِلِينَ), after ي on ي (تَجِيئُونَ), after a consonant by
 //   its own vowel (يَسْأَلُ), after a vowel by the stronger of the two
 //   (سُئِلَ, قَرَأَ), and hamza with fatha before alef as madda (قَرَآ);
-// - alif maqsura after ya as alif (يُحْيَا), and waw with sukun after kasra as
-//   ya (اِيدَدْنَ).
+// - alif maqsura after ya as alif (يُحْيَا), and a silent waw or ya after
+//   kasra, or waw after damma, as the long vowel, without sukun (اِيدَدْنَ,
+//   تُودَدْنَ).
 // Whether the letter before s[i] is ya with fatha (among its marks: يَّ).
 bool after_ya_fatha(std::u32string_view s, std::size_t i) {
   bool fatha = false;
@@ -486,7 +487,8 @@ void seat_hamza(std::u32string& s) {
     char32_t c = s[i];
     if (is_hamza(c) ? !(i == 0 && c == kHamzaAlef && n > 2 && s[1] != kKasra && s[2] != kAlef)
                     : (c == kAlefMaqsura && after_ya_fatha(s, i)) ||
-                          (c == kWaw && i > 0 && s[i - 1] == kKasra && i + 1 < n && s[i + 1] == kSukun))
+                          ((c == kWaw || c == kYaa) && i > 0 && i + 1 < n && s[i + 1] == kSukun &&
+                           (s[i - 1] == kKasra || (c == kWaw && s[i - 1] == kDamma))))
       break;
   }
   if (i == n) return;
@@ -577,9 +579,14 @@ void seat_hamza(std::u32string& s) {
       continue;
     }
     if (c == kAlefMaqsura && prev_base == kYaa && prev_vowel == kFatha) c = kAlef;
-    if (c == kWaw && v == kSukun && prev_vowel == kKasra) {
-      s[w++] = kYaa;
-      prev_base = kYaa;
+    if ((c == kWaw || c == kYaa) && v == kSukun &&
+        (prev_vowel == kKasra || (c == kWaw && prev_vowel == kDamma))) {
+      // A silent waw or ya after kasra, or waw after damma, is the long
+      // vowel, written without sukun: اِيدَدْنَ, اِيئَسْ, تُودَدْنَ (ya after
+      // damma stays a consonant: سُيْطِرَ).
+      c = prev_vowel == kKasra ? kYaa : kWaw;
+      s[w++] = c;
+      prev_base = c;
       prev_vowel = 0;
       prev_hamza = false;
       first = false;

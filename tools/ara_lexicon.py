@@ -1483,6 +1483,36 @@ def same_but_seat(a, b):
     return a.translate(HAMZA_SEATS) == b.translate(HAMZA_SEATS)
 
 
+# Whole cells written by the developers where neither the source nor the
+# rules have them right: the doubly weak أَوَى (as رَمَى) and آوَى (as أَعْطَى).
+CURATED_CELLS = {
+    ("آوى", "V;1;ACT;IND;IPFV;SG"): "أُووِي",
+    ("آوى", "V;2;ACT;IMP;MASC;SG"): "آوِ",
+    ("آوى", "V;2;ACT;FEM;IMP;SG"): "آوِي",
+    ("آوى", "V;2;ACT;DU;IMP"): "آوِيَا",
+    ("آوى", "V;2;ACT;IMP;MASC;PL"): "آوُوا",
+    ("آوى", "V;2;ACT;FEM;IMP;PL"): "آوِينَ",
+    ("أوى", "V;2;ACT;IMP;MASC;SG"): "اِئْوِ",
+    ("أوى", "V;2;ACT;FEM;IMP;SG"): "اِئْوِي",
+    ("أوى", "V;2;ACT;DU;IMP"): "اِئْوِيَا",
+    ("أوى", "V;2;ACT;IMP;MASC;PL"): "اِئْوُوا",
+    ("أوى", "V;2;ACT;FEM;IMP;PL"): "اِئْوِينَ",
+}
+
+
+def malformed(tag, form):
+    """Source slips no verb has: a mark on alif maqsura (أُووَىُ), or a
+    jussive or imperative whose ending is only its mood (1sg, 2sg masc, 3sg,
+    1pl) ending in a long vowel (آوِيْ for آوِ, اِئْوِي for اِئْوِ)."""
+    if re.search(MAQSURA + "[\u064b-\u0652]", form):
+        return True
+    feats = set(tag.split(";"))
+    bare = ("SG" in feats and not {"2", "FEM"} <= feats) or {"1", "PL"} <= feats
+    if feats & {"JUS", "IMP"} and bare:
+        return bool(re.search("[" + KASRA + DAMMA + "][" + YAA + WAW + MAQSURA + "]" + SUKUN + "?$", form))
+    return False
+
+
 def residue():
     import zelvo
 
@@ -1517,27 +1547,33 @@ def residue():
     # run that it now returns as the source has them.
     sourced = {(k, t) for k, cells in sources.items() for t in source_tags(cells)}
     for (key, tag), form in old.items():
-        if is_hard(key) and (key, tag) in sourced:
+        if is_hard(key) and (key, tag) in sourced and not malformed(tag, form):
             rows[(key, tag)] = form
     # A source cell that differs from the module's only in the seat of its
     # hamza (تُضِيءَا for تُضِيئَا) is the other spelling convention, and a
     # curated row replaces its source paradigm (أَمَلَ يَأْمُلُ, not يَأْمَلُ).
     for key, tag, form, got in wrong:
-        if is_hard(key) and key not in CURATED and not (got and same_but_seat(form, got)):
+        if is_hard(key) and key not in CURATED and not (got and same_but_seat(form, got)) \
+                and not malformed(tag, form):
             rows[(key, tag)] = form
     for key, (pa, ia, _, _) in lexicon_rows.items():
         if ia.startswith(YAA + FATHA + HAMZA_ALEF + SUKUN):
             for tag, form in hamza_imperatives(key, zelvo.conjugate(key, "ara")).items():
-                rows.setdefault((key, tag), form)
+                if not malformed(tag, form):
+                    rows.setdefault((key, tag), form)
         if pa.startswith("\u0622") and ia.startswith(YAA + DAMMA + "\u0624" + SUKUN):
             for tag, form in madda_cells(zelvo.conjugate(key, "ara")).items():
-                rows.setdefault((key, tag), form)
+                if not malformed(tag, form):
+                    rows.setdefault((key, tag), form)
         if re.match(HAMZA_ALEF + FATHA + "[" + WAW + YAA + "]" + SUKUN, pa) and ia.startswith(YAA + DAMMA + WAW):
             for tag, form in weak_form_iv_imperatives(pa, zelvo.conjugate(key, "ara")).items():
-                rows.setdefault((key, tag), form)
+                if not malformed(tag, form):
+                    rows.setdefault((key, tag), form)
         if len(key) == 2 and pa.endswith(SHADDA) and units(ia)[1][1] == [FATHA]:
             for tag, form in doubled_kasra_cells(key, zelvo.conjugate(key, "ara")).items():
-                rows.setdefault((key, tag), form)
+                if not malformed(tag, form):
+                    rows.setdefault((key, tag), form)
+    rows.update(CURATED_CELLS)
     lines = [HEADER_OVERRIDES] + [f"{k}\t{t}\t{f}\n" for (k, t), f in sorted(rows.items())]
     OVERRIDES.write_text("".join(lines), encoding="utf-8")
     print(f"{len(rows)} residue cells for {len({k for k, _ in rows})} lemmas ({proxies} conjugated by analogy)")
