@@ -440,13 +440,6 @@ bool is_hamza(char32_t c) {
   return c == U'\u0621' || c == kHamzaAlef || c == kHamzaWaw || c == U'\u0625' || c == kHamzaYaa;
 }
 
-// The vowel a letter carries (fatha, damma, kasra or sukun), or 0.
-char32_t carried(std::u32string_view marks) {
-  for (char32_t m : marks)
-    if (is_short_vowel(m) || m == kSukun) return m;
-  return 0;
-}
-
 // The seat of a hamza by the stronger of two vowels: kasra, then damma, then
 // fatha.
 char32_t seat_by(char32_t a, char32_t b) {
