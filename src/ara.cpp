@@ -547,9 +547,7 @@ void seat_hamza(std::u32string& s) {
       } else if (v != 0) {
         if (prev_base == kAlef && long_before) c = v == kKasra ? kHamzaYaa : U'\u0621';
         else if (prev_base == kYaa && (prev_vowel == 0 || prev_vowel == kSukun)) c = kHamzaYaa;
-        else if (prev_base == kWaw && long_before) {
-          if (v == kKasra) c = kHamzaYaa;  // tasūʾīna; else as written
-        }
+        else if (prev_base == kWaw && long_before) c = v == kKasra ? kHamzaYaa : U'\u0621';  // tasūʾīna, yasūʾūna
         else if (prev_vowel == kSukun) c = seat_by(v, 0);
         else if (prev_vowel != 0) c = seat_by(v, prev_vowel);
       }

@@ -286,6 +286,11 @@ SEATED_CELLS = [
     ("يبس", "imperative", 1, "اِيبَسِي"),
     ("ود", "imperfect_passive", 12, "يُودَدْنَ"),
     ("سيطر", "perfect_passive", 3, "سُيْطِرَ"),
+    # hamza after the prothetic kasra on ya; after long ū on the line
+    ("أبى", "imperative", 0, "اِئْبَ"),
+    ("أبى", "imperative", 3, "اِئْبَوْا"),
+    ("ضاء", "imperfect", 11, "يَضُوءُونَ"),
+    ("ساء", "subjunctive", 9, "تَسُوءُوا"),
     ("استحيا", "perfect", 0, "اِسْتَحْيَيْتُ"),
     ("قوي", "imperfect", 11, "يَقْوَوْنَ"),
     ("قوي", "imperative", 1, "اِقْوَيْ"),

@@ -1484,7 +1484,8 @@ def same_but_seat(a, b):
 
 
 # Whole cells written by the developers where neither the source nor the
-# rules have them right: the doubly weak أَوَى (as رَمَى) and آوَى (as أَعْطَى).
+# rules have them right: the doubly weak أَوَى (as رَمَى) and آوَى (as أَعْطَى),
+# and the imperative of أَبَى.
 CURATED_CELLS = {
     ("آوى", "V;1;ACT;IND;IPFV;SG"): "أُووِي",
     ("آوى", "V;2;ACT;IMP;MASC;SG"): "آوِ",
@@ -1497,6 +1498,12 @@ CURATED_CELLS = {
     ("أوى", "V;2;ACT;DU;IMP"): "اِئْوِيَا",
     ("أوى", "V;2;ACT;IMP;MASC;PL"): "اِئْوُوا",
     ("أوى", "V;2;ACT;FEM;IMP;PL"): "اِئْوِينَ",
+    # the hamza after the prothetic kasra sits on ya, as in اِئْذَنْ, اِئْتِ
+    ("أبى", "V;2;ACT;IMP;MASC;SG"): "اِئْبَ",
+    ("أبى", "V;2;ACT;FEM;IMP;SG"): "اِئْبَيْ",
+    ("أبى", "V;2;ACT;DU;IMP"): "اِئْبَيَا",
+    ("أبى", "V;2;ACT;IMP;MASC;PL"): "اِئْبَوْا",
+    ("أبى", "V;2;ACT;FEM;IMP;PL"): "اِئْبَيْنَ",
 }
 
 
