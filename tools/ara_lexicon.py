@@ -434,6 +434,9 @@ CURATED = {
     "ولي": ("وَلِيَ", "يَلِي", True),
     "وعى": ("وَعَى", "يَعِي", True),
     "أوشك": ("أَوْشَكَ", "يُوشِكُ", False),
+    # Form III of a hamza-initial root (the derived patterns would read آ
+    # as Form IV).
+    "آخذ": ("آخَذَ", "يُؤَاخِذُ", True),
 }
 
 # Second verbs of one unvocalised spelling (وَثِقَ beside وَثَّقَ): listed after
