@@ -766,9 +766,10 @@ const Row* find_row(const Lexicon& lex, std::u32string_view key, std::string& fo
 }
 
 // The spellings a verb typed without its hamza or with the other final ya
-// may stand for: a bare alef at the start as أ, إ or آ (اخذ, اكل), a final
-// alef as أ (قرا), and ي/ى or ا/ى at the end (رمي, أحيا).
-std::vector<std::u32string> variants(const std::u32string& key) {
+// may stand for, in groups tried in turn: the other final letter (رمي, أحيا),
+// then a bare alef at the start as أ, then as إ, then as آ (اخذ is أخذ
+// before آخذ), each with the other final letters (قرا as قرأ).
+std::vector<std::vector<std::u32string>> variants(const std::u32string& key) {
   std::vector<std::u32string> heads{key};
   if (key.size() > 1 && key.front() == kAlef)
     for (char32_t h : {kHamzaAlef, U'\u0625', kAlefMadda}) {
@@ -776,23 +777,24 @@ std::vector<std::u32string> variants(const std::u32string& key) {
       v.front() = h;
       heads.push_back(v);
     }
-  std::vector<std::u32string> out;
+  std::vector<std::vector<std::u32string>> out;
   for (const std::u32string& h : heads) {
-    if (&h != &heads.front()) out.push_back(h);
+    std::vector<std::u32string>& group = out.emplace_back();
+    if (&h != &heads.front()) group.push_back(h);
     if (h.size() < 2) continue;
     char32_t last = h.back();
     std::u32string v = h;
     if (last == kYaa || last == kAlef) {
       v.back() = kAlefMaqsura;
-      out.push_back(v);
+      group.push_back(v);
     }
     if (last == kAlefMaqsura) {
       v.back() = kYaa;
-      out.push_back(v);
+      group.push_back(v);
     }
     if (last == kAlef) {
       v.back() = kHamzaAlef;
-      out.push_back(v);
+      group.push_back(v);
     }
   }
   return out;
@@ -887,22 +889,27 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
     if (bare.empty()) return std::unexpected(Error{});
     row = find_row(lex, bare, key);
     // Otherwise a spelling without hamza or with the other final letter,
-    // when it stands for one listed verb only.
+    // when the first group of such spellings that finds a verb finds one
+    // only.
     if (!row) {
-      const Row* only = nullptr;
-      std::string only_key;
-      int matches = 0;
-      for (const std::u32string& v : variants(bare)) {
-        std::string k;
-        if (const Row* r = find_row(lex, v, k); r && k != only_key) {
-          ++matches;
-          only = r;
-          only_key = std::move(k);
+      for (const std::vector<std::u32string>& group : variants(bare)) {
+        const Row* only = nullptr;
+        std::string only_key;
+        int matches = 0;
+        for (const std::u32string& v : group) {
+          std::string k;
+          if (const Row* r = find_row(lex, v, k); r && k != only_key) {
+            ++matches;
+            only = r;
+            only_key = std::move(k);
+          }
         }
-      }
-      if (matches == 1) {
-        row = only;
-        key = std::move(only_key);
+        if (matches == 0) continue;
+        if (matches == 1) {
+          row = only;
+          key = std::move(only_key);
+        }
+        break;
       }
     }
   }
