@@ -189,19 +189,26 @@ class AfrikaansConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "past", "perfect", "past_participle", "present_participle", "imperative")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited."""
     @property
-    def present(self) -> str | None: ...
+    def present(self) -> str | None:
+        """Present tense, the same for every person (is for wees, het for hê)."""
     @property
-    def past(self) -> str | None: ...
+    def past(self) -> str | None:
+        """Simple past, kept only by a closed set of verbs (was, had, kon, moes...); None for every other verb, whose past is the perfect."""
     @property
-    def perfect(self) -> str | None: ...
+    def perfect(self) -> str | None:
+        """Perfect, also the ordinary past (het + past participle)."""
     @property
-    def past_participle(self) -> str | None: ...
+    def past_participle(self) -> str | None:
+        """Past participle, ge- + infinitive unless the lexicon gives another form."""
     @property
-    def present_participle(self) -> str | None: ...
+    def present_participle(self) -> str | None:
+        """Present participle in -ende (werkende)."""
     @property
-    def imperative(self) -> str | None: ...
+    def imperative(self) -> str | None:
+        """Imperative, the same for singular and plural."""
     def to_dict(self) -> _AfrikaansConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -227,19 +234,26 @@ class AlbanianConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("present", "present_all", "imperfect", "aorist", "admirative", "imperative", "participle")
     @property
-    def present(self) -> str: ...
+    def present(self) -> str:
+        """The 1sg present indicative, as an Albanian verb is cited."""
     @property
-    def present_all(self) -> list[str | None]: ...
+    def present_all(self) -> list[str | None]:
+        """Present indicative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the -oj rule gives it."""
     @property
-    def imperfect(self) -> list[str | None]: ...
+    def imperfect(self) -> list[str | None]:
+        """Imperfect indicative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the -oj rule gives it."""
     @property
-    def aorist(self) -> list[str | None]: ...
+    def aorist(self) -> list[str | None]:
+        """Aorist (simple past): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the -oj rule gives it."""
     @property
-    def admirative(self) -> list[str | None]: ...
+    def admirative(self) -> list[str | None]:
+        """Present admirative (the mood of surprise, participle + -kam): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the -oj rule gives it."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Imperative: [2sg, 2pl]; a cell is None where neither the override table nor the -oj rule gives it."""
     @property
-    def participle(self) -> str | None: ...
+    def participle(self) -> str | None:
+        """Past participle (punuar), the base of the perfect tenses; None where neither the override table nor the -oj rule gives it."""
     def to_dict(self) -> _AlbanianConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -261,17 +275,23 @@ class AmharicConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("lemma", "perfective", "perfect", "imperfective", "imperfective_nfin", "jussive")
     @property
-    def lemma(self) -> str: ...
+    def lemma(self) -> str:
+        """The 3sg masculine perfective, by which an Amharic verb is cited."""
     @property
-    def perfective(self) -> list[str | None]: ...
+    def perfective(self) -> list[str | None]:
+        """Perfective (simple past): [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl, 3pl]; a cell is None where the verb's principal parts cannot give it."""
     @property
-    def perfect(self) -> list[str | None]: ...
+    def perfect(self) -> list[str | None]:
+        """Present perfect (gerundive + the auxiliary አለ): [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl, 3pl]; a cell is None where the verb's principal parts cannot give it."""
     @property
-    def imperfective(self) -> list[str | None]: ...
+    def imperfective(self) -> list[str | None]:
+        """Compound imperfective (present-future, with the auxiliary አለ): [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl, 3pl]; a cell is None where the verb's principal parts cannot give it."""
     @property
-    def imperfective_nfin(self) -> list[str | None]: ...
+    def imperfective_nfin(self) -> list[str | None]:
+        """Bare imperfective without the auxiliary, as used in subordinate and negative clauses: [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl, 3pl]; a cell is None where the verb's principal parts cannot give it."""
     @property
-    def jussive(self) -> list[str | None]: ...
+    def jussive(self) -> list[str | None]:
+        """Jussive, with the imperative in its second-person cells: [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl, 3pl]; a cell is None where the verb's principal parts cannot give it."""
     def to_dict(self) -> _AmharicConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -297,25 +317,35 @@ class ArabicConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("lemma", "perfect", "imperfect", "subjunctive", "jussive", "imperative", "perfect_passive", "imperfect_passive", "subjunctive_passive", "jussive_passive")
     @property
-    def lemma(self) -> str: ...
+    def lemma(self) -> str:
+        """The unvocalised 3sg masculine perfect, by which an Arabic verb is cited."""
     @property
-    def perfect(self) -> list[str | None]: ...
+    def perfect(self) -> list[str | None]:
+        """Active perfect (past): [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; a cell is None where the verb has no such form."""
     @property
-    def imperfect(self) -> list[str | None]: ...
+    def imperfect(self) -> list[str | None]:
+        """Active imperfect indicative (present): [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; a cell is None where the verb has no such form."""
     @property
-    def subjunctive(self) -> list[str | None]: ...
+    def subjunctive(self) -> list[str | None]:
+        """Active imperfect subjunctive (after أن, لن): [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; a cell is None where the verb has no such form."""
     @property
-    def jussive(self) -> list[str | None]: ...
+    def jussive(self) -> list[str | None]:
+        """Active imperfect jussive (after لم, لا of prohibition): [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; a cell is None where the verb has no such form."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Active imperative: [2sg m, 2sg f, 2du, 2pl m, 2pl f]; a cell is None where the verb has no such form."""
     @property
-    def perfect_passive(self) -> list[str | None]: ...
+    def perfect_passive(self) -> list[str | None]:
+        """Passive perfect: [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; None where the verb has no passive."""
     @property
-    def imperfect_passive(self) -> list[str | None]: ...
+    def imperfect_passive(self) -> list[str | None]:
+        """Passive imperfect indicative: [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; None where the verb has no passive."""
     @property
-    def subjunctive_passive(self) -> list[str | None]: ...
+    def subjunctive_passive(self) -> list[str | None]:
+        """Passive imperfect subjunctive: [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; None where the verb has no passive."""
     @property
-    def jussive_passive(self) -> list[str | None]: ...
+    def jussive_passive(self) -> list[str | None]:
+        """Passive imperfect jussive: [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; None where the verb has no passive."""
     def to_dict(self) -> _ArabicConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -447,17 +477,23 @@ class AzerbaijaniConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "past", "future", "aorist", "imperative")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive in -maq/-mək, as the verb is cited."""
     @property
-    def present(self) -> list[str | None]: ...
+    def present(self) -> list[str | None]:
+        """Present (continuous, -ır): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the verb lacks the form."""
     @property
-    def past(self) -> list[str | None]: ...
+    def past(self) -> list[str | None]:
+        """Definite past (-dı): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the verb lacks the form."""
     @property
-    def future(self) -> list[str | None]: ...
+    def future(self) -> list[str | None]:
+        """Definite future (-acaq/-əcək): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the verb lacks the form."""
     @property
-    def aorist(self) -> list[str | None]: ...
+    def aorist(self) -> list[str | None]:
+        """Aorist (indefinite future, -ar/-ər): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the verb lacks the form."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Imperative: [2sg, 2pl]; a cell is None where the verb lacks the form."""
     def to_dict(self) -> _AzerbaijaniConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -478,15 +514,20 @@ class BelarusianConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "future", "past", "imperative")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited."""
     @property
-    def present(self) -> list[str | None]: ...
+    def present(self) -> list[str | None]:
+        """Present: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the suffix rules give it."""
     @property
-    def future(self) -> list[str | None]: ...
+    def future(self) -> list[str | None]:
+        """Simple future (the suffix rules build it like the present): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the rules give it."""
     @property
-    def past(self) -> list[str | None]: ...
+    def past(self) -> list[str | None]:
+        """Past: [masc sg, fem sg, neut sg, pl]; a cell is None where neither the override table nor the suffix rules give it."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Imperative: [2sg, 2pl]; a cell is None where neither the override table nor the suffix rules give it."""
     def to_dict(self) -> _BelarusianConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -519,33 +560,47 @@ class BengaliConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "verbal_infinitive", "perfective", "habitual_participle", "progressive_participle", "conditional", "present", "past", "future", "habitual", "present_progressive", "past_progressive", "present_perfect", "past_perfect")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The verbal noun (-আ form), as the verb is cited."""
     @property
-    def verbal_infinitive(self) -> str: ...
+    def verbal_infinitive(self) -> str:
+        """Infinitive in -তে (করতে), used with verbs like পারা and চাওয়া."""
     @property
-    def perfective(self) -> str: ...
+    def perfective(self) -> str:
+        """Conjunctive (perfective) participle in -এ: "having done"."""
     @property
-    def habitual_participle(self) -> str: ...
+    def habitual_participle(self) -> str:
+        """Participle in -এ used in habitual and compound constructions."""
     @property
-    def progressive_participle(self) -> str: ...
+    def progressive_participle(self) -> str:
+        """Participle in -তে used in progressive and purposive constructions."""
     @property
-    def conditional(self) -> str: ...
+    def conditional(self) -> str:
+        """Conditional participle in -লে: "if/when one does"."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Simple present: [আমি, তুই, তুমি, সে, আপনি]."""
     @property
-    def past(self) -> list[str]: ...
+    def past(self) -> list[str]:
+        """Simple past: [আমি, তুই, তুমি, সে, আপনি]."""
     @property
-    def future(self) -> list[str]: ...
+    def future(self) -> list[str]:
+        """Future: [আমি, তুই, তুমি, সে, আপনি]."""
     @property
-    def habitual(self) -> list[str]: ...
+    def habitual(self) -> list[str]:
+        """Past habitual (also the past conditional): [আমি, তুই, তুমি, সে, আপনি]."""
     @property
-    def present_progressive(self) -> list[str]: ...
+    def present_progressive(self) -> list[str]:
+        """Present progressive (-ছ-): [আমি, তুই, তুমি, সে, আপনি]."""
     @property
-    def past_progressive(self) -> list[str]: ...
+    def past_progressive(self) -> list[str]:
+        """Past progressive (-ছিল-): [আমি, তুই, তুমি, সে, আপনি]."""
     @property
-    def present_perfect(self) -> list[str]: ...
+    def present_perfect(self) -> list[str]:
+        """Present perfect (perfective participle + -ছ-): [আমি, তুই, তুমি, সে, আপনি]."""
     @property
-    def past_perfect(self) -> list[str]: ...
+    def past_perfect(self) -> list[str]:
+        """Past perfect (perfective participle + -ছিল-): [আমি, তুই, তুমি, সে, আপনি]."""
     def to_dict(self) -> _BengaliConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -575,25 +630,35 @@ class BulgarianConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("present", "present_all", "aorist", "imperfect", "imperative", "past_participle", "present_participle", "passive_participle", "verbal_adverb", "verbal_noun")
     @property
-    def present(self) -> str: ...
+    def present(self) -> str:
+        """The 1sg present, by which a Bulgarian verb is named (it has no infinitive)."""
     @property
-    def present_all(self) -> list[str | None]: ...
+    def present_all(self) -> list[str | None]:
+        """Present: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a verb the override table lacks gets it by the a-conjugation rule, and a cell is None where neither gives it."""
     @property
-    def aorist(self) -> list[str | None]: ...
+    def aorist(self) -> list[str | None]:
+        """Aorist (past perfective): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; cells are None where the verb's row of the override table lacks them (every cell for a verb not in it)."""
     @property
-    def imperfect(self) -> list[str | None]: ...
+    def imperfect(self) -> list[str | None]:
+        """Imperfect (past imperfective): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; cells are None where the verb's row of the override table lacks them (every cell for a verb not in it)."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Imperative: [2sg, 2pl]; None where the override table gives none (e.g. verbs without an imperative or not in the table)."""
     @property
-    def past_participle(self) -> list[str | None]: ...
+    def past_participle(self) -> list[str | None]:
+        """Past active aorist participle (l-participle), indefinite form, used in the perfect: [masc sg, fem sg, neut sg, pl]; None cells where the override table lacks them."""
     @property
-    def present_participle(self) -> list[str | None]: ...
+    def present_participle(self) -> list[str | None]:
+        """Present active participle in -щ, indefinite form: [masc sg, fem sg, neut sg, pl]; None where the override table lacks it (perfective verbs have none)."""
     @property
-    def passive_participle(self) -> list[str | None]: ...
+    def passive_participle(self) -> list[str | None]:
+        """Past passive participle, indefinite form: [masc sg, fem sg, neut sg, pl]; None where the override table lacks it (intransitive verbs have none)."""
     @property
-    def verbal_adverb(self) -> str | None: ...
+    def verbal_adverb(self) -> str | None:
+        """Verbal adverb (gerund) in -йки: "while doing"; None where the override table lacks it (e.g. perfective verbs)."""
     @property
-    def verbal_noun(self) -> str | None: ...
+    def verbal_noun(self) -> str | None:
+        """Verbal noun in -не; None where the override table lacks it."""
     def to_dict(self) -> _BulgarianConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -981,29 +1046,41 @@ class EsperantoConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "past", "future", "conditional", "volitive", "active_present", "active_past", "active_future", "passive_present", "passive_past", "passive_future")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive in -i, as the verb is cited."""
     @property
-    def present(self) -> str: ...
+    def present(self) -> str:
+        """Present tense in -as, the same for every person."""
     @property
-    def past(self) -> str: ...
+    def past(self) -> str:
+        """Past tense in -is, the same for every person."""
     @property
-    def future(self) -> str: ...
+    def future(self) -> str:
+        """Future tense in -os, the same for every person."""
     @property
-    def conditional(self) -> str: ...
+    def conditional(self) -> str:
+        """Conditional in -us, the same for every person."""
     @property
-    def volitive(self) -> str: ...
+    def volitive(self) -> str:
+        """Volitive (imperative and jussive) in -u."""
     @property
-    def active_present(self) -> list[str]: ...
+    def active_present(self) -> list[str]:
+        """Active present participle (-ant-) with its endings: [-a, -aj, -an, -ajn, -o, -oj, -on, -ojn, -e]."""
     @property
-    def active_past(self) -> list[str]: ...
+    def active_past(self) -> list[str]:
+        """Active past participle (-int-) with its endings: [-a, -aj, -an, -ajn, -o, -oj, -on, -ojn, -e]."""
     @property
-    def active_future(self) -> list[str]: ...
+    def active_future(self) -> list[str]:
+        """Active future participle (-ont-) with its endings: [-a, -aj, -an, -ajn, -o, -oj, -on, -ojn, -e]."""
     @property
-    def passive_present(self) -> list[str]: ...
+    def passive_present(self) -> list[str]:
+        """Passive present participle (-at-) with its endings: [-a, -aj, -an, -ajn, -o, -oj, -on, -ojn, -e]."""
     @property
-    def passive_past(self) -> list[str]: ...
+    def passive_past(self) -> list[str]:
+        """Passive past participle (-it-) with its endings: [-a, -aj, -an, -ajn, -o, -oj, -on, -ojn, -e]."""
     @property
-    def passive_future(self) -> list[str]: ...
+    def passive_future(self) -> list[str]:
+        """Passive future participle (-ot-) with its endings: [-a, -aj, -an, -ajn, -o, -oj, -on, -ojn, -e]."""
     def to_dict(self) -> _EsperantoConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1098,19 +1175,26 @@ class FaroeseConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "past", "imperative", "supine", "present_participle", "past_participle")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited."""
     @property
-    def present(self) -> list[str | None]: ...
+    def present(self) -> list[str | None]:
+        """Present indicative: [1sg, 2sg, 3sg, pl] (one form for all plural persons); a cell is None where the verb lacks it."""
     @property
-    def past(self) -> list[str | None]: ...
+    def past(self) -> list[str | None]:
+        """Past indicative: [1sg, 2sg, 3sg, pl] (one form for all plural persons); a cell is None where the verb lacks it."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Imperative: [2sg, 2pl]; a cell is None where the verb lacks it."""
     @property
-    def supine(self) -> str | None: ...
+    def supine(self) -> str | None:
+        """Supine, used with hava to form the perfect (havi kallað); None where the verb lacks it."""
     @property
-    def present_participle(self) -> str | None: ...
+    def present_participle(self) -> str | None:
+        """Present participle in -andi; None where the verb lacks it."""
     @property
-    def past_participle(self) -> str | None: ...
+    def past_participle(self) -> str | None:
+        """Past participle, masculine nominative singular (kallaður); None where the verb lacks it."""
     def to_dict(self) -> _FaroeseConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1316,33 +1400,47 @@ class GalicianConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "gerund", "participle", "present", "imperfect", "preterite", "pluperfect", "future", "conditional", "present_subjunctive", "imperfect_subjunctive", "future_subjunctive", "personal_infinitive", "imperative")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited."""
     @property
-    def gerund(self) -> str | None: ...
+    def gerund(self) -> str | None:
+        """Gerund in -ndo; None where the verb lacks it."""
     @property
-    def participle(self) -> list[str | None]: ...
+    def participle(self) -> list[str | None]:
+        """Past participle: [masc sg, fem sg, masc pl, fem pl]; a cell is None where the verb lacks it."""
     @property
-    def present(self) -> list[str | None]: ...
+    def present(self) -> list[str | None]:
+        """Present indicative: [eu, ti, el/ela, nós, vós, eles/elas]; a cell is None where the verb lacks it."""
     @property
-    def imperfect(self) -> list[str | None]: ...
+    def imperfect(self) -> list[str | None]:
+        """Imperfect indicative (copretérito): [eu, ti, el/ela, nós, vós, eles/elas]; a cell is None where the verb lacks it."""
     @property
-    def preterite(self) -> list[str | None]: ...
+    def preterite(self) -> list[str | None]:
+        """Preterite (pretérito perfecto, simple past): [eu, ti, el/ela, nós, vós, eles/elas]; a cell is None where the verb lacks it."""
     @property
-    def pluperfect(self) -> list[str | None]: ...
+    def pluperfect(self) -> list[str | None]:
+        """Synthetic pluperfect indicative (antepretérito, -ra): [eu, ti, el/ela, nós, vós, eles/elas]; a cell is None where the verb lacks it."""
     @property
-    def future(self) -> list[str | None]: ...
+    def future(self) -> list[str | None]:
+        """Future indicative: [eu, ti, el/ela, nós, vós, eles/elas]; a cell is None where the verb lacks it."""
     @property
-    def conditional(self) -> list[str | None]: ...
+    def conditional(self) -> list[str | None]:
+        """Conditional (pospretérito): [eu, ti, el/ela, nós, vós, eles/elas]; a cell is None where the verb lacks it."""
     @property
-    def present_subjunctive(self) -> list[str | None]: ...
+    def present_subjunctive(self) -> list[str | None]:
+        """Present subjunctive: [eu, ti, el/ela, nós, vós, eles/elas]; a cell is None where the verb lacks it."""
     @property
-    def imperfect_subjunctive(self) -> list[str | None]: ...
+    def imperfect_subjunctive(self) -> list[str | None]:
+        """Imperfect subjunctive (-se): [eu, ti, el/ela, nós, vós, eles/elas]; a cell is None where the verb lacks it."""
     @property
-    def future_subjunctive(self) -> list[str | None]: ...
+    def future_subjunctive(self) -> list[str | None]:
+        """Future subjunctive: [eu, ti, el/ela, nós, vós, eles/elas]; a cell is None where the verb lacks it."""
     @property
-    def personal_infinitive(self) -> list[str | None]: ...
+    def personal_infinitive(self) -> list[str | None]:
+        """Personal (inflected) infinitive: [eu, ti, el/ela, nós, vós, eles/elas]; a cell is None where the verb lacks it."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Affirmative imperative: [ti, vós]; a cell is None where the verb lacks it."""
     def to_dict(self) -> _GalicianConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1367,17 +1465,23 @@ class GreekConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("present", "present_all", "imperfect", "aorist", "imperative", "gerund")
     @property
-    def present(self) -> str: ...
+    def present(self) -> str:
+        """The 1sg present indicative, as a Greek verb is cited."""
     @property
-    def present_all(self) -> list[str | None]: ...
+    def present_all(self) -> list[str | None]:
+        """Present indicative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; from the override table, else built by rule for a verb in -ω; cells are None where neither gives them."""
     @property
-    def imperfect(self) -> list[str | None]: ...
+    def imperfect(self) -> list[str | None]:
+        """Imperfect (past continuous): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; cells are None where the verb's row of the override table lacks them (every cell for a verb not in it)."""
     @property
-    def aorist(self) -> list[str | None]: ...
+    def aorist(self) -> list[str | None]:
+        """Aorist (simple past): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; cells are None where the verb's row of the override table lacks them (every cell for a verb not in it)."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Imperative: [2sg, 2pl]; cells are None where the verb's row of the override table lacks them."""
     @property
-    def gerund(self) -> str | None: ...
+    def gerund(self) -> str | None:
+        """Gerund (active participle) in -οντας/-ώντας; from the override table, else by rule for a verb in -ω; None where neither gives it."""
     def to_dict(self) -> _GreekConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1400,19 +1504,26 @@ class GuaraniConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("indicative", "hortative", "imperative", "passive", "reciprocal", "coactive", "objective")
     @property
-    def indicative(self) -> list[str | None]: ...
+    def indicative(self) -> list[str | None]:
+        """Indicative (areal person prefixes): [1sg, 2sg, 3sg, 1pl inclusive, 1pl exclusive, 2pl, 3pl]."""
     @property
-    def hortative(self) -> list[str | None]: ...
+    def hortative(self) -> list[str | None]:
+        """Hortative (t- + indicative: "let me/us..."): [1sg, 2sg, 3sg, 1pl inclusive, 1pl exclusive, 2pl, 3pl]."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Imperative: [1sg, 2sg, 3sg, 1pl inclusive, 1pl exclusive, 2pl, 3pl]; None outside the second person."""
     @property
-    def passive(self) -> list[str | None]: ...
+    def passive(self) -> list[str | None]:
+        """Passive/reflexive voice (je-/ñe-), indicative: [1sg, 2sg, 3sg, 1pl inclusive, 1pl exclusive, 2pl, 3pl]."""
     @property
-    def reciprocal(self) -> list[str | None]: ...
+    def reciprocal(self) -> list[str | None]:
+        """Reciprocal voice (jo-/ño-), indicative: [1sg, 2sg, 3sg, 1pl inclusive, 1pl exclusive, 2pl, 3pl]; None in the singular."""
     @property
-    def coactive(self) -> list[str | None]: ...
+    def coactive(self) -> list[str | None]:
+        """Coactive voice (the causative with mbo-/mo-: "make do"), indicative: [1sg, 2sg, 3sg, 1pl inclusive, 1pl exclusive, 2pl, 3pl]."""
     @property
-    def objective(self) -> list[str | None]: ...
+    def objective(self) -> list[str | None]:
+        """Objective voice (the sociative causative with ro-: "make do along with oneself"), indicative: [1sg, 2sg, 3sg, 1pl inclusive, 1pl exclusive, 2pl, 3pl]."""
     def to_dict(self) -> _GuaraniConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1492,13 +1603,17 @@ class HawaiianConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("stem", "causative", "reduplicated", "passive")
     @property
-    def stem(self) -> str: ...
+    def stem(self) -> str:
+        """The verb stem, as written and cited."""
     @property
-    def causative(self) -> str | None: ...
+    def causative(self) -> str | None:
+        """Causative stem with hoʻo-, or a lexicalised causative from the override table; None where the table says the verb has none."""
     @property
-    def reduplicated(self) -> str | None: ...
+    def reduplicated(self) -> str | None:
+        """Reduplicated stem (repeated or intensive action); None where the override table says the verb has none."""
     @property
-    def passive(self) -> str | None: ...
+    def passive(self) -> str | None:
+        """Passive with -ʻia; None where the override table says the verb has none."""
     def to_dict(self) -> _HawaiianConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1520,17 +1635,23 @@ class HebrewConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("lemma", "past", "present", "future", "imperative", "infinitive")
     @property
-    def lemma(self) -> str: ...
+    def lemma(self) -> str:
+        """The 3sg masculine past, unvocalised, by which a Hebrew verb is cited."""
     @property
-    def past(self) -> list[str | None]: ...
+    def past(self) -> list[str | None]:
+        """Past: [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; a cell is None where the verb has no such form."""
     @property
-    def present(self) -> list[str | None]: ...
+    def present(self) -> list[str | None]:
+        """Present (the participle, by gender and number): [m sg, f sg, m pl, f pl]; a cell is None where the verb has no such form."""
     @property
-    def future(self) -> list[str | None]: ...
+    def future(self) -> list[str | None]:
+        """Future: [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; a cell is None where the verb has no such form."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Imperative: [m sg, f sg, m pl, f pl]; a cell is None where the verb has no such form."""
     @property
-    def infinitive(self) -> str | None: ...
+    def infinitive(self) -> str | None:
+        """Infinitive with ל- (לכתוב); None where the verb has no such form."""
     def to_dict(self) -> _HebrewConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1648,13 +1769,17 @@ class IndonesianConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("root", "active", "passive", "derived")
     @property
-    def root(self) -> str: ...
+    def root(self) -> str:
+        """The root (kata dasar), as the verb is cited."""
     @property
-    def active(self) -> list[str | None]: ...
+    def active(self) -> list[str | None]:
+        """Active voice: [meN-, meN-…-kan, meN-…-i]; a cell is None where the override table says the root has no such form."""
     @property
-    def passive(self) -> list[str | None]: ...
+    def passive(self) -> list[str | None]:
+        """Passive voice: [di-, di-…-kan, di-…-i]; a cell is None where the override table says the root has no such form."""
     @property
-    def derived(self) -> list[str]: ...
+    def derived(self) -> list[str]:
+        """Derived forms: [ter- (stative/accidental), ter-…-kan, ber- (intransitive)]."""
     def to_dict(self) -> _IndonesianConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1901,15 +2026,20 @@ class KazakhConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "aorist", "past", "future", "imperative")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive (verbal noun in -у), as the verb is cited."""
     @property
-    def aorist(self) -> list[str | None]: ...
+    def aorist(self) -> list[str | None]:
+        """Present-future (aorist in -а/-е/-й): [1sg, 2sg informal, 2sg formal, 3sg, 1pl, 2pl informal, 2pl formal, 3pl]; a cell is None where the verb lacks it."""
     @property
-    def past(self) -> list[str | None]: ...
+    def past(self) -> list[str | None]:
+        """Definite past (-ды/-ді): [1sg, 2sg informal, 2sg formal, 3sg, 1pl, 2pl informal, 2pl formal, 3pl]; a cell is None where the verb lacks it."""
     @property
-    def future(self) -> list[str | None]: ...
+    def future(self) -> list[str | None]:
+        """Future in -ар/-ер: [1sg, 2sg informal, 2sg formal, 3sg, 1pl, 2pl informal, 2pl formal, 3pl]; a cell is None where the verb lacks it."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Imperative: [2sg, 2sg formal, 2pl]; a cell is None where the verb lacks it."""
     def to_dict(self) -> _KazakhConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1967,17 +2097,23 @@ class LatinConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("citation", "infinitive", "present", "imperfect", "future", "imperative")
     @property
-    def citation(self) -> str: ...
+    def citation(self) -> str:
+        """The citation form, the 1sg present indicative (laudō; -or for a deponent)."""
     @property
-    def infinitive(self) -> str | None: ...
+    def infinitive(self) -> str | None:
+        """Present infinitive (passive-form for a deponent: hortārī); None where neither the override table nor the conjugation rules give it."""
     @property
-    def present(self) -> list[str | None]: ...
+    def present(self) -> list[str | None]:
+        """Present indicative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the conjugation rules give it."""
     @property
-    def imperfect(self) -> list[str | None]: ...
+    def imperfect(self) -> list[str | None]:
+        """Imperfect indicative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the conjugation rules give it."""
     @property
-    def future(self) -> list[str | None]: ...
+    def future(self) -> list[str | None]:
+        """Future indicative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the conjugation rules give it."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Present imperative: [2sg, 2pl]; a cell is None where neither the override table nor the conjugation rules give it."""
     def to_dict(self) -> _LatinConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -1997,13 +2133,17 @@ class LuxembourgishConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "imperative", "past_participle")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited."""
     @property
-    def present(self) -> list[str | None]: ...
+    def present(self) -> list[str | None]:
+        """Present: [ech, du, hien/hatt/et, mir, dir, si]; a cell is None where the verb lacks it."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Imperative: [2sg, 2pl]; a cell is None where the verb lacks it."""
     @property
-    def past_participle(self) -> str | None: ...
+    def past_participle(self) -> str | None:
+        """Past participle (used with hunn or sinn to form the perfect); None where the verb lacks it."""
     def to_dict(self) -> _LuxembourgishConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -2031,22 +2171,29 @@ class MacedonianConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("lemma", "present", "imperfect", "imperfect_participle", "imperative", "passive_participle", "converb", "verbal_noun")
     @property
-    def lemma(self) -> str: ...
+    def lemma(self) -> str:
+        """The lemma, the 3sg present (Macedonian has no infinitive), without a leading да."""
     @property
-    def present(self) -> list[str | None]: ...
+    def present(self) -> list[str | None]:
+        """Present: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def imperfect(self) -> list[str | None]: ...
+    def imperfect(self) -> list[str | None]:
+        """Imperfect (past imperfective): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def imperfect_participle(self) -> list[str | None]: ...
+    def imperfect_participle(self) -> list[str | None]:
+        """Imperfect l-participle, used in the compound past and the renarrated mood: [masc sg, fem sg, neut sg, pl]."""
     @property
     def imperative(self) -> list[str | None]:
-        """[2sg, 2pl]"""
+        """Imperative: [2sg, 2pl]."""
     @property
-    def passive_participle(self) -> str | None: ...
+    def passive_participle(self) -> str | None:
+        """Passive (verbal adjective) participle in -н/-т, masculine singular."""
     @property
-    def converb(self) -> str | None: ...
+    def converb(self) -> str | None:
+        """Converb (adverbial participle) in -јќи: "while doing"."""
     @property
-    def verbal_noun(self) -> str | None: ...
+    def verbal_noun(self) -> str | None:
+        """Verbal noun in -ње."""
     def to_dict(self) -> _MacedonianConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -2077,27 +2224,38 @@ class MarathiConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "completive", "purposive", "prospective", "present_masculine", "present_feminine", "perfective_masculine", "perfective_feminine", "subjunctive", "future", "imperative")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive in -णे, as the verb is cited."""
     @property
-    def completive(self) -> str: ...
+    def completive(self) -> str:
+        """Completive (conjunctive) participle in -ऊन: "having done"."""
     @property
-    def purposive(self) -> str: ...
+    def purposive(self) -> str:
+        """Purposive infinitive in -आयला: "in order to do"."""
     @property
-    def prospective(self) -> str: ...
+    def prospective(self) -> str:
+        """Prospective participle in -णार, the "will/going to" form that takes the copula."""
     @property
-    def present_masculine(self) -> list[str]: ...
+    def present_masculine(self) -> list[str]:
+        """Simple present, masculine subject: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def present_feminine(self) -> list[str]: ...
+    def present_feminine(self) -> list[str]:
+        """Simple present, feminine subject: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def perfective_masculine(self) -> list[str]: ...
+    def perfective_masculine(self) -> list[str]:
+        """Simple past (perfective in -ल-), masculine subject: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def perfective_feminine(self) -> list[str]: ...
+    def perfective_feminine(self) -> list[str]:
+        """Simple past (perfective in -ल-), feminine subject: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def subjunctive(self) -> list[str]: ...
+    def subjunctive(self) -> list[str]:
+        """Subjunctive of obligation in -आवा ("should do"), agreeing with the object: [masc sg, fem sg, neut sg, masc pl, fem pl, neut pl]."""
     @property
-    def future(self) -> list[str]: ...
+    def future(self) -> list[str]:
+        """Future: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def imperative(self) -> list[str]: ...
+    def imperative(self) -> list[str]:
+        """Imperative and hortative: [2sg, 2pl, 1, 3sg, 3pl]."""
     def to_dict(self) -> _MarathiConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -2168,27 +2326,38 @@ class OccitanConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "imperfect", "preterite", "future", "conditional", "present_subjunctive", "imperfect_subjunctive", "imperative", "past_participle", "gerund")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive, as the verb is cited."""
     @property
-    def present(self) -> list[str | None]: ...
+    def present(self) -> list[str | None]:
+        """Present indicative: [ieu, tu, el/ela, nosautres, vosautres, eles/elas]; a cell is None where the verb lacks it."""
     @property
-    def imperfect(self) -> list[str | None]: ...
+    def imperfect(self) -> list[str | None]:
+        """Imperfect indicative: [ieu, tu, el/ela, nosautres, vosautres, eles/elas]; a cell is None where the verb lacks it."""
     @property
-    def preterite(self) -> list[str | None]: ...
+    def preterite(self) -> list[str | None]:
+        """Preterite (simple past): [ieu, tu, el/ela, nosautres, vosautres, eles/elas]; a cell is None where the verb lacks it."""
     @property
-    def future(self) -> list[str | None]: ...
+    def future(self) -> list[str | None]:
+        """Future: [ieu, tu, el/ela, nosautres, vosautres, eles/elas]; a cell is None where the verb lacks it."""
     @property
-    def conditional(self) -> list[str | None]: ...
+    def conditional(self) -> list[str | None]:
+        """Conditional: [ieu, tu, el/ela, nosautres, vosautres, eles/elas]; a cell is None where the verb lacks it."""
     @property
-    def present_subjunctive(self) -> list[str | None]: ...
+    def present_subjunctive(self) -> list[str | None]:
+        """Present subjunctive: [ieu, tu, el/ela, nosautres, vosautres, eles/elas]; a cell is None where the verb lacks it."""
     @property
-    def imperfect_subjunctive(self) -> list[str | None]: ...
+    def imperfect_subjunctive(self) -> list[str | None]:
+        """Imperfect subjunctive: [ieu, tu, el/ela, nosautres, vosautres, eles/elas]; a cell is None where the verb lacks it."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Affirmative imperative: [2sg, 1pl, 2pl]; a cell is None where the verb lacks it."""
     @property
-    def past_participle(self) -> str | None: ...
+    def past_participle(self) -> str | None:
+        """Past participle, masculine singular; None where the verb lacks it."""
     @property
-    def gerund(self) -> str | None: ...
+    def gerund(self) -> str | None:
+        """Gerund (present participle) in -ant/-ent; None where the verb lacks it or the override table does not give it."""
     def to_dict(self) -> _OccitanConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -2290,15 +2459,20 @@ class PolishConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "future", "past", "imperative")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive in -ć (or -c), as the verb is cited."""
     @property
-    def present(self) -> list[str | None]: ...
+    def present(self) -> list[str | None]:
+        """Present: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for perfective verbs and where the override table does not give it."""
     @property
-    def future(self) -> list[str | None]: ...
+    def future(self) -> list[str | None]:
+        """Simple future of a perfective verb: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for imperfective verbs (whose future is będę + infinitive) and where the table does not give it."""
     @property
-    def past(self) -> list[str | None]: ...
+    def past(self) -> list[str | None]:
+        """Third-person past (l-form): [masc sg, fem sg, neut sg, virile pl, non-virile pl]; a cell is None where the verb lacks it."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Imperative: [2sg, 1pl, 2pl]; None where the verb lacks it or the override table does not give it."""
     def to_dict(self) -> _PolishConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -2533,21 +2707,29 @@ class ScottishGaelicConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("lemma", "verbal_noun", "verbal_adjective", "past", "future", "relative_future", "conditional", "imperative")
     @property
-    def lemma(self) -> str: ...
+    def lemma(self) -> str:
+        """The citation form, the 2sg imperative (root) of the verb."""
     @property
-    def verbal_noun(self) -> str: ...
+    def verbal_noun(self) -> str:
+        """Verbal noun, used in the progressive and after other verbs (a' cur)."""
     @property
-    def verbal_adjective(self) -> str: ...
+    def verbal_adjective(self) -> str:
+        """Verbal adjective (past participle) in -te/-ta."""
     @property
-    def past(self) -> list[str | None]: ...
+    def past(self) -> list[str | None]:
+        """Past, lenited, with pronouns where there is no synthetic form: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]."""
     @property
-    def future(self) -> list[str | None]: ...
+    def future(self) -> list[str | None]:
+        """Independent future in -idh, with pronouns: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]."""
     @property
-    def relative_future(self) -> list[str | None]: ...
+    def relative_future(self) -> list[str | None]:
+        """Relative future in -as (after a, na, ma): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]; the impersonal cell is always None."""
     @property
-    def conditional(self) -> list[str | None]: ...
+    def conditional(self) -> list[str | None]:
+        """Conditional, lenited, synthetic in 1sg and 1pl and with pronouns elsewhere: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Imperative and jussive: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]."""
     def to_dict(self) -> _ScottishGaelicConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -2939,17 +3121,23 @@ class TatarConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "past", "future", "conditional", "imperative")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The verbal noun in -у/-ү, by which a Tatar verb is cited."""
     @property
-    def present(self) -> list[str | None]: ...
+    def present(self) -> list[str | None]:
+        """Present (-а/-ә/-й): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the verb lacks it."""
     @property
-    def past(self) -> list[str | None]: ...
+    def past(self) -> list[str | None]:
+        """Definite past (-ды/-де): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the verb lacks it."""
     @property
-    def future(self) -> list[str | None]: ...
+    def future(self) -> list[str | None]:
+        """Indefinite future (-р/-ар/-ыр): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the verb lacks it."""
     @property
-    def conditional(self) -> list[str | None]: ...
+    def conditional(self) -> list[str | None]:
+        """Conditional (-са/-сә): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the verb lacks it."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Imperative: [2sg, 2pl]; a cell is None where the verb lacks it."""
     def to_dict(self) -> _TatarConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -3059,15 +3247,20 @@ class TurkmenConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "past", "aorist", "imperative")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive in -mak/-mek, as the verb is cited."""
     @property
-    def present(self) -> list[str | None]: ...
+    def present(self) -> list[str | None]:
+        """Present (-ýar/-ýär): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the verb lacks the form."""
     @property
-    def past(self) -> list[str | None]: ...
+    def past(self) -> list[str | None]:
+        """Definite past (-dy/-di): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the verb lacks the form."""
     @property
-    def aorist(self) -> list[str | None]: ...
+    def aorist(self) -> list[str | None]:
+        """Aorist (indefinite future, -ar/-er): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the verb lacks the form."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Imperative: [2sg, 2pl]; a cell is None where the verb lacks the form."""
     def to_dict(self) -> _TurkmenConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -3130,21 +3323,29 @@ class UrduConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "oblique_infinitive", "imperative", "subjunctive", "future_masculine", "future_feminine", "imperfective", "perfective")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive in -نا, as the verb is cited."""
     @property
-    def oblique_infinitive(self) -> str: ...
+    def oblique_infinitive(self) -> str:
+        """Oblique infinitive in -نے, used before postpositions (کرنے کے لیے)."""
     @property
-    def imperative(self) -> list[str]: ...
+    def imperative(self) -> list[str]:
+        """Imperative: [intimate (تو), familiar (تم), polite (آپ)]."""
     @property
-    def subjunctive(self) -> list[str]: ...
+    def subjunctive(self) -> list[str]:
+        """Subjunctive: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def future_masculine(self) -> list[str]: ...
+    def future_masculine(self) -> list[str]:
+        """Future, masculine subject (subjunctive + گا/گے, written apart): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def future_feminine(self) -> list[str]: ...
+    def future_feminine(self) -> list[str]:
+        """Future, feminine subject (subjunctive + گی, written apart): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def imperfective(self) -> list[str]: ...
+    def imperfective(self) -> list[str]:
+        """Imperfective (habitual) participle in -تا: [masc sg, masc pl, fem]."""
     @property
-    def perfective(self) -> list[str]: ...
+    def perfective(self) -> list[str]:
+        """Perfective participle, also the simple past: [masc sg, masc pl, fem]."""
     def to_dict(self) -> _UrduConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -3168,17 +3369,23 @@ class UzbekConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "past", "future", "aorist", "imperative")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive in -moq, as the verb is cited."""
     @property
-    def present(self) -> list[str | None]: ...
+    def present(self) -> list[str | None]:
+        """Present-future (-adi): [3sg, 3pl]; a cell is None where neither the override table nor the rules give it."""
     @property
-    def past(self) -> list[str | None]: ...
+    def past(self) -> list[str | None]:
+        """Definite past (-di): [3sg, 3pl]; a cell is None where neither the override table nor the rules give it."""
     @property
-    def future(self) -> list[str | None]: ...
+    def future(self) -> list[str | None]:
+        """Future in -(y)ajak: [3sg, 3pl]; a cell is None where neither the override table nor the rules give it."""
     @property
-    def aorist(self) -> list[str | None]: ...
+    def aorist(self) -> list[str | None]:
+        """Aorist (-ar): [3sg, 3pl]; a cell is None where neither the override table nor the rules give it."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Third-person imperative (jussive, -sin): [3sg, 3pl]; a cell is None where neither the override table nor the rules give it."""
     def to_dict(self) -> _UzbekConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -3202,21 +3409,29 @@ class WelshConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("verbal_noun", "present", "imperfect", "preterite", "pluperfect", "subjunctive", "imperative", "participle")
     @property
-    def verbal_noun(self) -> str: ...
+    def verbal_noun(self) -> str:
+        """The verbal noun, by which a Welsh verb is cited."""
     @property
-    def present(self) -> list[str | None]: ...
+    def present(self) -> list[str | None]:
+        """Literary present (also future): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]; a cell is None where neither the override table nor the stem rule gives it."""
     @property
-    def imperfect(self) -> list[str | None]: ...
+    def imperfect(self) -> list[str | None]:
+        """Literary imperfect (also conditional): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]; a cell is None where neither the override table nor the stem rule gives it."""
     @property
-    def preterite(self) -> list[str | None]: ...
+    def preterite(self) -> list[str | None]:
+        """Literary preterite (simple past): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]; a cell is None where neither the override table nor the stem rule gives it."""
     @property
-    def pluperfect(self) -> list[str | None]: ...
+    def pluperfect(self) -> list[str | None]:
+        """Literary pluperfect: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]; a cell is None where neither the override table nor the stem rule gives it."""
     @property
-    def subjunctive(self) -> list[str | None]: ...
+    def subjunctive(self) -> list[str | None]:
+        """Literary present subjunctive: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]; a cell is None where neither the override table nor the stem rule gives it."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Imperative: [2sg, 3sg, 1pl, 2pl, 3pl, impersonal]; a cell is None where neither the override table nor the stem rule gives it."""
     @property
-    def participle(self) -> str | None: ...
+    def participle(self) -> str | None:
+        """Past participle (verbal adjective) in -edig; None where neither the override table nor the stem rule gives it."""
     def to_dict(self) -> _WelshConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -3237,15 +3452,20 @@ class YiddishConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "present", "imperative", "present_participle", "past_participle")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive in -ן/-ען, as the verb is cited."""
     @property
-    def present(self) -> list[str | None]: ...
+    def present(self) -> list[str | None]:
+        """Present: [איך, דו, ער/זי/עס, מיר, איר, זיי]; a cell is None where the verb lacks it."""
     @property
-    def imperative(self) -> list[str | None]: ...
+    def imperative(self) -> list[str | None]:
+        """Imperative: [2sg, 2pl]; a cell is None where the verb lacks it."""
     @property
-    def present_participle(self) -> str | None: ...
+    def present_participle(self) -> str | None:
+        """Present participle in -נדיק; None where the verb lacks it."""
     @property
-    def past_participle(self) -> str | None: ...
+    def past_participle(self) -> str | None:
+        """Past participle, which forms the past with האָבן or זײַן; None where the verb lacks it."""
     def to_dict(self) -> _YiddishConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
@@ -3270,23 +3490,32 @@ class ZuluConjugation:
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "imperative", "present", "present_long", "future", "recent_past", "remote_past", "subjunctive", "participle")
     @property
-    def infinitive(self) -> str: ...
+    def infinitive(self) -> str:
+        """The infinitive with the class 15 prefix uku-/ukw-, as the verb is cited."""
     @property
-    def imperative(self) -> list[str]: ...
+    def imperative(self) -> list[str]:
+        """Imperative: [singular, plural]."""
     @property
-    def present(self) -> list[str]: ...
+    def present(self) -> list[str]:
+        """Present, short (conjoint) form, used before an object or adverb: [1sg, 2sg, class 1, 1pl, 2pl, class 2]."""
     @property
-    def present_long(self) -> list[str]: ...
+    def present_long(self) -> list[str]:
+        """Present, long (disjoint) form with -ya-, used at the end of a clause: [1sg, 2sg, class 1, 1pl, 2pl, class 2]."""
     @property
-    def future(self) -> list[str]: ...
+    def future(self) -> list[str]:
+        """Immediate future (subject concord + -zo- + the verb): [1sg, 2sg, class 1, 1pl, 2pl, class 2]."""
     @property
-    def recent_past(self) -> list[str]: ...
+    def recent_past(self) -> list[str]:
+        """Recent past (perfect in -ile): [1sg, 2sg, class 1, 1pl, 2pl, class 2]."""
     @property
-    def remote_past(self) -> list[str]: ...
+    def remote_past(self) -> list[str]:
+        """Remote past (subject concord + -a-): [1sg, 2sg, class 1, 1pl, 2pl, class 2]."""
     @property
-    def subjunctive(self) -> list[str]: ...
+    def subjunctive(self) -> list[str]:
+        """Subjunctive in -e: [1sg, 2sg, class 1, 1pl, 2pl, class 2]."""
     @property
-    def participle(self) -> list[str]: ...
+    def participle(self) -> list[str]:
+        """Participial (situative) mood, used in dependent clauses: [1sg, 2sg, class 1, 1pl, 2pl, class 2]."""
     def to_dict(self) -> _ZuluConjugationDict:
         """The attributes as a new dict, in the class's order (rows as lists)."""
     def __eq__(self, other: object) -> bool: ...
