@@ -73,6 +73,8 @@ def guess_class(stem):
             return "adi" if len(coda) >= 2 and coda[-2] in "kgds" else "di"
         if c == "i":
             return "di" if prev == "e" else "adi"
+        if c == "í" and coda in ("l", "r"):
+            return "di"  # smíla, smílti; skíra, skírdi
         return "di" if c in "øæý" else "adi"
     return "adi"
 
@@ -94,6 +96,8 @@ def short_y_or_e(stem):
 def di_stems(r):
     """The past stem and the supine of the -di/-ti class."""
     last, prev = r[-1], (r[-2] if len(r) > 1 else "")
+    if last in VOWELS:
+        return r + "dd", r + "tt"  # ýa, ýddi, ýtt; frøa, frøddi
     if last in "dt" and prev and prev not in VOWELS:
         return r, r[:-1] + "t"
     if last == "ð":
@@ -119,6 +123,21 @@ def strong_stems(s):
     return pre + "ý" + c, pre + "ey" + c, pre + "u" + c, pre + "o" + c
 
 
+def gv_stems(s):
+    """The verbs whose stem ends in a long vowel + gv or ggj (búgva,
+    trúgva, snúgva, spýggja): ('weak', pre, vowel); fljúgva, with jú, is
+    strong: ('strong', pre) with pre the letters before ú.  Else None."""
+    m = re.fullmatch(r"(.*?)(ú)gv", s)
+    if m and m.group(1).endswith("j"):
+        return "strong", m.group(1)
+    if m and not (m.group(1) and m.group(1)[-1] in VOWELS):
+        return "weak", m.group(1), "ú"
+    m = re.fullmatch(r"(.*?)(ý)ggj", s)
+    if m and not (m.group(1) and m.group(1)[-1] in VOWELS):
+        return "weak", m.group(1), "ý"
+    return None
+
+
 def rule(infinitive, tag):
     if len(infinitive) < 2 or not infinitive.endswith("a"):
         return None
@@ -127,11 +146,30 @@ def rule(infinitive, tag):
         return infinitive
     if tag == "V.PTCP.PRS":
         return s + "andi"
-    if strong := strong_stems(s):
+    gv = gv_stems(s)
+    if gv and gv[0] == "weak":
+        # búgva: býrt, býr, búði, búðu, búgv, búð, búgvin; spýggja: spýggi,
+        # spýði.
+        _, pre, v = gv
+        base = s[:-1] if s.endswith("j") else s
+        return {"V;IND;PRS;1;SG": base + "i", "V;IND;PRS;2;SG": pre + "ýrt",
+                "V;IND;PRS;3;SG": pre + "ýr", "V;IND;PST;1;SG": pre + v + "ði",
+                "V;IND;PST;2;SG": pre + v + "ði", "V;IND;PST;3;SG": pre + v + "ði",
+                "V;IND;PST;3": pre + v + "ðu", "V;IMP;2;SG": s, "V;IMP;2;PL": base + "ið",
+                "V.CVB": pre + v + "ð", "V.PTCP.PST": base + "in"}.get(tag)
+    if gv:
+        # fljúgva: fljýgur, fljeyg, fljugu, fljogið; fljúg, fljúgið.
+        pre = gv[1]
+        strong = (pre + "ýg", pre + "eyg", pre + "ug", pre + "og")
+        imp = pre + "úg"
+    else:
+        strong = strong_stems(s)
+        imp = s
+    if strong:
         pr, ps, pl, sup = strong
         return {"V;IND;PRS;1;SG": s + "i", "V;IND;PRS;2;SG": pr + "ur", "V;IND;PRS;3;SG": pr + "ur",
                 "V;IND;PST;1;SG": ps, "V;IND;PST;2;SG": ps + "st", "V;IND;PST;3;SG": ps,
-                "V;IND;PST;3": pl + "u", "V;IMP;2;SG": s, "V;IMP;2;PL": s + "ið",
+                "V;IND;PST;3": pl + "u", "V;IMP;2;SG": imp, "V;IMP;2;PL": imp + "ið",
                 "V.CVB": sup + "ið", "V.PTCP.PST": sup + "in"}.get(tag)
     r = s[:-1] if len(s) > 1 and s.endswith("j") and s[-2] not in VOWELS else s
     # A -ja verb after a consonant mostly takes -di (byggja, bygdi; velja,
@@ -140,12 +178,21 @@ def rule(infinitive, tag):
     di_ja = r != s and not r.endswith("gg") and (not r.endswith("r") or r.endswith("er"))
     adi_ja = r != s and not di_ja and (r.endswith("r") or short_y_or_e(r))
     cls = "di" if di_ja else "adi" if adi_ja else guess_class(r)
+    # A consonant + l, r, n (the inchoatives vakna, følna; ætla, heiðra)
+    # and a consonant + k (hækka, virka) take -aði; e + vn keeps -di (nevna).
+    if r == s and len(r) > 2 and r[-2] not in VOWELS and \
+            (r[-1] in "lrn" and r[-1] != r[-2] and not r.endswith("evn") or r[-1] == "k"):
+        cls = "adi"
     if cls == "adi":
         return {"V;IND;PRS;1;SG": s + "i", "V;IND;PRS;2;SG": s + "ar", "V;IND;PRS;3;SG": s + "ar",
                 "V;IND;PST;1;SG": s + "aði", "V;IND;PST;2;SG": s + "aði",
                 "V;IND;PST;3;SG": s + "aði", "V;IND;PST;3": s + "aðu", "V;IMP;2;SG": infinitive,
                 "V;IMP;2;PL": s + "ið", "V.CVB": s + "að", "V.PTCP.PST": s + "aður"}.get(tag)
     present, imperative, changed = r + "ir", r, r
+    if r == s and re.fullmatch(r"(.*?[^aeiouyáíóúýæø]|)y[bdðfgklmnprstv]", r):
+        # A short y before one consonant: flyta, flytur, flutti, flutt.
+        changed = r[:-2] + "u" + r[-1]
+        present = r + "ur"
     if di_ja:
         # velja, velur, valdi; krevja, kravdi; hylja, huldi; berja, berjir, bardi
         v, c = r[:-1], r[-1]
@@ -212,6 +259,27 @@ KNOWLEDGE.update({
     "sleppa": strong("sleppi", "sleppur", "slapp", "slapst", "sluppu", "slepp", "sloppið",
                      "sloppin"),
     "eta": strong("eti", "etur", "át", "ást", "ótu", "et", "etið", "etin"),
+    "ganga": strong("gangi", "gongur", "gekk", "gekst", "gingu", "gakk", "gingið", "gingin"),
+    "fáa": strong("fái", "fær", "fekk", "fekst", "fingu", "fá", "fingið", "fingin") | {
+        "V;IND;PRS;2;SG": "fært"},
+    "draga": strong("dragi", "dregur", "dró", "dróst", "drógu", "drag", "drigið", "drigin"),
+    "stinga": strong("stingi", "stingur", "stakk", "stakst", "stungu", "stikk", "stungið",
+                     "stungin"),
+    "springa": strong("springi", "springur", "sprakk", "sprakst", "sprungu", "spring",
+                      "sprungið", "sprungin"),
+    "skera": strong("skeri", "sker", "skar", "skart", "skóru", "sker", "skorið", "skorin") | {
+        "V;IND;PRS;2;SG": "skert"},
+    "renna": strong("renni", "rennur", "rann", "ranst", "runnu", "renn", "runnið", "runnin"),
+    "leypa": strong("leypi", "leypur", "leyp", "leypst", "lupu", "leyp", "lopið", "lopin"),
+    "kvøða": strong("kvøði", "kvøður", "kvað", "kvaðst", "kvóðu", "kvøð", "kvøðið", "kvøðin"),
+    "røkka": strong("røkki", "røkkur", "rakk", "rakst", "rukku", "røkk", "rokkið", "rokkin"),
+    # The preterite-presents vilja and skula: vil, vildi; skal, skuldi.
+    "vilja": {"V;IND;PRS;1;SG": "vil", "V;IND;PRS;2;SG": "vilt", "V;IND;PRS;3;SG": "vil",
+              "V;IND;PST;1;SG": "vildi", "V;IND;PST;2;SG": "vildi", "V;IND;PST;3;SG": "vildi",
+              "V;IND;PST;3": "vildu", "V.CVB": "vilað"},
+    "skula": {"V;IND;PRS;1;SG": "skal", "V;IND;PRS;2;SG": "skalt", "V;IND;PRS;3;SG": "skal",
+              "V;IND;PRS;3": "skulu", "V;IND;PST;1;SG": "skuldi", "V;IND;PST;2;SG": "skuldi",
+              "V;IND;PST;3;SG": "skuldi", "V;IND;PST;3": "skuldu", "V.CVB": "skulað"},
     # The preterite-present kunna: kann, kundi.
     "kunna": {"V;IND;PRS;1;SG": "kann", "V;IND;PRS;2;SG": "kanst", "V;IND;PRS;3;SG": "kann",
               "V;IND;PRS;3": "kunnu", "V;IND;PST;1;SG": "kundi", "V;IND;PST;2;SG": "kundi",
