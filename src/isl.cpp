@@ -216,7 +216,7 @@ Kind kind_of(std::string_view stem) {
 
 // The root, past stem and supine of the -ði/-di/-ti class: heyr, heyrð,
 // heyrt; herp, herpt; kræl, kræld, krælt; framleng, framlengd; skrýð,
-// skrýdd, skrýtt; vend, vent; fyll, fyllt.
+// skrýdd, skrýtt; vend, vent; fyll, fyllt; fylg, fylgd.
 void i_stems(std::string_view r, std::string& past, std::string& supine) {
   const char32_t last = small(utf8::last_code_point(r));
   std::string_view before = utf8::drop_last_chars(r, 1);
@@ -229,8 +229,9 @@ void i_stems(std::string_view r, std::string& past, std::string& supine) {
     past = concat(before, "dd");
   else if (script::one_of(last, U"ptks") || ((last == U'l' || last == U'n') && prev == last))
     past = concat(r, "t");  // fyllti, minnti
-  else if (last == U'l' || last == U'm' || last == U'n' || (last == U'g' && prev == U'n'))
-    past = concat(r, "d");
+  else if (last == U'l' || last == U'm' || last == U'n' ||
+           (last == U'g' && (prev == U'n' || prev == U'l')))
+    past = concat(r, "d");  // framlengdi, fylgdi
   else
     past = concat(r, "ð");
   if (past.ends_with("dd")) supine = concat(std::string_view(past).substr(0, past.size() - 2), "tt");

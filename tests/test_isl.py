@@ -228,3 +228,31 @@ def test_class_from_shape(word, forms):
 def test_j_before_i(word, subjunctive, imperative_plural):
     r = conj(word)
     assert (r.subjunctive_present[0], r.imperative[1]) == (subjunctive, imperative_plural)
+
+
+# Audit of common verbs: (present 3sg, past 1sg, past 1pl, supine, imperative).
+@pytest.mark.parametrize(
+    "word,forms",
+    [
+        ("fylgja", "fylgir fylgdi fylgdum fylgt fylg"),
+        ("spá", "spáir spáði spáðum spáð spá"),
+        ("slá", "slær sló slógum slegið slá"),
+        ("þvo", "þvær þvoði þvoðum þvegið þvo"),
+        ("róa", "rær reri rerum róið ró"),
+        ("ríða", "ríður reið riðum riðið ríð"),
+        ("verja", "ver varði vörðum varið ver"),
+        ("vaxa", "vex óx uxum vaxið vax"),
+        ("grafa", "grefur gróf grófum grafið graf"),
+        ("binda", "bindur batt bundum bundið bind"),
+        ("stökkva", "stekkur stökk stukkum stokkið stökk"),
+        ("þegja", "þegir þagði þögðum þagað þeg"),
+        ("skína", "skín skein skinum skinið skín"),
+        # Short bases that end weak verbs match whole words only.
+        ("tala", "talar talaði töluðum talað tala"),
+        ("útvega", "útvegar útvegaði útveguðum útvegað útvega"),
+        ("þróa", "þróar þróaði þróuðum þróað þróa"),
+    ],
+)
+def test_audit(word, forms):
+    r = conj(word)
+    assert [r.present[2], r.past[0], r.past[3], r.supine, r.imperative[0]] == forms.split()

@@ -173,7 +173,7 @@ def i_stems(stem):
         past = r[:-1] + "dd"
     elif last in "ptks" or r.endswith(("ll", "nn")):
         past = r + "t"  # fyllti, minnti
-    elif last in "lmn" or r.endswith("ng"):
+    elif last in "lmn" or r.endswith(("ng", "lg")):  # framlengdi, fylgdi
         past = r + "d"
     else:
         past = r + "ð"
@@ -514,6 +514,90 @@ KNOWLEDGE.update({
     "mæla": weak("mæl", "mælt", "mælt"),
     "kynna": weak("kynn", "kynnt", "kynnt"),
 })
+
+# Audit: common strong and irregular verbs the source lacks.  Short bases
+# that end weak verbs are whole-word only (ala: tala; ríða: stríða; róa:
+# þróa; vega: útvega).
+KNOWLEDGE.update({
+    "slá": strong("slæ,slærð,slær,sláum,sláið,slá", "sló,slóst,sló,slógum,slóguð,slógu",
+                  sp_j("slæg"), "slegið", "slá", "slái,sláir,slái,sláum,sláið,slái", "sláandi",
+                  "sláið"),
+    "þvo": strong("þvæ,þværð,þvær,þvoum,þvoið,þvo", "þvoði,þvoðir,þvoði,þvoðum,þvoðuð,þvoðu",
+                  sp("þvoð"), "þvegið", "þvo", "þvoi,þvoir,þvoi,þvoum,þvoið,þvoi", "þvoandi",
+                  "þvoið"),
+    "róa": strong("ræ,rærð,rær,róum,róið,róa", "reri,rerir,reri,rerum,reruð,reru", sp("rer"),
+                  "róið", "ró", exact="1"),
+    "gróa": strong("græ,grærð,grær,gróum,gróið,gróa", "greri,grerir,greri,grerum,greruð,greru",
+                   sp("grer"), "gróið", "gró"),
+    "fela": strong("fel,felur,felur,felum,felið,fela", "faldi,faldir,faldi,földum,földuð,földu",
+                   sp("feld"), "falið", "fel"),
+    "nema": strong("nem,nemur,nemur,nemum,nemið,nema", "nam,namst,nam,námum,námuð,námu",
+                   sp("næm"), "numið", "nem"),
+    "ríða": strong("ríð,ríður,ríður,ríðum,ríðið,ríða", "reið,reiðst,reið,riðum,riðuð,riðu",
+                   sp("rið"), "riðið", "ríð", exact="1"),
+    "líða": strong("líð,líður,líður,líðum,líðið,líða", "leið,leiðst,leið,liðum,liðuð,liðu",
+                   sp("lið"), "liðið", "líð"),
+    "skríða": strong("skríð,skríður,skríður,skríðum,skríðið,skríða",
+                     "skreið,skreiðst,skreið,skriðum,skriðuð,skriðu", sp("skrið"), "skriðið",
+                     "skríð"),
+    "skína": strong("skín,skín,skín,skínum,skínið,skína", "skein,skeinst,skein,skinum,skinuð,skinu",
+                    sp("skin"), "skinið", "skín"),
+    "verja": strong("ver,verð,ver,verjum,verjið,verja", "varði,varðir,varði,vörðum,vörðuð,vörðu",
+                    sp("verð"), "varið", "ver", "verji,verjir,verji,verjum,verjið,verji"),
+    "berja": strong("ber,berð,ber,berjum,berjið,berja", "barði,barðir,barði,börðum,börðuð,börðu",
+                    sp("berð"), "barið", "ber", "berji,berjir,berji,berjum,berjið,berji"),
+    "smyrja": strong("smyr,smyrð,smyr,smyrjum,smyrjið,smyrja",
+                     "smurði,smurðir,smurði,smurðum,smurðuð,smurðu", sp("smyrð"), "smurt", "smyr",
+                     "smyrji,smyrjir,smyrji,smyrjum,smyrjið,smyrji"),
+    "sverja": strong("sver,sverð,sver,sverjum,sverjið,sverja", "sór,sórst,sór,sórum,sóruð,sóru",
+                     sp("sær"), "svarið", "sver", "sverji,sverjir,sverji,sverjum,sverjið,sverji"),
+    "vaxa": strong("vex,vex,vex,vöxum,vaxið,vaxa", "óx,óxst,óx,uxum,uxuð,uxu", sp("yx"),
+                   "vaxið", "vax"),
+    "hlaða": strong("hleð,hleður,hleður,hlöðum,hlaðið,hlaða", "hlóð,hlóðst,hlóð,hlóðum,hlóðuð,hlóðu",
+                    sp("hlæð"), "hlaðið", "hlað"),
+    "grafa": strong("gref,grefur,grefur,gröfum,grafið,grafa", "gróf,grófst,gróf,grófum,grófuð,grófu",
+                    sp("græf"), "grafið", "graf"),
+    "ala": strong("el,elur,elur,ölum,alið,ala", "ól,ólst,ól,ólum,óluð,ólu", sp("æl"), "alið", "al",
+                  exact="1"),
+    "vega": strong("veg,vegur,vegur,vegum,vegið,vega", "vó,vóst,vó,vógum,vóguð,vógu", sp_j("væg"),
+                   "vegið", "veg", exact="1"),
+    "bregða": strong("bregð,bregður,bregður,bregðum,bregðið,bregða",
+                     "brá,brást,brá,brugðum,brugðuð,brugðu", sp("brygð"), "brugðið", "bregð"),
+    "bresta": strong("brest,brestur,brestur,brestum,brestið,bresta",
+                     "brast,brast,brast,brustum,brustuð,brustu", sp("bryst"), "brostið", "brest"),
+    "detta": strong("dett,dettur,dettur,dettum,dettið,detta", "datt,dast,datt,duttum,duttuð,duttu",
+                    sp("dytt"), "dottið", "dett"),
+    "hverfa": strong("hverf,hverfur,hverfur,hverfum,hverfið,hverfa",
+                     "hvarf,hvarfst,hvarf,hurfum,hurfuð,hurfu", sp("hyrf"), "horfið", "hverf"),
+    "stinga": strong("sting,stingur,stingur,stingum,stingið,stinga",
+                     "stakk,stakkst,stakk,stungum,stunguð,stungu", sp_j("styng"), "stungið", "sting"),
+    "binda": strong("bind,bindur,bindur,bindum,bindið,binda", "batt,bast,batt,bundum,bunduð,bundu",
+                    sp("bynd"), "bundið", "bind"),
+    "vinda": strong("vind,vindur,vindur,vindum,vindið,vinda", "vatt,vast,vatt,undum,unduð,undu",
+                    sp("ynd"), "undið", "vind"),
+    "hrökkva": strong("hrekk,hrekkur,hrekkur,hrökkvum,hrökkvið,hrökkva",
+                      "hrökk,hrökkst,hrökk,hrukkum,hrukkuð,hrukku", sp_j("hrykk"), "hrokkið",
+                      "hrökk"),
+    "sökkva": strong("sekk,sekkur,sekkur,sökkvum,sökkvið,sökkva",
+                     "sökk,sökkst,sökk,sukkum,sukkuð,sukku", sp_j("sykk"), "sokkið", "sökk"),
+    "stökkva": strong("stekk,stekkur,stekkur,stökkvum,stökkvið,stökkva",
+                      "stökk,stökkst,stökk,stukkum,stukkuð,stukku", sp_j("stykk"), "stokkið",
+                      "stökk"),
+    "þegja": strong("þegi,þegir,þegir,þegjum,þegið,þegja", "þagði,þagðir,þagði,þögðum,þögðuð,þögðu",
+                    sp("þegð"), "þagað", "þeg"),
+})
+
+
+def weak_a(word):
+    """A weak verb in -á (spá, spáði, spáð), outside the rules' -a
+    infinitives."""
+    past = f"{word}ði,{word}ðir,{word}ði,{word}ðum,{word}ðuð,{word}ðu"
+    subj = f"{word}i,{word}ir,{word}i,{word}um,{word}ið,{word}i"
+    return row(f"{word}i,{word}ir,{word}ir,{word}um,{word}ið,{word}", past, subj, past,
+               f"{word}ð", f"{word}andi", word, f"{word}ið")
+
+
+KNOWLEDGE.update({w: weak_a(w) for w in ("spá", "skrá", "tjá", "þrá")})
 
 # ---- The source ----------------------------------------------------------
 
