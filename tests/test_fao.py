@@ -194,6 +194,8 @@ def test_class_conventions():
          ["sker", "skerið"], "skorið"),
         ("leypa", ["leypi", "leypur", "leypur", "leypa"], ["leyp", "leypst", "leyp", "lupu"],
          ["leyp", "leypið"], "lopið"),
+        ("svimja", ["svimji", "svimur", "svimur", "svimja"], ["svam", "svamst", "svam", "svumu"],
+         ["svim", "svimjið"], "svomið"),
     ],
 )
 def test_unknown_verb_classes(word, present, past, imperative, supine):

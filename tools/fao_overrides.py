@@ -8,7 +8,9 @@ per feature tag (14 columns, in the order of TAGS); "-" leaves the cell to
 the rules.  It keeps exceptions only:
 
 1. rows written from knowledge of the language: telja (its imperative tel),
-   kalla (its imperative) and koma (strong: kemur, kom, komin);
+   kalla (its imperative), koma (strong: kemur, kom, komin) and common
+   strong and preterite-present verbs no rule can know (ganga, fáa, draga,
+   stinga, springa, skera, renna, leypa, svimja, kvøða, røkka, vilja, skula);
 2. every cell of ../shared/sources/unimorph/fao.tsv that a faithful model of
    the module's rules (the weak -aði and -di/-ti classes and the strong
    í-ei-i and jó-ey-u-o series, the class guessed from the stem's shape; a
@@ -271,6 +273,8 @@ KNOWLEDGE.update({
         "V;IND;PRS;2;SG": "skert"},
     "renna": strong("renni", "rennur", "rann", "ranst", "runnu", "renn", "runnið", "runnin"),
     "leypa": strong("leypi", "leypur", "leyp", "leypst", "lupu", "leyp", "lopið", "lopin"),
+    "svimja": strong("svimji", "svimur", "svam", "svamst", "svumu", "svim", "svomið",
+                     "svomin"),
     "kvøða": strong("kvøði", "kvøður", "kvað", "kvaðst", "kvóðu", "kvøð", "kvøðið", "kvøðin"),
     "røkka": strong("røkki", "røkkur", "rakk", "rakst", "rukku", "røkk", "rokkið", "rokkin"),
     # The preterite-presents vilja and skula: vil, vildi; skal, skuldi.
@@ -352,10 +356,13 @@ HEADER = """\
 # 2sg, 3sg and plural; the past likewise; the imperative 2sg and 2pl; the
 # supine; the present and past participles).  A cell "-" (or empty) is left
 # to the rules; any other cell wins over the rule-built form.
-# Rows: telja (tel, taldi, talt), kalla and koma (kemur, kom, komin), written
-# from knowledge of the language; then every cell of the UniMorph Faroese
-# paradigms that the rules (-aði, -di/-ti, or strong í-ei-i, jó-ey-u-o, by the
-# stem's shape; a compound by the row of its last part) do not reproduce, each paradigm under its own infinitive (the source files some
+# Rows: telja (tel, taldi, talt), kalla, koma (kemur, kom, komin) and common
+# strong and preterite-present verbs (ganga, fáa, draga, stinga, skera,
+# leypa, svimja, vilja, skula ...), written from knowledge of the language;
+# then every cell of the UniMorph Faroese paradigms that the rules (-aði,
+# -di/-ti, -ði after a long vowel + gv/ggj, or strong í-ei-i, jó-ey-u-o, by
+# the stem's shape; a compound by the row of its last part) do not
+# reproduce, each paradigm under its own infinitive (the source files some
 # under kemur, gekk, er).  Kept out of the source: the paradigm under "verð"
 # whose infinitive reads "definite", and the cells eigureigir and áttiár
 # (two forms run together; eigur and átti are kept).

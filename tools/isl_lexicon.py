@@ -12,9 +12,9 @@ takes the line of the longest lemma that ends it (the earliest among equals),
 from a character boundary, with its prefix put back before every form.
 
 Rows:
-1. from knowledge of the language: vera, finna, hafa and about seventy
+1. from knowledge of the language: vera, finna, hafa and about a hundred
    common verbs outside the -aði class (strong, irregular, telja, heyra,
-   dæma ...);
+   dæma, the -á verbs spá, skrá ...);
 2. every paradigm of ../shared/sources/unimorph/isl.tsv that a faithful
    model of the module (the rules and the suffix match over the rows so
    far) does not reproduce, shortest lemmas first, so that a prefixed verb
@@ -720,9 +720,9 @@ HEADER = """\
 # prefix put back, unless the base is exact-only ("1": whole words only).  A
 # "-" field falls back to the rule engine.  Six-form fields hold the persons
 # ég, þú, hann/hún, við, þið, þeir, joined by ",".
-# Rows: vera, finna, hafa and about seventy common verbs outside the -aði
-# class (taka, fara, koma, telja, heyra, dæma, vita, sjá, verða ...), written
-# from knowledge of the language; then the
+# Rows: vera, finna, hafa and about a hundred common verbs outside the -aði
+# class (taka, fara, koma, telja, heyra, dæma, vita, sjá, verða, slá, þvo,
+# binda, stökkva, spá ...), written from knowledge of the language; then the
 # UniMorph Icelandic paradigms the rules (or a shorter base) do not
 # reproduce.  The source's past 1pl, filed under the present 1pl, is taken
 # as the past; a tense the source gives incompletely is left to the rules.
