@@ -256,14 +256,19 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const lexicon::CellMap* cells = row != table.end() ? &row->second : &kNoCells;
   // A verb without a row must end in "a" after a stem: the bare "a" would
   // give endings only.
-  const bool ending = word.size() > 1 && word.ends_with('a');
+  // A word in -ast without a row is the middle voice of the verb in -a
+  // before "st" (minnast: minna); one with a row (ferðast) has only the
+  // row's forms.
+  const bool middle = row == table.end() && word.ends_with("ast") && utf8::length(word) > 4;
+  const bool ending = (word.size() > 1 && word.ends_with('a')) || middle;
   if (row_is_empty(*cells) && !ending) return std::unexpected(Error{});
-  Verb verb{std::move(word), cells, {}, {}, {}, {}, {}, {}, Class::adi, {}, {}, {}};
+  Verb verb{std::move(word), cells, {}, {}, {}, {}, {}, {}, Class::adi, {}, {}, {}, middle};
   if (!ending) return verb;
   if (row == table.end()) {
     if (const lexicon::CellMap* part = compound_row(verb.infinitive, verb.prefix)) verb.cells = part;
   }
-  std::string_view s = std::string_view(verb.infinitive).substr(0, verb.infinitive.size() - 1);
+  std::string_view s = std::string_view(verb.infinitive)
+                           .substr(0, verb.infinitive.size() - (middle ? 3 : 1));
   verb.stem = std::string(s);
   std::string_view r = s;
   if (s.size() > 1 && s.ends_with('j') && !is_vowel(utf8::last_code_point(s.substr(0, s.size() - 1))))
@@ -327,9 +332,22 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
 
 std::optional<std::string> Verb::rule(std::string_view tag) const {
   if (stem.empty()) return std::nullopt;
-  const std::string& s = stem;
   if (tag == "V;NFIN" || tag == "V;IND;PRS;3") return infinitive;
-  if (tag == "V.PTCP.PRS") return concat(s, "andi");
+  if (tag == "V.PTCP.PRS") return concat(stem, "andi");
+  if (!middle) return active_rule(tag);
+  if (tag == "V.PTCP.PST") return std::nullopt;
+  // kallar -> kallast, kalli -> kallist, kallaðu -> kallaðust; mint ->
+  // minst.
+  std::optional<std::string> form = active_rule(tag);
+  if (!form) return form;
+  if (form->ends_with("ð")) form->resize(form->size() - std::string_view("ð").size());
+  else if (form->ends_with('r') || form->ends_with('t')) form->pop_back();
+  *form += "st";
+  return form;
+}
+
+std::optional<std::string> Verb::active_rule(std::string_view tag) const {
+  const std::string& s = stem;
   if (verb_class == Class::strong) {
     if (tag == "V;IND;PRS;1;SG") return concat(s, "i");
     if (tag == "V;IND;PRS;2;SG" || tag == "V;IND;PRS;3;SG") return concat(present, "ur");
@@ -366,7 +384,7 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
     if (tag == "V;IND;PST;1;SG" || tag == "V;IND;PST;2;SG" || tag == "V;IND;PST;3;SG")
       return concat(s, "aði");
     if (tag == "V;IND;PST;3") return concat(s, "aðu");
-    if (tag == "V;IMP;2;SG") return infinitive;
+    if (tag == "V;IMP;2;SG") return concat(s, "a");
     if (tag == "V;IMP;2;PL") return concat(s, "ið");
     if (tag == "V.CVB") return concat(s, "að");
     if (tag == "V.PTCP.PST") return concat(s, "aður");

@@ -78,6 +78,10 @@ struct Verb {
   // A compound conjugated on the row of its last part (við + taka): the
   // part before it, put back before every row form.
   std::string prefix;
+  // A middle-voice verb in -ast without a row (minnast, kallast): the
+  // forms of its active verb (minna) with a final r, ð or t dropped and
+  // "st" added, and no past participle.
+  bool middle = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -85,6 +89,7 @@ struct Verb {
 
  private:
   std::optional<std::string> rule(std::string_view tag) const;
+  std::optional<std::string> active_rule(std::string_view tag) const;
 };
 
 struct Table {

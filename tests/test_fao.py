@@ -201,3 +201,14 @@ def test_class_conventions():
 def test_unknown_verb_classes(word, present, past, imperative, supine):
     r = conj(word)
     assert (r.present, r.past, r.imperative, r.supine) == (present, past, imperative, supine)
+
+
+def test_middle_voice_without_row():
+    # The forms of kalla with a final r or ð dropped and "st" added; a
+    # middle verb has no past participle.
+    r = conj("kallast")
+    assert (r.present, r.past, r.imperative, r.supine, r.present_participle,
+            r.past_participle) == (
+        ["kallist", "kallast", "kallast", "kallast"],
+        ["kallaðist", "kallaðist", "kallaðist", "kallaðust"],
+        ["kallast", "kallist"], "kallast", "kallandi", None)

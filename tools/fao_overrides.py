@@ -140,7 +140,28 @@ def gv_stems(s):
     return None
 
 
-def rule(infinitive, tag):
+def is_middle(word):
+    return len(word) > 4 and word.endswith("ast")
+
+
+def rule(infinitive, tag, row=False):
+    """The rules' form; a word in -ast without a row (`row`) is the middle
+    voice of the verb in -a before "st": its forms with a final r, ð or t
+    dropped and "st" added (kallar -> kallast, mint -> minst); one with a
+    row has only the row's forms."""
+    if is_middle(infinitive):
+        if row:
+            return None
+        if tag in ("V;NFIN", "V;IND;PRS;3"):
+            return infinitive
+        if tag == "V.PTCP.PRS":
+            return infinitive[:-3] + "andi"
+        form = None if tag == "V.PTCP.PST" else active_rule(infinitive[:-2], tag)
+        return form and (form[:-1] if form[-1] in "rðt" else form) + "st"
+    return active_rule(infinitive, tag)
+
+
+def active_rule(infinitive, tag):
     if len(infinitive) < 2 or not infinitive.endswith("a"):
         return None
     s = infinitive[:-1]
@@ -219,7 +240,8 @@ def compound(rows, lemma):
     """(prefix, row) of the longest row lemma ending `lemma` after a prefix
     of two letters or more holding a vowel, the part four letters or more;
     else None (kept faithful to the module's compound match)."""
-    if len(lemma) < 2 or not lemma.endswith("a") or lemma in rows:
+    middle = len(lemma) > 4 and lemma.endswith("ast")
+    if len(lemma) < 2 or not (lemma.endswith("a") or middle) or lemma in rows:
         return None
     for i in range(2, len(lemma)):
         if not any(ch in VOWELS for ch in lemma[:i]) or len(lemma) - i < 4:
@@ -389,7 +411,7 @@ def build_rows(paradigms, skip=()):
             cells = rows[lemma]
             for tag, form in source.items():
                 i = TAGS.index(tag)
-                if cells[i] == "-" and form != rule(lemma, tag):
+                if cells[i] == "-" and form != rule(lemma, tag, row=True):
                     cells[i] = form
             continue
         # A row is written where the rules (or the compound's part) miss a
@@ -398,7 +420,7 @@ def build_rows(paradigms, skip=()):
             continue
         cells = ["-"] * len(TAGS)
         for tag, form in source.items():
-            if form != rule(lemma, tag):
+            if form != rule(lemma, tag, row=True):
                 cells[TAGS.index(tag)] = form
         if all(c == "-" for c in cells):
             # Only the compound's part misses: its row's cells are the rules'.
@@ -426,7 +448,7 @@ def generate(paradigms):
 def model(rows, lemma, tag):
     cells = rows.get(lemma)
     if cells:
-        return cells[TAGS.index(tag)] if cells[TAGS.index(tag)] != "-" else rule(lemma, tag)
+        return cells[TAGS.index(tag)] if cells[TAGS.index(tag)] != "-" else rule(lemma, tag, True)
     if found := compound(rows, lemma):
         prefix, cells = found
         if cells[TAGS.index(tag)] not in ("-", ""):
