@@ -12,9 +12,11 @@ the rules.  It keeps exceptions only:
    strong and preterite-present verbs no rule can know (ganga, fáa, draga,
    stinga, springa, skera, renna, leypa, svimja, kvøða, røkka, vilja, skula);
 2. every cell of ../shared/sources/unimorph/fao.tsv that a faithful model of
-   the module's rules (the weak -aði and -di/-ti classes and the strong
-   í-ei-i and jó-ey-u-o series, the class guessed from the stem's shape; a
-   compound conjugated on the row of its last part) does not reproduce.
+   the module's rules (the weak -aði and -di/-ti classes, the -ði class of a
+   long vowel + gv/ggj, and the strong í-ei-i and jó-ey-u-o series, the
+   class guessed from the stem's shape; a word in -ast without a row as the
+   middle voice of its verb in -a; a compound conjugated on the row of its
+   last part) does not reproduce.
 
 The source files some paradigms under an inflected form (kemur, gekk, er):
 each paradigm is filed under its own infinitive (its V;NFIN cell), the
