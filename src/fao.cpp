@@ -77,6 +77,18 @@ void di_stems(std::string_view r, std::string& past, std::string& supine) {
 bool strong_stems(Verb& verb) {
   std::string_view s = verb.stem;
   if (s.size() < 3) return false;
+  if (s.ends_with("økk")) {
+    // søkka, søkkur, sakk, sukku, sokkið; røkka, støkka.
+    std::string_view pre = s.substr(0, s.size() - std::string_view("økk").size());
+    if (!pre.empty() && is_vowel(utf8::last_code_point(pre))) return false;
+    verb.present = concat(pre, "økk");
+    verb.past = concat(pre, "akk");
+    verb.plural = concat(pre, "ukk");
+    verb.supine = concat(pre, "okk");
+    verb.imperative = std::string(s);
+    verb.verb_class = Class::strong;
+    return true;
+  }
   const char32_t c = utf8::last_code_point(s);
   if (!script::one_of(c, U"bdðfgklmnprstv")) return false;
   std::string_view v = utf8::drop_last_chars(s, 1);
@@ -352,7 +364,14 @@ std::optional<std::string> Verb::active_rule(std::string_view tag) const {
     if (tag == "V;IND;PRS;1;SG") return concat(s, "i");
     if (tag == "V;IND;PRS;2;SG" || tag == "V;IND;PRS;3;SG") return concat(present, "ur");
     if (tag == "V;IND;PST;1;SG" || tag == "V;IND;PST;3;SG") return past;
-    if (tag == "V;IND;PST;2;SG") return concat(past, "st");
+    if (tag == "V;IND;PST;2;SG") {
+      // A double consonant is written single before st: sakk, sakst.
+      std::string_view p = past;
+      const auto last = static_cast<unsigned char>(p.back());
+      if (p.size() > 1 && last < 0x80 && p.back() == p[p.size() - 2] && !is_vowel(last))
+        p.remove_suffix(1);
+      return concat(p, "st");
+    }
     if (tag == "V;IND;PST;3") return concat(plural, "u");
     if (tag == "V;IMP;2;SG") return imperative;
     if (tag == "V;IMP;2;PL") return concat(imperative, "ið");

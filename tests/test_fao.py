@@ -162,6 +162,9 @@ def test_class_conventions():
          ["krúp", "krúpið"], "kropið"),
         ("bróta", ["bróti", "brýtur", "brýtur", "bróta"], ["breyt", "breytst", "breyt", "brutu"],
          ["brót", "brótið"], "brotið"),
+        # ø + kk is strong: støkkur, stakk, stakst, stukku, stokkið.
+        ("støkka", ["støkki", "støkkur", "støkkur", "støkka"],
+         ["stakk", "stakst", "stakk", "stukku"], ["støkk", "støkkið"], "stokkið"),
         # A long vowel + gv or ggj: ý in the present, -ði in the past.
         ("trúgva", ["trúgvi", "trýrt", "trýr", "trúgva"], ["trúði", "trúði", "trúði", "trúðu"],
          ["trúgv", "trúgvið"], "trúð"),

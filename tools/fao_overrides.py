@@ -116,6 +116,11 @@ def strong_stems(s):
     """(present, past, plural, supine) stems of a strong verb of the í-ei-i
     or jó-ey-u-o series (bít, skín, bjóð; not í before l, r: smíla), else
     None."""
+    m = re.fullmatch(r"(.*?)økk", s)
+    if m and not (m.group(1) and m.group(1)[-1] in VOWELS):
+        # søkka, søkkur, sakk, sukku, sokkið; røkka, støkka.
+        pre = m.group(1)
+        return pre + "økk", pre + "akk", pre + "ukk", pre + "okk"
     m = re.fullmatch(r"(.*?)(í)([bdðfgkmnpstv])", s) or \
         re.fullmatch(r"(.*?)(jó)([bdðfgklmnprstv])", s) or re.fullmatch(r"(.*?)(ú)([pk])", s) \
         or re.fullmatch(r"(.*?)(ó)(t)", s)
@@ -193,7 +198,10 @@ def active_rule(infinitive, tag):
     if strong:
         pr, ps, pl, sup = strong
         return {"V;IND;PRS;1;SG": s + "i", "V;IND;PRS;2;SG": pr + "ur", "V;IND;PRS;3;SG": pr + "ur",
-                "V;IND;PST;1;SG": ps, "V;IND;PST;2;SG": ps + "st", "V;IND;PST;3;SG": ps,
+                "V;IND;PST;1;SG": ps, "V;IND;PST;3;SG": ps,
+                # a double consonant is written single before st: sakk, sakst
+                "V;IND;PST;2;SG": (ps[:-1] if ps[-1] == ps[-2] and ps[-1] not in VOWELS
+                                   else ps) + "st",
                 "V;IND;PST;3": pl + "u", "V;IMP;2;SG": imp, "V;IMP;2;PL": imp + "ið",
                 "V.CVB": sup + "ið", "V.PTCP.PST": sup + "in"}.get(tag)
     r = s[:-1] if len(s) > 1 and s.endswith("j") and s[-2] not in VOWELS else s
