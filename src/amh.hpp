@@ -84,6 +84,9 @@ Chars push(Chars stem, std::u32string_view suffix);
 struct Verb {
   Parts parts;
   std::string lemma;
+  // An unlisted verb whose last consonant is long (ዘለለ, perfect ዘሏል): the
+  // perfect's first person writes it twice (ዘልያለሁ).
+  bool doubled = false;
 
   static std::expected<Verb, Error> from_lemma(std::string_view lemma);
 

@@ -440,13 +440,6 @@ bool is_hamza(char32_t c) {
   return c == U'\u0621' || c == kHamzaAlef || c == kHamzaWaw || c == U'\u0625' || c == kHamzaYaa;
 }
 
-// The vowel a letter carries (fatha, damma, kasra or sukun), or 0.
-char32_t carried(std::u32string_view marks) {
-  for (char32_t m : marks)
-    if (is_short_vowel(m) || m == kSukun) return m;
-  return 0;
-}
-
 // The seat of a hamza by the stronger of two vowels: kasra, then damma, then
 // fatha.
 char32_t seat_by(char32_t a, char32_t b) {
@@ -467,110 +460,138 @@ char32_t seat_by(char32_t a, char32_t b) {
 //   (تَسَاءَلَ, تَسَائِلِينَ), after ي on ي (تَجِيئُونَ), after a consonant by
 //   its own vowel (يَسْأَلُ), after a vowel by the stronger of the two
 //   (سُئِلَ, قَرَأَ), and hamza with fatha before alef as madda (قَرَآ);
-// - alif maqsura after ya as alif (يُحْيَا), and waw with sukun after kasra as
-//   ya (اِيدَدْنَ).
+// - alif maqsura after ya as alif (يُحْيَا), and a silent waw or ya after
+//   kasra, or waw after damma, as the long vowel, without sukun (اِيدَدْنَ,
+//   تُودَدْنَ).
+// Whether the letter before s[i] is ya with fatha (among its marks: يَّ).
+bool after_ya_fatha(std::u32string_view s, std::size_t i) {
+  bool fatha = false;
+  while (i > 0 && is_mark(s[i - 1])) fatha |= s[--i] == kFatha;
+  return fatha && i > 0 && s[i - 1] == kYaa;
+}
+
 void seat_hamza(std::u32string& s) {
   // Most forms have no hamza, no ya-fatha-maqsura and no kasra before a
-  // silent waw: leave them alone.
-  bool any = false;
-  for (std::size_t i = 0; i < s.size() && !any; ++i) {
+  // silent waw: leave them alone.  An initial hamza on alef without kasra
+  // and not before alef (the first person's أَ, أُ) is already on its seat.
+  const std::size_t n = s.size();
+  std::size_t i = 0;
+  for (; i < n; ++i) {
     char32_t c = s[i];
-    any = is_hamza(c) ||
-          (c == kAlefMaqsura && i >= 2 && s[i - 1] == kFatha && s[i - 2] == kYaa) ||
-          (c == kWaw && i > 0 && s[i - 1] == kKasra && i + 1 < s.size() && s[i + 1] == kSukun);
+    if (is_hamza(c) ? !(i == 0 && c == kHamzaAlef && n > 2 && s[1] != kKasra && s[2] != kAlef)
+                    : (c == kAlefMaqsura && after_ya_fatha(s, i)) ||
+                          ((c == kWaw || c == kYaa) && i > 0 && i + 1 < n && s[i + 1] == kSukun &&
+                           (s[i - 1] == kKasra || (c == kWaw && s[i - 1] == kDamma))))
+      break;
   }
-  if (!any) return;
-  // Letters with their marks.
-  struct Letter {
-    char32_t base;
-    std::size_t from, to;  // marks s[from, to)
-  };
-  Letter letters[128];
-  std::size_t m = 0;
-  for (std::size_t i = 0; i < s.size() && m < 128; ++i) {
-    if (is_mark(s[i])) {
-      if (m > 0) letters[m - 1].to = i + 1;
-      continue;
-    }
-    letters[m++] = Letter{s[i], i + 1, i + 1};
+  if (i == n) return;
+  // The letters before the one before the first change are as built: the
+  // pass starts there, since a letter's seat depends on the letter before
+  // it only.
+  std::size_t r = i;
+  if (r > 0) {
+    --r;
+    while (r > 0 && is_mark(s[r])) --r;
   }
-  if (m == 0 || m == 128) return;
-  auto marks = [&](std::size_t k) {
-    return std::u32string_view(s).substr(letters[k].from, letters[k].to - letters[k].from);
-  };
-  thread_local std::u32string out;
-  out.clear();
+  // One pass over the letters, rewriting in place: every change writes no
+  // more characters than it reads (a seat for a hamza, one long letter for
+  // a hamza and its sukun, madda for hamza, fatha and alef), so the writing
+  // position never passes the reading one.  A letter's marks are s[r + 1,
+  // e); the next letter starts at e.
+  std::size_t w = r;
   char32_t prev_base = 0, prev_vowel = 0;
-  bool prev_hamza = false;
-  for (std::size_t k = 0; k < m; ++k) {
-    char32_t c = letters[k].base;
-    std::u32string_view mk = marks(k);
-    char32_t v = carried(mk);
-    bool long_before = k > 0 && (prev_base == kAlef || prev_base == kWaw || prev_base == kYaa) &&
-                       (prev_vowel == 0 || prev_vowel == kSukun);
+  bool prev_hamza = false, first = r == 0;
+  // Writes the letter c with the marks s[from, to).
+  auto put = [&](char32_t c, std::size_t from, std::size_t to) {
+    if (w + 1 == from) {
+      s[w] = c;
+      w = to;
+      return;
+    }
+    s[w++] = c;
+    for (std::size_t k = from; k < to; ++k) s[w++] = s[k];
+  };
+  while (r < n) {
+    char32_t c = s[r];
+    std::size_t e = r + 1;
+    char32_t v = 0;
+    for (; e < n && is_mark(s[e]); ++e)
+      if (v == 0 && (is_short_vowel(s[e]) || s[e] == kSukun)) v = s[e];
+    const bool last = e == n;
     if (is_hamza(c)) {
-      if (k == 0) {
+      bool long_before = !first && (prev_base == kAlef || prev_base == kWaw || prev_base == kYaa) &&
+                         (prev_vowel == 0 || prev_vowel == kSukun);
+      if (first) {
         c = c == U'\u0625' || v == kKasra ? U'\u0625' : kHamzaAlef;
       } else if (v == kSukun && prev_hamza && prev_vowel != kSukun && prev_vowel != 0) {
         // Two hamzas, the second silent: the first's vowel lengthens.
         if (prev_vowel == kFatha) {
-          while (!out.empty() && is_mark(out.back())) out.pop_back();
-          out.back() = kAlefMadda;
+          while (w > 0 && is_mark(s[w - 1])) --w;
+          s[w - 1] = kAlefMadda;
         } else {
-          out.push_back(prev_vowel == kDamma ? kWaw : kYaa);
+          s[w++] = prev_vowel == kDamma ? kWaw : kYaa;
         }
-        prev_base = out.back();
+        prev_base = s[w - 1];
         prev_vowel = 0;
         prev_hamza = false;
+        first = false;
+        r = e;
         continue;
       } else if (v == kSukun) {
         if (prev_vowel == kKasra) c = kHamzaYaa;
         else if (prev_vowel == kDamma) c = kHamzaWaw;
         else if (prev_vowel == kFatha) c = kHamzaAlef;
-      } else if (k + 1 == m) {
+      } else if (last) {
         if (long_before || prev_vowel == kSukun) c = U'\u0621';
         else if (prev_vowel != 0) c = seat_by(prev_vowel, 0);
       } else if (v != 0) {
         if (prev_base == kAlef && long_before) c = v == kKasra ? kHamzaYaa : U'\u0621';
         else if (prev_base == kYaa && (prev_vowel == 0 || prev_vowel == kSukun)) c = kHamzaYaa;
-        else if (prev_base == kWaw && long_before) {
-          if (v == kKasra) c = kHamzaYaa;  // tasūʾīna; else as written
-        }
+        else if (prev_base == kWaw && long_before) c = v == kKasra ? kHamzaYaa : U'\u0621';  // tasūʾīna, yasūʾūna
         else if (prev_vowel == kSukun) c = seat_by(v, 0);
         else if (prev_vowel != 0) c = seat_by(v, prev_vowel);
       }
-      if (c == kHamzaAlef && v == kFatha && k + 1 < m && letters[k + 1].base == kAlef &&
-          marks(k + 1).empty()) {
+      if (c == kHamzaAlef && v == kFatha && !last && s[e] == kAlef && (e + 1 == n || !is_mark(s[e + 1]))) {
         // ʾā is written as madda.
-        out.push_back(kAlefMadda);
+        s[w++] = kAlefMadda;
         prev_base = kAlefMadda;
         prev_vowel = 0;
         prev_hamza = false;
-        ++k;
+        first = false;
+        r = e + 1;
         continue;
       }
-      out.push_back(c);
-      out += mk;
+      put(c, r + 1, e);
       prev_base = c;
       prev_vowel = v;
       prev_hamza = true;
+      first = false;
+      r = e;
       continue;
     }
     if (c == kAlefMaqsura && prev_base == kYaa && prev_vowel == kFatha) c = kAlef;
-    if (c == kWaw && v == kSukun && prev_vowel == kKasra) {
-      out.push_back(kYaa);
-      prev_base = kYaa;
+    if ((c == kWaw || c == kYaa) && v == kSukun &&
+        (prev_vowel == kKasra || (c == kWaw && prev_vowel == kDamma))) {
+      // A silent waw or ya after kasra, or waw after damma, is the long
+      // vowel, written without sukun: اِيدَدْنَ, اِيئَسْ, تُودَدْنَ (ya after
+      // damma stays a consonant: سُيْطِرَ).
+      c = prev_vowel == kKasra ? kYaa : kWaw;
+      s[w++] = c;
+      prev_base = c;
       prev_vowel = 0;
       prev_hamza = false;
+      first = false;
+      r = e;
       continue;
     }
-    out.push_back(c);
-    out += mk;
+    put(c, r + 1, e);
     prev_base = c;
     prev_vowel = v;
     prev_hamza = false;
+    first = false;
+    r = e;
   }
-  s.assign(out);
+  s.resize(w);
 }
 
 std::optional<Cell> parse_cell(std::string_view tag) {
@@ -745,9 +766,10 @@ const Row* find_row(const Lexicon& lex, std::u32string_view key, std::string& fo
 }
 
 // The spellings a verb typed without its hamza or with the other final ya
-// may stand for: a bare alef at the start as أ, إ or آ (اخذ, اكل), a final
-// alef as أ (قرا), and ي/ى or ا/ى at the end (رمي, أحيا).
-std::vector<std::u32string> variants(const std::u32string& key) {
+// may stand for, in groups tried in turn: the other final letter (رمي, أحيا),
+// then a bare alef at the start as أ, then as إ, then as آ (اخذ is أخذ
+// before آخذ), each with the other final letters (قرا as قرأ).
+std::vector<std::vector<std::u32string>> variants(const std::u32string& key) {
   std::vector<std::u32string> heads{key};
   if (key.size() > 1 && key.front() == kAlef)
     for (char32_t h : {kHamzaAlef, U'\u0625', kAlefMadda}) {
@@ -755,23 +777,24 @@ std::vector<std::u32string> variants(const std::u32string& key) {
       v.front() = h;
       heads.push_back(v);
     }
-  std::vector<std::u32string> out;
+  std::vector<std::vector<std::u32string>> out;
   for (const std::u32string& h : heads) {
-    if (&h != &heads.front()) out.push_back(h);
+    std::vector<std::u32string>& group = out.emplace_back();
+    if (&h != &heads.front()) group.push_back(h);
     if (h.size() < 2) continue;
     char32_t last = h.back();
     std::u32string v = h;
     if (last == kYaa || last == kAlef) {
       v.back() = kAlefMaqsura;
-      out.push_back(v);
+      group.push_back(v);
     }
     if (last == kAlefMaqsura) {
       v.back() = kYaa;
-      out.push_back(v);
+      group.push_back(v);
     }
     if (last == kAlef) {
       v.back() = kHamzaAlef;
-      out.push_back(v);
+      group.push_back(v);
     }
   }
   return out;
@@ -866,22 +889,27 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
     if (bare.empty()) return std::unexpected(Error{});
     row = find_row(lex, bare, key);
     // Otherwise a spelling without hamza or with the other final letter,
-    // when it stands for one listed verb only.
+    // when the first group of such spellings that finds a verb finds one
+    // only.
     if (!row) {
-      const Row* only = nullptr;
-      std::string only_key;
-      int matches = 0;
-      for (const std::u32string& v : variants(bare)) {
-        std::string k;
-        if (const Row* r = find_row(lex, v, k); r && k != only_key) {
-          ++matches;
-          only = r;
-          only_key = std::move(k);
+      for (const std::vector<std::u32string>& group : variants(bare)) {
+        const Row* only = nullptr;
+        std::string only_key;
+        int matches = 0;
+        for (const std::u32string& v : group) {
+          std::string k;
+          if (const Row* r = find_row(lex, v, k); r && k != only_key) {
+            ++matches;
+            only = r;
+            only_key = std::move(k);
+          }
         }
-      }
-      if (matches == 1) {
-        row = only;
-        key = std::move(only_key);
+        if (matches == 0) continue;
+        if (matches == 1) {
+          row = only;
+          key = std::move(only_key);
+        }
+        break;
       }
     }
   }
@@ -997,13 +1025,35 @@ namespace {
 struct Prepared {
   std::optional<Voice> voice[2];
   bool hamza_perfect = false;  // the perfect begins with hamza on alef (Form IV)
+  // Whether a cell may need the hamza pass.  The endings and prefixes bring
+  // no hamza but the first person's initial أ, whose seat never changes, so
+  // a verb whose parts hold no hamza past their first letter, no waw, no
+  // alif maqsura and no ya past their first letter (كَتَبَ يَكْتُبُ, أَكْرَمَ
+  // يُكْرِمُ) has every cell seated as built.
+  bool seat = true;
 };
+
+// Whether a principal part holds a letter the hamza pass may rewrite or
+// that may come next to one: hamza or ya after the first letter, waw or
+// alif maqsura anywhere.  Arabic letters are two bytes, D8 A1..A6 for the
+// hamzas and D9 88/89/8A for waw, alif maqsura and ya.
+bool may_need_seat(std::string_view part) {
+  for (std::size_t i = 0; i + 1 < part.size(); ++i) {
+    auto lead = static_cast<unsigned char>(part[i]), next = static_cast<unsigned char>(part[i + 1]);
+    if (lead == 0xD8 && next >= 0xA1 && next <= 0xA6 && i > 0) return true;
+    if (lead == 0xD9 && (next == 0x88 || next == 0x89)) return true;
+    if (lead == 0xD9 && next == 0x8A && i > 0) return true;
+  }
+  return false;
+}
 
 Prepared prepare(const Parts& parts, bool active, bool passive) {
   Prepared p;
   if (active) p.voice[0] = prepare_voice(parts.pa, parts.ia);
   if (passive && parts.pp && parts.ip) p.voice[1] = prepare_voice(*parts.pp, *parts.ip);
   p.hamza_perfect = parts.pa.size() > 1 && utf8::decode(parts.pa, 0).code_point == kHamzaAlef;
+  p.seat = may_need_seat(parts.pa) || may_need_seat(parts.ia) ||
+           (parts.pp && may_need_seat(*parts.pp)) || (parts.ip && may_need_seat(*parts.ip));
   return p;
 }
 
@@ -1068,7 +1118,7 @@ std::optional<std::string> rule_form(const Cell& cell, const Prepared& prepared,
       imperfect_into(scratch, cell, a.root, a.stem, a.prefix_vowel, cell.mood);
   }
   geminate(scratch);
-  seat_hamza(scratch);
+  if (prepared.seat) seat_hamza(scratch);
   return encode(scratch, voice->two_byte);
 }
 
@@ -1166,16 +1216,43 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::lemma>("lemma"),
-    attribute<&Table::perfect>("perfect"),
-    attribute<&Table::imperfect>("imperfect"),
-    attribute<&Table::subjunctive>("subjunctive"),
-    attribute<&Table::jussive>("jussive"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::perfect_passive>("perfect_passive"),
-    attribute<&Table::imperfect_passive>("imperfect_passive"),
-    attribute<&Table::subjunctive_passive>("subjunctive_passive"),
-    attribute<&Table::jussive_passive>("jussive_passive"),
+    attribute<&Table::lemma>("lemma").means(
+        "The unvocalised 3sg masculine perfect, by which an Arabic verb is cited."),
+    attribute<&Table::perfect>("perfect").means(
+        "Active perfect (past): "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; a "
+        "cell is None where the verb has no such form."),
+    attribute<&Table::imperfect>("imperfect").means(
+        "Active imperfect indicative (present): "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; a "
+        "cell is None where the verb has no such form."),
+    attribute<&Table::subjunctive>("subjunctive").means(
+        "Active imperfect subjunctive (after أن, لن): "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; a "
+        "cell is None where the verb has no such form."),
+    attribute<&Table::jussive>("jussive").means(
+        "Active imperfect jussive (after لم, لا of prohibition): "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; a "
+        "cell is None where the verb has no such form."),
+    attribute<&Table::imperative>("imperative").means(
+        "Active imperative: [2sg m, 2sg f, 2du, 2pl m, 2pl f]; a cell is None where the verb has "
+        "no such form."),
+    attribute<&Table::perfect_passive>("perfect_passive").means(
+        "Passive perfect: "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; "
+        "None where the verb has no passive."),
+    attribute<&Table::imperfect_passive>("imperfect_passive").means(
+        "Passive imperfect indicative: "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; "
+        "None where the verb has no passive."),
+    attribute<&Table::subjunctive_passive>("subjunctive_passive").means(
+        "Passive imperfect subjunctive: "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; "
+        "None where the verb has no passive."),
+    attribute<&Table::jussive_passive>("jussive_passive").means(
+        "Passive imperfect jussive: "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; "
+        "None where the verb has no passive."),
 };
 
 }  // namespace

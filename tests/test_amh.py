@@ -1,5 +1,5 @@
 """Amharic: the syllable rules over the principal parts, the residue table,
-lemmas known only from it, the patterns of unlisted verbs, and refusals."""
+lemmas known only from it, unlisted verbs read from their shape, and refusals."""
 
 from pathlib import Path
 
@@ -62,7 +62,7 @@ CELLS = [
 ]
 
 
-# Read with a teacher's eye: each a fault the table or the patterns had.
+# Read with a teacher's eye: each a fault the table or the rules had.
 AUDIT = [
     ("መጣ", "jussive", 1, "ና"),            # suppletive imperative
     ("መጣ", "jussive", 3, "ይምጣ"),
@@ -71,6 +71,17 @@ AUDIT = [
     ("አወቀ", "jussive", 3, "ይወቅ"),
     ("አስተማረ", "jussive", 0, "ላስተምር"),
     ("ዋኘ", "perfect", 3, "ዋኝቷል"),
+    ("ወደደ", "perfect", 0, "ወድጃለሁ"),     # both consonants of a doubled one stay
+    ("በረረ", "perfect", 0, "በርሬያለሁ"),
+    ("ፈሰሰ", "perfect", 0, "ፈስሻለሁ"),
+    ("አሰበ", "jussive", 1, "አስብ"),        # an a-prefix verb, not one with a first ʔ
+    ("አሰበ", "jussive", 3, "ያስብ"),
+    # no imperative in the source: the imperative of the jussive
+    ("ተሰበረ", "jussive", 1, "ተሰበር"),     # not ሰበር
+    ("ተሰበረ", "jussive", 3, "ይሰበር"),
+    ("በረረ", "jussive", 1, "ብረር"),        # not ብር
+    ("በረረ", "jussive", 0, "ልብረር"),
+    ("ተላለፈ", "jussive", 3, "ይተላለፍ"),    # keeps its ተ
 ]
 
 
@@ -92,16 +103,36 @@ def test_lemma_known_only_from_the_residue():
     assert t.imperfective_nfin[:5] == [None] * 5
 
 
-# Verbs outside the lexicon take the parts of verbs of their shape.
+# Verbs outside the lexicon: their principal parts from the perfective's shape.
 @pytest.mark.parametrize("lemma, nfin, perfect, imperative", [
-    ("ቀበረ", "ይቀብር", "ቀብሯል", "ቅበር"),
-    ("ደበደበ", "ይደበድብ", "ደብድቧል", "ደብድብ"),  # four radicals
-    ("አሰረ", "ያስር", "አስሯል", "እሰር"),        # a-initial
+    ("ቀበረ", "ይቀብር", "ቀብሯል", "ቅበር"),         # three consonants, the middle one short
+    ("ጨፈረ", "ይጨፍር", "ጨፍሯል", "ጨፍር"),         # ... long after a palatal
+    ("ደወለ", "ይደውል", "ደውሏል", "ደውል"),         # ... long, a middle w
+    ("ደበደበ", "ይደበድብ", "ደብድቧል", "ደብድብ"),    # four consonants
+    ("ፈላ", "ይፈላ", "ፈልቷል", "ፍላ"),            # a last vowel a
+    ("ሳመ", "ይስም", "ስሟል", "ሳም"),              # a first vowel a
+    ("ሞቀ", "ይሞቅ", "ሞቋል", "ሙቅ"),              # a middle w (o)
+    ("ዘለለ", "ይዘል", "ዘሏል", "ዝለል"),            # a doubled last consonant
+    ("ዋሸ", "ይዋሽ", "ዋሽቷል", "ዋሽ"),             # a last palatal
+    ("ሸተተ", "ይሸት", "ሸቷል", "ሽተት"),
+    ("አሰረ", "ያስር", "አስሯል", "እሰር"),            # a first ʔ
+    ("አጠፋ", "ያጠፋ", "አጥፍቷል", "አጥፋ"),         # causative አ-
+    ("አበሰለ", "ያበስል", "አብስሏል", "አብስል"),
+    ("አስለቀሰ", "ያስለቅስ", "አስለቅሷል", "አስለቅስ"),  # causative አስ-
+    ("ተናገረ", "ይናገር", "ተናግሯል", "ተናገር"),       # passive, reflexive ተ-
+    ("ተላጨ", "ይላጭ", "ተላጭቷል", "ተላጭ"),
 ])
 def test_unlisted_verbs(lemma, nfin, perfect, imperative):
     assert lemma not in _lemmas("table.tsv")
     t = conj(lemma)
     assert (t.imperfective_nfin[3], t.perfect[3], t.jussive[1]) == (nfin, perfect, imperative)
+
+
+# An unlisted verb's long last consonant is written twice in the perfect's
+# first person, and only there.
+@pytest.mark.parametrize("lemma, form", [("ዘለለ", "ዘልያለሁ"), ("ሸተተ", "ሸትቻለሁ"), ("ጎተተ", "ጎትቻለሁ")])
+def test_unlisted_doubled_consonant(lemma, form):
+    assert conj(lemma).perfect[0] == form
 
 
 @pytest.mark.parametrize("text", ["ሰበረ ", "ሰ በረ", "sabara", "ሰበረ1", "", "ሰበረ።"])

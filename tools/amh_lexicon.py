@@ -8,7 +8,9 @@ table.tsv holds the principal parts of every source verb that has a third
 person masculine singular perfective: its "V;PFV;3;SG;MASC",
 "V;IPFV;3;SG;MASC", "V;PRF;3;SG;MASC", present, "V;IPFV;NFIN;3;SG;MASC" and
 "V;IMP;2;SG;MASC" cells (the source's "V;IMP" cells of the other persons are
-the jussive row), and of the common verbs in EXTRA that the source lacks.  overrides.tsv holds whole cells: the source cells that the
+the jussive row; a verb without that imperative whose jussive the module
+would not derive gets the imperative of its jussive), and of the common verbs
+in EXTRA that the source lacks.  overrides.tsv holds whole cells: the source cells that the
 module's rules, run over table.tsv, do not reproduce (tags compared by their
 sorted components), every cell of a source verb without that perfective
 (reciprocal verbs given in the plural only, the copula ነው), then the
@@ -17,7 +19,6 @@ common.Runner on tables that are not committed.
 """
 
 import argparse
-import collections
 import pathlib
 import shutil
 
@@ -25,7 +26,6 @@ import common
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data" / "amh" / "table.tsv"
-PATTERNS = ROOT / "data" / "amh" / "patterns.tsv"
 OVERRIDES = ROOT / "data" / "amh" / "overrides.tsv"
 
 PERSONS = [("1", "SG", None), ("2", "SG", "MASC"), ("2", "SG", "FEM"), ("3", "SG", "MASC"),
@@ -58,17 +58,24 @@ EXTRA = """\
 ዋኘ	ዋኘ	ይዋኛል	ዋኝቷል	-	ይዋኝ	ዋኝ
 ዘፈነ	ዘፈነ	ይዘፍናል	ዘፍኗል	-	ይዘፍን	ዝፈን
 ተጫወተ	ተጫወተ	ይጫወታል	ተጫውቷል	-	ይጫወት	ተጫወት
+አሰበ	አሰበ	ያስባል	አስቧል	-	ያስብ	አስብ
 አስተማረ	አስተማረ	ያስተምራል	አስተምሯል	-	ያስተምር	አስተምር
 """
 
 # Cells set by hand; they win over the source.  መጣ has the suppletive
-# imperative ና.
+# imperative ና; a verb whose last two consonants are the same keeps both
+# in the perfect's first person (ወዷል, ወድጃለሁ).
 CURATED = """\
 ለቀቀ	V;1;PRF;SG	ለቅቄያለሁ
 ላከ	V;1;PFV;SG	ላኩ
 መጣ	V;2;IMP;MASC;SG	ና
 መጣ	V;2;FEM;IMP;SG	ነይ
 መጣ	V;2;IMP;PL	ኑ
+ወደደ	V;1;PRF;SG	ወድጃለሁ
+በረረ	V;1;PRF;SG	በርሬያለሁ
+ተለቀቀ	V;1;PRF;SG	ተለቅቄያለሁ
+ተካተተ	V;1;PRF;SG	ተካትቻለሁ
+ፈሰሰ	V;1;PRF;SG	ፈስሻለሁ
 """
 
 HEADER_TABLE = """\
@@ -82,121 +89,6 @@ HEADER_OVERRIDES = """\
 """
 
 
-# ---- Patterns of unlisted verbs -------------------------------------------
-# A perfective's shape is its syllables' consonant classes and vowel slots
-# (f:), the same with only alef/ayin and a first ተ told apart (c:), its
-# first class, length and last slot (l:), its length and last slot (n:) and
-# its last slot (z:), tried in that order.  A template writes a part in terms
-# of the perfective's consonants: "k.n" consonant k in slot n, "k.np" its
-# palatal counterpart, "k.w" its wa form; other letters stand for
-# themselves.  The module reads the same shapes (src/amh.cpp).
-VELAR = {0x1240:0x1248, 0x1250:0x1258, 0x1280:0x1288, 0x12A8:0x12B0, 0x12B8:0x12C0, 0x1308:0x1310}
-LABIAL = set(VELAR.values())
-PAL = {0x1208:0x12E8,0x1220:0x1238,0x1230:0x1238,0x1270:0x1278,0x1290:0x1298,0x12D8:0x12E0,0x12F0:0x1300,0x1320:0x1328,0x1338:0x1328,0x1340:0x1328}
-PALROWS = {0x1238,0x1278,0x1298,0x12E0,0x12E8,0x1300,0x1328}
-def syl(c): return 0x1200 <= ord(c) <= 0x137F
-def row(c): return ord(c) & ~7
-def slot(c): return ord(c) & 7
-def cls(c, i):
-    r = row(c)
-    if r in (0x12A0, 0x12D0): return 'A'
-    if r == 0x1270 and i == 0: return 'T'
-    if r in VELAR: return 'V'
-    if r in LABIAL: return 'L'
-    if r in PAL: return 'P'
-    if r in PALROWS: return 'Y'
-    return 'C'
-def shapes(pfv):
-    fine = 'f:' + ''.join(cls(c,i)+str(slot(c)) for i,c in enumerate(pfv))
-    coarse = 'c:' + ''.join(('A' if cls(c,i)=='A' else 'T' if cls(c,i)=='T' else 'C')+str(slot(c)) for i,c in enumerate(pfv))
-    c0 = cls(pfv[0], 0)
-    last = 'l:' + ('A' if c0 == 'A' else 'T' if c0 == 'T' else 'C') + str(len(pfv)) + str(slot(pfv[-1]))
-    return fine, coarse, last, 'n:' + str(len(pfv)) + str(slot(pfv[-1])), 'z:' + str(slot(pfv[-1]))
-def wa(c):
-    r = row(c)
-    if r in VELAR: return chr(VELAR[r]+3)
-    return chr(r+7)
-def relation(c, s):
-    """The token that writes `c` from the perfective's syllable `s`, or None."""
-    if not syl(c) or not syl(s):
-        return None
-    r = row(s)
-    # the wa form first: ሯ is ረ in slot 7, but a velar's is its labialised
-    # row (ኳ), and one template serves both
-    if c == wa(s):
-        return "w"
-    if row(c) == r:
-        return str(slot(c))
-    if r in PAL and row(c) == PAL[r]:
-        return f"{slot(c)}p"
-    return None
-
-
-def template(pfv, part, fixed_first=False, fixed_last=False):
-    """`part` written in terms of the perfective's consonants, aligned so
-    that as many letters as possible come from them, in order."""
-    n, m = len(part), len(pfv)
-    free = [not (fixed_first and i == 0 or fixed_last and i == n - 1) for i in range(n)]
-    best = [[0] * (m + 1) for _ in range(n + 1)]
-    for i in range(n - 1, -1, -1):
-        for k in range(m - 1, -1, -1):
-            v = max(best[i + 1][k], best[i][k + 1])
-            if free[i] and relation(part[i], pfv[k]) is not None:
-                v = max(v, 1 + best[i + 1][k + 1])
-            best[i][k] = v
-    toks, i, k = [], 0, 0
-    while i < n:
-        rel = relation(part[i], pfv[k]) if k < m and free[i] else None
-        if rel is not None and best[i][k] == 1 + best[i + 1][k + 1]:
-            toks.append(f"{k}.{rel}")
-            i += 1
-            k += 1
-        elif k < m and best[i][k] == best[i][k + 1]:
-            k += 1
-        else:
-            toks.append(part[i])
-            i += 1
-    return " ".join(toks)
-
-
-def apply(pfv, tmpl):
-    out = []
-    for t in tmpl.split(' '):
-        if '.' in t:
-            k, rest = t.split('.'); k = int(k)
-            if k >= len(pfv): return None
-            s = pfv[k]
-            if not syl(s): return None
-            if rest == 'w': out.append(wa(s))
-            elif rest.endswith('p'):
-                r = row(s); out.append(chr(PAL.get(r, r) + int(rest[:-1])))
-            else: out.append(chr(row(s) + int(rest)))
-        else: out.append(t)
-    return ''.join(out)
-FIX = [(True, True), (False, True), (True, False), (False, False)]
-def learn(rows):
-    """{shape: (ipfv, prf, ipfvn, imp) templates}: for each shape of a
-    perfective, the commonest template of each part among the rows."""
-    votes = collections.defaultdict(lambda: [collections.Counter() for _ in range(4)])
-    for lemma, parts in rows.items():
-        pfv = parts[0]
-        if not all(syl(c) for c in pfv): continue
-        for key in shapes(pfv):
-            for i, p in enumerate((parts[1], parts[2], parts[4], parts[5])):
-                if p != '-': votes[key][i][template(pfv, p, *FIX[i])] += 1
-    return {k: tuple(c.most_common(1)[0][0] if c else '-' for c in v) for k, v in votes.items()}
-
-HEADER_PATTERNS = """\
-# shape\tipfv\tprf\tipfvn\timp
-# Amharic patterns of unlisted verbs: for each shape of a perfective, the commonest template of each principal part, by tools/amh_lexicon.py
-# from the principal parts of UniMorph Amharic (CC BY-SA 3.0).
-"""
-
-
-def patterns_text(rows):
-    return HEADER_PATTERNS + "".join(f"{k}\t" + "\t".join(t) + "\n" for k, t in sorted(learn(rows).items()))
-
-
 def cell_of(paradigm, tag):
     want = common.features(tag)
     for form, feats in paradigm:
@@ -205,9 +97,61 @@ def cell_of(paradigm, tag):
     return None
 
 
+def _slot(c, n):
+    return chr((ord(c) & ~7) + n)
+
+
+def stem_from_imperfective(parts):
+    """The imperative the module derives from the non-finite imperfective
+    when a row has none (ያመጣ -> አምጣ, ይሰብር -> ስበር, a ተ-verb's stem as it
+    stands), or None."""
+    pfv, nfin = parts[0], parts[4]
+    if nfin == "-" or len(nfin) <= 1:
+        return None
+    stem = nfin[1:]
+    if ord(nfin[0]) & 7 == 3:
+        return "አ" + stem
+    if pfv.startswith("ተ"):
+        return stem
+    stem = _slot(stem[0], 5) + stem[1:]
+    return stem[0] + _slot(stem[1], 0) + stem[2:] if len(stem) > 2 else stem
+
+
+def imperative_from_jussive(pfv, jussive):
+    """The 2sg masculine imperative of a verb from its 3sg masculine jussive:
+    the jussive's stem, after ተ- for a ተ-verb (ይሰበር -> ተሰበር), after አ- for
+    an a-prefix verb (ያምጣ -> አምጣ), after እ- for a verb with a first ʔ
+    (ይነስ -> እነስ); None for a verb that keeps its ተ in the jussive
+    (ይተላለፍ), whose imperative is that stem as the module derives it."""
+    stem = jussive[1:]
+    if not stem:
+        return None
+    if jussive[0] == "ያ":
+        return "አ" + stem
+    if pfv.startswith("ተ") and len(pfv) >= 3:
+        if stem[0] == "ተ" and stem[1:2] == pfv[1:2]:
+            return None
+        return "ተ" + stem
+    if pfv.startswith("አ"):
+        return "እ" + stem
+    return stem
+
+
 def source_rows(source):
-    rows = {lemma: tuple(cell_of(p, t) or "-" for t in PARTS)
-            for lemma, p in source.items() if cell_of(p, PARTS[0])}
+    rows = {}
+    for lemma, p in source.items():
+        if not cell_of(p, PARTS[0]):
+            continue
+        parts = tuple(cell_of(p, t) or "-" for t in PARTS)
+        # A row without an imperative whose jussive the module would not
+        # derive from the imperfective gets the imperative of its jussive
+        # (ተሰበረ: ተሰበር, where the imperfective gives ሰበር; በረረ: ብረር).
+        jussive = cell_of(p, "V;IMP;3;SG;MASC")
+        if parts[5] == "-" and jussive:
+            imp = imperative_from_jussive(parts[0], jussive)
+            if imp and imp != stem_from_imperfective(parts):
+                parts = parts[:5] + (imp,)
+        rows[lemma] = parts
     for line in EXTRA.splitlines():
         f = line.split("\t")
         rows.setdefault(f[0], tuple(f[1:7]))
@@ -237,8 +181,7 @@ def score(lemma, table, paradigm):
 
 
 def residue_text(rows, source):
-    tables = {"amh/table.tsv": table_text(rows), "amh/overrides.tsv": HEADER_OVERRIDES,
-              "amh/patterns.tsv": patterns_text(rows)}
+    tables = {"amh/table.tsv": table_text(rows), "amh/overrides.tsv": HEADER_OVERRIDES}
     data_dir = common.with_tables(tables)
     try:
         lemmas = [l for l in source if l in rows]
@@ -268,7 +211,6 @@ def write():
     source = common.unimorph("amh")
     rows = source_rows(source)
     TABLE.write_text(table_text(rows), encoding="utf-8")
-    PATTERNS.write_text(patterns_text(rows), encoding="utf-8")
     OVERRIDES.write_text(residue_text(rows, source), encoding="utf-8")
     n = sum(1 for l in OVERRIDES.read_text(encoding="utf-8").splitlines() if not l.startswith("#"))
     print(f"amh: {len(rows)} table rows, {n} residue cells")
@@ -279,14 +221,49 @@ def check():
 
     def tables(kept):
         rows = source_rows(kept)
-        return {"amh/table.tsv": table_text(rows), "amh/overrides.tsv": residue_text(rows, kept),
-                "amh/patterns.tsv": patterns_text(rows)}
+        return {"amh/table.tsv": table_text(rows), "amh/overrides.tsv": residue_text(rows, kept)}
 
     common.report("amh", common.figures("amh", source, tables, score))
+
+
+def why(alone):
+    """The held-out tenth's wrong cells, verb by verb, with the module's
+    rules over tables built without those verbs (no residue: it only holds
+    cells of the verbs kept); with `alone`, every source verb's wrong cells
+    with empty tables."""
+    source = common.unimorph("amh")
+    if alone:
+        out = list(source)
+        tables = common.empty_tables("amh")
+    else:
+        kept = {l: p for l, p in source.items() if not common.held_out(l)}
+        out = [l for l in source if common.held_out(l)]
+        tables = {"amh/table.tsv": table_text(source_rows(kept)), "amh/overrides.tsv": HEADER_OVERRIDES}
+    data_dir = common.with_tables(tables)
+    try:
+        results = common.Runner(data_dir).conjugate("amh", out)
+    finally:
+        shutil.rmtree(data_dir, ignore_errors=True)
+    agree = total = 0
+    for lemma in out:
+        cells = compared(common.table(results[lemma]), source[lemma])
+        bad = [(tag, form, got) for tag, form, got in cells if form != got]
+        agree += len(cells) - len(bad)
+        total += len(cells)
+        if bad:
+            print(f"{lemma}: {len(bad)}/{len(cells)}  " + "  ".join(f"{t}={f}/{g}" for t, f, g in bad))
+    print(f"{agree}/{total} ({100.0 * agree / max(total, 1):.2f} %)")
 
 
 if __name__ == "__main__":
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="print the accuracy figures")
+    parser.add_argument("--why", action="store_true", help="list the held-out verbs' wrong cells")
+    parser.add_argument("--why-alone", action="store_true", help="list every verb's wrong cells by the rules alone")
     args = parser.parse_args()
-    check() if args.check else write()
+    if args.check:
+        check()
+    elif args.why or args.why_alone:
+        why(args.why_alone)
+    else:
+        write()

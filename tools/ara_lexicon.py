@@ -432,6 +432,11 @@ CURATED = {
     "قوي": ("قَوِيَ", "يَقْوَى", False),
     "غني": ("غَنِيَ", "يَغْنَى", False),
     "ولي": ("وَلِيَ", "يَلِي", True),
+    "وعى": ("وَعَى", "يَعِي", True),
+    "أوشك": ("أَوْشَكَ", "يُوشِكُ", False),
+    # Form III of a hamza-initial root (the derived patterns would read آ
+    # as Form IV).
+    "آخذ": ("آخَذَ", "يُؤَاخِذُ", True),
 }
 
 # Second verbs of one unvocalised spelling (وَثِقَ beside وَثَّقَ): listed after
@@ -443,15 +448,51 @@ ALTERNATES = [
 ]
 
 
+# Form I verbs whose spelling serves a commoner Form II (صَدَّقَ, then
+# صَدَقَ): (perfect, vowel[, passive?]), found by typed vowels.
+FORM_I_SECOND = [
+    ("صَدَقَ", "u"), ("فَرَقَ", "u"), ("سَلِمَ", "a", False), ("حَسُنَ", "u", False),
+    ("صَغُرَ", "u", False), ("كَمُلَ", "u", False), ("طَهُرَ", "u", False), ("فَضَلَ", "u"),
+]
+
+# Form II verbs whose spelling serves a commoner Form I (قَدِمَ, then قَدَّمَ).
+DERIVED_SECOND = [
+    "قَدَّمَ", "كَذَّبَ", "عَرَّفَ", "بَلَّغَ", "كَسَّرَ", "قَطَّعَ", "جَمَّعَ", "نَزَّلَ", "خَرَّجَ",
+    "كَبَّرَ", "قَرَّبَ", "عَبَّرَ", "قَبَّلَ", "خَلَّصَ", "غَرَّقَ", "وَلَّدَ", "فَرَّحَ", "فَهَّمَ",
+    "جَرَّحَ", "جَهَّلَ", "شَرَّحَ", "كَثَّرَ", "عَمَّرَ", "نَشَّطَ", "سَخَّنَ", "بَرَّدَ", "ضَحَّكَ",
+    "عَلَّمَ", "دَرَّسَ", "حَمَّلَ", "رَكَّبَ", "خَزَّنَ", "شَغَّلَ", "حَدَّثَ",
+]
+
+
+def second_verbs():
+    """(perfect, imperfect, has passive) of every listed verb that may stand
+    second under its spelling: ALTERNATES (kept even where the root is one
+    the rules do not reach), FORM_I_SECOND and the derived stems."""
+    out = list(ALTERNATES)
+    for entry in FORM_I_SECOND:
+        out.append((entry[0], form1_imperfect(entry[0], entry[1]), entry[2] if len(entry) > 2 else True))
+    for pa in (DERIVED_SECOND + DERIVED + DERIVED_MORE + DERIVED_COMMON + DERIVED_EXTRA
+               + DERIVED_FURTHER + DERIVED_LATEST):
+        if (ia := predict_imperfect(pa)):
+            out.append((pa, seat(ia), not intransitive(pa)))
+    return out
+
+
 def alternate_rows(rows):
-    """(key, parts) of the ALTERNATES whose key serves another verb."""
-    out = []
-    for pa, ia, has_passive in ALTERNATES:
-        key = unvocalised(pa)
-        if key in rows and normalise(rows[key][0]) != normalise(pa):
-            pp = seat_or_none(passive_perfect(pa)) if has_passive else None
-            ip = passive_of(pa, ia) if has_passive else None
-            out.append((key, tuple(normalise(x) if x else None for x in (pa, ia, pp, ip))))
+    """(key, parts) of the second verbs whose key serves another verb; one
+    row per verb, none for a root the rules do not reach (its residue cells
+    are those of the key's verb)."""
+    out, seen = [], set()
+    for n, (pa, ia, has_passive) in enumerate(second_verbs()):
+        key, pa = unvocalised(pa), normalise(pa)
+        if key not in rows or normalise(rows[key][0]) == pa or pa in seen:
+            continue
+        if n >= len(ALTERNATES) and hard_parts(key, pa, ia):
+            continue
+        seen.add(pa)
+        pp = seat_or_none(passive_perfect(pa)) if has_passive else None
+        ip = passive_of(pa, ia) if has_passive else None
+        out.append((key, tuple(normalise(x) if x else None for x in (pa, ia, pp, ip))))
     return out
 
 
@@ -870,7 +911,24 @@ DERIVED_FURTHER = [
 ]
 
 
-for _entry in FORM_I_MORE + FORM_I_COMMON + FORM_I_FURTHER:
+# Common verbs still missing from the lists above: Form I with its
+# imperfect vowel (perfect, vowel[, passive?]) and derived stems.
+FORM_I_LATEST = [
+    ("طَرَأَ", "a", False), ("زَكَا", "u", False), ("نَدِيَ", "a", False),
+    ("غَوَى", "i", False), ("كَنَى", "i"), ("بَرَّ", "a"), ("حَمُقَ", "u", False), ("خَبُثَ", "u", False),
+    ("بَلِيَ", "a", False), ("شَرَطَ", "i"), ("عَرَجَ", "u", False), ("فَرَشَ", "u"), ("فَقُرَ", "u", False),
+    ("لَحَظَ", "a"), ("نَجَمَ", "u", False), ("زَلِقَ", "a", False), ("قَرَنَ", "i"), ("مَهَرَ", "a", False),
+    ("وَجَمَ", "i", False),
+]
+DERIVED_LATEST = [
+    "أَدْمَجَ", "أَبَانَ", "سَوَّى", "جَزَّأَ", "بَرَّأَ", "خَبَّأَ", "وَطَّأَ", "اِئْتَمَنَ",
+    "أَعْمَى", "أَسْلَفَ", "أَسْمَعَ", "أَفْهَمَ", "أَنْمَى", "صَيَّرَ", "شَذَّبَ", "خَطَّأَ", "نَبَّأَ",
+    "اِسْتَبْطَأَ", "اِسْتَدْفَأَ", "تَبَوَّأَ", "تَفَاجَأَ", "اِسْتَهْوَى", "تَلَوَّى", "تَسَاوَى",
+    "تَدَاوَى", "اِنْغَلَقَ", "قَسَّمَ", "فَصَّلَ", "أَمَّنَ", "جَلَّى", "شَوَّهَ",
+]
+
+
+for _entry in FORM_I_MORE + FORM_I_COMMON + FORM_I_FURTHER + FORM_I_LATEST:
     FORM_I.setdefault(unvocalised(_entry[0]), _entry)
 
 
@@ -1180,20 +1238,23 @@ def build_rows(exclude=frozenset()):
         rows[key] = tuple(normalise(x) if x else None for x in (pa, ia, pp, ip))
         sources[key] = cells
         stats["rows"] += 1
-    for pa in DERIVED + DERIVED_MORE + DERIVED_COMMON + DERIVED_EXTRA + DERIVED_FURTHER:
-        key = unvocalised(pa)
-        if key not in rows and (ia := predict_imperfect(pa)):
-            ia = seat(ia)
-            passive = not intransitive(pa)
-            rows[key] = (pa, ia, seat_or_none(passive_perfect(pa)) if passive else None,
-                         passive_of(pa, ia) if passive else None)
-            stats["curated only"] += 1
+    # A Form I verb keeps its spelling before a derived stem of the same
+    # letters (حَمَلَ before حَمَّلَ), which comes second.
     for key, entry in FORM_I.items():
-        if key not in rows:
+        if key not in rows and key not in exclude:
             pa, ia = entry[0], form1_imperfect(entry[0], entry[1])
             has_passive = entry[2] if len(entry) > 2 else True
             rows[key] = (pa, ia, seat_or_none(passive_perfect(pa)) if has_passive else None,
                          passive_of(pa, ia) if has_passive else None)
+            stats["curated only"] += 1
+    for pa in (DERIVED + DERIVED_MORE + DERIVED_COMMON + DERIVED_EXTRA + DERIVED_FURTHER
+               + DERIVED_LATEST):
+        key = unvocalised(pa)
+        if key not in rows and key not in exclude and (ia := predict_imperfect(pa)):
+            ia = seat(ia)
+            passive = not intransitive(pa)
+            rows[key] = (pa, ia, seat_or_none(passive_perfect(pa)) if passive else None,
+                         passive_of(pa, ia) if passive else None)
             stats["curated only"] += 1
     for key, (cpa, cia, has_passive) in CURATED.items():
         if key not in rows:
@@ -1244,7 +1305,7 @@ HEADER_LEXICON = """\
 # Arabic paradigms (https://github.com/unimorph/ara, CC BY-SA 3.0), normalised
 # to NFC with the vowel before the shadda.  Parts the paradigms do not show
 # follow the regular patterns of the derived stems or, in Form I, a curated stem
-# vowel; some 1,650 common verbs the source lacks are curated by the developers,
+# vowel; some 1,700 common verbs the source lacks are curated by the developers,
 # who also replace a plainly wrong paradigm (لان has the imperfect of Form IV
 # ألان يُلِينُ in the source) and reseat a hamza written on the line after a
 # kasra (تُهَيِّءِينَ, read تُهَيِّئِينَ).  A key may have a second row, a
@@ -1417,6 +1478,51 @@ def find_proxy(key, parts, rows):
     return None
 
 
+HAMZA_SEATS = str.maketrans({c: "\u0621" for c in "\u0623\u0624\u0625\u0626"})
+
+
+def same_but_seat(a, b):
+    """Whether two spellings differ only in the seats of their hamzas."""
+    return a.translate(HAMZA_SEATS) == b.translate(HAMZA_SEATS)
+
+
+# Whole cells written by the developers where neither the source nor the
+# rules have them right: the doubly weak أَوَى (as رَمَى) and آوَى (as أَعْطَى),
+# and the imperative of أَبَى.
+CURATED_CELLS = {
+    ("آوى", "V;1;ACT;IND;IPFV;SG"): "أُووِي",
+    ("آوى", "V;2;ACT;IMP;MASC;SG"): "آوِ",
+    ("آوى", "V;2;ACT;FEM;IMP;SG"): "آوِي",
+    ("آوى", "V;2;ACT;DU;IMP"): "آوِيَا",
+    ("آوى", "V;2;ACT;IMP;MASC;PL"): "آوُوا",
+    ("آوى", "V;2;ACT;FEM;IMP;PL"): "آوِينَ",
+    ("أوى", "V;2;ACT;IMP;MASC;SG"): "اِئْوِ",
+    ("أوى", "V;2;ACT;FEM;IMP;SG"): "اِئْوِي",
+    ("أوى", "V;2;ACT;DU;IMP"): "اِئْوِيَا",
+    ("أوى", "V;2;ACT;IMP;MASC;PL"): "اِئْوُوا",
+    ("أوى", "V;2;ACT;FEM;IMP;PL"): "اِئْوِينَ",
+    # the hamza after the prothetic kasra sits on ya, as in اِئْذَنْ, اِئْتِ
+    ("أبى", "V;2;ACT;IMP;MASC;SG"): "اِئْبَ",
+    ("أبى", "V;2;ACT;FEM;IMP;SG"): "اِئْبَيْ",
+    ("أبى", "V;2;ACT;DU;IMP"): "اِئْبَيَا",
+    ("أبى", "V;2;ACT;IMP;MASC;PL"): "اِئْبَوْا",
+    ("أبى", "V;2;ACT;FEM;IMP;PL"): "اِئْبَيْنَ",
+}
+
+
+def malformed(tag, form):
+    """Source slips no verb has: a mark on alif maqsura (أُووَىُ), or a
+    jussive or imperative whose ending is only its mood (1sg, 2sg masc, 3sg,
+    1pl) ending in a long vowel (آوِيْ for آوِ, اِئْوِي for اِئْوِ)."""
+    if re.search(MAQSURA + "[\u064b-\u0652]", form):
+        return True
+    feats = set(tag.split(";"))
+    bare = ("SG" in feats and not {"2", "FEM"} <= feats) or {"1", "PL"} <= feats
+    if feats & {"JUS", "IMP"} and bare:
+        return bool(re.search("[" + KASRA + DAMMA + "][" + YAA + WAW + MAQSURA + "]" + SUKUN + "?$", form))
+    return False
+
+
 def residue():
     import zelvo
 
@@ -1451,24 +1557,33 @@ def residue():
     # run that it now returns as the source has them.
     sourced = {(k, t) for k, cells in sources.items() for t in source_tags(cells)}
     for (key, tag), form in old.items():
-        if is_hard(key) and (key, tag) in sourced:
+        if is_hard(key) and (key, tag) in sourced and not malformed(tag, form):
             rows[(key, tag)] = form
-    for key, tag, form, _ in wrong:
-        if is_hard(key):
+    # A source cell that differs from the module's only in the seat of its
+    # hamza (تُضِيءَا for تُضِيئَا) is the other spelling convention, and a
+    # curated row replaces its source paradigm (أَمَلَ يَأْمُلُ, not يَأْمَلُ).
+    for key, tag, form, got in wrong:
+        if is_hard(key) and key not in CURATED and not (got and same_but_seat(form, got)) \
+                and not malformed(tag, form):
             rows[(key, tag)] = form
     for key, (pa, ia, _, _) in lexicon_rows.items():
         if ia.startswith(YAA + FATHA + HAMZA_ALEF + SUKUN):
             for tag, form in hamza_imperatives(key, zelvo.conjugate(key, "ara")).items():
-                rows.setdefault((key, tag), form)
+                if not malformed(tag, form):
+                    rows.setdefault((key, tag), form)
         if pa.startswith("\u0622") and ia.startswith(YAA + DAMMA + "\u0624" + SUKUN):
             for tag, form in madda_cells(zelvo.conjugate(key, "ara")).items():
-                rows.setdefault((key, tag), form)
+                if not malformed(tag, form):
+                    rows.setdefault((key, tag), form)
         if re.match(HAMZA_ALEF + FATHA + "[" + WAW + YAA + "]" + SUKUN, pa) and ia.startswith(YAA + DAMMA + WAW):
             for tag, form in weak_form_iv_imperatives(pa, zelvo.conjugate(key, "ara")).items():
-                rows.setdefault((key, tag), form)
+                if not malformed(tag, form):
+                    rows.setdefault((key, tag), form)
         if len(key) == 2 and pa.endswith(SHADDA) and units(ia)[1][1] == [FATHA]:
             for tag, form in doubled_kasra_cells(key, zelvo.conjugate(key, "ara")).items():
-                rows.setdefault((key, tag), form)
+                if not malformed(tag, form):
+                    rows.setdefault((key, tag), form)
+    rows.update(CURATED_CELLS)
     lines = [HEADER_OVERRIDES] + [f"{k}\t{t}\t{f}\n" for (k, t), f in sorted(rows.items())]
     OVERRIDES.write_text("".join(lines), encoding="utf-8")
     print(f"{len(rows)} residue cells for {len({k for k, _ in rows})} lemmas ({proxies} conjugated by analogy)")
