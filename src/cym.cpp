@@ -129,19 +129,37 @@ std::string w_to_y(std::string_view word) {
   return concat(word.substr(0, w), "y", word.substr(w + 1));
 }
 
+// True when the word ends in a vowel and one consonant, a digraph (dd, ll,
+// th, ch, ff, ng, rh, ph) or a doubled nn, rr counting as one: meth, plann,
+// gwen, but not golch, gwerth, dysg.
+bool one_consonant(std::string_view word) {
+  std::size_t n = word.size();
+  if (n < 2 || !is_consonant(word[n - 1])) return false;
+  static constexpr std::string_view kDigraphs[] = {"dd", "ll", "th", "ch", "ff",
+                                                   "ng", "rh", "ph", "nn", "rr"};
+  for (std::string_view d : kDigraphs) {
+    if (word.ends_with(d)) {
+      n -= 2;
+      return n > 0 && !is_consonant(word[n - 1]);
+    }
+  }
+  return !is_consonant(word[n - 2]);
+}
+
 // Verbs whose stem is not the verbal noun's shape, and the compounds made
 // on them (the ending of the verbal noun, the ending of the stem): gadael,
 // ymadael -> gadaw-, ymadaw-; dwyn, ymddwyn -> dyg-, ymddyg-; cymryd,
 // ymgymryd -> cymer-; sefyll, gwrthsefyll -> saf-; gweld, ymweld,
 // cyfweld -> gwel-, ymwel-, cyfwel-; dweud -> dywed-.
 // saf- keeps its a before every ending (safi, safwch).
+// The endless cells of dwyn have w (ymddwg).
 struct Family {
-  std::string_view noun, stem;
+  std::string_view noun, stem, bare = {};
   bool affected = true;
 };
 constexpr Family kFamilies[] = {
-    {"adael", "adaw"},        {"dwyn", "dyg"}, {"cymryd", "cymer"},
-    {"sefyll", "saf", false}, {"weld", "wel"}, {"dweud", "dywed"},
+    {"adael", "adaw"},          {"dwyn", "dyg", "dwg"}, {"cymryd", "cymer"},
+    {"sefyll", "saf", {}, false}, {"weld", "wel"},        {"dweud", "dywed"},
 };
 
 }  // namespace
@@ -169,6 +187,9 @@ void guess_stem(Verb& verb) {
       verb.stem = concat(vn.substr(0, vn.size() - f.noun.size()), f.stem);
       if (verb.stem.ends_with("aw")) verb.shape = Verb::Shape::kAw;
       if (!f.affected) verb.affected = verb.stem;
+      if (!f.bare.empty()) {
+        verb.bare = concat(vn.substr(0, vn.size() - f.noun.size()), f.bare);
+      }
       return;
     }
   }
@@ -232,13 +253,18 @@ void guess_stem(Verb& verb) {
   // A stem of more than one syllable that lost a vowel takes -a where no
   // ending follows: cysylltu -> cysyllta, ysgrifennu -> ysgrifenna (but
   // dysgu -> dysg).
+  // So does a stem of one syllable closed by one consonant: methu -> metha,
+  // plannu -> planna (but golchi -> golch, gwerthu -> gwerth).
   if (verb.shape == Verb::Shape::kPlain && verb.stem.size() + 1 == vn.size() &&
-      !verb.stem.ends_with("i") && syllables(verb.stem) > 1) {
+      !verb.stem.ends_with("i") && (syllables(verb.stem) > 1 || one_consonant(verb.stem))) {
     verb.bare = concat(verb.stem, "a");
   }
   if (verb.stem == vn && verb.shape == Verb::Shape::kPlain) {
     std::string changed = w_to_y(vn);
     if (changed.empty()) changed = single_inside(vn);
+    // a verbal noun in -wl or -wyl takes an i-stem: meddwl -> meddyli-,
+    // disgwyl -> disgwyli-
+    if (vn.ends_with("wl") || vn.ends_with("wyl")) changed += "i";
     if (changed != vn) {
       verb.bare = verb.verbal_noun;
       verb.stem = std::move(changed);
@@ -311,6 +337,10 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
   const std::optional<std::string_view> found = (*endings)[index];
   if (!found) return std::nullopt;
   std::string_view ending = *found;
+  if (ending.empty()) {
+    if (shape == Shape::kEu) return verbal_noun;
+    if (!bare.empty()) return bare;
+  }
   // A stem in i (cofio -> cofi) takes no second i (cofir, cofit), writes
   // -ech for -ych (cofiech), and the empty endings become a (cofia).
   if (stem.ends_with("i")) {
@@ -327,10 +357,6 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
     const std::string_view before = std::string_view(stem).substr(0, stem.size() - 3);
     if (endings == &kPst) return concat(before, kBu[static_cast<std::size_t>(index)]);
     return concat(before, "u", ending);
-  }
-  if (ending.empty()) {
-    if (shape == Shape::kEu) return verbal_noun;
-    if (!bare.empty()) return bare;
   }
   const bool affecting = !affected.empty() &&
                          (ending == "i" || ending == "ir" || ending == "id" || ending == "ych" ||
