@@ -149,7 +149,7 @@ bool one_consonant(std::string_view word) {
 // Verbs whose stem is not the verbal noun's shape, and the compounds made
 // on them (the ending of the verbal noun, the ending of the stem): gadael,
 // ymadael -> gadaw-, ymadaw-; dwyn, ymddwyn -> dyg-, ymddyg-; cymryd,
-// ymgymryd -> cymer-; sefyll, gwrthsefyll -> saf-; gweld, ymweld,
+// ymgymryd -> cymer-, ymgymer-; sefyll, gwrthsefyll -> saf-; gweld, ymweld,
 // cyfweld -> gwel-, ymwel-, cyfwel-; dweud -> dywed-.
 // saf- keeps its a before every ending (safi, safwch).
 // The endless cells of dwyn have w (ymddwg).
@@ -158,7 +158,7 @@ struct Family {
   bool affected = true;
 };
 constexpr Family kFamilies[] = {
-    {"adael", "adaw"},          {"dwyn", "dyg", "dwg"}, {"cymryd", "cymer"},
+    {"adael", "adaw"},          {"dwyn", "dyg", "dwg"}, {"ymryd", "ymer"},
     {"sefyll", "saf", {}, false}, {"weld", "wel"},        {"dweud", "dywed"},
 };
 
@@ -193,18 +193,23 @@ void guess_stem(Verb& verb) {
       return;
     }
   }
-  // chwarae keeps its diphthong: chwaraeaf, chwaraeodd
+  // chwarae keeps its diphthong: chwaraeaf, chwaraeodd; so does cau on
+  // cae- (caeaf, caeodd)
   if (vn.ends_with("ae")) verb.stem = verb.verbal_noun;
+  if (vn.size() > 2 && vn.ends_with("au") && syllables(vn) == 1 && is_consonant(vn[0])) {
+    verb.stem = concat(vn.substr(0, vn.size() - 1), "e");
+    return;
+  }
   // cadw, galw, edliw: the w is the stem's own
   if (vn.size() > 1 && vn.ends_with("w")) {
     verb.stem = verb.verbal_noun;
     // clyw-, edliw-: clywsom, like addaw-
     if (vn.size() > 2 && !is_consonant(vn[vn.size() - 2])) verb.shape = Verb::Shape::kAw;
   }
-  // compounds of bod (cyfarfod, canfod, darfod, adnabod): the present on
-  // -fydd- (cyfarfyddaf), the preterite and pluperfect on -fu- (cyfarfûm,
-  // cyfarfuasai)
-  if (vn.size() > 3 && (vn.ends_with("fod") || vn.ends_with("bod"))) {
+  // compounds of bod (cyfarfod, darfod, canfod, hanfod, adnabod): the
+  // present on -fydd- (cyfarfyddaf), the preterite and pluperfect on -fu-
+  // (cyfarfûm, cyfarfuasai); trafod and dyfod are no compounds of it
+  if (vn.ends_with("arfod") || vn.ends_with("anfod") || vn.ends_with("nabod")) {
     verb.stem = concat(vn.substr(0, vn.size() - 2), "ydd");
     verb.shape = Verb::Shape::kBod;
     return;
@@ -235,6 +240,9 @@ void guess_stem(Verb& verb) {
     // gwrando -> gwrandaw, addo -> addaw
     verb.stem = concat(vn.substr(0, vn.size() - 1), "aw");
     verb.shape = Verb::Shape::kAw;
+  } else if (vn.ends_with("ain") && vn.size() > 4 && is_consonant(vn[vn.size() - 4])) {
+    // the ending -ain falls: llefain -> llef-, ochain -> och-
+    verb.stem = std::string(vn.substr(0, vn.size() - 3));
   } else if (vn.ends_with("ian") || vn.ends_with("ias")) {
     verb.stem = std::string(vn.substr(0, vn.size() - 2));
   } else if (n > 2 && vn.ends_with("aeth")) {
