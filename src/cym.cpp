@@ -251,7 +251,8 @@ void guess_stem(Verb& verb) {
     std::string_view rest = vn.substr(0, vn.size() - 2);
     // amgyffred keeps its ending: only after d, w, f, i, l, n does it fall
     const char last = rest.empty() ? 0 : rest.back();
-    if (std::string_view("dwfiln").find(last) != std::string_view::npos) {
+    // ysgwyd keeps its diphthong wy
+    if (std::string_view("dwfiln").find(last) != std::string_view::npos && !vn.ends_with("wyd")) {
       verb.stem = std::string(rest);
       if (rest.size() > 1 && last == 'w' && !is_consonant(rest[rest.size() - 2])) {
         verb.shape = Verb::Shape::kAw;

@@ -126,6 +126,7 @@ def test_forms(verb, attribute, slot, form):
     ("cau", "present", 0, "caeaf"),
     ("cau", "preterite", 2, "caeodd"),
     ("llefain", "present", 0, "llefaf"),
+    ("ysgwyd", "present", 0, "ysgwydaf"),  # -yd stays after w
 ])
 def test_shape_guesses(verb, attribute, slot, form):
     value = getattr(conj(verb), attribute)
