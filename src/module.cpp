@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lang.hpp"
 #include "language.hpp"
@@ -22,9 +23,11 @@ namespace zelvo {
 
 namespace {
 
-// The module's state: the result class of every language, by `Lang`.
+// The module's state: the result class of every language, by `Lang`, and
+// the type of the records `languages()` returns.
 struct State {
   std::array<PyObject*, Lang::kCount> types;
+  PyObject* language_type;
 };
 
 State& state_of(PyObject* module) { return *static_cast<State*>(PyModule_GetState(module)); }
@@ -126,6 +129,119 @@ PyObject* conjugate(PyObject* module, PyObject* args, PyObject* kwargs) {
   }
 }
 
+// The language whose result class is `type`, if it is one of ours.
+std::optional<Lang> lang_of_class(PyObject* module, PyObject* type) {
+  const State& state = state_of(module);
+  for (std::size_t i = 0; i < Lang::kCount; ++i) {
+    if (state.types[i] == type) return Lang{static_cast<Lang::Value>(i)};
+  }
+  return std::nullopt;
+}
+
+const python::ClassSpec& spec_of_lang(Lang lang) {
+  for (const ClassEntry& entry : kClasses) {
+    if (entry.lang == lang) return entry.spec();
+  }
+  std::terminate();  // every language has a class (checked by kClasses' size)
+}
+
+PyObject* str_of(std::string_view text) {
+  return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
+}
+
+// _restore(cls, values): the inverse of a result's __reduce__.
+PyObject* restore(PyObject* module, PyObject* args) {
+  PyObject* type = nullptr;
+  PyObject* values = nullptr;
+  if (!PyArg_ParseTuple(args, "OO:_restore", &type, &values)) return nullptr;
+  std::optional<Lang> lang = lang_of_class(module, type);
+  if (!lang) {
+    PyErr_SetString(PyExc_TypeError, "_restore: not a zelvo result class");
+    return nullptr;
+  }
+  return python::restore_instance(type, spec_of_lang(*lang), values);
+}
+
+// _describe(cls): ((name, type, meaning or None), ...) for every attribute of
+// a result class, for the tools that write the stubs and reference pages.
+PyObject* describe(PyObject* module, PyObject* type) {
+  std::optional<Lang> lang = lang_of_class(module, type);
+  if (!lang) {
+    PyErr_SetString(PyExc_TypeError, "_describe: not a zelvo result class");
+    return nullptr;
+  }
+  const python::ClassSpec& spec = spec_of_lang(*lang);
+  PyObject* out = PyTuple_New(static_cast<Py_ssize_t>(spec.attributes.size()));
+  if (!out) return nullptr;
+  for (std::size_t i = 0; i < spec.attributes.size(); ++i) {
+    const python::Attribute& a = spec.attributes[i];
+    PyObject* item = Py_BuildValue("(sss)", a.name, a.type(), a.meaning);  // NULL meaning -> None
+    if (!item) {
+      Py_DECREF(out);
+      return nullptr;
+    }
+    PyTuple_SetItem(out, static_cast<Py_ssize_t>(i), item);
+  }
+  return out;
+}
+
+// languages(): a Language record (code, name, names, result_class) for every
+// language, in the module's order.
+PyObject* languages(PyObject* module, PyObject*) {
+  State& state = state_of(module);
+  PyObject* out = PyTuple_New(Lang::kCount);
+  if (!out) return nullptr;
+  try {
+    for (std::size_t i = 0; i < Lang::kCount; ++i) {
+      Lang lang{static_cast<Lang::Value>(i)};
+      std::vector<std::string_view> accepted = lang.accepted();
+      PyObject* names = PyTuple_New(static_cast<Py_ssize_t>(accepted.size()));
+      PyObject* record = PyStructSequence_New(reinterpret_cast<PyTypeObject*>(state.language_type));
+      PyObject* code = str_of(lang.code());
+      PyObject* name = str_of(lang.name());
+      bool ok = names && record && code && name;
+      for (std::size_t k = 0; ok && k < accepted.size(); ++k) {
+        PyObject* form = str_of(accepted[k]);
+        ok = form != nullptr;
+        if (ok) PyTuple_SetItem(names, static_cast<Py_ssize_t>(k), form);
+      }
+      if (!ok) {
+        Py_XDECREF(names);
+        Py_XDECREF(record);
+        Py_XDECREF(code);
+        Py_XDECREF(name);
+        Py_DECREF(out);
+        return nullptr;
+      }
+      PyStructSequence_SetItem(record, 0, code);
+      PyStructSequence_SetItem(record, 1, name);
+      PyStructSequence_SetItem(record, 2, names);
+      PyStructSequence_SetItem(record, 3, Py_NewRef(state.types[i]));
+      PyTuple_SetItem(out, static_cast<Py_ssize_t>(i), record);
+    }
+  } catch (const std::bad_alloc&) {
+    Py_DECREF(out);
+    return PyErr_NoMemory();
+  }
+  return out;
+}
+
+PyStructSequence_Field kLanguageFields[] = {
+    {"code", "The ISO 639-3 code, e.g. \"deu\"."},
+    {"name", "The English name, e.g. \"German\"."},
+    {"names", "Every code and name that `conjugate`'s lang accepts (any ASCII capitalisation)."},
+    {"result_class", "The class of the results `conjugate` returns for the language."},
+    {nullptr, nullptr},
+};
+
+PyStructSequence_Desc kLanguageDesc = {
+    "zelvo.Language",
+    "A language zelvo conjugates: its code, English name, the names that\n"
+    "select it and its result class.",
+    kLanguageFields,
+    4,
+};
+
 constexpr char kConjugateDoc[] =
     "conjugate(infinitive, lang=\"deu\")\n--\n\n"
     "Conjugate an infinitive: `zelvo.conjugate(\"aufstehen\").present[0]`\n"
@@ -136,6 +252,11 @@ constexpr char kConjugateDoc[] =
 PyMethodDef kMethods[] = {
     {"conjugate", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(conjugate)),
      METH_VARARGS | METH_KEYWORDS, kConjugateDoc},
+    {"languages", languages, METH_NOARGS,
+     "languages()\n--\n\nEvery language zelvo conjugates, as Language records (code, name,\n"
+     "names, result_class), in the module's order."},
+    {"_restore", restore, METH_VARARGS, nullptr},
+    {"_describe", describe, METH_O, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 
@@ -150,6 +271,10 @@ int exec_module(PyObject* module) {
       state.types[entry.lang] = type;
       if (PyModule_AddType(module, reinterpret_cast<PyTypeObject*>(type)) < 0) return -1;
     }
+    state.language_type = reinterpret_cast<PyObject*>(PyStructSequence_NewType(&kLanguageDesc));
+    if (!state.language_type) return -1;
+    if (PyModule_AddObjectRef(module, "Language", state.language_type) < 0) return -1;
+    if (PyModule_AddStringConstant(module, "__version__", ZELVO_VERSION) < 0) return -1;
     return PyModule_AddFunctions(module, kMethods);
   } catch (const std::bad_alloc&) {
     PyErr_NoMemory();
@@ -159,11 +284,13 @@ int exec_module(PyObject* module) {
 
 int traverse_module(PyObject* module, visitproc visit, void* arg) {
   for (PyObject* type : state_of(module).types) Py_VISIT(type);
+  Py_VISIT(state_of(module).language_type);
   return 0;
 }
 
 int clear_module(PyObject* module) {
   for (PyObject*& type : state_of(module).types) Py_CLEAR(type);
+  Py_CLEAR(state_of(module).language_type);
   return 0;
 }
 
