@@ -146,6 +146,31 @@ bool one_consonant(std::string_view word) {
   return !is_consonant(word[n - 2]);
 }
 
+// The literary 3sg present of a word whose last vowel is a lone o: the o
+// turns y, and an a or o in the syllable before turns e (agor -> egyr,
+// dangos -> dengys, gosod -> gesyd, colli -> cyll, torr- -> tyr).  Empty
+// for a word of another shape.
+std::string affected_third(std::string_view word) {
+  const std::size_t o = word.find_last_of("aeiouwy");
+  if (o == std::string_view::npos || word[o] != 'o' || o + 1 >= word.size()) return {};
+  if (o > 0 && !is_consonant(word[o - 1])) return {};
+  for (std::size_t i = o + 1; i < word.size(); ++i) {
+    if (!is_consonant(word[i])) return {};
+  }
+  std::string third = concat(word.substr(0, o), "y", word.substr(o + 1));
+  if (third.ends_with("rr") || third.ends_with("nn")) third.pop_back();
+  // the vowel of the syllable before, when it stands alone
+  const std::size_t before = o == 0 ? std::string_view::npos
+                                    : word.substr(0, o).find_last_of("aeiouwy");
+  if (before != std::string_view::npos && (word[before] == 'a' || word[before] == 'o') &&
+      (before == 0 || is_consonant(word[before - 1]))) {
+    bool closed = true;
+    for (std::size_t i = before + 1; i < o; ++i) closed = closed && is_consonant(word[i]);
+    if (closed) third[before] = 'e';
+  }
+  return third;
+}
+
 // Verbs whose stem is not the verbal noun's shape, and the compounds made
 // on them (the ending of the verbal noun, the ending of the stem): gadael,
 // ymadael -> gadaw-, ymadaw-; dwyn, ymddwyn -> dyg-, ymddyg-; cymryd,
@@ -268,6 +293,12 @@ void guess_stem(Verb& verb) {
       !verb.stem.ends_with("i") && (syllables(verb.stem) > 1 || one_consonant(verb.stem))) {
     verb.bare = concat(verb.stem, "a");
   }
+  // agor -> egyr, and one syllable before a vowel: colli -> cyll (but
+  // ysbrydoli -> ysbrydola)
+  if (verb.shape == Verb::Shape::kPlain && !verb.stem.ends_with("i") &&
+      (verb.stem == vn || (verb.stem.size() + 1 == vn.size() && syllables(verb.stem) == 1))) {
+    verb.third = affected_third(verb.stem);
+  }
   if (verb.stem == vn && verb.shape == Verb::Shape::kPlain) {
     std::string changed = w_to_y(vn);
     if (changed.empty()) changed = single_inside(vn);
@@ -306,7 +337,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     row = table.find(word);
   }
   if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
-  Verb verb{std::move(word), row != table.end() ? &row->second : &kNoCells, {}, {}, {}, Shape::kPlain, false};
+  Verb verb{std::move(word), row != table.end() ? &row->second : &kNoCells, {}, {}, {}, {}, Shape::kPlain,
+            false};
   guess_stem(verb);
   // a stem that keeps its vowel holds itself as its affected form
   if (verb.affected.empty()) verb.affected = affect(verb.stem);
@@ -346,6 +378,7 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
   const std::optional<std::string_view> found = (*endings)[index];
   if (!found) return std::nullopt;
   std::string_view ending = *found;
+  if (endings == &kPrs && index == 2 && !third.empty()) return third;
   if (ending.empty()) {
     if (shape == Shape::kEu) return verbal_noun;
     if (!bare.empty()) return bare;

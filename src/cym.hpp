@@ -62,6 +62,8 @@ struct Verb {
   // The form of the endless cells (3sg present, 2sg imperative) when it is
   // not the stem: annog, stem anog-; cyffwrdd, stem cyffyrdd-.
   std::string bare;
+  // The literary 3sg present when its vowels are affected (agor: egyr).
+  std::string third;
   // The shape of the verbal noun that the endings follow: an ordinary stem,
   // a stem in stressed a (mwynhau, casáu: mwynhaf, mwynhei, casâf), a stem
   // in eu (dechrau: dechreuaf, 3sg dechrau), a stem in a vowel and w

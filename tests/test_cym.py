@@ -127,6 +127,11 @@ def test_forms(verb, attribute, slot, form):
     ("cau", "preterite", 2, "caeodd"),
     ("llefain", "present", 0, "llefaf"),
     ("ysgwyd", "present", 0, "ysgwydaf"),  # -yd stays after w
+    ("gosod", "present", 2, "gesyd"),      # the literary 3sg: o -> y, a/o -> e
+    ("ymddangos", "present", 2, "ymddengys"),
+    ("ymddangos", "imperative", 0, "ymddangos"),
+    ("adrodd", "present", 2, "edrydd"),
+    ("cyfod", "present", 2, "cyfyd"),
 ])
 def test_shape_guesses(verb, attribute, slot, form):
     value = getattr(conj(verb), attribute)
