@@ -7,6 +7,7 @@
 
 #include <array>
 #include <exception>
+#include <expected>
 #include <new>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "languages.hpp"
 #include "python/capi.hpp"
 #include "python/record.hpp"
+#include "unicode.hpp"
 
 namespace zelvo {
 
@@ -48,23 +50,34 @@ PyObject* not_built(Lang lang) {
 
 // Admit, analyse, build, wrap: refused input and a constructor failure become
 // the language's ValueError; once the verb exists nothing can fail but memory.
+// `text` is the caller's input composed (NFC); when that is refused and the
+// caller typed something else, the input as typed is tried too, and the error
+// quotes what the caller passed.
 template <typename L>
-PyObject* run(PyObject* module, Lang lang, std::string_view text) {
+PyObject* run(PyObject* module, Lang lang, std::string_view text, std::string_view typed) {
   if constexpr (!L::kBuilt) {
     (void)module;
     (void)text;
+    (void)typed;
     return not_built(lang);
   } else {
     static_assert(BuiltLanguage<L>);
-    if (!admissible(text, &L::writes)) return raise_value_error(L::refuse(text).message());
-    auto verb = L::analyse(text);
-    if (!verb) return raise_value_error(verb.error().message());
+    auto attempt = [](std::string_view input) -> std::expected<typename L::Verb, std::string> {
+      if (!admissible(input, &L::writes)) return std::unexpected(L::refuse(input).message());
+      auto verb = L::analyse(input);
+      if (!verb) return std::unexpected(verb.error().message());
+      return std::move(*verb);
+    };
+    auto verb = attempt(text);
+    if (!verb && text.data() != typed.data()) verb = attempt(typed);
+    if (!verb) return raise_value_error(verb.error());
     return python::make_instance(state_of(module).types[lang], L::class_spec(),
                                  L::Table::build(*verb));
   }
 }
 
-using Runner = PyObject* (*)(PyObject* module, Lang lang, std::string_view text);
+using Runner = PyObject* (*)(PyObject* module, Lang lang, std::string_view text,
+                             std::string_view typed);
 
 #define ZELVO_RUNNER(code) &run<code::Language>,
 constexpr Runner kRunners[] = {ZELVO_LANGUAGES(ZELVO_RUNNER)};
@@ -114,10 +127,18 @@ PyObject* conjugate(PyObject* module, PyObject* args, PyObject* kwargs) {
     }
   }
   bool ok = false;
-  std::string_view text = utf8_of(infinitive, ok);
+  std::string_view typed = utf8_of(infinitive, ok);
   if (!ok) return nullptr;
   try {
-    return kRunners[*lang](module, *lang, text);
+    // Every language sees its input composed: a letter typed as a base and a
+    // combining mark is the precomposed letter.
+    std::string composed;
+    std::string_view text = typed;
+    if (!unicode::is_below_combining_marks(typed)) {
+      composed = unicode::to_nfc(typed);
+      if (composed != typed) text = composed;
+    }
+    return kRunners[*lang](module, *lang, text, typed);
   } catch (const std::bad_alloc&) {
     return PyErr_NoMemory();
   } catch (const std::exception& e) {
