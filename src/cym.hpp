@@ -59,10 +59,17 @@ struct Verb {
   // (a -> e: can -> cen) for the endings in i, y and wch.
   std::string stem;
   std::string affected;
+  // The form of the endless cells (3sg present, 2sg imperative) when it is
+  // not the stem: annog, stem anog-; cyffwrdd, stem cyffyrdd-.
+  std::string bare;
+  // The literary 3sg present when its vowels are affected (agor: egyr).
+  std::string third;
   // The shape of the verbal noun that the endings follow: an ordinary stem,
-  // a stem in stressed a (mwynhau, casáu: mwynhaf, mwynhei, casâf), or a
-  // stem in eu (dechrau: dechreuaf, 3sg dechrau).
-  enum class Shape { kPlain, kStressedA, kEu } shape = Shape::kPlain;
+  // a stem in stressed a (mwynhau, casáu: mwynhaf, mwynhei, casâf), a stem
+  // in eu (dechrau: dechreuaf, 3sg dechrau), a stem in a vowel and w
+  // (addaw-, clyw-: addawsom, clywsom) or a stem in o (clo-: clodd,
+  // cloesom, clôm), or a compound of bod (cyfarfydd-: cyfarfûm).
+  enum class Shape { kPlain, kStressedA, kEu, kAw, kO, kBod } shape = Shape::kPlain;
   bool circumflex = false;  // casáu: casâf, casânt
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
@@ -72,6 +79,7 @@ struct Verb {
  private:
   std::optional<std::string> rule(std::string_view tag) const;
   std::string stressed_a(std::string_view ending) const;
+  std::string o_stem(std::string_view ending) const;
 };
 
 // Sets the verb's stem (and its shape) from the verbal noun.

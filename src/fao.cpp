@@ -47,6 +47,12 @@ void di_stems(std::string_view r, std::string& past, std::string& supine) {
     supine = concat(before, "t");
     return;
   }
+  if (is_vowel(last)) {
+    // ýa, ýddi, ýtt; frøa, frøddi.
+    past = concat(r, "dd");
+    supine = concat(r, "tt");
+    return;
+  }
   if (last == U'ð') {
     past = concat(before, "dd");
     supine = concat(before, "tt");
@@ -71,6 +77,18 @@ void di_stems(std::string_view r, std::string& past, std::string& supine) {
 bool strong_stems(Verb& verb) {
   std::string_view s = verb.stem;
   if (s.size() < 3) return false;
+  if (s.ends_with("økk")) {
+    // søkka, søkkur, sakk, sukku, sokkið; røkka, støkka.
+    std::string_view pre = s.substr(0, s.size() - std::string_view("økk").size());
+    if (!pre.empty() && is_vowel(utf8::last_code_point(pre))) return false;
+    verb.present = concat(pre, "økk");
+    verb.past = concat(pre, "akk");
+    verb.plural = concat(pre, "ukk");
+    verb.supine = concat(pre, "okk");
+    verb.imperative = std::string(s);
+    verb.verb_class = Class::strong;
+    return true;
+  }
   const char32_t c = utf8::last_code_point(s);
   if (!script::one_of(c, U"bdðfgklmnprstv")) return false;
   std::string_view v = utf8::drop_last_chars(s, 1);
@@ -97,8 +115,52 @@ bool strong_stems(Verb& verb) {
   verb.past = concat(pre, i_series ? "ei" : "ey", cons);
   verb.plural = concat(pre, i_series ? "i" : "u", cons);
   verb.supine = concat(pre, i_series ? "i" : "o", cons);
+  verb.imperative = std::string(s);
   verb.verb_class = Class::strong;
   return true;
+}
+
+// The stems ending in a long vowel + gv or ggj: búgva, trúgva, snúgva and
+// spýggja are weak (býr, búði, búð); with jú, fljúgva is strong (fljýgur,
+// fljeyg, fljugu, fljogið).
+bool gv_stems(Verb& verb) {
+  std::string_view s = verb.stem;
+  std::string_view vowel;
+  std::string_view pre;
+  if (s.ends_with("úgv")) {
+    vowel = "ú";
+    pre = s.substr(0, s.size() - std::string_view("úgv").size());
+  } else if (s.ends_with("ýggj")) {
+    vowel = "ý";
+    pre = s.substr(0, s.size() - std::string_view("ýggj").size());
+  } else {
+    return false;
+  }
+  if (vowel == "ú" && pre.ends_with('j')) {
+    verb.present = concat(pre, "ýg");
+    verb.past = concat(pre, "eyg");
+    verb.plural = concat(pre, "ug");
+    verb.supine = concat(pre, "og");
+    verb.imperative = concat(pre, "úg");
+    verb.verb_class = Class::strong;
+    return true;
+  }
+  if (!pre.empty() && is_vowel(utf8::last_code_point(pre))) return false;
+  verb.present = concat(pre, "ý");
+  verb.past = concat(pre, vowel, "ð");
+  verb.verb_class = Class::gv;
+  return true;
+}
+
+// A consonant + l, r or n (the inchoatives vakna, følna; ætla, heiðra) and
+// a consonant + k (hækka, virka) take -aði; e + vn keeps -di (nevna).
+bool cluster_takes_adi(std::string_view r) {
+  if (utf8::length(r) < 3) return false;
+  const char32_t last = utf8::last_code_point(r);
+  const char32_t prev = utf8::last_code_point(utf8::drop_last_chars(r, 1));
+  if (is_vowel(prev)) return false;
+  if (last == U'k') return true;
+  return (last == U'l' || last == U'r' || last == U'n') && last != prev && !r.ends_with("evn");
 }
 
 }  // namespace
@@ -140,6 +202,8 @@ Class guess_weak(std::string_view stem) {
       return Class::di;
     }
     if (c == U'i') return prev == U'e' ? Class::di : Class::adi;
+    // í before one l or r: smíla, smílti; skíra, skírdi.
+    if (c == U'í' && (coda == "l" || coda == "r")) return Class::di;
     if (c == U'ø' || c == U'æ' || c == U'ý') return Class::di;
     return Class::adi;
   }
@@ -204,20 +268,25 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const lexicon::CellMap* cells = row != table.end() ? &row->second : &kNoCells;
   // A verb without a row must end in "a" after a stem: the bare "a" would
   // give endings only.
-  const bool ending = word.size() > 1 && word.ends_with('a');
+  // A word in -ast without a row is the middle voice of the verb in -a
+  // before "st" (minnast: minna); one with a row (ferðast) has only the
+  // row's forms.
+  const bool middle = row == table.end() && word.ends_with("ast") && utf8::length(word) > 4;
+  const bool ending = (word.size() > 1 && word.ends_with('a')) || middle;
   if (row_is_empty(*cells) && !ending) return std::unexpected(Error{});
-  Verb verb{std::move(word), cells, {}, {}, {}, {}, {}, {}, Class::adi, {}, {}, {}};
+  Verb verb{std::move(word), cells, {}, {}, {}, {}, {}, {}, Class::adi, {}, {}, {}, middle};
   if (!ending) return verb;
   if (row == table.end()) {
     if (const lexicon::CellMap* part = compound_row(verb.infinitive, verb.prefix)) verb.cells = part;
   }
-  std::string_view s = std::string_view(verb.infinitive).substr(0, verb.infinitive.size() - 1);
+  std::string_view s = std::string_view(verb.infinitive)
+                           .substr(0, verb.infinitive.size() - (middle ? 3 : 1));
   verb.stem = std::string(s);
   std::string_view r = s;
   if (s.size() > 1 && s.ends_with('j') && !is_vowel(utf8::last_code_point(s.substr(0, s.size() - 1))))
     r = s.substr(0, s.size() - 1);
   verb.root = std::string(r);
-  if (strong_stems(verb)) return verb;
+  if (gv_stems(verb) || strong_stems(verb)) return verb;
   // A -ja verb after a consonant mostly takes -di (byggja, bygdi; velja,
   // valdi), but not after r or gg (byrja, byrjaði; tryggja, tryggjaði),
   // except after er (berja, bardi; verja, vardi).
@@ -228,14 +297,26 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const bool adi_rja = r.size() != s.size() && !di_ja &&
                        (r.ends_with('r') || short_y_or_e(r));
   verb.verb_class = di_ja ? Class::di : adi_rja ? Class::adi : guess_weak(r);
+  if (r.size() == s.size() && cluster_takes_adi(r)) verb.verb_class = Class::adi;
   if (verb.verb_class != Class::di) return verb;
   verb.di_present = concat(r, "ir");
-  verb.di_imperative = std::string(r);
+  verb.imperative = std::string(r);
   // Short e or y and one consonant before j change the vowel in the past
   // (velja, valdi, valt; krevja, kravdi; hylja, huldi; rekja, rakti); before
   // m, l, n, v the present ends in -ur (velur, lemur, hylur), after r the
   // j is kept (berjir, berj).
   std::string changed;
+  if (r.size() == s.size()) {
+    // A short y before one consonant: flyta, flytur, flutti, flutt.
+    const char32_t c = utf8::last_code_point(r);
+    std::string_view v = utf8::drop_last_chars(r, 1);
+    std::string_view onset = v.ends_with('y') ? v.substr(0, v.size() - 1) : std::string_view();
+    if (v.ends_with('y') && script::one_of(c, U"bdðfgklmnprstv") &&
+        (onset.empty() || !is_vowel(utf8::last_code_point(onset)))) {
+      changed = concat(onset, "u", r.substr(v.size()));
+      verb.di_present = concat(r, "ur");
+    }
+  }
   if (di_ja) {
     std::string_view v = utf8::drop_last_chars(r, 1);
     const char32_t c = utf8::last_code_point(r);
@@ -248,7 +329,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       if (script::one_of(c, U"mlnv")) verb.di_present = concat(r, "ur");
       if (c == U'r') {
         verb.di_present = concat(s, "ir");
-        verb.di_imperative = std::string(s);
+        verb.imperative = std::string(s);
       }
     }
   }
@@ -263,19 +344,56 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
 
 std::optional<std::string> Verb::rule(std::string_view tag) const {
   if (stem.empty()) return std::nullopt;
-  const std::string& s = stem;
   if (tag == "V;NFIN" || tag == "V;IND;PRS;3") return infinitive;
-  if (tag == "V.PTCP.PRS") return concat(s, "andi");
+  if (tag == "V.PTCP.PRS") return concat(stem, "andi");
+  if (!middle) return active_rule(tag);
+  if (tag == "V.PTCP.PST") return std::nullopt;
+  // kallar -> kallast, kalli -> kallist, kallaðu -> kallaðust; mint ->
+  // minst.
+  std::optional<std::string> form = active_rule(tag);
+  if (!form) return form;
+  if (form->ends_with("ð")) form->resize(form->size() - std::string_view("ð").size());
+  else if (form->ends_with('r') || form->ends_with('t')) form->pop_back();
+  *form += "st";
+  return form;
+}
+
+std::optional<std::string> Verb::active_rule(std::string_view tag) const {
+  const std::string& s = stem;
   if (verb_class == Class::strong) {
     if (tag == "V;IND;PRS;1;SG") return concat(s, "i");
     if (tag == "V;IND;PRS;2;SG" || tag == "V;IND;PRS;3;SG") return concat(present, "ur");
     if (tag == "V;IND;PST;1;SG" || tag == "V;IND;PST;3;SG") return past;
-    if (tag == "V;IND;PST;2;SG") return concat(past, "st");
+    if (tag == "V;IND;PST;2;SG") {
+      // A double consonant is written single before st: sakk, sakst.
+      std::string_view p = past;
+      const auto last = static_cast<unsigned char>(p.back());
+      if (p.size() > 1 && last < 0x80 && p.back() == p[p.size() - 2] && !is_vowel(last))
+        p.remove_suffix(1);
+      return concat(p, "st");
+    }
     if (tag == "V;IND;PST;3") return concat(plural, "u");
-    if (tag == "V;IMP;2;SG") return s;
-    if (tag == "V;IMP;2;PL") return concat(s, "ið");
+    if (tag == "V;IMP;2;SG") return imperative;
+    if (tag == "V;IMP;2;PL") return concat(imperative, "ið");
     if (tag == "V.CVB") return concat(supine, "ið");
     if (tag == "V.PTCP.PST") return concat(supine, "in");
+    return std::nullopt;
+  }
+  if (verb_class == Class::gv) {
+    // búgva: búgvi, býrt, býr, búði, búðu, búgv, búgvið, búð, búgvin;
+    // spýggja: spýggi, spýggið.
+    std::string_view base = s;
+    if (base.ends_with('j')) base.remove_suffix(1);
+    if (tag == "V;IND;PRS;1;SG") return concat(base, "i");
+    if (tag == "V;IND;PRS;2;SG") return concat(present, "rt");
+    if (tag == "V;IND;PRS;3;SG") return concat(present, "r");
+    if (tag == "V;IND;PST;1;SG" || tag == "V;IND;PST;2;SG" || tag == "V;IND;PST;3;SG")
+      return concat(past, "i");
+    if (tag == "V;IND;PST;3") return concat(past, "u");
+    if (tag == "V;IMP;2;SG") return s;
+    if (tag == "V;IMP;2;PL") return concat(base, "ið");
+    if (tag == "V.CVB") return past;
+    if (tag == "V.PTCP.PST") return concat(base, "in");
     return std::nullopt;
   }
   if (verb_class == Class::adi) {
@@ -285,7 +403,7 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
     if (tag == "V;IND;PST;1;SG" || tag == "V;IND;PST;2;SG" || tag == "V;IND;PST;3;SG")
       return concat(s, "aði");
     if (tag == "V;IND;PST;3") return concat(s, "aðu");
-    if (tag == "V;IMP;2;SG") return infinitive;
+    if (tag == "V;IMP;2;SG") return concat(s, "a");
     if (tag == "V;IMP;2;PL") return concat(s, "ið");
     if (tag == "V.CVB") return concat(s, "að");
     if (tag == "V.PTCP.PST") return concat(s, "aður");
@@ -303,7 +421,7 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
   if (tag == "V;IND;PST;1;SG" || tag == "V;IND;PST;2;SG" || tag == "V;IND;PST;3;SG")
     return concat(past, "i");
   if (tag == "V;IND;PST;3") return concat(past, "u");
-  if (tag == "V;IMP;2;SG") return di_imperative;
+  if (tag == "V;IMP;2;SG") return imperative;
   if (tag == "V;IMP;2;PL") return kj ? concat(r, "ið") : concat(s, "ið");
   if (tag == "V.CVB") return supine;
   if (tag == "V.PTCP.PST") return concat(past, "ur");

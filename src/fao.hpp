@@ -43,7 +43,9 @@ const lexicon::RowTable& overrides();
 // kallaði, kallað) or -di/-ti (døma, dømdi, dømt; keypa, keypti, keypt), or
 // strong with the vowel series í-ei-i (bíta, beit, bitu, bitið) or
 // jó-ey-u-o (bjóða, beyð, buðu, boðið).
-enum class Class { adi, di, strong };
+// The -gv/-ggj verbs after a long vowel (búgva, býr, búði, búð; spýggja,
+// spýr, spýði) are a class of their own.
+enum class Class { adi, di, strong, gv };
 
 // The weak class guessed from the shape of a stem: a front or rounded root
 // vowel (ø, æ, ý, oy, ei) or a stem in -kj takes -di/-ti, everything else
@@ -68,12 +70,18 @@ struct Verb {
   std::string supine;
   Class verb_class = Class::adi;
   // The -di/-ti class: the present 2sg/3sg (dømir, velur, berjir) and the
-  // singular imperative (døm, vel, berj).
+  // singular imperative (døm, vel, berj); a strong verb: its singular
+  // imperative (bít; fljúgva: fljúg).  The -gv class: the present stem
+  // (bý) and the past stem (búð) in `present` and `past`.
   std::string di_present;
-  std::string di_imperative;
+  std::string imperative;
   // A compound conjugated on the row of its last part (við + taka): the
   // part before it, put back before every row form.
   std::string prefix;
+  // A middle-voice verb in -ast without a row (minnast, kallast): the
+  // forms of its active verb (minna) with a final r, ð or t dropped and
+  // "st" added, and no past participle.
+  bool middle = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -81,6 +89,7 @@ struct Verb {
 
  private:
   std::optional<std::string> rule(std::string_view tag) const;
+  std::optional<std::string> active_rule(std::string_view tag) const;
 };
 
 struct Table {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "python/record.hpp"
@@ -116,31 +117,172 @@ bool is_i_class(std::string_view stem) {
   return false;
 }
 
+// The last letters of a stem (at most kMax), small, with the byte offset of
+// each in the stem: the class of a verb is told by its end.
+struct Tail {
+  static constexpr std::size_t kMax = 40;
+  std::array<char32_t, kMax> c{};
+  std::array<std::uint32_t, kMax> at{};
+  std::size_t n = 0;
+  bool whole = true;  // the letters are the whole stem
+
+  explicit Tail(std::string_view s) {
+    std::size_t end = s.size();
+    std::size_t k = kMax;
+    while (end > 0 && k > 0) {
+      utf8::Decoded d = utf8::decode_before(s, end);
+      end -= d.length;
+      --k;
+      c[k] = small(d.code_point);
+      at[k] = static_cast<std::uint32_t>(end);
+    }
+    n = kMax - k;
+    for (std::size_t i = 0; i < n; ++i) {
+      c[i] = c[k + i];
+      at[i] = at[k + i];
+    }
+    whole = end == 0;
+  }
+  // The letter i places from the start, U+0000 outside the tail.
+  char32_t operator[](std::ptrdiff_t i) const {
+    return i >= 0 && static_cast<std::size_t>(i) < n ? c[i] : U'\0';
+  }
+  // The index of the last vowel, or -1.
+  std::ptrdiff_t last_vowel() const {
+    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(n) - 1; i >= 0; --i)
+      if (is_vowel(c[i])) return i;
+    return -1;
+  }
+  std::size_t syllables() const {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n; ++i) count += is_vowel(c[i]) && (i == 0 || !is_vowel(c[i - 1]));
+    return count;
+  }
+};
+
+// The class of a verb without a row, from the shape of its stem (the word
+// without its final a).
+Kind kind_of(std::string_view stem) {
+  const Tail t(stem);
+  const auto n = static_cast<std::ptrdiff_t>(t.n);
+  if (t[n - 1] == U'j') {
+    const char32_t c = t[n - 2];
+    // flýja, knýja, spýja; the others in a vowel + j take -aði (strauja,
+    // endurnýja, klæja).
+    if (is_vowel(c)) return c == U'ý' && t.whole && t.syllables() == 1 ? Kind::flyja : Kind::a;
+    // A short e, y, i before one consonant (not g, r): velja, lemja,
+    // krefja, hrekja, glepja, flytja, gleðja, hylja, skilja.
+    if (n >= 4 && script::one_of(t[n - 3], U"eyi") && !is_vowel(t[n - 4]) &&
+        !script::one_of(c, U"gjr"))
+      return Kind::ja;
+    return c != U'r' ? Kind::i : Kind::a;
+  }
+  // Nouns made verbs in -kt, -dd (lykta, rækta, krydda).
+  if ((t[n - 2] == U'k' && t[n - 1] == U't') || (t[n - 2] == U'd' && t[n - 1] == U'd'))
+    return Kind::a;
+  const std::ptrdiff_t i = t.last_vowel();
+  if (i < 0) return Kind::a;
+  const char32_t v = t[i];
+  const char32_t prev = t[i - 1];
+  const std::ptrdiff_t coda = n - 1 - i;
+  const char32_t c1 = t[i + 1];
+  const char32_t c2 = t[i + 2];
+  // The inchoatives and the -ka, -ga verbs after a consonant (vakna,
+  // fitna, stækka, dýrka, fjölga); e + fn keeps -di (nefna, hefna).
+  if (coda >= 2 && script::one_of(t[n - 1], U"kgn") && t[n - 2] != U'n' &&
+      !(v == U'e' && coda == 2 && c1 == U'f' && c2 == U'n'))
+    return Kind::a;
+  if (coda == 1) {
+    // Strong verbs of the jú/jó series (fljúga, ljúka, skjóta, kjósa) and
+    // of the í series (grípa, bíta, rífa, stíga; not before ð, where
+    // smíða, skíða are weak).
+    if ((v == U'ú' || v == U'ó') && prev == U'j' && script::one_of(c1, U"ptkgðsf")) return Kind::s2;
+    if (v == U'í' && !is_vowel(prev) && script::one_of(c1, U"ptfg")) return Kind::s1;
+    // í before a sonorant: hvíla, líma, tína, skíra.
+    if (v == U'í' && script::one_of(c1, U"lmnr")) return Kind::i;
+    // ei before ð: meiða, leiða, greiða.
+    if (v == U'i' && prev == U'e' && c1 == U'ð') return Kind::i;
+  }
+  if (coda == 2 && !is_vowel(prev)) {
+    // stilla, minna, skipta, klippa; keppa, senda, nefna.
+    if (v == U'i' && ((c1 == c2 && script::one_of(c1, U"lnp")) || (c1 == U'p' && c2 == U't')))
+      return Kind::i;
+    if (v == U'e' && i > 0 &&
+        ((c1 == U'p' && c2 == U'p') || (c1 == U'n' && c2 == U'd') || (c1 == U'f' && c2 == U'n')))
+      return Kind::i;
+  }
+  return is_i_class(stem) ? Kind::i : Kind::a;
+}
+
 // The root, past stem and supine of the -ði/-di/-ti class: heyr, heyrð,
 // heyrt; herp, herpt; kræl, kræld, krælt; framleng, framlengd; skrýð,
-// skrýdd, skrýtt; vend, vent.
-void i_stems(std::string_view stem, std::string& root, std::string& past, std::string& supine) {
-  std::string_view r = stem.ends_with('j') ? stem.substr(0, stem.size() - 1) : stem;
-  root = std::string(r);
-  const char32_t last = utf8::last_code_point(r);
+// skrýdd, skrýtt; vend, vent; fyll, fyllt; fylg, fylgd.
+void i_stems(std::string_view r, std::string& past, std::string& supine) {
+  const char32_t last = small(utf8::last_code_point(r));
   std::string_view before = utf8::drop_last_chars(r, 1);
-  const char32_t prev = before.empty() ? U'\0' : utf8::last_code_point(before);
-  if ((last == U'd' || last == U't') && !before.empty() && !is_vowel(small(prev)))
+  const char32_t prev = before.empty() ? U'\0' : small(utf8::last_code_point(before));
+  if ((last == U'd' || last == U't') && !before.empty() && !is_vowel(prev))
     past = concat(before, "t");
-  else if (last == U'ð' && !before.empty() && !is_vowel(small(prev)))
+  else if (last == U'ð' && !before.empty() && !is_vowel(prev))
     past = concat(before, "t");  // skerða, skerti
   else if (last == U'ð')
     past = concat(before, "dd");
-  else if (last == U'p' || last == U't' || last == U'k' || last == U's')
-    past = concat(r, "t");
-  else if (last == U'l' || last == U'm' || last == U'n' || r.ends_with("ng"))
-    past = concat(r, "d");
+  else if (script::one_of(last, U"ptks") || ((last == U'l' || last == U'n') && prev == last))
+    past = concat(r, "t");  // fyllti, minnti
+  else if (last == U'l' || last == U'm' || last == U'n' ||
+           (last == U'g' && (prev == U'n' || prev == U'l')))
+    past = concat(r, "d");  // framlengdi, fylgdi
   else
     past = concat(r, "ð");
   if (past.ends_with("dd")) supine = concat(std::string_view(past).substr(0, past.size() - 2), "tt");
   else if (past.ends_with("d")) supine = concat(std::string_view(past).substr(0, past.size() - 1), "t");
   else if (past.ends_with("ð")) supine = concat(utf8::drop_last_chars(past, 1), "t");
   else supine = past;
+}
+
+// A vowel put in place of `length` bytes at `at`, as a capital when the
+// letter it replaces is one (the replacements are small Latin-1 letters).
+std::string swap_vowel(std::string_view s, std::size_t at, std::size_t length,
+                       std::string_view vowel) {
+  std::string out(s.substr(0, at));
+  const bool capital = small(utf8::decode(s, at).code_point) != utf8::decode(s, at).code_point;
+  for (char32_t c : utf8::code_points(vowel)) utf8::append(out, capital ? c - 0x20 : c);
+  out += s.substr(at + length);
+  return out;
+}
+
+// The byte offset and length of the last vowel of a text.
+std::pair<std::size_t, std::size_t> last_vowel(std::string_view s) {
+  for (std::size_t end = s.size(); end > 0;) {
+    utf8::Decoded d = utf8::decode_before(s, end);
+    end -= d.length;
+    if (is_vowel(small(d.code_point))) return {end, d.length};
+  }
+  return {0, 0};
+}
+
+// u-umlaut of a stem's last vowel a (vald -> völd).
+std::string u_umlaut(std::string_view s) {
+  auto [at, length] = last_vowel(s);
+  if (length == 1 && (s[at] == 'a' || s[at] == 'A')) return swap_vowel(s, at, 1, "ö");
+  return std::string(s);
+}
+
+// The present singular endings of a strong-like present: les, lest, les;
+// tel, telur, telur.
+std::array<std::string_view, 3> singular_endings(std::string_view root) {
+  if (small(utf8::last_code_point(root)) == U's') return {"", "t", ""};
+  return {"", "ur", "ur"};
+}
+
+// A j after a front vowel is not written before i (áfrýja: áfrýið,
+// áfrýi); after au it is (straujið).
+bool drops_j(std::string_view before) {
+  const char32_t c = small(utf8::last_code_point(before));
+  if (c == U'ý' || c == U'æ' || c == U'í' || c == U'é') return true;
+  if (c != U'y' && c != U'i') return false;
+  const std::string_view rest = utf8::drop_last_chars(before, 1);
+  return !rest.empty() && small(utf8::last_code_point(rest)) == U'e';
 }
 
 // A middle-voice form from the active one: a final r or ð gives way to
@@ -222,15 +364,96 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   const bool final_a = word.ends_with('a') || word.ends_with('A');
   verb.stem = std::string(final_a ? word.substr(0, word.size() - 1) : word);
-  if (final_a && utf8::length(verb.stem) > 1 && is_i_class(verb.stem)) {
-    verb.weak_i = true;
-    i_stems(verb.stem, verb.root, verb.past, verb.supine);
-  }
+  if (final_a && utf8::length(verb.stem) > 1) verb.kind = kind_of(verb.stem);
+  if (verb.kind != Kind::a) verb.make_stems();
   return verb;
+}
+
+void Verb::make_stems() {
+  static constexpr std::array<std::string_view, 3> kWeak = {"i", "ir", "ir"};
+  std::string_view r = stem;
+  if (r.ends_with('j') || r.ends_with('J')) r.remove_suffix(1);
+  root = std::string(r);
+  present = root;
+  const char32_t last = small(utf8::last_code_point(r));
+  switch (kind) {
+    case Kind::a:
+      return;
+    case Kind::i:
+      singular = kWeak;
+      keep_j = r.size() != stem.size() && last != U'g' && last != U'k';
+      i_stems(r, past, supine);
+      past_plural = past;
+      subjunctive = past;
+      return;
+    case Kind::ja: {
+      // velja: vel, valdi, völdum, veldi, valið; e -> a, y -> u, i stays.
+      singular = singular_endings(r);
+      keep_j = true;
+      auto [at, length] = last_vowel(r);
+      const char32_t v = small(utf8::decode(r, at).code_point);
+      const std::string ablaut = swap_vowel(r, at, length, v == U'e' ? "a" : v == U'y' ? "u" : "i");
+      const std::string_view a = ablaut;
+      if (last == U'ð') {
+        // gleðja: gladdi, gleddi, glatt.
+        const std::string_view a_bare = utf8::drop_last_chars(a, 1);
+        past = concat(a_bare, "dd");
+        subjunctive = concat(utf8::drop_last_chars(r, 1), "dd");
+        supine = concat(a_bare, "tt");
+      } else {
+        const std::string_view consonant = script::one_of(last, U"lmn") ? "d"
+                                           : last == U'f'              ? "ð"
+                                                                       : "t";
+        past = concat(a, consonant);
+        subjunctive = concat(r, consonant);
+        supine = concat(a, last == U't' ? "t" : "ið");  // flutt; valið
+      }
+      past_plural = u_umlaut(past);
+      return;
+    }
+    case Kind::flyja: {
+      // knýja: kný, knýrð, knýr; knúði; knýði; knúið.
+      static constexpr std::array<std::string_view, 3> kVowel = {"", "rð", "r"};
+      singular = kVowel;
+      auto [at, length] = last_vowel(r);
+      const std::string ablaut = swap_vowel(r, at, length, "ú");
+      past = concat(ablaut, "ð");
+      past_plural = past;
+      subjunctive = concat(r, "ð");
+      supine = concat(ablaut, "ið");
+      return;
+    }
+    case Kind::s1:
+    case Kind::s2: {
+      // fljúga: flýg, flaug, flugum, flygi, flogið (jú/jó replaced);
+      // grípa: gríp, greip, gripum, gripi, gripið.
+      singular = singular_endings(r);
+      strong = true;
+      j_before_u = last == U'g' || last == U'k';
+      auto [at, length] = last_vowel(r);
+      if (kind == Kind::s2) {
+        const std::size_t j = at - 1;  // the j before ú/ó
+        present = swap_vowel(r, j, length + 1, "ý");
+        past = swap_vowel(r, j, length + 1, "au");
+        past_plural = swap_vowel(r, j, length + 1, "u");
+        subjunctive = swap_vowel(r, j, length + 1, "y");
+        supine = concat(swap_vowel(r, j, length + 1, "o"), "ið");
+      } else {
+        past = swap_vowel(r, at, length, "ei");
+        past_plural = swap_vowel(r, at, length, "i");
+        subjunctive = past_plural;
+        supine = concat(past_plural, "ið");
+      }
+      return;
+    }
+  }
 }
 
 std::string Verb::regular_form(std::string_view stem, int row, int column) {
   std::string_view ending = kEndings[row][column];
+  if (ending.front() == 'i' && (stem.ends_with('j') || stem.ends_with('J')) &&
+      drops_j(stem.substr(0, stem.size() - 1)))
+    stem.remove_suffix(1);  // áfrýið, áfrýi
   if (ending.front() == 'u') {
     // u-umlaut: the stem's last vowel a becomes ö before an ending in u
     // (kall -> köllum); another last vowel stays (borð -> borðum).
@@ -249,25 +472,32 @@ std::string Verb::regular_form(std::string_view stem, int row, int column) {
   return concat(stem, ending);
 }
 
-std::string Verb::i_form(int row, int column) const {
-  static constexpr std::string_view kPresent[6] = {"i", "ir", "ir", "", "ið", ""};
+std::string Verb::class_form(int row, int column) const {
   static constexpr std::string_view kSubjunctive[6] = {"i", "ir", "i", "", "ið", "i"};
   static constexpr std::string_view kPast[6] = {"i", "ir", "i", "um", "uð", "u"};
+  static constexpr std::string_view kPastJ[6] = {"i", "ir", "i", "jum", "juð", "ju"};
   if (row == 0 || row == 2) {
     if (column == 3) return concat(stem, "um");
     if (row == 0 && column == 5) return concat(stem, "a");
-    // The j of a -ja verb stays before i except after g and k and in the
-    // indicative singular (veljið, velji; framlengið, framlengi).
-    const char32_t c = small(utf8::last_code_point(root));
-    const bool keep_j = root.size() != stem.size() && c != U'g' && c != U'k' &&
-                        (row == 2 || column == 4);
-    return concat(keep_j ? stem : root, (row == 0 ? kPresent : kSubjunctive)[column]);
+    if (row == 0 && column < 3) return concat(present, singular[column]);
+    // The j of a -ja verb stays before i except after g and k (veljið,
+    // velji; framlengið, framlengi).
+    return concat(keep_j ? stem : root, kSubjunctive[column]);
   }
-  return concat(past, kPast[column]);
+  if (row == 1) {
+    if (!strong) return concat(column < 3 ? past : past_plural, kPast[column]);
+    if (column >= 3) return concat(past_plural, kPast[column]);
+    if (column != 1) return past;
+    // flaugst; skaut -> skaust; hraus -> hraust.
+    const char32_t last = small(utf8::last_code_point(past));
+    if (last == U't') return concat(std::string_view(past).substr(0, past.size() - 1), "st");
+    return concat(past, last == U's' ? "t" : "st");
+  }
+  return concat(subjunctive, (j_before_u ? kPastJ : kPast)[column]);
 }
 
 std::string Verb::active(int row, int column) const {
-  std::string form = weak_i ? i_form(row, column) : regular_form(stem, row, column);
+  std::string form = kind != Kind::a ? class_form(row, column) : regular_form(stem, row, column);
   return middle ? middle_voice(std::move(form)) : form;
 }
 
@@ -282,14 +512,14 @@ Table Table::build(const Verb& verb) {
   Table t;
   t.infinitive = verb.word;
   if (e && e->supine) t.supine = concat(verb.prefix, *e->supine);
-  else if (verb.weak_i) t.supine = verb.supine;
+  else if (verb.kind != Kind::a) t.supine = verb.supine;
   else if (verb.middle) t.supine = concat(verb.stem, "ast");
   else t.supine = concat(verb.stem, "að");
   if (e && e->present_participle) t.present_participle = concat(verb.prefix, *e->present_participle);
   else if (verb.middle) t.present_participle = concat(verb.stem, "andi");
   else t.present_participle = concat(verb.word, "ndi");
   t.imperative[0] = e && e->imperative ? concat(verb.prefix, *e->imperative)
-                   : verb.weak_i              ? verb.root
+                   : verb.kind != Kind::a     ? verb.root
                                               : verb.word;
   t.imperative[1] = e && e->imperative_plural ? concat(verb.prefix, *e->imperative_plural)
                                               : verb.conjugate(0, Person::second, Number::plural);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <expected>
 #include <optional>
 #include <string>
@@ -39,6 +40,13 @@ std::optional<std::string_view> opt(std::string_view field);
 enum class Person { first, second, third };
 enum class Number { singular, plural };
 
+// The class of a verb without a lexicon row, told by the stem's shape: the
+// weak -a class (kalla, kallaði), the weak -ði/-di/-ti class (heyra,
+// heyrði), the velja class (velja, valdi, valið), the flýja class (knýja,
+// knúði), and the strong series of grípa (greip, gripið) and fljúga
+// (flaug, flogið).
+enum class Kind : std::uint8_t { a, i, ja, flyja, s1, s2 };
+
 struct Verb {
   std::string word;    // as given, trimmed, case kept
   std::string stem;    // the word without a final "a"
@@ -47,11 +55,16 @@ struct Verb {
   // A middle-voice verb in -ast without a lexicon entry: the forms of the
   // active word without "st", with a final r or ð dropped and "st" added.
   bool middle = false;
-  // A weak verb in -ði/-di/-ti, guessed from the stem (root vowel æ, ý, y,
-  // ey, or j after a consonant but r): its root (heyr, framleng), past stem
-  // (heyrð, framlengd) and supine (heyrt, framlengt).
-  bool weak_i = false;
-  std::string root, past, supine;
+  Kind kind = Kind::a;
+  // The stems of a verb outside the -a class: the stem without a final j
+  // (the imperative), the present singular stem and its three endings, the
+  // past singular and plural stems, the past subjunctive stem and the
+  // supine (velja: vel, vel + "", ur, ur, vald, völd, veld, valið).
+  std::string root, present, past, past_plural, subjunctive, supine;
+  std::array<std::string_view, 3> singular{};
+  bool strong = false;      // bare past singular: flaug, flaugst, flaug
+  bool keep_j = false;      // the j stays before i (veljið, velji)
+  bool j_before_u = false;  // flygjum, flygju
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -60,7 +73,8 @@ struct Verb {
 
  private:
   std::string active(int row, int column) const;
-  std::string i_form(int row, int column) const;
+  std::string class_form(int row, int column) const;
+  void make_stems();
 };
 
 struct Table {

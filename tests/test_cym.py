@@ -86,6 +86,52 @@ def test_forms(verb, attribute, slot, form):
     ("chwarae", "preterite", 2, "chwaraeodd"),
     ("rhoi", "present", 0, "rhoddaf"),
     ("rhoi", "preterite", 3, "rhoesom"),
+    ("cadw", "present", 0, "cadwaf"),      # a w after a consonant stays
+    ("cadw", "preterite", 0, "cedwais"),
+    ("cadw", "present", 3, "cadwn"),       # one w: w + wn
+    ("marw", "imperative", 3, "merwch"),
+    ("gwrando", "preterite", 3, "gwrandawsom"),  # aw: -s-, affected ew
+    ("gwrando", "present", 4, "gwrandewch"),
+    ("gwrando", "preterite", 6, "gwrandawyd"),
+    ("clywed", "present", 0, "clywaf"),
+    ("clywed", "preterite", 3, "clywsom"),
+    ("troi", "preterite", 0, "trois"),     # a stem in o
+    ("troi", "preterite", 2, "trodd"),
+    ("troi", "preterite", 3, "troesom"),
+    ("paratoi", "subjunctive", 3, "paratôm"),
+    ("troi", "participle", None, "troëdig"),
+    ("canfod", "present", 0, "canfyddaf"),  # compounds of bod
+    ("canfod", "preterite", 0, "canfûm"),
+    ("canfod", "preterite", 2, "canfu"),
+    ("canfod", "pluperfect", 2, "canfuasai"),
+    ("trafod", "present", 0, "trafodaf"),
+    ("trafod", "preterite", 2, "trafododd"),
+    ("atal", "present", 0, "ataliaf"),     # -al: an i-stem
+    ("atal", "imperative", 0, "atal"),
+    ("annog", "present", 0, "anogaf"),     # nn single before the stress
+    ("annog", "present", 2, "annog"),
+    ("ennill", "preterite", 0, "enillais"),
+    ("cyffwrdd", "present", 0, "cyffyrddaf"),  # a closed w turns y
+    ("cyffwrdd", "present", 2, "cyffwrdd"),
+    ("meddwl", "present", 6, "meddylir"),
+    ("ymadael", "present", 0, "ymadawaf"),  # compounds take their verb's stem
+    ("ymadael", "preterite", 0, "ymadewais"),
+    ("gwrthsefyll", "present", 0, "gwrthsafaf"),
+    ("cyfweld", "present", 0, "cyfwelaf"),
+    ("ymgymryd", "preterite", 2, "ymgymerodd"),
+    ("cysylltu", "present", 2, "cysyllta"),  # -a where no ending follows
+    ("methu", "imperative", 0, "metha"),
+    ("golchi", "present", 2, "golch"),
+    ("cofio", "subjunctive", 1, "cofiech"),
+    ("cau", "present", 0, "caeaf"),
+    ("cau", "preterite", 2, "caeodd"),
+    ("llefain", "present", 0, "llefaf"),
+    ("ysgwyd", "present", 0, "ysgwydaf"),  # -yd stays after w
+    ("gosod", "present", 2, "gesyd"),      # the literary 3sg: o -> y, a/o -> e
+    ("ymddangos", "present", 2, "ymddengys"),
+    ("ymddangos", "imperative", 0, "ymddangos"),
+    ("adrodd", "present", 2, "edrydd"),
+    ("cyfod", "present", 2, "cyfyd"),
 ])
 def test_shape_guesses(verb, attribute, slot, form):
     value = getattr(conj(verb), attribute)
@@ -108,6 +154,25 @@ def test_shape_guesses(verb, attribute, slot, form):
 def test_irregular(verb, present, preterite):
     r = conj(verb)
     assert (r.present, r.preterite) == (present, preterite)
+
+
+# Common verbs whose stem their shape does not give, and the literary
+# verbal nouns of mynd, dod, gwneud: rows written from knowledge.
+@pytest.mark.parametrize("verb,attribute,slot,form", [
+    ("cyrraedd", "present", 0, "cyrhaeddaf"),
+    ("cyrraedd", "present", 2, "cyrraedd"),
+    ("cynnal", "present", 6, "cynhelir"),
+    ("dianc", "preterite", 0, "dihengais"),
+    ("chwerthin", "present", 2, "chwardd"),
+    ("derbyn", "preterite", 2, "derbyniodd"),
+    ("arwain", "present", 0, "arweiniaf"),
+    ("dyfod", "preterite", 2, "daeth"),
+    ("myned", "present", 0, "af"),
+    ("gwneuthur", "preterite", 0, "gwneuthum"),
+])
+def test_known_stems(verb, attribute, slot, form):
+    value = getattr(conj(verb), attribute)
+    assert (value if slot is None else value[slot]) == form
 
 
 def test_cael_has_no_imperative():

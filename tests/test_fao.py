@@ -162,8 +162,56 @@ def test_class_conventions():
          ["krúp", "krúpið"], "kropið"),
         ("bróta", ["bróti", "brýtur", "brýtur", "bróta"], ["breyt", "breytst", "breyt", "brutu"],
          ["brót", "brótið"], "brotið"),
+        # ø + kk is strong: støkkur, stakk, stakst, stukku, stokkið.
+        ("støkka", ["støkki", "støkkur", "støkkur", "støkka"],
+         ["stakk", "stakst", "stakk", "stukku"], ["støkk", "støkkið"], "stokkið"),
+        # A long vowel + gv or ggj: ý in the present, -ði in the past.
+        ("trúgva", ["trúgvi", "trýrt", "trýr", "trúgva"], ["trúði", "trúði", "trúði", "trúðu"],
+         ["trúgv", "trúgvið"], "trúð"),
+        ("spýggja", ["spýggi", "spýrt", "spýr", "spýggja"], ["spýði", "spýði", "spýði", "spýðu"],
+         ["spýggj", "spýggið"], "spýð"),
+        # jú + gv is strong, the j kept.
+        ("fljúgva", ["fljúgvi", "fljýgur", "fljýgur", "fljúgva"],
+         ["fljeyg", "fljeygst", "fljeyg", "fljugu"], ["fljúg", "fljúgið"], "fljogið"),
+        # A root ending in a vowel: -ddi, -tt.
+        ("ýa", ["ýi", "ýir", "ýir", "ýa"], ["ýddi", "ýddi", "ýddi", "ýddu"], ["ý", "ýið"], "ýtt"),
+        # Short y before one consonant: -ur, u in the past.
+        ("flyta", ["flyti", "flytur", "flytur", "flyta"], ["flutti", "flutti", "flutti", "fluttu"],
+         ["flyt", "flytið"], "flutt"),
+        # A consonant + l, r, n or k takes -aði whatever the vowel; not e + vn.
+        ("ætla", ["ætli", "ætlar", "ætlar", "ætla"], ["ætlaði", "ætlaði", "ætlaði", "ætlaðu"],
+         ["ætla", "ætlið"], "ætlað"),
+        ("følna", ["følni", "følnar", "følnar", "følna"],
+         ["følnaði", "følnaði", "følnaði", "følnaðu"], ["følna", "følnið"], "følnað"),
+        ("hækka", ["hækki", "hækkar", "hækkar", "hækka"],
+         ["hækkaði", "hækkaði", "hækkaði", "hækkaðu"], ["hækka", "hækkið"], "hækkað"),
+        ("nevna", ["nevni", "nevnir", "nevnir", "nevna"], ["nevndi", "nevndi", "nevndi", "nevndu"],
+         ["nevn", "nevnið"], "nevnt"),
+        # í before l, r is weak -di.
+        ("skíra", ["skíri", "skírir", "skírir", "skíra"], ["skírdi", "skírdi", "skírdi", "skírdu"],
+         ["skír", "skírið"], "skírt"),
+        # Rows for strong verbs no rule can know.
+        ("ganga", ["gangi", "gongur", "gongur", "ganga"], ["gekk", "gekst", "gekk", "gingu"],
+         ["gakk", "gangið"], "gingið"),
+        ("skera", ["skeri", "skert", "sker", "skera"], ["skar", "skart", "skar", "skóru"],
+         ["sker", "skerið"], "skorið"),
+        ("leypa", ["leypi", "leypur", "leypur", "leypa"], ["leyp", "leypst", "leyp", "lupu"],
+         ["leyp", "leypið"], "lopið"),
+        ("svimja", ["svimji", "svimur", "svimur", "svimja"], ["svam", "svamst", "svam", "svumu"],
+         ["svim", "svimjið"], "svomið"),
     ],
 )
 def test_unknown_verb_classes(word, present, past, imperative, supine):
     r = conj(word)
     assert (r.present, r.past, r.imperative, r.supine) == (present, past, imperative, supine)
+
+
+def test_middle_voice_without_row():
+    # The forms of kalla with a final r or ð dropped and "st" added; a
+    # middle verb has no past participle.
+    r = conj("kallast")
+    assert (r.present, r.past, r.imperative, r.supine, r.present_participle,
+            r.past_participle) == (
+        ["kallist", "kallast", "kallast", "kallast"],
+        ["kallaðist", "kallaðist", "kallaðist", "kallaðust"],
+        ["kallast", "kallist"], "kallast", "kallandi", None)

@@ -169,3 +169,90 @@ def test_j_not_written_before_i_after_g():
     assert r.subjunctive_present == ["framlengi", "framlengir", "framlengi", "framlengjum",
                                      "framlengið", "framlengi"]
     assert r.imperative[1] == "framlengið"
+
+
+# Classes told by the stem's shape, for verbs without a row: (present 1-3sg,
+# past 1sg, 2sg, 1pl, past subjunctive 1sg, 1pl, supine, imperative).
+@pytest.mark.parametrize(
+    "word,forms",
+    [
+        # A short e, y before one consonant + j: velja, valdi, valið.
+        ("dvelja", "dvel dvelur dvelur dvaldi dvaldir dvöldum dveldi dveldum dvalið dvel"),
+        ("temja", "tem temur temur tamdi tamdir tömdum temdi temdum tamið tem"),
+        ("hrekja", "hrek hrekur hrekur hrakti hraktir hröktum hrekti hrektum hrakið hrek"),
+        ("hylja", "hyl hylur hylur huldi huldir huldum hyldi hyldum hulið hyl"),
+        ("flytja", "flyt flytur flytur flutti fluttir fluttum flytti flyttum flutt flyt"),
+        # One-syllable -ýja: flýja, flúði, flúið.
+        ("flýja", "flý flýrð flýr flúði flúðir flúðum flýði flýðum flúið flý"),
+        # The jú/jó and í series of strong verbs.
+        ("ljúga", "lýg lýgur lýgur laug laugst lugum lygi lygjum logið ljúg"),
+        ("njóta", "nýt nýtur nýtur naut naust nutum nyti nytum notið njót"),
+        ("kjósa", "kýs kýst kýs kaus kaust kusum kysi kysum kosið kjós"),
+        ("bíta", "bít bítur bítur beit beist bitum biti bitum bitið bít"),
+        ("rífa", "ríf rífur rífur reif reifst rifum rifi rifum rifið ríf"),
+        # -ði/-di/-ti by the consonants: ei + ð, í + sonorant, geminates.
+        ("meiða", "meiði meiðir meiðir meiddi meiddir meiddum meiddi meiddum meitt meið"),
+        ("hvíla", "hvíli hvílir hvílir hvíldi hvíldir hvíldum hvíldi hvíldum hvílt hvíl"),
+        ("fylla", "fylli fyllir fyllir fyllti fylltir fylltum fyllti fylltum fyllt fyll"),
+        ("klippa", "klippi klippir klippir klippti klipptir klipptum klippti klipptum klippt klipp"),
+        ("skipta", "skipti skiptir skiptir skipti skiptir skiptum skipti skiptum skipt skipt"),
+        ("lenda", "lendi lendir lendir lenti lentir lentum lenti lentum lent lend"),
+        # -aði: inchoatives, -ka/-ga after a consonant, -kt, -dd, vowel + j.
+        ("vakna", "vakna vaknar vaknar vaknaði vaknaðir vöknuðum vaknaði vöknuðum vaknað vakna"),
+        ("stækka", "stækka stækkar stækkar stækkaði stækkaðir stækkuðum stækkaði stækkuðum "
+                   "stækkað stækka"),
+        ("rækta", "rækta ræktar ræktar ræktaði ræktaðir ræktuðum ræktaði ræktuðum ræktað rækta"),
+        ("krydda", "krydda kryddar kryddar kryddaði kryddaðir krydduðum kryddaði krydduðum "
+                   "kryddað krydda"),
+        ("endurnýja", "endurnýja endurnýjar endurnýjar endurnýjaði endurnýjaðir endurnýjuðum "
+                      "endurnýjaði endurnýjuðum endurnýjað endurnýja"),
+    ],
+)
+def test_class_from_shape(word, forms):
+    r = conj(word)
+    got = r.present[:3] + [r.past[0], r.past[1], r.past[3], r.subjunctive_past[0],
+                           r.subjunctive_past[3], r.supine, r.imperative[0]]
+    assert got == forms.split()
+
+
+@pytest.mark.parametrize(
+    "word,subjunctive,imperative_plural",
+    [
+        # The j of velja stays before i; after ý it is not written.
+        ("dvelja", "dvelji", "dveljið"),
+        ("áfrýja", "áfrýi", "áfrýið"),
+        ("flýja", "flýi", "flýið"),
+        ("strauja", "strauji", "straujið"),
+    ],
+)
+def test_j_before_i(word, subjunctive, imperative_plural):
+    r = conj(word)
+    assert (r.subjunctive_present[0], r.imperative[1]) == (subjunctive, imperative_plural)
+
+
+# Audit of common verbs: (present 3sg, past 1sg, past 1pl, supine, imperative).
+@pytest.mark.parametrize(
+    "word,forms",
+    [
+        ("fylgja", "fylgir fylgdi fylgdum fylgt fylg"),
+        ("spá", "spáir spáði spáðum spáð spá"),
+        ("slá", "slær sló slógum slegið slá"),
+        ("þvo", "þvær þvoði þvoðum þvegið þvo"),
+        ("róa", "rær reri rerum róið ró"),
+        ("ríða", "ríður reið riðum riðið ríð"),
+        ("verja", "ver varði vörðum varið ver"),
+        ("vaxa", "vex óx uxum vaxið vax"),
+        ("grafa", "grefur gróf grófum grafið graf"),
+        ("binda", "bindur batt bundum bundið bind"),
+        ("stökkva", "stekkur stökk stukkum stokkið stökk"),
+        ("þegja", "þegir þagði þögðum þagað þeg"),
+        ("skína", "skín skein skinum skinið skín"),
+        # Short bases that end weak verbs match whole words only.
+        ("tala", "talar talaði töluðum talað tala"),
+        ("útvega", "útvegar útvegaði útveguðum útvegað útvega"),
+        ("þróa", "þróar þróaði þróuðum þróað þróa"),
+    ],
+)
+def test_audit(word, forms):
+    r = conj(word)
+    assert [r.present[2], r.past[0], r.past[3], r.supine, r.imperative[0]] == forms.split()

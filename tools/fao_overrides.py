@@ -8,11 +8,15 @@ per feature tag (14 columns, in the order of TAGS); "-" leaves the cell to
 the rules.  It keeps exceptions only:
 
 1. rows written from knowledge of the language: telja (its imperative tel),
-   kalla (its imperative) and koma (strong: kemur, kom, komin);
+   kalla (its imperative), koma (strong: kemur, kom, komin) and common
+   strong and preterite-present verbs no rule can know (ganga, fáa, draga,
+   stinga, springa, skera, renna, leypa, svimja, kvøða, røkka, vilja, skula);
 2. every cell of ../shared/sources/unimorph/fao.tsv that a faithful model of
-   the module's rules (the weak -aði and -di/-ti classes and the strong
-   í-ei-i and jó-ey-u-o series, the class guessed from the stem's shape; a
-   compound conjugated on the row of its last part) does not reproduce.
+   the module's rules (the weak -aði and -di/-ti classes, the -ði class of a
+   long vowel + gv/ggj, and the strong í-ei-i and jó-ey-u-o series, the
+   class guessed from the stem's shape; a word in -ast without a row as the
+   middle voice of its verb in -a; a compound conjugated on the row of its
+   last part) does not reproduce.
 
 The source files some paradigms under an inflected form (kemur, gekk, er):
 each paradigm is filed under its own infinitive (its V;NFIN cell), the
@@ -73,6 +77,8 @@ def guess_class(stem):
             return "adi" if len(coda) >= 2 and coda[-2] in "kgds" else "di"
         if c == "i":
             return "di" if prev == "e" else "adi"
+        if c == "í" and coda in ("l", "r"):
+            return "di"  # smíla, smílti; skíra, skírdi
         return "di" if c in "øæý" else "adi"
     return "adi"
 
@@ -94,6 +100,8 @@ def short_y_or_e(stem):
 def di_stems(r):
     """The past stem and the supine of the -di/-ti class."""
     last, prev = r[-1], (r[-2] if len(r) > 1 else "")
+    if last in VOWELS:
+        return r + "dd", r + "tt"  # ýa, ýddi, ýtt; frøa, frøddi
     if last in "dt" and prev and prev not in VOWELS:
         return r, r[:-1] + "t"
     if last == "ð":
@@ -108,6 +116,11 @@ def strong_stems(s):
     """(present, past, plural, supine) stems of a strong verb of the í-ei-i
     or jó-ey-u-o series (bít, skín, bjóð; not í before l, r: smíla), else
     None."""
+    m = re.fullmatch(r"(.*?)økk", s)
+    if m and not (m.group(1) and m.group(1)[-1] in VOWELS):
+        # søkka, søkkur, sakk, sukku, sokkið; røkka, støkka.
+        pre = m.group(1)
+        return pre + "økk", pre + "akk", pre + "ukk", pre + "okk"
     m = re.fullmatch(r"(.*?)(í)([bdðfgkmnpstv])", s) or \
         re.fullmatch(r"(.*?)(jó)([bdðfgklmnprstv])", s) or re.fullmatch(r"(.*?)(ú)([pk])", s) \
         or re.fullmatch(r"(.*?)(ó)(t)", s)
@@ -119,7 +132,43 @@ def strong_stems(s):
     return pre + "ý" + c, pre + "ey" + c, pre + "u" + c, pre + "o" + c
 
 
-def rule(infinitive, tag):
+def gv_stems(s):
+    """The verbs whose stem ends in a long vowel + gv or ggj (búgva,
+    trúgva, snúgva, spýggja): ('weak', pre, vowel); fljúgva, with jú, is
+    strong: ('strong', pre) with pre the letters before ú.  Else None."""
+    m = re.fullmatch(r"(.*?)(ú)gv", s)
+    if m and m.group(1).endswith("j"):
+        return "strong", m.group(1)
+    if m and not (m.group(1) and m.group(1)[-1] in VOWELS):
+        return "weak", m.group(1), "ú"
+    m = re.fullmatch(r"(.*?)(ý)ggj", s)
+    if m and not (m.group(1) and m.group(1)[-1] in VOWELS):
+        return "weak", m.group(1), "ý"
+    return None
+
+
+def is_middle(word):
+    return len(word) > 4 and word.endswith("ast")
+
+
+def rule(infinitive, tag, row=False):
+    """The rules' form; a word in -ast without a row (`row`) is the middle
+    voice of the verb in -a before "st": its forms with a final r, ð or t
+    dropped and "st" added (kallar -> kallast, mint -> minst); one with a
+    row has only the row's forms."""
+    if is_middle(infinitive):
+        if row:
+            return None
+        if tag in ("V;NFIN", "V;IND;PRS;3"):
+            return infinitive
+        if tag == "V.PTCP.PRS":
+            return infinitive[:-3] + "andi"
+        form = None if tag == "V.PTCP.PST" else active_rule(infinitive[:-2], tag)
+        return form and (form[:-1] if form[-1] in "rðt" else form) + "st"
+    return active_rule(infinitive, tag)
+
+
+def active_rule(infinitive, tag):
     if len(infinitive) < 2 or not infinitive.endswith("a"):
         return None
     s = infinitive[:-1]
@@ -127,11 +176,33 @@ def rule(infinitive, tag):
         return infinitive
     if tag == "V.PTCP.PRS":
         return s + "andi"
-    if strong := strong_stems(s):
+    gv = gv_stems(s)
+    if gv and gv[0] == "weak":
+        # búgva: býrt, býr, búði, búðu, búgv, búð, búgvin; spýggja: spýggi,
+        # spýði.
+        _, pre, v = gv
+        base = s[:-1] if s.endswith("j") else s
+        return {"V;IND;PRS;1;SG": base + "i", "V;IND;PRS;2;SG": pre + "ýrt",
+                "V;IND;PRS;3;SG": pre + "ýr", "V;IND;PST;1;SG": pre + v + "ði",
+                "V;IND;PST;2;SG": pre + v + "ði", "V;IND;PST;3;SG": pre + v + "ði",
+                "V;IND;PST;3": pre + v + "ðu", "V;IMP;2;SG": s, "V;IMP;2;PL": base + "ið",
+                "V.CVB": pre + v + "ð", "V.PTCP.PST": base + "in"}.get(tag)
+    if gv:
+        # fljúgva: fljýgur, fljeyg, fljugu, fljogið; fljúg, fljúgið.
+        pre = gv[1]
+        strong = (pre + "ýg", pre + "eyg", pre + "ug", pre + "og")
+        imp = pre + "úg"
+    else:
+        strong = strong_stems(s)
+        imp = s
+    if strong:
         pr, ps, pl, sup = strong
         return {"V;IND;PRS;1;SG": s + "i", "V;IND;PRS;2;SG": pr + "ur", "V;IND;PRS;3;SG": pr + "ur",
-                "V;IND;PST;1;SG": ps, "V;IND;PST;2;SG": ps + "st", "V;IND;PST;3;SG": ps,
-                "V;IND;PST;3": pl + "u", "V;IMP;2;SG": s, "V;IMP;2;PL": s + "ið",
+                "V;IND;PST;1;SG": ps, "V;IND;PST;3;SG": ps,
+                # a double consonant is written single before st: sakk, sakst
+                "V;IND;PST;2;SG": (ps[:-1] if ps[-1] == ps[-2] and ps[-1] not in VOWELS
+                                   else ps) + "st",
+                "V;IND;PST;3": pl + "u", "V;IMP;2;SG": imp, "V;IMP;2;PL": imp + "ið",
                 "V.CVB": sup + "ið", "V.PTCP.PST": sup + "in"}.get(tag)
     r = s[:-1] if len(s) > 1 and s.endswith("j") and s[-2] not in VOWELS else s
     # A -ja verb after a consonant mostly takes -di (byggja, bygdi; velja,
@@ -140,12 +211,21 @@ def rule(infinitive, tag):
     di_ja = r != s and not r.endswith("gg") and (not r.endswith("r") or r.endswith("er"))
     adi_ja = r != s and not di_ja and (r.endswith("r") or short_y_or_e(r))
     cls = "di" if di_ja else "adi" if adi_ja else guess_class(r)
+    # A consonant + l, r, n (the inchoatives vakna, følna; ætla, heiðra)
+    # and a consonant + k (hækka, virka) take -aði; e + vn keeps -di (nevna).
+    if r == s and len(r) > 2 and r[-2] not in VOWELS and \
+            (r[-1] in "lrn" and r[-1] != r[-2] and not r.endswith("evn") or r[-1] == "k"):
+        cls = "adi"
     if cls == "adi":
         return {"V;IND;PRS;1;SG": s + "i", "V;IND;PRS;2;SG": s + "ar", "V;IND;PRS;3;SG": s + "ar",
                 "V;IND;PST;1;SG": s + "aði", "V;IND;PST;2;SG": s + "aði",
                 "V;IND;PST;3;SG": s + "aði", "V;IND;PST;3": s + "aðu", "V;IMP;2;SG": infinitive,
                 "V;IMP;2;PL": s + "ið", "V.CVB": s + "að", "V.PTCP.PST": s + "aður"}.get(tag)
     present, imperative, changed = r + "ir", r, r
+    if r == s and re.fullmatch(r"(.*?[^aeiouyáíóúýæø]|)y[bdðfgklmnprstv]", r):
+        # A short y before one consonant: flyta, flytur, flutti, flutt.
+        changed = r[:-2] + "u" + r[-1]
+        present = r + "ur"
     if di_ja:
         # velja, velur, valdi; krevja, kravdi; hylja, huldi; berja, berjir, bardi
         v, c = r[:-1], r[-1]
@@ -170,7 +250,8 @@ def compound(rows, lemma):
     """(prefix, row) of the longest row lemma ending `lemma` after a prefix
     of two letters or more holding a vowel, the part four letters or more;
     else None (kept faithful to the module's compound match)."""
-    if len(lemma) < 2 or not lemma.endswith("a") or lemma in rows:
+    middle = len(lemma) > 4 and lemma.endswith("ast")
+    if len(lemma) < 2 or not (lemma.endswith("a") or middle) or lemma in rows:
         return None
     for i in range(2, len(lemma)):
         if not any(ch in VOWELS for ch in lemma[:i]) or len(lemma) - i < 4:
@@ -212,6 +293,29 @@ KNOWLEDGE.update({
     "sleppa": strong("sleppi", "sleppur", "slapp", "slapst", "sluppu", "slepp", "sloppið",
                      "sloppin"),
     "eta": strong("eti", "etur", "át", "ást", "ótu", "et", "etið", "etin"),
+    "ganga": strong("gangi", "gongur", "gekk", "gekst", "gingu", "gakk", "gingið", "gingin"),
+    "fáa": strong("fái", "fær", "fekk", "fekst", "fingu", "fá", "fingið", "fingin") | {
+        "V;IND;PRS;2;SG": "fært"},
+    "draga": strong("dragi", "dregur", "dró", "dróst", "drógu", "drag", "drigið", "drigin"),
+    "stinga": strong("stingi", "stingur", "stakk", "stakst", "stungu", "stikk", "stungið",
+                     "stungin"),
+    "springa": strong("springi", "springur", "sprakk", "sprakst", "sprungu", "spring",
+                      "sprungið", "sprungin"),
+    "skera": strong("skeri", "sker", "skar", "skart", "skóru", "sker", "skorið", "skorin") | {
+        "V;IND;PRS;2;SG": "skert"},
+    "renna": strong("renni", "rennur", "rann", "ranst", "runnu", "renn", "runnið", "runnin"),
+    "leypa": strong("leypi", "leypur", "leyp", "leypst", "lupu", "leyp", "lopið", "lopin"),
+    "svimja": strong("svimji", "svimur", "svam", "svamst", "svumu", "svim", "svomið",
+                     "svomin"),
+    "kvøða": strong("kvøði", "kvøður", "kvað", "kvaðst", "kvóðu", "kvøð", "kvøðið", "kvøðin"),
+    "røkka": strong("røkki", "røkkur", "rakk", "rakst", "rukku", "røkk", "rokkið", "rokkin"),
+    # The preterite-presents vilja and skula: vil, vildi; skal, skuldi.
+    "vilja": {"V;IND;PRS;1;SG": "vil", "V;IND;PRS;2;SG": "vilt", "V;IND;PRS;3;SG": "vil",
+              "V;IND;PST;1;SG": "vildi", "V;IND;PST;2;SG": "vildi", "V;IND;PST;3;SG": "vildi",
+              "V;IND;PST;3": "vildu", "V.CVB": "vilað"},
+    "skula": {"V;IND;PRS;1;SG": "skal", "V;IND;PRS;2;SG": "skalt", "V;IND;PRS;3;SG": "skal",
+              "V;IND;PRS;3": "skulu", "V;IND;PST;1;SG": "skuldi", "V;IND;PST;2;SG": "skuldi",
+              "V;IND;PST;3;SG": "skuldi", "V;IND;PST;3": "skuldu", "V.CVB": "skulað"},
     # The preterite-present kunna: kann, kundi.
     "kunna": {"V;IND;PRS;1;SG": "kann", "V;IND;PRS;2;SG": "kanst", "V;IND;PRS;3;SG": "kann",
               "V;IND;PRS;3": "kunnu", "V;IND;PST;1;SG": "kundi", "V;IND;PST;2;SG": "kundi",
@@ -284,10 +388,13 @@ HEADER = """\
 # 2sg, 3sg and plural; the past likewise; the imperative 2sg and 2pl; the
 # supine; the present and past participles).  A cell "-" (or empty) is left
 # to the rules; any other cell wins over the rule-built form.
-# Rows: telja (tel, taldi, talt), kalla and koma (kemur, kom, komin), written
-# from knowledge of the language; then every cell of the UniMorph Faroese
-# paradigms that the rules (-aði, -di/-ti, or strong í-ei-i, jó-ey-u-o, by the
-# stem's shape; a compound by the row of its last part) do not reproduce, each paradigm under its own infinitive (the source files some
+# Rows: telja (tel, taldi, talt), kalla, koma (kemur, kom, komin) and common
+# strong and preterite-present verbs (ganga, fáa, draga, stinga, skera,
+# leypa, svimja, vilja, skula ...), written from knowledge of the language;
+# then every cell of the UniMorph Faroese paradigms that the rules (-aði,
+# -di/-ti, -ði after a long vowel + gv/ggj, or strong í-ei-i, jó-ey-u-o, by
+# the stem's shape; a compound by the row of its last part) do not
+# reproduce, each paradigm under its own infinitive (the source files some
 # under kemur, gekk, er).  Kept out of the source: the paradigm under "verð"
 # whose infinitive reads "definite", and the cells eigureigir and áttiár
 # (two forms run together; eigur and átti are kept).
@@ -314,7 +421,7 @@ def build_rows(paradigms, skip=()):
             cells = rows[lemma]
             for tag, form in source.items():
                 i = TAGS.index(tag)
-                if cells[i] == "-" and form != rule(lemma, tag):
+                if cells[i] == "-" and form != rule(lemma, tag, row=True):
                     cells[i] = form
             continue
         # A row is written where the rules (or the compound's part) miss a
@@ -323,7 +430,7 @@ def build_rows(paradigms, skip=()):
             continue
         cells = ["-"] * len(TAGS)
         for tag, form in source.items():
-            if form != rule(lemma, tag):
+            if form != rule(lemma, tag, row=True):
                 cells[TAGS.index(tag)] = form
         if all(c == "-" for c in cells):
             # Only the compound's part misses: its row's cells are the rules'.
@@ -351,7 +458,7 @@ def generate(paradigms):
 def model(rows, lemma, tag):
     cells = rows.get(lemma)
     if cells:
-        return cells[TAGS.index(tag)] if cells[TAGS.index(tag)] != "-" else rule(lemma, tag)
+        return cells[TAGS.index(tag)] if cells[TAGS.index(tag)] != "-" else rule(lemma, tag, True)
     if found := compound(rows, lemma):
         prefix, cells = found
         if cells[TAGS.index(tag)] not in ("-", ""):

@@ -12,9 +12,9 @@ takes the line of the longest lemma that ends it (the earliest among equals),
 from a character boundary, with its prefix put back before every form.
 
 Rows:
-1. from knowledge of the language: vera, finna, hafa and about seventy
+1. from knowledge of the language: vera, finna, hafa and about a hundred
    common verbs outside the -aði class (strong, irregular, telja, heyra,
-   dæma ...);
+   dæma, the -á verbs spá, skrá ...);
 2. every paradigm of ../shared/sources/unimorph/isl.tsv that a faithful
    model of the module (the rules and the suffix match over the rows so
    far) does not reproduce, shortest lemmas first, so that a prefixed verb
@@ -50,6 +50,8 @@ FIELDS = ["pres", "past", "subjpres", "subjpast", "supine", "presp", "imp2", "im
 
 def regular_form(stem, row, col):
     ending = ENDINGS[row][col]
+    if ending.startswith("i") and stem.endswith("j") and drops_j(stem[:-1]):
+        stem = stem[:-1]  # áfrýið, áfrýi
     if ending.startswith("u"):
         for i in range(len(stem) - 1, -1, -1):
             if stem[i].lower() in VOWELS:
@@ -59,10 +61,29 @@ def regular_form(stem, row, col):
     return stem + ending
 
 
+def drops_j(before):
+    """A j after a front vowel (ý, æ, í, ey, ei) is not written before i:
+    áfrýja, áfrýið; strauja keeps it (straujið)."""
+    low = before.lower()
+    return low.endswith(("ý", "æ", "í", "ey", "ei", "é"))
+
+
 def middle_voice(form):
     if form.endswith(("r", "ð")):
         form = form[:-1]
     return form + "st"
+
+
+def last_vowel(lower):
+    """Index of the stem's last vowel, or -1."""
+    for i in range(len(lower) - 1, -1, -1):
+        if lower[i] in VOWELS:
+            return i
+    return -1
+
+
+def syllables(lower):
+    return sum(1 for i, c in enumerate(lower) if c in VOWELS and (i == 0 or lower[i - 1] not in VOWELS))
 
 
 def i_class(stem):
@@ -90,6 +111,55 @@ def i_class(stem):
     return False
 
 
+def kind_of(stem):
+    """The class of a verb without a row, told by the stem's shape:
+    "a" (kalla, kallaði), "i" (heyra, heyrði), "ja" (velja, valdi),
+    "flyja" (knýja, knúði), "s1" (grípa, greip), "s2" (fljúga, flaug)."""
+    lower = stem.lower()
+    n = len(lower)
+    if lower.endswith("j"):
+        c = lower[-2]
+        if c in VOWELS:
+            # flýja, knýja, spýja; the others in a vowel + j take -aði
+            # (strauja, endurnýja, klæja).
+            return "flyja" if c == "ý" and syllables(lower) == 1 else "a"
+        # A short e, y, i before one consonant (not g, r): velja, lemja,
+        # krefja, hrekja, glepja, flytja, gleðja, hylja, skilja.
+        if n >= 4 and lower[-3] in "eyi" and lower[-4] not in VOWELS and c not in "gjr":
+            return "ja"
+        return "i" if c != "r" else "a"
+    # Nouns made verbs: -kt, -dd (lykta, rækta, krydda); the inchoatives
+    # and the -ka, -ga verbs after a consonant (vakna, fitna, stækka,
+    # dýrka, fjölga).
+    if lower.endswith(("kt", "dd")):
+        return "a"
+    i = last_vowel(lower)
+    if i < 0:
+        return "a"
+    v, prev, coda = lower[i], (lower[i - 1] if i > 0 else ""), lower[i + 1:]
+    if len(coda) >= 2 and coda[-1] in "kgn" and coda[-2] != "n" and not (v == "e" and coda == "fn"):
+        return "a"
+    if len(coda) == 1:
+        # Strong verbs of the jú/jó series (fljúga, ljúka, skjóta, kjósa)
+        # and of the í series (grípa, bíta, rífa, stíga; not before ð,
+        # where smíða, skíða are weak).
+        if v in "úó" and prev == "j" and coda in "ptkgðsf":
+            return "s2"
+        if v == "í" and prev not in VOWELS and coda in "ptfg":
+            return "s1"
+        # í before a sonorant: hvíla, líma, tína, skíra.
+        if v == "í" and coda in "lmnr":
+            return "i"
+        # ei before ð: meiða, leiða, greiða.
+        if v == "i" and prev == "e" and coda == "ð":
+            return "i"
+    if v == "i" and prev not in VOWELS and coda in ("ll", "nn", "pt", "pp"):
+        return "i"  # stilla, minna, skipta, klippa
+    if v == "e" and i > 0 and prev not in VOWELS and coda in ("pp", "nd", "fn"):
+        return "i"  # keppa, senda, nefna
+    return "i" if i_class(stem) else "a"
+
+
 def i_stems(stem):
     """(root, past stem, supine) of the -ði/-di/-ti class: heyr, heyrð,
     heyrt; herp, herpt, herpt; kræl, kræld, krælt; skrýð, skrýdd, skrýtt."""
@@ -101,30 +171,113 @@ def i_stems(stem):
         past = r[:-1] + "t"  # skerða, skerti
     elif last == "ð":
         past = r[:-1] + "dd"
-    elif last in "ptks":
-        past = r + "t"
-    elif last in "lmn" or r.endswith("ng"):
+    elif last in "ptks" or r.endswith(("ll", "nn")):
+        past = r + "t"  # fyllti, minnti
+    elif last in "lmn" or r.endswith(("ng", "lg")):  # framlengdi, fylgdi
         past = r + "d"
     else:
         past = r + "ð"
-    supine = past[:-1] + "t" if past[-1] in "dð" else past
-    if supine.endswith("tt") and past.endswith("dd"):
+    if past.endswith("dd"):
         supine = past[:-2] + "tt"
+    else:
+        supine = past[:-1] + "t" if past[-1] in "dð" else past
     return r, past, supine
 
 
-def i_form(stem, row, col):
-    r, past, _ = i_stems(stem)
+ABLAUT = {"e": "a", "y": "u", "i": "i", "E": "A", "Y": "U", "I": "I"}
+
+
+def swap_vowel(s, i, length, new):
+    """s with the vowel at i (`length` letters) replaced, a capital kept."""
+    if s[i].isupper():
+        new = new.upper()
+    return s[:i] + new + s[i + length:]
+
+
+def u_umlaut(s):
+    for i in range(len(s) - 1, -1, -1):
+        if s[i].lower() in VOWELS:
+            return swap_vowel(s, i, 1, "ö") if s[i] in "aA" else s
+    return s
+
+
+def sg_endings(root):
+    """The present singular endings of a strong-like present: les, lest;
+    tel, telur."""
+    return ("", "t", "") if root[-1].lower() == "s" else ("", "ur", "ur")
+
+
+def strong_past_2sg(past):
+    if past[-1].lower() == "t":
+        return past[:-1] + "st"
+    return past + ("t" if past[-1].lower() == "s" else "st")
+
+
+def stems(stem, kind):
+    """{'pres': present singular stem, 'sg': its three endings, 'past':
+    past singular stem, 'pl': past plural stem, 'strong': bare past
+    singular, 'subj': past subjunctive stem, 'j': j before u there,
+    'sup': supine, 'imp': imperative, 'keep_j': j kept before i}."""
+    r = stem[:-1] if stem.endswith("j") else stem
+    s = {"pres": r, "sg": ("i", "ir", "ir"), "strong": False, "j": False, "imp": r,
+         "keep_j": r != stem and r[-1:].lower() not in ("g", "k")}
+    if kind == "i":
+        _, past, sup = i_stems(stem)
+        s.update(past=past, pl=past, subj=past, sup=sup)
+    elif kind == "ja":
+        i = last_vowel(r.lower())
+        abl = swap_vowel(r, i, 1, ABLAUT[r[i].lower()])
+        c = r[-1].lower()
+        if c == "ð":
+            past, subj, sup = abl[:-1] + "dd", r[:-1] + "dd", abl[:-1] + "tt"
+        else:
+            cons = "d" if c in "lmn" else "ð" if c == "f" else "t"
+            past, subj = abl + cons, r + cons
+            sup = abl + "t" if c == "t" else abl + "ið"
+        s.update(sg=sg_endings(r), past=past, pl=u_umlaut(past), subj=subj, sup=sup, keep_j=True)
+    elif kind == "flyja":
+        i = last_vowel(r.lower())
+        abl = swap_vowel(r, i, 1, "ú")
+        s.update(sg=("", "rð", "r"), past=abl + "ð", pl=abl + "ð", subj=r + "ð", sup=abl + "ið",
+                 keep_j=False)
+    else:
+        lower = r.lower()
+        i = last_vowel(lower)
+        if kind == "s2":  # fljúg: flýg, flaug, flug, flyg, flog
+            at, n = i - 1, 2
+            pres, past, pl, subj, sup = "ý", "au", "u", "y", "o"
+        else:  # gríp: gríp, greip, grip, grip, grip
+            at, n = i, 1
+            pres, past, pl, subj, sup = "í", "ei", "i", "i", "i"
+        s.update(pres=swap_vowel(r, at, n, pres), past=swap_vowel(r, at, n, past),
+                 pl=swap_vowel(r, at, n, pl), subj=swap_vowel(r, at, n, subj),
+                 sup=swap_vowel(r, at, n, sup) + "ið", strong=True,
+                 j=r[-1].lower() in "gk")
+        s["sg"] = sg_endings(r)
+        s["imp"] = stem
+    return s
+
+
+def i_form(stem, s, row, col):
     if row in (0, 2):
         if col == 3:
             return stem + "um"
         if row == 0 and col == 5:
             return stem + "a"
+        if row == 0 and col < 3:
+            return s["pres"] + s["sg"][col]
         # The j stays before i except after g, k (veljið, velji; framlengi)
         # and in the indicative singular.
-        keep_j = r != stem and r[-1:].lower() not in ("g", "k") and (row == 2 or col == 4)
-        return (stem if keep_j else r) + ["i", "ir", "ir" if row == 0 else "i", "", "ið", "i"][col]
-    return past + ["i", "ir", "i", "um", "uð", "u"][col]
+        base = stem if s["keep_j"] or not stem.endswith("j") else stem[:-1]
+        return base + ["i", "ir", "i", "", "ið", "i"][col]
+    if row == 1:
+        if s["strong"] and col < 3:
+            return [s["past"], strong_past_2sg(s["past"]), s["past"]][col]
+        if s["strong"]:
+            return s["pl"] + ["um", "uð", "u"][col - 3]
+        return (s["past"] if col < 3 else s["pl"]) + ["i", "ir", "i", "um", "uð", "u"][col]
+    ends = ["i", "ir", "i", "jum", "juð", "ju"] if s["j"] else ["i", "ir", "i", "um", "uð", "u"]
+    return s["subj"] + ends[col]
 
 
 def find(rows, word):
@@ -147,10 +300,11 @@ def conjugate(rows, word):
     middle = not m and lower.endswith("ast") and len(word) > 3
     stem = word[:-3] if middle else (word[:-1] if word[-1] in "aA" else word)
 
-    weak_i = not middle and word[-1] in "aA" and len(stem) > 1 and i_class(stem)
+    kind = "a" if middle or word[-1] not in "aA" or len(stem) < 2 else kind_of(stem)
+    st = None if kind == "a" else stems(stem, kind)
 
     def rule(row, col):
-        f = i_form(stem, row, col) if weak_i else regular_form(stem, row, col)
+        f = regular_form(stem, row, col) if st is None else i_form(stem, st, row, col)
         return middle_voice(f) if middle else f
 
     out = {}
@@ -162,9 +316,9 @@ def conjugate(rows, word):
     def single(name, default):
         return prefix + entry[name] if entry and entry[name] != "-" else default
 
-    out["supine"] = single("supine", i_stems(stem)[2] if weak_i else stem + ("ast" if middle else "að"))
+    out["supine"] = single("supine", st["sup"] if st else stem + ("ast" if middle else "að"))
     out["presp"] = single("presp", stem + "andi" if middle else word + "ndi")
-    out["imp2"] = single("imp2", i_stems(stem)[0] if weak_i else word)
+    out["imp2"] = single("imp2", st["imp"] if st else word)
     out["imp2pl"] = single("imp2pl", out["pres"][4])
     return out
 
@@ -361,6 +515,90 @@ KNOWLEDGE.update({
     "kynna": weak("kynn", "kynnt", "kynnt"),
 })
 
+# Audit: common strong and irregular verbs the source lacks.  Short bases
+# that end weak verbs are whole-word only (ala: tala; ríða: stríða; róa:
+# þróa; vega: útvega).
+KNOWLEDGE.update({
+    "slá": strong("slæ,slærð,slær,sláum,sláið,slá", "sló,slóst,sló,slógum,slóguð,slógu",
+                  sp_j("slæg"), "slegið", "slá", "slái,sláir,slái,sláum,sláið,slái", "sláandi",
+                  "sláið"),
+    "þvo": strong("þvæ,þværð,þvær,þvoum,þvoið,þvo", "þvoði,þvoðir,þvoði,þvoðum,þvoðuð,þvoðu",
+                  sp("þvoð"), "þvegið", "þvo", "þvoi,þvoir,þvoi,þvoum,þvoið,þvoi", "þvoandi",
+                  "þvoið"),
+    "róa": strong("ræ,rærð,rær,róum,róið,róa", "reri,rerir,reri,rerum,reruð,reru", sp("rer"),
+                  "róið", "ró", exact="1"),
+    "gróa": strong("græ,grærð,grær,gróum,gróið,gróa", "greri,grerir,greri,grerum,greruð,greru",
+                   sp("grer"), "gróið", "gró"),
+    "fela": strong("fel,felur,felur,felum,felið,fela", "faldi,faldir,faldi,földum,földuð,földu",
+                   sp("feld"), "falið", "fel"),
+    "nema": strong("nem,nemur,nemur,nemum,nemið,nema", "nam,namst,nam,námum,námuð,námu",
+                   sp("næm"), "numið", "nem"),
+    "ríða": strong("ríð,ríður,ríður,ríðum,ríðið,ríða", "reið,reiðst,reið,riðum,riðuð,riðu",
+                   sp("rið"), "riðið", "ríð", exact="1"),
+    "líða": strong("líð,líður,líður,líðum,líðið,líða", "leið,leiðst,leið,liðum,liðuð,liðu",
+                   sp("lið"), "liðið", "líð"),
+    "skríða": strong("skríð,skríður,skríður,skríðum,skríðið,skríða",
+                     "skreið,skreiðst,skreið,skriðum,skriðuð,skriðu", sp("skrið"), "skriðið",
+                     "skríð"),
+    "skína": strong("skín,skín,skín,skínum,skínið,skína", "skein,skeinst,skein,skinum,skinuð,skinu",
+                    sp("skin"), "skinið", "skín"),
+    "verja": strong("ver,verð,ver,verjum,verjið,verja", "varði,varðir,varði,vörðum,vörðuð,vörðu",
+                    sp("verð"), "varið", "ver", "verji,verjir,verji,verjum,verjið,verji"),
+    "berja": strong("ber,berð,ber,berjum,berjið,berja", "barði,barðir,barði,börðum,börðuð,börðu",
+                    sp("berð"), "barið", "ber", "berji,berjir,berji,berjum,berjið,berji"),
+    "smyrja": strong("smyr,smyrð,smyr,smyrjum,smyrjið,smyrja",
+                     "smurði,smurðir,smurði,smurðum,smurðuð,smurðu", sp("smyrð"), "smurt", "smyr",
+                     "smyrji,smyrjir,smyrji,smyrjum,smyrjið,smyrji"),
+    "sverja": strong("sver,sverð,sver,sverjum,sverjið,sverja", "sór,sórst,sór,sórum,sóruð,sóru",
+                     sp("sær"), "svarið", "sver", "sverji,sverjir,sverji,sverjum,sverjið,sverji"),
+    "vaxa": strong("vex,vex,vex,vöxum,vaxið,vaxa", "óx,óxst,óx,uxum,uxuð,uxu", sp("yx"),
+                   "vaxið", "vax"),
+    "hlaða": strong("hleð,hleður,hleður,hlöðum,hlaðið,hlaða", "hlóð,hlóðst,hlóð,hlóðum,hlóðuð,hlóðu",
+                    sp("hlæð"), "hlaðið", "hlað"),
+    "grafa": strong("gref,grefur,grefur,gröfum,grafið,grafa", "gróf,grófst,gróf,grófum,grófuð,grófu",
+                    sp("græf"), "grafið", "graf"),
+    "ala": strong("el,elur,elur,ölum,alið,ala", "ól,ólst,ól,ólum,óluð,ólu", sp("æl"), "alið", "al",
+                  exact="1"),
+    "vega": strong("veg,vegur,vegur,vegum,vegið,vega", "vó,vóst,vó,vógum,vóguð,vógu", sp_j("væg"),
+                   "vegið", "veg", exact="1"),
+    "bregða": strong("bregð,bregður,bregður,bregðum,bregðið,bregða",
+                     "brá,brást,brá,brugðum,brugðuð,brugðu", sp("brygð"), "brugðið", "bregð"),
+    "bresta": strong("brest,brestur,brestur,brestum,brestið,bresta",
+                     "brast,brast,brast,brustum,brustuð,brustu", sp("bryst"), "brostið", "brest"),
+    "detta": strong("dett,dettur,dettur,dettum,dettið,detta", "datt,dast,datt,duttum,duttuð,duttu",
+                    sp("dytt"), "dottið", "dett"),
+    "hverfa": strong("hverf,hverfur,hverfur,hverfum,hverfið,hverfa",
+                     "hvarf,hvarfst,hvarf,hurfum,hurfuð,hurfu", sp("hyrf"), "horfið", "hverf"),
+    "stinga": strong("sting,stingur,stingur,stingum,stingið,stinga",
+                     "stakk,stakkst,stakk,stungum,stunguð,stungu", sp_j("styng"), "stungið", "sting"),
+    "binda": strong("bind,bindur,bindur,bindum,bindið,binda", "batt,bast,batt,bundum,bunduð,bundu",
+                    sp("bynd"), "bundið", "bind"),
+    "vinda": strong("vind,vindur,vindur,vindum,vindið,vinda", "vatt,vast,vatt,undum,unduð,undu",
+                    sp("ynd"), "undið", "vind"),
+    "hrökkva": strong("hrekk,hrekkur,hrekkur,hrökkvum,hrökkvið,hrökkva",
+                      "hrökk,hrökkst,hrökk,hrukkum,hrukkuð,hrukku", sp_j("hrykk"), "hrokkið",
+                      "hrökk"),
+    "sökkva": strong("sekk,sekkur,sekkur,sökkvum,sökkvið,sökkva",
+                     "sökk,sökkst,sökk,sukkum,sukkuð,sukku", sp_j("sykk"), "sokkið", "sökk"),
+    "stökkva": strong("stekk,stekkur,stekkur,stökkvum,stökkvið,stökkva",
+                      "stökk,stökkst,stökk,stukkum,stukkuð,stukku", sp_j("stykk"), "stokkið",
+                      "stökk"),
+    "þegja": strong("þegi,þegir,þegir,þegjum,þegið,þegja", "þagði,þagðir,þagði,þögðum,þögðuð,þögðu",
+                    sp("þegð"), "þagað", "þeg"),
+})
+
+
+def weak_a(word):
+    """A weak verb in -á (spá, spáði, spáð), outside the rules' -a
+    infinitives."""
+    past = f"{word}ði,{word}ðir,{word}ði,{word}ðum,{word}ðuð,{word}ðu"
+    subj = f"{word}i,{word}ir,{word}i,{word}um,{word}ið,{word}i"
+    return row(f"{word}i,{word}ir,{word}ir,{word}um,{word}ið,{word}", past, subj, past,
+               f"{word}ð", f"{word}andi", word, f"{word}ið")
+
+
+KNOWLEDGE.update({w: weak_a(w) for w in ("spá", "skrá", "tjá", "þrá")})
+
 # ---- The source ----------------------------------------------------------
 
 
@@ -482,9 +720,9 @@ HEADER = """\
 # prefix put back, unless the base is exact-only ("1": whole words only).  A
 # "-" field falls back to the rule engine.  Six-form fields hold the persons
 # ég, þú, hann/hún, við, þið, þeir, joined by ",".
-# Rows: vera, finna, hafa and about seventy common verbs outside the -aði
-# class (taka, fara, koma, telja, heyra, dæma, vita, sjá, verða ...), written
-# from knowledge of the language; then the
+# Rows: vera, finna, hafa and about a hundred common verbs outside the -aði
+# class (taka, fara, koma, telja, heyra, dæma, vita, sjá, verða, slá, þvo,
+# binda, stökkva, spá ...), written from knowledge of the language; then the
 # UniMorph Icelandic paradigms the rules (or a shorter base) do not
 # reproduce.  The source's past 1pl, filed under the present 1pl, is taken
 # as the past; a tense the source gives incompletely is left to the rules.
