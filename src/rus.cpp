@@ -112,17 +112,6 @@ const Row* match(std::string_view base) {
   }
 }
 
-// A form column split at ","; absent when it is "-" or has the wrong count.
-template <std::size_t N>
-std::optional<std::array<std::string_view, N>> group(std::string_view column) {
-  if (column == "-") return std::nullopt;
-  auto forms = lexicon::split(column, ',');
-  if (forms.size() != N) return std::nullopt;
-  std::array<std::string_view, N> out;
-  for (std::size_t i = 0; i < N; ++i) out[i] = forms[i];
-  return out;
-}
-
 // ---- Letters and endings ------------------------------------------------------
 
 bool is_vowel(char32_t c) {
@@ -258,7 +247,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   if (row) {
     verb.prefix = key.substr(0, key.size() - row->lemma.size());
-    verb.lex = LexEntry{group<6>(row->non_past), group<4>(row->past), group<2>(row->imperative)};
+    verb.lex = LexEntry{lexicon::forms<6>(row->non_past), lexicon::forms<4>(row->past),
+                       lexicon::forms<2>(row->imperative)};
   }
   verb.infinitive = std::move(word);
   return verb;
