@@ -128,7 +128,7 @@ def load_floor():
 
 
 def public_attributes(result):
-    return [name for name in dir(type(result)) if not name.startswith("_")]
+    return list(type(result)._fields)
 
 
 def strings_of(value):

@@ -508,18 +508,27 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::gerund>("gerund"),
-    attribute<&Table::past_participle>("past_participle"),
+    attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
+    attribute<&Table::gerund>("gerund").means("Gerund (gerundi)."),
+    attribute<&Table::past_participle>("past_participle").means(
+        "Past participle (masculine singular)."),
     attribute<&Table::imperative>("imperative",
-                                  "[tu, vostè, nosaltres, vosaltres, vostès]"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::imperfect>("imperfect"),
-    attribute<&Table::preterite>("preterite"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::conditional>("conditional"),
-    attribute<&Table::subjunctive_present>("subjunctive_present"),
-    attribute<&Table::subjunctive_imperfect>("subjunctive_imperfect"),
+                                  "[tu, vostè, nosaltres, vosaltres, vostès]")
+        .means("Imperative (with the present subjunctive for the polite and 1pl persons): [tu, vostè, nosaltres, vosaltres, vostès]; None cells where the verb has no such form."),
+    attribute<&Table::present>("present").means(
+        "Present indicative: [jo, tu, ell/ella, nosaltres, vosaltres, ells/elles]."),
+    attribute<&Table::imperfect>("imperfect").means(
+        "Imperfect indicative (imperfet): [jo, tu, ell/ella, nosaltres, vosaltres, ells/elles]."),
+    attribute<&Table::preterite>("preterite").means(
+        "Simple past (passat simple, the literary preterite): [jo, tu, ell/ella, nosaltres, vosaltres, ells/elles]."),
+    attribute<&Table::future>("future").means(
+        "Future (futur simple): [jo, tu, ell/ella, nosaltres, vosaltres, ells/elles]."),
+    attribute<&Table::conditional>("conditional").means(
+        "Conditional (condicional simple): [jo, tu, ell/ella, nosaltres, vosaltres, ells/elles]."),
+    attribute<&Table::subjunctive_present>("subjunctive_present").means(
+        "Present subjunctive: [jo, tu, ell/ella, nosaltres, vosaltres, ells/elles]."),
+    attribute<&Table::subjunctive_imperfect>("subjunctive_imperfect").means(
+        "Imperfect subjunctive: [jo, tu, ell/ella, nosaltres, vosaltres, ells/elles]."),
 };
 
 }  // namespace

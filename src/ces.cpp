@@ -389,15 +389,22 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::imperative>("imperative", "[2sg, 1pl, 2pl]"),
-    attribute<&Table::past_participle>("past_participle"),
-    attribute<&Table::passive_participle>("passive_participle"),
+    attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
+    attribute<&Table::present>("present").means(
+        "Present tense (future for a perfective verb): [já, ty, on/ona, my, vy, oni]."),
+    attribute<&Table::imperative>("imperative", "[2sg, 1pl, 2pl]").means(
+        "Imperative: [2sg, 1pl, 2pl]; all None for a verb without an imperative (moci)."),
+    attribute<&Table::past_participle>("past_participle").means(
+        "L-participle (past participle, the base of the past tense and conditional): [masc sg, fem sg, neut sg, masc-anim pl, fem pl, neut pl]."),
+    attribute<&Table::passive_participle>("passive_participle").means(
+        "Passive participle (short form): [masc sg, fem sg, neut sg, masc-anim pl, fem pl, neut pl]; None for a verb without a passive (intransitives such as jít)."),
     attribute<&Table::transgressive>(
-        "transgressive", "[masc, fem/neut, plural]"),
-    attribute<&Table::minuly_cas>("minuly_cas"),
-    attribute<&Table::kondicional>("kondicional"),
+        "transgressive", "[masc, fem/neut, plural]")
+        .means("Present transgressive (přechodník, the converb built on the present stem): [masc, fem/neut, plural]; None cells where no form is made."),
+    attribute<&Table::minuly_cas>("minuly_cas").means(
+        "Past tense (minulý čas: l-participle + present of být, no auxiliary in the 3rd person), masculine forms: [já, ty, on/ona, my, vy, oni]."),
+    attribute<&Table::kondicional>("kondicional").means(
+        "Present conditional (kondicionál: l-participle + bych/bys/by/bychom/byste/by), masculine forms: [já, ty, on/ona, my, vy, oni]."),
 };
 
 }  // namespace

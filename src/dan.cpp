@@ -151,15 +151,23 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::past_participle>("past_participle"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::present_participle>("present_participle"),
-    attribute<&Table::infinitive_passive>("infinitive_passive"),
-    attribute<&Table::present_passive>("present_passive"),
-    attribute<&Table::past_passive>("past_passive"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive, as the verb is cited (without \"at\")."),
+    attribute<&Table::present>("present").means("Present tense, the same for every person."),
+    attribute<&Table::past>("past").means(
+        "Past tense (preterite), the same for every person; None for an s-verb (deponent) whose past is not known."),
+    attribute<&Table::past_participle>("past_participle").means(
+        "Past participle (used with \"have\" or \"være\" for the perfect); None for an s-verb whose participle is not known."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative; None for a verb without one (a deponent such as lykkes)."),
+    attribute<&Table::present_participle>("present_participle").means(
+        "Present participle (in -ende); None for a verb without one (a deponent such as lykkes)."),
+    attribute<&Table::infinitive_passive>("infinitive_passive").means(
+        "S-passive infinitive (in -s); None for a verb without a passive (være)."),
+    attribute<&Table::present_passive>("present_passive").means(
+        "S-passive present; None for a verb without a passive (være)."),
+    attribute<&Table::past_passive>("past_passive").means(
+        "S-passive past; None for a verb without a passive (være) and for an s-verb whose past is not known."),
 };
 
 }  // namespace

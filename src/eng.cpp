@@ -319,17 +319,26 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::past_participle>("past_participle"),
-    attribute<&Table::present_participle>("present_participle"),
-    attribute<&Table::third_singular>("third_singular"),
-    attribute<&Table::present_row>("present_row"),
-    attribute<&Table::past_row>("past_row"),
-    attribute<&Table::present_perfect_row>("present_perfect_row"),
-    attribute<&Table::past_perfect_row>("past_perfect_row"),
-    attribute<&Table::future_row>("future_row"),
-    attribute<&Table::future_perfect_row>("future_perfect_row"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The bare infinitive, as the verb is cited (without \"to\")."),
+    attribute<&Table::past>("past").means("Simple past (preterite) form."),
+    attribute<&Table::past_participle>("past_participle").means("Past participle."),
+    attribute<&Table::present_participle>("present_participle").means(
+        "Present participle (the -ing form)."),
+    attribute<&Table::third_singular>("third_singular").means(
+        "Third person singular of the present (he/she/it)."),
+    attribute<&Table::present_row>("present_row").means(
+        "Simple present: [I, you, he/she/it, we, you (pl), they]."),
+    attribute<&Table::past_row>("past_row").means(
+        "Simple past: [I, you, he/she/it, we, you (pl), they]."),
+    attribute<&Table::present_perfect_row>("present_perfect_row").means(
+        "Present perfect (have/has + past participle): [I, you, he/she/it, we, you (pl), they]."),
+    attribute<&Table::past_perfect_row>("past_perfect_row").means(
+        "Past perfect (had + past participle): [I, you, he/she/it, we, you (pl), they]."),
+    attribute<&Table::future_row>("future_row").means(
+        "Future (will + infinitive): [I, you, he/she/it, we, you (pl), they]."),
+    attribute<&Table::future_perfect_row>("future_perfect_row").means(
+        "Future perfect (will have + past participle): [I, you, he/she/it, we, you (pl), they]."),
 };
 
 }  // namespace

@@ -514,20 +514,30 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::da_infinitive>("da_infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::conditional>("conditional"),
-    attribute<&Table::imperative>("imperative", "[2sg, 3sg, 1pl, 2pl]"),
-    attribute<&Table::present_impersonal>("present_impersonal"),
-    attribute<&Table::past_impersonal>("past_impersonal"),
-    attribute<&Table::quotative>("quotative"),
-    attribute<&Table::present_participle>("present_participle"),
-    attribute<&Table::nud_participle>("nud_participle"),
-    attribute<&Table::tud_participle>("tud_participle"),
-    attribute<&Table::perfect>("perfect"),
-    attribute<&Table::pluperfect>("pluperfect"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The ma-infinitive (supine), as the verb is cited."),
+    attribute<&Table::da_infinitive>("da_infinitive").means("The da-infinitive."),
+    attribute<&Table::present>("present").means("Present indicative: [ma, sa, ta, me, te, nad]."),
+    attribute<&Table::past>("past").means("Simple past (imperfekt): [ma, sa, ta, me, te, nad]."),
+    attribute<&Table::conditional>("conditional").means(
+        "Present conditional: [ma, sa, ta, me, te, nad]."),
+    attribute<&Table::imperative>("imperative", "[2sg, 3sg, 1pl, 2pl]").means(
+        "Imperative (jussive in the 3rd person): [2sg, 3sg, 1pl, 2pl]; None cells where the verb has no such form."),
+    attribute<&Table::present_impersonal>("present_impersonal").means(
+        "Present impersonal (passive with no person named): \"tehakse\"."),
+    attribute<&Table::past_impersonal>("past_impersonal").means("Past impersonal: \"tehti\"."),
+    attribute<&Table::quotative>("quotative").means(
+        "Present quotative (kaudne kõneviis, reported speech): \"tegevat\"."),
+    attribute<&Table::present_participle>("present_participle").means(
+        "Present active participle (in -v)."),
+    attribute<&Table::nud_participle>("nud_participle").means(
+        "Past active participle (nud-participle)."),
+    attribute<&Table::tud_participle>("tud_participle").means(
+        "Past impersonal participle (tud-participle)."),
+    attribute<&Table::perfect>("perfect").means(
+        "Perfect (täisminevik: present of olema + nud-participle): [ma, sa, ta, me, te, nad]."),
+    attribute<&Table::pluperfect>("pluperfect").means(
+        "Pluperfect (enneminevik: past of olema + nud-participle): [ma, sa, ta, me, te, nad]."),
 };
 
 }  // namespace

@@ -958,23 +958,40 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::conditional>("conditional"),
-    attribute<&Table::potential>("potential"),
-    attribute<&Table::imperative>("imperative", "[2sg, 3sg, 1pl, 2pl, 3pl]"),
-    attribute<&Table::present_passive>("present_passive"),
-    attribute<&Table::past_passive>("past_passive"),
-    attribute<&Table::conditional_passive>("conditional_passive"),
-    attribute<&Table::potential_passive>("potential_passive"),
-    attribute<&Table::imperative_passive>("imperative_passive"),
-    attribute<&Table::present_participle>("present_participle"),
-    attribute<&Table::past_participle>("past_participle"),
-    attribute<&Table::present_passive_participle>("present_passive_participle"),
-    attribute<&Table::past_passive_participle>("past_passive_participle"),
-    attribute<&Table::perfekti>("perfekti"),
-    attribute<&Table::pluskvamperfekti>("pluskvamperfekti"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The first infinitive, as the verb is cited."),
+    attribute<&Table::present>("present").means(
+        "Present indicative: [minä, sinä, hän, me, te, he]."),
+    attribute<&Table::past>("past").means(
+        "Past indicative (imperfekti): [minä, sinä, hän, me, te, he]."),
+    attribute<&Table::conditional>("conditional").means(
+        "Present conditional (konditionaali): [minä, sinä, hän, me, te, he]."),
+    attribute<&Table::potential>("potential").means(
+        "Present potential (potentiaali): [minä, sinä, hän, me, te, he]."),
+    attribute<&Table::imperative>("imperative", "[2sg, 3sg, 1pl, 2pl, 3pl]").means(
+        "Imperative (3rd persons jussive): [2sg, 3sg, 1pl, 2pl, 3pl]; None cells where the verb has no such form."),
+    attribute<&Table::present_passive>("present_passive").means(
+        "Present passive (impersonal): \"puhutaan\"."),
+    attribute<&Table::past_passive>("past_passive").means(
+        "Past passive (impersonal): \"puhuttiin\"."),
+    attribute<&Table::conditional_passive>("conditional_passive").means(
+        "Conditional passive: \"puhuttaisiin\"."),
+    attribute<&Table::potential_passive>("potential_passive").means(
+        "Potential passive: \"puhuttaneen\"."),
+    attribute<&Table::imperative_passive>("imperative_passive").means(
+        "Imperative passive: \"puhuttakoon\"."),
+    attribute<&Table::present_participle>("present_participle").means(
+        "Present active participle (VA-participle)."),
+    attribute<&Table::past_participle>("past_participle").means(
+        "Past active participle (NUT-participle)."),
+    attribute<&Table::present_passive_participle>("present_passive_participle").means(
+        "Present passive participle (TAVA-participle)."),
+    attribute<&Table::past_passive_participle>("past_passive_participle").means(
+        "Past passive participle (TU-participle)."),
+    attribute<&Table::perfekti>("perfekti").means(
+        "Perfect (perfekti: present of olla + past active participle, plural in the plural persons): [minä, sinä, hän, me, te, he]."),
+    attribute<&Table::pluskvamperfekti>("pluskvamperfekti").means(
+        "Pluperfect (pluskvamperfekti: past of olla + past active participle): [minä, sinä, hän, me, te, he]."),
 };
 
 }  // namespace

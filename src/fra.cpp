@@ -699,25 +699,44 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::auxiliary>("auxiliary"),
-    attribute<&Table::present_participle>("present_participle"),
-    attribute<&Table::past_participle>("past_participle"),
-    attribute<&Table::imperative>("imperative", "[tu, nous, vous]"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::imperfect>("imperfect"),
-    attribute<&Table::past_historic>("past_historic"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::conditional>("conditional"),
-    attribute<&Table::subjunctive_present>("subjunctive_present"),
-    attribute<&Table::subjunctive_imperfect>("subjunctive_imperfect"),
-    attribute<&Table::passe_compose>("passe_compose"),
-    attribute<&Table::plus_que_parfait>("plus_que_parfait"),
-    attribute<&Table::passe_anterieur>("passe_anterieur"),
-    attribute<&Table::futur_anterieur>("futur_anterieur"),
-    attribute<&Table::conditionnel_passe>("conditionnel_passe"),
-    attribute<&Table::subjonctif_passe>("subjonctif_passe"),
-    attribute<&Table::subjonctif_plus_que_parfait>("subjonctif_plus_que_parfait"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive, as the verb is cited (with \"se\" for a pronominal verb)."),
+    attribute<&Table::auxiliary>("auxiliary").means(
+        "The auxiliary of the compound tenses, \"avoir\" or \"être\"."),
+    attribute<&Table::present_participle>("present_participle").means(
+        "Present participle (participe présent)."),
+    attribute<&Table::past_participle>("past_participle").means(
+        "Past participle (participe passé), masculine singular."),
+    attribute<&Table::imperative>("imperative", "[tu, nous, vous]").means(
+        "Imperative: [tu, nous, vous]; None where the verb has no imperative."),
+    attribute<&Table::present>("present").means(
+        "Present indicative: [je, tu, il/elle, nous, vous, ils/elles]."),
+    attribute<&Table::imperfect>("imperfect").means(
+        "Imperfect indicative (imparfait): [je, tu, il/elle, nous, vous, ils/elles]."),
+    attribute<&Table::past_historic>("past_historic").means(
+        "Past historic (passé simple): [je, tu, il/elle, nous, vous, ils/elles]."),
+    attribute<&Table::future>("future").means(
+        "Simple future (futur simple): [je, tu, il/elle, nous, vous, ils/elles]."),
+    attribute<&Table::conditional>("conditional").means(
+        "Present conditional (conditionnel présent): [je, tu, il/elle, nous, vous, ils/elles]."),
+    attribute<&Table::subjunctive_present>("subjunctive_present").means(
+        "Present subjunctive (subjonctif présent): [je, tu, il/elle, nous, vous, ils/elles]."),
+    attribute<&Table::subjunctive_imperfect>("subjunctive_imperfect").means(
+        "Imperfect subjunctive (subjonctif imparfait): [je, tu, il/elle, nous, vous, ils/elles]."),
+    attribute<&Table::passe_compose>("passe_compose").means(
+        "Passé composé (present of the auxiliary + past participle): [je, tu, il/elle, nous, vous, ils/elles]."),
+    attribute<&Table::plus_que_parfait>("plus_que_parfait").means(
+        "Plus-que-parfait (imperfect of the auxiliary + past participle): [je, tu, il/elle, nous, vous, ils/elles]."),
+    attribute<&Table::passe_anterieur>("passe_anterieur").means(
+        "Passé antérieur (passé simple of the auxiliary + past participle): [je, tu, il/elle, nous, vous, ils/elles]."),
+    attribute<&Table::futur_anterieur>("futur_anterieur").means(
+        "Futur antérieur (future of the auxiliary + past participle): [je, tu, il/elle, nous, vous, ils/elles]."),
+    attribute<&Table::conditionnel_passe>("conditionnel_passe").means(
+        "Conditionnel passé (conditional of the auxiliary + past participle): [je, tu, il/elle, nous, vous, ils/elles]."),
+    attribute<&Table::subjonctif_passe>("subjonctif_passe").means(
+        "Subjonctif passé (present subjunctive of the auxiliary + past participle): [je, tu, il/elle, nous, vous, ils/elles]."),
+    attribute<&Table::subjonctif_plus_que_parfait>("subjonctif_plus_que_parfait").means(
+        "Subjonctif plus-que-parfait (imperfect subjunctive of the auxiliary + past participle): [je, tu, il/elle, nous, vous, ils/elles]."),
 };
 
 }  // namespace

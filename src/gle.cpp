@@ -17,16 +17,25 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::lemma>("lemma"),
-    attribute<&Table::verbal_noun>("verbal_noun"),
-    attribute<&Table::verbal_adjective>("verbal_adjective"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::past_habitual>("past_habitual"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::conditional>("conditional"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::subjunctive>("subjunctive"),
+    attribute<&Table::lemma>("lemma").means(
+        "The verb as cited: the 2nd person singular imperative (the root)."),
+    attribute<&Table::verbal_noun>("verbal_noun").means("Verbal noun (ainm briathartha)."),
+    attribute<&Table::verbal_adjective>("verbal_adjective").means(
+        "Verbal adjective (aidiacht bhriathartha); \"—\" for a verb without one (bí)."),
+    attribute<&Table::present>("present").means(
+        "Present tense, synthetic form where there is one, else the analytic form with its pronoun: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, autonomous]."),
+    attribute<&Table::past>("past").means(
+        "Past tense (lenited), synthetic form where there is one, else the analytic form with its pronoun: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, autonomous]."),
+    attribute<&Table::past_habitual>("past_habitual").means(
+        "Past habitual (imperfect, lenited): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, autonomous]."),
+    attribute<&Table::future>("future").means(
+        "Future tense: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, autonomous]."),
+    attribute<&Table::conditional>("conditional").means(
+        "Conditional mood (lenited): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, autonomous]."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative mood (2sg is the bare root): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, autonomous]."),
+    attribute<&Table::subjunctive>("subjunctive").means(
+        "Present subjunctive: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, autonomous]."),
 };
 
 constexpr std::u32string_view kBroad = U"aouáóú";

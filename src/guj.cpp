@@ -186,16 +186,25 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::verbal_noun>("verbal_noun"),
-    attribute<&Table::conjunctive>("conjunctive"),
-    attribute<&Table::consecutive>("consecutive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::perfective>("perfective"),
-    attribute<&Table::imperfective>("imperfective"),
-    attribute<&Table::present_progressive>("present_progressive"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive in -વું, as the verb is cited."),
+    attribute<&Table::verbal_noun>("verbal_noun").means(
+        "Verbal noun (infinitive + -નું, \"the doing\")."),
+    attribute<&Table::conjunctive>("conjunctive").means(
+        "Conjunctive participle (absolutive in -ઈ, \"having done\")."),
+    attribute<&Table::consecutive>("consecutive").means(
+        "Consecutive participle (conjunctive + -ને, \"having done, then\")."),
+    attribute<&Table::present>("present").means(
+        "Simple present (also the subjunctive), with one third person for singular and plural: [1sg, 2sg, 3, 1pl, 2pl]."),
+    attribute<&Table::future>("future").means("Future tense: [1sg, 2sg, 3, 1pl, 2pl]."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative: [2sg, 2pl, polite sg, polite pl]."),
+    attribute<&Table::perfective>("perfective").means(
+        "Perfective participle (the simple past, agreeing with its subject or object): [masc sg, masc pl, fem, neut sg, neut pl]."),
+    attribute<&Table::imperfective>("imperfective").means(
+        "Imperfective participle (in -ત-, the base of the habitual and conditional): [masc sg, masc pl, fem, neut sg, neut pl]."),
+    attribute<&Table::present_progressive>("present_progressive").means(
+        "Present continuous (simple present + present of છે): [1sg, 2sg, 3, 1pl, 2pl]."),
 };
 
 }  // namespace

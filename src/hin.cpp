@@ -156,14 +156,22 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::oblique_infinitive>("oblique_infinitive"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::subjunctive>("subjunctive"),
-    attribute<&Table::future_masculine>("future_masculine"),
-    attribute<&Table::future_feminine>("future_feminine"),
-    attribute<&Table::imperfective>("imperfective"),
-    attribute<&Table::perfective>("perfective"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive in -ना, as the verb is cited."),
+    attribute<&Table::oblique_infinitive>("oblique_infinitive").means(
+        "Oblique infinitive in -ने, used before postpositions (करने के लिए)."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative: [intimate (तू), familiar (तुम), polite (आप)]."),
+    attribute<&Table::subjunctive>("subjunctive").means(
+        "Subjunctive (with 2sg for तू and 2pl for तुम): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::future_masculine>("future_masculine").means(
+        "Future, masculine subject (subjunctive + -गा/-गे): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::future_feminine>("future_feminine").means(
+        "Future, feminine subject (subjunctive + -गी): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::imperfective>("imperfective").means(
+        "Imperfective participle (in -ता), the base of the habitual tenses: [masc sg, masc pl, fem]."),
+    attribute<&Table::perfective>("perfective").means(
+        "Perfective participle (in -आ), the simple past and the base of the perfect tenses: [masc sg, masc pl, fem]."),
 };
 
 }  // namespace

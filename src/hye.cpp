@@ -269,28 +269,47 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::imperfect>("imperfect"),
-    attribute<&Table::aorist>("aorist"),
-    attribute<&Table::perfect>("perfect"),
-    attribute<&Table::pluperfect>("pluperfect"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::future_in_past>("future_in_past"),
-    attribute<&Table::subjunctive_future>("subjunctive_future"),
-    attribute<&Table::subjunctive_past>("subjunctive_past"),
-    attribute<&Table::conditional>("conditional"),
-    attribute<&Table::conditional_past>("conditional_past"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::converb_imperfective>("converb_imperfective"),
-    attribute<&Table::converb_perfective>("converb_perfective"),
-    attribute<&Table::converb_future>("converb_future"),
-    attribute<&Table::converb_simultaneous>("converb_simultaneous"),
-    attribute<&Table::connegative>("connegative"),
-    attribute<&Table::participle_subject>("participle_subject"),
-    attribute<&Table::participle_resultative>("participle_resultative"),
-    attribute<&Table::passive>("passive"),
-    attribute<&Table::causative>("causative"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive (in -ել or -ալ), as the verb is cited."),
+    attribute<&Table::present>("present").means(
+        "Present (imperfective converb + present of the auxiliary եմ): [ես, դու, նա, մենք, դուք, նրանք]."),
+    attribute<&Table::imperfect>("imperfect").means(
+        "Imperfect (imperfective converb + past of the auxiliary էի): [ես, դու, նա, մենք, դուք, նրանք]."),
+    attribute<&Table::aorist>("aorist").means(
+        "Aorist (simple past): [ես, դու, նա, մենք, դուք, նրանք]."),
+    attribute<&Table::perfect>("perfect").means(
+        "Present perfect (perfective converb + present of the auxiliary): [ես, դու, նա, մենք, դուք, նրանք]."),
+    attribute<&Table::pluperfect>("pluperfect").means(
+        "Pluperfect (perfective converb + past of the auxiliary): [ես, դու, նա, մենք, դուք, նրանք]."),
+    attribute<&Table::future>("future").means(
+        "Future (future converb + present of the auxiliary): [ես, դու, նա, մենք, դուք, նրանք]."),
+    attribute<&Table::future_in_past>("future_in_past").means(
+        "Future in the past (future converb + past of the auxiliary): [ես, դու, նա, մենք, դուք, նրանք]."),
+    attribute<&Table::subjunctive_future>("subjunctive_future").means(
+        "Subjunctive future (present subjunctive): [ես, դու, նա, մենք, դուք, նրանք]."),
+    attribute<&Table::subjunctive_past>("subjunctive_past").means(
+        "Subjunctive past: [ես, դու, նա, մենք, դուք, նրանք]."),
+    attribute<&Table::conditional>("conditional").means(
+        "Conditional future (կ- + subjunctive future): [ես, դու, նա, մենք, դուք, նրանք]."),
+    attribute<&Table::conditional_past>("conditional_past").means(
+        "Conditional past (կ- + subjunctive past): [ես, դու, նա, մենք, դուք, նրանք]."),
+    attribute<&Table::imperative>("imperative").means("Imperative: [singular, plural]."),
+    attribute<&Table::converb_imperfective>("converb_imperfective").means(
+        "Imperfective converb (in -ում), the base of the present and imperfect."),
+    attribute<&Table::converb_perfective>("converb_perfective").means(
+        "Perfective converb (in -ել), the base of the perfect and pluperfect."),
+    attribute<&Table::converb_future>("converb_future").means(
+        "Future converb (in -ու), the base of the future and future in the past."),
+    attribute<&Table::converb_simultaneous>("converb_simultaneous").means(
+        "Simultaneous converb (in -իս): \"while doing\"."),
+    attribute<&Table::connegative>("connegative").means(
+        "Connegative, the form used after the negative auxiliary (չեմ գրի)."),
+    attribute<&Table::participle_subject>("participle_subject").means(
+        "Subject participle (in -ող): \"the one who does\"."),
+    attribute<&Table::participle_resultative>("participle_resultative").means(
+        "Resultative participle (in -ած): \"done\"."),
+    attribute<&Table::passive>("passive").means("The passive infinitive (with -վ-)."),
+    attribute<&Table::causative>("causative").means("The causative infinitive (in -ցնել)."),
 };
 
 }  // namespace

@@ -308,14 +308,21 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::supine>("supine"),
-    attribute<&Table::present_participle>("present_participle"),
-    attribute<&Table::imperative>("imperative", "[þú, þið]"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::subjunctive_present>("subjunctive_present"),
-    attribute<&Table::subjunctive_past>("subjunctive_past"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive (nafnháttur), as the verb is cited (without \"að\")."),
+    attribute<&Table::supine>("supine").means("Supine (sagnbót), used with hafa for the perfect."),
+    attribute<&Table::present_participle>("present_participle").means(
+        "Present participle (lýsingarháttur nútíðar, in -andi)."),
+    attribute<&Table::imperative>("imperative", "[þú, þið]").means(
+        "Imperative (boðháttur): [þú, þið]; None cells where the verb has no such form."),
+    attribute<&Table::present>("present").means(
+        "Present indicative (framsöguháttur nútíðar): [ég, þú, hann/hún, við, þið, þeir]."),
+    attribute<&Table::past>("past").means(
+        "Past indicative (framsöguháttur þátíðar): [ég, þú, hann/hún, við, þið, þeir]."),
+    attribute<&Table::subjunctive_present>("subjunctive_present").means(
+        "Present subjunctive (viðtengingarháttur nútíðar): [ég, þú, hann/hún, við, þið, þeir]."),
+    attribute<&Table::subjunctive_past>("subjunctive_past").means(
+        "Past subjunctive (viðtengingarháttur þátíðar): [ég, þú, hann/hún, við, þið, þeir]."),
 };
 
 }  // namespace

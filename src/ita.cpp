@@ -533,25 +533,42 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::auxiliary>("auxiliary"),
-    attribute<&Table::gerund>("gerund"),
-    attribute<&Table::present_participle>("present_participle"),
-    attribute<&Table::past_participle>("past_participle"),
-    attribute<&Table::imperative>("imperative", "[tu, Lei, noi, voi, Loro]"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::imperfect>("imperfect"),
-    attribute<&Table::past_historic>("past_historic"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::conditional>("conditional"),
-    attribute<&Table::subjunctive_present>("subjunctive_present"),
-    attribute<&Table::subjunctive_imperfect>("subjunctive_imperfect"),
-    attribute<&Table::passato_prossimo>("passato_prossimo"),
-    attribute<&Table::trapassato_prossimo>("trapassato_prossimo"),
-    attribute<&Table::futuro_anteriore>("futuro_anteriore"),
-    attribute<&Table::condizionale_passato>("condizionale_passato"),
-    attribute<&Table::congiuntivo_passato>("congiuntivo_passato"),
-    attribute<&Table::congiuntivo_trapassato>("congiuntivo_trapassato"),
+    attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
+    attribute<&Table::auxiliary>("auxiliary").means(
+        "The auxiliary of the compound tenses, \"avere\" or \"essere\"."),
+    attribute<&Table::gerund>("gerund").means("Gerund (gerundio)."),
+    attribute<&Table::present_participle>("present_participle").means(
+        "Present participle (participio presente)."),
+    attribute<&Table::past_participle>("past_participle").means(
+        "Past participle (participio passato), masculine singular."),
+    attribute<&Table::imperative>("imperative", "[tu, Lei, noi, voi, Loro]").means(
+        "Affirmative imperative (subjunctive forms for Lei and Loro): [tu, Lei, noi, voi, Loro]; None cells where the verb has no such form."),
+    attribute<&Table::present>("present").means(
+        "Present indicative (presente): [io, tu, lui/lei, noi, voi, loro]."),
+    attribute<&Table::imperfect>("imperfect").means(
+        "Imperfect indicative (imperfetto): [io, tu, lui/lei, noi, voi, loro]."),
+    attribute<&Table::past_historic>("past_historic").means(
+        "Passato remoto (simple past): [io, tu, lui/lei, noi, voi, loro]."),
+    attribute<&Table::future>("future").means(
+        "Simple future (futuro semplice): [io, tu, lui/lei, noi, voi, loro]."),
+    attribute<&Table::conditional>("conditional").means(
+        "Present conditional (condizionale presente): [io, tu, lui/lei, noi, voi, loro]."),
+    attribute<&Table::subjunctive_present>("subjunctive_present").means(
+        "Present subjunctive (congiuntivo presente): [io, tu, lui/lei, noi, voi, loro]."),
+    attribute<&Table::subjunctive_imperfect>("subjunctive_imperfect").means(
+        "Imperfect subjunctive (congiuntivo imperfetto): [io, tu, lui/lei, noi, voi, loro]."),
+    attribute<&Table::passato_prossimo>("passato_prossimo").means(
+        "Passato prossimo (present of the auxiliary + past participle, masculine agreement with essere): [io, tu, lui/lei, noi, voi, loro]."),
+    attribute<&Table::trapassato_prossimo>("trapassato_prossimo").means(
+        "Trapassato prossimo (imperfect of the auxiliary + past participle): [io, tu, lui/lei, noi, voi, loro]."),
+    attribute<&Table::futuro_anteriore>("futuro_anteriore").means(
+        "Futuro anteriore (future of the auxiliary + past participle): [io, tu, lui/lei, noi, voi, loro]."),
+    attribute<&Table::condizionale_passato>("condizionale_passato").means(
+        "Condizionale passato (conditional of the auxiliary + past participle): [io, tu, lui/lei, noi, voi, loro]."),
+    attribute<&Table::congiuntivo_passato>("congiuntivo_passato").means(
+        "Congiuntivo passato (present subjunctive of the auxiliary + past participle): [io, tu, lui/lei, noi, voi, loro]."),
+    attribute<&Table::congiuntivo_trapassato>("congiuntivo_trapassato").means(
+        "Congiuntivo trapassato (imperfect subjunctive of the auxiliary + past participle): [io, tu, lui/lei, noi, voi, loro]."),
 };
 
 }  // namespace

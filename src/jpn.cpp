@@ -164,12 +164,18 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::terminal>("terminal", "終止形 — dictionary form."),
-    attribute<&Table::continuative>("continuative", "連用形 — continuative / masu-stem."),
-    attribute<&Table::irrealis>("irrealis", "未然形 — irrealis."),
-    attribute<&Table::hypothetical>("hypothetical", "仮定形 — hypothetical."),
-    attribute<&Table::imperative>("imperative", "命令形 — imperative."),
-    attribute<&Table::past>("past", "Plain past — た/だ-form."),
+    attribute<&Table::terminal>("terminal", "終止形 — dictionary form.").means(
+        "Terminal form (shūshikei), the dictionary form as the verb is cited: 書く."),
+    attribute<&Table::continuative>("continuative", "連用形 — continuative / masu-stem.").means(
+        "Continuative form (ren'yōkei), the masu-stem: 書き."),
+    attribute<&Table::irrealis>("irrealis", "未然形 — irrealis.").means(
+        "Irrealis form (mizenkei), the base of the negative ない: 書か."),
+    attribute<&Table::hypothetical>("hypothetical", "仮定形 — hypothetical.").means(
+        "Hypothetical form (kateikei), the base of the conditional ば: 書け."),
+    attribute<&Table::imperative>("imperative", "命令形 — imperative.").means(
+        "Imperative form (meireikei), plain and blunt: 書け, 食べろ."),
+    attribute<&Table::past>("past", "Plain past — た/だ-form.").means(
+        "Plain past, the ta-form (た/だ): 書いた."),
 };
 
 }  // namespace

@@ -197,11 +197,15 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::imperative>("imperative", "[2sg, 2pl]."),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The verb as cited: the root (also the singular imperative)."),
+    attribute<&Table::past>("past").means(
+        "Past tense: [1sg, 2sg, 3sg-masc, 3sg-fem, 3sg-neut, 1pl, 2pl, 3pl-masc, 3pl-fem, 3pl-neut]."),
+    attribute<&Table::present>("present").means(
+        "Present-future (non-past: stem + -ುತ್ತ- + person ending): [1sg, 2sg, 3sg-masc, 3sg-fem, 3sg-neut, 1pl, 2pl, 3pl-masc, 3pl-fem, 3pl-neut]."),
+    attribute<&Table::future>("future").means(
+        "Future (literary, stem + -ುವ- + person ending): [1sg, 2sg, 3sg-masc, 3sg-fem, 3sg-neut, 1pl, 2pl, 3pl-masc, 3pl-fem, 3pl-neut]."),
+    attribute<&Table::imperative>("imperative", "[2sg, 2pl].").means("Imperative: [2sg, 2pl]."),
 };
 
 }  // namespace

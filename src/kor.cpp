@@ -253,11 +253,16 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::intimate>("intimate"),
-    attribute<&Table::connective_ni>("connective_ni"),
-    attribute<&Table::adnominal_present>("adnominal_present"),
-    attribute<&Table::formal_present>("formal_present"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The dictionary form (stem + 다), as the verb is cited."),
+    attribute<&Table::intimate>("intimate").means(
+        "Intimate (haeche) present declarative, the informal plain style: \"먹어\"."),
+    attribute<&Table::connective_ni>("connective_ni").means(
+        "Connective in -(으)니 (\"as, since\"): \"먹으니\"."),
+    attribute<&Table::adnominal_present>("adnominal_present").means(
+        "Present adnominal (modifier) form in -는: \"먹는\"."),
+    attribute<&Table::formal_present>("formal_present").means(
+        "Formal polite (hapsyo-che) present declarative in -(스)ㅂ니다: \"먹습니다\"."),
 };
 
 }  // namespace

@@ -322,6 +322,14 @@ constexpr Names kNames[Lang::kCount] = {
 
 }  // namespace
 
+std::vector<std::string_view> Lang::accepted() const {
+  std::vector<std::string_view> out;
+  for (const Form& f : kForms) {
+    if (f.lang == value) out.push_back(f.text);
+  }
+  return out;
+}
+
 std::optional<Lang> Lang::from_code(std::string_view code) {
   if (code.empty() || code.size() > kLongestForm) return std::nullopt;
   // Only ASCII capitals fold: "Català" matches, an all-capitals "CATALÀ"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace zelvo {
 
@@ -31,6 +32,9 @@ struct Lang {
 
   std::string_view code() const;  // "deu"
   std::string_view name() const;  // "German"
+  // Every code and name that selects the language, in lower case as
+  // from_code compares them: {"deu", "de", "ger", "german"}.
+  std::vector<std::string_view> accepted() const;
 };
 
 }  // namespace zelvo

@@ -7,24 +7,29 @@
 
 #include <array>
 #include <exception>
+#include <expected>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lang.hpp"
 #include "language.hpp"
 #include "languages.hpp"
 #include "python/capi.hpp"
 #include "python/record.hpp"
+#include "unicode.hpp"
 
 namespace zelvo {
 
 namespace {
 
-// The module's state: the result class of every language, by `Lang`.
+// The module's state: the result class of every language, by `Lang`, and
+// the type of the records `languages()` returns.
 struct State {
   std::array<PyObject*, Lang::kCount> types;
+  PyObject* language_type;
 };
 
 State& state_of(PyObject* module) { return *static_cast<State*>(PyModule_GetState(module)); }
@@ -45,23 +50,34 @@ PyObject* not_built(Lang lang) {
 
 // Admit, analyse, build, wrap: refused input and a constructor failure become
 // the language's ValueError; once the verb exists nothing can fail but memory.
+// `text` is the caller's input composed (NFC); when that is refused and the
+// caller typed something else, the input as typed is tried too, and the error
+// quotes what the caller passed.
 template <typename L>
-PyObject* run(PyObject* module, Lang lang, std::string_view text) {
+PyObject* run(PyObject* module, Lang lang, std::string_view text, std::string_view typed) {
   if constexpr (!L::kBuilt) {
     (void)module;
     (void)text;
+    (void)typed;
     return not_built(lang);
   } else {
     static_assert(BuiltLanguage<L>);
-    if (!admissible(text, &L::writes)) return raise_value_error(L::refuse(text).message());
-    auto verb = L::analyse(text);
-    if (!verb) return raise_value_error(verb.error().message());
+    auto attempt = [](std::string_view input) -> std::expected<typename L::Verb, std::string> {
+      if (!admissible(input, &L::writes)) return std::unexpected(L::refuse(input).message());
+      auto verb = L::analyse(input);
+      if (!verb) return std::unexpected(verb.error().message());
+      return std::move(*verb);
+    };
+    auto verb = attempt(text);
+    if (!verb && text.data() != typed.data()) verb = attempt(typed);
+    if (!verb) return raise_value_error(verb.error());
     return python::make_instance(state_of(module).types[lang], L::class_spec(),
                                  L::Table::build(*verb));
   }
 }
 
-using Runner = PyObject* (*)(PyObject* module, Lang lang, std::string_view text);
+using Runner = PyObject* (*)(PyObject* module, Lang lang, std::string_view text,
+                             std::string_view typed);
 
 #define ZELVO_RUNNER(code) &run<code::Language>,
 constexpr Runner kRunners[] = {ZELVO_LANGUAGES(ZELVO_RUNNER)};
@@ -111,10 +127,18 @@ PyObject* conjugate(PyObject* module, PyObject* args, PyObject* kwargs) {
     }
   }
   bool ok = false;
-  std::string_view text = utf8_of(infinitive, ok);
+  std::string_view typed = utf8_of(infinitive, ok);
   if (!ok) return nullptr;
   try {
-    return kRunners[*lang](module, *lang, text);
+    // Every language sees its input composed: a letter typed as a base and a
+    // combining mark is the precomposed letter.
+    std::string composed;
+    std::string_view text = typed;
+    if (!unicode::is_below_combining_marks(typed)) {
+      composed = unicode::to_nfc(typed);
+      if (composed != typed) text = composed;
+    }
+    return kRunners[*lang](module, *lang, text, typed);
   } catch (const std::bad_alloc&) {
     return PyErr_NoMemory();
   } catch (const std::exception& e) {
@@ -126,6 +150,119 @@ PyObject* conjugate(PyObject* module, PyObject* args, PyObject* kwargs) {
   }
 }
 
+// The language whose result class is `type`, if it is one of ours.
+std::optional<Lang> lang_of_class(PyObject* module, PyObject* type) {
+  const State& state = state_of(module);
+  for (std::size_t i = 0; i < Lang::kCount; ++i) {
+    if (state.types[i] == type) return Lang{static_cast<Lang::Value>(i)};
+  }
+  return std::nullopt;
+}
+
+const python::ClassSpec& spec_of_lang(Lang lang) {
+  for (const ClassEntry& entry : kClasses) {
+    if (entry.lang == lang) return entry.spec();
+  }
+  std::terminate();  // every language has a class (checked by kClasses' size)
+}
+
+PyObject* str_of(std::string_view text) {
+  return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
+}
+
+// _restore(cls, values): the inverse of a result's __reduce__.
+PyObject* restore(PyObject* module, PyObject* args) {
+  PyObject* type = nullptr;
+  PyObject* values = nullptr;
+  if (!PyArg_ParseTuple(args, "OO:_restore", &type, &values)) return nullptr;
+  std::optional<Lang> lang = lang_of_class(module, type);
+  if (!lang) {
+    PyErr_SetString(PyExc_TypeError, "_restore: not a zelvo result class");
+    return nullptr;
+  }
+  return python::restore_instance(type, spec_of_lang(*lang), values);
+}
+
+// _describe(cls): ((name, type, meaning or None), ...) for every attribute of
+// a result class, for the tools that write the stubs and reference pages.
+PyObject* describe(PyObject* module, PyObject* type) {
+  std::optional<Lang> lang = lang_of_class(module, type);
+  if (!lang) {
+    PyErr_SetString(PyExc_TypeError, "_describe: not a zelvo result class");
+    return nullptr;
+  }
+  const python::ClassSpec& spec = spec_of_lang(*lang);
+  PyObject* out = PyTuple_New(static_cast<Py_ssize_t>(spec.attributes.size()));
+  if (!out) return nullptr;
+  for (std::size_t i = 0; i < spec.attributes.size(); ++i) {
+    const python::Attribute& a = spec.attributes[i];
+    PyObject* item = Py_BuildValue("(sss)", a.name, a.type(), a.meaning);  // NULL meaning -> None
+    if (!item) {
+      Py_DECREF(out);
+      return nullptr;
+    }
+    PyTuple_SetItem(out, static_cast<Py_ssize_t>(i), item);
+  }
+  return out;
+}
+
+// languages(): a Language record (code, name, names, result_class) for every
+// language, in the module's order.
+PyObject* languages(PyObject* module, PyObject*) {
+  State& state = state_of(module);
+  PyObject* out = PyTuple_New(Lang::kCount);
+  if (!out) return nullptr;
+  try {
+    for (std::size_t i = 0; i < Lang::kCount; ++i) {
+      Lang lang{static_cast<Lang::Value>(i)};
+      std::vector<std::string_view> accepted = lang.accepted();
+      PyObject* names = PyTuple_New(static_cast<Py_ssize_t>(accepted.size()));
+      PyObject* record = PyStructSequence_New(reinterpret_cast<PyTypeObject*>(state.language_type));
+      PyObject* code = str_of(lang.code());
+      PyObject* name = str_of(lang.name());
+      bool ok = names && record && code && name;
+      for (std::size_t k = 0; ok && k < accepted.size(); ++k) {
+        PyObject* form = str_of(accepted[k]);
+        ok = form != nullptr;
+        if (ok) PyTuple_SetItem(names, static_cast<Py_ssize_t>(k), form);
+      }
+      if (!ok) {
+        Py_XDECREF(names);
+        Py_XDECREF(record);
+        Py_XDECREF(code);
+        Py_XDECREF(name);
+        Py_DECREF(out);
+        return nullptr;
+      }
+      PyStructSequence_SetItem(record, 0, code);
+      PyStructSequence_SetItem(record, 1, name);
+      PyStructSequence_SetItem(record, 2, names);
+      PyStructSequence_SetItem(record, 3, Py_NewRef(state.types[i]));
+      PyTuple_SetItem(out, static_cast<Py_ssize_t>(i), record);
+    }
+  } catch (const std::bad_alloc&) {
+    Py_DECREF(out);
+    return PyErr_NoMemory();
+  }
+  return out;
+}
+
+PyStructSequence_Field kLanguageFields[] = {
+    {"code", "The ISO 639-3 code, e.g. \"deu\"."},
+    {"name", "The English name, e.g. \"German\"."},
+    {"names", "Every code and name that `conjugate`'s lang accepts (any ASCII capitalisation)."},
+    {"result_class", "The class of the results `conjugate` returns for the language."},
+    {nullptr, nullptr},
+};
+
+PyStructSequence_Desc kLanguageDesc = {
+    "zelvo.Language",
+    "A language zelvo conjugates: its code, English name, the names that\n"
+    "select it and its result class.",
+    kLanguageFields,
+    4,
+};
+
 constexpr char kConjugateDoc[] =
     "conjugate(infinitive, lang=\"deu\")\n--\n\n"
     "Conjugate an infinitive: `zelvo.conjugate(\"aufstehen\").present[0]`\n"
@@ -136,6 +273,11 @@ constexpr char kConjugateDoc[] =
 PyMethodDef kMethods[] = {
     {"conjugate", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(conjugate)),
      METH_VARARGS | METH_KEYWORDS, kConjugateDoc},
+    {"languages", languages, METH_NOARGS,
+     "languages()\n--\n\nEvery language zelvo conjugates, as Language records (code, name,\n"
+     "names, result_class), in the module's order."},
+    {"_restore", restore, METH_VARARGS, nullptr},
+    {"_describe", describe, METH_O, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 
@@ -150,6 +292,10 @@ int exec_module(PyObject* module) {
       state.types[entry.lang] = type;
       if (PyModule_AddType(module, reinterpret_cast<PyTypeObject*>(type)) < 0) return -1;
     }
+    state.language_type = reinterpret_cast<PyObject*>(PyStructSequence_NewType(&kLanguageDesc));
+    if (!state.language_type) return -1;
+    if (PyModule_AddObjectRef(module, "Language", state.language_type) < 0) return -1;
+    if (PyModule_AddStringConstant(module, "__version__", ZELVO_VERSION) < 0) return -1;
     return PyModule_AddFunctions(module, kMethods);
   } catch (const std::bad_alloc&) {
     PyErr_NoMemory();
@@ -159,11 +305,13 @@ int exec_module(PyObject* module) {
 
 int traverse_module(PyObject* module, visitproc visit, void* arg) {
   for (PyObject* type : state_of(module).types) Py_VISIT(type);
+  Py_VISIT(state_of(module).language_type);
   return 0;
 }
 
 int clear_module(PyObject* module) {
   for (PyObject*& type : state_of(module).types) Py_CLEAR(type);
+  Py_CLEAR(state_of(module).language_type);
   return 0;
 }
 

@@ -447,12 +447,17 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::present_participle>("present_participle"),
-    attribute<&Table::past_participle>("past_participle"),
+    attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
+    attribute<&Table::present>("present").means(
+        "Present tense (onvoltooid tegenwoordige tijd), jij-form as it stands before the verb: [ik, jij, hij, wij, jullie, zij]."),
+    attribute<&Table::past>("past").means(
+        "Simple past (onvoltooid verleden tijd): [singular, plural]."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative (the bare stem), for singular and plural alike."),
+    attribute<&Table::present_participle>("present_participle").means(
+        "Present participle (onvoltooid deelwoord, in -end)."),
+    attribute<&Table::past_participle>("past_participle").means(
+        "Past participle (voltooid deelwoord)."),
 };
 
 }  // namespace

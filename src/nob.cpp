@@ -216,13 +216,19 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::past_participle>("past_participle"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::present_participle>("present_participle"),
-    attribute<&Table::present_passive>("present_passive"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive, as the verb is cited (without \"å\")."),
+    attribute<&Table::present>("present").means("Present tense, the same for every person."),
+    attribute<&Table::past>("past").means(
+        "Past tense (preteritum), the same for every person; None for an s-verb (deponent) whose past is not known."),
+    attribute<&Table::past_participle>("past_participle").means(
+        "Past participle (perfektum partisipp, used with \"ha\" for the perfect); None for an s-verb whose participle is not known."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative; None for a verb without one (a deponent such as lykkes)."),
+    attribute<&Table::present_participle>("present_participle").means(
+        "Present participle (in -ende); None for a verb without one (a deponent such as lykkes)."),
+    attribute<&Table::present_passive>("present_passive").means(
+        "S-passive present (in -s); None for a verb without a passive (være)."),
 };
 
 }  // namespace

@@ -234,21 +234,36 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::aorist>("aorist"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::subjunctive>("subjunctive"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::imperfect>("imperfect"),
-    attribute<&Table::perfect>("perfect"),
-    attribute<&Table::pluperfect>("pluperfect"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::perfect_subjunctive>("perfect_subjunctive"),
-    attribute<&Table::present_progressive>("present_progressive"),
-    attribute<&Table::past_progressive>("past_progressive"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::past_participle>("past_participle"),
-    attribute<&Table::present_participle>("present_participle"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive (in -تن/-دن), as the verb is cited."),
+    attribute<&Table::aorist>("aorist").means(
+        "Aorist (literary simple present: present stem + person ending, without می‌ or بـ), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::present>("present").means(
+        "Present indicative (می‌ + present stem + person ending), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::subjunctive>("subjunctive").means(
+        "Present subjunctive (بـ + present stem + person ending), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::past>("past").means(
+        "Simple past (past stem + person ending), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::imperfect>("imperfect").means(
+        "Past continuous (می‌ + past stem + person ending), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::perfect>("perfect").means(
+        "Present perfect (past participle + enclitic of بودن), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::pluperfect>("pluperfect").means(
+        "Pluperfect (past participle + past of بودن), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::future>("future").means(
+        "Future (present of خواستن + short infinitive), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::perfect_subjunctive>("perfect_subjunctive").means(
+        "Perfect subjunctive (past participle + subjunctive of بودن), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::present_progressive>("present_progressive").means(
+        "Present progressive (present of داشتن + present indicative), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::past_progressive>("past_progressive").means(
+        "Past progressive (past of داشتن + past continuous), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative (بـ + present stem), affirmative: [2sg, 2pl]."),
+    attribute<&Table::past_participle>("past_participle").means(
+        "Past participle (past stem + ـه)."),
+    attribute<&Table::present_participle>("present_participle").means(
+        "Present (agent) participle (present stem + نده)."),
 };
 
 }  // namespace

@@ -584,26 +584,44 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::gerund>("gerund"),
-    attribute<&Table::past_participle>("past_participle"),
-    attribute<&Table::imperative>("imperative", "[tu, você, nós, vós, vocês]"),
-    attribute<&Table::personal_infinitive>("personal_infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::imperfect>("imperfect"),
-    attribute<&Table::preterite>("preterite"),
-    attribute<&Table::pluperfect>("pluperfect"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::conditional>("conditional"),
-    attribute<&Table::subjunctive_present>("subjunctive_present"),
-    attribute<&Table::subjunctive_imperfect>("subjunctive_imperfect"),
-    attribute<&Table::subjunctive_future>("subjunctive_future"),
-    attribute<&Table::perfeito_composto>("perfeito_composto"),
-    attribute<&Table::mais_que_perfeito_composto>("mais_que_perfeito_composto"),
-    attribute<&Table::futuro_composto>("futuro_composto"),
-    attribute<&Table::condicional_composto>("condicional_composto"),
-    attribute<&Table::conjuntivo_perfeito>("conjuntivo_perfeito"),
-    attribute<&Table::conjuntivo_mais_que_perfeito>("conjuntivo_mais_que_perfeito"),
+    attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
+    attribute<&Table::gerund>("gerund").means("Gerund (gerúndio)."),
+    attribute<&Table::past_participle>("past_participle").means(
+        "Past participle (particípio), masculine singular."),
+    attribute<&Table::imperative>("imperative", "[tu, você, nós, vós, vocês]").means(
+        "Affirmative imperative (subjunctive forms for você, nós and vocês): [tu, você, nós, vós, vocês]; None cells where the verb has no such form."),
+    attribute<&Table::personal_infinitive>("personal_infinitive").means(
+        "Personal (inflected) infinitive: [eu, tu, ele/ela, nós, vós, eles/elas]."),
+    attribute<&Table::present>("present").means(
+        "Present indicative: [eu, tu, ele/ela, nós, vós, eles/elas]."),
+    attribute<&Table::imperfect>("imperfect").means(
+        "Imperfect indicative (pretérito imperfeito): [eu, tu, ele/ela, nós, vós, eles/elas]."),
+    attribute<&Table::preterite>("preterite").means(
+        "Preterite (pretérito perfeito simples), in European spelling (falámos): [eu, tu, ele/ela, nós, vós, eles/elas]."),
+    attribute<&Table::pluperfect>("pluperfect").means(
+        "Simple pluperfect (pretérito mais-que-perfeito simples): [eu, tu, ele/ela, nós, vós, eles/elas]."),
+    attribute<&Table::future>("future").means(
+        "Future indicative (futuro do presente): [eu, tu, ele/ela, nós, vós, eles/elas]."),
+    attribute<&Table::conditional>("conditional").means(
+        "Conditional (futuro do pretérito): [eu, tu, ele/ela, nós, vós, eles/elas]."),
+    attribute<&Table::subjunctive_present>("subjunctive_present").means(
+        "Present subjunctive (presente do conjuntivo): [eu, tu, ele/ela, nós, vós, eles/elas]."),
+    attribute<&Table::subjunctive_imperfect>("subjunctive_imperfect").means(
+        "Imperfect subjunctive (pretérito imperfeito do conjuntivo): [eu, tu, ele/ela, nós, vós, eles/elas]."),
+    attribute<&Table::subjunctive_future>("subjunctive_future").means(
+        "Future subjunctive (futuro do conjuntivo): [eu, tu, ele/ela, nós, vós, eles/elas]."),
+    attribute<&Table::perfeito_composto>("perfeito_composto").means(
+        "Pretérito perfeito composto (present of ter + past participle): [eu, tu, ele/ela, nós, vós, eles/elas]."),
+    attribute<&Table::mais_que_perfeito_composto>("mais_que_perfeito_composto").means(
+        "Pretérito mais-que-perfeito composto (imperfect of ter + past participle): [eu, tu, ele/ela, nós, vós, eles/elas]."),
+    attribute<&Table::futuro_composto>("futuro_composto").means(
+        "Futuro composto (future of ter + past participle): [eu, tu, ele/ela, nós, vós, eles/elas]."),
+    attribute<&Table::condicional_composto>("condicional_composto").means(
+        "Condicional composto (conditional of ter + past participle): [eu, tu, ele/ela, nós, vós, eles/elas]."),
+    attribute<&Table::conjuntivo_perfeito>("conjuntivo_perfeito").means(
+        "Pretérito perfeito do conjuntivo (present subjunctive of ter + past participle): [eu, tu, ele/ela, nós, vós, eles/elas]."),
+    attribute<&Table::conjuntivo_mais_que_perfeito>("conjuntivo_mais_que_perfeito").means(
+        "Pretérito mais-que-perfeito do conjuntivo (imperfect subjunctive of ter + past participle): [eu, tu, ele/ela, nós, vós, eles/elas]."),
 };
 
 }  // namespace

@@ -686,21 +686,35 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::gerund>("gerund"),
-    attribute<&Table::participle>("participle"),
-    attribute<&Table::imperative>("imperative", "[tu, voi]"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::imperfect>("imperfect"),
-    attribute<&Table::simple_perfect>("simple_perfect"),
-    attribute<&Table::pluperfect>("pluperfect"),
-    attribute<&Table::subjunctive>("subjunctive"),
-    attribute<&Table::perfect_compus>("perfect_compus"),
-    attribute<&Table::viitor>("viitor"),
-    attribute<&Table::conditional_prezent>("conditional_prezent"),
-    attribute<&Table::subjunctive_perfect>("subjunctive_perfect"),
-    attribute<&Table::conditional_perfect>("conditional_perfect"),
-    attribute<&Table::viitor_anterior>("viitor_anterior"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The short infinitive (without \"a\"), as the verb is cited."),
+    attribute<&Table::gerund>("gerund").means("Gerund (gerunziu)."),
+    attribute<&Table::participle>("participle").means(
+        "Past participle (participiu), masculine singular."),
+    attribute<&Table::imperative>("imperative", "[tu, voi]").means(
+        "Affirmative imperative: [tu, voi]."),
+    attribute<&Table::present>("present").means(
+        "Present indicative (prezent): [eu, tu, el/ea, noi, voi, ei/ele]."),
+    attribute<&Table::imperfect>("imperfect").means(
+        "Imperfect indicative (imperfect): [eu, tu, el/ea, noi, voi, ei/ele]."),
+    attribute<&Table::simple_perfect>("simple_perfect").means(
+        "Simple perfect (perfect simplu): [eu, tu, el/ea, noi, voi, ei/ele]."),
+    attribute<&Table::pluperfect>("pluperfect").means(
+        "Pluperfect (mai mult ca perfect): [eu, tu, el/ea, noi, voi, ei/ele]."),
+    attribute<&Table::subjunctive>("subjunctive").means(
+        "Present subjunctive (conjunctiv prezent), without the particle \"să\": [eu, tu, el/ea, noi, voi, ei/ele]."),
+    attribute<&Table::perfect_compus>("perfect_compus").means(
+        "Perfect compus (have-auxiliary am/ai/a... + past participle): [eu, tu, el/ea, noi, voi, ei/ele]."),
+    attribute<&Table::viitor>("viitor").means(
+        "Future (viitor: voi/vei/va... + infinitive): [eu, tu, el/ea, noi, voi, ei/ele]."),
+    attribute<&Table::conditional_prezent>("conditional_prezent").means(
+        "Present conditional (aș/ai/ar... + infinitive): [eu, tu, el/ea, noi, voi, ei/ele]."),
+    attribute<&Table::subjunctive_perfect>("subjunctive_perfect").means(
+        "Perfect subjunctive (fi + past participle, without \"să\", the same in every person): [eu, tu, el/ea, noi, voi, ei/ele]."),
+    attribute<&Table::conditional_perfect>("conditional_perfect").means(
+        "Perfect conditional (aș/ai/ar... + fi + past participle): [eu, tu, el/ea, noi, voi, ei/ele]."),
+    attribute<&Table::viitor_anterior>("viitor_anterior").means(
+        "Future perfect (viitor anterior: voi/vei/va... + fi + past participle): [eu, tu, el/ea, noi, voi, ei/ele]."),
 };
 
 }  // namespace

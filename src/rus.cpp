@@ -352,13 +352,16 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
+    attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
     attribute<&Table::non_past>(
-        "non_past", "Present (imperfective) or simple future (perfective)."),
+        "non_past", "Present (imperfective) or simple future (perfective).")
+        .means("Non-past tense: the present of an imperfective verb, the simple future of a perfective one: [я, ты, он/она/оно, мы, вы, они]."),
     attribute<&Table::past_singular>(
-        "past_singular", "[masc, fem, neut] singular past."),
-    attribute<&Table::past_plural>("past_plural"),
-    attribute<&Table::imperative>("imperative", "[2sg, 2pl]."),
+        "past_singular", "[masc, fem, neut] singular past.")
+        .means("Past tense singular, by gender: [masc, fem, neut]."),
+    attribute<&Table::past_plural>("past_plural").means(
+        "Past tense plural, the same for all genders and persons."),
+    attribute<&Table::imperative>("imperative", "[2sg, 2pl].").means("Imperative: [2sg, 2pl]."),
 };
 
 }  // namespace

@@ -241,14 +241,20 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::supine>("supine"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::imperative>("imperative", "[2sg, 1du, 2du, 1pl, 2pl]"),
-    attribute<&Table::participle>("participle"),
-    attribute<&Table::preteklik>("preteklik"),
-    attribute<&Table::prihodnjik>("prihodnjik"),
-    attribute<&Table::pogojnik>("pogojnik"),
+    attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
+    attribute<&Table::supine>("supine").means("Supine (namenilnik, used after verbs of motion)."),
+    attribute<&Table::present>("present").means(
+        "Present tense (sedanjik): [sg1, sg2, sg3, du1, du2, du3, pl1, pl2, pl3]."),
+    attribute<&Table::imperative>("imperative", "[2sg, 1du, 2du, 1pl, 2pl]").means(
+        "Imperative (velelnik): [2sg, 1du, 2du, 1pl, 2pl]; None cells where the verb has no such form."),
+    attribute<&Table::participle>("participle").means(
+        "L-participle (opisni deležnik), the base of the compound tenses: [m sg, m du, m pl, f sg, f du, f pl, n sg, n du, n pl]."),
+    attribute<&Table::preteklik>("preteklik").means(
+        "Past tense (preteklik: present of biti + l-participle), masculine forms: [sg1, sg2, sg3, du1, du2, du3, pl1, pl2, pl3]."),
+    attribute<&Table::prihodnjik>("prihodnjik").means(
+        "Future tense (prihodnjik: bom/boš/bo... + l-participle), masculine forms: [sg1, sg2, sg3, du1, du2, du3, pl1, pl2, pl3]."),
+    attribute<&Table::pogojnik>("pogojnik").means(
+        "Conditional (pogojnik: bi + l-participle), masculine forms: [sg1, sg2, sg3, du1, du2, du3, pl1, pl2, pl3]."),
 };
 
 }  // namespace

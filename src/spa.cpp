@@ -845,26 +845,43 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::gerund>("gerund"),
-    attribute<&Table::past_participle>("past_participle"),
+    attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
+    attribute<&Table::gerund>("gerund").means("Gerund (gerundio)."),
+    attribute<&Table::past_participle>("past_participle").means(
+        "Past participle (participio), masculine singular."),
     attribute<&Table::imperative>("imperative",
-                                  "[tú, usted, nosotros, vosotros, ustedes]"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::imperfect>("imperfect"),
-    attribute<&Table::preterite>("preterite"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::conditional>("conditional"),
-    attribute<&Table::subjunctive_present>("subjunctive_present"),
-    attribute<&Table::subjunctive_imperfect>("subjunctive_imperfect"),
-    attribute<&Table::subjunctive_future>("subjunctive_future"),
-    attribute<&Table::perfecto_compuesto>("perfecto_compuesto"),
-    attribute<&Table::pluscuamperfecto>("pluscuamperfecto"),
-    attribute<&Table::preterito_anterior>("preterito_anterior"),
-    attribute<&Table::futuro_perfecto>("futuro_perfecto"),
-    attribute<&Table::condicional_perfecto>("condicional_perfecto"),
-    attribute<&Table::subjuntivo_perfecto>("subjuntivo_perfecto"),
-    attribute<&Table::subjuntivo_pluscuamperfecto>("subjuntivo_pluscuamperfecto"),
+                                  "[tú, usted, nosotros, vosotros, ustedes]")
+        .means("Affirmative imperative (subjunctive forms for usted, nosotros and ustedes): [tú, usted, nosotros, vosotros, ustedes]; None cells where the verb has no such form."),
+    attribute<&Table::present>("present").means(
+        "Present indicative: [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
+    attribute<&Table::imperfect>("imperfect").means(
+        "Imperfect indicative (pretérito imperfecto): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
+    attribute<&Table::preterite>("preterite").means(
+        "Preterite (pretérito perfecto simple): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
+    attribute<&Table::future>("future").means(
+        "Simple future: [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
+    attribute<&Table::conditional>("conditional").means(
+        "Simple conditional: [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
+    attribute<&Table::subjunctive_present>("subjunctive_present").means(
+        "Present subjunctive: [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
+    attribute<&Table::subjunctive_imperfect>("subjunctive_imperfect").means(
+        "Imperfect subjunctive, -ra form: [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
+    attribute<&Table::subjunctive_future>("subjunctive_future").means(
+        "Future subjunctive (literary and legal): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
+    attribute<&Table::perfecto_compuesto>("perfecto_compuesto").means(
+        "Pretérito perfecto compuesto (present of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
+    attribute<&Table::pluscuamperfecto>("pluscuamperfecto").means(
+        "Pretérito pluscuamperfecto (imperfect of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
+    attribute<&Table::preterito_anterior>("preterito_anterior").means(
+        "Pretérito anterior (preterite of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
+    attribute<&Table::futuro_perfecto>("futuro_perfecto").means(
+        "Futuro perfecto (future of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
+    attribute<&Table::condicional_perfecto>("condicional_perfecto").means(
+        "Condicional perfecto (conditional of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
+    attribute<&Table::subjuntivo_perfecto>("subjuntivo_perfecto").means(
+        "Pretérito perfecto de subjuntivo (present subjunctive of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
+    attribute<&Table::subjuntivo_pluscuamperfecto>("subjuntivo_pluscuamperfecto").means(
+        "Pretérito pluscuamperfecto de subjuntivo (imperfect subjunctive of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
 };
 
 }  // namespace

@@ -246,17 +246,28 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::infinitive_negative>("infinitive_negative"),
-    attribute<&Table::imperative>("imperative", "[singular, plural]"),
-    attribute<&Table::habitual>("habitual"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::present_negative>("present_negative"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::perfect>("perfect"),
-    attribute<&Table::subjunctive>("subjunctive"),
-    attribute<&Table::gnomic>("gnomic"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive (ku- + stem), as the verb is cited."),
+    attribute<&Table::infinitive_negative>("infinitive_negative").means(
+        "Negative infinitive (kuto- + stem)."),
+    attribute<&Table::imperative>("imperative", "[singular, plural]").means(
+        "Imperative: [singular, plural]."),
+    attribute<&Table::habitual>("habitual").means(
+        "Habitual (hu- + stem), the same for every person and class."),
+    attribute<&Table::present>("present").means(
+        "Present tense (subject prefix + -na-): [1sg, 2sg, 3sg (class 1), 1pl, 2pl, 3pl (class 2)]."),
+    attribute<&Table::present_negative>("present_negative").means(
+        "Negative present (negative subject prefix + stem in -i): [1sg, 2sg, 3sg (class 1), 1pl, 2pl, 3pl (class 2)]."),
+    attribute<&Table::past>("past").means(
+        "Past tense (subject prefix + -li-): [1sg, 2sg, 3sg (class 1), 1pl, 2pl, 3pl (class 2)]."),
+    attribute<&Table::future>("future").means(
+        "Future tense (subject prefix + -ta-): [1sg, 2sg, 3sg (class 1), 1pl, 2pl, 3pl (class 2)]."),
+    attribute<&Table::perfect>("perfect").means(
+        "Perfect (subject prefix + -me-): [1sg, 2sg, 3sg (class 1), 1pl, 2pl, 3pl (class 2)]."),
+    attribute<&Table::subjunctive>("subjunctive").means(
+        "Subjunctive (subject prefix + stem in -e): [1sg, 2sg, 3sg (class 1), 1pl, 2pl, 3pl (class 2)]."),
+    attribute<&Table::gnomic>("gnomic").means(
+        "Gnomic present (subject prefix + -a-, general truths): [1sg, 2sg, 3sg (class 1), 1pl, 2pl, 3pl (class 2)]."),
 };
 
 }  // namespace

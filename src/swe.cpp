@@ -205,22 +205,38 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::supine>("supine"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::infinitive_passive>("infinitive_passive"),
-    attribute<&Table::present_passive>("present_passive"),
-    attribute<&Table::past_passive>("past_passive"),
-    attribute<&Table::supine_passive>("supine_passive"),
-    attribute<&Table::subjunctive_past>("subjunctive_past"),
-    attribute<&Table::presens_row>("presens_row"),
-    attribute<&Table::preteritum_row>("preteritum_row"),
-    attribute<&Table::perfekt_row>("perfekt_row"),
-    attribute<&Table::pluskvamperfekt_row>("pluskvamperfekt_row"),
-    attribute<&Table::futurum_row>("futurum_row"),
-    attribute<&Table::konditionalis_row>("konditionalis_row"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive, as the verb is cited (without \"att\")."),
+    attribute<&Table::present>("present").means(
+        "Present tense, the same for every person; None for a deponent whose form cannot be derived."),
+    attribute<&Table::past>("past").means(
+        "Past tense (preteritum), the same for every person; None for a deponent whose form cannot be derived."),
+    attribute<&Table::supine>("supine").means(
+        "Supine, used with \"ha\" for the perfect tenses; None for a deponent whose form cannot be derived."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative; None for a deponent (an s-verb such as hoppas)."),
+    attribute<&Table::infinitive_passive>("infinitive_passive").means(
+        "S-passive infinitive; None where the verb has no passive (vara)."),
+    attribute<&Table::present_passive>("present_passive").means(
+        "S-passive present; None where the verb has no passive (vara)."),
+    attribute<&Table::past_passive>("past_passive").means(
+        "S-passive past; None where the verb has no passive (vara)."),
+    attribute<&Table::supine_passive>("supine_passive").means(
+        "S-passive supine; None where the verb has no passive (vara)."),
+    attribute<&Table::subjunctive_past>("subjunctive_past").means(
+        "Past subjunctive (vore); None for most verbs, which no longer have one, and for a deponent."),
+    attribute<&Table::presens_row>("presens_row").means(
+        "Present (presens), one form for every person: [jag, du, han/hon, vi, ni, de]; None when the present is None."),
+    attribute<&Table::preteritum_row>("preteritum_row").means(
+        "Past (preteritum), one form for every person: [jag, du, han/hon, vi, ni, de]; None when the past is None."),
+    attribute<&Table::perfekt_row>("perfekt_row").means(
+        "Perfect (perfekt: har + supine): [jag, du, han/hon, vi, ni, de]; None when the supine is None."),
+    attribute<&Table::pluskvamperfekt_row>("pluskvamperfekt_row").means(
+        "Pluperfect (pluskvamperfekt: hade + supine): [jag, du, han/hon, vi, ni, de]; None when the supine is None."),
+    attribute<&Table::futurum_row>("futurum_row").means(
+        "Future (futurum: ska + infinitive): [jag, du, han/hon, vi, ni, de]."),
+    attribute<&Table::konditionalis_row>("konditionalis_row").means(
+        "Conditional (konditionalis: skulle + infinitive): [jag, du, han/hon, vi, ni, de]."),
 };
 
 }  // namespace

@@ -373,17 +373,26 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::root>("root"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::adverbial>("adverbial"),
-    attribute<&Table::relative_past>("relative_past"),
-    attribute<&Table::relative_present>("relative_present"),
-    attribute<&Table::relative_future>("relative_future"),
-    attribute<&Table::conditional>("conditional"),
-    attribute<&Table::imperative>("imperative"),
+    attribute<&Table::root>("root").means(
+        "The verb root, as the verb is cited (also the singular imperative)."),
+    attribute<&Table::present>("present").means(
+        "Present tense (root + -கிற்-/-கின்ற்- + person ending): [1sg, 1pl, 2sg, 2pl, 3sg m, 3sg f, 3sg hon, 3sg neut, 3pl epicene, 3pl neut]."),
+    attribute<&Table::past>("past").means(
+        "Past tense (root + past marker + person ending): [1sg, 1pl, 2sg, 2pl, 3sg m, 3sg f, 3sg hon, 3sg neut, 3pl epicene, 3pl neut]."),
+    attribute<&Table::future>("future").means(
+        "Future tense (root + -வ்-/-ப்- + person ending): [1sg, 1pl, 2sg, 2pl, 3sg m, 3sg f, 3sg hon, 3sg neut, 3pl epicene, 3pl neut]."),
+    attribute<&Table::infinitive>("infinitive").means("Infinitive (in -அ): செய்ய."),
+    attribute<&Table::adverbial>("adverbial").means(
+        "Adverbial participle (vinaiyeccam, the past converb \"having done\"): செய்து."),
+    attribute<&Table::relative_past>("relative_past").means(
+        "Past relative participle (peyareccam), the adjectival \"who/which did\": செய்த."),
+    attribute<&Table::relative_present>("relative_present").means(
+        "Present relative participle: \"who/which does\": செய்கிற."),
+    attribute<&Table::relative_future>("relative_future").means(
+        "Future (habitual) relative participle: \"who/which will do\": செய்யும்."),
+    attribute<&Table::conditional>("conditional").means(
+        "Conditional (past stem + -ஆல், \"if one does\"): செய்தால்."),
+    attribute<&Table::imperative>("imperative").means("Imperative: [singular, plural]."),
 };
 
 }  // namespace

@@ -257,11 +257,14 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::present_durative>("present_durative"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::imperative>("imperative", "[2sg, 2pl]."),
+    attribute<&Table::infinitive>("infinitive").means("The verb as cited: the root in -ు (చేయు)."),
+    attribute<&Table::past>("past").means(
+        "Past tense: [1sg, 2sg, 3sg-masc, 3sg-nonmasc, 1pl, 2pl, 3pl-masc, 3pl-nonmasc]."),
+    attribute<&Table::present_durative>("present_durative").means(
+        "Present continuous (durative: stem + -తున్న- + person ending): [1sg, 2sg, 3sg-masc, 3sg-nonmasc, 1pl, 2pl, 3pl-masc, 3pl-nonmasc]."),
+    attribute<&Table::future>("future").means(
+        "Future-habitual (non-past: stem + -త- + person ending): [1sg, 2sg, 3sg-masc, 3sg-nonmasc, 1pl, 2pl, 3pl-masc, 3pl-nonmasc]."),
+    attribute<&Table::imperative>("imperative", "[2sg, 2pl].").means("Imperative: [2sg, 2pl]."),
 };
 
 }  // namespace

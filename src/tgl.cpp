@@ -291,9 +291,11 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::actor>("actor"),
-    attribute<&Table::patient>("patient"),
+    attribute<&Table::infinitive>("infinitive").means("The verb root, as the verb is cited."),
+    attribute<&Table::actor>("actor").means(
+        "Actor-focus voice (um-/mag- forms) by aspect: [perfective, imperfective, contemplated]."),
+    attribute<&Table::patient>("patient").means(
+        "Patient-focus voice (-in/-an/i- forms) by aspect: [perfective, imperfective, contemplated]; empty strings when the root takes no patient voice."),
 };
 
 }  // namespace

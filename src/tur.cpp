@@ -290,14 +290,21 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::aorist>("aorist"),
-    attribute<&Table::progressive>("progressive"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::evidential>("evidential"),
-    attribute<&Table::necessitative>("necessitative"),
-    attribute<&Table::imperative>("imperative"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive in -mak/-mek, as the verb is cited."),
+    attribute<&Table::aorist>("aorist").means(
+        "Aorist (geniş zaman, the simple/habitual present), affirmative: [ben, sen, o, biz, siz, onlar]."),
+    attribute<&Table::progressive>("progressive").means(
+        "Present progressive (şimdiki zaman, in -iyor), affirmative: [ben, sen, o, biz, siz, onlar]."),
+    attribute<&Table::future>("future").means(
+        "Future (gelecek zaman, in -ecek/-acak), affirmative: [ben, sen, o, biz, siz, onlar]."),
+    attribute<&Table::past>("past").means(
+        "Definite past (görülen geçmiş zaman, in -di), affirmative: [ben, sen, o, biz, siz, onlar]."),
+    attribute<&Table::evidential>("evidential").means(
+        "Evidential (reported or inferred) past (öğrenilen geçmiş zaman, in -miş), affirmative: [ben, sen, o, biz, siz, onlar]."),
+    attribute<&Table::necessitative>("necessitative").means(
+        "Necessitative (gereklilik kipi, in -meli/-malı, \"must\"), affirmative: [ben, sen, o, biz, siz, onlar]."),
+    attribute<&Table::imperative>("imperative").means("Imperative, affirmative: [2sg, 2pl]."),
 };
 
 }  // namespace

@@ -444,10 +444,13 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::imperative>("imperative", "[2sg, 1pl, 2pl]"),
-    attribute<&Table::past>("past"),
+    attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
+    attribute<&Table::present>("present").means(
+        "Present tense of an imperfective verb, simple future of a perfective one: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::imperative>("imperative", "[2sg, 1pl, 2pl]").means(
+        "Imperative: [2sg, 1pl, 2pl]."),
+    attribute<&Table::past>("past").means(
+        "Past tense (the l-past, agreeing in gender and number): [masc sg, fem sg, neut sg, plural]."),
 };
 
 }  // namespace

@@ -416,4 +416,126 @@ bool has_white_space(std::string_view text) {
   return false;
 }
 
+// ---- Normalization Form C ------------------------------------------------
+
+namespace {
+
+// Hangul syllables are jamo sequences by arithmetic (L V, or LV T).
+constexpr char32_t kSBase = 0xAC00, kLBase = 0x1100, kVBase = 0x1161, kTBase = 0x11A7;
+constexpr char32_t kLCount = 19, kVCount = 21, kTCount = 28;
+constexpr char32_t kNCount = kVCount * kTCount, kSCount = kLCount * kNCount;
+
+std::uint8_t combining_class(char32_t c) {
+  if (c < 0x300) return 0;
+  const auto* end = std::end(t::kCombiningClass);
+  const auto* it = std::upper_bound(std::begin(t::kCombiningClass), end, c,
+                                    [](char32_t v, const t::CombiningRun& r) { return v < r.first; });
+  if (it == std::begin(t::kCombiningClass)) return 0;
+  --it;
+  return c <= it->last ? it->ccc : 0;
+}
+
+// Appends the full canonical decomposition of c.
+void decompose(std::u32string& out, char32_t c) {
+  if (c >= kSBase && c < kSBase + kSCount) {
+    const char32_t s = c - kSBase;
+    out.push_back(kLBase + s / kNCount);
+    out.push_back(kVBase + (s % kNCount) / kTCount);
+    if (s % kTCount) out.push_back(kTBase + s % kTCount);
+    return;
+  }
+  const auto* end = std::end(t::kDecompositions);
+  const auto* it = std::lower_bound(std::begin(t::kDecompositions), end, c,
+                                    [](const t::Decomposition& d, char32_t v) { return d.code_point < v; });
+  if (it == end || it->code_point != c) {
+    out.push_back(c);
+    return;
+  }
+  decompose(out, it->first);
+  if (it->second) decompose(out, it->second);
+}
+
+// The primary composite of a starter and the character after it, or 0.
+char32_t compose_pair(char32_t a, char32_t b) {
+  if (a >= kLBase && a < kLBase + kLCount && b >= kVBase && b < kVBase + kVCount) {
+    return kSBase + ((a - kLBase) * kVCount + (b - kVBase)) * kTCount;
+  }
+  if (a >= kSBase && a < kSBase + kSCount && (a - kSBase) % kTCount == 0 && b > kTBase &&
+      b < kTBase + kTCount) {
+    return a + (b - kTBase);
+  }
+  const auto* end = std::end(t::kCompositions);
+  const auto* it = std::lower_bound(
+      std::begin(t::kCompositions), end, std::pair{a, b},
+      [](const t::Composition& x, std::pair<char32_t, char32_t> v) {
+        return x.first < v.first || (x.first == v.first && x.second < v.second);
+      });
+  return it != end && it->first == a && it->second == b ? it->composite : 0;
+}
+
+}  // namespace
+
+bool is_below_combining_marks(std::string_view text) {
+  // Every character below U+0300 is one byte, or two with a lead byte below
+  // 0xCC (continuation bytes are 0x80-0xBF).
+  for (unsigned char byte : text) {
+    if (byte >= 0xCC) return false;
+  }
+  return true;
+}
+
+std::string to_nfc(std::string_view text) {
+  if (is_below_combining_marks(text)) return std::string(text);
+
+  std::u32string chars;
+  chars.reserve(text.size());
+  for (char32_t c : utf8::code_points(text)) decompose(chars, c);
+
+  // Canonical order: each run of non-starters sorted by class, stably.
+  for (std::size_t i = 0; i < chars.size();) {
+    if (combining_class(chars[i]) == 0) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < chars.size() && combining_class(chars[j]) != 0) ++j;
+    std::stable_sort(chars.begin() + static_cast<std::ptrdiff_t>(i),
+                     chars.begin() + static_cast<std::ptrdiff_t>(j),
+                     [](char32_t a, char32_t b) { return combining_class(a) < combining_class(b); });
+    i = j;
+  }
+
+  // Composition: each character joins the last starter unless a character
+  // between them has a class as high as its own (or is a starter).
+  std::u32string out;
+  out.reserve(chars.size());
+  std::size_t starter = std::u32string::npos;
+  int last_class = -1;
+  for (char32_t c : chars) {
+    const int cls = combining_class(c);
+    if (starter != std::u32string::npos) {
+      const bool blocked = !out.empty() && out.size() - 1 != starter &&
+                           (last_class == 0 || last_class >= cls);
+      if (!blocked) {
+        if (char32_t composite = compose_pair(out[starter], c)) {
+          out[starter] = composite;
+          continue;
+        }
+      }
+    }
+    if (cls == 0) {
+      starter = out.size();
+      last_class = -1;
+    } else {
+      last_class = cls;
+    }
+    out.push_back(c);
+  }
+
+  std::string result;
+  result.reserve(text.size());
+  for (char32_t c : out) utf8::append(result, c);
+  return result;
+}
+
 }  // namespace zelvo::unicode

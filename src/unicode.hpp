@@ -115,6 +115,16 @@ std::string to_lower_turkic(std::string_view text);
 // stay where they are.
 std::string compose_latin(std::string_view text, bool (*writes)(char32_t));
 
+// Canonical composition (Unicode Normalization Form C): what a keyboard
+// types as a letter and combining marks becomes the precomposed letters
+// (u + U+0308 is ü), marks in canonical order, Hangul jamo composed into
+// syllables.  Text already in NFC (all text below U+0300, most text typed)
+// comes back unchanged.
+std::string to_nfc(std::string_view text);
+// True when no character of `text` is U+0300 or above: such text is in NFC
+// as it stands, and to_nfc need not look at it.
+bool is_below_combining_marks(std::string_view text);
+
 // Removes White_Space characters from both ends.
 std::string_view trim(std::string_view text);
 

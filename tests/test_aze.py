@@ -160,5 +160,5 @@ def test_class_conventions():
     assert repr(r) == 'AzerbaijaniConjugation("almaq")'
     assert "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl]" in type(r).__doc__
     assert "[2sg, 2pl]" in type(r).__doc__
-    assert [a for a in vars(type(r)) if not a.startswith("_")] == [
+    assert list(type(r)._fields) == [
         "infinitive", "present", "past", "future", "aorist", "imperative"]

@@ -145,7 +145,7 @@ def test_class_conventions():
     cls = type(r)
     assert repr(r) == 'BelarusianConjugation("чытаць")'
     assert cls.__doc__ == "The conjugation table of one Belarusian verb."
-    assert [a for a in vars(cls) if not a.startswith("_")] == [
+    assert list(cls._fields) == [
         "infinitive", "present", "future", "past", "imperative"]
 
 

@@ -126,7 +126,7 @@ def test_refused(text):
 def test_class_conventions():
     r = conj("чакам")
     assert repr(r) == 'BulgarianConjugation("чакам")'
-    assert [a for a in vars(type(r)) if not a.startswith("_")] == [
+    assert list(type(r)._fields) == [
         "present", "present_all", "aorist", "imperfect", "imperative", "past_participle",
         "present_participle", "passive_participle", "verbal_adverb", "verbal_noun"]
 

@@ -252,9 +252,7 @@ def test_errors(word, message):
 def test_every_cell_is_a_string():
     for word in ("aufstehen", "sich waschen", "können", "sein"):
         r = de(word)
-        for name in dir(r):
-            if name.startswith("_"):
-                continue
+        for name in type(r)._fields:
             value = getattr(r, name)
             cells = value if isinstance(value, list) else [value]
             assert all(c is None or (isinstance(c, str) and c) for c in cells), name

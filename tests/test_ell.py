@@ -137,7 +137,7 @@ def test_refused(word):
 def test_repr_and_attributes():
     r = conj("γράφω")
     assert repr(r) == 'GreekConjugation("γράφω")'
-    assert [n for n in type(r).__dict__ if not n.startswith("_")] == [
+    assert list(type(r)._fields) == [
         "present", "present_all", "imperfect", "aorist", "imperative", "gerund"]
 
 
@@ -162,7 +162,7 @@ def test_generator_model_agrees_with_module():
     wrong = []
     for lemma in sorted(set(rows) | set(src) | tool.OUT_OF_TABLE):
         r = conj(lemma)
-        table = type("T", (), {n: getattr(r, n) for n in dir(r) if not n.startswith("_")})
+        table = type("T", (), r.to_dict())
         for tag in tool.TAGS:
             got = tool.module_cell(table, tag)
             if got is not False and got != tool.form(lemma, tag, rows):

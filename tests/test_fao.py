@@ -126,7 +126,7 @@ def test_class_conventions():
     r = conj("kalla")
     assert repr(r) == 'FaroeseConjugation("kalla")'
     assert type(r).__doc__ == "The conjugation table of one Faroese verb."
-    assert [a for a in vars(type(r)) if not a.startswith("_")] == [
+    assert list(type(r)._fields) == [
         "infinitive", "present", "past", "imperative", "supine", "present_participle",
         "past_participle"]
 

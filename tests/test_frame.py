@@ -61,7 +61,7 @@ def test_default_language_is_german():
 
 def test_module_contents_in_order():
     names = [k for k in vars(zelvo) if not k.startswith("__")]
-    assert names == CLASS_ORDER + ["conjugate"]
+    assert names == CLASS_ORDER + ["Language", "conjugate", "languages", "_restore", "_describe"]
     assert all(isinstance(getattr(zelvo, c), type) for c in CLASS_ORDER)
 
 
@@ -130,7 +130,7 @@ def test_classes_cannot_be_instantiated_or_changed(name):
     props = [k for k, v in vars(cls).items() if isinstance(v, property) or type(v).__name__ == "getset_descriptor"]
     assert props, "a result class has attributes"
     methods = [k for k, v in vars(cls).items() if callable(v) and not k.startswith("__")]
-    assert methods == []
+    assert methods == ["to_dict"]  # and the value protocol: __eq__, __hash__, __reduce__, __copy__
 
 
 def test_result_attributes_are_read_only_and_fresh():

@@ -103,5 +103,5 @@ def test_class_conventions():
     r = conj("бару")
     assert repr(r) == 'KazakhConjugation("бару")'
     assert type(r).__doc__ == "The conjugation table of one Kazakh verb."
-    assert [a for a in vars(type(r)) if not a.startswith("_")] == [
+    assert list(type(r)._fields) == [
         "infinitive", "aorist", "past", "future", "imperative"]

@@ -122,7 +122,7 @@ def test_class_conventions():
         "imperfect rows are [1sg\u20263pl]; the imperfect l-participle is\n"
         "[masc sg, fem sg, neut sg, pl].")
     assert cls.imperative.__doc__ == "[2sg, 2pl]"
-    assert [a for a in vars(cls) if not a.startswith("_")] == [
+    assert list(cls._fields) == [
         "lemma", "present", "imperfect", "imperfect_participle", "imperative",
         "passive_participle", "converb", "verbal_noun"]
 

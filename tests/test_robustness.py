@@ -49,9 +49,7 @@ def _check(code, text):
         return None
     assert type(r) is cls
     repr(r)
-    for name in vars(cls):
-        if name.startswith("__"):
-            continue
+    for name in cls._fields:
         for cell in _cells(getattr(r, name)):
             assert cell, (text, name)
             for word in cell.split(" "):
@@ -158,7 +156,7 @@ RACE = textwrap.dedent(
 
     def show(r):
         cls = type(r)
-        return repr(r), [getattr(r, k) for k in vars(cls) if not k.startswith("__")]
+        return repr(r), [getattr(r, k) for k in cls._fields]
 
     def work(i):
         barrier.wait()

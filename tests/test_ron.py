@@ -265,9 +265,7 @@ def test_refused(word):
 def test_every_cell_a_string():
     for word in ["lucra", "-a", "i", "î", "xe", "bea", "ii", "ăî"]:
         r = conj(word)
-        for name in vars(type(r)):
-            if name.startswith("_"):
-                continue
+        for name in type(r)._fields:
             value = getattr(r, name)
             for cell in value if isinstance(value, list) else [value]:
                 assert isinstance(cell, str)

@@ -259,7 +259,7 @@ def test_attributes_and_docs():
     assert cls.non_past.__doc__ == "Present (imperfective) or simple future (perfective)."
     assert cls.past_singular.__doc__ == "[masc, fem, neut] singular past."
     assert cls.imperative.__doc__ == "[2sg, 2pl]."
-    names = [n for n in vars(cls) if not n.startswith("__")]
+    names = list(cls._fields)
     assert names == ["infinitive", "non_past", "past_singular", "past_plural", "imperative"]
 
 

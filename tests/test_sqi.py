@@ -95,7 +95,7 @@ def test_refused(word):
 def test_repr_and_attributes():
     r = conj("punoj")
     assert repr(r) == 'AlbanianConjugation("punoj")'
-    assert [n for n in type(r).__dict__ if not n.startswith("_")] == [
+    assert list(type(r)._fields) == [
         "present", "present_all", "imperfect", "aorist", "admirative", "imperative",
         "participle"]
 
@@ -121,7 +121,7 @@ def test_generator_model_agrees_with_module():
     wrong = []
     for lemma in sorted(set(rows) | set(src) | {"punoj"}):
         r = conj(lemma)
-        table = type("T", (), {n: getattr(r, n) for n in dir(r) if not n.startswith("_")})
+        table = type("T", (), r.to_dict())
         for tag in tool.TAGS:
             got = tool.module_cell(table, tag)
             if got is not False and got != tool.form(lemma, tag, rows):

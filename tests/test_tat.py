@@ -66,5 +66,5 @@ def test_class_conventions():
     r = conj("килү")
     assert repr(r) == 'TatarConjugation("килү")'
     assert type(r).__doc__ == "The conjugation table of one Tatar verb."
-    assert [a for a in vars(type(r)) if not a.startswith("_")] == [
+    assert list(type(r)._fields) == [
         "infinitive", "present", "past", "future", "conditional", "imperative"]

@@ -89,5 +89,5 @@ def test_class_conventions():
     r = conj("almak")
     assert repr(r) == 'TurkmenConjugation("almak")'
     assert "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl]" in type(r).__doc__
-    assert [a for a in vars(type(r)) if not a.startswith("_")] == [
+    assert list(type(r)._fields) == [
         "infinitive", "present", "past", "aorist", "imperative"]

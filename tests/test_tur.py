@@ -213,5 +213,5 @@ def test_class_conventions():
         "The conjugation of one Turkish verb (see `zelvo::tur`). Person rows\n"
         "are [ben, sen, o, biz, siz, onlar]; the imperative is\n"
         "[2sg, 2pl]. Rows are affirmative.")
-    assert [a for a in vars(type(r)) if not a.startswith("_")] == [
+    assert list(type(r)._fields) == [
         "infinitive", *TENSES, "imperative"]

@@ -144,7 +144,7 @@ def test_class_conventions():
     assert cls.__doc__ == ("The conjugation table of one Ukrainian verb. The present row is\n"
                            "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; the l-past is [masc sg, fem sg,\n"
                            "neut sg, plural].")
-    assert [a for a in vars(cls) if not a.startswith("_")] == ["infinitive", "present", "imperative", "past"]
+    assert list(cls._fields) == ["infinitive", "present", "imperative", "past"]
     assert cls.imperative.__doc__ == "[2sg, 1pl, 2pl]"
 
 

@@ -75,5 +75,5 @@ def test_class_conventions():
     r = conj("kelmoq")
     assert repr(r) == 'UzbekConjugation("kelmoq")'
     assert "[3sg, 3pl]" in type(r).__doc__
-    assert [a for a in vars(type(r)) if not a.startswith("_")] == [
+    assert list(type(r)._fields) == [
         "infinitive", "present", "past", "future", "aorist", "imperative"]

@@ -550,7 +550,7 @@ def check(source):
     for lemma in lemmas:
         try:
             r = zelvo.conjugate(lemma, "cat")
-            result = {n: getattr(r, n) for n in dir(type(r)) if not n.startswith("_")}
+            result = r.to_dict()
         except ValueError as e:
             result = {"error": str(e)}
         a, t = score(lemma, result, source[lemma])

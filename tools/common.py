@@ -102,7 +102,7 @@ for lemma in json.load(sys.stdin):
     except ValueError as e:
         out[lemma] = {"error": str(e)}
         continue
-    names = [n for n in dir(type(r)) if not n.startswith("_")]
+    names = type(r)._fields
     out[lemma] = {n: getattr(r, n) for n in names}
 json.dump(out, sys.stdout, ensure_ascii=False)
 """

@@ -4,8 +4,8 @@
 Usage: tools/gen_unicode.py [UCD_DIR] [OUTPUT]
 
 UCD_DIR defaults to /usr/share/unicode (Debian package unicode-data) and
-must hold UnicodeData.txt, SpecialCasing.txt, PropList.txt and
-DerivedCoreProperties.txt.  OUTPUT defaults to src/unicode_tables.inc next
+must hold UnicodeData.txt, SpecialCasing.txt, PropList.txt,
+DerivedCoreProperties.txt and DerivedNormalizationProps.txt.  OUTPUT defaults to src/unicode_tables.inc next
 to this script.  The output depends only on the input files.
 
 Layout of the generated tables:
@@ -26,6 +26,12 @@ Layout of the generated tables:
   through kLowerRuns (runs of code points sharing one delta, with a step of
   1 or 2 for the alternating upper/lower pairs of Latin and Cyrillic), or,
   when the mapping has several code points, through kLowerSpecial.
+* Canonical composition (NFC): kCombiningClass holds runs of code points
+  with a non-zero canonical combining class; kDecompositions the canonical
+  decomposition of every code point that has one (one or two code points,
+  not yet applied recursively); kCompositions the primary composites, the
+  pairs that compose (all but the Full_Composition_Exclusion ones).  Hangul
+  syllables are composed by arithmetic and are in none of the tables.
 """
 
 import os
@@ -103,6 +109,31 @@ def read_unicode_data(path):
         if fields[13]:
             lower[cp] = (int(fields[13], 16),)
     return category, lower
+
+
+def read_normalization_data(path):
+    """Canonical combining classes {cp: ccc != 0} and canonical
+    decompositions {cp: (a,) or (a, b)} (compatibility mappings, in <...>,
+    left out)."""
+    ccc, decomposition = {}, {}
+    for fields in data_lines(path):
+        cp = int(fields[0], 16)
+        if int(fields[3]):
+            ccc[cp] = int(fields[3])
+        if fields[5] and not fields[5].startswith("<"):
+            decomposition[cp] = tuple(int(x, 16) for x in fields[5].split())
+    return ccc, decomposition
+
+
+def combining_runs(ccc):
+    """Runs (first, last, class) of consecutive code points of one class."""
+    runs = []
+    for cp in sorted(ccc):
+        if runs and runs[-1][1] == cp - 1 and runs[-1][2] == ccc[cp]:
+            runs[-1][1] = cp
+        else:
+            runs.append([cp, cp, ccc[cp]])
+    return runs
 
 
 def read_special_lower(path):
@@ -187,7 +218,8 @@ def main(argv):
 
     headers = []
     versions = set()
-    for name in ("SpecialCasing.txt", "PropList.txt", "DerivedCoreProperties.txt"):
+    for name in ("SpecialCasing.txt", "PropList.txt", "DerivedCoreProperties.txt",
+                 "DerivedNormalizationProps.txt"):
         header, version = file_version(os.path.join(ucd, name))
         headers.append(header)
         versions.add(version)
@@ -291,6 +323,47 @@ def main(argv):
         out.append(f"    {{0x{cp:04X}, {{" + ", ".join(f"0x{x:04X}" for x in m) + "}},")
     out.append("};")
     out.append("")
+    ccc, decomposition = read_normalization_data(os.path.join(ucd, "UnicodeData.txt"))
+    excluded = set(read_property(os.path.join(ucd, "DerivedNormalizationProps.txt"),
+                                 "Full_Composition_Exclusion"))
+    compositions = sorted((m[0], m[1], cp) for cp, m in decomposition.items()
+                          if len(m) == 2 and cp not in excluded)
+    assert all(len(m) <= 2 for m in decomposition.values())
+    ccc_runs = combining_runs(ccc)
+    out.append("// Runs of code points with one non-zero canonical combining class.")
+    out.append("struct CombiningRun {")
+    out.append("  char32_t first;")
+    out.append("  char32_t last;")
+    out.append("  std::uint8_t ccc;")
+    out.append("};")
+    out.append(f"inline constexpr CombiningRun kCombiningClass[{len(ccc_runs)}] = {{")
+    for first, last, c in ccc_runs:
+        out.append(f"    {{0x{first:04X}, 0x{last:04X}, {c}}},")
+    out.append("};")
+    out.append("")
+    out.append("// Canonical decompositions, one level (second is 0 for a singleton).")
+    out.append("struct Decomposition {")
+    out.append("  char32_t code_point;")
+    out.append("  char32_t first;")
+    out.append("  char32_t second;")
+    out.append("};")
+    out.append(f"inline constexpr Decomposition kDecompositions[{len(decomposition)}] = {{")
+    for cp in sorted(decomposition):
+        m = decomposition[cp] + (0,) * (2 - len(decomposition[cp]))
+        out.append(f"    {{0x{cp:04X}, 0x{m[0]:04X}, 0x{m[1]:04X}}},")
+    out.append("};")
+    out.append("")
+    out.append("// Primary composites, sorted by (first, second).")
+    out.append("struct Composition {")
+    out.append("  char32_t first;")
+    out.append("  char32_t second;")
+    out.append("  char32_t composite;")
+    out.append("};")
+    out.append(f"inline constexpr Composition kCompositions[{len(compositions)}] = {{")
+    for a, b, cp in compositions:
+        out.append(f"    {{0x{a:04X}, 0x{b:04X}, 0x{cp:04X}}},")
+    out.append("};")
+    out.append("")
     out.append("}  // namespace zelvo::unicode::tables")
     out.append("")
 
@@ -305,6 +378,9 @@ def main(argv):
         "kStage3": len(stage3) * int_type(stage3)[1],
         "kLowerRuns": len(runs) * 12,
         "kLowerSpecial": len(multi) * 16,
+        "kCombiningClass": len(ccc_runs) * 12,
+        "kDecompositions": len(decomposition) * 12,
+        "kCompositions": len(compositions) * 12,
     }
     print(f"Unicode {version}, shifts {shift2}/{shift3}: "
           + ", ".join(f"{k} {v} B" for k, v in sizes.items())

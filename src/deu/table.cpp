@@ -65,27 +65,47 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::zu_infinitive>("zu_infinitive"),
-    attribute<&Table::perfect_infinitive>("perfect_infinitive"),
-    attribute<&Table::auxiliary>("auxiliary"),
-    attribute<&Table::present_participle>("present_participle"),
-    attribute<&Table::past_participle>("past_participle"),
-    attribute<&Table::imperative>("imperative", "[2sg, 2pl]"),
-    attribute<&Table::imperative_extended>("imperative_extended", "[wir, Sie]"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::preterite>("preterite"),
-    attribute<&Table::konjunktiv1>("konjunktiv1"),
-    attribute<&Table::konjunktiv2>("konjunktiv2"),
-    attribute<&Table::perfect>("perfect"),
-    attribute<&Table::pluperfect>("pluperfect"),
-    attribute<&Table::future1>("future1"),
-    attribute<&Table::future2>("future2"),
-    attribute<&Table::wuerde>("wuerde"),
-    attribute<&Table::konj1_perfect>("konj1_perfect"),
-    attribute<&Table::konj1_future>("konj1_future"),
-    attribute<&Table::konj2_pluperfect>("konj2_pluperfect"),
-    attribute<&Table::konj2_future2>("konj2_future2"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive, as the verb is cited (with \"sich\" for a reflexive verb)."),
+    attribute<&Table::zu_infinitive>("zu_infinitive").means(
+        "The infinitive with \"zu\" (written inside a separable prefix: \"aufzustehen\")."),
+    attribute<&Table::perfect_infinitive>("perfect_infinitive").means(
+        "Perfect infinitive (past participle + the auxiliary's infinitive): \"gegangen sein\"."),
+    attribute<&Table::auxiliary>("auxiliary").means(
+        "The perfect auxiliary, \"haben\" or \"sein\"."),
+    attribute<&Table::present_participle>("present_participle").means(
+        "Present participle (Partizip I)."),
+    attribute<&Table::past_participle>("past_participle").means("Past participle (Partizip II)."),
+    attribute<&Table::imperative>("imperative", "[2sg, 2pl]").means(
+        "Imperative: [2sg, 2pl] (du, ihr); both None for a verb without an imperative (the modals)."),
+    attribute<&Table::imperative_extended>("imperative_extended", "[wir, Sie]").means(
+        "Imperative forms of the 1pl and the polite 2nd person, built with the present: [wir, Sie]."),
+    attribute<&Table::present>("present").means(
+        "Present indicative (Präsens): [ich, du, er/sie/es, wir, ihr, sie]."),
+    attribute<&Table::preterite>("preterite").means(
+        "Preterite (Präteritum, simple past): [ich, du, er/sie/es, wir, ihr, sie]."),
+    attribute<&Table::konjunktiv1>("konjunktiv1").means(
+        "Konjunktiv I (present subjunctive, for reported speech): [ich, du, er/sie/es, wir, ihr, sie]."),
+    attribute<&Table::konjunktiv2>("konjunktiv2").means(
+        "Konjunktiv II (past subjunctive, for the unreal and the polite): [ich, du, er/sie/es, wir, ihr, sie]."),
+    attribute<&Table::perfect>("perfect").means(
+        "Perfect (Perfekt: present of haben/sein + past participle): [ich, du, er/sie/es, wir, ihr, sie]."),
+    attribute<&Table::pluperfect>("pluperfect").means(
+        "Pluperfect (Plusquamperfekt: preterite of haben/sein + past participle): [ich, du, er/sie/es, wir, ihr, sie]."),
+    attribute<&Table::future1>("future1").means(
+        "Future I (Futur I: present of werden + infinitive): [ich, du, er/sie/es, wir, ihr, sie]."),
+    attribute<&Table::future2>("future2").means(
+        "Future II (Futur II: present of werden + perfect infinitive): [ich, du, er/sie/es, wir, ihr, sie]."),
+    attribute<&Table::wuerde>("wuerde").means(
+        "Würde-form (Konjunktiv II of werden + infinitive, the everyday conditional): [ich, du, er/sie/es, wir, ihr, sie]."),
+    attribute<&Table::konj1_perfect>("konj1_perfect").means(
+        "Konjunktiv I perfect (Konjunktiv I of haben/sein + past participle): [ich, du, er/sie/es, wir, ihr, sie]."),
+    attribute<&Table::konj1_future>("konj1_future").means(
+        "Konjunktiv I future (Konjunktiv I of werden + infinitive): [ich, du, er/sie/es, wir, ihr, sie]."),
+    attribute<&Table::konj2_pluperfect>("konj2_pluperfect").means(
+        "Konjunktiv II pluperfect (Konjunktiv II of haben/sein + past participle): [ich, du, er/sie/es, wir, ihr, sie]."),
+    attribute<&Table::konj2_future2>("konj2_future2").means(
+        "Konjunktiv II future perfect (würde + perfect infinitive): [ich, du, er/sie/es, wir, ihr, sie]."),
 };
 
 constexpr const char kDoc[] =

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 #include <span>
 #include <string_view>
 
@@ -13,6 +14,9 @@ typedef struct _object PyObject;
 namespace zelvo::python {
 
 using Getter = PyObject* (*)(const void* table);
+// Stores a value read back from a pickle into a freshly constructed table;
+// false with a Python error set when the value has the wrong shape.
+using Setter = bool (*)(void* table, PyObject* value);
 
 // Called once per cell of an attribute, in order: the cell's text, or
 // present == false for a None cell (or a None row).
@@ -24,6 +28,22 @@ struct Attribute {
   const char* doc;  // nullptr: the attribute's __doc__ is None
   Getter get;
   Visit visit;  // the same cells as strings, without Python (checks, fuzzing)
+  // What the attribute holds, for the reference pages and the type stubs:
+  // the tense or form in words and, for a row, the order of its cells, e.g.
+  // "Present indicative: [je, tu, il/elle, nous, vous, ils/elles]."  It is
+  // not the attribute's __doc__ (that stays the short doc text above).
+  const char* meaning = nullptr;
+  // The attribute's Python type as a stub writes it: "str", "str | None",
+  // "list[str]", "list[str | None]", "list[str] | None".
+  const char* (*type)() = nullptr;
+  Setter set = nullptr;
+
+  // attribute<&Table::present>("present").means("Present indicative: [...]")
+  constexpr Attribute means(const char* text) const {
+    Attribute described = *this;
+    described.meaning = text;
+    return described;
+  }
 };
 
 struct ClassSpec {
@@ -36,6 +56,7 @@ struct ClassSpec {
   std::size_t table_size;
   std::size_t table_align;
   void (*destroy)(void* table);
+  void (*construct)(void* table);  // an empty table, filled by the setters
 
   template <typename Table>
   static constexpr ClassSpec of(const char* name, const char* doc,
@@ -47,7 +68,8 @@ struct ClassSpec {
                      repr_keyword,
                      sizeof(Table),
                      alignof(Table),
-                     [](void* table) { static_cast<Table*>(table)->~Table(); }};
+                     [](void* table) { static_cast<Table*>(table)->~Table(); },
+                     [](void* table) { ::new (table) Table(); }};
   }
 };
 

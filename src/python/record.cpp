@@ -1,6 +1,9 @@
 #include "python/record.hpp"
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <vector>
 #include <string>
 #include <unordered_map>
 #include <string_view>
@@ -112,7 +115,145 @@ PyObject* repr(PyObject* self) {
   }
 }
 
+// The cells of an instance in attribute order, as views into its table: a
+// None cell (or a None row) is kNone, and every attribute ends with kEnd so
+// that rows of different lengths never compare equal by running on into the
+// next attribute.
+struct Cell {
+  enum Kind : unsigned char { kNone, kText, kEnd };
+  std::string_view text;
+  Kind kind;
+  bool operator==(const Cell&) const = default;
+};
+
+std::vector<Cell> cells_of(PyObject* self) {
+  std::vector<Cell> cells;
+  const ClassSpec& spec = spec_of(self);
+  const void* table = table_of(self);
+  for (const Attribute& attribute : spec.attributes) {
+    attribute.visit(
+        table,
+        [](void* context, std::string_view cell, bool present) {
+          static_cast<std::vector<Cell>*>(context)->push_back(
+              Cell{cell, present ? Cell::kText : Cell::kNone});
+        },
+        &cells);
+    cells.push_back(Cell{{}, Cell::kEnd});
+  }
+  return cells;
+}
+
+PyObject* richcompare(PyObject* self, PyObject* other, int op) {
+  if ((op != Py_EQ && op != Py_NE) || Py_TYPE(self) != Py_TYPE(other)) {
+    Py_RETURN_NOTIMPLEMENTED;
+  }
+  try {
+    bool equal = self == other || cells_of(self) == cells_of(other);
+    return Py_NewRef((equal == (op == Py_EQ)) ? Py_True : Py_False);
+  } catch (const std::bad_alloc&) {
+    return PyErr_NoMemory();
+  }
+}
+
+// FNV-1a over the class name and every cell, each with its length and
+// whether it is present, so that no two different tables meet by joining.
+Py_hash_t hash(PyObject* self) {
+  try {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    auto mix = [&h](std::string_view bytes) {
+      for (unsigned char byte : bytes) {
+        h ^= byte;
+        h *= 0x100000001b3ull;
+      }
+    };
+    auto mix_size = [&mix](std::size_t n) {
+      char bytes[sizeof n];
+      std::memcpy(bytes, &n, sizeof n);
+      mix(std::string_view(bytes, sizeof n));
+    };
+    mix(spec_of(self).name);
+    for (const Cell& cell : cells_of(self)) {
+      mix(cell.kind == Cell::kText ? "+" : cell.kind == Cell::kNone ? "-" : "|");
+      mix_size(cell.text.size());
+      mix(cell.text);
+    }
+    auto result = static_cast<Py_hash_t>(h);
+    return result == -1 ? -2 : result;
+  } catch (const std::bad_alloc&) {
+    PyErr_NoMemory();
+    return -1;
+  }
+}
+
+PyObject* to_dict(PyObject* self, PyObject*) {
+  PyObject* dict = PyDict_New();
+  if (!dict) return nullptr;
+  for (const Attribute& attribute : spec_of(self).attributes) {
+    PyObject* value = attribute.get(table_of(self));
+    if (!value || PyDict_SetItemString(dict, attribute.name, value) < 0) {
+      Py_XDECREF(value);
+      Py_DECREF(dict);
+      return nullptr;
+    }
+    Py_DECREF(value);
+  }
+  return dict;
+}
+
+// A result pickles as the module's _restore applied to its class and its
+// attribute values; the classes themselves keep no constructor.
+PyObject* reduce(PyObject* self, PyObject*) {
+  const ClassSpec& spec = spec_of(self);
+  PyObject* module = PyType_GetModule(Py_TYPE(self));
+  if (!module) return nullptr;
+  PyObject* restore = PyObject_GetAttrString(module, "_restore");
+  if (!restore) return nullptr;
+  PyObject* values = PyTuple_New(static_cast<Py_ssize_t>(spec.attributes.size()));
+  if (!values) {
+    Py_DECREF(restore);
+    return nullptr;
+  }
+  for (std::size_t i = 0; i < spec.attributes.size(); ++i) {
+    PyObject* value = spec.attributes[i].get(table_of(self));
+    if (!value) {
+      Py_DECREF(values);
+      Py_DECREF(restore);
+      return nullptr;
+    }
+    PyTuple_SetItem(values, static_cast<Py_ssize_t>(i), value);  // steals
+  }
+  PyObject* result = Py_BuildValue("(N(ON))", restore, reinterpret_cast<PyObject*>(Py_TYPE(self)),
+                                   values);
+  return result;
+}
+
+// Results are immutable: a copy, shallow or deep, is the result itself.
+PyObject* copy_self(PyObject* self, PyObject*) { return Py_NewRef(self); }
+
+PyMethodDef kMethods[] = {
+    {"to_dict", to_dict, METH_NOARGS,
+     "to_dict()\n--\n\nThe attributes as a new dict, in the class's order (rows as lists)."},
+    {"__reduce__", reduce, METH_NOARGS, nullptr},
+    {"__copy__", copy_self, METH_NOARGS, nullptr},
+    {"__deepcopy__", copy_self, METH_O, nullptr},
+    {nullptr, nullptr, 0, nullptr},
+};
+
 }  // namespace
+
+bool bad_state() {
+  PyErr_SetString(PyExc_TypeError, "not the saved state of a zelvo result");
+  return false;
+}
+
+bool from_python(PyObject* value, std::string& out) {
+  if (!PyUnicode_Check(value)) return bad_state();
+  Py_ssize_t size = 0;
+  const char* data = PyUnicode_AsUTF8AndSize(value, &size);
+  if (!data) return false;
+  out.assign(data, static_cast<std::size_t>(size));
+  return true;
+}
 
 PyObject* to_python(const std::string& value) {
   return PyUnicode_FromStringAndSize(value.data(), static_cast<Py_ssize_t>(value.size()));
@@ -161,6 +302,9 @@ PyObject* create_class(PyObject* module, const ClassSpec& spec) {
       {Py_tp_new, reinterpret_cast<void*>(no_constructor)},
       {Py_tp_dealloc, reinterpret_cast<void*>(dealloc)},
       {Py_tp_repr, reinterpret_cast<void*>(repr)},
+      {Py_tp_richcompare, reinterpret_cast<void*>(richcompare)},
+      {Py_tp_hash, reinterpret_cast<void*>(hash)},
+      {Py_tp_methods, kMethods},
       {0, nullptr},
   };
   PyType_Spec type_spec = {
@@ -170,7 +314,71 @@ PyObject* create_class(PyObject* module, const ClassSpec& spec) {
       Py_TPFLAGS_DEFAULT | Py_TPFLAGS_IMMUTABLETYPE,
       slots,
   };
-  return PyType_FromModuleAndSpec(module, &type_spec, nullptr);
+  PyObject* type = PyType_FromModuleAndSpec(module, &type_spec, nullptr);
+  if (!type) return nullptr;
+  // The attribute names in order, as `_fields` and as `__match_args__` (so
+  // that `case FrenchConjugation(infinitive, ...)` works).  The class is
+  // immutable to Python code; these are written into its dictionary once,
+  // before anyone can see it.
+  PyObject* names = PyTuple_New(static_cast<Py_ssize_t>(spec.attributes.size()));
+  if (!names) {
+    Py_DECREF(type);
+    return nullptr;
+  }
+  for (std::size_t i = 0; i < spec.attributes.size(); ++i) {
+    PyObject* name = PyUnicode_FromString(spec.attributes[i].name);
+    if (!name) {
+      Py_DECREF(names);
+      Py_DECREF(type);
+      return nullptr;
+    }
+    PyTuple_SetItem(names, static_cast<Py_ssize_t>(i), name);
+  }
+  PyObject* fields_key = PyUnicode_FromString("_fields");
+  PyObject* match_key = PyUnicode_FromString("__match_args__");
+  bool ok = fields_key && match_key && PyObject_GenericSetAttr(type, fields_key, names) == 0 &&
+            PyObject_GenericSetAttr(type, match_key, names) == 0;
+  Py_XDECREF(fields_key);
+  Py_XDECREF(match_key);
+  Py_DECREF(names);
+  if (!ok) {
+    Py_DECREF(type);
+    return nullptr;
+  }
+  PyType_Modified(reinterpret_cast<PyTypeObject*>(type));
+  return type;
+}
+
+PyObject* restore_instance(PyObject* type, const ClassSpec& spec, PyObject* values) {
+  if (!PyTuple_Check(values) ||
+      PyTuple_Size(values) != static_cast<Py_ssize_t>(spec.attributes.size())) {
+    bad_state();
+    return nullptr;
+  }
+  void* storage = nullptr;
+  PyObject* self = allocate_instance(type, spec, &storage);
+  if (!self) return nullptr;
+  try {
+    spec.construct(storage);
+  } catch (const std::bad_alloc&) {
+    // No table to destroy: free the bare object.
+    auto free_slot = reinterpret_cast<freefunc>(PyType_GetSlot(Py_TYPE(self), Py_tp_free));
+    free_slot(self);
+    Py_DECREF(type);
+    return PyErr_NoMemory();
+  }
+  try {
+    for (std::size_t i = 0; i < spec.attributes.size(); ++i) {
+      if (!spec.attributes[i].set(storage, PyTuple_GetItem(values, static_cast<Py_ssize_t>(i)))) {
+        Py_DECREF(self);
+        return nullptr;
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    Py_DECREF(self);
+    return PyErr_NoMemory();
+  }
+  return self;
 }
 
 PyObject* allocate_instance(PyObject* type_object, const ClassSpec& spec, void** table) {

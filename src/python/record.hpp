@@ -77,6 +77,87 @@ PyObject* get_member(const void* table) {
   return to_python(static_cast<const Class*>(table)->*Member);
 }
 
+// Conversions back from the values a result was pickled as (its attributes,
+// as the getters made them).  False with TypeError set when the value does
+// not have the member's shape.
+bool bad_state();
+bool from_python(PyObject* value, std::string& out);
+template <typename T>
+bool from_python(PyObject* value, std::optional<T>& out);
+template <typename T, std::size_t N>
+bool from_python(PyObject* value, std::array<T, N>& out);
+template <typename T>
+bool from_python(PyObject* value, std::vector<T>& out);
+
+template <typename T>
+bool from_python(PyObject* value, std::optional<T>& out) {
+  if (value == Py_None) {
+    out.reset();
+    return true;
+  }
+  T item{};
+  if (!from_python(value, item)) return false;
+  out = std::move(item);
+  return true;
+}
+
+template <typename T, std::size_t N>
+bool from_python(PyObject* value, std::array<T, N>& out) {
+  if (!PyList_Check(value) || PyList_Size(value) != static_cast<Py_ssize_t>(N)) return bad_state();
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!from_python(PyList_GetItem(value, static_cast<Py_ssize_t>(i)), out[i])) return false;
+  }
+  return true;
+}
+
+template <typename T>
+bool from_python(PyObject* value, std::vector<T>& out) {
+  if (!PyList_Check(value)) return bad_state();
+  Py_ssize_t n = PyList_Size(value);
+  out.clear();
+  out.reserve(static_cast<std::size_t>(n));
+  for (Py_ssize_t i = 0; i < n; ++i) {
+    T item{};
+    if (!from_python(PyList_GetItem(value, i), item)) return false;
+    out.push_back(std::move(item));
+  }
+  return true;
+}
+
+template <auto Member>
+bool set_member(void* table, PyObject* value) {
+  using Class = typename MemberTraits<decltype(Member)>::Class;
+  return from_python(value, static_cast<Class*>(table)->*Member);
+}
+
+// The Python type of a stored member, as a stub spells it.
+template <typename T>
+struct TypeName;
+template <>
+struct TypeName<std::string> {
+  static std::string make() { return "str"; }
+};
+template <typename T>
+struct TypeName<std::optional<T>> {
+  static std::string make() { return TypeName<T>::make() + " | None"; }
+};
+template <typename T, std::size_t N>
+struct TypeName<std::array<T, N>> {
+  static std::string make() { return "list[" + TypeName<T>::make() + "]"; }
+};
+template <typename T>
+struct TypeName<std::vector<T>> {
+  static std::string make() { return "list[" + TypeName<T>::make() + "]"; }
+};
+
+template <auto Member>
+const char* type_of_member() {
+  using Class = typename MemberTraits<decltype(Member)>::Class;
+  using Stored = std::remove_cvref_t<decltype(std::declval<const Class&>().*Member)>;
+  static const std::string name = TypeName<Stored>::make();
+  return name.c_str();
+}
+
 // One attribute of a result class: attribute<&Table::present>("present")
 // or, with a doc text, attribute<&Table::imperative>("imperative", "[2sg, 2pl]").
 inline void visit_cells(const std::string& value, CellVisitor visitor, void* context) {
@@ -112,7 +193,8 @@ void visit_member(const void* table, CellVisitor visitor, void* context) {
 
 template <auto Member>
 constexpr Attribute attribute(const char* name, const char* doc = nullptr) {
-  return Attribute{name, doc, &get_member<Member>, &visit_member<Member>};
+  return Attribute{name, doc, &get_member<Member>, &visit_member<Member>, nullptr,
+                   &type_of_member<Member>, &set_member<Member>};
 }
 
 // Creates the Python type for `spec` in `module` (its __module__ and the
@@ -123,6 +205,11 @@ PyObject* create_class(PyObject* module, const ClassSpec& spec);
 // returns it with its table storage uninitialised; the caller constructs the
 // table there.
 PyObject* allocate_instance(PyObject* type, const ClassSpec& spec, void** table);
+
+// A new instance of `type` (made for `spec`) holding `values`, one per
+// attribute in order, as a pickle saved them; nullptr with TypeError set if
+// they do not fit the class.
+PyObject* restore_instance(PyObject* type, const ClassSpec& spec, PyObject* values);
 
 // Moves `table` into a new instance of `type`, the class made for `spec`.
 template <typename Table>

@@ -306,3 +306,37 @@ TEST_CASE("to_u32 and to_utf8 convert whole texts both ways") {
   CHECK(u8::to_u32("a\xFF" "b") == std::u32string(U"a\uFFFDb"));
   CHECK_EQ(u8::to_utf8(std::u32string(1, char32_t{0xD800})), "\uFFFD");
 }
+
+TEST_CASE("to_nfc composes canonically") {
+  using zelvo::unicode::to_nfc;
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"gu\u0308lmek", "gülmek"},                  // base + mark
+      {"gülmek", "gülmek"},                        // already composed
+      {"", ""},
+      {"A\u030A", "\u00C5"},                       // Å, not the Ångström sign
+      {"\u212B", "\u00C5"},                        // a singleton decomposes and recomposes
+      {"a\u0323\u0302", "\u1EAD"},                 // ậ: marks in either order
+      {"a\u0302\u0323", "\u1EAD"},
+      {"e\u0301\u0301", "\u00E9\u0301"},           // the second acute is blocked
+      {"\u0301e", "\u0301e"},                      // a leading mark stays
+      {"\u1100\u1161\u11A8", "\uAC01"},            // Hangul jamo L V T: 각
+      {"\uAC00\u11A8", "\uAC01"},                  // syllable LV + T
+      {"\u0915\u093C", "\u0915\u093C"},            // क़ is excluded from composition
+      {"\u0958", "\u0915\u093C"},                  // and decomposes
+      {"\u304B\u3099", "\u304C"},                  // か + dakuten: が
+      {"\u0627\u0653", "\u0622"},                  // alef + madda: آ
+      {"\u05E9\u05BC\u05C1", "\u05E9\u05BC\u05C1"}, // Hebrew points are excluded
+      {"s\u0323\u0307", "\u1E69"},                 // ṩ
+      {"q\u0307\u0323", "q\u0323\u0307"},          // no composite: marks reordered only
+      {"\u00C5\u0301", "\u01FA"},                  // Ǻ from a composed base
+      {"x\xff", "x\xef\xbf\xbd"},                  // an invalid byte is U+FFFD, as elsewhere
+  };
+  for (const auto& [in, out] : cases) CHECK_EQ(to_nfc(in), std::string(out));
+}
+
+TEST_CASE("is_below_combining_marks is the quick check before U+0300") {
+  using zelvo::unicode::is_below_combining_marks;
+  CHECK(is_below_combining_marks("straße ÿ \u02FF"));
+  CHECK(!is_below_combining_marks("e\u0301"));
+  CHECK(!is_below_combining_marks("\u0400"));
+}
