@@ -107,13 +107,20 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::perfect>("perfect"),
-    attribute<&Table::past_participle>("past_participle"),
-    attribute<&Table::present_participle>("present_participle"),
-    attribute<&Table::imperative>("imperative"),
+    attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
+    attribute<&Table::present>("present").means(
+        "Present tense, the same for every person (is for wees, het for hê)."),
+    attribute<&Table::past>("past").means(
+        "Simple past, kept only by a closed set of verbs (was, had, kon, moes...); None for every "
+        "other verb, whose past is the perfect."),
+    attribute<&Table::perfect>("perfect").means(
+        "Perfect, also the ordinary past (het + past participle)."),
+    attribute<&Table::past_participle>("past_participle").means(
+        "Past participle, ge- + infinitive unless the lexicon gives another form."),
+    attribute<&Table::present_participle>("present_participle").means(
+        "Present participle in -ende (werkende)."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative, the same for singular and plural."),
 };
 
 }  // namespace

@@ -12,12 +12,27 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::lemma>("lemma"),
-    attribute<&Table::perfective>("perfective"),
-    attribute<&Table::perfect>("perfect"),
-    attribute<&Table::imperfective>("imperfective"),
-    attribute<&Table::imperfective_nfin>("imperfective_nfin"),
-    attribute<&Table::jussive>("jussive"),
+    attribute<&Table::lemma>("lemma").means(
+        "The 3sg masculine perfective, by which an Amharic verb is cited."),
+    attribute<&Table::perfective>("perfective").means(
+        "Perfective (simple past): [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl, 3pl]; a cell is "
+        "None where the verb's principal parts cannot give it."),
+    attribute<&Table::perfect>("perfect").means(
+        "Present perfect (gerundive + the auxiliary አለ): "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl, 3pl]; a cell is None where the verb's "
+        "principal parts cannot give it."),
+    attribute<&Table::imperfective>("imperfective").means(
+        "Compound imperfective (present-future, with the auxiliary አለ): "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl, 3pl]; a cell is None where the verb's "
+        "principal parts cannot give it."),
+    attribute<&Table::imperfective_nfin>("imperfective_nfin").means(
+        "Bare imperfective without the auxiliary, as used in subordinate and negative clauses: "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl, 3pl]; a cell is None where the verb's "
+        "principal parts cannot give it."),
+    attribute<&Table::jussive>("jussive").means(
+        "Jussive, with the imperative in its second-person cells: "
+        "[1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl, 3pl]; a cell is None where the verb's "
+        "principal parts cannot give it."),
 };
 
 constexpr char32_t kAlefRow = U'\u12A0';  // አ

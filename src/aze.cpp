@@ -159,12 +159,22 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::aorist>("aorist"),
-    attribute<&Table::imperative>("imperative"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive in -maq/-mək, as the verb is cited."),
+    attribute<&Table::present>("present").means(
+        "Present (continuous, -ır): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the verb "
+        "lacks the form."),
+    attribute<&Table::past>("past").means(
+        "Definite past (-dı): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the verb lacks "
+        "the form."),
+    attribute<&Table::future>("future").means(
+        "Definite future (-acaq/-əcək): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the "
+        "verb lacks the form."),
+    attribute<&Table::aorist>("aorist").means(
+        "Aorist (indefinite future, -ar/-ər): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None "
+        "where the verb lacks the form."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative: [2sg, 2pl]; a cell is None where the verb lacks the form."),
 };
 
 }  // namespace

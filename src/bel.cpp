@@ -355,11 +355,20 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::imperative>("imperative"),
+    attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
+    attribute<&Table::present>("present").means(
+        "Present: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table "
+        "nor the suffix rules give it."),
+    attribute<&Table::future>("future").means(
+        "Simple future (the suffix rules build it like the present): "
+        "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the "
+        "rules give it."),
+    attribute<&Table::past>("past").means(
+        "Past: [masc sg, fem sg, neut sg, pl]; a cell is None where neither the override table "
+        "nor the suffix rules give it."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative: [2sg, 2pl]; a cell is None where neither the override table nor the suffix "
+        "rules give it."),
 };
 
 }  // namespace

@@ -297,20 +297,31 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::verbal_infinitive>("verbal_infinitive"),
-    attribute<&Table::perfective>("perfective"),
-    attribute<&Table::habitual_participle>("habitual_participle"),
-    attribute<&Table::progressive_participle>("progressive_participle"),
-    attribute<&Table::conditional>("conditional"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::habitual>("habitual"),
-    attribute<&Table::present_progressive>("present_progressive"),
-    attribute<&Table::past_progressive>("past_progressive"),
-    attribute<&Table::present_perfect>("present_perfect"),
-    attribute<&Table::past_perfect>("past_perfect"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The verbal noun (-আ form), as the verb is cited."),
+    attribute<&Table::verbal_infinitive>("verbal_infinitive").means(
+        "Infinitive in -তে (করতে), used with verbs like পারা and চাওয়া."),
+    attribute<&Table::perfective>("perfective").means(
+        "Conjunctive (perfective) participle in -এ: \"having done\"."),
+    attribute<&Table::habitual_participle>("habitual_participle").means(
+        "Participle in -এ used in habitual and compound constructions."),
+    attribute<&Table::progressive_participle>("progressive_participle").means(
+        "Participle in -তে used in progressive and purposive constructions."),
+    attribute<&Table::conditional>("conditional").means(
+        "Conditional participle in -লে: \"if/when one does\"."),
+    attribute<&Table::present>("present").means("Simple present: [আমি, তুই, তুমি, সে, আপনি]."),
+    attribute<&Table::past>("past").means("Simple past: [আমি, তুই, তুমি, সে, আপনি]."),
+    attribute<&Table::future>("future").means("Future: [আমি, তুই, তুমি, সে, আপনি]."),
+    attribute<&Table::habitual>("habitual").means(
+        "Past habitual (also the past conditional): [আমি, তুই, তুমি, সে, আপনি]."),
+    attribute<&Table::present_progressive>("present_progressive").means(
+        "Present progressive (-ছ-): [আমি, তুই, তুমি, সে, আপনি]."),
+    attribute<&Table::past_progressive>("past_progressive").means(
+        "Past progressive (-ছিল-): [আমি, তুই, তুমি, সে, আপনি]."),
+    attribute<&Table::present_perfect>("present_perfect").means(
+        "Present perfect (perfective participle + -ছ-): [আমি, তুই, তুমি, সে, আপনি]."),
+    attribute<&Table::past_perfect>("past_perfect").means(
+        "Past perfect (perfective participle + -ছিল-): [আমি, তুই, তুমি, সে, আপনি]."),
 };
 
 }  // namespace

@@ -14,14 +14,29 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::verbal_noun>("verbal_noun"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::imperfect>("imperfect"),
-    attribute<&Table::preterite>("preterite"),
-    attribute<&Table::pluperfect>("pluperfect"),
-    attribute<&Table::subjunctive>("subjunctive"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::participle>("participle"),
+    attribute<&Table::verbal_noun>("verbal_noun").means(
+        "The verbal noun, by which a Welsh verb is cited."),
+    attribute<&Table::present>("present").means(
+        "Literary present (also future): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]; a cell is "
+        "None where neither the override table nor the stem rule gives it."),
+    attribute<&Table::imperfect>("imperfect").means(
+        "Literary imperfect (also conditional): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]; a "
+        "cell is None where neither the override table nor the stem rule gives it."),
+    attribute<&Table::preterite>("preterite").means(
+        "Literary preterite (simple past): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]; a cell is "
+        "None where neither the override table nor the stem rule gives it."),
+    attribute<&Table::pluperfect>("pluperfect").means(
+        "Literary pluperfect: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]; a cell is None where "
+        "neither the override table nor the stem rule gives it."),
+    attribute<&Table::subjunctive>("subjunctive").means(
+        "Literary present subjunctive: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]; a cell is None "
+        "where neither the override table nor the stem rule gives it."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative: [2sg, 3sg, 1pl, 2pl, 3pl, impersonal]; a cell is None where neither the "
+        "override table nor the stem rule gives it."),
+    attribute<&Table::participle>("participle").means(
+        "Past participle (verbal adjective) in -edig; None where neither the override table nor "
+        "the stem rule gives it."),
 };
 
 constexpr std::u32string_view kVowels = U"aeiouwyâêîôûŵŷàèìòùáéíóúäëïöü";

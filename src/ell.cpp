@@ -179,12 +179,23 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::present>("present"),
-    attribute<&Table::present_all>("present_all"),
-    attribute<&Table::imperfect>("imperfect"),
-    attribute<&Table::aorist>("aorist"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::gerund>("gerund"),
+    attribute<&Table::present>("present").means(
+        "The 1sg present indicative, as a Greek verb is cited."),
+    attribute<&Table::present_all>("present_all").means(
+        "Present indicative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; from the override table, else built "
+        "by rule for a verb in -ω; cells are None where neither gives them."),
+    attribute<&Table::imperfect>("imperfect").means(
+        "Imperfect (past continuous): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; cells are None where the "
+        "verb's row of the override table lacks them (every cell for a verb not in it)."),
+    attribute<&Table::aorist>("aorist").means(
+        "Aorist (simple past): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; cells are None where the verb's "
+        "row of the override table lacks them (every cell for a verb not in it)."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative: [2sg, 2pl]; cells are None where the verb's row of the override table lacks "
+        "them."),
+    attribute<&Table::gerund>("gerund").means(
+        "Gerund (active participle) in -οντας/-ώντας; from the override table, else by rule for a "
+        "verb in -ω; None where neither gives it."),
 };
 
 }  // namespace

@@ -69,18 +69,32 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::conditional>("conditional"),
-    attribute<&Table::volitive>("volitive"),
-    attribute<&Table::active_present>("active_present"),
-    attribute<&Table::active_past>("active_past"),
-    attribute<&Table::active_future>("active_future"),
-    attribute<&Table::passive_present>("passive_present"),
-    attribute<&Table::passive_past>("passive_past"),
-    attribute<&Table::passive_future>("passive_future"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive in -i, as the verb is cited."),
+    attribute<&Table::present>("present").means("Present tense in -as, the same for every person."),
+    attribute<&Table::past>("past").means("Past tense in -is, the same for every person."),
+    attribute<&Table::future>("future").means("Future tense in -os, the same for every person."),
+    attribute<&Table::conditional>("conditional").means(
+        "Conditional in -us, the same for every person."),
+    attribute<&Table::volitive>("volitive").means("Volitive (imperative and jussive) in -u."),
+    attribute<&Table::active_present>("active_present").means(
+        "Active present participle (-ant-) with its endings: "
+        "[-a, -aj, -an, -ajn, -o, -oj, -on, -ojn, -e]."),
+    attribute<&Table::active_past>("active_past").means(
+        "Active past participle (-int-) with its endings: "
+        "[-a, -aj, -an, -ajn, -o, -oj, -on, -ojn, -e]."),
+    attribute<&Table::active_future>("active_future").means(
+        "Active future participle (-ont-) with its endings: "
+        "[-a, -aj, -an, -ajn, -o, -oj, -on, -ojn, -e]."),
+    attribute<&Table::passive_present>("passive_present").means(
+        "Passive present participle (-at-) with its endings: "
+        "[-a, -aj, -an, -ajn, -o, -oj, -on, -ojn, -e]."),
+    attribute<&Table::passive_past>("passive_past").means(
+        "Passive past participle (-it-) with its endings: "
+        "[-a, -aj, -an, -ajn, -o, -oj, -on, -ojn, -e]."),
+    attribute<&Table::passive_future>("passive_future").means(
+        "Passive future participle (-ot-) with its endings: "
+        "[-a, -aj, -an, -ajn, -o, -oj, -on, -ojn, -e]."),
 };
 
 }  // namespace

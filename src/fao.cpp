@@ -328,13 +328,21 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::supine>("supine"),
-    attribute<&Table::present_participle>("present_participle"),
-    attribute<&Table::past_participle>("past_participle"),
+    attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
+    attribute<&Table::present>("present").means(
+        "Present indicative: [1sg, 2sg, 3sg, pl] (one form for all plural persons); a cell is "
+        "None where the verb lacks it."),
+    attribute<&Table::past>("past").means(
+        "Past indicative: [1sg, 2sg, 3sg, pl] (one form for all plural persons); a cell is None "
+        "where the verb lacks it."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative: [2sg, 2pl]; a cell is None where the verb lacks it."),
+    attribute<&Table::supine>("supine").means(
+        "Supine, used with hava to form the perfect (havi kallað); None where the verb lacks it."),
+    attribute<&Table::present_participle>("present_participle").means(
+        "Present participle in -andi; None where the verb lacks it."),
+    attribute<&Table::past_participle>("past_participle").means(
+        "Past participle, masculine nominative singular (kallaður); None where the verb lacks it."),
 };
 
 }  // namespace

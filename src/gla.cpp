@@ -15,14 +15,25 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::lemma>("lemma"),
-    attribute<&Table::verbal_noun>("verbal_noun"),
-    attribute<&Table::verbal_adjective>("verbal_adjective"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::relative_future>("relative_future"),
-    attribute<&Table::conditional>("conditional"),
-    attribute<&Table::imperative>("imperative"),
+    attribute<&Table::lemma>("lemma").means(
+        "The citation form, the 2sg imperative (root) of the verb."),
+    attribute<&Table::verbal_noun>("verbal_noun").means(
+        "Verbal noun, used in the progressive and after other verbs (a' cur)."),
+    attribute<&Table::verbal_adjective>("verbal_adjective").means(
+        "Verbal adjective (past participle) in -te/-ta."),
+    attribute<&Table::past>("past").means(
+        "Past, lenited, with pronouns where there is no synthetic form: "
+        "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]."),
+    attribute<&Table::future>("future").means(
+        "Independent future in -idh, with pronouns: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]."),
+    attribute<&Table::relative_future>("relative_future").means(
+        "Relative future in -as (after a, na, ma): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]; "
+        "the impersonal cell is always None."),
+    attribute<&Table::conditional>("conditional").means(
+        "Conditional, lenited, synthetic in 1sg and 1pl and with pronouns elsewhere: "
+        "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative and jussive: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]."),
 };
 
 constexpr std::u32string_view kBroad = U"aouàáòóùú";

@@ -405,20 +405,43 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::gerund>("gerund"),
-    attribute<&Table::participle>("participle"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::imperfect>("imperfect"),
-    attribute<&Table::preterite>("preterite"),
-    attribute<&Table::pluperfect>("pluperfect"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::conditional>("conditional"),
-    attribute<&Table::present_subjunctive>("present_subjunctive"),
-    attribute<&Table::imperfect_subjunctive>("imperfect_subjunctive"),
-    attribute<&Table::future_subjunctive>("future_subjunctive"),
-    attribute<&Table::personal_infinitive>("personal_infinitive"),
-    attribute<&Table::imperative>("imperative"),
+    attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
+    attribute<&Table::gerund>("gerund").means("Gerund in -ndo; None where the verb lacks it."),
+    attribute<&Table::participle>("participle").means(
+        "Past participle: [masc sg, fem sg, masc pl, fem pl]; a cell is None where the verb lacks "
+        "it."),
+    attribute<&Table::present>("present").means(
+        "Present indicative: [eu, ti, el/ela, nós, vós, eles/elas]; a cell is None where the verb "
+        "lacks it."),
+    attribute<&Table::imperfect>("imperfect").means(
+        "Imperfect indicative (copretérito): [eu, ti, el/ela, nós, vós, eles/elas]; a cell is "
+        "None where the verb lacks it."),
+    attribute<&Table::preterite>("preterite").means(
+        "Preterite (pretérito perfecto, simple past): [eu, ti, el/ela, nós, vós, eles/elas]; a "
+        "cell is None where the verb lacks it."),
+    attribute<&Table::pluperfect>("pluperfect").means(
+        "Synthetic pluperfect indicative (antepretérito, -ra): "
+        "[eu, ti, el/ela, nós, vós, eles/elas]; a cell is None where the verb lacks it."),
+    attribute<&Table::future>("future").means(
+        "Future indicative: [eu, ti, el/ela, nós, vós, eles/elas]; a cell is None where the verb "
+        "lacks it."),
+    attribute<&Table::conditional>("conditional").means(
+        "Conditional (pospretérito): [eu, ti, el/ela, nós, vós, eles/elas]; a cell is None where "
+        "the verb lacks it."),
+    attribute<&Table::present_subjunctive>("present_subjunctive").means(
+        "Present subjunctive: [eu, ti, el/ela, nós, vós, eles/elas]; a cell is None where the "
+        "verb lacks it."),
+    attribute<&Table::imperfect_subjunctive>("imperfect_subjunctive").means(
+        "Imperfect subjunctive (-se): [eu, ti, el/ela, nós, vós, eles/elas]; a cell is None where "
+        "the verb lacks it."),
+    attribute<&Table::future_subjunctive>("future_subjunctive").means(
+        "Future subjunctive: [eu, ti, el/ela, nós, vós, eles/elas]; a cell is None where the verb "
+        "lacks it."),
+    attribute<&Table::personal_infinitive>("personal_infinitive").means(
+        "Personal (inflected) infinitive: [eu, ti, el/ela, nós, vós, eles/elas]; a cell is None "
+        "where the verb lacks it."),
+    attribute<&Table::imperative>("imperative").means(
+        "Affirmative imperative: [ti, vós]; a cell is None where the verb lacks it."),
 };
 
 }  // namespace

@@ -202,13 +202,27 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::indicative>("indicative"),
-    attribute<&Table::hortative>("hortative"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::passive>("passive"),
-    attribute<&Table::reciprocal>("reciprocal"),
-    attribute<&Table::coactive>("coactive"),
-    attribute<&Table::objective>("objective"),
+    attribute<&Table::indicative>("indicative").means(
+        "Indicative (areal person prefixes): "
+        "[1sg, 2sg, 3sg, 1pl inclusive, 1pl exclusive, 2pl, 3pl]."),
+    attribute<&Table::hortative>("hortative").means(
+        "Hortative (t- + indicative: \"let me/us...\"): "
+        "[1sg, 2sg, 3sg, 1pl inclusive, 1pl exclusive, 2pl, 3pl]."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative: [1sg, 2sg, 3sg, 1pl inclusive, 1pl exclusive, 2pl, 3pl]; None outside the "
+        "second person."),
+    attribute<&Table::passive>("passive").means(
+        "Passive/reflexive voice (je-/ñe-), indicative: "
+        "[1sg, 2sg, 3sg, 1pl inclusive, 1pl exclusive, 2pl, 3pl]."),
+    attribute<&Table::reciprocal>("reciprocal").means(
+        "Reciprocal voice (jo-/ño-), indicative: "
+        "[1sg, 2sg, 3sg, 1pl inclusive, 1pl exclusive, 2pl, 3pl]; None in the singular."),
+    attribute<&Table::coactive>("coactive").means(
+        "Coactive voice (the causative with mbo-/mo-: \"make do\"), indicative: "
+        "[1sg, 2sg, 3sg, 1pl inclusive, 1pl exclusive, 2pl, 3pl]."),
+    attribute<&Table::objective>("objective").means(
+        "Objective voice (the sociative causative with ro-: \"make do along with oneself\"), "
+        "indicative: [1sg, 2sg, 3sg, 1pl inclusive, 1pl exclusive, 2pl, 3pl]."),
 };
 
 }  // namespace

@@ -63,10 +63,15 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::stem>("stem"),
-    attribute<&Table::causative>("causative"),
-    attribute<&Table::reduplicated>("reduplicated"),
-    attribute<&Table::passive>("passive"),
+    attribute<&Table::stem>("stem").means("The verb stem, as written and cited."),
+    attribute<&Table::causative>("causative").means(
+        "Causative stem with hoʻo-, or a lexicalised causative from the override table; None "
+        "where the table says the verb has none."),
+    attribute<&Table::reduplicated>("reduplicated").means(
+        "Reduplicated stem (repeated or intensive action); None where the override table says the "
+        "verb has none."),
+    attribute<&Table::passive>("passive").means(
+        "Passive with -ʻia; None where the override table says the verb has none."),
 };
 
 }  // namespace

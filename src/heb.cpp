@@ -12,12 +12,21 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::lemma>("lemma"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::infinitive>("infinitive"),
+    attribute<&Table::lemma>("lemma").means(
+        "The 3sg masculine past, unvocalised, by which a Hebrew verb is cited."),
+    attribute<&Table::past>("past").means(
+        "Past: [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; a cell is None "
+        "where the verb has no such form."),
+    attribute<&Table::present>("present").means(
+        "Present (the participle, by gender and number): [m sg, f sg, m pl, f pl]; a cell is None "
+        "where the verb has no such form."),
+    attribute<&Table::future>("future").means(
+        "Future: [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; a cell is "
+        "None where the verb has no such form."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative: [m sg, f sg, m pl, f pl]; a cell is None where the verb has no such form."),
+    attribute<&Table::infinitive>("infinitive").means(
+        "Infinitive with ל- (לכתוב); None where the verb has no such form."),
 };
 
 constexpr char32_t kAlef = U'\u05D0';

@@ -160,10 +160,15 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::root>("root"),
-    attribute<&Table::active>("active"),
-    attribute<&Table::passive>("passive"),
-    attribute<&Table::derived>("derived"),
+    attribute<&Table::root>("root").means("The root (kata dasar), as the verb is cited."),
+    attribute<&Table::active>("active").means(
+        "Active voice: [meN-, meN-…-kan, meN-…-i]; a cell is None where the override table says "
+        "the root has no such form."),
+    attribute<&Table::passive>("passive").means(
+        "Passive voice: [di-, di-…-kan, di-…-i]; a cell is None where the override table says the "
+        "root has no such form."),
+    attribute<&Table::derived>("derived").means(
+        "Derived forms: [ter- (stative/accidental), ter-…-kan, ber- (intransitive)]."),
 };
 
 }  // namespace

@@ -225,11 +225,22 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::aorist>("aorist"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::imperative>("imperative"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive (verbal noun in -у), as the verb is cited."),
+    attribute<&Table::aorist>("aorist").means(
+        "Present-future (aorist in -а/-е/-й): "
+        "[1sg, 2sg informal, 2sg formal, 3sg, 1pl, 2pl informal, 2pl formal, 3pl]; a cell is None "
+        "where the verb lacks it."),
+    attribute<&Table::past>("past").means(
+        "Definite past (-ды/-ді): "
+        "[1sg, 2sg informal, 2sg formal, 3sg, 1pl, 2pl informal, 2pl formal, 3pl]; a cell is None "
+        "where the verb lacks it."),
+    attribute<&Table::future>("future").means(
+        "Future in -ар/-ер: "
+        "[1sg, 2sg informal, 2sg formal, 3sg, 1pl, 2pl informal, 2pl formal, 3pl]; a cell is None "
+        "where the verb lacks it."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative: [2sg, 2sg formal, 2pl]; a cell is None where the verb lacks it."),
 };
 
 }  // namespace

@@ -241,12 +241,23 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::citation>("citation"),
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::imperfect>("imperfect"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::imperative>("imperative"),
+    attribute<&Table::citation>("citation").means(
+        "The citation form, the 1sg present indicative (laudō; -or for a deponent)."),
+    attribute<&Table::infinitive>("infinitive").means(
+        "Present infinitive (passive-form for a deponent: hortārī); None where neither the "
+        "override table nor the conjugation rules give it."),
+    attribute<&Table::present>("present").means(
+        "Present indicative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the "
+        "override table nor the conjugation rules give it."),
+    attribute<&Table::imperfect>("imperfect").means(
+        "Imperfect indicative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the "
+        "override table nor the conjugation rules give it."),
+    attribute<&Table::future>("future").means(
+        "Future indicative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the "
+        "override table nor the conjugation rules give it."),
+    attribute<&Table::imperative>("imperative").means(
+        "Present imperative: [2sg, 2pl]; a cell is None where neither the override table nor the "
+        "conjugation rules give it."),
 };
 
 }  // namespace

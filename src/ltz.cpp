@@ -101,10 +101,14 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::past_participle>("past_participle"),
+    attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
+    attribute<&Table::present>("present").means(
+        "Present: [ech, du, hien/hatt/et, mir, dir, si]; a cell is None where the verb lacks it."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative: [2sg, 2pl]; a cell is None where the verb lacks it."),
+    attribute<&Table::past_participle>("past_participle").means(
+        "Past participle (used with hunn or sinn to form the perfect); None where the verb lacks "
+        "it."),
 };
 
 }  // namespace

@@ -174,17 +174,28 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::completive>("completive"),
-    attribute<&Table::purposive>("purposive"),
-    attribute<&Table::prospective>("prospective"),
-    attribute<&Table::present_masculine>("present_masculine"),
-    attribute<&Table::present_feminine>("present_feminine"),
-    attribute<&Table::perfective_masculine>("perfective_masculine"),
-    attribute<&Table::perfective_feminine>("perfective_feminine"),
-    attribute<&Table::subjunctive>("subjunctive"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::imperative>("imperative"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive in -णे, as the verb is cited."),
+    attribute<&Table::completive>("completive").means(
+        "Completive (conjunctive) participle in -ऊन: \"having done\"."),
+    attribute<&Table::purposive>("purposive").means(
+        "Purposive infinitive in -आयला: \"in order to do\"."),
+    attribute<&Table::prospective>("prospective").means(
+        "Prospective participle in -णार, the \"will/going to\" form that takes the copula."),
+    attribute<&Table::present_masculine>("present_masculine").means(
+        "Simple present, masculine subject: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::present_feminine>("present_feminine").means(
+        "Simple present, feminine subject: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::perfective_masculine>("perfective_masculine").means(
+        "Simple past (perfective in -ल-), masculine subject: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::perfective_feminine>("perfective_feminine").means(
+        "Simple past (perfective in -ल-), feminine subject: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::subjunctive>("subjunctive").means(
+        "Subjunctive of obligation in -आवा (\"should do\"), agreeing with the object: "
+        "[masc sg, fem sg, neut sg, masc pl, fem pl, neut pl]."),
+    attribute<&Table::future>("future").means("Future: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative and hortative: [2sg, 2pl, 1, 3sg, 3pl]."),
 };
 
 }  // namespace

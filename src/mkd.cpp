@@ -129,14 +129,20 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::lemma>("lemma"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::imperfect>("imperfect"),
-    attribute<&Table::imperfect_participle>("imperfect_participle"),
-    attribute<&Table::imperative>("imperative", "[2sg, 2pl]"),
-    attribute<&Table::passive_participle>("passive_participle"),
-    attribute<&Table::converb>("converb"),
-    attribute<&Table::verbal_noun>("verbal_noun"),
+    attribute<&Table::lemma>("lemma").means(
+        "The lemma, the 3sg present (Macedonian has no infinitive), without a leading да."),
+    attribute<&Table::present>("present").means("Present: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::imperfect>("imperfect").means(
+        "Imperfect (past imperfective): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::imperfect_participle>("imperfect_participle").means(
+        "Imperfect l-participle, used in the compound past and the renarrated mood: "
+        "[masc sg, fem sg, neut sg, pl]."),
+    attribute<&Table::imperative>("imperative", "[2sg, 2pl]").means("Imperative: [2sg, 2pl]."),
+    attribute<&Table::passive_participle>("passive_participle").means(
+        "Passive (verbal adjective) participle in -н/-т, masculine singular."),
+    attribute<&Table::converb>("converb").means(
+        "Converb (adverbial participle) in -јќи: \"while doing\"."),
+    attribute<&Table::verbal_noun>("verbal_noun").means("Verbal noun in -ње."),
 };
 
 }  // namespace

@@ -152,17 +152,35 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::imperfect>("imperfect"),
-    attribute<&Table::preterite>("preterite"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::conditional>("conditional"),
-    attribute<&Table::present_subjunctive>("present_subjunctive"),
-    attribute<&Table::imperfect_subjunctive>("imperfect_subjunctive"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::past_participle>("past_participle"),
-    attribute<&Table::gerund>("gerund"),
+    attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
+    attribute<&Table::present>("present").means(
+        "Present indicative: [ieu, tu, el/ela, nosautres, vosautres, eles/elas]; a cell is None "
+        "where the verb lacks it."),
+    attribute<&Table::imperfect>("imperfect").means(
+        "Imperfect indicative: [ieu, tu, el/ela, nosautres, vosautres, eles/elas]; a cell is None "
+        "where the verb lacks it."),
+    attribute<&Table::preterite>("preterite").means(
+        "Preterite (simple past): [ieu, tu, el/ela, nosautres, vosautres, eles/elas]; a cell is "
+        "None where the verb lacks it."),
+    attribute<&Table::future>("future").means(
+        "Future: [ieu, tu, el/ela, nosautres, vosautres, eles/elas]; a cell is None where the "
+        "verb lacks it."),
+    attribute<&Table::conditional>("conditional").means(
+        "Conditional: [ieu, tu, el/ela, nosautres, vosautres, eles/elas]; a cell is None where "
+        "the verb lacks it."),
+    attribute<&Table::present_subjunctive>("present_subjunctive").means(
+        "Present subjunctive: [ieu, tu, el/ela, nosautres, vosautres, eles/elas]; a cell is None "
+        "where the verb lacks it."),
+    attribute<&Table::imperfect_subjunctive>("imperfect_subjunctive").means(
+        "Imperfect subjunctive: [ieu, tu, el/ela, nosautres, vosautres, eles/elas]; a cell is "
+        "None where the verb lacks it."),
+    attribute<&Table::imperative>("imperative").means(
+        "Affirmative imperative: [2sg, 1pl, 2pl]; a cell is None where the verb lacks it."),
+    attribute<&Table::past_participle>("past_participle").means(
+        "Past participle, masculine singular; None where the verb lacks it."),
+    attribute<&Table::gerund>("gerund").means(
+        "Gerund (present participle) in -ant/-ent; None where the verb lacks it or the override "
+        "table does not give it."),
 };
 
 }  // namespace

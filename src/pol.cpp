@@ -175,11 +175,21 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::imperative>("imperative"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive in -ć (or -c), as the verb is cited."),
+    attribute<&Table::present>("present").means(
+        "Present: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for perfective verbs and where the "
+        "override table does not give it."),
+    attribute<&Table::future>("future").means(
+        "Simple future of a perfective verb: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for "
+        "imperfective verbs (whose future is będę + infinitive) and where the table does not give "
+        "it."),
+    attribute<&Table::past>("past").means(
+        "Third-person past (l-form): [masc sg, fem sg, neut sg, virile pl, non-virile pl]; a cell "
+        "is None where the verb lacks it."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative: [2sg, 1pl, 2pl]; None where the verb lacks it or the override table does not "
+        "give it."),
 };
 
 }  // namespace

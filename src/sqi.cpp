@@ -110,13 +110,27 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::present>("present"),
-    attribute<&Table::present_all>("present_all"),
-    attribute<&Table::imperfect>("imperfect"),
-    attribute<&Table::aorist>("aorist"),
-    attribute<&Table::admirative>("admirative"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::participle>("participle"),
+    attribute<&Table::present>("present").means(
+        "The 1sg present indicative, as an Albanian verb is cited."),
+    attribute<&Table::present_all>("present_all").means(
+        "Present indicative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the "
+        "override table nor the -oj rule gives it."),
+    attribute<&Table::imperfect>("imperfect").means(
+        "Imperfect indicative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the "
+        "override table nor the -oj rule gives it."),
+    attribute<&Table::aorist>("aorist").means(
+        "Aorist (simple past): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the "
+        "override table nor the -oj rule gives it."),
+    attribute<&Table::admirative>("admirative").means(
+        "Present admirative (the mood of surprise, participle + -kam): "
+        "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the "
+        "-oj rule gives it."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative: [2sg, 2pl]; a cell is None where neither the override table nor the -oj rule "
+        "gives it."),
+    attribute<&Table::participle>("participle").means(
+        "Past participle (punuar), the base of the perfect tenses; None where neither the "
+        "override table nor the -oj rule gives it."),
 };
 
 }  // namespace

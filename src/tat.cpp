@@ -146,12 +146,22 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::conditional>("conditional"),
-    attribute<&Table::imperative>("imperative"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The verbal noun in -у/-ү, by which a Tatar verb is cited."),
+    attribute<&Table::present>("present").means(
+        "Present (-а/-ә/-й): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the verb lacks "
+        "it."),
+    attribute<&Table::past>("past").means(
+        "Definite past (-ды/-де): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the verb "
+        "lacks it."),
+    attribute<&Table::future>("future").means(
+        "Indefinite future (-р/-ар/-ыр): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the "
+        "verb lacks it."),
+    attribute<&Table::conditional>("conditional").means(
+        "Conditional (-са/-сә): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the verb "
+        "lacks it."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative: [2sg, 2pl]; a cell is None where the verb lacks it."),
 };
 
 }  // namespace

@@ -151,11 +151,19 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::aorist>("aorist"),
-    attribute<&Table::imperative>("imperative"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive in -mak/-mek, as the verb is cited."),
+    attribute<&Table::present>("present").means(
+        "Present (-ýar/-ýär): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the verb lacks "
+        "the form."),
+    attribute<&Table::past>("past").means(
+        "Definite past (-dy/-di): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where the verb "
+        "lacks the form."),
+    attribute<&Table::aorist>("aorist").means(
+        "Aorist (indefinite future, -ar/-er): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None "
+        "where the verb lacks the form."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative: [2sg, 2pl]; a cell is None where the verb lacks the form."),
 };
 
 }  // namespace

@@ -123,14 +123,24 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::oblique_infinitive>("oblique_infinitive"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::subjunctive>("subjunctive"),
-    attribute<&Table::future_masculine>("future_masculine"),
-    attribute<&Table::future_feminine>("future_feminine"),
-    attribute<&Table::imperfective>("imperfective"),
-    attribute<&Table::perfective>("perfective"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive in -نا, as the verb is cited."),
+    attribute<&Table::oblique_infinitive>("oblique_infinitive").means(
+        "Oblique infinitive in -نے, used before postpositions (کرنے کے لیے)."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative: [intimate (تو), familiar (تم), polite (آپ)]."),
+    attribute<&Table::subjunctive>("subjunctive").means(
+        "Subjunctive: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::future_masculine>("future_masculine").means(
+        "Future, masculine subject (subjunctive + گا/گے, written apart): "
+        "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::future_feminine>("future_feminine").means(
+        "Future, feminine subject (subjunctive + گی, written apart): "
+        "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+    attribute<&Table::imperfective>("imperfective").means(
+        "Imperfective (habitual) participle in -تا: [masc sg, masc pl, fem]."),
+    attribute<&Table::perfective>("perfective").means(
+        "Perfective participle, also the simple past: [masc sg, masc pl, fem]."),
 };
 
 }  // namespace

@@ -94,12 +94,23 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::past>("past"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::aorist>("aorist"),
-    attribute<&Table::imperative>("imperative"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive in -moq, as the verb is cited."),
+    attribute<&Table::present>("present").means(
+        "Present-future (-adi): [3sg, 3pl]; a cell is None where neither the override table nor "
+        "the rules give it."),
+    attribute<&Table::past>("past").means(
+        "Definite past (-di): [3sg, 3pl]; a cell is None where neither the override table nor the "
+        "rules give it."),
+    attribute<&Table::future>("future").means(
+        "Future in -(y)ajak: [3sg, 3pl]; a cell is None where neither the override table nor the "
+        "rules give it."),
+    attribute<&Table::aorist>("aorist").means(
+        "Aorist (-ar): [3sg, 3pl]; a cell is None where neither the override table nor the rules "
+        "give it."),
+    attribute<&Table::imperative>("imperative").means(
+        "Third-person imperative (jussive, -sin): [3sg, 3pl]; a cell is None where neither the "
+        "override table nor the rules give it."),
 };
 
 }  // namespace

@@ -264,11 +264,16 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::present_participle>("present_participle"),
-    attribute<&Table::past_participle>("past_participle"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive in -ן/-ען, as the verb is cited."),
+    attribute<&Table::present>("present").means(
+        "Present: [איך, דו, ער/זי/עס, מיר, איר, זיי]; a cell is None where the verb lacks it."),
+    attribute<&Table::imperative>("imperative").means(
+        "Imperative: [2sg, 2pl]; a cell is None where the verb lacks it."),
+    attribute<&Table::present_participle>("present_participle").means(
+        "Present participle in -נדיק; None where the verb lacks it."),
+    attribute<&Table::past_participle>("past_participle").means(
+        "Past participle, which forms the past with האָבן or זײַן; None where the verb lacks it."),
 };
 
 }  // namespace

@@ -244,15 +244,27 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive"),
-    attribute<&Table::imperative>("imperative"),
-    attribute<&Table::present>("present"),
-    attribute<&Table::present_long>("present_long"),
-    attribute<&Table::future>("future"),
-    attribute<&Table::recent_past>("recent_past"),
-    attribute<&Table::remote_past>("remote_past"),
-    attribute<&Table::subjunctive>("subjunctive"),
-    attribute<&Table::participle>("participle"),
+    attribute<&Table::infinitive>("infinitive").means(
+        "The infinitive with the class 15 prefix uku-/ukw-, as the verb is cited."),
+    attribute<&Table::imperative>("imperative").means("Imperative: [singular, plural]."),
+    attribute<&Table::present>("present").means(
+        "Present, short (conjoint) form, used before an object or adverb: "
+        "[1sg, 2sg, class 1, 1pl, 2pl, class 2]."),
+    attribute<&Table::present_long>("present_long").means(
+        "Present, long (disjoint) form with -ya-, used at the end of a clause: "
+        "[1sg, 2sg, class 1, 1pl, 2pl, class 2]."),
+    attribute<&Table::future>("future").means(
+        "Immediate future (subject concord + -zo- + the verb): "
+        "[1sg, 2sg, class 1, 1pl, 2pl, class 2]."),
+    attribute<&Table::recent_past>("recent_past").means(
+        "Recent past (perfect in -ile): [1sg, 2sg, class 1, 1pl, 2pl, class 2]."),
+    attribute<&Table::remote_past>("remote_past").means(
+        "Remote past (subject concord + -a-): [1sg, 2sg, class 1, 1pl, 2pl, class 2]."),
+    attribute<&Table::subjunctive>("subjunctive").means(
+        "Subjunctive in -e: [1sg, 2sg, class 1, 1pl, 2pl, class 2]."),
+    attribute<&Table::participle>("participle").means(
+        "Participial (situative) mood, used in dependent clauses: "
+        "[1sg, 2sg, class 1, 1pl, 2pl, class 2]."),
 };
 
 }  // namespace
