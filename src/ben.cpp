@@ -132,27 +132,6 @@ std::string_view or_default(const std::optional<std::string_view>& field, std::s
 
 }  // namespace
 
-std::optional<std::string_view> opt(std::string_view cell) {
-  if (!lexicon::has_value(cell)) return std::nullopt;
-  return cell;
-}
-
-std::optional<std::array<std::string_view, 5>> five(std::string_view cell) {
-  if (!lexicon::has_value(cell)) return std::nullopt;
-  std::array<std::string_view, 5> out;
-  std::size_t n = 0;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t comma = cell.find(',', start);
-    if (n == 5) return std::nullopt;
-    out[n++] = cell.substr(start, comma == std::string_view::npos ? cell.npos : comma - start);
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  if (n != 5) return std::nullopt;
-  return out;
-}
-
 const std::unordered_map<std::string_view, LexEntry>& lexicon() {
   static const auto table = [] {
     std::unordered_map<std::string_view, LexEntry> out;
@@ -160,14 +139,14 @@ const std::unordered_map<std::string_view, LexEntry>& lexicon() {
       std::vector<std::string_view> f = lexicon::split_fields(line);
       auto field = [&](std::size_t i) { return i < f.size() ? f[i] : std::string_view(); };
       LexEntry e;
-      e.base = opt(field(1));
-      e.high = opt(field(2));
-      e.past_stem = opt(field(3));
-      e.hab_stem = opt(field(4));
-      e.nfin_stem = opt(field(5));
-      e.perfect = opt(field(6));
-      e.prog = opt(field(7));
-      e.present = five(field(8));
+      e.base = lexicon::value(field(1));
+      e.high = lexicon::value(field(2));
+      e.past_stem = lexicon::value(field(3));
+      e.hab_stem = lexicon::value(field(4));
+      e.nfin_stem = lexicon::value(field(5));
+      e.perfect = lexicon::value(field(6));
+      e.prog = lexicon::value(field(7));
+      e.present = lexicon::forms<5>(field(8));
       out.insert_or_assign(f[0], e);
     });
     return out;
@@ -187,10 +166,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string whole = decomposed(unicode::trim(text));
   if (whole.empty()) return std::unexpected(Error{});
   Verb v;
-  std::size_t space = whole.rfind(' ');
-  std::size_t split = space == std::string::npos ? 0 : space + 1;
-  v.prefix = whole.substr(0, split);
-  v.word = whole.substr(split);
+  text::Phrase phrase = text::split_phrase(whole);
+  v.prefix = phrase.prefix;
+  v.word = phrase.word;
   std::string_view word = v.word;
 
   // The causative in -ানো (করানো), and the -োনো of the verbs that

@@ -41,11 +41,6 @@ struct LexEntry {
 // The lexicon, keyed by the verbal noun (parsed on first use).
 const std::unordered_map<std::string_view, LexEntry>& lexicon();
 
-// A lexicon cell as an optional value ("-" and the empty field are none).
-std::optional<std::string_view> opt(std::string_view cell);
-// A lexicon cell as exactly five comma-separated forms, else none.
-std::optional<std::array<std::string_view, 5>> five(std::string_view cell);
-
 // s with its last "া" made "ে", or (when it has none) its last "আ" made "এ".
 std::string front(std::string_view s);
 

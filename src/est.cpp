@@ -45,18 +45,6 @@ namespace {
 
 using U = std::u32string;
 
-U to_u32(std::string_view s) {
-  U out;
-  for (char32_t c : utf8::code_points(s)) out += c;
-  return out;
-}
-
-std::string to_utf8(const U& s) {
-  std::string out;
-  for (char32_t c : s) utf8::append(out, c);
-  return out;
-}
-
 bool is_vowel(char32_t c) {
   switch (c) {
     case U'a': case U'e': case U'i': case U'o': case U'u':
@@ -313,7 +301,7 @@ void consonant_stem(const U& s, Parts& g) {
 
 std::array<std::string, 12> guess(std::string_view stem) {
   std::array<std::string, 12> out;
-  U s = to_u32(stem);
+  U s = utf8::to_u32(stem);
   if (syllables(s) == 0) return out;
   Parts g;
   if (!is_vowel(s.back())) {
@@ -347,7 +335,7 @@ std::array<std::string, 12> guess(std::string_view stem) {
   } else {
     vowel_stem(s, s, g);  // armastama, kasutama, tähendama
   }
-  for (std::size_t i = 0; i < 12; ++i) out[i] = to_utf8(g[i]);
+  for (std::size_t i = 0; i < 12; ++i) out[i] = utf8::to_utf8(g[i]);
   return out;
 }
 

@@ -273,18 +273,6 @@ constexpr std::string_view kOwn[] = {"olla", "tehdä", "nähdä", "käydä", "ju
 
 using U = std::u32string;
 
-U to_u32(std::string_view s) {
-  U out;
-  for (char32_t c : utf8::code_points(s)) out += c;
-  return out;
-}
-
-std::string to_utf8(const U& s) {
-  std::string out;
-  for (char32_t c : s) utf8::append(out, c);
-  return out;
-}
-
 // Whether endings on a stem take back vowels.  The vowels the stem adds to
 // what it shares with the infinitive decide (seiso-vat from seistä);
 // failing those, a stem of neutral vowels alone takes front endings
@@ -488,7 +476,7 @@ void type_1(const U& w, char32_t a, Guess& g) {
   g[kP3sg] = stem + v;
   g[kP3pl] = stem + U"v" + a + U"t";
   g[kNut] = stem + U"n" + u + U"t";
-  g[kPassPrs] = pstem + U"t" + (back_stem(to_utf8(pstem), to_utf8(w)) ? U"aa" : U"ää") + U"n";
+  g[kPassPrs] = pstem + U"t" + (back_stem(utf8::to_utf8(pstem), utf8::to_utf8(w)) ? U"aa" : U"ää") + U"n";
   g[kPassPst] = pstem + U"ttiin";
   g[kImp2pl] = stem + U"k" + aa;
   g[kPot3sg] = stem + U"nee";
@@ -625,7 +613,7 @@ using Pairs = std::vector<std::pair<U, U>>;
 template <std::size_t N>
 Pairs to_u32_pairs(const std::pair<std::string_view, std::string_view> (&list)[N]) {
   Pairs out;
-  for (const auto& [k, v] : list) out.emplace_back(to_u32(k), to_u32(v));
+  for (const auto& [k, v] : list) out.emplace_back(utf8::to_u32(k), utf8::to_u32(v));
   return out;
 }
 
@@ -652,14 +640,14 @@ U known_ne(const U& w) {
 // The guessed principal parts of an infinitive (empty where no guess).
 Guess guess(std::string_view lemma) {
   Guess g;
-  U whole = to_u32(lemma);
+  U whole = utf8::to_u32(lemma);
   std::size_t dash = whole.rfind(U'-');
   U prefix = dash == U::npos ? U() : whole.substr(0, dash + 1);
   U w = dash == U::npos ? whole : whole.substr(dash + 1);
   if (w.size() < 3 || (w.back() != U'a' && w.back() != U'ä') || syllables(w) < 2) return g;
   static const std::vector<U> own_verbs = [] {
     std::vector<U> out;
-    for (std::string_view own : kOwn) out.push_back(to_u32(own));
+    for (std::string_view own : kOwn) out.push_back(utf8::to_u32(own));
     return out;
   }();
   for (const U& o : own_verbs) {
@@ -760,7 +748,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (!complete) {
     Guess g = guess(verb.infinitive);
     for (int i = 0; i < 12; ++i) {
-      if (!verb.cells[i] && !g[i].empty()) verb.cells[i] = to_utf8(g[i]);
+      if (!verb.cells[i] && !g[i].empty()) verb.cells[i] = utf8::to_utf8(g[i]);
     }
   }
   return verb;

@@ -47,30 +47,7 @@ std::size_t gender_slot(Gender g, bool plural) {
   }
 }
 
-template <std::size_t N>
-std::optional<std::array<std::string_view, N>> pieces(std::string_view cell) {
-  if (!lexicon::has_value(cell)) return std::nullopt;
-  std::array<std::string_view, N> out;
-  std::size_t n = 0, start = 0;
-  while (true) {
-    if (n == N) return std::nullopt;
-    std::size_t comma = cell.find(',', start);
-    out[n++] = cell.substr(start, comma == std::string_view::npos ? cell.npos : comma - start);
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  if (n != N) return std::nullopt;
-  return out;
-}
-
 }  // namespace
-
-std::optional<std::array<std::string_view, 5>> five(std::string_view cell) { return pieces<5>(cell); }
-std::optional<std::array<std::string_view, 4>> four(std::string_view cell) { return pieces<4>(cell); }
-std::optional<std::string_view> one(std::string_view cell) {
-  if (!lexicon::has_value(cell)) return std::nullopt;
-  return cell;
-}
 
 const std::unordered_map<std::string_view, LexEntry>& lexicon() {
   static const auto table = [] {
@@ -78,8 +55,9 @@ const std::unordered_map<std::string_view, LexEntry>& lexicon() {
     lexicon::for_each_line(embedded::text("guj/lexicon.tsv"), [&](std::string_view line) {
       std::vector<std::string_view> f = lexicon::split_fields(line);
       auto field = [&](std::size_t i) { return i < f.size() ? f[i] : std::string_view(); };
-      out.insert_or_assign(f[0], LexEntry{five(field(1)), five(field(2)), five(field(3)),
-                                          four(field(4)), one(field(5))});
+      out.insert_or_assign(f[0], LexEntry{lexicon::forms<5>(field(1)), lexicon::forms<5>(field(2)),
+                                          lexicon::forms<5>(field(3)), lexicon::forms<4>(field(4)),
+                                          lexicon::value(field(5))});
     });
     return out;
   }();
@@ -89,13 +67,11 @@ const std::unordered_map<std::string_view, LexEntry>& lexicon() {
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string_view trimmed = unicode::trim(text);
   if (trimmed.empty()) return std::unexpected(Error{});
-  std::size_t space = trimmed.rfind(' ');
-  std::size_t split = space == std::string_view::npos ? 0 : space + 1;
-  std::string_view word = trimmed.substr(split);
+  auto [prefix, word] = text::split_phrase(trimmed);
   // Longer than the ending's nine bytes, so that the stem is not empty.
   if (word.size() <= kEnding.size() || !word.ends_with(kEnding)) return std::unexpected(Error{});
   Verb v;
-  v.prefix = trimmed.substr(0, split);
+  v.prefix = prefix;
   v.word = word;
   v.stem = word.substr(0, word.size() - kEnding.size());
   v.short_stem = v.stem;

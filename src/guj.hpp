@@ -37,12 +37,6 @@ struct LexEntry {
 // The lexicon, keyed by the infinitive (parsed on first use).
 const std::unordered_map<std::string_view, LexEntry>& lexicon();
 
-// A cell as exactly five / four comma-separated forms, else none; a cell
-// as one optional form ("-" and the empty field are none).
-std::optional<std::array<std::string_view, 5>> five(std::string_view cell);
-std::optional<std::array<std::string_view, 4>> four(std::string_view cell);
-std::optional<std::string_view> one(std::string_view cell);
-
 enum class Person : unsigned char { first, second, third };
 enum class Gender : unsigned char { masculine, feminine, neuter };
 

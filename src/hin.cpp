@@ -76,7 +76,7 @@ std::size_t person_slot(int person, bool plural) {
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string_view trimmed = unicode::trim(text);
   if (trimmed.empty()) return std::unexpected(Error{});
-  auto [prefix, word] = split_phrase(trimmed);
+  auto [prefix, word] = text::split_phrase(trimmed);
   if (word.size() <= 5 || !word.ends_with(kNa)) return std::unexpected(Error{});
   std::string_view stem = word.substr(0, word.size() - kNa.size());
   if (stem.empty()) return std::unexpected(Error{});  // ना alone

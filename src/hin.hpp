@@ -28,18 +28,6 @@ struct Error {
   std::string message() const { return "not a Hindi infinitive"; }
 };
 
-// What Hindi and Urdu (Hindustani in two scripts) share, and Persian uses
-// too: a compound verb is prefix words + the verb, split at the last blank.
-struct Phrase {
-  std::string_view prefix;  // up to and including the last U+0020 (or empty)
-  std::string_view word;    // after it
-};
-inline Phrase split_phrase(std::string_view text) {
-  std::size_t blank = text.rfind(' ');
-  if (blank == std::string_view::npos) return {{}, text};
-  return {text.substr(0, blank + 1), text.substr(blank + 1)};
-}
-
 // One lexicon row after its key: the irregular groups of a verb.
 struct LexEntry {
   std::optional<std::array<std::string, 3>> perfective;   // m.sg, m.pl, f

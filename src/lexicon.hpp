@@ -54,6 +54,31 @@ inline bool has_value(std::string_view field) { return !field.empty() && field !
 // A field as an optional value: "-" is no value.
 inline bool is_dash(std::string_view field) { return field == "-"; }
 
+// A cell's form, or none for a cell without a value ("" or "-").
+inline std::optional<std::string_view> value(std::string_view cell) {
+  if (!has_value(cell)) return std::nullopt;
+  return cell;
+}
+
+// A cell of exactly N forms separated by `separator` ("a,b,c"), as views
+// into it; none for a cell without a value or with another number of forms.
+template <std::size_t N>
+std::optional<std::array<std::string_view, N>> forms(std::string_view cell, char separator = ',') {
+  if (!has_value(cell)) return std::nullopt;
+  std::array<std::string_view, N> out;
+  std::size_t n = 0;
+  std::size_t start = 0;
+  while (true) {
+    if (n == N) return std::nullopt;
+    std::size_t end = cell.find(separator, start);
+    out[n++] = cell.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  if (n != N) return std::nullopt;
+  return out;
+}
+
 // ---- Row override tables -------------------------------------------------
 // One line per lemma: the lemma, then one field per feature tag of the
 // language's fixed tag list.  A field that is neither empty nor "-"

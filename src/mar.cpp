@@ -59,30 +59,7 @@ constexpr std::array<std::string_view, 6> kFuture = {"ेन", "शील", "े
 
 std::size_t slot(Person p, bool plural) { return static_cast<std::size_t>(p) + (plural ? 3 : 0); }
 
-template <std::size_t N>
-std::optional<std::array<std::string_view, N>> pieces(std::string_view cell) {
-  if (!lexicon::has_value(cell)) return std::nullopt;
-  std::array<std::string_view, N> out;
-  std::size_t n = 0, start = 0;
-  while (true) {
-    if (n == N) return std::nullopt;
-    std::size_t comma = cell.find(',', start);
-    out[n++] = cell.substr(start, comma == std::string_view::npos ? cell.npos : comma - start);
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  if (n != N) return std::nullopt;
-  return out;
-}
-
 }  // namespace
-
-std::optional<std::string_view> one(std::string_view cell) {
-  if (!lexicon::has_value(cell)) return std::nullopt;
-  return cell;
-}
-std::optional<std::array<std::string_view, 5>> five(std::string_view cell) { return pieces<5>(cell); }
-std::optional<std::array<std::string_view, 6>> six(std::string_view cell) { return pieces<6>(cell); }
 
 std::string join(std::string_view stem, std::string_view suffix) {
   if (stem.empty() || suffix.empty() || !is_vowel_sign(utf8::last_code_point(stem))) {
@@ -100,9 +77,10 @@ const std::unordered_map<std::string_view, LexEntry>& lexicon() {
     lexicon::for_each_line(embedded::text("mar/lexicon.tsv"), [&](std::string_view line) {
       std::vector<std::string_view> f = lexicon::split_fields(line);
       auto field = [&](std::size_t i) { return i < f.size() ? f[i] : std::string_view(); };
-      out.insert_or_assign(f[0], LexEntry{one(field(1)), one(field(2)), one(field(3)),
-                                          six(field(4)), five(field(5)), one(field(6)),
-                                          one(field(7)), one(field(8))});
+      out.insert_or_assign(f[0], LexEntry{lexicon::value(field(1)), lexicon::value(field(2)),
+                                          lexicon::value(field(3)), lexicon::forms<6>(field(4)),
+                                          lexicon::forms<5>(field(5)), lexicon::value(field(6)),
+                                          lexicon::value(field(7)), lexicon::value(field(8))});
     });
     return out;
   }();
@@ -112,12 +90,10 @@ const std::unordered_map<std::string_view, LexEntry>& lexicon() {
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string_view trimmed = unicode::trim(text);
   if (trimmed.empty()) return std::unexpected(Error{});
-  std::size_t space = trimmed.rfind(' ');
-  std::size_t split = space == std::string_view::npos ? 0 : space + 1;
-  std::string_view word = trimmed.substr(split);
+  auto [prefix, word] = text::split_phrase(trimmed);
   if (word.size() <= kEnding.size() || !word.ends_with(kEnding)) return std::unexpected(Error{});
   Verb v;
-  v.prefix = trimmed.substr(0, split);
+  v.prefix = prefix;
   v.word = word;
   v.stem = word.substr(0, word.size() - kEnding.size());
   const auto& table = lexicon();

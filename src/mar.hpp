@@ -41,10 +41,6 @@ struct LexEntry {
 // The lexicon, keyed by the infinitive (parsed on first use).
 const std::unordered_map<std::string_view, LexEntry>& lexicon();
 
-std::optional<std::string_view> one(std::string_view cell);
-std::optional<std::array<std::string_view, 5>> five(std::string_view cell);
-std::optional<std::array<std::string_view, 6>> six(std::string_view cell);
-
 // stem + suffix.  Where the stem ends in ा and the suffix begins with ा the
 // two merge (खा + ायला: खायला); any other vowel sign that begins the suffix
 // after a stem's vowel sign is written as its independent vowel (खा + ून:

@@ -30,18 +30,6 @@ bool voiceless_final(std::string_view stem) {
   return !stem.empty() && std::string_view("fkpstx").find(stem.back()) != std::string_view::npos;
 }
 
-std::u32string decode(std::string_view s) {
-  std::u32string out;
-  for (char32_t c : utf8::code_points(s)) out.push_back(c);
-  return out;
-}
-
-std::string encode(std::u32string_view s) {
-  std::string out;
-  for (char32_t c : s) utf8::append(out, c);
-  return out;
-}
-
 bool starts_with_any(std::u32string_view s, std::initializer_list<std::u32string_view> set,
                      std::u32string_view& found) {
   for (std::u32string_view p : set) {
@@ -124,14 +112,14 @@ struct Stem {
 };
 
 Stem derive_stem(std::string_view b_text) {
-  std::u32string b = decode(b_text);
+  std::u32string b = utf8::to_u32(b_text);
   char32_t c1 = b.empty() ? 0 : b.back();
   char32_t c2 = b.size() >= 2 ? b[b.size() - 2] : 0;
   char32_t c3 = b.size() >= 3 ? b[b.size() - 3] : 0;
   // The flag is taken before devoicing: reizen -> reis, but reisde.
   bool voiceless = c1 != U'v' && c1 != U'z' && voiceless_final(b_text);
   if (b.size() >= 2 && c1 == c2 && !is_vowel(c1)) {
-    return {encode(std::u32string_view(b).substr(0, b.size() - 1)), voiceless};
+    return {utf8::to_utf8(std::u32string_view(b).substr(0, b.size() - 1)), voiceless};
   }
   std::u32string stem = b;
   if (c2 == U'ë' && !is_vowel(c1)) {
@@ -145,7 +133,7 @@ Stem derive_stem(std::string_view b_text) {
   }
   if (!stem.empty() && stem.back() == U'z') stem.back() = U's';
   if (!stem.empty() && stem.back() == U'v') stem.back() = U'f';
-  return {encode(stem), voiceless};
+  return {utf8::to_utf8(stem), voiceless};
 }
 
 std::size_t chars(std::string_view s) { return utf8::length(s); }
@@ -252,7 +240,7 @@ std::optional<std::array<std::string, 3>> strong_guess(std::string_view word,
       break;
     }
   }
-  if (vowel_groups(decode(b)) != 1 || stem.size() < prefix.size()) return std::nullopt;
+  if (vowel_groups(utf8::to_u32(b)) != 1 || stem.size() < prefix.size()) return std::nullopt;
   std::string_view root_stem = stem.substr(prefix.size());
   auto done = [&](std::string sg, std::string pl, std::string pp_root) {
     std::string pp = prefix.empty() ? with_ge(pp_root) : concat(prefix, pp_root);

@@ -1,7 +1,6 @@
 #include "pes.hpp"
 
 #include "embedded.hpp"
-#include "hin.hpp"
 #include "lexicon.hpp"
 #include "perso_arabic.hpp"
 #include "python/record.hpp"
@@ -121,7 +120,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string normal = perso_arabic::normalize(unicode::trim(text));
   std::string_view trimmed = unicode::trim(normal);
   if (trimmed.empty()) return std::unexpected(Error{});
-  auto [prefix, word] = hin::split_phrase(trimmed);
+  auto [prefix, word] = text::split_phrase(trimmed);
   if (utf8::length(word) <= 2 || !word.ends_with("ن")) return std::unexpected(Error{});
   Verb verb;
   verb.text = trimmed;

@@ -112,17 +112,6 @@ const Row* match(std::string_view base) {
   }
 }
 
-// A form column split at ","; absent when it is "-" or has the wrong count.
-template <std::size_t N>
-std::optional<std::array<std::string_view, N>> group(std::string_view column) {
-  if (column == "-") return std::nullopt;
-  auto forms = lexicon::split(column, ',');
-  if (forms.size() != N) return std::nullopt;
-  std::array<std::string_view, N> out;
-  for (std::size_t i = 0; i < N; ++i) out[i] = forms[i];
-  return out;
-}
-
 // ---- Letters and endings ------------------------------------------------------
 
 bool is_vowel(char32_t c) {
@@ -169,6 +158,44 @@ Mutated mutate_first_singular(std::string_view stem) {
     case U'с': case U'х': return {concat(head, "ш"), false};
     default: return {std::string(stem), false};
   }
+}
+
+bool is_consonant(char32_t c) {
+  return std::u32string_view(U"бвгджзклмнпрстфхцчшщ").find(c) != std::u32string_view::npos;
+}
+
+// An -ить stem that ends in one consonant: after a vowel (бань), after й
+// (хейть) or written double (тролль).  Stressed on the stem, such verbs take
+// ь in the imperative; stressed on the ending, и (звони).
+bool ends_in_one_consonant(std::string_view stem) {
+  char32_t last = utf8::last_code_point(stem);
+  if (!is_consonant(last) || utf8::length(stem) < 2) return false;
+  char32_t before = utf8::last_code_point(drop_last(stem, 1));
+  return is_vowel(before) || before == U'й' || before == last;
+}
+
+// Whether an -ить base has a shape native roots lack, the mark of a recent
+// loan, which keeps the stress of its source word on the stem (фолловь,
+// апрувь, апдейть): ф or э anywhere, an initial а, a stem in -йт/-йд, or a
+// consonant written double inside the root (not where a prefix meets it:
+// рассудить, поссорить).  Loans without such a mark (банить, мониторить)
+// cannot be told from native verbs by their spelling and need a row.
+bool looks_borrowed(std::string_view base) {
+  std::string_view stem = drop_last(base, 3);
+  if (base.find("ф") != std::string_view::npos || base.find("э") != std::string_view::npos ||
+      base.starts_with("а") || stem.ends_with("йт") || stem.ends_with("йд")) {
+    return true;
+  }
+  char32_t previous = 0;
+  for (std::size_t pos = 0; pos < stem.size();) {
+    utf8::Decoded d = utf8::decode(stem, pos);
+    if (d.code_point == previous && is_consonant(d.code_point) && !is_prefix_chain(stem.substr(0, pos))) {
+      return true;
+    }
+    previous = d.code_point;
+    pos += d.length;
+  }
+  return false;
 }
 
 StemClass classify(std::string_view base) {
@@ -220,7 +247,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   if (row) {
     verb.prefix = key.substr(0, key.size() - row->lemma.size());
-    verb.lex = LexEntry{group<6>(row->non_past), group<4>(row->past), group<2>(row->imperative)};
+    verb.lex = LexEntry{lexicon::forms<6>(row->non_past), lexicon::forms<4>(row->past),
+                       lexicon::forms<2>(row->imperative)};
   }
   verb.infinitive = std::move(word);
   return verb;
@@ -288,9 +316,14 @@ std::string Verb::imperative(int number) const {
       singular = ova_stem() + "й";
       break;
     case StemClass::Nu:
-    case StemClass::It:
       singular = concat(drop_last(base, 3), "и");
       break;
+    case StemClass::It: {
+      std::string_view stem = drop_last(base, 3);
+      bool soft = ends_in_one_consonant(stem) && looks_borrowed(base);
+      singular = concat(stem, soft ? "ь" : "и");
+      break;
+    }
     case StemClass::T:
     case StemClass::Other: {
       // й only after a vowel (читай); a consonant stem takes и (вези).

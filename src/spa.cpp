@@ -117,20 +117,6 @@ bool has_vowel(std::string_view s) {
   return false;
 }
 
-std::u32string decode_all(std::string_view s) {
-  std::u32string out;
-  out.reserve(s.size());
-  for (char32_t c : utf8::code_points(s)) out.push_back(c);
-  return out;
-}
-
-std::string encode_all(std::u32string_view s) {
-  std::string out;
-  out.reserve(s.size() + 8);
-  for (char32_t c : s) utf8::append(out, c);
-  return out;
-}
-
 std::optional<std::string_view> optional_field(const std::vector<std::string_view>& f,
                                                std::size_t i) {
   if (i >= f.size() || !lex::has_value(f[i])) return std::nullopt;
@@ -289,7 +275,7 @@ std::size_t stress_of(std::u32string_view w, const std::vector<std::size_t>& nuc
 std::string without_monosyllable_accent(std::string form) {
   // Every accented vowel is C3 xx in UTF-8: most forms have none to drop.
   if (form.find('\xC3') == std::string::npos) return form;
-  const std::u32string w = decode_all(form);
+  const std::u32string w = utf8::to_u32(form);
   std::size_t first = w.size(), last = 0, vowels = 0;
   for (std::size_t i = 0; i < w.size(); ++i) {
     if (!is_vowel(w[i])) continue;
@@ -310,7 +296,7 @@ std::string without_monosyllable_accent(std::string form) {
   if ((c == U'í' || c == U'ú') && strong > 0) return form;  // hiatus: o-í
   std::u32string out = w;
   out[accented] = c == U'í' ? U'i' : c == U'ú' ? U'u' : without_acute(c);
-  return encode_all(out);
+  return utf8::to_utf8(out);
 }
 
 // A future or conditional cell of a verb without its own stem: the
@@ -593,7 +579,7 @@ std::string Verb::regular_form(Tense tense, int slot) const {
 // contra + hizo -> contrahízo (unstressed: rehicimos).
 std::string Verb::prefixed(std::string_view form) const {
   if (prefix.empty()) return std::string(form);
-  std::u32string w = decode_all(form);
+  std::u32string w = utf8::to_u32(form);
   const std::vector<std::size_t> nuc = nuclei(w);
   const char32_t before = utf8::last_code_point(prefix);
   if (!nuc.empty() && (before == U'a' || before == U'e' || before == U'o')) {
@@ -602,14 +588,14 @@ std::string Verb::prefixed(std::string_view form) const {
     const bool alone = first + 1 == w.size() || !is_vowel(w[first + 1]);
     if (opens && alone && (w[first] == U'i' || w[first] == U'u') && stress_of(w, nuc, true) == 0) {
       w[first] = with_acute(w[first]);
-      return prefix + encode_all(w);
+      return prefix + utf8::to_utf8(w);
     }
   }
   if (nuc.size() != 1 || is_accented(w[nuc[0]])) return concat(prefix, form);
   const char32_t last = w.back();
   if (!is_vowel(last) && last != U'n' && last != U's') return concat(prefix, form);
   w[nuc[0]] = with_acute(w[nuc[0]]);
-  return prefix + encode_all(w);
+  return prefix + utf8::to_utf8(w);
 }
 
 std::optional<std::string> Verb::preterite_third_plural() const {
@@ -793,14 +779,14 @@ std::optional<std::string> Verb::imperative(Person person, Number number) const 
     }
   }
 
-  const std::u32string bare32 = decode_all(bare);
+  const std::u32string bare32 = utf8::to_u32(bare);
   const std::vector<std::size_t> bare_nuclei = nuclei(bare32);
-  std::u32string joined = decode_all(concat(adjusted, pronoun));
-  if (bare_nuclei.empty()) return encode_all(joined);
+  std::u32string joined = utf8::to_u32(concat(adjusted, pronoun));
+  if (bare_nuclei.empty()) return utf8::to_utf8(joined);
   const std::size_t k = stress_of(bare32, bare_nuclei, true);
   const char32_t vowel = bare32[bare_nuclei[k]];
   const std::vector<std::size_t> joined_nuclei = nuclei(joined);
-  if (k >= joined_nuclei.size()) return encode_all(joined);
+  if (k >= joined_nuclei.size()) return utf8::to_utf8(joined);
   const std::size_t natural = stress_of(joined, joined_nuclei, false);
   char32_t& target = joined[joined_nuclei[k]];
   if (is_accented(vowel)) {
@@ -810,7 +796,7 @@ std::optional<std::string> Verb::imperative(Person person, Number number) const 
   } else if (natural != k) {
     target = with_acute(target);  // lávate, lavémonos, póngase
   }
-  return encode_all(joined);
+  return utf8::to_utf8(joined);
 }
 
 Table Table::build(const Verb& verb) {

@@ -181,12 +181,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string word = normalise_blanks(unicode::to_lower_turkic(unicode::trim(text)));
   // A light verb: the words before the last stand in front of every form
   // (yardım ediyorum); only the last is conjugated.
-  std::string prefix;
-  std::string_view head = word;
-  if (auto blank = word.rfind(' '); blank != std::string::npos) {
-    prefix = word.substr(0, blank + 1);
-    head = std::string_view(word).substr(blank + 1);
-  }
+  auto [words_before, head] = text::split_phrase(word);
+  std::string prefix(words_before);
   if (head.size() < 3 || unicode::has_white_space(head)) return std::unexpected(Error{});
   std::string_view ending = head.substr(head.size() - 3);
   if (ending != "mek" && ending != "mak") return std::unexpected(Error{});

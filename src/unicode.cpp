@@ -95,6 +95,24 @@ void append(std::string& out, char32_t c) {
   out.append(buf, len);
 }
 
+std::u32string to_u32(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    Decoded d = decode(text, pos);
+    out.push_back(d.code_point);
+    pos += d.length;
+  }
+  return out;
+}
+
+std::string to_utf8(std::u32string_view letters) {
+  std::string out;
+  out.reserve(letters.size() + 8);
+  for (char32_t c : letters) append(out, c);
+  return out;
+}
+
 std::size_t length(std::string_view text) {
   std::size_t count = 0;
   for (std::size_t pos = 0; pos < text.size(); ++count) {

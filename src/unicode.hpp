@@ -44,6 +44,11 @@ std::string_view last_chars(std::string_view text, std::size_t count);
 // Drops the last `count` characters (the whole text when it is shorter).
 std::string_view drop_last_chars(std::string_view text, std::size_t count);
 
+// A text as its code points, for rules that index letters (stems, grades,
+// stress), and code points back as UTF-8.
+std::u32string to_u32(std::string_view text);
+std::string to_utf8(std::u32string_view letters);
+
 // Range over the code points of a text: for (char32_t c : code_points(s)).
 class CodePoints {
  public:

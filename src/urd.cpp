@@ -45,7 +45,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string normal = normalize(unicode::trim(text));
   std::string_view trimmed = unicode::trim(normal);
   if (trimmed.empty()) return std::unexpected(Error{});
-  auto [prefix, word] = hin::split_phrase(trimmed);
+  auto [prefix, word] = text::split_phrase(trimmed);
   if (word.size() < 4 || !word.ends_with(kNa)) return std::unexpected(Error{});
   std::string_view stem = word.substr(0, word.size() - kNa.size());
   if (stem.empty()) return std::unexpected(Error{});  // نا alone

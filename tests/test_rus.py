@@ -195,6 +195,43 @@ def test_rule_imperative_after_consonant(word, imperative):
 
 
 @pytest.mark.parametrize(
+    "word,imperative",
+    [
+        # An -ить verb with one final consonant and the shape of a loan (ф,
+        # э, initial а, -йт/-йд, a doubled consonant inside the root) is
+        # stressed on the stem: ь, behind a prefix and with -ся too.
+        ("фолловить", "фолловь"),
+        ("зафолловить", "зафолловь"),
+        ("апрувить", "апрувь"),
+        ("аппрувить", "аппрувь"),
+        ("бэкапить", "бэкапь"),
+        ("апдейтить", "апдейть"),
+        ("апгрейдить", "апгрейдь"),
+        ("троллить", "тролль"),
+        ("закоммитить", "закоммить"),
+        ("офферить", "офферь"),
+        ("фотошопиться", "фотошопься"),
+        # No mark: the native default и (stress on the ending).
+        ("звонить", "звони"),
+        ("рассудить", "рассуди"),  # сс where рас- meets the root
+        ("оттенить", "оттени"),
+        ("клеймить", "клейми"),  # й before м is no mark
+        # A mark, but a cluster before -ить: и.
+        ("рофлить", "рофли"),
+        # Rows still win: loans without a mark, and loans stressed on the
+        # ending whatever their letters.
+        ("заспамить", "заспамь"),
+        ("задебажить", "задебажь"),
+        ("зафлудить", "зафлуди"),
+        ("фонить", "фони"),
+    ],
+)
+def test_loan_imperative(word, imperative):
+    plural = imperative[:-2] + "тесь" if imperative.endswith("ся") else imperative + "те"
+    assert conj(word).imperative == [imperative, plural]
+
+
+@pytest.mark.parametrize(
     "text,infinitive",
     [("  Читать ", "читать"), ("ЧИТАТЬ", "читать"), ("\u3000мыться\n", "мыться"), ("ЁЖИТЬСЯ", "ёжиться")],
 )

@@ -508,6 +508,20 @@ CURATED = """
 банить | - | - | бань
 шерить | - | - | шерь
 мониторить | - | - | мониторь
+спамить | - | - | спамь
+кодить | - | - | кодь
+стримить | - | - | стримь
+скринить | - | - | скринь
+зумить | - | - | зумь
+дебажить | - | - | дебажь
+таргетить | - | - | таргеть
+модерить | - | - | модерь
+ретвитить | - | - | ретвить
+скриншотить | - | - | скриншоть
+# loans stressed on the ending, against the ь their ф would give
+флудить | - | - | флуди
+фонить | - | - | фони
+графить | - | - | графи
 защитить | защищу защитишь защитят | - | -
 посетить | посещу посетишь посетят | - | -
 осветить | освещу осветишь осветят | - | -
@@ -672,9 +686,10 @@ FAMILIES = {
 TEMPLATES = {"прячь"}
 
 # Some source paradigms are plainly wrong (соревноваетесь, свариемся, a
-# misspelt вытволокут); no exception row is taken from them.
+# misspelt вытволокут, дрейфи for the stem-stressed дрейфь); no exception
+# row is taken from them.
 SOURCE_WRONG = {"соревноваться", "сориентироваться", "выволочь", "свариться", "пристать",
-                "отмежеваться", "заколебать"}
+                "отмежеваться", "заколебать", "дрейфить"}
 
 # Source rows that must serve only their own lemma: парить (steam, парь)
 # is not the end-stressed испарить, воспарить (испари).
@@ -884,6 +899,25 @@ def stem_class(base):
     return "Other"
 
 
+CONSONANTS = set("бвгджзклмнпрстфхцчшщ")
+
+
+def ends_in_one_consonant(stem):
+    """An -ить stem ending in one consonant: after a vowel, after й, or doubled."""
+    return (len(stem) >= 2 and stem[-1] in CONSONANTS
+            and (stem[-2] in VOWELS or stem[-2] == "й" or stem[-2] == stem[-1]))
+
+
+def looks_borrowed(base):
+    """An -ить base with a shape native roots lack (ф, э, initial а, -йт/-йд,
+    a consonant doubled inside the root): a recent loan, stressed on the stem."""
+    stem = base[:-3]
+    if "ф" in base or "э" in base or base.startswith("а") or stem.endswith(("йт", "йд")):
+        return True
+    return any(stem[i] == stem[i - 1] and stem[i] in CONSONANTS and not is_prefix_chain(stem[:i])
+               for i in range(1, len(stem)))
+
+
 class Model:
     def __init__(self, rows):
         self.rows = sorted(rows, key=lambda r: r.lemma)
@@ -961,6 +995,8 @@ class Model:
         else:
             if cls == "Ova":
                 sg = ova_stem() + "й"
+            elif cls == "It" and ends_in_one_consonant(base[:-3]) and looks_borrowed(base):
+                sg = base[:-3] + "ь"
             elif cls in ("Nu", "It"):
                 sg = base[:-3] + "и"
             else:

@@ -40,10 +40,3 @@ TEST_CASE("hindustani lexicon: Urdu keys and pieces normalised") {
   CHECK(it != lex.end());
   CHECK(it->second.perfective && (*it->second.perfective)[2] == "کی");
 }
-
-TEST_CASE("hindustani: the last blank splits the phrase") {
-  CHECK_EQ(hin::split_phrase("काम करना").prefix, "काम ");
-  CHECK_EQ(hin::split_phrase("काम करना").word, "करना");
-  CHECK_EQ(hin::split_phrase("करना").prefix, "");
-  CHECK_EQ(hin::split_phrase("a  b").prefix, "a  ");
-}

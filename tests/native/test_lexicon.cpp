@@ -114,3 +114,25 @@ TEST_CASE("grouped triple table: lines build up per lemma, later tag wins") {
   CHECK(*find_cell(k, "V;CAUS") == "hoʻokolokolo");
   CHECK(*find_cell(cells_of(t, "hele"), "V;CAUS") == "-");  // "-" is an ordinary form here
 }
+
+TEST_CASE("a cell of N forms: exactly N, else none") {
+  auto three = forms<3>("a,bb,");
+  CHECK(three && (*three)[0] == "a" && (*three)[1] == "bb" && (*three)[2].empty());
+  CHECK(!forms<3>("a,b"));
+  CHECK(!forms<3>("a,b,c,d"));
+  CHECK(!forms<3>("-"));
+  CHECK(!forms<3>(""));
+  auto one = forms<1>("x|y");
+  CHECK(one && (*one)[0] == "x|y");
+  auto variants = forms<2>("x|y", '|');
+  CHECK(variants && (*variants)[1] == "y");
+  auto multibyte = forms<2>("खा,खाया");
+  CHECK(multibyte && (*multibyte)[1] == "खाया");
+}
+
+TEST_CASE("a cell's value: none for an empty cell or a dash") {
+  CHECK(value("a") && *value("a") == "a");
+  CHECK(value("--") && *value("--") == "--");
+  CHECK(!value("-"));
+  CHECK(!value(""));
+}

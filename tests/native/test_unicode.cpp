@@ -297,6 +297,16 @@ TEST_CASE("compose_latin joins a letter and its accent into a letter the languag
   CHECK_EQ(compose_latin("", latin_and_marks), "");
 }
 
+TEST_CASE("to_u32 and to_utf8 convert whole texts both ways") {
+  CHECK(u8::to_u32("añ€😀") == std::u32string(U"añ€😀"));
+  CHECK_EQ(u8::to_utf8(U"añ€😀"), "añ€😀");
+  CHECK(u8::to_u32("").empty());
+  CHECK_EQ(u8::to_utf8(U""), "");
+  // An invalid byte reads as U+FFFD, and a surrogate is written as U+FFFD.
+  CHECK(u8::to_u32("a\xFF" "b") == std::u32string(U"a\uFFFDb"));
+  CHECK_EQ(u8::to_utf8(std::u32string(1, char32_t{0xD800})), "\uFFFD");
+}
+
 TEST_CASE("to_nfc composes canonically") {
   using zelvo::unicode::to_nfc;
   const std::pair<std::string_view, std::string_view> cases[] = {
