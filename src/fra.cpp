@@ -559,10 +559,10 @@ std::optional<std::string> Verb::imperative(Person person, Number number) const 
   auto bare = imperative_bare(person, number);
   if (!bare || !pronominal) return bare;
   // va-t'en, allons-nous-en, allez-vous-en
-  constexpr std::string_view kPronouns[] = {"-toi", "-nous", "-vous"};
-  constexpr std::string_view kWithEn[] = {"-t'en", "-nous-en", "-vous-en"};
-  std::size_t i = number == Number::Singular ? 0 : person == Person::First ? 1 : 2;
-  return concat(*bare, en ? kWithEn[i] : kPronouns[i]);
+  static constexpr std::string_view kPronouns[2][3] = {{"-toi", "-nous", "-vous"},
+                                                       {"-t'en", "-nous-en", "-vous-en"}};
+  const std::size_t i = number == Number::Singular ? 0 : person == Person::First ? 1 : 2;
+  return concat(*bare, kPronouns[en ? 1 : 0][i]);
 }
 
 std::string Verb::past_participle() const {

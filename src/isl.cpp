@@ -493,7 +493,9 @@ std::string Verb::class_form(int row, int column) const {
     if (last == U't') return concat(std::string_view(past).substr(0, past.size() - 1), "st");
     return concat(past, last == U's' ? "t" : "st");
   }
-  return concat(subjunctive, (j_before_u ? kPastJ : kPast)[column]);
+  const std::size_t cell = column >= 0 && column < 6 ? static_cast<std::size_t>(column) : 0;
+  const std::string_view ending = j_before_u ? kPastJ[cell] : kPast[cell];
+  return concat(subjunctive, ending);
 }
 
 std::string Verb::active(int row, int column) const {
