@@ -75,8 +75,8 @@ PyObject* run(PyObject* module, Lang lang, std::string_view text, std::string_vi
     auto verb = attempt(text);
     if (!verb && text.data() != typed.data()) verb = attempt(typed);
     if (!verb) return raise_value_error(verb.error());
-    return python::make_instance(state_of(module).types[lang], L::class_spec(),
-                                 L::Table::build(*verb));
+    return python::build_instance(state_of(module).types[lang], L::class_spec(),
+                                  [&verb] { return L::Table::build(*verb); });
   }
 }
 
