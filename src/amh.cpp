@@ -108,16 +108,46 @@ bool is_velar_or_palatal_row(char32_t row) {
   }
 }
 
+// The code points of a text.  An Ethiopic letter is three bytes after a
+// lead byte E1; a lead byte from E1 to EC with two continuation bytes is
+// always a well-formed character and is read here, anything else by the
+// general decoder.
 Chars decode(std::string_view text) {
   Chars out;
   out.reserve(text.size() / 3);
-  for (char32_t c : utf8::code_points(text)) out.push_back(c);
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const auto continuation = [](unsigned char b) { return (b & 0xC0) == 0x80; };
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (pos + 2 < text.size() && byte(pos) >= 0xE1 && byte(pos) <= 0xEC && continuation(byte(pos + 1)) &&
+        continuation(byte(pos + 2))) {
+      out.push_back((char32_t{byte(pos)} & 0x0F) << 12 | (char32_t{byte(pos + 1)} & 0x3F) << 6 |
+                    (char32_t{byte(pos + 2)} & 0x3F));
+      pos += 3;
+      continue;
+    }
+    const utf8::Decoded d = utf8::decode(text, pos);
+    out.push_back(d.code_point);
+    pos += d.length;
+  }
   return out;
 }
 
+// UTF-8 of a sequence.  A cell is Ethiopic throughout, three bytes a
+// character, and is written straight into a buffer of its exact size; any
+// other character goes through the general encoder.
 std::string encode(const Chars& s) {
   std::string out;
-  out.reserve(s.size() * 3);
+  out.resize_and_overwrite(s.size() * 3, [&](char* p, std::size_t) -> std::size_t {
+    for (char32_t c : s) {
+      if (c < 0x800 || c > 0xFFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+      *p++ = static_cast<char>(0xE0 | (c >> 12));
+      *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *p++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s.size() * 3;
+  });
+  if (out.size() == s.size() * 3) return out;
   for (char32_t c : s) utf8::append(out, c);
   return out;
 }
@@ -225,11 +255,9 @@ std::optional<Cell> parse_cell(std::string_view tag) {
   bool imp = false, pfv = false, prf = false, prs = false, ipfv = false;
   bool p1 = false, p2 = false, p3 = false, fem = false, masc = false;
   Cell cell;
-  std::size_t start = 0;
-  while (start <= tag.size()) {
-    std::size_t end = tag.find(';', start);
-    if (end == std::string_view::npos) end = tag.size();
-    std::string_view f = tag.substr(start, end - start);
+  const lexicon::Features features = lexicon::features_of(tag);
+  for (std::size_t i = 0; i < features.size; ++i) {
+    const std::string_view f = features[i];
     if (f == "IMP") imp = true;
     else if (f == "PFV") pfv = true;
     else if (f == "PRF") prf = true;
@@ -242,7 +270,6 @@ std::optional<Cell> parse_cell(std::string_view tag) {
     else if (f == "FEM") fem = true;
     else if (f == "MASC") masc = true;
     else if (f == "NFIN") cell.nonfinite = true;
-    start = end + 1;
   }
   if (imp) cell.tense = Tense::Imperative;
   else if (pfv) cell.tense = Tense::Perfective;
@@ -289,7 +316,7 @@ std::optional<Chars> Verb::imperative_stem() const {
   return s;
 }
 
-std::optional<Chars> Verb::rule(const Cell& cell) const {
+std::optional<Chars> Verb::rule(const Cell& cell, const Stems& stems) const {
   const bool sg_no_gender = !cell.plural && (cell.person == 2 || cell.person == 3) &&
                             cell.gender == Gender::None;
   const bool third_masc = cell.person == 3 && !cell.plural && cell.gender == Gender::Masculine;
@@ -312,14 +339,14 @@ std::optional<Chars> Verb::rule(const Cell& cell) const {
         if (!is_palatal_row(row_of(last))) set_last(stem, 5);
       }
       if (cell.plural) {
-        if (cell.person == 1) return push(stem, U"\u1295");                  // ን
+        if (cell.person == 1) return push(std::move(stem), U"\u1295");                  // ን
         if (cell.person == 2) return push(with_last(s, 3), U"\u127D\u1201");  // ችሁ
         return with_last(s, 1);
       }
-      if (cell.person == 1) return push(stem, h ? U"\u1201" : U"\u12A9");  // ሁ / ኩ
+      if (cell.person == 1) return push(std::move(stem), h ? U"\u1201" : U"\u12A9");  // ሁ / ኩ
       if (cell.person == 2) {
-        if (cell.gender == Gender::Feminine) return push(stem, U"\u123D");  // ሽ
-        return push(stem, h ? U"\u1205" : U"\u12AD");                       // ህ / ክ
+        if (cell.gender == Gender::Feminine) return push(std::move(stem), U"\u123D");  // ሽ
+        return push(std::move(stem), h ? U"\u1205" : U"\u12AD");                       // ህ / ክ
       }
       if (cell.gender == Gender::Feminine) return push(s, U"\u127D");  // ች
       return s;
@@ -336,42 +363,45 @@ std::optional<Chars> Verb::rule(const Cell& cell) const {
         last = row;
       }
       if (cell.plural) {
-        if (cell.person == 1) return push(stem, U"\u1293\u120D");                  // ናል
-        if (cell.person == 2) return push(with_last(stem, 3), U"\u127D\u128B\u120D");  // ችኋል
-        return push(stem, U"\u12CB\u120D");                                          // ዋል
+        if (cell.person == 1) return push(std::move(stem), U"\u1293\u120D");                  // ናል
+        if (cell.person == 2) return push(with_last(std::move(stem), 3), U"\u127D\u128B\u120D");  // ችኋል
+        return push(std::move(stem), U"\u12CB\u120D");                                          // ዋል
       }
       if (cell.person == 1) {
         if (doubled && is_syllable(stem.back())) stem.insert(stem.end() - 1, with_slot(stem.back(), 5));
         char32_t& end = stem.back();
         if (char32_t palatal = is_syllable(end) ? palatal_of(row_of(end)) : 0) {
           end = palatal + 3;
-          return push(stem, U"\u1208\u1201");  // ለሁ
+          return push(std::move(stem), U"\u1208\u1201");  // ለሁ
         }
-        return push(with_last(stem, 4), U"\u12EB\u1208\u1201");  // ያለሁ
+        return push(with_last(std::move(stem), 4), U"\u12EB\u1208\u1201");  // ያለሁ
       }
       if (cell.person == 2) {
-        if (cell.gender == Gender::Feminine) return push(stem, U"\u123B\u120D");  // ሻል
-        return push(stem, U"\u1200\u120D");                                        // ሀል
+        if (cell.gender == Gender::Feminine) return push(std::move(stem), U"\u123B\u120D");  // ሻል
+        return push(std::move(stem), U"\u1200\u120D");                                        // ሀል
       }
-      if (cell.gender == Gender::Feminine) return push(with_last(stem, 3), U"\u1208\u127D");  // ለች
+      if (cell.gender == Gender::Feminine) return push(with_last(std::move(stem), 3), U"\u1208\u127D");  // ለች
       return std::nullopt;
     }
 
     case Tense::Imperfective: {
       if (third_masc) return cell.nonfinite ? parts.ipfvn : parts.ipfv;
-      auto found = imperfective_stem();
+      const auto& found = stems.imperfective;
       if (!found) return std::nullopt;
       const Chars& stem = found->first;
+      // the prefix, then the stem (never empty), whose last syllable the
+      // cell may revowel, then the auxiliary
       Chars out = subject_prefix(cell, found->second ? 3 : 5);
       const bool second_fem = cell.person == 2 && !cell.plural && cell.gender == Gender::Feminine;
+      if (cell.nonfinite && second_fem) return out + revowel_last_i(stem, false);
+      out.reserve(out.size() + stem.size() + 3);
+      out += stem;
       if (cell.nonfinite) {
-        if (second_fem) return out + revowel_last_i(stem, false);
-        if (cell.person == 2 && !cell.plural) return out + stem;
-        if (cell.plural && cell.person != 1) return out + with_last(stem, 1);
-        return out + stem;
+        if (cell.plural && cell.person != 1) set_last(out, 1);
+        return out;
       }
       if (!second_fem) {
-        out += with_last(stem, 3);
+        set_last(out, 3);
         if (cell.person == 1) out += cell.plural ? U"\u1208\u1295" : U"\u1208\u1201";  // ለን / ለሁ
         else if (cell.person == 2 && cell.plural) out += U"\u120B\u127D\u1201";       // ላችሁ
         else if (cell.person == 2 && cell.gender == Gender::Masculine) out += U"\u1208\u1205";  // ለህ
@@ -379,23 +409,24 @@ std::optional<Chars> Verb::rule(const Cell& cell) const {
         else if (cell.person == 3 && cell.gender == Gender::Feminine) out += U"\u1208\u127D";  // ለች
         return out;
       }
-      Chars s = stem;
-      char32_t last = s.back();
+      char32_t last = out.back();
       if (is_syllable(last)) {
         char32_t row = row_of(last);
         char32_t palatal = palatal_of(row);
         if (palatal || is_palatal_row(row)) {
-          s.back() = (palatal ? palatal : row) + 3;
-          return out + push(s, U"\u1208\u123D");  // ለሽ
+          out.back() = (palatal ? palatal : row) + 3;
+          out += U"\u1208\u123D";  // ለሽ
+          return out;
         }
       }
-      set_last(s, 2);
-      return out + push(s, U"\u12EB\u1208\u123D");  // ያለሽ
+      set_last(out, 2);
+      out += U"\u12EB\u1208\u123D";  // ያለሽ
+      return out;
     }
 
     case Tense::Imperative: {
       if (cell.person == 2) {
-        std::optional<Chars> stem = imperative_stem();
+        const std::optional<Chars>& stem = stems.imperative;
         if (!stem || stem->empty()) return std::nullopt;
         if (cell.plural) return with_last(*stem, 1);
         if (cell.gender == Gender::Feminine) return revowel_last_i(*stem, true);
@@ -406,7 +437,7 @@ std::optional<Chars> Verb::rule(const Cell& cell) const {
         stem = *parts.imp;
         if (stem->size() > 2 && stem->front() == kTaRow) stem->erase(0, 1);
       } else {
-        stem = imperative_stem();
+        stem = stems.imperative;
       }
       if (!stem || stem->empty()) return std::nullopt;
       int slot = 5;
@@ -787,6 +818,7 @@ Table Table::build(const Verb& verb) {
     return cells;
   }();
   const ResidueCells* residue = residue_of(verb.lemma);
+  const Verb::Stems stems = verb.stems();
   Table t;
   t.lemma = verb.lemma;
   std::array<std::optional<std::string>, 8>* rows[5] = {&t.perfective, &t.perfect, &t.imperfective,
@@ -795,7 +827,7 @@ Table Table::build(const Verb& verb) {
     for (std::size_t i = 0; i < 8; ++i) {
       if (const std::string_view* cell = residue_cell(residue, kRows[r][i])) {
         (*rows[r])[i] = std::string(*cell);
-      } else if (std::optional<Chars> out = verb.rule(kCells[r][i])) {
+      } else if (std::optional<Chars> out = verb.rule(kCells[r][i], stems)) {
         (*rows[r])[i] = encode(*out);
       }
     }

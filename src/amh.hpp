@@ -98,7 +98,15 @@ struct Verb {
   std::optional<std::pair<Chars, bool>> imperfective_stem() const;
   std::optional<Chars> imperative_stem() const;
 
-  std::optional<Chars> rule(const Cell& cell) const;
+  // Both stems, worked out once for all the cells of a table.
+  struct Stems {
+    std::optional<std::pair<Chars, bool>> imperfective;
+    std::optional<Chars> imperative;
+  };
+  Stems stems() const { return {imperfective_stem(), imperative_stem()}; }
+
+  std::optional<Chars> rule(const Cell& cell) const { return rule(cell, stems()); }
+  std::optional<Chars> rule(const Cell& cell, const Stems& stems) const;
 };
 
 namespace detail {
