@@ -25,9 +25,16 @@ bool is_vowel(char32_t c) {
   }
 }
 
-// The last vowel of `text`, or nothing.
+// The last vowel of `text`, or nothing.  Most letters are ASCII, read as
+// they are; only a byte from 0x80 up starts the decoder.
 std::optional<char32_t> last_vowel(std::string_view text) {
   for (std::size_t end = text.size(); end > 0;) {
+    const auto byte = static_cast<unsigned char>(text[end - 1]);
+    if (byte < 0x80) {
+      if (is_vowel(byte)) return byte;
+      --end;
+      continue;
+    }
     utf8::Decoded d = utf8::decode_before(text, end);
     if (is_vowel(d.code_point)) return d.code_point;
     end -= d.length;
@@ -37,6 +44,7 @@ std::optional<char32_t> last_vowel(std::string_view text) {
 
 std::optional<char32_t> last_char(std::string_view text) {
   if (text.empty()) return std::nullopt;
+  if (static_cast<unsigned char>(text.back()) < 0x80) return static_cast<unsigned char>(text.back());
   return utf8::decode_before(text, text.size()).code_point;
 }
 
@@ -46,10 +54,21 @@ bool ends_in_vowel(std::string_view text) {
 }
 
 // Two-way harmony: "a" after a back vowel, "e" after a front one (or none).
-std::string_view two(std::string_view text) {
-  switch (last_vowel(text).value_or(U'e')) {
+std::string_view two_after(std::optional<char32_t> vowel) {
+  switch (vowel.value_or(U'e')) {
     case U'a': case U'ı': case U'o': case U'u': return "a";
     default: return "e";
+  }
+}
+std::string_view two(std::string_view text) { return two_after(last_vowel(text)); }
+
+// Four-way harmony after a given last vowel (see four()).
+std::string_view four_after(std::optional<char32_t> vowel) {
+  switch (vowel.value_or(U'i')) {
+    case U'a': case U'ı': return "ı";
+    case U'o': case U'u': return "u";
+    case U'ö': case U'ü': return "ü";
+    default: return "i";
   }
 }
 
@@ -93,21 +112,29 @@ const Lexicon& lexicon() {
   return table;
 }
 
-std::string_view four(std::string_view text) {
-  switch (last_vowel(text).value_or(U'i')) {
-    case U'a': case U'ı': return "ı";
-    case U'o': case U'u': return "u";
-    case U'ö': case U'ü': return "ü";
-    default: return "i";
-  }
+std::string_view four(std::string_view text) { return four_after(last_vowel(text)); }
+
+namespace {
+
+// The joint before a suffix that starts with a vowel (see add_vowel), read
+// once for a base: what stays of the base and the letters before the vowel.
+struct Joint {
+  std::string_view base, glue;
+};
+
+Joint joint(std::string_view base) {
+  if (base.empty()) return {base, ""};
+  if (ends_in_vowel(base)) return {base, "y"};
+  // A final k voices to ğ before a vowel: gelecek + im -> geleceğim.
+  if (base.back() == 'k') return {base.substr(0, base.size() - 1), "ğ"};
+  return {base, ""};
 }
 
+}  // namespace
+
 std::string add_vowel(std::string_view base, std::string_view vowel, std::string_view suffix) {
-  if (base.empty()) return concat({vowel, suffix});
-  if (ends_in_vowel(base)) return concat({base, "y", vowel, suffix});
-  // A final k voices to ğ before a vowel: gelecek + im -> geleceğim.
-  if (base.back() == 'k') return concat({base.substr(0, base.size() - 1), "ğ", vowel, suffix});
-  return concat({base, vowel, suffix});
+  const Joint j = joint(base);
+  return concat({j.base, j.glue, vowel, suffix});
 }
 
 std::string add_vowel_stem(std::string_view stem, std::string_view vowel, std::string_view suffix) {
@@ -116,16 +143,19 @@ std::string add_vowel_stem(std::string_view stem, std::string_view vowel, std::s
 }
 
 std::array<std::string, 6> set1(std::string_view base) {
-  std::string_view f = four(base);
-  std::string_view t = two(base);
-  return {add_vowel(base, f, "m"), concat({base, "s", f, "n"}),           std::string(base),
-          add_vowel(base, f, "z"), concat({base, "s", f, "n", f, "z"}), concat({base, "l", t, "r"})};
+  const std::optional<char32_t> vowel = last_vowel(base);
+  std::string_view f = four_after(vowel);
+  std::string_view t = two_after(vowel);
+  const Joint j = joint(base);
+  return {concat({j.base, j.glue, f, "m"}), concat({base, "s", f, "n"}),           std::string(base),
+          concat({j.base, j.glue, f, "z"}), concat({base, "s", f, "n", f, "z"}), concat({base, "l", t, "r"})};
 }
 
 std::array<std::string, 6> set2(std::string_view base) {
-  std::string_view f = four(base);
+  const std::optional<char32_t> vowel = last_vowel(base);
+  std::string_view f = four_after(vowel);
   return {concat({base, "m"}), concat({base, "n"}),         std::string(base),
-          concat({base, "k"}), concat({base, "n", f, "z"}), concat({base, "l", two(base), "r"})};
+          concat({base, "k"}), concat({base, "n", f, "z"}), concat({base, "l", two_after(vowel), "r"})};
 }
 
 namespace {
@@ -134,6 +164,7 @@ namespace {
 // blanks between them.
 std::string normalise_blanks(std::string_view text) {
   std::string out;
+  out.reserve(text.size());
   bool blank = false;
   for (char c : text) {
     if (c == ' ') {
@@ -195,9 +226,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     it = table.find(head);
   }
   Verb verb;
-  verb.infinitive = word;
   verb.prefix = std::move(prefix);
   verb.stem = std::string(head.substr(0, head.size() - 3));
+  verb.infinitive = std::move(word);  // after the last use of `head`, a view into it
   if (it != table.end()) {
     const Row& row = it->second;
     verb.aorist = row.aorist;
