@@ -6,6 +6,7 @@
 #include "unicode.hpp"
 
 #include <tuple>
+#include <unordered_map>
 
 namespace zelvo::oci {
 
@@ -130,20 +131,72 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
   return std::nullopt;
 }
 
+namespace {
+
+// A row of the override table in column order (kTags), nullptr where the
+// row gives no cell.
+using Columns = std::array<const std::string_view*, kTags.size()>;
+
+// The columns of a row of the table (all nullptr for a verb without one),
+// laid out once for the whole table so that a verb's cells are read by
+// column instead of hashing each tag.
+const Columns& columns_of(const lexicon::CellMap& row) {
+  static const auto index = [] {
+    std::unordered_map<const lexicon::CellMap*, Columns> out;
+    for (const auto& [word, cells] : overrides()) {
+      Columns columns{};
+      for (std::size_t i = 0; i < kTags.size(); ++i) columns[i] = lexicon::find_cell(cells, kTags[i]);
+      out.emplace(&cells, columns);
+    }
+    return out;
+  }();
+  static const Columns kNone{};
+  auto it = index.find(&row);
+  return it == index.end() ? kNone : it->second;
+}
+
+// What form(kTags[column]) gives, read from the columns of the verb's row
+// and of its base's row and from its endings (endings_of the infinitive).
+struct Cells {
+  const Verb& verb;
+  const Columns& own;
+  const Columns& base;
+  const std::string_view* endings;
+
+  std::optional<std::string> operator()(std::size_t column) const {
+    if (const std::string_view* cell = own[column]) return std::string(*cell);
+    if (const std::string_view* cell = base[column]) return text::concat({verb.prefix, *cell});
+    if (!endings) return std::nullopt;
+    return text::concat({std::string_view(verb.infinitive).substr(0, verb.infinitive.size() - 2),
+                         endings[column]});
+  }
+
+  // The cells of the columns of range R, in order.
+  template <lexicon::TagRange R>
+  std::array<std::optional<std::string>, R.count> row() const {
+    static_assert(R.first + R.count <= kTags.size(), "tag range past the end of the tag list");
+    std::array<std::optional<std::string>, R.count> out;
+    for (std::size_t i = 0; i < R.count; ++i) out[i] = (*this)(R.first + i);
+    return out;
+  }
+};
+
+}  // namespace
+
 Table Table::build(const Verb& verb) {
-  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
+  const Cells cells{verb, columns_of(*verb.cells), columns_of(*verb.base), endings_of(verb.infinitive)};
   return Table{
       verb.infinitive,
-      lexicon::cells<kPresent>(kTags, form),
-      lexicon::cells<kImperfect>(kTags, form),
-      lexicon::cells<kPreterite>(kTags, form),
-      lexicon::cells<kFuture>(kTags, form),
-      lexicon::cells<kConditional>(kTags, form),
-      lexicon::cells<kPresentSubjunctive>(kTags, form),
-      lexicon::cells<kImperfectSubjunctive>(kTags, form),
-      lexicon::cells<kImperative>(kTags, form),
-      verb.form(kTags[kPastParticiple]),
-      verb.form(kTags[kGerund]),
+      cells.row<kPresent>(),
+      cells.row<kImperfect>(),
+      cells.row<kPreterite>(),
+      cells.row<kFuture>(),
+      cells.row<kConditional>(),
+      cells.row<kPresentSubjunctive>(),
+      cells.row<kImperfectSubjunctive>(),
+      cells.row<kImperative>(),
+      cells(kPastParticiple),
+      cells(kGerund),
   };
 }
 
