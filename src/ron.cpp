@@ -668,13 +668,16 @@ Table Table::build(const Verb& verb) {
     const std::string third = b.subjunctive3();
     t.subjunctive = {t.present[0], t.present[1], third, t.present[3], t.present[4], third};
   }
+  // fi + the participle: the whole perfect subjunctive, and the tail of the
+  // perfect conditional and the future perfect
+  const std::string fi_participle = concat("fi ", t.participle);
   for (std::size_t i = 0; i < 6; ++i) {
     t.perfect_compus[i] = concat(kHave[i], " ", t.participle);
     t.viitor[i] = concat(kWill[i], " ", verb.infinitive);
     t.conditional_prezent[i] = concat(kWould[i], " ", verb.infinitive);
-    t.subjunctive_perfect[i] = concat("fi ", t.participle);
-    t.conditional_perfect[i] = concat(kWould[i], " fi ", t.participle);
-    t.viitor_anterior[i] = concat(kWill[i], " fi ", t.participle);
+    t.subjunctive_perfect[i] = fi_participle;
+    t.conditional_perfect[i] = concat(kWould[i], " ", fi_participle);
+    t.viitor_anterior[i] = concat(kWill[i], " ", fi_participle);
   }
   return t;
 }
