@@ -459,8 +459,12 @@ bool Language::writes(char32_t c) {
   // The Ukrainian alphabet in both cases, the apostrophe in its three
   // spellings and the hyphen.  Latin letters are no Ukrainian word: the
   // rules would copy them into every form.
-  return script::one_of(c, U"абвгґдеєжзиіїйклмнопрстуфхцчшщьюяАБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯ") ||
-         script::one_of(c, U"'\u2019\u02BC-");
+  // А..Щ and а..щ are whole runs of the Cyrillic block; the letters after
+  // щ are ь, ю and я (ъ, ы, э are Russian), the four of Ukrainian's own
+  // (є, і, ї, ґ) lie elsewhere.
+  if (c >= U'А' && c <= U'Щ') return true;
+  if (c >= U'а' && c <= U'щ') return true;
+  return script::one_of(c, U"ЬЮЯьюяЄІЇҐєіїґ'\u2019\u02BC-");
 }
 
 const python::ClassSpec& Language::class_spec() {
