@@ -107,11 +107,15 @@ std::string_view utf8_of(PyObject* text, bool& ok) {
 }
 
 // The language lang names, or nullopt with ValueError set.
+// (The dict serves exact str only: a subclass may hash and compare as it
+// likes, so it is read by its text.)
 std::optional<Lang> lang_of_text(PyObject* module, PyObject* lang_text) {
-  if (PyObject* index = PyDict_GetItemWithError(state_of(module).lang_index, lang_text)) {
-    return Lang{static_cast<Lang::Value>(PyLong_AsLong(index))};
+  if (PyUnicode_CheckExact(lang_text)) {
+    if (PyObject* index = PyDict_GetItemWithError(state_of(module).lang_index, lang_text)) {
+      return Lang{static_cast<Lang::Value>(PyLong_AsLong(index))};
+    }
+    if (PyErr_Occurred()) return std::nullopt;
   }
-  if (PyErr_Occurred()) return std::nullopt;
   bool ok = false;
   std::string_view code = utf8_of(lang_text, ok);
   // A str that has no UTF-8 form (a lone surrogate) names no language.
