@@ -169,6 +169,14 @@ Chars cat(std::u32string_view a, std::u32string_view b) {
   return out;
 }
 
+// `a` with its last character in `slot`, then `b`: push(with_last(a, slot), b)
+// in one string.
+Chars cat_with_last(std::u32string_view a, int slot, std::u32string_view b) {
+  Chars out = cat(a, b);
+  if (!a.empty()) out[a.size() - 1] = with_slot(out[a.size() - 1], slot);
+  return out;
+}
+
 }  // namespace
 
 int slot_of(char32_t c) { return static_cast<int>(c & 7); }
@@ -316,6 +324,57 @@ std::optional<Chars> Verb::imperative_stem() const {
   return s;
 }
 
+Verb::Stems Verb::stems() const {
+  Stems out;
+  if (const Chars& s = parts.pfv; !s.empty()) {
+    const char32_t last = s.back();
+    out.perfective = s;
+    if (is_syllable(last) && slot_of(last) == 3) {
+      out.perfective_h = true;
+    } else if (!is_syllable(last)) {
+      out.perfective_h = false;
+    } else {
+      out.perfective_h = is_velar_or_palatal_row(row_of(last));
+      if (!is_palatal_row(row_of(last))) set_last(out.perfective, 5);
+    }
+  }
+  if (parts.prf && parts.prf->size() > 1) {
+    Chars stem = parts.prf->substr(0, parts.prf->size() - 1);
+    char32_t& last = stem.back();
+    if (is_syllable(last)) {
+      char32_t row = row_of(last);
+      if (char32_t plain = plain_row(row)) row = plain;
+      last = row;
+    }
+    out.perfect = std::move(stem);
+  }
+  out.imperfective = imperfective_stem();
+  out.imperative = imperative_stem();
+  // The jussive outside the second person: the imperative stem (the
+  // lexicon's without a passive ተ) without a first አ, whose vowel decides
+  // the prefix's.
+  std::optional<Chars> stem;
+  if (parts.imp) {
+    stem = *parts.imp;
+    if (stem->size() > 2 && stem->front() == kTaRow) stem->erase(0, 1);
+  } else {
+    stem = out.imperative;
+  }
+  if (stem && !stem->empty()) {
+    Chars& s = *stem;
+    if (is_syllable(s.front()) && row_of(s.front()) == kAlefRow) {
+      std::size_t before = s.size();
+      bool bare = slot_of(s.front()) == 0;
+      s.erase(0, 1);
+      if (bare) out.jussive_slot = 3;
+      else if (before >= 3 && is_syllable(s.front()) && slot_of(s.front()) == 5)
+        s.front() = with_slot(s.front(), 0);
+    }
+    if (!s.empty()) out.jussive = std::move(s);
+  }
+  return out;
+}
+
 std::optional<Chars> Verb::rule(const Cell& cell, const Stems& stems) const {
   const bool sg_no_gender = !cell.plural && (cell.person == 2 || cell.person == 3) &&
                             cell.gender == Gender::None;
@@ -327,47 +386,33 @@ std::optional<Chars> Verb::rule(const Cell& cell, const Stems& stems) const {
     case Tense::Perfective: {
       const Chars& s = parts.pfv;
       if (s.empty() || cell.person == 0 || sg_no_gender) return std::nullopt;
-      char32_t last = s.back();
-      Chars stem = s;
-      bool h;
-      if (is_syllable(last) && slot_of(last) == 3) {
-        h = true;
-      } else if (!is_syllable(last)) {
-        h = false;
-      } else {
-        h = is_velar_or_palatal_row(row_of(last));
-        if (!is_palatal_row(row_of(last))) set_last(stem, 5);
-      }
+      const Chars& stem = stems.perfective;
+      const bool h = stems.perfective_h;
       if (cell.plural) {
-        if (cell.person == 1) return push(std::move(stem), U"\u1295");                  // ን
-        if (cell.person == 2) return push(with_last(s, 3), U"\u127D\u1201");  // ችሁ
+        if (cell.person == 1) return cat(stem, U"\u1295");                  // ን
+        if (cell.person == 2) return cat_with_last(s, 3, U"\u127D\u1201");  // ችሁ
         return with_last(s, 1);
       }
-      if (cell.person == 1) return push(std::move(stem), h ? U"\u1201" : U"\u12A9");  // ሁ / ኩ
+      if (cell.person == 1) return cat(stem, h ? U"\u1201" : U"\u12A9");  // ሁ / ኩ
       if (cell.person == 2) {
-        if (cell.gender == Gender::Feminine) return push(std::move(stem), U"\u123D");  // ሽ
-        return push(std::move(stem), h ? U"\u1205" : U"\u12AD");                       // ህ / ክ
+        if (cell.gender == Gender::Feminine) return cat(stem, U"\u123D");  // ሽ
+        return cat(stem, h ? U"\u1205" : U"\u12AD");                       // ህ / ክ
       }
-      if (cell.gender == Gender::Feminine) return push(s, U"\u127D");  // ች
+      if (cell.gender == Gender::Feminine) return cat(s, U"\u127D");  // ች
       return s;
     }
 
     case Tense::Perfect: {
       if (third_masc) return parts.prf;
-      if (!parts.prf || parts.prf->size() <= 1 || cell.person == 0 || sg_no_gender) return std::nullopt;
-      Chars stem = parts.prf->substr(0, parts.prf->size() - 1);
-      char32_t& last = stem.back();
-      if (is_syllable(last)) {
-        char32_t row = row_of(last);
-        if (char32_t plain = plain_row(row)) row = plain;
-        last = row;
-      }
+      if (!stems.perfect || cell.person == 0 || sg_no_gender) return std::nullopt;
+      const Chars& perfect = *stems.perfect;
       if (cell.plural) {
-        if (cell.person == 1) return push(std::move(stem), U"\u1293\u120D");                  // ናል
-        if (cell.person == 2) return push(with_last(std::move(stem), 3), U"\u127D\u128B\u120D");  // ችኋል
-        return push(std::move(stem), U"\u12CB\u120D");                                          // ዋል
+        if (cell.person == 1) return cat(perfect, U"\u1293\u120D");                  // ናል
+        if (cell.person == 2) return cat_with_last(perfect, 3, U"\u127D\u128B\u120D");  // ችኋል
+        return cat(perfect, U"\u12CB\u120D");                                          // ዋል
       }
       if (cell.person == 1) {
+        Chars stem = perfect;
         if (doubled && is_syllable(stem.back())) stem.insert(stem.end() - 1, with_slot(stem.back(), 5));
         char32_t& end = stem.back();
         if (char32_t palatal = is_syllable(end) ? palatal_of(row_of(end)) : 0) {
@@ -377,10 +422,10 @@ std::optional<Chars> Verb::rule(const Cell& cell, const Stems& stems) const {
         return push(with_last(std::move(stem), 4), U"\u12EB\u1208\u1201");  // ያለሁ
       }
       if (cell.person == 2) {
-        if (cell.gender == Gender::Feminine) return push(std::move(stem), U"\u123B\u120D");  // ሻል
-        return push(std::move(stem), U"\u1200\u120D");                                        // ሀል
+        if (cell.gender == Gender::Feminine) return cat(perfect, U"\u123B\u120D");  // ሻል
+        return cat(perfect, U"\u1200\u120D");                                        // ሀል
       }
-      if (cell.gender == Gender::Feminine) return push(with_last(std::move(stem), 3), U"\u1208\u127D");  // ለች
+      if (cell.gender == Gender::Feminine) return cat_with_last(perfect, 3, U"\u1208\u127D");  // ለች
       return std::nullopt;
     }
 
@@ -432,28 +477,15 @@ std::optional<Chars> Verb::rule(const Cell& cell, const Stems& stems) const {
         if (cell.gender == Gender::Feminine) return revowel_last_i(*stem, true);
         return stem;
       }
-      std::optional<Chars> stem;
-      if (parts.imp) {
-        stem = *parts.imp;
-        if (stem->size() > 2 && stem->front() == kTaRow) stem->erase(0, 1);
-      } else {
-        stem = stems.imperative;
-      }
-      if (!stem || stem->empty()) return std::nullopt;
-      int slot = 5;
-      Chars& s = *stem;
-      if (is_syllable(s.front()) && row_of(s.front()) == kAlefRow) {
-        std::size_t before = s.size();
-        bool bare = slot_of(s.front()) == 0;
-        s.erase(0, 1);
-        if (bare) slot = 3;
-        else if (before >= 3 && is_syllable(s.front()) && slot_of(s.front()) == 5)
-          s.front() = with_slot(s.front(), 0);
-      }
-      if (s.empty()) return std::nullopt;
+      if (!stems.jussive) return std::nullopt;
+      const Chars& s = *stems.jussive;
+      const int slot = stems.jussive_slot;
       if (cell.person == 1 && !cell.plural) return cat(Chars{kLaRow + static_cast<char32_t>(slot)}, s);
-      if (cell.person == 3 && cell.plural) set_last(s, 1);
-      return subject_prefix(cell, slot) + s;
+      Chars out = subject_prefix(cell, slot);
+      out.reserve(out.size() + s.size());
+      out += s;
+      if (cell.person == 3 && cell.plural) set_last(out, 1);  // on the stem's last syllable: s is not empty
+      return out;
     }
   }
   return std::nullopt;

@@ -98,12 +98,22 @@ struct Verb {
   std::optional<std::pair<Chars, bool>> imperfective_stem() const;
   std::optional<Chars> imperative_stem() const;
 
-  // Both stems, worked out once for all the cells of a table.
+  // What the cells of a row share, worked out once for all the cells of a
+  // table: the perfective's stem before a consonant ending (its last
+  // consonant bare unless palatal) and whether that consonant takes the h
+  // endings; the perfect's stem (the perfect without -al, its last
+  // consonant in the plain row); the imperfective and imperative stems;
+  // the jussive's stem without its prefix and the slot of that prefix.
   struct Stems {
+    Chars perfective;
+    bool perfective_h = false;
+    std::optional<Chars> perfect;
     std::optional<std::pair<Chars, bool>> imperfective;
     std::optional<Chars> imperative;
+    std::optional<Chars> jussive;
+    int jussive_slot = 5;
   };
-  Stems stems() const { return {imperfective_stem(), imperative_stem()}; }
+  Stems stems() const;
 
   std::optional<Chars> rule(const Cell& cell) const { return rule(cell, stems()); }
   std::optional<Chars> rule(const Cell& cell, const Stems& stems) const;
