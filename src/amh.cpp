@@ -156,24 +156,11 @@ void set_last(Chars& s, int slot) {
   if (!s.empty()) s.back() = with_slot(s.back(), slot);
 }
 
-Chars with_last(Chars s, int slot) {
-  set_last(s, slot);
-  return s;
-}
-
 Chars cat(std::u32string_view a, std::u32string_view b) {
   Chars out;
   out.reserve(a.size() + b.size());
   out += a;
   out += b;
-  return out;
-}
-
-// `a` with its last character in `slot`, then `b`: push(with_last(a, slot), b)
-// in one string.
-Chars cat_with_last(std::u32string_view a, int slot, std::u32string_view b) {
-  Chars out = cat(a, b);
-  if (!a.empty()) out[a.size() - 1] = with_slot(out[a.size() - 1], slot);
   return out;
 }
 
@@ -375,75 +362,102 @@ Verb::Stems Verb::stems() const {
   return out;
 }
 
-std::optional<Chars> Verb::rule(const Cell& cell, const Stems& stems) const {
+namespace {
+
+// The cell in `out`, whose buffer the table's cells share: a stem, then an
+// ending (the stem's last character first moved to `slot` when one is given).
+bool put(Chars& out, std::u32string_view stem, std::u32string_view ending = {}) {
+  out.assign(stem);
+  out += ending;
+  return true;
+}
+
+bool put_with_last(Chars& out, std::u32string_view stem, int slot, std::u32string_view ending = {}) {
+  out.assign(stem);
+  if (!stem.empty()) out.back() = with_slot(out.back(), slot);
+  out += ending;
+  return true;
+}
+
+// A whole principal part as the cell, when the verb has it.
+bool put_part(Chars& out, const std::optional<Chars>& part) { return part && put(out, *part); }
+
+}  // namespace
+
+bool Verb::rule(const Cell& cell, const Stems& stems, Chars& out) const {
   const bool sg_no_gender = !cell.plural && (cell.person == 2 || cell.person == 3) &&
                             cell.gender == Gender::None;
   const bool third_masc = cell.person == 3 && !cell.plural && cell.gender == Gender::Masculine;
   switch (cell.tense) {
     case Tense::Present:
-      return std::nullopt;
+      return false;
 
     case Tense::Perfective: {
       const Chars& s = parts.pfv;
-      if (s.empty() || cell.person == 0 || sg_no_gender) return std::nullopt;
+      if (s.empty() || cell.person == 0 || sg_no_gender) return false;
       const Chars& stem = stems.perfective;
       const bool h = stems.perfective_h;
       if (cell.plural) {
-        if (cell.person == 1) return cat(stem, U"\u1295");                  // ን
-        if (cell.person == 2) return cat_with_last(s, 3, U"\u127D\u1201");  // ችሁ
-        return with_last(s, 1);
+        if (cell.person == 1) return put(out, stem, U"\u1295");                  // ን
+        if (cell.person == 2) return put_with_last(out, s, 3, U"\u127D\u1201");  // ችሁ
+        return put_with_last(out, s, 1);
       }
-      if (cell.person == 1) return cat(stem, h ? U"\u1201" : U"\u12A9");  // ሁ / ኩ
+      if (cell.person == 1) return put(out, stem, h ? U"\u1201" : U"\u12A9");  // ሁ / ኩ
       if (cell.person == 2) {
-        if (cell.gender == Gender::Feminine) return cat(stem, U"\u123D");  // ሽ
-        return cat(stem, h ? U"\u1205" : U"\u12AD");                       // ህ / ክ
+        if (cell.gender == Gender::Feminine) return put(out, stem, U"\u123D");  // ሽ
+        return put(out, stem, h ? U"\u1205" : U"\u12AD");                       // ህ / ክ
       }
-      if (cell.gender == Gender::Feminine) return cat(s, U"\u127D");  // ች
-      return s;
+      if (cell.gender == Gender::Feminine) return put(out, s, U"\u127D");  // ች
+      return put(out, s);
     }
 
     case Tense::Perfect: {
-      if (third_masc) return parts.prf;
-      if (!stems.perfect || cell.person == 0 || sg_no_gender) return std::nullopt;
+      if (third_masc) return put_part(out, parts.prf);
+      if (!stems.perfect || cell.person == 0 || sg_no_gender) return false;
       const Chars& perfect = *stems.perfect;
       if (cell.plural) {
-        if (cell.person == 1) return cat(perfect, U"\u1293\u120D");                  // ናል
-        if (cell.person == 2) return cat_with_last(perfect, 3, U"\u127D\u128B\u120D");  // ችኋል
-        return cat(perfect, U"\u12CB\u120D");                                          // ዋል
+        if (cell.person == 1) return put(out, perfect, U"\u1293\u120D");                  // ናል
+        if (cell.person == 2) return put_with_last(out, perfect, 3, U"\u127D\u128B\u120D");  // ችኋል
+        return put(out, perfect, U"\u12CB\u120D");                                          // ዋል
       }
       if (cell.person == 1) {
-        Chars stem = perfect;
-        if (doubled && is_syllable(stem.back())) stem.insert(stem.end() - 1, with_slot(stem.back(), 5));
-        char32_t& end = stem.back();
+        put(out, perfect);
+        if (doubled && is_syllable(out.back())) out.insert(out.end() - 1, with_slot(out.back(), 5));
+        char32_t& end = out.back();
         if (char32_t palatal = is_syllable(end) ? palatal_of(row_of(end)) : 0) {
           end = palatal + 3;
-          return push(std::move(stem), U"\u1208\u1201");  // ለሁ
+          out += U"\u1208\u1201";  // ለሁ
+          return true;
         }
-        return push(with_last(std::move(stem), 4), U"\u12EB\u1208\u1201");  // ያለሁ
+        set_last(out, 4);
+        out += U"\u12EB\u1208\u1201";  // ያለሁ
+        return true;
       }
       if (cell.person == 2) {
-        if (cell.gender == Gender::Feminine) return cat(perfect, U"\u123B\u120D");  // ሻል
-        return cat(perfect, U"\u1200\u120D");                                        // ሀል
+        if (cell.gender == Gender::Feminine) return put(out, perfect, U"\u123B\u120D");  // ሻል
+        return put(out, perfect, U"\u1200\u120D");                                        // ሀል
       }
-      if (cell.gender == Gender::Feminine) return cat_with_last(perfect, 3, U"\u1208\u127D");  // ለች
-      return std::nullopt;
+      if (cell.gender == Gender::Feminine) return put_with_last(out, perfect, 3, U"\u1208\u127D");  // ለች
+      return false;
     }
 
     case Tense::Imperfective: {
-      if (third_masc) return cell.nonfinite ? parts.ipfvn : parts.ipfv;
+      if (third_masc) return put_part(out, cell.nonfinite ? parts.ipfvn : parts.ipfv);
       const auto& found = stems.imperfective;
-      if (!found) return std::nullopt;
+      if (!found) return false;
       const Chars& stem = found->first;
       // the prefix, then the stem (never empty), whose last syllable the
       // cell may revowel, then the auxiliary
-      Chars out = subject_prefix(cell, found->second ? 3 : 5);
+      out = subject_prefix(cell, found->second ? 3 : 5);
       const bool second_fem = cell.person == 2 && !cell.plural && cell.gender == Gender::Feminine;
-      if (cell.nonfinite && second_fem) return out + revowel_last_i(stem, false);
-      out.reserve(out.size() + stem.size() + 3);
+      if (cell.nonfinite && second_fem) {
+        out += revowel_last_i(stem, false);
+        return true;
+      }
       out += stem;
       if (cell.nonfinite) {
         if (cell.plural && cell.person != 1) set_last(out, 1);
-        return out;
+        return true;
       }
       if (!second_fem) {
         set_last(out, 3);
@@ -452,7 +466,7 @@ std::optional<Chars> Verb::rule(const Cell& cell, const Stems& stems) const {
         else if (cell.person == 2 && cell.gender == Gender::Masculine) out += U"\u1208\u1205";  // ለህ
         else if (cell.person == 3 && cell.plural) out += U"\u1209";                     // ሉ
         else if (cell.person == 3 && cell.gender == Gender::Feminine) out += U"\u1208\u127D";  // ለች
-        return out;
+        return true;
       }
       char32_t last = out.back();
       if (is_syllable(last)) {
@@ -461,34 +475,38 @@ std::optional<Chars> Verb::rule(const Cell& cell, const Stems& stems) const {
         if (palatal || is_palatal_row(row)) {
           out.back() = (palatal ? palatal : row) + 3;
           out += U"\u1208\u123D";  // ለሽ
-          return out;
+          return true;
         }
       }
       set_last(out, 2);
       out += U"\u12EB\u1208\u123D";  // ያለሽ
-      return out;
+      return true;
     }
 
     case Tense::Imperative: {
       if (cell.person == 2) {
         const std::optional<Chars>& stem = stems.imperative;
-        if (!stem || stem->empty()) return std::nullopt;
-        if (cell.plural) return with_last(*stem, 1);
-        if (cell.gender == Gender::Feminine) return revowel_last_i(*stem, true);
-        return stem;
+        if (!stem || stem->empty()) return false;
+        if (cell.plural) return put_with_last(out, *stem, 1);
+        put(out, *stem);
+        if (cell.gender == Gender::Feminine) out = revowel_last_i(std::move(out), true);
+        return true;
       }
-      if (!stems.jussive) return std::nullopt;
+      if (!stems.jussive) return false;
       const Chars& s = *stems.jussive;
       const int slot = stems.jussive_slot;
-      if (cell.person == 1 && !cell.plural) return cat(Chars{kLaRow + static_cast<char32_t>(slot)}, s);
-      Chars out = subject_prefix(cell, slot);
-      out.reserve(out.size() + s.size());
+      if (cell.person == 1 && !cell.plural) {
+        out.assign(1, kLaRow + static_cast<char32_t>(slot));
+        out += s;
+        return true;
+      }
+      out = subject_prefix(cell, slot);
       out += s;
       if (cell.person == 3 && cell.plural) set_last(out, 1);  // on the stem's last syllable: s is not empty
-      return out;
+      return true;
     }
   }
-  return std::nullopt;
+  return false;
 }
 
 
@@ -851,6 +869,8 @@ Table Table::build(const Verb& verb) {
   }();
   const ResidueCells* residue = residue_of(verb.lemma);
   const Verb::Stems stems = verb.stems();
+  Chars built;  // one buffer for every rule-built cell, encoded from there
+  built.reserve(16);
   Table t;
   t.lemma = verb.lemma;
   std::array<std::optional<std::string>, 8>* rows[5] = {&t.perfective, &t.perfect, &t.imperfective,
@@ -859,8 +879,8 @@ Table Table::build(const Verb& verb) {
     for (std::size_t i = 0; i < 8; ++i) {
       if (const std::string_view* cell = residue_cell(residue, kRows[r][i])) {
         (*rows[r])[i] = std::string(*cell);
-      } else if (std::optional<Chars> out = verb.rule(kCells[r][i], stems)) {
-        (*rows[r])[i] = encode(*out);
+      } else if (verb.rule(kCells[r][i], stems, built)) {
+        (*rows[r])[i] = encode(built);
       }
     }
   return t;

@@ -115,8 +115,13 @@ struct Verb {
   };
   Stems stems() const;
 
-  std::optional<Chars> rule(const Cell& cell) const { return rule(cell, stems()); }
-  std::optional<Chars> rule(const Cell& cell, const Stems& stems) const;
+  std::optional<Chars> rule(const Cell& cell) const {
+    Chars out;
+    if (!rule(cell, stems(), out)) return std::nullopt;
+    return out;
+  }
+  // The same into `out` (its old content replaced); false for no cell.
+  bool rule(const Cell& cell, const Stems& stems, Chars& out) const;
 };
 
 namespace detail {
