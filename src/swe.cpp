@@ -125,6 +125,37 @@ std::optional<std::string> Verb::imperative() const {
   return own(parts.imperative, 3);
 }
 
+namespace {
+
+// The s-passive of a verb that is not a deponent, from its infinitive `i`
+// and, for the present, past and supine, its own active form of that tense
+// (`active`, unused for the infinitive).
+std::optional<std::string> s_passive(const std::string& i, PassiveForm form, const std::string& active) {
+  // "vara" has no s-passive: *varas*, *vars*, *varits* are not its forms.
+  if (i == "vara") return std::nullopt;
+  switch (form) {
+    case PassiveForm::Infinitive:
+      return concat(i, "s");
+    case PassiveForm::Present: {
+      const std::string& present = active;
+      if (present == concat(i, "r")) return concat(i, "s");
+      if (present.ends_with("er")) {
+        std::string_view rest = std::string_view(present).substr(0, present.size() - 2);
+        if (rest.ends_with('s')) return concat(rest, "es");  // läser -> läses
+        if (rest.ends_with("mm")) rest.remove_suffix(1);      // glömmer -> glöms
+        return concat(rest, "s");                             // behöver -> behövs
+      }
+      return concat(present, "s");  // gör -> görs
+    }
+    case PassiveForm::Past:
+    case PassiveForm::Supine:
+      return concat(active, "s");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> Verb::passive(PassiveForm form) const {
   const std::string& i = infinitive;
   if (is_deponent()) {
@@ -149,26 +180,11 @@ std::optional<std::string> Verb::passive(PassiveForm form) const {
     }
     return std::nullopt;
   }
-  // "vara" has no s-passive: *varas*, *vars*, *varits* are not its forms.
-  if (i == "vara") return std::nullopt;
   switch (form) {
-    case PassiveForm::Infinitive:
-      return concat(i, "s");
-    case PassiveForm::Present: {
-      const std::string present = own(parts.present, 0);
-      if (present == concat(i, "r")) return concat(i, "s");
-      if (present.ends_with("er")) {
-        std::string_view rest = std::string_view(present).substr(0, present.size() - 2);
-        if (rest.ends_with('s')) return concat(rest, "es");  // läser -> läses
-        if (rest.ends_with("mm")) rest.remove_suffix(1);      // glömmer -> glöms
-        return concat(rest, "s");                             // behöver -> behövs
-      }
-      return concat(present, "s");  // gör -> görs
-    }
-    case PassiveForm::Past:
-      return concat(own(parts.past, 1), "s");
-    case PassiveForm::Supine:
-      return concat(own(parts.supine, 2), "s");
+    case PassiveForm::Infinitive: return s_passive(i, form, {});
+    case PassiveForm::Present: return s_passive(i, form, own(parts.present, 0));
+    case PassiveForm::Past: return s_passive(i, form, own(parts.past, 1));
+    case PassiveForm::Supine: return s_passive(i, form, own(parts.supine, 2));
   }
   return std::nullopt;
 }
@@ -180,11 +196,21 @@ Table Table::build(const Verb& verb) {
   t.past = verb.past();
   t.supine = verb.supine();
   t.imperative = verb.imperative();
-  t.infinitive_passive = verb.passive(PassiveForm::Infinitive);
-  t.present_passive = verb.passive(PassiveForm::Present);
-  t.past_passive = verb.passive(PassiveForm::Past);
-  t.supine_passive = verb.passive(PassiveForm::Supine);
-  if (!verb.is_deponent() && verb.parts.subjunctive_past) {
+  const bool deponent = verb.is_deponent();
+  if (deponent) {
+    t.infinitive_passive = verb.passive(PassiveForm::Infinitive);
+    t.present_passive = verb.passive(PassiveForm::Present);
+    t.past_passive = verb.passive(PassiveForm::Past);
+    t.supine_passive = verb.passive(PassiveForm::Supine);
+  } else {
+    // the passive of a verb that is not a deponent is its active + s: the
+    // active forms just built are those it starts from
+    t.infinitive_passive = s_passive(verb.infinitive, PassiveForm::Infinitive, {});
+    t.present_passive = s_passive(verb.infinitive, PassiveForm::Present, *t.present);
+    t.past_passive = s_passive(verb.infinitive, PassiveForm::Past, *t.past);
+    t.supine_passive = s_passive(verb.infinitive, PassiveForm::Supine, *t.supine);
+  }
+  if (!deponent && verb.parts.subjunctive_past) {
     t.subjunctive_past = verb.with_head(*verb.parts.subjunctive_past);
   }
   if (t.present) t.presens_row = six(*t.present);
