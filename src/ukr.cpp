@@ -196,12 +196,20 @@ std::string first_singular(std::string_view stem) {
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string lower = unicode::to_lower(text);
   std::string word;
-  word.reserve(lower.size());
-  // ’ and the modifier letter ʼ are the apostrophe, written '.
-  for (char32_t c : utf8::code_points(lower)) {
-    utf8::append(word, c == U'\u2019' || c == U'\u02BC' ? U'\'' : c);
+  // ’ and the modifier letter ʼ are the apostrophe, written '.  The
+  // lower-cased text is well-formed UTF-8, so a text without their bytes
+  // stays as it is.
+  if (lower.find("\u2019") == std::string::npos && lower.find("\u02BC") == std::string::npos) {
+    word = std::move(lower);
+  } else {
+    word.reserve(lower.size());
+    for (char32_t c : utf8::code_points(lower)) {
+      utf8::append(word, c == U'\u2019' || c == U'\u02BC' ? U'\'' : c);
+    }
   }
-  word = std::string(unicode::trim(word));
+  if (const std::string_view trimmed = unicode::trim(word); trimmed.size() != word.size()) {
+    word = std::string(trimmed);
+  }
   if (word.empty()) return std::unexpected(Error{});
   bool letter = false;
   for (char32_t c : utf8::code_points(word)) {
