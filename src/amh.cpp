@@ -108,10 +108,10 @@ bool is_velar_or_palatal_row(char32_t row) {
   }
 }
 
-// The code points of a text.  An Ethiopic letter is three bytes after a
-// lead byte E1; a lead byte from E1 to EC with two continuation bytes is
-// always a well-formed character and is read here, anything else by the
-// general decoder.
+// The code points of a text.  An Ethiopic letter is three bytes with the
+// lead byte E1; any lead byte from E1 to EC followed by two continuation
+// bytes is a well-formed character (no overlong form or surrogate starts
+// so) and is read here, anything else by the general decoder.
 Chars decode(std::string_view text) {
   Chars out;
   out.reserve(text.size() / 3);
@@ -138,16 +138,20 @@ Chars decode(std::string_view text) {
 // other character goes through the general encoder.
 std::string encode(const Chars& s) {
   std::string out;
+  bool three_bytes = true;
   out.resize_and_overwrite(s.size() * 3, [&](char* p, std::size_t) -> std::size_t {
     for (char32_t c : s) {
-      if (c < 0x800 || c > 0xFFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+      if (c < 0x800 || c > 0xFFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        three_bytes = false;
+        return 0;
+      }
       *p++ = static_cast<char>(0xE0 | (c >> 12));
       *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
       *p++ = static_cast<char>(0x80 | (c & 0x3F));
     }
     return s.size() * 3;
   });
-  if (out.size() == s.size() * 3) return out;
+  if (three_bytes) return out;
   for (char32_t c : s) utf8::append(out, c);
   return out;
 }
@@ -365,13 +369,14 @@ Verb::Stems Verb::stems() const {
 namespace {
 
 // The cell in `out`, whose buffer the table's cells share: a stem, then an
-// ending (the stem's last character first moved to `slot` when one is given).
+// ending.
 bool put(Chars& out, std::u32string_view stem, std::u32string_view ending = {}) {
   out.assign(stem);
   out += ending;
   return true;
 }
 
+// The same with the stem's last syllable first moved to `slot`.
 bool put_with_last(Chars& out, std::u32string_view stem, int slot, std::u32string_view ending = {}) {
   out.assign(stem);
   if (!stem.empty()) out.back() = with_slot(out.back(), slot);
