@@ -57,7 +57,25 @@ constexpr std::string_view kPureIr[] = {
     "consentir", "pressentir", "penedir", "ajupir", "esmunyir", "brunzir", "retenir", "obtenir",
 };
 
-bool is_vowel(char32_t c) { return script::one_of(c, U"aeiouàéèíïòóúü"); }
+bool is_vowel(char32_t c) {
+  switch (c) {
+    case U'a': case U'e': case U'i': case U'o': case U'u':
+    case U'à': case U'é': case U'è': case U'í': case U'ï': case U'ò': case U'ó': case U'ú': case U'ü':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The first character of a text, 0 for none; an ASCII byte is read as it is.
+char32_t first_char(std::string_view s) {
+  if (s.empty()) return U'\0';
+  const auto byte = static_cast<unsigned char>(s[0]);
+  return byte < 0x80 ? byte : utf8::decode(s, 0).code_point;
+}
+
+// The front vowels, before which c, g, j and ç change their spelling.
+bool is_front_vowel(char32_t c) { return c == U'e' || c == U'i' || c == U'è' || c == U'é' || c == U'í'; }
 
 int ending_index(Conj conj) { return static_cast<int>(conj); }
 
@@ -291,10 +309,10 @@ std::string Verb::attach(std::string_view s, std::string_view ending) const {
   std::string out;
   out.reserve(s.size() + ending.size() + 2);
   out.append(s);
-  const char32_t e0 = ending.empty() ? U'\0' : utf8::decode(ending, 0).code_point;
+  const char32_t e0 = first_char(ending);
   // An -ar stem keeps its sound before a front vowel: toquem, paguem,
   // mengem, comencem, averigüi.  Other stems are already spelt for one.
-  if (conj == Conj::Ar && script::one_of(e0, U"eièéí") && !out.empty()) {
+  if (conj == Conj::Ar && is_front_vowel(e0) && !out.empty()) {
     if (out.ends_with("gu")) {
       out.replace(out.size() - 1, 1, "ü");
     } else if (out.ends_with("qu")) {
@@ -430,7 +448,7 @@ std::string Verb::plain(Tense tense, Person person, Number number) const {
 
 std::string Verb::with_pronoun(int slot, std::string form) const {
   if (!reflexive) return form;
-  const char32_t first = form.empty() ? U'\0' : utf8::decode(form, 0).code_point;
+  const char32_t first = first_char(form);
   const bool elide = is_vowel(first) || first == U'h';
   form.insert(0, elide ? kElided[slot] : kPronouns[slot]);
   return form;
