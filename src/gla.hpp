@@ -67,7 +67,8 @@ struct Table {
   std::array<std::optional<std::string>, 7> imperative;
 
   static Table build(const Verb& verb);
-  static std::array<std::optional<std::string>, 7> row(const Verb& verb, int tense);
+  // Fills `out` with the row of a tense.
+  static void row(const Verb& verb, int tense, std::array<std::optional<std::string>, 7>& out);
 };
 
 struct Verb {
@@ -83,6 +84,8 @@ struct Verb {
   std::optional<std::string> form(int tense, int slot) const;
   // A word with initial lenition; a word already lenited is kept.
   static std::string lenite(std::string_view word);
+  // The same, written into the word itself.
+  static void lenite_in_place(std::string& word);
 };
 
 struct Language {
