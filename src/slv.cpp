@@ -212,14 +212,14 @@ std::string Verb::supine() const {
   return infinitive;
 }
 
-std::array<std::string, 9> analytic_row(const std::array<std::string_view, 9>& auxiliaries,
-                                        const Verb& verb) {
-  // The three masculine forms once, each used by three slots.
-  const std::array<std::string, 3> participles = {verb.participle(0, 0), verb.participle(0, 1),
-                                                  verb.participle(0, 2)};
-  std::array<std::string, 9> out;
-  for (int i = 0; i < 9; ++i) out[i] = concat({auxiliaries[i], " ", participles[i / 3]});
-  return out;
+void analytic_row(const std::array<std::string_view, 9>& auxiliaries,
+                  const std::array<std::string_view, 3>& masculine, std::array<std::string, 9>& out) {
+  for (int i = 0; i < 9; ++i) {
+    const std::string_view participle = masculine[i / 3];
+    std::string& cell = out[i];
+    cell.reserve(auxiliaries[i].size() + 1 + participle.size());
+    cell.append(auxiliaries[i]).append(1, ' ').append(participle);
+  }
 }
 
 Table Table::build(const Verb& verb) {
@@ -230,9 +230,12 @@ Table Table::build(const Verb& verb) {
   t.imperative = {verb.imperative(1, 0), verb.imperative(0, 1), verb.imperative(1, 1),
                   verb.imperative(0, 2), verb.imperative(1, 2)};
   for (int i = 0; i < 9; ++i) t.participle[i] = verb.participle(i / 3, i % 3);
-  t.preteklik = analytic_row(kPreteklik, verb);
-  t.prihodnjik = analytic_row(kPrihodnjik, verb);
-  t.pogojnik = analytic_row(kPogojnik, verb);
+  // The three masculine forms, each used by three slots of every row.
+  const std::array<std::string_view, 3> masculine = {t.participle[0], t.participle[1],
+                                                     t.participle[2]};
+  analytic_row(kPreteklik, masculine, t.preteklik);
+  analytic_row(kPrihodnjik, masculine, t.prihodnjik);
+  analytic_row(kPogojnik, masculine, t.pogojnik);
   return t;
 }
 
