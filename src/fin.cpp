@@ -1,5 +1,7 @@
 #include "fin.hpp"
 
+#include <initializer_list>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -21,6 +23,15 @@ constexpr std::array<std::string_view, 6> kOllaPast = {"olin", "olit", "oli",
 
 // Person endings shared by every tense but the third persons.
 constexpr std::array<std::string_view, 6> kPersonEndings = {"n", "t", "", "mme", "tte", ""};
+
+// Writes the parts one after the other into an empty cell of the table, so
+// that no temporary string is built and moved in.
+void write(std::string& cell, std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (std::string_view p : parts) size += p.size();
+  cell.reserve(size);
+  for (std::string_view p : parts) cell += p;
+}
 
 std::string_view drop_last(std::string_view text, std::size_t count) {
   return utf8::drop_last_chars(text, count);
@@ -870,7 +881,7 @@ void Verb::active(int tense, std::array<std::string, 6>& out) const {
       break;
     }
   }
-  for (int slot : {0, 1, 3, 4}) out[slot] = concat(base, kPersonEndings[slot]);
+  for (int slot : {0, 1, 3, 4}) write(out[slot], {base, kPersonEndings[slot]});
   out[2] = std::move(third);
   out[5] = std::move(third_plural);
 }
@@ -926,16 +937,12 @@ std::array<std::optional<std::string>, 5> Verb::imperative() const {
   return out;
 }
 
-std::array<std::string, 6> perfect_row(const std::array<std::string_view, 6>& auxiliaries,
-                                       std::string_view participle) {
+void perfect_row(const std::array<std::string_view, 6>& auxiliaries, std::string_view participle,
+                 std::array<std::string, 6>& out) {
   std::string plural = concat(drop_last(participle, 2), "eet");
-  std::array<std::string, 6> out;
   for (std::size_t i = 0; i < 6; ++i) {
-    out[i] = auxiliaries[i];
-    out[i] += ' ';
-    out[i] += i < 3 ? std::string_view(participle) : std::string_view(plural);
+    write(out[i], {auxiliaries[i], " ", i < 3 ? participle : std::string_view(plural)});
   }
-  return out;
 }
 
 Table Table::build(const Verb& verb) {
@@ -956,8 +963,8 @@ Table Table::build(const Verb& verb) {
   t.past_participle = verb.participle(true, false);
   t.present_passive_participle = verb.participle(false, true);
   t.past_passive_participle = verb.participle(true, true);
-  t.perfekti = perfect_row(kOllaPresent, verb.stems.nut);
-  t.pluskvamperfekti = perfect_row(kOllaPast, verb.stems.nut);
+  perfect_row(kOllaPresent, verb.stems.nut, t.perfekti);
+  perfect_row(kOllaPast, verb.stems.nut, t.pluskvamperfekti);
   return t;
 }
 

@@ -89,10 +89,11 @@ struct Verb {
   Stems stems;
 };
 
-// Six analytic forms: auxiliary word, blank, the participle (singular in the
-// first three slots, plural -eet in the last three).
-std::array<std::string, 6> perfect_row(const std::array<std::string_view, 6>& auxiliaries,
-                                       std::string_view participle);
+// Six analytic forms, written into `out`: auxiliary word, blank, the
+// participle (singular in the first three slots, plural -eet in the last
+// three).
+void perfect_row(const std::array<std::string_view, 6>& auxiliaries, std::string_view participle,
+                 std::array<std::string, 6>& out);
 
 struct Table {
   std::string infinitive;
