@@ -1,5 +1,7 @@
 #include "cym.hpp"
 
+#include <utility>
+
 #include "embedded.hpp"
 #include "python/record.hpp"
 #include "text.hpp"
@@ -512,13 +514,14 @@ std::string Verb::stressed_a(std::string_view ending) const {
 
 namespace {
 
-// The cells of the columns of range R, in order.
+// The cells of the columns of range R, in order, each made in its place in
+// the row.
 template <lexicon::TagRange R>
 std::array<std::optional<std::string>, R.count> cells(const Verb& verb) {
   static_assert(R.first + R.count <= kTags.size(), "tag range past the end of the tag list");
-  std::array<std::optional<std::string>, R.count> out;
-  for (std::size_t i = 0; i < R.count; ++i) out[i] = verb.form(R.first + i);
-  return out;
+  return [&verb]<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<std::optional<std::string>, R.count>{verb.form(R.first + I)...};
+  }(std::make_index_sequence<R.count>{});
 }
 
 }  // namespace
