@@ -743,7 +743,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     if (c != U'-' && !unicode::is_alphabetic(c)) return std::unexpected(Error{});
   }
   if (!has_infinitive_shape(word)) return std::unexpected(Error{});
-  Verb verb{std::move(word), {}};
+  Verb verb{std::move(word), {}, {}};
   const auto& table = rows();
   Row row;
   if (auto it = table.find(verb.infinitive); it != table.end()) row = it->second;
