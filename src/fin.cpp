@@ -824,10 +824,12 @@ std::string Verb::pass_base() const {
 }
 
 void Verb::active(int tense, std::array<std::string, 6>& out) const {
-  // The stem of the first and second persons, and the third persons.
-  std::string base;
-  std::string third;
-  std::string third_plural;
+  // The stem of the first and second persons (held in `own` when it is
+  // built here); the third persons are written straight into their slots.
+  std::string own;
+  std::string_view base;
+  std::string& third = out[2];
+  std::string& third_plural = out[5];
   switch (tense) {
     case 0: {
       base = stems.weak;
@@ -837,15 +839,19 @@ void Verb::active(int tense, std::array<std::string, 6>& out) const {
         third_plural = *cell(kP3pl);
       } else {
         const std::string& s = stems.strong;
-        third_plural = concat(s, h(s, "vat", "vät"));
+        write(third_plural, {s, h(s, "vat", "vät")});
       }
       break;
     }
     case 1: {
-      base = cell(kPst1sg) ? std::string(without_suffix(*cell(kPst1sg), "n"))
-                           : concat(drop_last(infinitive, 1), "i");
-      third = cell(kPst3sg) ? std::string(*cell(kPst3sg)) : base;
-      third_plural = concat(third, h(third, "vat", "vät"));
+      if (cell(kPst1sg)) {
+        base = without_suffix(*cell(kPst1sg), "n");
+      } else {
+        own = concat(drop_last(infinitive, 1), "i");
+        base = own;
+      }
+      third = cell(kPst3sg) ? *cell(kPst3sg) : base;
+      write(third_plural, {third, h(third, "vat", "vät")});
       break;
     }
     case 2: {
@@ -858,32 +864,35 @@ void Verb::active(int tense, std::array<std::string, 6>& out) const {
         std::string_view stem = stems.strong;
         if (stem.ends_with("uo") || stem.ends_with("yö") || stem.ends_with("ie")) {
           std::string_view last = utf8::last_chars(stem, 1);
-          base = concat(drop_last(stem, 2), last);
+          own = concat(drop_last(stem, 2), last);
         } else {
           char32_t c = utf8::last_code_point(stem);
           bool doubled = utf8::length(stem) >= 2 &&
                          utf8::last_chars(stem, 1) == utf8::first_chars(utf8::last_chars(stem, 2), 1);
           if (c == U'e' || c == U'i' || doubled) stem = drop_last(stem, 1);
-          base = stem;
+          own = stem;
         }
-        base += "isi";
+        own += "isi";
+        base = own;
       }
       third = base;
-      third_plural = concat(base, h(base, "vat", "vät"));
+      write(third_plural, {base, h(base, "vat", "vät")});
       break;
     }
     default: {
-      if (cell(kPot3sg)) base = without_suffix(*cell(kPot3sg), "e");
-      else base = concat(drop_last(stems.nut, 2), "e");
-      third = concat(base, "e");
+      if (cell(kPot3sg)) {
+        base = without_suffix(*cell(kPot3sg), "e");
+      } else {
+        own = concat(drop_last(stems.nut, 2), "e");
+        base = own;
+      }
+      write(third, {base, "e"});
       // A listed potential may have its own vowels: olla -> lienevät.
-      third_plural = concat(base, h(base, "vat", "vät"));
+      write(third_plural, {base, h(base, "vat", "vät")});
       break;
     }
   }
   for (int slot : {0, 1, 3, 4}) write(out[slot], {base, kPersonEndings[slot]});
-  out[2] = std::move(third);
-  out[5] = std::move(third_plural);
 }
 
 std::string Verb::passive(int tense) const {
