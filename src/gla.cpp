@@ -118,13 +118,7 @@ const std::unordered_map<std::string_view, Row>& lexicon() {
   return table;
 }
 
-std::string Verb::lenite(std::string_view word) {
-  std::string out(word);
-  lenite_in_place(out);
-  return out;
-}
-
-void Verb::lenite_in_place(std::string& word) {
+void Verb::lenite(std::string& word) {
   if (word.empty()) return;
   const utf8::Decoded first = utf8::decode(word, 0);
   const std::string_view rest = std::string_view(word).substr(first.length);
@@ -202,7 +196,7 @@ void Table::row(const Verb& verb, int tense, std::array<std::optional<std::strin
   const bool lenites = tense == kPast || tense == kConditional;
   const bool analytic = tense == kConditional || tense == kImperative;
   std::string base = *verb.form(tense, analytic ? kAnalytic : kBase);
-  if (lenites) Verb::lenite_in_place(base);
+  if (lenites) Verb::lenite(base);
   // The 2sg pronoun is tu after the forms in -idh, -as and -adh (cuiridh
   // tu, cuireas tu, chuireadh tu), thu elsewhere (chuir thu, thèid thu).
   const bool tu = (tense == kFuture && base.ends_with("idh")) || tense == kRelativeFuture ||
@@ -217,13 +211,13 @@ void Table::row(const Verb& verb, int tense, std::array<std::optional<std::strin
     if (!out[index]) {
       write(out[index].emplace(), {base, " ", pronouns[index]});
     } else if (lenites) {
-      Verb::lenite_in_place(*out[index]);
+      Verb::lenite(*out[index]);
     }
   }
   write(out[2].emplace(), {base, " ", pronouns[2]});
   write(out[5].emplace(), {base, " ", pronouns[5]});
   out[6] = verb.form(tense, kImpersonal);
-  if (out[6] && lenites) Verb::lenite_in_place(*out[6]);
+  if (out[6] && lenites) Verb::lenite(*out[6]);
 }
 
 Table Table::build(const Verb& verb) {

@@ -82,10 +82,8 @@ struct Verb {
   // The unlenited form of a tense and slot; absent where the slot has no
   // synthetic form.
   std::optional<std::string> form(int tense, int slot) const;
-  // A word with initial lenition; a word already lenited is kept.
-  static std::string lenite(std::string_view word);
-  // The same, written into the word itself.
-  static void lenite_in_place(std::string& word);
+  // Gives a word initial lenition, in place; a word already lenited is kept.
+  static void lenite(std::string& word);
 };
 
 struct Language {

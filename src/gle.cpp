@@ -288,13 +288,7 @@ bool broad_final(std::string_view word) {
   return true;
 }
 
-std::string Verb::lenite(std::string_view word) {
-  std::string out(word);
-  lenite_in_place(out);
-  return out;
-}
-
-void Verb::lenite_in_place(std::string& word) {
+void Verb::lenite(std::string& word) {
   if (word.empty()) return;
   // Already lenited: a second letter h (ghlan, gheobhaidh) or d' (d'ól).
   if (word.starts_with("d'")) return;
@@ -546,7 +540,7 @@ void Table::row(const Verb& verb, int tense, std::array<std::optional<std::strin
   const bool lenites = (tense == kPast || tense == kPastHabitual || tense == kConditional) &&
                        verb.lemma != "abair" && !(tense == kPast && verb.lemma == "faigh");
   std::string base = *verb.form(tense, kBase);
-  if (lenites) Verb::lenite_in_place(base);
+  if (lenites) Verb::lenite(base);
   // Slots of Verb::form for the stored persons 1sg, 2sg, 1pl, 2pl, 3pl.
   static constexpr std::array<std::pair<int, int>, 5> kPersons = {
       {{0, k1Sg}, {1, k2Sg}, {3, k1Pl}, {4, k2Pl}, {5, k3Pl}}};
@@ -555,7 +549,7 @@ void Table::row(const Verb& verb, int tense, std::array<std::optional<std::strin
     if (!out[index]) {
       write(out[index].emplace(), {base, " ", kPronouns[index]});
     } else if (lenites) {
-      Verb::lenite_in_place(*out[index]);
+      Verb::lenite(*out[index]);
     }
   }
   write(out[2].emplace(), {base, " ", kPronouns[2]});
@@ -565,7 +559,7 @@ void Table::row(const Verb& verb, int tense, std::array<std::optional<std::strin
     // téigh, clois and cluin lenite theirs (thángthas, chuathas,
     // chualathas).
     const bool past_lenited = tense == kPast && irregular_past(verb.lemma) && verb.lemma != "abair";
-    if ((lenites && tense != kPast) || past_lenited) Verb::lenite_in_place(*out[6]);
+    if ((lenites && tense != kPast) || past_lenited) Verb::lenite(*out[6]);
   }
 }
 

@@ -90,10 +90,8 @@ struct Verb {
   // The synthetic form of a tense and slot; absent where the slot is only
   // analytic.
   std::optional<std::string> form(int tense, int slot) const;
-  // A word with initial lenition; already lenited words are kept.
-  static std::string lenite(std::string_view word);
-  // The same, written into the word itself.
-  static void lenite_in_place(std::string& word);
+  // Gives a word initial lenition, in place; already lenited words are kept.
+  static void lenite(std::string& word);
 };
 
 struct Language {
