@@ -94,6 +94,31 @@ std::size_t vowel_groups(std::string_view word) {
   return n;
 }
 
+// The persons of the conditional: the stem cut from the future base F and
+// the endings chosen by F's ending, in the order 1sg, 2sg, 1pl, 3pl,
+// autonomous.
+struct ConditionalSet {
+  std::string_view cut;
+  std::array<std::string_view, 5> endings;
+};
+constexpr ConditionalSet kConditionalSets[] = {
+    {"aidh", {"ainn", "á", "aimis", "aidís", "aí"}},    // -faidh
+    {"idh", {"inn", "fá", "imis", "idís", "faí"}},      // -óidh, -eoidh
+    {"idh", {"inn", "eá", "imis", "idís", "í"}},        // -fidh
+    {"aidh", {"ainn", "fá", "aimis", "aidís", "faí"}},  // another -aidh
+    {"dh", {"nn", "feá", "mis", "dís", "fí"}},          // another -idh
+};
+
+// The index in kConditionalSets for a future base, or -1.
+int conditional_set(std::string_view future) {
+  if (future.ends_with("faidh")) return 0;
+  if (future.ends_with("óidh") || future.ends_with("eoidh")) return 1;
+  if (future.ends_with("fidh")) return 2;
+  if (future.ends_with("aidh")) return 3;
+  if (future.ends_with("idh")) return 4;
+  return -1;
+}
+
 // The past stems built into the rules: past 1pl and 3pl are this + "mar",
 // "dar".
 std::optional<std::string_view> irregular_past(std::string_view lemma) {
@@ -396,6 +421,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     v.autonomous = concat(s, kEPresentAuto[c]);
   }
   v.future = v.fut_base ? *v.fut_base : concat(s, kFutureBase[c]);
+  v.conditional = conditional_set(v.future);
   return v;
 }
 
@@ -490,24 +516,8 @@ std::optional<std::string> Verb::form(int tense, int slot) const {
         return concat(fv.ends_with("idh") ? cut(fv, "idh") : fv, "dh");
       }
       if (slot == k2Pl) return std::nullopt;
-      // The stem cut from F and the endings chosen by F's ending, in the
-      // order 1sg, 2sg, 1pl, 3pl, autonomous.
-      struct Set {
-        std::string_view cut;
-        std::array<std::string_view, 5> endings;
-      };
-      static constexpr Set kFaidh{"aidh", {"ainn", "á", "aimis", "aidís", "aí"}};
-      static constexpr Set kOidh{"idh", {"inn", "fá", "imis", "idís", "faí"}};
-      static constexpr Set kFidh{"idh", {"inn", "eá", "imis", "idís", "í"}};
-      static constexpr Set kAidh{"aidh", {"ainn", "fá", "aimis", "aidís", "faí"}};
-      static constexpr Set kIdh{"dh", {"nn", "feá", "mis", "dís", "fí"}};
-      const Set* set = fv.ends_with("faidh")                           ? &kFaidh
-                       : fv.ends_with("óidh") || fv.ends_with("eoidh") ? &kOidh
-                       : fv.ends_with("fidh")                          ? &kFidh
-                       : fv.ends_with("aidh")                          ? &kAidh
-                       : fv.ends_with("idh")                           ? &kIdh
-                                                                       : nullptr;
-      if (!set) return std::nullopt;
+      if (conditional < 0) return std::nullopt;
+      const ConditionalSet* set = &kConditionalSets[conditional];
       const int index = slot == k1Sg ? 0 : slot == k2Sg ? 1 : slot == k1Pl ? 2 : slot == k3Pl ? 3 : 4;
       std::string_view stem_f = cut(fv, set->cut);
       std::string_view ending = set->endings[index];

@@ -84,6 +84,10 @@ struct Verb {
   // from_infinitive: the present autonomous (glantar) and the future base
   // (glanfaidh).
   std::string autonomous, future;
+  // The endings of the conditional's persons, chosen once by the ending of
+  // the future base (an index into the conditional's ending sets; -1 where
+  // the future base has none of their shapes).
+  int conditional = -1;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
