@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <expected>
 #include <optional>
 #include <string>
@@ -47,11 +48,6 @@ std::optional<std::string> stem_of(std::string_view word);
 std::string_view drop_last(std::string_view word);
 char32_t last_char(std::string_view word);
 
-// The personal ending of the aorist and the future for the person key `r`
-// ("1;SG", "2;SG;INFM", ...), with `third` for the third persons; nothing
-// for another key.
-std::optional<std::string> productive(std::string_view r, std::string_view third, bool back);
-
 struct Verb {
   std::string infinitive;
   // The row of the override table for the infinitive (empty when it has
@@ -62,10 +58,13 @@ struct Verb {
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
+  // The cell of a feature tag: its override, else the rule-built form.
   std::optional<std::string> form(std::string_view tag) const;
 
- private:
-  std::optional<std::string> rule(std::string_view tag) const;
+  // The stem's bases and harmony, which every rule-built cell reads.
+  struct Shape;
+  // The rule-built form of the column `column` of kTags (not the infinitive's).
+  std::optional<std::string> cell(std::size_t column, const Shape& shape) const;
 };
 
 // Tense rows are [1sg, 2sg, 2sg formal, 3sg, 1pl, 2pl, 2pl formal, 3pl].
