@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <expected>
 #include <optional>
 #include <string>
@@ -37,11 +38,6 @@ inline constexpr lexicon::TagRange kPresent{0, 6}, kPast{6, 6}, kFuture{12, 6},
 // The override table, keyed by the verbal noun (parsed on first use).
 const lexicon::RowTable& overrides();
 
-// The personal ending of the person key `r` ("1;SG" ... "3;PL") in the
-// first set (present, future) or the second (past, conditional); empty for
-// another key.
-std::string productive(std::string_view r, bool first_set, bool back);
-
 struct Verb {
   std::string infinitive;  // the verbal noun
   // The row of the override table (empty when it has none); the table lives
@@ -52,10 +48,13 @@ struct Verb {
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
+  // The cell of a feature tag: its override, else the rule-built form.
   std::optional<std::string> form(std::string_view tag) const;
 
- private:
-  std::optional<std::string> rule(std::string_view tag) const;
+  // The stem's harmony and tense bases, which every rule-built cell reads.
+  struct Shape;
+  // The rule-built form of the column `column` of kTags (not the verbal noun's).
+  std::optional<std::string> cell(std::size_t column, const Shape& shape) const;
 };
 
 struct Table {
