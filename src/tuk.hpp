@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <expected>
 #include <optional>
 #include <string>
@@ -35,10 +36,6 @@ inline constexpr lexicon::TagRange kPresent{0, 6}, kPast{6, 6}, kAorist{12, 6}, 
 // The override table, keyed by the infinitive (parsed on first use).
 const lexicon::RowTable& overrides();
 
-// The personal ending of the present and the aorist for the person key `r`
-// ("1;SG" ... "3;PL"); empty for another key.
-std::string productive(std::string_view r, bool back);
-
 struct Verb {
   std::string infinitive;
   // The row of the override table for the infinitive (empty when it has
@@ -50,10 +47,13 @@ struct Verb {
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
+  // The cell of a feature tag: its override, else the rule-built form.
   std::optional<std::string> form(std::string_view tag) const;
 
- private:
-  std::optional<std::string> rule(std::string_view tag) const;
+  // The stem's harmony and tense bases, which every rule-built cell reads.
+  struct Shape;
+  // The rule-built form of the column `column` of kTags (not the infinitive's).
+  std::optional<std::string> cell(std::size_t column, const Shape& shape) const;
 };
 
 struct Table {
