@@ -1,5 +1,7 @@
 #include "kaz.hpp"
 
+#include <algorithm>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -69,13 +71,25 @@ bool is_back(std::string_view stem) {
   return !has_i;
 }
 
-const lexicon::CellMap kNoCells;
-
 }  // namespace
 
 const lexicon::RowTable& overrides() {
   static const lexicon::RowTable table =
       lexicon::parse_row_table(embedded::text("kaz/overrides.tsv"), kTags);
+  return table;
+}
+
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = [] {
+    std::unordered_map<std::string_view, Columns> out;
+    for (const auto& [lemma, cells] : overrides()) {
+      Columns& columns = out[lemma];
+      for (std::size_t i = 0; i < kTags.size(); ++i) {
+        if (const std::string_view* cell = lexicon::find_cell(cells, kTags[i])) columns[i] = *cell;
+      }
+    }
+    return out;
+  }();
   return table;
 }
 
@@ -90,7 +104,7 @@ std::optional<std::string> stem_of(std::string_view word) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   std::string_view trimmed = unicode::trim(text);
   std::string word(trimmed);
   auto row = table.find(word);
@@ -108,7 +122,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // stem to conjugate and is refused unless the table lists it.
   std::optional<std::string> stem = utf8::length(word) > 1 ? stem_of(word) : std::nullopt;
   if (!key && !stem) return std::unexpected(Error{});
-  Verb verb{std::move(word), key ? &row->second : &kNoCells, stem.value_or("")};
+  Verb verb{std::move(word), key ? &row->second : nullptr, stem.value_or("")};
   // A stem that ends in a vowel and к/қ hides an ы/і: between vowels the
   // consonant would be written г/ғ (шығу), so оқу is оқы-у (оқимын, оқыды).
   std::string_view s = verb.stem;
@@ -204,16 +218,16 @@ std::optional<std::string> Verb::cell(std::size_t column, const Shape& shape) co
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  if (const std::string_view* cell = lexicon::find_cell(*cells, tag)) return std::string(*cell);
+  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  if (column == kTags.size()) return std::nullopt;
+  if (row && (*row)[column]) return std::string(*(*row)[column]);
   if (tag == "V;NFIN") {
     if (utf8::length(infinitive) > 1 && stem_of(infinitive)) return infinitive;
     return std::nullopt;
   }
   if (stem.empty()) return std::nullopt;
-  for (std::size_t column = 0; column < kImperative.first + kImperative.count; ++column) {
-    if (kTags[column] == tag) return cell(column, Shape(stem));
-  }
-  return std::nullopt;
+  if (column >= kImperative.first + kImperative.count) return std::nullopt;
+  return cell(column, Shape(stem));
 }
 
 Table Table::build(const Verb& verb) {
@@ -221,9 +235,7 @@ Table Table::build(const Verb& verb) {
   std::optional<Verb::Shape> shape;
   if (!verb.stem.empty()) shape.emplace(verb.stem);
   auto form = [&](std::size_t column) -> std::optional<std::string> {
-    if (const std::string_view* cell = lexicon::find_cell(*verb.cells, kTags[column])) {
-      return std::string(*cell);
-    }
+    if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
     if (!shape) return std::nullopt;
     return verb.cell(column, *shape);
   };
