@@ -1,5 +1,7 @@
 #include "tat.hpp"
 
+#include <algorithm>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -36,8 +38,6 @@ bool is_voiceless(char32_t c) {
   }
 }
 
-const lexicon::CellMap kNoCells;
-
 }  // namespace
 
 const lexicon::RowTable& overrides() {
@@ -46,8 +46,22 @@ const lexicon::RowTable& overrides() {
   return table;
 }
 
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = [] {
+    std::unordered_map<std::string_view, Columns> out;
+    for (const auto& [lemma, cells] : overrides()) {
+      Columns& columns = out[lemma];
+      for (std::size_t i = 0; i < kTags.size(); ++i) {
+        if (const std::string_view* cell = lexicon::find_cell(cells, kTags[i])) columns[i] = *cell;
+      }
+    }
+    return out;
+  }();
+  return table;
+}
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   std::string_view trimmed = unicode::trim(text);
   std::string word(trimmed);
   auto row = table.find(word);
@@ -66,7 +80,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const bool ending = (word.ends_with("у") || word.ends_with("ү")) && utf8::length(word) > 1;
   if (!key && !ending) return std::unexpected(Error{});
   std::string stem = ending ? std::string(utf8::drop_last_chars(word, 1)) : "";
-  return Verb{std::move(word), key ? &row->second : &kNoCells, std::move(stem)};
+  return Verb{std::move(word), key ? &row->second : nullptr, std::move(stem)};
 }
 
 // What the rules read of a verb's stem, worked out once per verb: its
@@ -140,13 +154,13 @@ std::optional<std::string> Verb::cell(std::size_t column, const Shape& shape) co
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  if (const std::string_view* cell = lexicon::find_cell(*cells, tag)) return std::string(*cell);
+  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  if (column == kTags.size()) return std::nullopt;
+  if (row && (*row)[column]) return std::string(*(*row)[column]);
   if (stem.empty()) return std::nullopt;
   if (tag == "V;NFIN") return infinitive;
-  for (std::size_t column = 0; column < kImperative.first + kImperative.count; ++column) {
-    if (kTags[column] == tag) return cell(column, Shape(stem));
-  }
-  return std::nullopt;
+  if (column >= kImperative.first + kImperative.count) return std::nullopt;
+  return cell(column, Shape(stem));
 }
 
 Table Table::build(const Verb& verb) {
@@ -154,9 +168,7 @@ Table Table::build(const Verb& verb) {
   std::optional<Verb::Shape> shape;
   if (!verb.stem.empty()) shape.emplace(verb.stem);
   auto form = [&](std::size_t column) -> std::optional<std::string> {
-    if (const std::string_view* cell = lexicon::find_cell(*verb.cells, kTags[column])) {
-      return std::string(*cell);
-    }
+    if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
     if (!shape) return std::nullopt;
     return verb.cell(column, *shape);
   };
@@ -165,7 +177,9 @@ Table Table::build(const Verb& verb) {
   for (std::size_t i = 0; i < kPresent.count; ++i) t.present[i] = form(kPresent.first + i);
   for (std::size_t i = 0; i < kPast.count; ++i) t.past[i] = form(kPast.first + i);
   for (std::size_t i = 0; i < kFuture.count; ++i) t.future[i] = form(kFuture.first + i);
-  for (std::size_t i = 0; i < kConditional.count; ++i) t.conditional[i] = form(kConditional.first + i);
+  for (std::size_t i = 0; i < kConditional.count; ++i) {
+    t.conditional[i] = form(kConditional.first + i);
+  }
   for (std::size_t i = 0; i < kImperative.count; ++i) t.imperative[i] = form(kImperative.first + i);
   return t;
 }

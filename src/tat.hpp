@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "language.hpp"
 #include "lexicon.hpp"
@@ -38,11 +39,16 @@ inline constexpr lexicon::TagRange kPresent{0, 6}, kPast{6, 6}, kFuture{12, 6},
 // The override table, keyed by the verbal noun (parsed on first use).
 const lexicon::RowTable& overrides();
 
+// The same table laid out by column: the override of each column of kTags,
+// or nothing where the rules build the cell (laid out on first use).
+using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
+const std::unordered_map<std::string_view, Columns>& override_columns();
+
 struct Verb {
   std::string infinitive;  // the verbal noun
-  // The row of the override table (empty when it has none); the table lives
-  // as long as the process.
-  const lexicon::CellMap* cells;
+  // The row of the override table for the verbal (nullptr when it has
+  // none); the table lives as long as the process.
+  const Columns* row;
   // The stem (the verbal noun without -у/-ү), when there is something before it.
   std::string stem;
 
