@@ -1,5 +1,7 @@
 #include "tuk.hpp"
 
+#include <algorithm>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -38,8 +40,6 @@ bool is_back(std::string_view stem) {
 
 bool has_ending(std::string_view word) { return word.ends_with("mak") || word.ends_with("mek"); }
 
-const lexicon::CellMap kNoCells;
-
 }  // namespace
 
 const lexicon::RowTable& overrides() {
@@ -48,8 +48,22 @@ const lexicon::RowTable& overrides() {
   return table;
 }
 
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = [] {
+    std::unordered_map<std::string_view, Columns> out;
+    for (const auto& [lemma, cells] : overrides()) {
+      Columns& columns = out[lemma];
+      for (std::size_t i = 0; i < kTags.size(); ++i) {
+        if (const std::string_view* cell = lexicon::find_cell(cells, kTags[i])) columns[i] = *cell;
+      }
+    }
+    return out;
+  }();
+  return table;
+}
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   std::string_view trimmed = unicode::trim(text);
   std::string word(trimmed);
   auto row = table.find(word);
@@ -68,7 +82,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const bool ending = has_ending(word) && word.size() > 3;
   if (!key && !ending) return std::unexpected(Error{});
   std::string stem = ending ? std::string(word.substr(0, word.size() - 3)) : "";
-  return Verb{std::move(word), key ? &row->second : &kNoCells, std::move(stem)};
+  return Verb{std::move(word), key ? &row->second : nullptr, std::move(stem)};
 }
 
 // What the rules read of a verb's stem, worked out once per verb: its
@@ -120,22 +134,24 @@ constexpr std::string_view kPastEndings[2][6] = {
 
 std::optional<std::string> Verb::cell(std::size_t column, const Shape& shape) const {
   const bool back = shape.back;
-  if (column < kPast.first) return concat(shape.present, kProductive[back][column - kPresent.first]);
+  if (column < kPast.first) return concat(shape.present, kProductive[back][column]);
   if (column < kAorist.first) return concat(shape.past, kPastEndings[back][column - kPast.first]);
-  if (column < kImperative.first) return concat(shape.aorist, kProductive[back][column - kAorist.first]);
+  if (column < kImperative.first) {
+    return concat(shape.aorist, kProductive[back][column - kAorist.first]);
+  }
   if (column == kImperative.first) return stem;
   if (column == kImperative.first + 1) return shape.imperative;
   return std::nullopt;
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  if (const std::string_view* cell = lexicon::find_cell(*cells, tag)) return std::string(*cell);
+  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  if (column == kTags.size()) return std::nullopt;
+  if (row && (*row)[column]) return std::string(*(*row)[column]);
   if (stem.empty()) return std::nullopt;
   if (tag == "V;NFIN") return infinitive;
-  for (std::size_t column = 0; column < kImperative.first + kImperative.count; ++column) {
-    if (kTags[column] == tag) return cell(column, Shape(stem));
-  }
-  return std::nullopt;
+  if (column >= kImperative.first + kImperative.count) return std::nullopt;
+  return cell(column, Shape(stem));
 }
 
 Table Table::build(const Verb& verb) {
@@ -143,9 +159,7 @@ Table Table::build(const Verb& verb) {
   std::optional<Verb::Shape> shape;
   if (!verb.stem.empty()) shape.emplace(verb.stem);
   auto form = [&](std::size_t column) -> std::optional<std::string> {
-    if (const std::string_view* cell = lexicon::find_cell(*verb.cells, kTags[column])) {
-      return std::string(*cell);
-    }
+    if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
     if (!shape) return std::nullopt;
     return verb.cell(column, *shape);
   };
