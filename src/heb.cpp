@@ -81,10 +81,21 @@ Letters decode(std::string_view text) {
 }
 
 std::string encode(const Letters& s) {
-  std::string out;
-  out.reserve(s.size() * 2);
-  for (char32_t c : s) utf8::append(out, c);
-  return out;
+  // A word of Hebrew letters, two bytes each, is written at once; anything
+  // else goes letter by letter.
+  char buffer[64];
+  std::size_t n = 0;
+  for (char32_t c : s) {
+    if (c < 0x80 || c >= 0x800 || n + 2 > sizeof buffer) {
+      std::string out;
+      out.reserve(s.size() * 2);
+      for (char32_t d : s) utf8::append(out, d);
+      return out;
+    }
+    buffer[n++] = static_cast<char>(0xC0 | (c >> 6));
+    buffer[n++] = static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return std::string(buffer, n);
 }
 
 Letters without_first(const Letters& s) { return s.empty() ? s : s.substr(1); }
@@ -101,16 +112,15 @@ std::string finish(Letters& out) {
 
 }  // namespace
 
-Letters join(const Letters& stem, std::u32string_view suffix) {
+Letters join(Letters stem, std::u32string_view suffix) {
   if (stem.empty()) return Letters(suffix);
   // A word never ends in a medial letter: with nothing to attach, the stem
   // stands as it is.
   if (suffix.empty()) return stem;
-  Letters out = stem;
-  medialise(out);
-  if (out.back() == suffix.front() && (out.back() == kTav || out.back() == kNun)) suffix.remove_prefix(1);
-  out += suffix;
-  return out;
+  medialise(stem);
+  if (stem.back() == suffix.front() && (stem.back() == kTav || stem.back() == kNun)) suffix.remove_prefix(1);
+  stem += suffix;
+  return stem;
 }
 
 const std::unordered_map<std::string_view, Row>& table() {
@@ -139,11 +149,9 @@ std::optional<Cell> parse_cell(std::string_view tag) {
   bool nfin = false, imp = false, fut = false, prs = false, pst = false;
   bool p1 = false, p2 = false, p3 = false, fem = false, masc = false;
   Cell cell;
-  std::size_t start = 0;
-  while (start <= tag.size()) {
-    std::size_t end = tag.find(';', start);
-    if (end == std::string_view::npos) end = tag.size();
-    std::string_view f = tag.substr(start, end - start);
+  const lexicon::Features features = lexicon::features_of(tag);
+  for (std::size_t i = 0; i < features.size; ++i) {
+    std::string_view f = features[i];
     if (f == "NFIN") nfin = true;
     else if (f == "IMP") imp = true;
     else if (f == "FUT") fut = true;
@@ -155,7 +163,6 @@ std::optional<Cell> parse_cell(std::string_view tag) {
     else if (f == "PL") cell.plural = true;
     else if (f == "FEM") fem = true;
     else if (f == "MASC") masc = true;
-    start = end + 1;
   }
   if (nfin) cell.tense = Tense::Infinitive;
   else if (imp) cell.tense = Tense::Imperative;
@@ -218,7 +225,7 @@ Letters Verb::future(const Cell& cell) const {
       bool doubled_yod = c == kYod && from_end(stem, 3) == kYod;
       if (stem.size() >= 2 && ((c == kYod && !doubled_yod) || (c == kVav && !guessed)))
         stem.erase(stem.size() - 2, 1);
-      stem = join(stem, suffix);
+      stem = join(std::move(stem), suffix);
     } else if (!suffix.empty()) {
       stem = join(reduce_holam(stem), suffix);
     }
@@ -233,7 +240,7 @@ Letters Verb::future(const Cell& cell) const {
   // A pa'al read from its shape whose first radical is alef (יאכל) writes
   // the first person with a holam for the two alefs: אוכל, not אאכל.
   if (guessed && prefix == kAlef && !stem.empty() && stem.front() == kAlef && parts.past.size() == 3 &&
-      parts.future.size() == 4 && parts.future.substr(1) == parts.past)
+      parts.future.size() == 4 && std::u32string_view(parts.future).substr(1) == parts.past)
     out.push_back(kVav), stem.erase(0, 1);
   out += stem;
   return out;
@@ -307,7 +314,7 @@ std::optional<Letters> Verb::rule(const Cell& cell) const {
       // הגיע, הגעתי.
       if (!third && is_hifil() && stem.size() >= 2 && from_end(stem, 2) == kYod)
         stem.erase(stem.size() - 2, 1);
-      return join(stem, suffix);
+      return join(std::move(stem), suffix);
     }
 
     case Tense::Future:
@@ -318,11 +325,13 @@ std::optional<Letters> Verb::rule(const Cell& cell) const {
       Letters out = without_first(future(second));
       // Hif'il, hitpa'el and nif'al imperatives begin with he: הגע, התכנס,
       // היכנס.
-      const Letters s = without_first(parts.future);
+      const std::u32string_view s = parts.future.empty() ? std::u32string_view()
+                                                         : std::u32string_view(parts.future).substr(1);
       const Letters& past = parts.past;
-      bool he_stem = !past.empty() && past.front() == kHe && past.substr(1) == s && parts.present &&
+      bool he_stem = !past.empty() && past.front() == kHe &&
+                     std::u32string_view(past).substr(1) == s && parts.present &&
                      !parts.present->empty() && parts.present->front() == kMem &&
-                     parts.present->substr(1) == s;
+                     std::u32string_view(*parts.present).substr(1) == s;
       bool nifal = past.size() >= 3 && past.front() == kNun && parts.present && *parts.present == past;
       // A pa'al read from its shape whose nun assimilates in the future
       // (ייפול) has it back in the imperative: נפול.

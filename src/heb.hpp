@@ -66,7 +66,7 @@ std::optional<Cell> parse_cell(std::string_view tag);
 
 // Medialises the stem and attaches the suffix; a stem ending in tav or nun
 // shares that letter with a suffix that begins with it (שבת + תי -> שבתי).
-Letters join(const Letters& stem, std::u32string_view suffix);
+Letters join(Letters stem, std::u32string_view suffix);
 
 struct Verb {
   Parts parts;
