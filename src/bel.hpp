@@ -81,13 +81,16 @@ struct Verb {
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
+  // The cell of a feature tag, or of a column of kTags: the verb's row,
+  // else the row of the verb it is a compound of, else the rules.
   std::optional<std::string> form(std::string_view tag) const;
+  std::optional<std::string> form(std::size_t column) const;
 
  private:
   // Finds the row `word` takes its cells from: its own, or that of the verb
   // it is a compound of; false when there is none.
   bool attach(std::string_view word);
-  std::optional<std::string> rule(std::string_view tag) const;
+  std::optional<std::string> rule(std::size_t column) const;
 };
 
 struct Table {
