@@ -201,7 +201,10 @@ Letters Verb::reduce_holam(const Letters& stem) const {
 Letters Verb::future(const Cell& cell) const {
   const Letters& f = parts.future;
   if (cell.person == 3 && !cell.plural && cell.gender == Gender::Masculine) return f;
-  Letters stem = without_first(f);
+  // The stem, with room for a suffix and the prefix letter.
+  Letters stem;
+  stem.reserve(f.size() + 3);
+  if (!f.empty()) stem.append(f, 1);
   char32_t prefix;
   if (cell.person == 1) prefix = cell.plural ? kNun : kAlef;
   else if (cell.person == 2) prefix = kTav;
@@ -234,16 +237,13 @@ Letters Verb::future(const Cell& cell) const {
     if (suffix.size() == 2) stem += U"\u05D9\u05E0\u05D4";  // ינה
     else stem += suffix;
   }
-  Letters out;
-  out.reserve(stem.size() + 1);
-  out.push_back(prefix);
   // A pa'al read from its shape whose first radical is alef (יאכל) writes
   // the first person with a holam for the two alefs: אוכל, not אאכל.
   if (guessed && prefix == kAlef && !stem.empty() && stem.front() == kAlef && parts.past.size() == 3 &&
       parts.future.size() == 4 && std::u32string_view(parts.future).substr(1) == parts.past)
-    out.push_back(kVav), stem.erase(0, 1);
-  out += stem;
-  return out;
+    stem.front() = kVav;
+  stem.insert(stem.begin(), prefix);
+  return stem;
 }
 
 std::optional<Letters> Verb::rule(const Cell& cell) const {
@@ -309,7 +309,9 @@ std::optional<Letters> Verb::rule(const Cell& cell) const {
         }
         return t;
       }
-      Letters stem = s;
+      Letters stem;
+      stem.reserve(s.size() + suffix.size());
+      stem = s;
       // A hif'il loses the yod of its stem vowel before a consonant suffix:
       // הגיע, הגעתי.
       if (!third && is_hifil() && stem.size() >= 2 && from_end(stem, 2) == kYod)
@@ -322,7 +324,8 @@ std::optional<Letters> Verb::rule(const Cell& cell) const {
 
     case Tense::Imperative: {
       Cell second{Tense::Future, 2, cell.plural, cell.gender};
-      Letters out = without_first(future(second));
+      Letters out = future(second);
+      if (!out.empty()) out.erase(0, 1);
       // Hif'il, hitpa'el and nif'al imperatives begin with he: הגע, התכנס,
       // היכנס.
       const std::u32string_view s = parts.future.empty() ? std::u32string_view()
