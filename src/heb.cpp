@@ -76,7 +76,19 @@ char32_t from_end(const Letters& s, std::size_t k) { return s.size() >= k ? s[s.
 Letters decode(std::string_view text) {
   Letters out;
   out.reserve(text.size() / 2);
-  for (char32_t c : utf8::code_points(text)) out.push_back(c);
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  for (std::size_t pos = 0; pos < text.size();) {
+    // A Hebrew letter is two bytes, a lead in C2-DF and a continuation;
+    // anything else is read by the general decoder.
+    if (s[pos] >= 0xC2 && s[pos] <= 0xDF && pos + 1 < text.size() && (s[pos + 1] & 0xC0) == 0x80) {
+      out.push_back(static_cast<char32_t>(((s[pos] & 0x1F) << 6) | (s[pos + 1] & 0x3F)));
+      pos += 2;
+      continue;
+    }
+    const utf8::Decoded d = utf8::decode(text, pos);
+    out.push_back(d.code_point);
+    pos += d.length;
+  }
   return out;
 }
 
