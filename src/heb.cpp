@@ -124,14 +124,26 @@ std::string finish(Letters& out) {
 
 }  // namespace
 
-Letters join(Letters stem, std::u32string_view suffix) {
-  if (stem.empty()) return Letters(suffix);
+namespace {
+
+// join, in the stem's own room.
+void join_in_place(Letters& stem, std::u32string_view suffix) {
+  if (stem.empty()) {
+    stem.assign(suffix);
+    return;
+  }
   // A word never ends in a medial letter: with nothing to attach, the stem
   // stands as it is.
-  if (suffix.empty()) return stem;
+  if (suffix.empty()) return;
   medialise(stem);
   if (stem.back() == suffix.front() && (stem.back() == kTav || stem.back() == kNun)) suffix.remove_prefix(1);
   stem += suffix;
+}
+
+}  // namespace
+
+Letters join(Letters stem, std::u32string_view suffix) {
+  join_in_place(stem, suffix);
   return stem;
 }
 
@@ -195,28 +207,39 @@ bool Verb::is_hifil() const {
 }
 
 Letters Verb::reduce_holam(const Letters& stem) const {
+  Letters out = stem;
+  reduce_holam_in_place(out);
+  return out;
+}
+
+void Verb::reduce_holam_in_place(Letters& stem) const {
   const Letters& past = parts.past;
-  if (past.size() == 2) return stem;
+  if (past.size() == 2) return;
   if (parts.present && *parts.present == past && past.size() <= 3) {
-    Letters f = without_first(parts.future);
-    char32_t c = from_end(f, 2);
-    if (f.size() >= 2 && (c == kYod || c == kVav)) return stem;
+    const std::u32string_view f = parts.future.empty() ? std::u32string_view()
+                                                       : std::u32string_view(parts.future).substr(1);
+    char32_t c = f.size() >= 2 ? f[f.size() - 2] : 0;
+    if (f.size() >= 2 && (c == kYod || c == kVav)) return;
   }
-  if (stem.size() >= 2 && from_end(stem, 2) == kVav) {
-    Letters out = stem;
-    out.erase(out.size() - 2, 1);
-    return out;
-  }
-  return stem;
+  if (stem.size() >= 2 && from_end(stem, 2) == kVav) stem.erase(stem.size() - 2, 1);
 }
 
 Letters Verb::future(const Cell& cell) const {
+  Letters out;
+  future_into(cell, out);
+  return out;
+}
+
+void Verb::future_into(const Cell& cell, Letters& out) const {
   const Letters& f = parts.future;
-  if (cell.person == 3 && !cell.plural && cell.gender == Gender::Masculine) return f;
-  // The stem, with room for a suffix and the prefix letter.
-  Letters stem;
-  stem.reserve(f.size() + 3);
-  if (!f.empty()) stem.append(f, 1);
+  if (cell.person == 3 && !cell.plural && cell.gender == Gender::Masculine) {
+    out = f;
+    return;
+  }
+  // The stem first, the prefix letter put before it at the end.
+  Letters& stem = out;
+  if (f.empty()) stem.clear();
+  else stem.assign(f, 1);
   char32_t prefix;
   if (cell.person == 1) prefix = cell.plural ? kNun : kAlef;
   else if (cell.person == 2) prefix = kTav;
@@ -240,9 +263,10 @@ Letters Verb::future(const Cell& cell) const {
       bool doubled_yod = c == kYod && from_end(stem, 3) == kYod;
       if (stem.size() >= 2 && ((c == kYod && !doubled_yod) || (c == kVav && !guessed)))
         stem.erase(stem.size() - 2, 1);
-      stem = join(std::move(stem), suffix);
+      join_in_place(stem, suffix);
     } else if (!suffix.empty()) {
-      stem = join(reduce_holam(stem), suffix);
+      reduce_holam_in_place(stem);
+      join_in_place(stem, suffix);
     }
   } else if (!suffix.empty()) {
     stem.pop_back();
@@ -255,42 +279,56 @@ Letters Verb::future(const Cell& cell) const {
       parts.future.size() == 4 && std::u32string_view(parts.future).substr(1) == parts.past)
     stem.front() = kVav;
   stem.insert(stem.begin(), prefix);
-  return stem;
 }
 
 std::optional<Letters> Verb::rule(const Cell& cell) const {
+  Letters out;
+  if (!rule_into(cell, out)) return std::nullopt;
+  return out;
+}
+
+bool Verb::rule_into(const Cell& cell, Letters& out) const {
   switch (cell.tense) {
     case Tense::Infinitive:
-      return parts.infinitive;
+      if (!parts.infinitive) return false;
+      out = *parts.infinitive;
+      return true;
 
     case Tense::Present: {
-      if (!parts.present) return std::nullopt;
+      if (!parts.present) return false;
       const Letters& p = *parts.present;
-      if (cell.gender == Gender::Masculine && !cell.plural) return p;
+      if (cell.gender == Gender::Masculine && !cell.plural) {
+        out = p;
+        return true;
+      }
       if (cell.plural) {
-        Letters out = ends_in(p, kHe) ? p.substr(0, p.size() - 1) : p;
+        out.assign(p, 0, ends_in(p, kHe) ? p.size() - 1 : p.size());
         medialise(out);
         out += cell.gender == Gender::Feminine ? U"\u05D5\u05EA" : U"\u05D9\u05DD";  // ות / ים
-        return out;
+        return true;
       }
       if (!ends_in(p, kHe)) {
-        Letters out = p;
+        out = p;
         medialise(out);
         if (p != parts.past || p.size() > 3) out.push_back(is_hifil() ? kHe : kTav);
         else out.push_back(kHe);
-        return out;
+        return true;
       }
       if (p.front() == kNun && p.size() >= 2 && p[1] != kVav) {
-        Letters out = p.substr(0, p.size() - 1);
+        out.assign(p, 0, p.size() - 1);
         out += U"\u05D9\u05EA";  // ית
-        return out;
+        return true;
       }
-      return p;
+      out = p;
+      return true;
     }
 
     case Tense::Past: {
       const Letters& s = parts.past;
-      if (cell.person == 3 && !cell.plural && cell.gender == Gender::Masculine) return s;
+      if (cell.person == 3 && !cell.plural && cell.gender == Gender::Masculine) {
+        out = s;
+        return true;
+      }
       std::u32string_view suffix;
       bool third = false;
       if (cell.person == 1) {
@@ -310,33 +348,33 @@ std::optional<Letters> Verb::rule(const Cell& cell) const {
       }
       if (ends_in(s, kHe)) {
         // A stem that ends in a vowel: קנה, קנתה, קנו, קניתי.
-        Letters t = s.substr(0, s.size() - 1);
+        out.assign(s, 0, s.size() - 1);
         if (cell.person == 3 && !cell.plural && cell.gender == Gender::Feminine) {
-          t += U"\u05EA\u05D4";  // תה
+          out += U"\u05EA\u05D4";  // תה
         } else if (cell.person == 3 && cell.plural) {
-          t.push_back(kVav);
+          out.push_back(kVav);
         } else {
-          t.push_back(kYod);
-          t += suffix;
+          out.push_back(kYod);
+          out += suffix;
         }
-        return t;
+        return true;
       }
-      Letters stem;
-      stem.reserve(s.size() + suffix.size());
-      stem = s;
+      out = s;
       // A hif'il loses the yod of its stem vowel before a consonant suffix:
       // הגיע, הגעתי.
-      if (!third && is_hifil() && stem.size() >= 2 && from_end(stem, 2) == kYod)
-        stem.erase(stem.size() - 2, 1);
-      return join(std::move(stem), suffix);
+      if (!third && is_hifil() && out.size() >= 2 && from_end(out, 2) == kYod)
+        out.erase(out.size() - 2, 1);
+      join_in_place(out, suffix);
+      return true;
     }
 
     case Tense::Future:
-      return future(cell);
+      future_into(cell, out);
+      return true;
 
     case Tense::Imperative: {
       Cell second{Tense::Future, 2, cell.plural, cell.gender};
-      Letters out = future(second);
+      future_into(second, out);
       if (!out.empty()) out.erase(0, 1);
       // Hif'il, hitpa'el and nif'al imperatives begin with he: הגע, התכנס,
       // היכנס.
@@ -359,10 +397,10 @@ std::optional<Letters> Verb::rule(const Cell& cell) const {
             from_end(out, 2) == kYod)
           out.erase(out.size() - 2, 1);
       }
-      return out;
+      return true;
     }
   }
-  return std::nullopt;
+  return false;
 }
 
 
@@ -563,11 +601,12 @@ Table Table::build(const Verb& verb) {
   static const auto kPastCells = cells_of(kPast), kFutureCells = cells_of(kFuture);
   static const auto kPresentCells = cells_of(kPresent), kImperativeCells = cells_of(kImperative);
   const ResidueCells* residue = residue_of(verb.lemma);
+  // One buffer for the letters of every rule-built cell.
+  Letters letters;
   auto cell_form = [&](std::string_view tag, const Cell& cell) -> std::optional<std::string> {
     if (const std::string_view* found = residue_cell(residue, tag)) return std::string(*found);
-    std::optional<Letters> out = verb.rule(cell);
-    if (!out) return std::nullopt;
-    return finish(*out);
+    if (!verb.rule_into(cell, letters)) return std::nullopt;
+    return finish(letters);
   };
   Table t;
   t.lemma = verb.lemma;

@@ -89,6 +89,11 @@ struct Verb {
   bool is_hifil() const;
 
   std::optional<Letters> rule(const Cell& cell) const;
+  // The same, written into `out` (whose room is reused from cell to cell);
+  // false for a part the verb lacks.
+  bool rule_into(const Cell& cell, Letters& out) const;
+  void future_into(const Cell& cell, Letters& out) const;
+  void reduce_holam_in_place(Letters& stem) const;
 };
 
 namespace detail {
