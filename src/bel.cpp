@@ -126,8 +126,7 @@ const std::unordered_map<std::string_view, Compound>& simple_verbs() {
 }  // namespace
 
 std::string trim(std::string_view word, std::size_t n, std::string_view suffix) {
-  std::size_t length = utf8::length(word);
-  if (length < n) return std::string(suffix);
+  // Dropping more characters than the word has leaves nothing of it.
   return concat(utf8::drop_last_chars(word, n), suffix);
 }
 
@@ -192,7 +191,10 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     if (!word.ends_with(e)) continue;
     const std::string_view before = std::string_view(word).substr(0, word.size() - e.size());
     for (char32_t c : utf8::code_points(before)) {
-      verb_ending = verb_ending || unicode::is_alphabetic(c);
+      if (unicode::is_alphabetic(c)) {
+        verb_ending = true;
+        break;
+      }
     }
   }
   if (!key && !verb_ending) return std::unexpected(Error{});
