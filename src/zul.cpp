@@ -189,7 +189,7 @@ std::string Verb::recent_past_stem() const {
 
 Verb::Stems Verb::stems() const {
   return {mono || vowel_initial || i_augment ? glue("ku", root) : root, recent_past_stem(),
-          before_ending(root, "e", true)};
+          before_ending(root, "e", true), join("ya", root)};
 }
 
 std::string Verb::form(int tense, Subject subject) const { return form(tense, subject, stems()); }
@@ -235,7 +235,10 @@ Table Table::build(const Verb& verb) {
     for (std::size_t i = 0; i < 6; ++i) row[i] = verb.form(k, kPersonRow[i], stems);
   };
   tense(t.present, kPresent);
-  for (std::size_t i = 0; i < 6; ++i) t.present_long[i] = verb.present_long(kPersonRow[i]);
+  // The long present: the concord before ya + root (present_long).
+  for (std::size_t i = 0; i < 6; ++i) {
+    t.present_long[i] = concat(concords(kPersonRow[i]).v[0], stems.present_long);
+  }
   tense(t.future, kFuture);
   tense(t.recent_past, kRecentPast);
   tense(t.remote_past, kRemotePast);

@@ -80,9 +80,9 @@ struct Verb {
 
   // The stems that some tenses build on, worked out once for a whole
   // table: the future's (with ku where the root needs it), the recent
-  // past's and the subjunctive's.
+  // past's, the subjunctive's and the long present's (ya + root).
   struct Stems {
-    std::string future, recent_past, subjunctive;
+    std::string future, recent_past, subjunctive, present_long;
   };
   Stems stems() const;
   std::string form(int tense, Subject subject, const Stems& stems) const;
