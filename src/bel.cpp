@@ -16,8 +16,6 @@ using text::concat;
 
 namespace {
 
-const lexicon::CellMap kNoCells;
-
 // The endings a verb the rules know may take, and the endings the table
 // alone fills.
 constexpr std::array<std::string_view, 4> kVerbEndings = {"ць", "ці", "чы", "цца"};
@@ -93,6 +91,20 @@ const lexicon::RowTable& overrides() {
   return table;
 }
 
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = [] {
+    std::unordered_map<std::string_view, Columns> out;
+    for (const auto& [lemma, cells] : overrides()) {
+      Columns& columns = out[lemma];
+      for (std::size_t i = 0; i < kTags.size(); ++i) {
+        if (const std::string_view* cell = lexicon::find_cell(cells, kTags[i])) columns[i] = *cell;
+      }
+    }
+    return out;
+  }();
+  return table;
+}
+
 namespace {
 
 // The bare verbs of the table's compounds: for a key that is a prefix chain
@@ -100,14 +112,14 @@ namespace {
 // among several compounds the first key in byte order.
 struct Compound {
   std::string_view key;
-  const lexicon::CellMap* row;
+  const Columns* row;
   std::string_view prefix;
 };
 
 const std::unordered_map<std::string_view, Compound>& simple_verbs() {
   static const std::unordered_map<std::string_view, Compound> index = [] {
     std::unordered_map<std::string_view, Compound> out;
-    const lexicon::RowTable& table = overrides();
+    const auto& table = override_columns();
     for (const auto& [key, row] : table) {
       for (std::size_t pos = 1; pos + 1 < key.size(); ++pos) {
         if ((static_cast<unsigned char>(key[pos]) & 0xC0) == 0x80) continue;
@@ -169,7 +181,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       utf8::append(typed, c == U'\u2019' || c == U'\u02BC' ? U'\'' : c);
     }
   }
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   std::string word = std::move(typed);
   auto row = table.find(word);
   if (row == table.end()) {
@@ -201,7 +213,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 
   Verb verb;
   verb.infinitive = std::move(word);
-  verb.cells = key ? &row->second : &kNoCells;
+  verb.row = key ? &row->second : nullptr;
   const std::string& w = verb.infinitive;
   if (!key) {
     // у and ў alternate at the start of a word (устаць, ўстаць): a verb
@@ -286,7 +298,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 }
 
 bool Verb::attach(std::string_view word) {
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   // A compound of a verb of the table: the longest key that ends the word
   // after a prefix (забіць: за + біць).
   for (std::size_t pos = 1; pos + 1 < word.size(); ++pos) {
@@ -316,14 +328,15 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
 }
 
 std::optional<std::string> Verb::form(std::size_t column) const {
-  const std::string_view t = kTags[column];
-  if (const std::string_view* cell = lexicon::find_cell(*cells, t)) return std::string(*cell);
+  if (row && (*row)[column]) return std::string(*(*row)[column]);
   if (root) {
     // A compound is mostly perfective: where the verb's row has only the
     // present, that is the compound's future, and the other way round.
-    const std::string_view* cell = lexicon::find_cell(*root, t);
+    const Columns& r = *root;
+    const std::string_view* cell = r[column] ? &*r[column] : nullptr;
     if (!cell && !(prefix.empty() && strip.empty()) && column < kPast.first) {
-      cell = lexicon::find_cell(*root, kTags[column < kFuture.first ? column + 6 : column - 6]);
+      const std::size_t other = column < kFuture.first ? column + 6 : column - 6;
+      if (r[other]) cell = &*r[other];
     }
     if (cell && !strip.empty()) {
       if (cell->starts_with(strip)) return std::string(cell->substr(strip.size()));
