@@ -110,8 +110,6 @@ std::string encode(const Letters& s) {
   return std::string(buffer, n);
 }
 
-Letters without_first(const Letters& s) { return s.empty() ? s : s.substr(1); }
-
 // A built cell as text.  A consonant vav is written double and a vowel vav
 // after it is not written a third time: הלוו, not הלווו.
 std::string finish(Letters& out) {
