@@ -1,5 +1,7 @@
 #include "aze.hpp"
 
+#include <algorithm>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -22,8 +24,6 @@ bool is_vowel(char32_t c) {
   }
 }
 
-const lexicon::CellMap kNoCells;
-
 bool has_ending(std::string_view word) { return word.ends_with("maq") || word.ends_with("mək"); }
 
 }  // namespace
@@ -31,6 +31,20 @@ bool has_ending(std::string_view word) { return word.ends_with("maq") || word.en
 const lexicon::RowTable& overrides() {
   static const lexicon::RowTable table =
       lexicon::parse_row_table(embedded::text("aze/overrides.tsv"), kTags);
+  return table;
+}
+
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = [] {
+    std::unordered_map<std::string_view, Columns> out;
+    for (const auto& [lemma, cells] : overrides()) {
+      Columns& columns = out[lemma];
+      for (std::size_t i = 0; i < kTags.size(); ++i) {
+        if (const std::string_view* cell = lexicon::find_cell(cells, kTags[i])) columns[i] = *cell;
+      }
+    }
+    return out;
+  }();
   return table;
 }
 
@@ -56,29 +70,44 @@ Harmony Harmony::of(std::string_view stem) {
   };
 }
 
-std::string productive(std::string_view tense, std::string_view person, std::string_view number,
-                       const Harmony& h) {
+namespace {
+
+// The tense suffixes that the personal endings follow.
+enum class Suffix { Present, Past, Future, Aorist };
+
+// The personal ending [1sg, 2sg, 3sg, 1pl, 2pl, 3pl] of the person `p`
+// after a tense suffix, in pieces.
+std::array<std::string_view, 5> ending_of(Suffix suffix, std::size_t p, const Harmony& h) {
   // The ending harmonises with the suffix before it: the unrounded vowel of
   // the future -acaq/-əcək and the aorist -ar/-ər keeps it unrounded
   // (güləcəyik, gülərik), while after the present -ır/-ur and the past it
   // follows the stem (gülürük, güldük).
-  std::string_view a4 = (tense == "FUT" || tense == "AOR") ? (h.back ? "ı" : "i") : h.a4;
-  const bool sg = number == "SG";
-  const bool pl = number == "PL";
-  if (tense == "PST") {
-    if (person == "1") return sg ? "m" : pl ? std::string(h.k) : "";
-    if (person == "2") return sg ? "n" : pl ? concat({"n", a4, "z"}) : "";
-    if (person == "3") return pl ? concat({"l", h.a2, "r"}) : "";
-    return "";
+  const bool unrounded = suffix == Suffix::Future || suffix == Suffix::Aorist;
+  std::string_view a4 = unrounded ? (h.back ? "ı" : "i") : h.a4;
+  if (suffix == Suffix::Past) {
+    switch (p) {
+      case 0: return {"m"};
+      case 1: return {"n"};
+      case 3: return {h.k};
+      case 4: return {"n", a4, "z"};
+      case 5: return {"l", h.a2, "r"};
+      default: return {};
+    }
   }
-  if (person == "1") return sg ? concat({h.a2, "m"}) : pl ? concat({a4, h.k}) : "";
-  if (person == "2") return sg ? concat({"s", h.a2, "n"}) : pl ? concat({"s", a4, "n", a4, "z"}) : "";
-  if (person == "3") return pl ? concat({"l", h.a2, "r"}) : "";
-  return "";
+  switch (p) {
+    case 0: return {h.a2, "m"};
+    case 1: return {"s", h.a2, "n"};
+    case 3: return {a4, h.k};
+    case 4: return {"s", a4, "n", a4, "z"};
+    case 5: return {"l", h.a2, "r"};
+    default: return {};
+  }
 }
 
+}  // namespace
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   // I and İ are lower-cased the Azerbaijani way (ALMAQ is almaq, İÇMƏK
   // içmək) before the table is read and harmony is worked out.
   std::string word = unicode::to_lower_turkic(unicode::trim(text));
@@ -88,7 +117,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // A word that is only the ending is refused, unless the table lists it.
   const bool ending = has_ending(word) && utf8::length(word) > 3;
   if (!key && !ending) return std::unexpected(Error{});
-  Verb verb{std::move(word), key ? &row->second : &kNoCells, {}, {}, {}};
+  Verb verb{std::move(word), key ? &row->second : nullptr, {}, {}, {}};
   if (ending) {
     verb.stem = std::string(utf8::drop_last_chars(verb.infinitive, 3));
     verb.harmony = Harmony::of(verb.stem);
@@ -112,46 +141,79 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 
 std::string_view Verb::voiced_stem() const { return voiced ? std::string_view(*voiced) : stem; }
 
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
-}
+// What the rules read of a verb's stem, worked out once per verb: the
+// bases of its tenses.
+struct Verb::Shape {
+  std::string present;     // (voiced) stem + buffer + -ır/-ir/-ur/-ür
+  std::string past;        // stem + -dı/-di/-du/-dü
+  std::string future;      // (voiced) stem + buffer + -aca/-əcə
+  std::string aorist;      // (voiced) stem + buffer + -ar/-ər
+  std::string imperative;  // the 2pl: (voiced) stem + buffer + -ın/-in/-un/-ün
 
-std::optional<std::string> Verb::rule(std::string_view tag) const {
-  if (!harmony) return std::nullopt;
-  const Harmony& h = *harmony;
-  if (tag == "V;NFIN") return infinitive;
-  if (tag == "V;IMP;2;SG") return stem;
-  if (tag == "V;IMP;2;PL") return concat({voiced_stem(), h.y, h.a4, "n"});
-  lexicon::Features parts = lexicon::features_of(tag);
-  if (parts.size < 2) return std::nullopt;
-  std::string_view tense = parts[1];
-  std::string_view person = parts[2];
-  std::string_view number = parts[3];
-  std::string ending = productive(tense, person, number, h);
-  const std::string_view vstem = voiced_stem();
-  if (tense == "PRS") return concat({vstem, h.y, h.a4, "r", ending});
-  if (tense == "AOR") return concat({vstem, h.y, h.a2, "r", ending});
-  if (tense == "PST") return concat({stem, "d", h.a4, ending});
-  if (tense == "FUT") {
-    // -acaq/-əcək: its final q voices to ğ and its k to y before a vowel.
-    std::string base = concat({vstem, h.y, h.a2, "c", h.a2});
-    bool vowel_next = !ending.empty() && is_vowel(utf8::decode(ending, 0).code_point);
-    if (vowel_next) return concat({base, h.back ? "ğ" : "y", ending});
-    return concat({base, h.k, ending});
+  explicit Shape(const Verb& verb) {
+    const Harmony& h = *verb.harmony;
+    const std::string_view vstem = verb.voiced_stem();
+    present = concat({vstem, h.y, h.a4, "r"});
+    past = concat({verb.stem, "d", h.a4});
+    future = concat({vstem, h.y, h.a2, "c", h.a2});
+    aorist = concat({vstem, h.y, h.a2, "r"});
+    imperative = concat({vstem, h.y, h.a4, "n"});
   }
+};
+
+std::optional<std::string> Verb::cell(std::size_t column, const Shape& shape) const {
+  const Harmony& h = *harmony;
+  auto with = [](std::string_view base, const std::array<std::string_view, 5>& e) {
+    return concat({base, e[0], e[1], e[2], e[3], e[4]});
+  };
+  if (column < kPast.first) return with(shape.present, ending_of(Suffix::Present, column, h));
+  if (column < kFuture.first) {
+    return with(shape.past, ending_of(Suffix::Past, column - kPast.first, h));
+  }
+  if (column < kAorist.first) {
+    // -acaq/-əcək: its final q voices to ğ and its k to y before a vowel
+    // (the endings of the 1sg and the 1pl).
+    const std::size_t p = column - kFuture.first;
+    const std::array<std::string_view, 5> e = ending_of(Suffix::Future, p, h);
+    const bool vowel_next = p == 0 || p == 3;
+    std::string_view joint = vowel_next ? (h.back ? "ğ" : "y") : h.k;
+    return concat({shape.future, joint, e[0], e[1], e[2], e[3], e[4]});
+  }
+  if (column < kImperative.first) {
+    return with(shape.aorist, ending_of(Suffix::Aorist, column - kAorist.first, h));
+  }
+  if (column == kImperative.first) return stem;
+  if (column == kImperative.first + 1) return shape.imperative;
   return std::nullopt;
 }
 
+std::optional<std::string> Verb::form(std::string_view tag) const {
+  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  if (column == kTags.size()) return std::nullopt;
+  if (row && (*row)[column]) return std::string(*(*row)[column]);
+  if (!harmony) return std::nullopt;
+  if (tag == "V;NFIN") return infinitive;
+  if (column >= kImperative.first + kImperative.count) return std::nullopt;
+  return cell(column, Shape(*this));
+}
+
 Table Table::build(const Verb& verb) {
-  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
-  return Table{
-      verb.infinitive,
-      lexicon::cells<kPresent>(kTags, form),
-      lexicon::cells<kPast>(kTags, form),
-      lexicon::cells<kFuture>(kTags, form),
-      lexicon::cells<kAorist>(kTags, form),
-      lexicon::cells<kImperative>(kTags, form),
+  // Verb::form for each column, with the tense bases worked out once.
+  std::optional<Verb::Shape> shape;
+  if (verb.harmony) shape.emplace(verb);
+  auto form = [&](std::size_t column) -> std::optional<std::string> {
+    if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
+    if (!shape) return std::nullopt;
+    return verb.cell(column, *shape);
   };
+  Table t;
+  t.infinitive = verb.infinitive;
+  for (std::size_t i = 0; i < kPresent.count; ++i) t.present[i] = form(kPresent.first + i);
+  for (std::size_t i = 0; i < kPast.count; ++i) t.past[i] = form(kPast.first + i);
+  for (std::size_t i = 0; i < kFuture.count; ++i) t.future[i] = form(kFuture.first + i);
+  for (std::size_t i = 0; i < kAorist.count; ++i) t.aorist[i] = form(kAorist.first + i);
+  for (std::size_t i = 0; i < kImperative.count; ++i) t.imperative[i] = form(kImperative.first + i);
+  return t;
 }
 
 namespace {

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "lexicon.hpp"
 #include "language.hpp"
@@ -21,9 +23,6 @@ struct Error {
   std::string message() const { return "not an Azerbaijani infinitive"; }
 };
 
-// The override table, keyed by the infinitive (parsed on first use).
-const lexicon::RowTable& overrides();
-
 // The harmony letters of a stem: A2 (a/ə), A4 (ı/i/u/ü), K (q/k) and Y, the
 // buffer "y" after a stem-final vowel.
 struct Harmony {
@@ -31,34 +30,6 @@ struct Harmony {
   bool back;
 
   static Harmony of(std::string_view stem);
-};
-
-// The personal ending of `person` and `number` ("1".."3", "SG"/"PL") after
-// the suffix of `tense` ("PRS", "PST", "FUT", "AOR"); empty for a pair
-// other than the six.
-std::string productive(std::string_view tense, std::string_view person, std::string_view number,
-                       const Harmony& h);
-
-struct Verb {
-  std::string infinitive;
-  // The row of the override table for the infinitive (empty when it has
-  // none); the table lives as long as the process.
-  const lexicon::CellMap* cells;
-  // The stem (the infinitive without -maq/-mək) and its harmony, present
-  // only when the infinitive has that ending and something before it.
-  std::string stem;
-  std::optional<Harmony> harmony;
-  // The stem with its final t voiced to d, for the suffixes that begin with
-  // a vowel (islat- -> islad-), when the stem's shape asks for it.
-  std::optional<std::string> voiced;
-
-  static std::expected<Verb, Error> from_infinitive(std::string_view text);
-
-  std::optional<std::string> form(std::string_view tag) const;
-
- private:
-  std::optional<std::string> rule(std::string_view tag) const;
-  std::string_view voiced_stem() const;
 };
 
 // The feature tags of the override table's columns, in column order.
@@ -73,6 +44,42 @@ inline constexpr std::array<std::string_view, 27> kTags = {
 // The columns of each row of the table.
 inline constexpr lexicon::TagRange kPresent{0, 6}, kPast{6, 6}, kFuture{12, 6}, kAorist{18, 6},
     kImperative{24, 2};
+
+// The override table, keyed by the infinitive (parsed on first use).
+const lexicon::RowTable& overrides();
+
+// The same table laid out by column: the override of each column of kTags,
+// or nothing where the rules build the cell (laid out on first use).
+using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
+const std::unordered_map<std::string_view, Columns>& override_columns();
+
+struct Verb {
+  std::string infinitive;
+  // The row of the override table for the infinitive (nullptr when it has
+  // none); the table lives as long as the process.
+  const Columns* row;
+  // The stem (the infinitive without -maq/-mək) and its harmony, present
+  // only when the infinitive has that ending and something before it.
+  std::string stem;
+  std::optional<Harmony> harmony;
+  // The stem with its final t voiced to d, for the suffixes that begin with
+  // a vowel (islat- -> islad-), when the stem's shape asks for it.
+  std::optional<std::string> voiced;
+
+  static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  // The cell of a feature tag: its override, else the rule-built form.
+  std::optional<std::string> form(std::string_view tag) const;
+
+  // The bases of the tenses, which every rule-built cell reads.
+  struct Shape;
+  // The rule-built form of the column `column` of kTags (not the
+  // infinitive's), for a verb with a stem.
+  std::optional<std::string> cell(std::size_t column, const Shape& shape) const;
+
+ private:
+  std::string_view voiced_stem() const;
+};
 
 struct Table {
   std::string infinitive;

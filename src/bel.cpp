@@ -16,8 +16,6 @@ using text::concat;
 
 namespace {
 
-const lexicon::CellMap kNoCells;
-
 // The endings a verb the rules know may take, and the endings the table
 // alone fills.
 constexpr std::array<std::string_view, 4> kVerbEndings = {"ць", "ці", "чы", "цца"};
@@ -93,6 +91,20 @@ const lexicon::RowTable& overrides() {
   return table;
 }
 
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = [] {
+    std::unordered_map<std::string_view, Columns> out;
+    for (const auto& [lemma, cells] : overrides()) {
+      Columns& columns = out[lemma];
+      for (std::size_t i = 0; i < kTags.size(); ++i) {
+        if (const std::string_view* cell = lexicon::find_cell(cells, kTags[i])) columns[i] = *cell;
+      }
+    }
+    return out;
+  }();
+  return table;
+}
+
 namespace {
 
 // The bare verbs of the table's compounds: for a key that is a prefix chain
@@ -100,14 +112,14 @@ namespace {
 // among several compounds the first key in byte order.
 struct Compound {
   std::string_view key;
-  const lexicon::CellMap* row;
+  const Columns* row;
   std::string_view prefix;
 };
 
 const std::unordered_map<std::string_view, Compound>& simple_verbs() {
   static const std::unordered_map<std::string_view, Compound> index = [] {
     std::unordered_map<std::string_view, Compound> out;
-    const lexicon::RowTable& table = overrides();
+    const auto& table = override_columns();
     for (const auto& [key, row] : table) {
       for (std::size_t pos = 1; pos + 1 < key.size(); ++pos) {
         if ((static_cast<unsigned char>(key[pos]) & 0xC0) == 0x80) continue;
@@ -126,34 +138,50 @@ const std::unordered_map<std::string_view, Compound>& simple_verbs() {
 }  // namespace
 
 std::string trim(std::string_view word, std::size_t n, std::string_view suffix) {
-  std::size_t length = utf8::length(word);
-  if (length < n) return std::string(suffix);
+  // Dropping more characters than the word has leaves nothing of it.
   return concat(utf8::drop_last_chars(word, n), suffix);
 }
 
+namespace {
+
+constexpr std::array<std::array<std::string_view, 6>, 6> kEndings = {{
+    {"ю", "еш", "е", "ем", "еце", "юць"},
+    {"у", "ыш", "ыць", "ым", "ыце", "аць"},
+    {"ю", "іш", "іць", "ім", "іце", "яць"},
+    {"у", "еш", "е", "ем", "еце", "уць"},
+    {"у", "аш", "а", "ам", "аце", "уць"},
+    {"ю", "еш", "е", "ём", "яце", "юць"},
+}};
+
+// The ending of `table` for the person [1sg, 2sg, 3sg, 1pl, 2pl, 3pl].
+std::string_view ending_of(std::size_t person, Endings table) {
+  return kEndings[static_cast<std::size_t>(table)][person];
+}
+
+}  // namespace
+
 std::optional<std::string_view> ending(std::string_view key, Endings table) {
-  static constexpr std::array<std::string_view, 6> kKeys = {"1;SG", "2;SG", "3;SG", "1;PL", "2;PL", "3;PL"};
-  static constexpr std::array<std::array<std::string_view, 6>, 6> kEndings = {{
-      {"ю", "еш", "е", "ем", "еце", "юць"},
-      {"у", "ыш", "ыць", "ым", "ыце", "аць"},
-      {"ю", "іш", "іць", "ім", "іце", "яць"},
-      {"у", "еш", "е", "ем", "еце", "уць"},
-      {"у", "аш", "а", "ам", "аце", "уць"},
-      {"ю", "еш", "е", "ём", "яце", "юць"},
-  }};
+  static constexpr std::array<std::string_view, 6> kKeys = {"1;SG", "2;SG", "3;SG",
+                                                            "1;PL", "2;PL", "3;PL"};
   for (std::size_t i = 0; i < kKeys.size(); ++i) {
-    if (key == kKeys[i]) return kEndings[static_cast<std::size_t>(table)][i];
+    if (key == kKeys[i]) return ending_of(i, table);
   }
   return std::nullopt;
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // ’ and ʼ are the apostrophe, written ' as in the table's keys.
+  const std::string_view trimmed = unicode::trim(text);
   std::string typed;
-  for (char32_t c : utf8::code_points(unicode::trim(text))) {
-    utf8::append(typed, c == U'\u2019' || c == U'\u02BC' ? U'\'' : c);
+  if (trimmed.find("\u2019") == std::string_view::npos &&
+      trimmed.find("\u02BC") == std::string_view::npos) {
+    typed = trimmed;
+  } else {
+    for (char32_t c : utf8::code_points(trimmed)) {
+      utf8::append(typed, c == U'\u2019' || c == U'\u02BC' ? U'\'' : c);
+    }
   }
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   std::string word = std::move(typed);
   auto row = table.find(word);
   if (row == table.end()) {
@@ -175,14 +203,17 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     if (!word.ends_with(e)) continue;
     const std::string_view before = std::string_view(word).substr(0, word.size() - e.size());
     for (char32_t c : utf8::code_points(before)) {
-      verb_ending = verb_ending || unicode::is_alphabetic(c);
+      if (unicode::is_alphabetic(c)) {
+        verb_ending = true;
+        break;
+      }
     }
   }
   if (!key && !verb_ending) return std::unexpected(Error{});
 
   Verb verb;
   verb.infinitive = std::move(word);
-  verb.cells = key ? &row->second : &kNoCells;
+  verb.row = key ? &row->second : nullptr;
   const std::string& w = verb.infinitive;
   if (!key) {
     // у and ў alternate at the start of a word (устаць, ўстаць): a verb
@@ -267,7 +298,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 }
 
 bool Verb::attach(std::string_view word) {
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   // A compound of a verb of the table: the longest key that ends the word
   // after a prefix (забіць: за + біць).
   for (std::size_t pos = 1; pos + 1 < word.size(); ++pos) {
@@ -291,63 +322,65 @@ bool Verb::attach(std::string_view word) {
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) -> std::optional<std::string> {
-    if (root) {
-      // A compound is mostly perfective: where the verb's row has only the
-      // present, that is the compound's future, and the other way round.
-      const std::string_view* cell = lexicon::find_cell(*root, t);
-      if (!cell && !(prefix.empty() && strip.empty())) {
-        for (std::size_t i = 0; i < 12; ++i) {
-          if (kTags[i] == t) cell = lexicon::find_cell(*root, kTags[i < 6 ? i + 6 : i - 6]);
-        }
-      }
-      if (cell && !strip.empty()) {
-        if (cell->starts_with(strip)) return std::string(cell->substr(strip.size()));
-      } else if (cell) {
-        // ад, аб, пад, над, раз take а before б', п', в' (адаб'ю).
-        bool a = (prefix.ends_with("ад") || prefix.ends_with("аб") || prefix.ends_with("раз")) &&
-                 (cell->starts_with("б'") || cell->starts_with("п'") || cell->starts_with("в'"));
-        std::string out = concat(prefix, a ? "а" : "", *cell);
-        if (!respell_from.empty() && std::string_view(out).starts_with(respell_from)) {
-          out = concat(respell_to, std::string_view(out).substr(respell_from.size()));
-        }
-        return out;
-      }
-    }
-    return rule(t);
-  });
+  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  if (column == kTags.size()) return std::nullopt;
+  return form(column);
 }
 
-std::optional<std::string> Verb::rule(std::string_view tag) const {
-  if (tag.starts_with("V;PST")) {
+std::optional<std::string> Verb::form(std::size_t column) const {
+  if (row && (*row)[column]) return std::string(*(*row)[column]);
+  if (root) {
+    // A compound is mostly perfective: where the verb's row has only the
+    // present, that is the compound's future, and the other way round.
+    const Columns& r = *root;
+    const std::string_view* cell = r[column] ? &*r[column] : nullptr;
+    if (!cell && !(prefix.empty() && strip.empty()) && column < kPast.first) {
+      const std::size_t other = column < kFuture.first ? column + 6 : column - 6;
+      if (r[other]) cell = &*r[other];
+    }
+    if (cell && !strip.empty()) {
+      if (cell->starts_with(strip)) return std::string(cell->substr(strip.size()));
+    } else if (cell) {
+      // ад, аб, пад, над, раз take а before б', п', в' (адаб'ю).
+      bool a = (prefix.ends_with("ад") || prefix.ends_with("аб") || prefix.ends_with("раз")) &&
+               (cell->starts_with("б'") || cell->starts_with("п'") || cell->starts_with("в'"));
+      std::string out = concat(prefix, a ? "а" : "", *cell);
+      if (!respell_from.empty() && std::string_view(out).starts_with(respell_from)) {
+        out = concat(respell_to, std::string_view(out).substr(respell_from.size()));
+      }
+      return out;
+    }
+  }
+  return rule(column);
+}
+
+std::optional<std::string> Verb::rule(std::size_t column) const {
+  if (column >= kPast.first && column < kPast.first + kPast.count) {
     if (!past_rule) return std::nullopt;
-    if (tag == "V;PST;SG;MASC") return concat(past_stem, "ў");
-    if (tag == "V;PST;SG;FEM" || tag == "V;PST;SG;NEUT") return concat(past_stem, "ла");
-    if (tag == "V;PST;PL") return concat(past_stem, "лі");
-    return std::nullopt;
+    // [masc sg, fem sg, neut sg, plural]
+    static constexpr std::string_view kPastEndings[] = {"ў", "ла", "ла", "лі"};
+    return concat(past_stem, kPastEndings[column - kPast.first]);
   }
   if (kind == Class::None) return std::nullopt;
-  if (tag.starts_with("V;IMP")) return concat(imperative_stem, tag.ends_with("PL") ? "це" : "");
-  if (!tag.starts_with("V;PRS") && !tag.starts_with("V;FUT")) return std::nullopt;
-  // The person key: the tag after its second ';'.
-  std::size_t second = tag.find(';', 2);
-  if (second == std::string_view::npos) return std::nullopt;
-  std::string_view k = tag.substr(second + 1);
-  if (kind == Class::I && k == "1;SG") return first;
-  std::optional<std::string_view> e = ending(k, endings);
-  if (!e) return std::nullopt;
-  return concat(stem, *e);
+  if (column >= kImperative.first) {
+    return concat(imperative_stem, column > kImperative.first ? "це" : "");
+  }
+  // The present and the future: the person is the column within its row.
+  const std::size_t person = column < kFuture.first ? column - kPresent.first : column - kFuture.first;
+  if (kind == Class::I && person == 0) return first;
+  return concat(stem, ending_of(person, endings));
 }
 
 Table Table::build(const Verb& verb) {
-  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
-  return Table{
-      verb.infinitive,
-      lexicon::cells<kPresent>(kTags, form),
-      lexicon::cells<kFuture>(kTags, form),
-      lexicon::cells<kPast>(kTags, form),
-      lexicon::cells<kImperative>(kTags, form),
-  };
+  Table t;
+  t.infinitive = verb.infinitive;
+  for (std::size_t i = 0; i < kPresent.count; ++i) t.present[i] = verb.form(kPresent.first + i);
+  for (std::size_t i = 0; i < kFuture.count; ++i) t.future[i] = verb.form(kFuture.first + i);
+  for (std::size_t i = 0; i < kPast.count; ++i) t.past[i] = verb.form(kPast.first + i);
+  for (std::size_t i = 0; i < kImperative.count; ++i) {
+    t.imperative[i] = verb.form(kImperative.first + i);
+  }
+  return t;
 }
 
 namespace {
@@ -376,8 +409,9 @@ constexpr python::Attribute kAttributes[] = {
 bool Language::writes(char32_t c) {
   // The Belarusian alphabet in both cases, the apostrophe in its three
   // spellings and the hyphen.
-  return script::one_of(c, U"абвгдеёжзійклмнопрстуўфхцчшыьэюяАБВГДЕЁЖЗІЙКЛМНОПРСТУЎФХЦЧШЫЬЭЮЯ") ||
-         script::one_of(c, U"'\u2019\u02BC-");
+  // The Cyrillic А-я hold all the letters but ё, і, ў, and also и, щ, ъ.
+  if (c >= U'А' && c <= U'я') return !script::one_of(c, U"ИЩЪищъ");
+  return script::one_of(c, U"ёіўЁІЎ'\u2019\u02BC-");
 }
 
 const python::ClassSpec& Language::class_spec() {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string_view>
 #include <string>
+#include <unordered_map>
 
 #include "language.hpp"
 #include "lexicon.hpp"
@@ -40,6 +41,11 @@ inline constexpr lexicon::TagRange kPresent{0, 6}, kFuture{6, 6}, kPast{12, 4}, 
 // The override table, keyed by the infinitive (parsed on first use).
 const lexicon::RowTable& overrides();
 
+// The same table laid out by column: the override of each column of kTags,
+// or nothing where the rules build the cell (laid out on first use).
+using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
+const std::unordered_map<std::string_view, Columns>& override_columns();
+
 // `word` without its last n characters (empty when it has fewer), then
 // `suffix`.
 std::string trim(std::string_view word, std::size_t n, std::string_view suffix);
@@ -59,9 +65,9 @@ enum class Class { Ava, Yava, Nu, A, I, Y, E, None };
 
 struct Verb {
   std::string infinitive;
-  // The row of the override table (empty when the verb has none); the table
-  // lives as long as the process.
-  const lexicon::CellMap* cells = nullptr;
+  // The row of the override table (nullptr when the verb has none); the
+  // table lives as long as the process.
+  const Columns* row = nullptr;
   Class kind = Class::None;
   bool past_rule = false;  // the infinitive ends in -ць
   // What the rules build on, computed once: the past stem, the present stem
@@ -72,7 +78,7 @@ struct Verb {
   // A verb without a row that is a compound of a verb of the table (or the
   // other spelling of one, у/ў): that verb's row, the prefix its cells take,
   // and the first letter respelled.
-  const lexicon::CellMap* root = nullptr;
+  const Columns* root = nullptr;
   std::string prefix;
   std::string_view respell_from, respell_to;
   // A verb without a row whose compound has one: the compound's prefix,
@@ -81,13 +87,16 @@ struct Verb {
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
+  // The cell of a feature tag, or of a column of kTags: the verb's row,
+  // else the row of the verb it is a compound of, else the rules.
   std::optional<std::string> form(std::string_view tag) const;
+  std::optional<std::string> form(std::size_t column) const;
 
  private:
   // Finds the row `word` takes its cells from: its own, or that of the verb
   // it is a compound of; false when there is none.
   bool attach(std::string_view word);
-  std::optional<std::string> rule(std::string_view tag) const;
+  std::optional<std::string> rule(std::size_t column) const;
 };
 
 struct Table {

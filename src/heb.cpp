@@ -76,18 +76,39 @@ char32_t from_end(const Letters& s, std::size_t k) { return s.size() >= k ? s[s.
 Letters decode(std::string_view text) {
   Letters out;
   out.reserve(text.size() / 2);
-  for (char32_t c : utf8::code_points(text)) out.push_back(c);
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  for (std::size_t pos = 0; pos < text.size();) {
+    // A Hebrew letter is two bytes, a lead in C2-DF and a continuation;
+    // anything else is read by the general decoder.
+    if (s[pos] >= 0xC2 && s[pos] <= 0xDF && pos + 1 < text.size() && (s[pos + 1] & 0xC0) == 0x80) {
+      out.push_back(static_cast<char32_t>(((s[pos] & 0x1F) << 6) | (s[pos + 1] & 0x3F)));
+      pos += 2;
+      continue;
+    }
+    const utf8::Decoded d = utf8::decode(text, pos);
+    out.push_back(d.code_point);
+    pos += d.length;
+  }
   return out;
 }
 
 std::string encode(const Letters& s) {
-  std::string out;
-  out.reserve(s.size() * 2);
-  for (char32_t c : s) utf8::append(out, c);
-  return out;
+  // A word of Hebrew letters, two bytes each, is written at once; anything
+  // else goes letter by letter.
+  char buffer[64];
+  std::size_t n = 0;
+  for (char32_t c : s) {
+    if (c < 0x80 || c >= 0x800 || n + 2 > sizeof buffer) {
+      std::string out;
+      out.reserve(s.size() * 2);
+      for (char32_t d : s) utf8::append(out, d);
+      return out;
+    }
+    buffer[n++] = static_cast<char>(0xC0 | (c >> 6));
+    buffer[n++] = static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return std::string(buffer, n);
 }
-
-Letters without_first(const Letters& s) { return s.empty() ? s : s.substr(1); }
 
 // A built cell as text.  A consonant vav is written double and a vowel vav
 // after it is not written a third time: הלוו, not הלווו.
@@ -101,16 +122,27 @@ std::string finish(Letters& out) {
 
 }  // namespace
 
-Letters join(const Letters& stem, std::u32string_view suffix) {
-  if (stem.empty()) return Letters(suffix);
+namespace {
+
+// join, in the stem's own room.
+void join_in_place(Letters& stem, std::u32string_view suffix) {
+  if (stem.empty()) {
+    stem.assign(suffix);
+    return;
+  }
   // A word never ends in a medial letter: with nothing to attach, the stem
   // stands as it is.
-  if (suffix.empty()) return stem;
-  Letters out = stem;
-  medialise(out);
-  if (out.back() == suffix.front() && (out.back() == kTav || out.back() == kNun)) suffix.remove_prefix(1);
-  out += suffix;
-  return out;
+  if (suffix.empty()) return;
+  medialise(stem);
+  if (stem.back() == suffix.front() && (stem.back() == kTav || stem.back() == kNun)) suffix.remove_prefix(1);
+  stem += suffix;
+}
+
+}  // namespace
+
+Letters join(Letters stem, std::u32string_view suffix) {
+  join_in_place(stem, suffix);
+  return stem;
 }
 
 const std::unordered_map<std::string_view, Row>& table() {
@@ -139,11 +171,9 @@ std::optional<Cell> parse_cell(std::string_view tag) {
   bool nfin = false, imp = false, fut = false, prs = false, pst = false;
   bool p1 = false, p2 = false, p3 = false, fem = false, masc = false;
   Cell cell;
-  std::size_t start = 0;
-  while (start <= tag.size()) {
-    std::size_t end = tag.find(';', start);
-    if (end == std::string_view::npos) end = tag.size();
-    std::string_view f = tag.substr(start, end - start);
+  const lexicon::Features features = lexicon::features_of(tag);
+  for (std::size_t i = 0; i < features.size; ++i) {
+    std::string_view f = features[i];
     if (f == "NFIN") nfin = true;
     else if (f == "IMP") imp = true;
     else if (f == "FUT") fut = true;
@@ -155,7 +185,6 @@ std::optional<Cell> parse_cell(std::string_view tag) {
     else if (f == "PL") cell.plural = true;
     else if (f == "FEM") fem = true;
     else if (f == "MASC") masc = true;
-    start = end + 1;
   }
   if (nfin) cell.tense = Tense::Infinitive;
   else if (imp) cell.tense = Tense::Imperative;
@@ -176,25 +205,39 @@ bool Verb::is_hifil() const {
 }
 
 Letters Verb::reduce_holam(const Letters& stem) const {
+  Letters out = stem;
+  reduce_holam_in_place(out);
+  return out;
+}
+
+void Verb::reduce_holam_in_place(Letters& stem) const {
   const Letters& past = parts.past;
-  if (past.size() == 2) return stem;
+  if (past.size() == 2) return;
   if (parts.present && *parts.present == past && past.size() <= 3) {
-    Letters f = without_first(parts.future);
-    char32_t c = from_end(f, 2);
-    if (f.size() >= 2 && (c == kYod || c == kVav)) return stem;
+    const std::u32string_view f = parts.future.empty() ? std::u32string_view()
+                                                       : std::u32string_view(parts.future).substr(1);
+    char32_t c = f.size() >= 2 ? f[f.size() - 2] : 0;
+    if (f.size() >= 2 && (c == kYod || c == kVav)) return;
   }
-  if (stem.size() >= 2 && from_end(stem, 2) == kVav) {
-    Letters out = stem;
-    out.erase(out.size() - 2, 1);
-    return out;
-  }
-  return stem;
+  if (stem.size() >= 2 && from_end(stem, 2) == kVav) stem.erase(stem.size() - 2, 1);
 }
 
 Letters Verb::future(const Cell& cell) const {
+  Letters out;
+  future_into(cell, out);
+  return out;
+}
+
+void Verb::future_into(const Cell& cell, Letters& out) const {
   const Letters& f = parts.future;
-  if (cell.person == 3 && !cell.plural && cell.gender == Gender::Masculine) return f;
-  Letters stem = without_first(f);
+  if (cell.person == 3 && !cell.plural && cell.gender == Gender::Masculine) {
+    out = f;
+    return;
+  }
+  // The stem first, the prefix letter put before it at the end.
+  Letters& stem = out;
+  if (f.empty()) stem.clear();
+  else stem.assign(f, 1);
   char32_t prefix;
   if (cell.person == 1) prefix = cell.plural ? kNun : kAlef;
   else if (cell.person == 2) prefix = kTav;
@@ -218,60 +261,72 @@ Letters Verb::future(const Cell& cell) const {
       bool doubled_yod = c == kYod && from_end(stem, 3) == kYod;
       if (stem.size() >= 2 && ((c == kYod && !doubled_yod) || (c == kVav && !guessed)))
         stem.erase(stem.size() - 2, 1);
-      stem = join(stem, suffix);
+      join_in_place(stem, suffix);
     } else if (!suffix.empty()) {
-      stem = join(reduce_holam(stem), suffix);
+      reduce_holam_in_place(stem);
+      join_in_place(stem, suffix);
     }
   } else if (!suffix.empty()) {
     stem.pop_back();
     if (suffix.size() == 2) stem += U"\u05D9\u05E0\u05D4";  // ינה
     else stem += suffix;
   }
-  Letters out;
-  out.reserve(stem.size() + 1);
-  out.push_back(prefix);
   // A pa'al read from its shape whose first radical is alef (יאכל) writes
   // the first person with a holam for the two alefs: אוכל, not אאכל.
   if (guessed && prefix == kAlef && !stem.empty() && stem.front() == kAlef && parts.past.size() == 3 &&
-      parts.future.size() == 4 && parts.future.substr(1) == parts.past)
-    out.push_back(kVav), stem.erase(0, 1);
-  out += stem;
-  return out;
+      parts.future.size() == 4 && std::u32string_view(parts.future).substr(1) == parts.past)
+    stem.front() = kVav;
+  stem.insert(stem.begin(), prefix);
 }
 
 std::optional<Letters> Verb::rule(const Cell& cell) const {
+  Letters out;
+  if (!rule_into(cell, out)) return std::nullopt;
+  return out;
+}
+
+bool Verb::rule_into(const Cell& cell, Letters& out) const {
   switch (cell.tense) {
     case Tense::Infinitive:
-      return parts.infinitive;
+      if (!parts.infinitive) return false;
+      out = *parts.infinitive;
+      return true;
 
     case Tense::Present: {
-      if (!parts.present) return std::nullopt;
+      if (!parts.present) return false;
       const Letters& p = *parts.present;
-      if (cell.gender == Gender::Masculine && !cell.plural) return p;
+      if (cell.gender == Gender::Masculine && !cell.plural) {
+        out = p;
+        return true;
+      }
       if (cell.plural) {
-        Letters out = ends_in(p, kHe) ? p.substr(0, p.size() - 1) : p;
+        out.assign(p, 0, ends_in(p, kHe) ? p.size() - 1 : p.size());
         medialise(out);
         out += cell.gender == Gender::Feminine ? U"\u05D5\u05EA" : U"\u05D9\u05DD";  // ות / ים
-        return out;
+        return true;
       }
       if (!ends_in(p, kHe)) {
-        Letters out = p;
+        out = p;
         medialise(out);
         if (p != parts.past || p.size() > 3) out.push_back(is_hifil() ? kHe : kTav);
         else out.push_back(kHe);
-        return out;
+        return true;
       }
       if (p.front() == kNun && p.size() >= 2 && p[1] != kVav) {
-        Letters out = p.substr(0, p.size() - 1);
+        out.assign(p, 0, p.size() - 1);
         out += U"\u05D9\u05EA";  // ית
-        return out;
+        return true;
       }
-      return p;
+      out = p;
+      return true;
     }
 
     case Tense::Past: {
       const Letters& s = parts.past;
-      if (cell.person == 3 && !cell.plural && cell.gender == Gender::Masculine) return s;
+      if (cell.person == 3 && !cell.plural && cell.gender == Gender::Masculine) {
+        out = s;
+        return true;
+      }
       std::u32string_view suffix;
       bool third = false;
       if (cell.person == 1) {
@@ -291,38 +346,43 @@ std::optional<Letters> Verb::rule(const Cell& cell) const {
       }
       if (ends_in(s, kHe)) {
         // A stem that ends in a vowel: קנה, קנתה, קנו, קניתי.
-        Letters t = s.substr(0, s.size() - 1);
+        out.assign(s, 0, s.size() - 1);
         if (cell.person == 3 && !cell.plural && cell.gender == Gender::Feminine) {
-          t += U"\u05EA\u05D4";  // תה
+          out += U"\u05EA\u05D4";  // תה
         } else if (cell.person == 3 && cell.plural) {
-          t.push_back(kVav);
+          out.push_back(kVav);
         } else {
-          t.push_back(kYod);
-          t += suffix;
+          out.push_back(kYod);
+          out += suffix;
         }
-        return t;
+        return true;
       }
-      Letters stem = s;
+      out = s;
       // A hif'il loses the yod of its stem vowel before a consonant suffix:
       // הגיע, הגעתי.
-      if (!third && is_hifil() && stem.size() >= 2 && from_end(stem, 2) == kYod)
-        stem.erase(stem.size() - 2, 1);
-      return join(stem, suffix);
+      if (!third && is_hifil() && out.size() >= 2 && from_end(out, 2) == kYod)
+        out.erase(out.size() - 2, 1);
+      join_in_place(out, suffix);
+      return true;
     }
 
     case Tense::Future:
-      return future(cell);
+      future_into(cell, out);
+      return true;
 
     case Tense::Imperative: {
       Cell second{Tense::Future, 2, cell.plural, cell.gender};
-      Letters out = without_first(future(second));
+      future_into(second, out);
+      if (!out.empty()) out.erase(0, 1);
       // Hif'il, hitpa'el and nif'al imperatives begin with he: הגע, התכנס,
       // היכנס.
-      const Letters s = without_first(parts.future);
+      const std::u32string_view s = parts.future.empty() ? std::u32string_view()
+                                                         : std::u32string_view(parts.future).substr(1);
       const Letters& past = parts.past;
-      bool he_stem = !past.empty() && past.front() == kHe && past.substr(1) == s && parts.present &&
+      bool he_stem = !past.empty() && past.front() == kHe &&
+                     std::u32string_view(past).substr(1) == s && parts.present &&
                      !parts.present->empty() && parts.present->front() == kMem &&
-                     parts.present->substr(1) == s;
+                     std::u32string_view(*parts.present).substr(1) == s;
       bool nifal = past.size() >= 3 && past.front() == kNun && parts.present && *parts.present == past;
       // A pa'al read from its shape whose nun assimilates in the future
       // (ייפול) has it back in the imperative: נפול.
@@ -335,10 +395,10 @@ std::optional<Letters> Verb::rule(const Cell& cell) const {
             from_end(out, 2) == kYod)
           out.erase(out.size() - 2, 1);
       }
-      return out;
+      return true;
     }
   }
-  return std::nullopt;
+  return false;
 }
 
 
@@ -539,11 +599,12 @@ Table Table::build(const Verb& verb) {
   static const auto kPastCells = cells_of(kPast), kFutureCells = cells_of(kFuture);
   static const auto kPresentCells = cells_of(kPresent), kImperativeCells = cells_of(kImperative);
   const ResidueCells* residue = residue_of(verb.lemma);
+  // One buffer for the letters of every rule-built cell.
+  Letters letters;
   auto cell_form = [&](std::string_view tag, const Cell& cell) -> std::optional<std::string> {
     if (const std::string_view* found = residue_cell(residue, tag)) return std::string(*found);
-    std::optional<Letters> out = verb.rule(cell);
-    if (!out) return std::nullopt;
-    return finish(*out);
+    if (!verb.rule_into(cell, letters)) return std::nullopt;
+    return finish(letters);
   };
   Table t;
   t.lemma = verb.lemma;

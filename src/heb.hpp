@@ -66,7 +66,7 @@ std::optional<Cell> parse_cell(std::string_view tag);
 
 // Medialises the stem and attaches the suffix; a stem ending in tav or nun
 // shares that letter with a suffix that begins with it (שבת + תי -> שבתי).
-Letters join(const Letters& stem, std::u32string_view suffix);
+Letters join(Letters stem, std::u32string_view suffix);
 
 struct Verb {
   Parts parts;
@@ -89,6 +89,11 @@ struct Verb {
   bool is_hifil() const;
 
   std::optional<Letters> rule(const Cell& cell) const;
+  // The same, written into `out` (whose room is reused from cell to cell);
+  // false for a part the verb lacks.
+  bool rule_into(const Cell& cell, Letters& out) const;
+  void future_into(const Cell& cell, Letters& out) const;
+  void reduce_holam_in_place(Letters& stem) const;
 };
 
 namespace detail {

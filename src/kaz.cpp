@@ -1,5 +1,7 @@
 #include "kaz.hpp"
 
+#include <algorithm>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -69,13 +71,25 @@ bool is_back(std::string_view stem) {
   return !has_i;
 }
 
-const lexicon::CellMap kNoCells;
-
 }  // namespace
 
 const lexicon::RowTable& overrides() {
   static const lexicon::RowTable table =
       lexicon::parse_row_table(embedded::text("kaz/overrides.tsv"), kTags);
+  return table;
+}
+
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = [] {
+    std::unordered_map<std::string_view, Columns> out;
+    for (const auto& [lemma, cells] : overrides()) {
+      Columns& columns = out[lemma];
+      for (std::size_t i = 0; i < kTags.size(); ++i) {
+        if (const std::string_view* cell = lexicon::find_cell(cells, kTags[i])) columns[i] = *cell;
+      }
+    }
+    return out;
+  }();
   return table;
 }
 
@@ -89,21 +103,8 @@ std::optional<std::string> stem_of(std::string_view word) {
   return std::nullopt;
 }
 
-std::optional<std::string> productive(std::string_view r, std::string_view third, bool back) {
-  std::string_view i = back ? "ы" : "і";
-  std::string_view dar = back ? "дар" : "дер";
-  if (r == "1;SG") return concat("м", i, "н");
-  if (r == "2;SG;INFM") return concat("с", i, "ң");
-  if (r == "2;SG;FORM") return concat("с", i, "з");
-  if (r == "3;SG" || r == "3;PL") return std::string(third);
-  if (r == "1;PL") return concat("м", i, "з");
-  if (r == "2;PL;INFM") return concat("с", i, "ң", dar);
-  if (r == "2;PL;FORM") return concat("с", i, "з", dar);
-  return std::nullopt;
-}
-
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   std::string_view trimmed = unicode::trim(text);
   std::string word(trimmed);
   auto row = table.find(word);
@@ -121,7 +122,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // stem to conjugate and is refused unless the table lists it.
   std::optional<std::string> stem = utf8::length(word) > 1 ? stem_of(word) : std::nullopt;
   if (!key && !stem) return std::unexpected(Error{});
-  Verb verb{std::move(word), key ? &row->second : &kNoCells, stem.value_or("")};
+  Verb verb{std::move(word), key ? &row->second : nullptr, stem.value_or("")};
   // A stem that ends in a vowel and к/қ hides an ы/і: between vowels the
   // consonant would be written г/ғ (шығу), so оқу is оқы-у (оқимын, оқыды).
   std::string_view s = verb.stem;
@@ -132,92 +133,119 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   return verb;
 }
 
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+// What the rules read of a verb's stem, worked out once per verb: the
+// bases its tenses build on and the harmony of its endings.
+struct Verb::Shape {
+  bool back;
+  std::string aorist;      // stem + the aorist's vowel (бара-, тие-, оқи-)
+  std::string future;      // stem + -ар/-ер, -р (барар-, тиер-)
+  std::string past;        // devoiced stem + -ды/-ді, -ты/-ті (барды-, жапты-)
+  std::string devoiced;    // the 2sg imperative (бар, жап)
+  std::string imperative;  // the polite and plural imperatives' base (барың-, жабың-)
+
+  explicit Shape(std::string_view s) {
+    // After и the glide й is written only where it meets а, as я (жымию ->
+    // жымиямын); elsewhere и carries it (тию -> тиемін, тиді, ти).
+    const bool glide = s.ends_with("ий");
+    std::string_view bare = glide ? drop_last(s) : s;
+    back = is_back(s);
+    const char32_t c = last_char(s);
+    std::string_view a = back ? "а" : "е";
+    std::string_view i = back ? "ы" : "і";
+
+    // A final б, г, ғ devoices at the end of the word and before the past's
+    // consonant (жабу -> жап, жаптым; шығу -> шық, шықты), not before a vowel
+    // (жабамын, жабыңыз).
+    devoiced = bare;
+    char32_t last = c;
+    if (c == U'б' || c == U'г' || c == U'ғ') {
+      last = c == U'б' ? U'п' : c == U'г' ? U'к' : U'қ';
+      devoiced = std::string(drop_last(s));
+      utf8::append(devoiced, last);
+    }
+
+    imperative = concat(bare, is_vowel(c) ? "" : i, "ң");
+
+    if (is_stem_vowel(c) && c != U'ы' && c != U'і') aorist = concat(s, "й");
+    else if (c == U'ы' || c == U'і') aorist = concat(drop_last(s), "и");
+    else if (c == U'й' && back) aorist = concat(drop_last(s), "я");
+    else aorist = concat(bare, a);
+
+    if (is_stem_vowel(c)) future = concat(s, "р");
+    else if (c == U'й' && back) future = concat(drop_last(s), "яр");
+    else future = concat(bare, a, "р");
+
+    // The suffix's д becomes т after a voiceless consonant (кетті, жапты).
+    past = concat(devoiced, is_voiceless(last) ? "т" : "д", i);
+  }
+};
+
+namespace {
+
+// The personal endings in the persons of a tense row (1sg, 2sg, 2sg formal,
+// 3sg, 1pl, 2pl, 2pl formal, 3pl), back and front: those of the aorist and
+// the future (the third persons apart), and those of the past.
+constexpr std::string_view kProductive[2][8] = {
+    {"мін", "сің", "сіз", "", "міз", "сіңдер", "сіздер", ""},
+    {"мын", "сың", "сыз", "", "мыз", "сыңдар", "сыздар", ""},
+};
+constexpr std::string_view kPastEndings[2][8] = {
+    {"м", "ң", "ңіз", "", "к", "ңдер", "ңіздер", ""},
+    {"м", "ң", "ңыз", "", "қ", "ңдар", "ңыздар", ""},
+};
+
+bool is_third(std::size_t person) { return person == 3 || person == 7; }
+
+}  // namespace
+
+std::optional<std::string> Verb::cell(std::size_t column, const Shape& shape) const {
+  const bool back = shape.back;
+  if (column < kPast.first) {
+    std::size_t p = column - kAorist.first;
+    return concat(shape.aorist, is_third(p) ? (back ? "ды" : "ді") : kProductive[back][p]);
+  }
+  if (column < kFuture.first) return concat(shape.past, kPastEndings[back][column - kPast.first]);
+  if (column < kImperative.first) {
+    std::size_t p = column - kFuture.first;
+    return concat(shape.future, is_third(p) ? "" : kProductive[back][p]);
+  }
+  switch (column - kImperative.first) {
+    case 0: return shape.devoiced;                                              // 2sg
+    case 1: return concat(shape.imperative, back ? "ыз" : "із");                // 2sg formal
+    case 2: return concat(shape.imperative, back ? "дар" : "дер");              // 2pl
+  }
+  return std::nullopt;
 }
 
-std::optional<std::string> Verb::rule(std::string_view tag) const {
+std::optional<std::string> Verb::form(std::string_view tag) const {
+  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  if (column == kTags.size()) return std::nullopt;
+  if (row && (*row)[column]) return std::string(*(*row)[column]);
   if (tag == "V;NFIN") {
     if (utf8::length(infinitive) > 1 && stem_of(infinitive)) return infinitive;
     return std::nullopt;
   }
   if (stem.empty()) return std::nullopt;
-  auto parts = lexicon::split(tag, ';');
-  if (parts.size() < 2 || parts[1].size() != 3) return std::nullopt;
-  std::string_view tense = parts[1];
-  std::string_view r =
-      parts.size() > 2 ? tag.substr(static_cast<std::size_t>(parts[2].data() - tag.data())) : "";
-
-  // After и the glide й is written only where it meets а, as я (жымию ->
-  // жымиямын); elsewhere и carries it (тию -> тиемін, тиді, ти).
-  const bool glide = stem.ends_with("ий");
-  std::string_view s = stem;
-  std::string_view bare = glide ? drop_last(s) : s;
-  const bool back = is_back(s);
-  const char32_t c = last_char(s);
-  std::string_view a = back ? "а" : "е";
-  std::string_view i = back ? "ы" : "і";
-  std::string_view dar = back ? "дар" : "дер";
-
-  // A final б, г, ғ devoices at the end of the word and before the past's
-  // consonant (жабу -> жап, жаптым; шығу -> шық, шықты), not before a vowel
-  // (жабамын, жабыңыз).
-  std::string devoiced(bare);
-  char32_t last = c;
-  if (c == U'б' || c == U'г' || c == U'ғ') {
-    last = c == U'б' ? U'п' : c == U'г' ? U'к' : U'қ';
-    devoiced = std::string(drop_last(s));
-    utf8::append(devoiced, last);
-  }
-
-  if (tense == "IMP") {
-    std::string_view j = is_vowel(c) ? "" : i;
-    if (r == "2;SG") return devoiced;
-    if (r == "2;PL") return concat(bare, j, "ң", dar);
-    if (r == "2;SG;FORM") return concat(bare, j, "ң", i, "з");
-    return std::nullopt;
-  }
-  if (tense == "AOR") {
-    std::optional<std::string> ending = productive(r, back ? "ды" : "ді", back);
-    if (!ending) return std::nullopt;
-    if (is_stem_vowel(c) && c != U'ы' && c != U'і') return concat(s, "й", *ending);
-    if (c == U'ы' || c == U'і') return concat(drop_last(s), "и", *ending);
-    if (c == U'й' && back) return concat(drop_last(s), "я", *ending);
-    return concat(bare, a, *ending);
-  }
-  if (tense == "FUT") {
-    std::optional<std::string> ending = productive(r, "", back);
-    if (!ending) return std::nullopt;
-    if (is_stem_vowel(c)) return concat(s, "р", *ending);
-    if (c == U'й' && back) return concat(drop_last(s), "яр", *ending);
-    return concat(bare, a, "р", *ending);
-  }
-  if (tense == "PST") {
-    // The suffix's д becomes т after a voiceless consonant (кетті, жапты).
-    std::string_view d = is_voiceless(last) ? "т" : "д";
-    std::string ending;
-    if (r == "1;SG") ending = "м";
-    else if (r == "2;SG;INFM") ending = "ң";
-    else if (r == "2;SG;FORM") ending = concat("ң", i, "з");
-    else if (r == "3;SG" || r == "3;PL") ending = "";
-    else if (r == "1;PL") ending = back ? "қ" : "к";
-    else if (r == "2;PL;INFM") ending = concat("ң", dar);
-    else if (r == "2;PL;FORM") ending = concat("ң", i, "з", dar);
-    else return std::nullopt;
-    return concat(devoiced, d, i, ending);
-  }
-  return std::nullopt;
+  if (column >= kImperative.first + kImperative.count) return std::nullopt;
+  return cell(column, Shape(stem));
 }
 
 Table Table::build(const Verb& verb) {
-  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
-  return Table{
-      verb.infinitive,
-      lexicon::cells<kAorist>(kTags, form),
-      lexicon::cells<kPast>(kTags, form),
-      lexicon::cells<kFuture>(kTags, form),
-      lexicon::cells<kImperative>(kTags, form),
+  // Verb::form for each column, with the stem's shape worked out once.
+  std::optional<Verb::Shape> shape;
+  if (!verb.stem.empty()) shape.emplace(verb.stem);
+  auto form = [&](std::size_t column) -> std::optional<std::string> {
+    if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
+    if (!shape) return std::nullopt;
+    return verb.cell(column, *shape);
   };
+  Table t;
+  t.infinitive = verb.infinitive;
+  for (std::size_t i = 0; i < kAorist.count; ++i) t.aorist[i] = form(kAorist.first + i);
+  for (std::size_t i = 0; i < kPast.count; ++i) t.past[i] = form(kPast.first + i);
+  for (std::size_t i = 0; i < kFuture.count; ++i) t.future[i] = form(kFuture.first + i);
+  for (std::size_t i = 0; i < kImperative.count; ++i) t.imperative[i] = form(kImperative.first + i);
+  return t;
 }
 
 namespace {
@@ -245,10 +273,11 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// The Kazakh Cyrillic alphabet, both cases.
+// The Kazakh Cyrillic alphabet, both cases: the 64 letters А-я of Russian
+// and the twenty others.
 bool Language::writes(char32_t c) {
-  return script::one_of(c, U"аәбвгғдеёжзийкқлмнңоөпрстуұүфхһцчшщъыіьэюя"
-                           U"АӘБВГҒДЕЁЖЗИЙКҚЛМНҢОӨПРСТУҰҮФХҺЦЧШЩЪЫІЬЭЮЯ");
+  if (c >= U'А' && c <= U'я') return true;
+  return script::one_of(c, U"әғёқңөұүһіӘҒЁҚҢӨҰҮҺІ");
 }
 
 const python::ClassSpec& Language::class_spec() {

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "lexicon.hpp"
 #include "language.hpp"
@@ -38,6 +40,11 @@ inline constexpr lexicon::TagRange kAorist{0, 8}, kPast{8, 8}, kFuture{16, 8}, k
 // The override table, keyed by the infinitive (parsed on first use).
 const lexicon::RowTable& overrides();
 
+// The same table laid out by column: the override of each column of kTags,
+// or nothing where the rules build the cell (laid out on first use).
+using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
+const std::unordered_map<std::string_view, Columns>& override_columns();
+
 // The stem of an infinitive: "бару" -> "бар", "қою" -> "қой"; nothing for a
 // word that ends in neither у nor ю.
 std::optional<std::string> stem_of(std::string_view word);
@@ -47,25 +54,23 @@ std::optional<std::string> stem_of(std::string_view word);
 std::string_view drop_last(std::string_view word);
 char32_t last_char(std::string_view word);
 
-// The personal ending of the aorist and the future for the person key `r`
-// ("1;SG", "2;SG;INFM", ...), with `third` for the third persons; nothing
-// for another key.
-std::optional<std::string> productive(std::string_view r, std::string_view third, bool back);
-
 struct Verb {
   std::string infinitive;
-  // The row of the override table for the infinitive (empty when it has
+  // The row of the override table for the infinitive (nullptr when it has
   // none); the table lives as long as the process.
-  const lexicon::CellMap* cells;
+  const Columns* row;
   // The stem, present when the infinitive ends in у or ю after something.
   std::string stem;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
+  // The cell of a feature tag: its override, else the rule-built form.
   std::optional<std::string> form(std::string_view tag) const;
 
- private:
-  std::optional<std::string> rule(std::string_view tag) const;
+  // The stem's bases and harmony, which every rule-built cell reads.
+  struct Shape;
+  // The rule-built form of the column `column` of kTags (not the infinitive's).
+  std::optional<std::string> cell(std::size_t column, const Shape& shape) const;
 };
 
 // Tense rows are [1sg, 2sg, 2sg formal, 3sg, 1pl, 2pl, 2pl formal, 3pl].

@@ -176,28 +176,36 @@ std::string Verb::subjunctive_stem() const {
   return with_final_e(stem);
 }
 
+Verb::Stems Verb::stems() const { return {long_stem(), short_stem(), subjunctive_stem()}; }
+
 std::string Verb::form(int tense, Subject subject, bool negative) const {
+  return form(tense, subject, negative, stems());
+}
+
+std::string Verb::form(int tense, Subject subject, bool negative, const Stems& stems) const {
   const Prefixes p = prefixes(subject);
   const std::string_view sp = p.subject;
   const std::string_view np = p.negative;
-  const std::string_view short_s = short_stem();
+  const std::string_view short_s = stems.short_stem;
+  const std::string_view long_s = stems.long_stem;
+  const std::string_view subj_s = stems.subjunctive_stem;
   switch (tense) {
     case kPresent:
-      if (!negative) return concat(sp, "na", long_stem());
+      if (!negative) return concat(sp, "na", long_s);
       if (stem.ends_with('a') && !short_s.empty()) {
         return concord(np, concat(short_s.substr(0, short_s.size() - 1), "i"));
       }
       return concord(np, short_s);
     case kPast:
-      return negative ? concat(np, "ku", short_s) : concat(sp, "li", long_stem());
+      return negative ? concat(np, "ku", short_s) : concat(sp, "li", long_s);
     case kFuture:
-      return concat(negative ? np : sp, "ta", long_stem());
+      return concat(negative ? np : sp, "ta", long_s);
     case kPerfect:
-      return negative ? concat(np, "ja", short_s) : concat(sp, "me", long_stem());
+      return negative ? concat(np, "ja", short_s) : concat(sp, "me", long_s);
     case kGnomic:
       return negative ? concord(sp, concat("si", short_s)) : concord(p.a_tense, short_s);
     case kSubjunctive:
-      return negative ? concord(sp, concat("si", subjunctive_stem())) : concord(sp, subjunctive_stem());
+      return negative ? concord(sp, concat("si", subj_s)) : concord(sp, subj_s);
     case kHabitual:
       return negative ? concord(sp, concat("si", short_s)) : concat("hu", short_s);
     case kConsecutive:
@@ -205,10 +213,10 @@ std::string Verb::form(int tense, Subject subject, bool negative) const {
     case kSituative:
       return negative ? concord(sp, concat("si", short_s)) : concat(sp, "ki", short_s);
     case kConditional:
-      return negative ? concat(np, "singe", long_stem()) : concat(sp, "nge", long_stem());
+      return negative ? concat(np, "singe", long_s) : concat(sp, "nge", long_s);
     case kPastConditional:
     default:
-      return negative ? concat(np, "singali", long_stem()) : concat(sp, "ngali", long_stem());
+      return negative ? concat(np, "singali", long_s) : concat(sp, "ngali", long_s);
   }
 }
 
@@ -221,23 +229,22 @@ std::string Verb::imperative(bool plural) const {
 }
 
 Table Table::build(const Verb& verb) {
+  const Verb::Stems stems = verb.stems();
   Table t;
   t.infinitive = verb.row.inf ? std::string(*verb.row.inf) : concat("ku", verb.stem);
-  t.infinitive_negative = concat("kuto", verb.long_stem());
+  t.infinitive_negative = concat("kuto", stems.long_stem);
   t.imperative = {verb.imperative(false), verb.imperative(true)};
-  t.habitual = verb.form(kHabitual, Subject::of_class(1), false);
-  auto row = [&](int tense, bool negative) {
-    std::array<std::string, 6> r;
-    for (std::size_t i = 0; i < 6; ++i) r[i] = verb.form(tense, kPersonRow[i], negative);
-    return r;
+  t.habitual = verb.form(kHabitual, Subject::of_class(1), false, stems);
+  auto row = [&](std::array<std::string, 6>& r, int tense, bool negative) {
+    for (std::size_t i = 0; i < 6; ++i) r[i] = verb.form(tense, kPersonRow[i], negative, stems);
   };
-  t.present = row(kPresent, false);
-  t.present_negative = row(kPresent, true);
-  t.past = row(kPast, false);
-  t.future = row(kFuture, false);
-  t.perfect = row(kPerfect, false);
-  t.subjunctive = row(kSubjunctive, false);
-  t.gnomic = row(kGnomic, false);
+  row(t.present, kPresent, false);
+  row(t.present_negative, kPresent, true);
+  row(t.past, kPast, false);
+  row(t.future, kFuture, false);
+  row(t.perfect, kPerfect, false);
+  row(t.subjunctive, kSubjunctive, false);
+  row(t.gnomic, kGnomic, false);
   return t;
 }
 

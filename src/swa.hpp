@@ -79,6 +79,15 @@ struct Verb {
   std::string_view short_stem() const;
   std::string subjunctive_stem() const;
   std::string form(int tense, Subject subject, bool negative) const;
+
+  // The stems the forms are built on, worked out once for a whole table.
+  struct Stems {
+    std::string long_stem;
+    std::string_view short_stem;
+    std::string subjunctive_stem;
+  };
+  Stems stems() const;
+  std::string form(int tense, Subject subject, bool negative, const Stems& stems) const;
   std::string imperative(bool plural) const;
 };
 

@@ -1,5 +1,7 @@
 #include "tat.hpp"
 
+#include <algorithm>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -36,8 +38,6 @@ bool is_voiceless(char32_t c) {
   }
 }
 
-const lexicon::CellMap kNoCells;
-
 }  // namespace
 
 const lexicon::RowTable& overrides() {
@@ -46,19 +46,22 @@ const lexicon::RowTable& overrides() {
   return table;
 }
 
-std::string productive(std::string_view r, bool first_set, bool back) {
-  std::string_view i = back ? "ы" : "е";
-  std::string_view a = back ? "а" : "ә";
-  if (r == "1;SG") return "м";
-  if (r == "2;SG") return first_set ? concat("с", i, "ң") : "ң";
-  if (r == "1;PL") return first_set ? concat("б", i, "з") : "к";
-  if (r == "2;PL") return first_set ? concat("с", i, "з") : concat("г", i, "з");
-  if (r == "3;PL") return concat("л", a, "р");
-  return "";
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = [] {
+    std::unordered_map<std::string_view, Columns> out;
+    for (const auto& [lemma, cells] : overrides()) {
+      Columns& columns = out[lemma];
+      for (std::size_t i = 0; i < kTags.size(); ++i) {
+        if (const std::string_view* cell = lexicon::find_cell(cells, kTags[i])) columns[i] = *cell;
+      }
+    }
+    return out;
+  }();
+  return table;
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   std::string_view trimmed = unicode::trim(text);
   std::string word(trimmed);
   auto row = table.find(word);
@@ -77,68 +80,108 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const bool ending = (word.ends_with("у") || word.ends_with("ү")) && utf8::length(word) > 1;
   if (!key && !ending) return std::unexpected(Error{});
   std::string stem = ending ? std::string(utf8::drop_last_chars(word, 1)) : "";
-  return Verb{std::move(word), key ? &row->second : &kNoCells, std::move(stem)};
+  return Verb{std::move(word), key ? &row->second : nullptr, std::move(stem)};
 }
 
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
-}
+// What the rules read of a verb's stem, worked out once per verb: its
+// harmony and the bases of its tenses.
+struct Verb::Shape {
+  bool back;
+  std::string present;      // stem + -а/-ә, or -ый/-и for a final а/ә (уйный, эшли)
+  std::string past;         // stem + -ды/-де, -ты/-те
+  std::string future;       // stem + -р, -ар/-әр or -ыр/-ер
+  std::string conditional;  // stem + -са/-сә
+  std::string imperative;   // the 2pl (-гыз/-гез, -ыгыз/-егез)
 
-std::optional<std::string> Verb::rule(std::string_view tag) const {
-  if (stem.empty()) return std::nullopt;
-  if (tag == "V;NFIN") return infinitive;
-  // Harmony from the stem's last vowel (back when it has none); C is its
-  // last letter.
-  char32_t v = U'а';
-  std::size_t vowels = 0;
-  for (char32_t c : utf8::code_points(stem)) {
-    if (is_vowel(c)) {
-      v = c;
-      ++vowels;
+  explicit Shape(std::string_view stem) {
+    // Harmony from the stem's last vowel (back when it has none); C is its
+    // last letter.
+    char32_t v = U'а';
+    std::size_t vowels = 0;
+    for (char32_t c : utf8::code_points(stem)) {
+      if (is_vowel(c)) {
+        v = c;
+        ++vowels;
+      }
     }
-  }
-  const bool back = is_back_vowel(v);
-  std::string_view a = back ? "а" : "ә";
-  std::string_view i = back ? "ы" : "е";
-  const char32_t c = utf8::last_code_point(stem);
-  const bool low_final = c == U'а' || c == U'ә';
-  if (tag == "V;IMP;2;SG") return stem;
-  if (tag == "V;IMP;2;PL") {
+    back = is_back_vowel(v);
+    std::string_view a = back ? "а" : "ә";
+    std::string_view i = back ? "ы" : "е";
+    const char32_t c = utf8::last_code_point(stem);
+    const bool low_final = c == U'а' || c == U'ә';
     std::string_view g = back ? "гыз" : "гез";
-    return low_final ? concat(stem, g) : concat(stem, i, g);
-  }
-  lexicon::Features f = lexicon::features_of(tag);
-  std::string_view tense = f[1];
-  std::string r = f.size > 3 ? concat(f[2], ";", f[3]) : std::string(f[2]);
-  if (tense == "PRS") {
+    imperative = low_final ? concat(stem, g) : concat(stem, i, g);
     // A final а/ә with the present's vowel gives ый/и (уйный, эшли).
-    std::string base = low_final ? concat(utf8::drop_last_chars(stem, 1), back ? "ый" : "и")
-                                 : concat(stem, a);
-    return concat(base, productive(r, true, back));
-  }
-  if (tense == "PST") {
-    return concat(stem, is_voiceless(c) ? "т" : "д", i, productive(r, false, back));
-  }
-  if (tense == "FUT") {
+    present = low_final ? concat(utf8::drop_last_chars(stem, 1), back ? "ый" : "и")
+                        : concat(stem, a);
+    past = concat(stem, is_voiceless(c) ? "т" : "д", i);
     // -р after а/ә; else -ар/-әр after one syllable, -ыр/-ер after more.
-    std::string suffix = low_final ? "р" : concat(vowels <= 1 ? a : i, "р");
-    std::string ending = r == "1;SG" ? concat("м", i, "н") : productive(r, true, back);
-    return concat(stem, suffix, ending);
+    future = low_final ? concat(stem, "р") : concat(stem, vowels <= 1 ? a : i, "р");
+    conditional = concat(stem, "с", a);
   }
-  if (tense == "COND") return concat(stem, "с", a, productive(r, false, back));
+};
+
+namespace {
+
+// The personal endings [1sg, 2sg, 3sg, 1pl, 2pl, 3pl], front and back: the
+// first set (present, future) and the second (past, conditional).
+constexpr std::string_view kFirstSet[2][6] = {
+    {"м", "сең", "", "без", "сез", "ләр"},
+    {"м", "сың", "", "быз", "сыз", "лар"},
+};
+constexpr std::string_view kSecondSet[2][6] = {
+    {"м", "ң", "", "к", "гез", "ләр"},
+    {"м", "ң", "", "к", "гыз", "лар"},
+};
+
+}  // namespace
+
+std::optional<std::string> Verb::cell(std::size_t column, const Shape& shape) const {
+  const bool back = shape.back;
+  if (column < kPast.first) return concat(shape.present, kFirstSet[back][column - kPresent.first]);
+  if (column < kFuture.first) return concat(shape.past, kSecondSet[back][column - kPast.first]);
+  if (column < kConditional.first) {
+    std::size_t p = column - kFuture.first;
+    // The future's 1sg is -мын/-мен.
+    return concat(shape.future, p == 0 ? (back ? "мын" : "мен") : kFirstSet[back][p]);
+  }
+  if (column < kImperative.first) {
+    return concat(shape.conditional, kSecondSet[back][column - kConditional.first]);
+  }
+  if (column == kImperative.first) return stem;
+  if (column == kImperative.first + 1) return shape.imperative;
   return std::nullopt;
 }
 
+std::optional<std::string> Verb::form(std::string_view tag) const {
+  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  if (column == kTags.size()) return std::nullopt;
+  if (row && (*row)[column]) return std::string(*(*row)[column]);
+  if (stem.empty()) return std::nullopt;
+  if (tag == "V;NFIN") return infinitive;
+  if (column >= kImperative.first + kImperative.count) return std::nullopt;
+  return cell(column, Shape(stem));
+}
+
 Table Table::build(const Verb& verb) {
-  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
-  return Table{
-      verb.infinitive,
-      lexicon::cells<kPresent>(kTags, form),
-      lexicon::cells<kPast>(kTags, form),
-      lexicon::cells<kFuture>(kTags, form),
-      lexicon::cells<kConditional>(kTags, form),
-      lexicon::cells<kImperative>(kTags, form),
+  // Verb::form for each column, with the stem's shape worked out once.
+  std::optional<Verb::Shape> shape;
+  if (!verb.stem.empty()) shape.emplace(verb.stem);
+  auto form = [&](std::size_t column) -> std::optional<std::string> {
+    if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
+    if (!shape) return std::nullopt;
+    return verb.cell(column, *shape);
   };
+  Table t;
+  t.infinitive = verb.infinitive;
+  for (std::size_t i = 0; i < kPresent.count; ++i) t.present[i] = form(kPresent.first + i);
+  for (std::size_t i = 0; i < kPast.count; ++i) t.past[i] = form(kPast.first + i);
+  for (std::size_t i = 0; i < kFuture.count; ++i) t.future[i] = form(kFuture.first + i);
+  for (std::size_t i = 0; i < kConditional.count; ++i) {
+    t.conditional[i] = form(kConditional.first + i);
+  }
+  for (std::size_t i = 0; i < kImperative.count; ++i) t.imperative[i] = form(kImperative.first + i);
+  return t;
 }
 
 namespace {
@@ -166,10 +209,11 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// The Tatar Cyrillic alphabet, both cases.
+// The Tatar Cyrillic alphabet, both cases: the 64 letters А-я of Russian
+// and the fourteen others.
 bool Language::writes(char32_t c) {
-  return script::one_of(c, U"абвгдеёжҗзийклмнңоөпрстуүфхһцчшщъыьэюяә"
-                           U"АБВГДЕЁЖҖЗИЙКЛМНҢОӨПРСТУҮФХҺЦЧШЩЪЫЬЭЮЯӘ");
+  if (c >= U'А' && c <= U'я') return true;
+  return script::one_of(c, U"ёҗңөүһәЁҖҢӨҮҺӘ");
 }
 
 const python::ClassSpec& Language::class_spec() {

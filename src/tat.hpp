@@ -6,10 +6,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "language.hpp"
 #include "lexicon.hpp"
@@ -37,25 +39,28 @@ inline constexpr lexicon::TagRange kPresent{0, 6}, kPast{6, 6}, kFuture{12, 6},
 // The override table, keyed by the verbal noun (parsed on first use).
 const lexicon::RowTable& overrides();
 
-// The personal ending of the person key `r` ("1;SG" ... "3;PL") in the
-// first set (present, future) or the second (past, conditional); empty for
-// another key.
-std::string productive(std::string_view r, bool first_set, bool back);
+// The same table laid out by column: the override of each column of kTags,
+// or nothing where the rules build the cell (laid out on first use).
+using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
+const std::unordered_map<std::string_view, Columns>& override_columns();
 
 struct Verb {
   std::string infinitive;  // the verbal noun
-  // The row of the override table (empty when it has none); the table lives
-  // as long as the process.
-  const lexicon::CellMap* cells;
+  // The row of the override table for the verbal (nullptr when it has
+  // none); the table lives as long as the process.
+  const Columns* row;
   // The stem (the verbal noun without -у/-ү), when there is something before it.
   std::string stem;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
+  // The cell of a feature tag: its override, else the rule-built form.
   std::optional<std::string> form(std::string_view tag) const;
 
- private:
-  std::optional<std::string> rule(std::string_view tag) const;
+  // The stem's harmony and tense bases, which every rule-built cell reads.
+  struct Shape;
+  // The rule-built form of the column `column` of kTags (not the verbal noun's).
+  std::optional<std::string> cell(std::size_t column, const Shape& shape) const;
 };
 
 struct Table {

@@ -1,5 +1,7 @@
 #include "tuk.hpp"
 
+#include <algorithm>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -38,8 +40,6 @@ bool is_back(std::string_view stem) {
 
 bool has_ending(std::string_view word) { return word.ends_with("mak") || word.ends_with("mek"); }
 
-const lexicon::CellMap kNoCells;
-
 }  // namespace
 
 const lexicon::RowTable& overrides() {
@@ -48,19 +48,22 @@ const lexicon::RowTable& overrides() {
   return table;
 }
 
-std::string productive(std::string_view r, bool back) {
-  std::string_view i = back ? "y" : "i";
-  if (r == "1;SG") return concat(i, "n");
-  // The 2sg ends in ň as the 2pl does (alýarsyň, alarsyň).
-  if (r == "2;SG") return concat("s", i, "ň");
-  if (r == "1;PL") return concat(i, "s");
-  if (r == "2;PL") return concat("s", i, "ň", i, "z");
-  if (r == "3;PL") return back ? "lar" : "ler";
-  return "";
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = [] {
+    std::unordered_map<std::string_view, Columns> out;
+    for (const auto& [lemma, cells] : overrides()) {
+      Columns& columns = out[lemma];
+      for (std::size_t i = 0; i < kTags.size(); ++i) {
+        if (const std::string_view* cell = lexicon::find_cell(cells, kTags[i])) columns[i] = *cell;
+      }
+    }
+    return out;
+  }();
+  return table;
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   std::string_view trimmed = unicode::trim(text);
   std::string word(trimmed);
   auto row = table.find(word);
@@ -79,71 +82,94 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const bool ending = has_ending(word) && word.size() > 3;
   if (!key && !ending) return std::unexpected(Error{});
   std::string stem = ending ? std::string(word.substr(0, word.size() - 3)) : "";
-  return Verb{std::move(word), key ? &row->second : &kNoCells, std::move(stem)};
+  return Verb{std::move(word), key ? &row->second : nullptr, std::move(stem)};
 }
 
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
-}
+// What the rules read of a verb's stem, worked out once per verb: its
+// harmony and the bases of its tenses.
+struct Verb::Shape {
+  bool back;
+  std::string present;     // stem + -ýar/-ýär, a final t voiced (aýdýar, edýär)
+  std::string past;        // stem + -dy/-di
+  std::string aorist;      // stem + -ar/-er, -r, a final e as är (alar, okar, işlär)
+  std::string imperative;  // the 2pl (alyň, okaň, işläň)
 
-std::optional<std::string> Verb::rule(std::string_view tag) const {
-  if (stem.empty()) return std::nullopt;
-  if (tag == "V;NFIN") return infinitive;
-  const bool back = is_back(stem);
-  std::string_view a = back ? "a" : "ä";
-  std::string_view i = back ? "y" : "i";
-  const char32_t last = utf8::last_code_point(stem);
-  const bool vowel_final = is_vowel(last);
-  std::string_view before_last = utf8::drop_last_chars(stem, 1);
-  if (tag == "V;IMP;2;SG") return stem;
-  if (tag == "V;IMP;2;PL") {
+  explicit Shape(std::string_view stem) {
+    back = is_back(stem);
+    std::string_view a = back ? "a" : "ä";
+    std::string_view i = back ? "y" : "i";
+    const char32_t last = utf8::last_code_point(stem);
+    const bool vowel_final = is_vowel(last);
+    std::string_view before_last = utf8::drop_last_chars(stem, 1);
     // After a vowel only ň, a final e written ä (okaň, işläň).
-    if (last == U'e') return concat(before_last, "äň");
-    if (vowel_final) return concat(stem, "ň");
-    return concat(stem, i, "ň");
-  }
-  auto parts = lexicon::split(tag, ';');
-  if (parts.size() < 2) return std::nullopt;
-  std::string_view tense = parts[1];
-  std::string_view r = parts.size() > 3
-      ? tag.substr(static_cast<std::size_t>(parts[2].data() - tag.data()),
-                   static_cast<std::size_t>(parts[3].data() + parts[3].size() - parts[2].data()))
-      : std::string_view();
-  if (tense == "PRS") {
+    if (last == U'e') imperative = concat(before_last, "äň");
+    else if (vowel_final) imperative = concat(stem, "ň");
+    else imperative = concat(stem, i, "ň");
     // A stem-final t voices before the present's ý (aýdýar, edýär).
-    std::string_view t_voiced = last == U't' ? before_last : std::string_view(stem);
-    return concat(t_voiced, last == U't' ? "d" : "", "ý", a, "r", productive(r, back));
-  }
-  if (tense == "PST") {
-    std::string ending;
-    if (r == "1;SG") ending = "m";
-    else if (r == "2;SG") ending = "ň";
-    else if (r == "1;PL") ending = "k";
-    else if (r == "2;PL") ending = concat("ň", i, "z");
-    else if (r == "3;PL") ending = back ? "lar" : "ler";
-    return concat(stem, "d", i, ending);
-  }
-  if (tense == "AOR") {
+    present = last == U't' ? concat(before_last, "dý", a, "r") : concat(stem, "ý", a, "r");
+    past = concat(stem, "d", i);
     // -ar/-er after a consonant (alar, geler), -r after a vowel (okar), a
     // final e turning into är (işlär).
-    std::string base;
-    if (last == U'e') base = concat(before_last, "är");
-    else if (vowel_final) base = concat(stem, "r");
-    else base = concat(stem, back ? "ar" : "er");
-    return concat(base, productive(r, back));
+    if (last == U'e') aorist = concat(before_last, "är");
+    else if (vowel_final) aorist = concat(stem, "r");
+    else aorist = concat(stem, back ? "ar" : "er");
   }
+};
+
+namespace {
+
+// The personal endings [1sg, 2sg, 3sg, 1pl, 2pl, 3pl], front and back: of
+// the present and the aorist (the 2sg ends in ň as the 2pl does: alýarsyň,
+// alarsyň), and of the past.
+constexpr std::string_view kProductive[2][6] = {
+    {"in", "siň", "", "is", "siňiz", "ler"},
+    {"yn", "syň", "", "ys", "syňyz", "lar"},
+};
+constexpr std::string_view kPastEndings[2][6] = {
+    {"m", "ň", "", "k", "ňiz", "ler"},
+    {"m", "ň", "", "k", "ňyz", "lar"},
+};
+
+}  // namespace
+
+std::optional<std::string> Verb::cell(std::size_t column, const Shape& shape) const {
+  const bool back = shape.back;
+  if (column < kPast.first) return concat(shape.present, kProductive[back][column]);
+  if (column < kAorist.first) return concat(shape.past, kPastEndings[back][column - kPast.first]);
+  if (column < kImperative.first) {
+    return concat(shape.aorist, kProductive[back][column - kAorist.first]);
+  }
+  if (column == kImperative.first) return stem;
+  if (column == kImperative.first + 1) return shape.imperative;
   return std::nullopt;
 }
 
+std::optional<std::string> Verb::form(std::string_view tag) const {
+  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  if (column == kTags.size()) return std::nullopt;
+  if (row && (*row)[column]) return std::string(*(*row)[column]);
+  if (stem.empty()) return std::nullopt;
+  if (tag == "V;NFIN") return infinitive;
+  if (column >= kImperative.first + kImperative.count) return std::nullopt;
+  return cell(column, Shape(stem));
+}
+
 Table Table::build(const Verb& verb) {
-  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
-  return Table{
-      verb.infinitive,
-      lexicon::cells<kPresent>(kTags, form),
-      lexicon::cells<kPast>(kTags, form),
-      lexicon::cells<kAorist>(kTags, form),
-      lexicon::cells<kImperative>(kTags, form),
+  // Verb::form for each column, with the stem's shape worked out once.
+  std::optional<Verb::Shape> shape;
+  if (!verb.stem.empty()) shape.emplace(verb.stem);
+  auto form = [&](std::size_t column) -> std::optional<std::string> {
+    if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
+    if (!shape) return std::nullopt;
+    return verb.cell(column, *shape);
   };
+  Table t;
+  t.infinitive = verb.infinitive;
+  for (std::size_t i = 0; i < kPresent.count; ++i) t.present[i] = form(kPresent.first + i);
+  for (std::size_t i = 0; i < kPast.count; ++i) t.past[i] = form(kPast.first + i);
+  for (std::size_t i = 0; i < kAorist.count; ++i) t.aorist[i] = form(kAorist.first + i);
+  for (std::size_t i = 0; i < kImperative.count; ++i) t.imperative[i] = form(kImperative.first + i);
+  return t;
 }
 
 namespace {
@@ -170,8 +196,8 @@ constexpr python::Attribute kAttributes[] = {
 
 // The Turkmen Latin alphabet, both cases (no c, q, v, x).
 bool Language::writes(char32_t c) {
-  return script::one_of(c, U"abçdeäfghijžklmnňoöprsştuüwyýz"
-                           U"ABÇDEÄFGHIJŽKLMNŇOÖPRSŞTUÜWYÝZ");
+  if (script::is_basic_latin_letter(c)) return !script::one_of(c, U"cqvxCQVX");
+  return script::one_of(c, U"çäžňöşüýÇÄŽŇÖŞÜÝ");
 }
 
 const python::ClassSpec& Language::class_spec() {

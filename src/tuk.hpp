@@ -6,10 +6,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "lexicon.hpp"
 #include "language.hpp"
@@ -35,25 +37,29 @@ inline constexpr lexicon::TagRange kPresent{0, 6}, kPast{6, 6}, kAorist{12, 6}, 
 // The override table, keyed by the infinitive (parsed on first use).
 const lexicon::RowTable& overrides();
 
-// The personal ending of the present and the aorist for the person key `r`
-// ("1;SG" ... "3;PL"); empty for another key.
-std::string productive(std::string_view r, bool back);
+// The same table laid out by column: the override of each column of kTags,
+// or nothing where the rules build the cell (laid out on first use).
+using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
+const std::unordered_map<std::string_view, Columns>& override_columns();
 
 struct Verb {
   std::string infinitive;
-  // The row of the override table for the infinitive (empty when it has
+  // The row of the override table for the infinitive (nullptr when it has
   // none); the table lives as long as the process.
-  const lexicon::CellMap* cells;
+  const Columns* row;
   // The stem (the infinitive without -mak/-mek), present only when the
   // infinitive has that ending and something before it.
   std::string stem;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
+  // The cell of a feature tag: its override, else the rule-built form.
   std::optional<std::string> form(std::string_view tag) const;
 
- private:
-  std::optional<std::string> rule(std::string_view tag) const;
+  // The stem's harmony and tense bases, which every rule-built cell reads.
+  struct Shape;
+  // The rule-built form of the column `column` of kTags (not the infinitive's).
+  std::optional<std::string> cell(std::size_t column, const Shape& shape) const;
 };
 
 struct Table {

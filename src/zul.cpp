@@ -187,15 +187,22 @@ std::string Verb::recent_past_stem() const {
   return before_ending(root, "ile", false);
 }
 
-std::string Verb::form(int tense, Subject subject) const {
+Verb::Stems Verb::stems() const {
+  return {mono || vowel_initial || i_augment ? glue("ku", root) : root, recent_past_stem(),
+          before_ending(root, "e", true), join("ya", root)};
+}
+
+std::string Verb::form(int tense, Subject subject) const { return form(tense, subject, stems()); }
+
+std::string Verb::form(int tense, Subject subject, const Stems& stems) const {
   const Concords& c = concords(subject);
   switch (tense) {
     case kPresent:
       return join(c.v[0], root);
     case kFuture:
-      return concat(c.v[0], "zo", mono || vowel_initial || i_augment ? glue("ku", root) : root);
+      return concat(c.v[0], "zo", stems.future);
     case kRecentPast:
-      return join(c.v[0], recent_past_stem());
+      return join(c.v[0], stems.recent_past);
     case kRecentPastContinuous:
       return join(c.continuous_prefix, root);
     case kRemotePast:
@@ -203,7 +210,7 @@ std::string Verb::form(int tense, Subject subject) const {
     case kRemotePastContinuous:
       return concat(c.v[3], join(c.continuous_infix, root));
     case kSubjunctive:
-      return join(c.v[1], before_ending(root, "e", true));
+      return join(c.v[1], stems.subjunctive);
     case kParticipial:
     default:
       return join(c.v[2], root);
@@ -223,19 +230,20 @@ Table Table::build(const Verb& verb) {
                            : verb.mono || verb.i_augment ? concat("yi", verb.root)
                                                           : verb.root;
   t.imperative = {base, concat(base, "ni")};
-  auto row = [&](auto&& cell) {
-    std::array<std::string, 6> r;
-    for (std::size_t i = 0; i < 6; ++i) r[i] = cell(kPersonRow[i]);
-    return r;
+  const Verb::Stems stems = verb.stems();
+  auto tense = [&](std::array<std::string, 6>& row, int k) {
+    for (std::size_t i = 0; i < 6; ++i) row[i] = verb.form(k, kPersonRow[i], stems);
   };
-  auto tense = [&](int k) { return row([&](Subject s) { return verb.form(k, s); }); };
-  t.present = tense(kPresent);
-  t.present_long = row([&](Subject s) { return verb.present_long(s); });
-  t.future = tense(kFuture);
-  t.recent_past = tense(kRecentPast);
-  t.remote_past = tense(kRemotePast);
-  t.subjunctive = tense(kSubjunctive);
-  t.participle = tense(kParticipial);
+  tense(t.present, kPresent);
+  // The long present: the concord before ya + root (present_long).
+  for (std::size_t i = 0; i < 6; ++i) {
+    t.present_long[i] = concat(concords(kPersonRow[i]).v[0], stems.present_long);
+  }
+  tense(t.future, kFuture);
+  tense(t.recent_past, kRecentPast);
+  tense(t.remote_past, kRemotePast);
+  tense(t.subjunctive, kSubjunctive);
+  tense(t.participle, kParticipial);
   return t;
 }
 

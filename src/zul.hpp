@@ -77,6 +77,15 @@ struct Verb {
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
   std::string form(int tense, Subject subject) const;
+
+  // The stems that some tenses build on, worked out once for a whole
+  // table: the future's (with ku where the root needs it), the recent
+  // past's, the subjunctive's and the long present's (ya + root).
+  struct Stems {
+    std::string future, recent_past, subjunctive, present_long;
+  };
+  Stems stems() const;
+  std::string form(int tense, Subject subject, const Stems& stems) const;
   std::string present_long(Subject subject) const;
 
  private:
