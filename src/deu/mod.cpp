@@ -1,5 +1,7 @@
 #include "deu/mod.hpp"
 
+#include <cstring>
+#include <initializer_list>
 #include <utility>
 
 #include "deu/orthography.hpp"
@@ -528,50 +530,71 @@ Auxiliaries::Auxiliaries(const Lexicon& lex)
       werden(analyse_auxiliary("werden", lex)) {}
 
 AnalyticForms::AnalyticForms(const Verb& verb, const Auxiliaries* shared)
-    : verb_(verb), aux_word_(verb.auxiliary()), participle_(verb.past_participle()) {
+    : aux_word_(verb.auxiliary()), participle_(verb.past_participle()) {
   if (!shared) {
     own_ = std::make_unique<const Auxiliaries>(*verb.lexicon);
     shared = own_.get();
   }
   aux_ = aux_word_ == "sein" ? &shared->sein : &shared->haben;
   werden_ = &shared->werden;
+
+  // Only "sich" of a reflexive verb changes with the person.
+  const bool reflexive = verb.head && verb.head->separability == Separability::Reflexive;
+  const int persons = reflexive ? 6 : 1;
+  tail_text_.reserve(persons * (2 * participle_.size() + verb.infinitive.size() +
+                                aux_word_.size() + 4));
+  for (const Tail t : {kParticiple, kInfinitive, kParticipleAuxiliary}) {
+    for (int f = 0; f < persons; ++f) {
+      const std::size_t start = tail_text_.size();
+      tail_text_ += ' ';
+      append_agreed(tail_text_, verb, t == kInfinitive ? verb.infinitive : participle_, f);
+      if (t == kParticipleAuxiliary) {
+        tail_text_ += ' ';
+        tail_text_ += aux_word_;
+      }
+      tails_[t * 6 + f] = {static_cast<std::uint32_t>(start),
+                           static_cast<std::uint32_t>(tail_text_.size() - start)};
+    }
+    for (int f = persons; f < 6; ++f) tails_[t * 6 + f] = tails_[t * 6];
+  }
 }
 
 std::string AnalyticForms::form(Analytic kind, Mood mood, int f) const {
-  // auxiliary, participle or infinitive, and "sein"/"haben": at most three
-  // pieces, with room for a reflexive pronoun.
   std::string out;
+  assign(out, kind, mood, f);
+  return out;
+}
+
+void AnalyticForms::assign(std::string& out, Analytic kind, Mood mood, int f) const {
+  // The finite auxiliary, then the participle or infinitive (with the
+  // reflexive pronoun of the person in place of "sich"), then for the
+  // future perfect "sein"/"haben".
+  std::string_view finite;
+  std::string_view rest;
   switch (kind) {
     case Analytic::Perfect:
-    case Analytic::Pluperfect: {
-      const std::string_view aux =
-          aux_->form(kind == Analytic::Perfect ? Tense::Present : Tense::Past, mood, f);
-      out.reserve(aux.size() + participle_.size() + 8);
-      out += aux;
-      out += ' ';
-      append_agreed(out, verb_, participle_, f);
-      return out;
-    }
-    case Analytic::Future1: {
-      const std::string_view werden = werden_->form(Tense::Present, mood, f);
-      out.reserve(werden.size() + verb_.infinitive.size() + 8);
-      out += werden;
-      out += ' ';
-      append_agreed(out, verb_, verb_.infinitive, f);
-      return out;
-    }
-    case Analytic::Future2: {
-      const std::string_view werden = werden_->form(Tense::Present, mood, f);
-      out.reserve(werden.size() + participle_.size() + aux_word_.size() + 9);
-      out += werden;
-      out += ' ';
-      append_agreed(out, verb_, participle_, f);
-      out += ' ';
-      out += aux_word_;
-      return out;
-    }
+    case Analytic::Pluperfect:
+      finite = aux_->form(kind == Analytic::Perfect ? Tense::Present : Tense::Past, mood, f);
+      rest = tail(kParticiple, f);
+      break;
+    case Analytic::Future1:
+      finite = werden_->form(Tense::Present, mood, f);
+      rest = tail(kInfinitive, f);
+      break;
+    case Analytic::Future2:
+      finite = werden_->form(Tense::Present, mood, f);
+      rest = tail(kParticipleAuxiliary, f);
+      break;
   }
-  return out;
+  // One allocation of the exact size.  The count is returned rather than
+  // the callback's second argument: libstdc++ 12 passes the new capacity
+  // there, not the requested size.
+  const std::size_t size = finite.size() + rest.size();
+  out.resize_and_overwrite(size, [finite, rest, size](char* data, std::size_t) {
+    std::memcpy(data, finite.data(), finite.size());
+    std::memcpy(data + finite.size(), rest.data(), rest.size());
+    return size;
+  });
 }
 
 }  // namespace zelvo::deu
