@@ -5,6 +5,7 @@
 #include "python/record.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "embedded.hpp"
 #include "lexicon.hpp"
@@ -314,6 +315,10 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   verb.stem = std::string(word.substr(0, word.size() - 2));
   if (!has_vowel(verb.stem)) return not_a_verb;
+  if (verb.group == Group::Er) {
+    verb.muted_ = verb.mute_stem(false);
+    verb.muted_future_ = verb.mute_stem(true);
+  }
   return verb;
 }
 
@@ -416,15 +421,15 @@ std::string Verb::regular_cell(Tense tense, int slot) const {
       switch (tense) {
         case Tense::Present: {
           std::string_view e = kPresentEr[slot];
-          return attach(mutes(e) ? mute_stem(false) : stem, e);
+          return attach(mutes(e) ? muted_ : stem, e);
         }
         case Tense::Imperfect: return attach(stem, kImperfect[slot]);
         case Tense::PastHistoric: return attach(stem, kPastA[slot]);
-        case Tense::Future: return concat(mute_stem(true), "er", kFuture[slot]);
-        case Tense::Conditional: return concat(mute_stem(true), "er", kImperfect[slot]);
+        case Tense::Future: return concat(muted_future_, "er", kFuture[slot]);
+        case Tense::Conditional: return concat(muted_future_, "er", kImperfect[slot]);
         case Tense::SubjunctivePresent: {
           std::string_view e = kSubjunctive[slot];
-          return attach(mutes(e) ? mute_stem(false) : stem, e);
+          return attach(mutes(e) ? muted_ : stem, e);
         }
         case Tense::SubjunctiveImperfect: return attach(stem, kSubjImperfectA[slot]);
       }
@@ -524,7 +529,7 @@ std::optional<std::string> Verb::imperative_bare(Person person, Number number) c
   }
   switch (group) {
     case Group::Er:
-      if (index == 0) return attach(mute_stem(false), "e");
+      if (index == 0) return attach(muted_, "e");
       return attach(stem, index == 1 ? "ons" : "ez");
     case Group::Ir: {
       constexpr std::string_view kEndings[] = {"is", "issons", "issez"};
@@ -649,6 +654,18 @@ const Tenses& auxiliary_forms(bool etre) {
   return etre ? kEtre : kAvoir;
 }
 
+// `out` becomes `head` + `tail`, written in one allocation of the exact
+// size.  The count is returned rather than the callback's second argument:
+// libstdc++ 12 passes the new capacity there, not the requested size.
+void assign_joined(std::string& out, std::string_view head, std::string_view tail) {
+  const std::size_t size = head.size() + tail.size();
+  out.resize_and_overwrite(size, [head, tail, size](char* data, std::size_t) {
+    std::memcpy(data, head.data(), head.size());
+    std::memcpy(data + head.size(), tail.data(), tail.size());
+    return size;
+  });
+}
+
 }  // namespace
 
 Table Table::build(const Verb& verb) {
@@ -671,6 +688,12 @@ Table Table::build(const Verb& verb) {
   bool invariable = verb.pronominal &&
                     std::find(std::begin(kInvariableReflexive), std::end(kInvariableReflexive),
                               verb.infinitive) != std::end(kInvariableReflexive);
+  // The participle after the auxiliary's blank, and its plural; the
+  // circumflex of dû, mû, crû is the masculine singular's only (mus).
+  const std::string singular_tail = concat(" ", pp);
+  const std::string plural_tail =
+      pp.ends_with("û") ? concat(" ", std::string_view(pp).substr(0, pp.size() - 2), "us")
+                        : concat(" ", pp, "s");
   for (std::size_t k = 0; k < std::size(kCompound); ++k) {
     for (int slot = 0; slot < 6; ++slot) {
       std::string& cell = (t.*kCompound[k])[slot];
@@ -678,15 +701,15 @@ Table Table::build(const Verb& verb) {
         cell = kDash;
         continue;
       }
-      // With être the participle agrees: nous sommes allés, ils se sont lavés;
-      // the circumflex of dû, mû, crû is the masculine singular's only (mus).
-      bool agrees = etre && slot >= 3 && !pp.ends_with("s") && !invariable;
-      if (agrees && pp.ends_with("û")) {
-        cell = concat(aux[k][slot], " ", std::string_view(pp).substr(0, pp.size() - 2), "us");
+      // With être the participle agrees: nous sommes allés, ils se sont lavés.
+      const bool agrees = etre && slot >= 3 && !pp.ends_with("s") && !invariable;
+      const std::string_view finite = aux[k][slot];
+      const std::string_view tail = agrees ? plural_tail : singular_tail;
+      if (verb.pronominal) {
+        cell = verb.cliticize(concat(finite, tail), person_of(slot), number_of(slot));
       } else {
-        cell = concat(aux[k][slot], " ", pp, agrees ? "s" : "");
+        assign_joined(cell, finite, tail);
       }
-      if (verb.pronominal) cell = verb.cliticize(std::move(cell), person_of(slot), number_of(slot));
     }
   }
   return t;
