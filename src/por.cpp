@@ -1,6 +1,7 @@
 #include "por.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -560,9 +561,20 @@ Table Table::build(const Verb& verb) {
   std::array<std::string, 6>* compound[] = {
       &t.perfeito_composto,    &t.mais_que_perfeito_composto, &t.futuro_composto,
       &t.condicional_composto, &t.conjuntivo_perfeito,        &t.conjuntivo_mais_que_perfeito};
+  // Each compound cell is ter's form and the participle after a blank,
+  // written in one allocation of the exact size.  The count is returned
+  // rather than the callback's second argument: libstdc++ 12 passes the new
+  // capacity there, not the requested size.
+  const std::string tail = concat(" ", t.past_participle);
   for (int row = 0; row < 6; ++row) {
     for (int slot = 0; slot < 6; ++slot) {
-      (*compound[row])[slot] = concat(kTer[row][slot], " ", t.past_participle);
+      const std::string_view ter = kTer[row][slot];
+      const std::size_t size = ter.size() + tail.size();
+      (*compound[row])[slot].resize_and_overwrite(size, [&](char* data, std::size_t) {
+        std::memcpy(data, ter.data(), ter.size());
+        std::memcpy(data + ter.size(), tail.data(), tail.size());
+        return size;
+      });
     }
   }
   return t;
