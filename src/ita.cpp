@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "embedded.hpp"
@@ -99,8 +100,7 @@ bool has_vowel(std::string_view s) {
 
 std::optional<std::string_view> optional_field(const std::vector<std::string_view>& f,
                                                std::size_t i) {
-  if (i >= f.size() || !lex::has_value(f[i])) return std::nullopt;
-  return f[i];
+  return i < f.size() ? lex::value(f[i]) : std::nullopt;
 }
 
 bool is_infinitive_ending(std::string_view word) {
@@ -138,15 +138,15 @@ std::optional<LexRow> parse_row(std::string_view line, std::string_view& lemma) 
   if (lemma.empty()) return std::nullopt;
   LexEntry& e = row.entry;
   std::copy(f.begin() + 1, f.begin() + 7, e.pres.begin());
-  std::optional<Six> subj = parse_lex::six(f[7]);
-  std::optional<Six> pr6 = parse_lex::six(f[8]);
+  std::optional<Six> subj = lex::forms<6>(f[7]);
+  std::optional<Six> pr6 = lex::forms<6>(f[8]);
   if (!subj || !pr6) return std::nullopt;
   e.subj6 = *subj;
   e.pr6 = *pr6;
   e.fut_stem = optional_field(f, 9);
   e.pp = optional_field(f, 10);
   if (optional_field(f, 11)) {
-    e.impf6 = parse_lex::six(f[11]);
+    e.impf6 = lex::forms<6>(f[11]);
     if (!e.impf6) return std::nullopt;
   }
   e.ger = optional_field(f, 12);
@@ -289,19 +289,6 @@ std::string_view drop_suffix(std::string_view s, std::string_view suffix) {
 }
 
 }  // namespace
-
-namespace parse_lex {
-
-std::optional<Six> six(std::string_view cell) {
-  if (!lex::has_value(cell)) return std::nullopt;
-  const std::vector<std::string_view> parts = lex::split(cell, ',');
-  if (parts.size() != 6) return std::nullopt;
-  Six out;
-  std::copy(parts.begin(), parts.end(), out.begin());
-  return out;
-}
-
-}  // namespace parse_lex
 
 // ---- The auxiliary list ------------------------------------------------------------
 // Columns: lemma, auxiliary ("essere" or "essere/avere"); a verb not listed
@@ -520,9 +507,21 @@ Table Table::build(const Verb& verb) {
   std::array<std::string, 6>* compound[] = {
       &t.passato_prossimo,     &t.trapassato_prossimo, &t.futuro_anteriore,
       &t.condizionale_passato, &t.congiuntivo_passato, &t.congiuntivo_trapassato};
+  // Each compound cell is the auxiliary's form and the participle after a
+  // blank, written in one allocation of the exact size.  The count is
+  // returned rather than the callback's second argument: libstdc++ 12
+  // passes the new capacity there, not the requested size.
+  const std::string tails[2] = {concat(" ", t.past_participle), concat(" ", plural)};
   for (int k = 0; k < 6; ++k) {
     for (int slot = 0; slot < 6; ++slot) {
-      (*compound[k])[slot] = concat(aux[k][slot], " ", slot < 3 ? t.past_participle : plural);
+      const std::string_view finite = aux[k][slot];
+      const std::string_view tail = tails[slot < 3 ? 0 : 1];
+      const std::size_t size = finite.size() + tail.size();
+      (*compound[k])[slot].resize_and_overwrite(size, [&](char* data, std::size_t) {
+        std::memcpy(data, finite.data(), finite.size());
+        std::memcpy(data + finite.size(), tail.data(), tail.size());
+        return size;
+      });
     }
   }
   return t;
