@@ -171,11 +171,13 @@ bool is_vowel(char32_t c) {
 // Stem + ending, the stem's last consonant kept in sound before the
 // ending's vowel: busquei, pague, comece; coñezo; distingo.
 std::string join(std::string_view stem, Conj c, std::string_view end) {
-  if (c == kAr && starts_with_any(end, {"e", "é"})) {
+  // Most endings start with neither letter: the tests are spelled out
+  // here, on the path of every regular cell.
+  if (c == kAr && (end.starts_with('e') || end.starts_with("é"))) {
     if (stem.ends_with('c')) return concat({stem.substr(0, stem.size() - 1), "qu", end});
     if (stem.ends_with('g')) return concat({stem, "u", end});
     if (stem.ends_with('z')) return concat({stem.substr(0, stem.size() - 1), "c", end});
-  } else if (c != kAr && starts_with_any(end, {"a", "o"})) {
+  } else if (c != kAr && (end.starts_with('a') || end.starts_with('o'))) {
     if (stem.ends_with('c')) return concat({stem.substr(0, stem.size() - 1), "z", end});
     if (stem.ends_with("gu")) return concat({stem.substr(0, stem.size() - 1), end});
   }
