@@ -75,8 +75,8 @@ PyObject* run(PyObject* module, Lang lang, std::string_view text, std::string_vi
     auto verb = attempt(text);
     if (!verb && text.data() != typed.data()) verb = attempt(typed);
     if (!verb) return raise_value_error(verb.error());
-    return python::make_instance(state_of(module).types[lang], L::class_spec(),
-                                 L::Table::build(*verb));
+    return python::build_instance(state_of(module).types[lang], L::class_spec(),
+                                  [&verb] { return L::Table::build(*verb); });
   }
 }
 
@@ -107,11 +107,15 @@ std::string_view utf8_of(PyObject* text, bool& ok) {
 }
 
 // The language lang names, or nullopt with ValueError set.
+// (The dict serves exact str only: a subclass may hash and compare as it
+// likes, so it is read by its text.)
 std::optional<Lang> lang_of_text(PyObject* module, PyObject* lang_text) {
-  if (PyObject* index = PyDict_GetItemWithError(state_of(module).lang_index, lang_text)) {
-    return Lang{static_cast<Lang::Value>(PyLong_AsLong(index))};
+  if (PyUnicode_CheckExact(lang_text)) {
+    if (PyObject* index = PyDict_GetItemWithError(state_of(module).lang_index, lang_text)) {
+      return Lang{static_cast<Lang::Value>(PyLong_AsLong(index))};
+    }
+    if (PyErr_Occurred()) return std::nullopt;
   }
-  if (PyErr_Occurred()) return std::nullopt;
   bool ok = false;
   std::string_view code = utf8_of(lang_text, ok);
   // A str that has no UTF-8 form (a lone surrogate) names no language.
