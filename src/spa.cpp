@@ -658,8 +658,9 @@ std::string Verb::plain(Tense tense, int slot) const {
 std::string Verb::conjugate(Tense tense, Person person, Number number) const {
   const int slot = static_cast<int>(person) + 3 * static_cast<int>(number);
   // soler has no future-time forms.
-  if (infinitive == "soler" && (tense == Tense::Future || tense == Tense::Conditional ||
-                                tense == Tense::SubjunctiveFuture)) {
+  if ((tense == Tense::Future || tense == Tense::Conditional ||
+       tense == Tense::SubjunctiveFuture) &&
+      infinitive == "soler") {
     return "—";
   }
   std::string form = plain(tense, slot);
