@@ -9,7 +9,6 @@
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "python/record.hpp"
-#include "text.hpp"
 #include "unicode.hpp"
 
 namespace zelvo::por {
