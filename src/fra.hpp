@@ -108,6 +108,11 @@ struct Verb {
   std::string full_infinitive() const;
 
  private:
+  // Er only: mute_stem(false) and mute_stem(true), made once by
+  // from_infinitive.
+  std::string muted_;
+  std::string muted_future_;
+
   std::string lexical_cell(Tense tense, int slot) const;
   std::string regular_cell(Tense tense, int slot) const;
   std::string imperfect_stem() const;

@@ -5,6 +5,7 @@
 #include "text.hpp"
 #include "unicode.hpp"
 
+#include <cstring>
 #include <functional>
 
 namespace zelvo::glg {
@@ -12,6 +13,26 @@ namespace zelvo::glg {
 using text::concat;
 
 namespace {
+
+// The pieces joined, written in one allocation of the exact size: every
+// regular cell is a stem and an ending, with a letter or two between.  The
+// count is returned rather than the callback's second argument: libstdc++
+// 12 passes the new capacity there, not the requested size.
+template <typename... Pieces>
+std::string joined(const Pieces&... pieces) {
+  const std::string_view views[] = {std::string_view(pieces)...};
+  std::size_t size = 0;
+  for (std::string_view v : views) size += v.size();
+  std::string out;
+  out.resize_and_overwrite(size, [&views, size](char* data, std::size_t) {
+    for (std::string_view v : views) {
+      std::memcpy(data, v.data(), v.size());
+      data += v.size();
+    }
+    return size;
+  });
+  return out;
+}
 
 
 // The cells of the table in the order of its fields, the person rows in the
@@ -171,15 +192,17 @@ bool is_vowel(char32_t c) {
 // Stem + ending, the stem's last consonant kept in sound before the
 // ending's vowel: busquei, pague, comece; coñezo; distingo.
 std::string join(std::string_view stem, Conj c, std::string_view end) {
-  if (c == kAr && starts_with_any(end, {"e", "é"})) {
-    if (stem.ends_with('c')) return concat({stem.substr(0, stem.size() - 1), "qu", end});
-    if (stem.ends_with('g')) return concat({stem, "u", end});
-    if (stem.ends_with('z')) return concat({stem.substr(0, stem.size() - 1), "c", end});
-  } else if (c != kAr && starts_with_any(end, {"a", "o"})) {
-    if (stem.ends_with('c')) return concat({stem.substr(0, stem.size() - 1), "z", end});
-    if (stem.ends_with("gu")) return concat({stem.substr(0, stem.size() - 1), end});
+  // Most endings start with neither letter: the tests are spelled out
+  // here, on the path of every regular cell.
+  if (c == kAr && (end.starts_with('e') || end.starts_with("é"))) {
+    if (stem.ends_with('c')) return joined(stem.substr(0, stem.size() - 1), "qu", end);
+    if (stem.ends_with('g')) return joined(stem, "u", end);
+    if (stem.ends_with('z')) return joined(stem.substr(0, stem.size() - 1), "c", end);
+  } else if (c != kAr && (end.starts_with('a') || end.starts_with('o'))) {
+    if (stem.ends_with('c')) return joined(stem.substr(0, stem.size() - 1), "z", end);
+    if (stem.ends_with("gu")) return joined(stem.substr(0, stem.size() - 1), end);
   }
-  return concat({stem, end});
+  return joined(stem, end);
 }
 
 // -ír after a vowel (saír, construír): the ending's i is written í where it
@@ -191,20 +214,20 @@ std::string join_vowel_stem(std::string_view stem, const Ending& e) {
   const std::string_view key = e.tense ? e.tense->key : "";
   if (end.starts_with('i')) {
     std::string_view rest = end.substr(1);
-    if (key == "V;IND;IPFV") return concat({stem, "ï", rest});
-    if (key == "V;IND;FUT" || key == "V;COND") return concat({stem, end});
-    if (key == "V;IND;PLUP" && (e.slot == 3 || e.slot == 4)) return concat({stem, end});
-    return concat({stem, "í", rest});
+    if (key == "V;IND;IPFV") return joined(stem, "ï", rest);
+    if (key == "V;IND;FUT" || key == "V;COND") return joined(stem, end);
+    if (key == "V;IND;PLUP" && (e.slot == 3 || e.slot == 4)) return joined(stem, end);
+    return joined(stem, "í", rest);
   }
   if (starts_with_any(end, {"o", "a", "e", "á"})) {
     if (stem.ends_with('u')) {
       std::string_view head = stem.substr(0, stem.size() - 1);
       const bool unstressed = key == "V;SBJV;PRS" && (e.slot == 3 || e.slot == 4);
-      return concat({head, unstressed ? "u" : "ú", end});
+      return joined(head, unstressed ? "u" : "ú", end);
     }
-    if (starts_with_any(end, {"o", "a"})) return concat({stem, "i", end});
+    if (starts_with_any(end, {"o", "a"})) return joined(stem, "i", end);
   }
-  return concat({stem, end});
+  return joined(stem, end);
 }
 
 // The UTF-8 of a plain vowel with an acute accent.
@@ -227,23 +250,23 @@ bool is_plain_vowel_byte(char c) {
 // before it (ten -> mantén, pon -> compón, ve -> prevé), unless it ends in
 // a diphthong or already has an accent (fai -> refai).
 std::string with_prefix(std::string_view prefix, std::string_view form) {
-  if (form.starts_with("pór")) return concat({prefix, "por", form.substr(4)});
+  if (form.starts_with("pór")) return joined(prefix, "por", form.substr(4));
   int groups = 0;
   bool prev = false;
   for (char32_t c : utf8::code_points(form)) {
     if (c == U'á' || c == U'é' || c == U'í' || c == U'ó' || c == U'ú') {
-      return concat({prefix, form});
+      return joined(prefix, form);
     }
     const bool v = is_vowel(c);
-    if (v && !prev && ++groups > 1) return concat({prefix, form});
+    if (v && !prev && ++groups > 1) return joined(prefix, form);
     prev = v;
   }
-  if (groups != 1) return concat({prefix, form});
+  if (groups != 1) return joined(prefix, form);
   std::size_t core = form.size();
   if (core > 0 && (form[core - 1] == 's' || form[core - 1] == 'n')) --core;
-  if (core == 0 || !is_plain_vowel_byte(form[core - 1])) return concat({prefix, form});
-  if (core >= 2 && is_plain_vowel_byte(form[core - 2])) return concat({prefix, form});
-  return concat({prefix, form.substr(0, core - 1), acute(form[core - 1]), form.substr(core)});
+  if (core == 0 || !is_plain_vowel_byte(form[core - 1])) return joined(prefix, form);
+  if (core >= 2 && is_plain_vowel_byte(form[core - 2])) return joined(prefix, form);
+  return joined(prefix, form.substr(0, core - 1), acute(form[core - 1]), form.substr(core));
 }
 
 // Prefixes under which a verb conjugates like the verb it is built on.

@@ -1,5 +1,6 @@
 #include "hye.hpp"
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -225,6 +226,27 @@ std::string Verb::form(Tense tense, Person person, Number number, Polarity polar
   return {};
 }
 
+namespace {
+
+// `out` becomes the pieces joined, written in one allocation of the exact
+// size.  The count is returned rather than the callback's second argument:
+// libstdc++ 12 passes the new capacity there, not the requested size.
+template <typename... Pieces>
+void assign_joined(std::string& out, const Pieces&... pieces) {
+  const std::string_view views[] = {std::string_view(pieces)...};
+  std::size_t size = 0;
+  for (std::string_view v : views) size += v.size();
+  out.resize_and_overwrite(size, [&views, size](char* data, std::size_t) {
+    for (std::string_view v : views) {
+      std::memcpy(data, v.data(), v.size());
+      data += v.size();
+    }
+    return size;
+  });
+}
+
+}  // namespace
+
 Table Table::build(const Verb& verb) {
   // The converbs are made once; each cell is then one concatenation.
   Table t;
@@ -237,18 +259,24 @@ Table Table::build(const Verb& verb) {
   const Row& aorist = kAorist[verb.aorist_set - 1];
   const Row& sub = verb.a_conjugation ? kSubjunctiveA : kSubjunctiveE;
   const Row& sub_past = verb.a_conjugation ? kSubjunctivePastA : kSubjunctivePastE;
+  // The converbs with the blank before the auxiliary, and the conditional
+  // prefix on the stem.
+  const std::string imperfective = concat(t.converb_imperfective, " ");
+  const std::string perfective = concat(t.converb_perfective, " ");
+  const std::string future = concat(t.converb_future, " ");
+  const std::string conditional = concat("կ", verb.stem);
   for (std::size_t i = 0; i < 6; ++i) {
-    t.present[i] = concat(t.converb_imperfective, " ", kPresentAux[i]);
-    t.imperfect[i] = concat(t.converb_imperfective, " ", kPastAux[i]);
-    t.aorist[i] = concat(verb.aorist_stem, aorist[i]);
-    t.perfect[i] = concat(t.converb_perfective, " ", kPresentAux[i]);
-    t.pluperfect[i] = concat(t.converb_perfective, " ", kPastAux[i]);
-    t.future[i] = concat(t.converb_future, " ", kPresentAux[i]);
-    t.future_in_past[i] = concat(t.converb_future, " ", kPastAux[i]);
-    t.subjunctive_future[i] = concat(verb.stem, sub[i]);
-    t.subjunctive_past[i] = concat(verb.stem, sub_past[i]);
-    t.conditional[i] = concat("կ", verb.stem, sub[i]);
-    t.conditional_past[i] = concat("կ", verb.stem, sub_past[i]);
+    assign_joined(t.present[i], imperfective, kPresentAux[i]);
+    assign_joined(t.imperfect[i], imperfective, kPastAux[i]);
+    assign_joined(t.aorist[i], verb.aorist_stem, aorist[i]);
+    assign_joined(t.perfect[i], perfective, kPresentAux[i]);
+    assign_joined(t.pluperfect[i], perfective, kPastAux[i]);
+    assign_joined(t.future[i], future, kPresentAux[i]);
+    assign_joined(t.future_in_past[i], future, kPastAux[i]);
+    assign_joined(t.subjunctive_future[i], verb.stem, sub[i]);
+    assign_joined(t.subjunctive_past[i], verb.stem, sub_past[i]);
+    assign_joined(t.conditional[i], conditional, sub[i]);
+    assign_joined(t.conditional_past[i], conditional, sub_past[i]);
   }
   t.imperative = {verb.imperative_singular, verb.imperative_plural};
   t.participle_subject = verb.participle(false);

@@ -102,11 +102,6 @@ struct Verb {
   std::string lexicon_form(Tense tense, int slot) const;
 };
 
-namespace parse_lex {
-// A comma cell of exactly six forms; nullopt for "-" or another count.
-std::optional<Six> six(std::string_view cell);
-}  // namespace parse_lex
-
 // The auxiliary list: infinitive -> "essere" or "essere/avere".
 const std::unordered_map<std::string_view, std::string_view>& auxiliary();
 

@@ -3,6 +3,7 @@
 #include "python/record.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 #include "embedded.hpp"
@@ -119,18 +120,12 @@ bool has_vowel(std::string_view s) {
 
 std::optional<std::string_view> optional_field(const std::vector<std::string_view>& f,
                                                std::size_t i) {
-  if (i >= f.size() || !lex::has_value(f[i])) return std::nullopt;
-  return f[i];
+  return i < f.size() ? lex::value(f[i]) : std::nullopt;
 }
 
+// Six comma-separated forms; another count is refused by the table check.
 std::optional<Row> six_forms(const std::vector<std::string_view>& f, std::size_t i) {
-  const std::optional<std::string_view> cell = optional_field(f, i);
-  if (!cell) return std::nullopt;
-  const std::vector<std::string_view> parts = lex::split(*cell, ',');
-  if (parts.size() != 6) return std::nullopt;  // refused by the table check
-  Row row;
-  std::copy(parts.begin(), parts.end(), row.begin());
-  return row;
+  return i < f.size() ? lex::forms<6>(f[i]) : std::nullopt;
 }
 
 // A lexicon row; nullopt for a line too short to be one (at least the
@@ -275,6 +270,14 @@ std::size_t stress_of(std::u32string_view w, const std::vector<std::size_t>& nuc
 std::string without_monosyllable_accent(std::string form) {
   // Every accented vowel is C3 xx in UTF-8: most forms have none to drop.
   if (form.find('\xC3') == std::string::npos) return form;
+  // Nor does a word with more than one run of vowels (hablé, comió).
+  int runs = 0;
+  bool in_vowels = false;
+  for (char32_t c : utf8::code_points(form)) {
+    const bool v = is_vowel(c);
+    if (v && !in_vowels && ++runs > 1) return form;
+    in_vowels = v;
+  }
   const std::u32string w = utf8::to_u32(form);
   std::size_t first = w.size(), last = 0, vowels = 0;
   for (std::size_t i = 0; i < w.size(); ++i) {
@@ -385,10 +388,12 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.stem_class = find_class(word);
   }
   verb.infinitive = std::move(word);
+  verb.raised_ = verb.make_raised_stem();
+  verb.stressed_ = verb.make_stressed_stem();
   return verb;
 }
 
-std::string Verb::raised_stem() const {
+std::string Verb::make_raised_stem() const {
   if (conj != Conj::Ir || !stem_class) return stem;
   // The last vowel, not counting the silent u of qu and gu (seguir -> sig-).
   std::size_t pos = stem.size();
@@ -417,7 +422,7 @@ std::string Verb::raised_stem() const {
 }
 
 // The stem under stress: pienso, duermo, juego, pido, envío, actúo.
-std::string Verb::stressed_stem() const {
+std::string Verb::make_stressed_stem() const {
   std::string s;
   if (!stem_class) {
     s = stem;
@@ -478,7 +483,8 @@ std::string Verb::attach_stem(std::string_view s_in, std::string_view e_in) cons
         s.replace(s.size() - 1, 1, "qu");  // busqué
       }
     }
-    return s + e;
+    s += e;
+    return s;
   }
 
   if (e0 == U'a' || e0 == U'o' || e0 == U'á') {
@@ -551,7 +557,8 @@ std::string Verb::attach_stem(std::string_view s_in, std::string_view e_in) cons
       e = "ímos";
     }
   }
-  return s + e;
+  s += e;
+  return s;
 }
 
 std::string Verb::regular_form(Tense tense, int slot) const {
@@ -621,9 +628,9 @@ std::string Verb::lexicon_form(Tense tense, int slot) const {
       return future_form(infinitive, ending);
     case Tense::SubjunctivePresent: {
       if (e.subj.find(',') == std::string_view::npos) return concat(prefix, e.subj, ending);
-      const std::vector<std::string_view> forms = lex::split(e.subj, ',');
-      if (forms.size() != 6) return regular_form(tense, slot);  // refused by the table check
-      return prefixed(forms[slot]);
+      const std::optional<Row> forms = lex::forms<6>(e.subj);
+      if (!forms) return regular_form(tense, slot);  // refused by the table check
+      return prefixed((*forms)[slot]);
     }
     case Tense::SubjunctiveImperfect:
     case Tense::SubjunctiveFuture: {
@@ -651,8 +658,9 @@ std::string Verb::plain(Tense tense, int slot) const {
 std::string Verb::conjugate(Tense tense, Person person, Number number) const {
   const int slot = static_cast<int>(person) + 3 * static_cast<int>(number);
   // soler has no future-time forms.
-  if (infinitive == "soler" && (tense == Tense::Future || tense == Tense::Conditional ||
-                                tense == Tense::SubjunctiveFuture)) {
+  if ((tense == Tense::Future || tense == Tense::Conditional ||
+       tense == Tense::SubjunctiveFuture) &&
+      infinitive == "soler") {
     return "—";
   }
   std::string form = plain(tense, slot);
@@ -683,24 +691,35 @@ const std::array<Row, 8>& haber_cells() {
   return views;
 }
 
-std::string compound(bool reflexive, int slot, std::string_view aux, std::string_view pp) {
-  std::string out;
-  out.reserve(aux.size() + pp.size() + 6);
-  if (reflexive) {
-    out += kPronouns[slot];
-    out += ' ';
-  }
-  out += aux;
-  out += ' ';
-  out += pp;
-  return out;
+// A compound cell written over `out` in one allocation of the exact size:
+// the pronoun of a reflexive verb, haber's form and `tail`, the blank and
+// the past participle.
+void assign_compound(std::string& out, bool reflexive, int slot, std::string_view aux,
+                     std::string_view tail) {
+  const std::string_view pronoun = reflexive ? kPronouns[slot] : std::string_view();
+  const std::size_t size = pronoun.size() + (reflexive ? 1 : 0) + aux.size() + tail.size();
+  // The count is returned rather than the callback's second argument:
+  // libstdc++ 12 passes the new capacity there, not the requested size.
+  out.resize_and_overwrite(size, [&](char* data, std::size_t) {
+    if (reflexive) {
+      std::memcpy(data, pronoun.data(), pronoun.size());
+      data += pronoun.size();
+      *data++ = ' ';
+    }
+    std::memcpy(data, aux.data(), aux.size());
+    std::memcpy(data + aux.size(), tail.data(), tail.size());
+    return size;
+  });
 }
 
 }  // namespace
 
 std::string Verb::analytic(Tense aux, Person person, Number number) const {
   const int slot = static_cast<int>(person) + 3 * static_cast<int>(number);
-  return compound(reflexive, slot, haber_cells()[static_cast<int>(aux)][slot], past_participle());
+  std::string out;
+  assign_compound(out, reflexive, slot, haber_cells()[static_cast<int>(aux)][slot],
+                  concat(" ", past_participle()));
+  return out;
 }
 
 std::string Verb::gerund() const {
@@ -831,10 +850,10 @@ Table Table::build(const Verb& verb) {
       {&t.subjuntivo_perfecto, Tense::SubjunctivePresent},
       {&t.subjuntivo_pluscuamperfecto, Tense::SubjunctiveImperfect}};
   const std::array<Row, 8>& haber = haber_cells();
+  const std::string tail = concat(" ", t.past_participle);
   for (auto& [row, aux] : compounds) {
     for (int slot = 0; slot < 6; ++slot) {
-      (*row)[slot] = compound(verb.reflexive, slot, haber[static_cast<int>(aux)][slot],
-                              t.past_participle);
+      assign_compound((*row)[slot], verb.reflexive, slot, haber[static_cast<int>(aux)][slot], tail);
     }
   }
   return t;

@@ -91,7 +91,7 @@ struct Verb {
   std::string attach_stem(std::string_view s, std::string_view ending) const;
   std::string attach(std::string_view ending) const { return attach_stem(stem, ending); }
   // The stem of -ir verbs with the unstressed vowel raised (sint-, durm-, pid-).
-  std::string raised_stem() const;
+  const std::string& raised_stem() const { return raised_; }
   // A compound cell: haber in `aux` + past participle, pronoun in front.
   std::string analytic(Tense aux, Person person, Number number) const;
   std::string gerund() const;
@@ -101,8 +101,15 @@ struct Verb {
   std::optional<std::string> imperative(Person person, Number number) const;
 
  private:
+  // The two stems that differ from `stem` by a vowel, made once by
+  // from_infinitive.
+  std::string raised_;
+  std::string stressed_;
+
+  std::string make_raised_stem() const;
+  std::string make_stressed_stem() const;
   std::string prefixed(std::string_view form) const;
-  std::string stressed_stem() const;
+  const std::string& stressed_stem() const { return stressed_; }
   std::string lexicon_form(Tense tense, int slot) const;
   std::optional<std::string> preterite_third_plural() const;
   std::string bare_imperative(Person person, Number number) const;

@@ -1,15 +1,34 @@
 #include "deu/mod.hpp"
 
+#include <cstring>
+#include <initializer_list>
 #include <utility>
 
 #include "deu/orthography.hpp"
 #include "deu/prefix.hpp"
 #include "unicode.hpp"
-#include "text.hpp"
 
 namespace zelvo::deu {
 
-using text::concat;
+// The pieces joined, written in one allocation of the exact size (the
+// cells are stems, endings and auxiliaries glued together).  The count is
+// returned rather than the callback's second argument: libstdc++ 12 passes
+// the new capacity there, not the requested size.
+template <typename... Pieces>
+std::string joined(const Pieces&... pieces) {
+  const std::string_view views[] = {std::string_view(pieces)...};
+  std::size_t size = 0;
+  for (std::string_view v : views) size += v.size();
+  std::string out;
+  out.resize_and_overwrite(size, [&views, size](char* data, std::size_t) {
+    for (std::string_view v : views) {
+      std::memcpy(data, v.data(), v.size());
+      data += v.size();
+    }
+    return size;
+  });
+  return out;
+}
 
 namespace {
 
@@ -140,7 +159,7 @@ std::string join_head(const Head& head, std::string_view form, std::string_view 
   switch (head.separability) {
     case Separability::Inseparable:
     case Separability::Fused:
-      return concat(head.text, form);
+      return joined(head.text, form);
     case Separability::Reflexive:
       return insert_after_finite(form, pronoun);
     case Separability::Separable:
@@ -148,13 +167,13 @@ std::string join_head(const Head& head, std::string_view form, std::string_view 
       // finite verb (stelle wieder her, baue wieder auf), though the
       // participle and zu-infinitive write the two as one (wiederhergestellt).
       if (head.text.size() > kWieder.size() && head.text.starts_with(kWieder)) {
-        return concat(form, " ", kWieder, " ", std::string_view(head.text).substr(kWieder.size()));
+        return joined(form, " ", kWieder, " ", std::string_view(head.text).substr(kWieder.size()));
       }
       break;
     case Separability::Phrase:
       break;
   }
-  return concat(form, " ", head.text);
+  return joined(form, " ", head.text);
 }
 
 bool is_separable_or_fused(Separability k) {
@@ -182,7 +201,7 @@ class Analyser {
     auto base = word(std::move(tail), 0, true);
     if (!base) return base;
     Verb v;
-    v.infinitive = concat(head.text, " ", base->infinitive);
+    v.infinitive = joined(head.text, " ", base->infinitive);
     v.head = std::move(head);
     v.base = std::make_unique<Verb>(std::move(*base));
     v.lexicon = &lex_;
@@ -241,7 +260,7 @@ class Analyser {
     const bool fuse = b.head && ((b.head->separability == Separability::Separable) ||
                                  k == Separability::Inseparable);
     if (fuse) {
-      head = concat(p, b.head->text);
+      head = joined(p, b.head->text);
       inner = std::move(*b.base);
     } else {
       head = std::string(p);
@@ -252,7 +271,7 @@ class Analyser {
     if (is_separable_or_fused(k) && head.size() >= 3 && head.ends_with("zu") &&
         head != "dazu" && head != "hinzu") {
       head.resize(head.size() - 2);
-      return word(concat(head, inner.infinitive), depth + 1, true);
+      return word(joined(head, inner.infinitive), depth + 1, true);
     }
     // An empty separable or fused head would only leave a stray blank or
     // misplace "zu": the verb stays unsplit.
@@ -261,7 +280,7 @@ class Analyser {
       return inner;
     }
     Verb v;
-    v.infinitive = concat(head, inner.infinitive);
+    v.infinitive = joined(head, inner.infinitive);
     v.head = Head{std::move(head), k};
     v.participle = participle;
     v.base = std::make_unique<Verb>(std::move(inner));
@@ -283,8 +302,8 @@ Verb analyse_auxiliary(std::string_view word, const Lexicon& lex) {
 
 std::string second_singular(std::string_view p) {
   if (p.size() > 1 && p.ends_with("st")) return std::string(p);  // birst
-  if (ends_in_s_sound(p)) return concat(p, "t");                 // liest, isst
-  return concat(p, "st");
+  if (ends_in_s_sound(p)) return joined(p, "t");                 // liest, isst
+  return joined(p, "st");
 }
 
 }  // namespace
@@ -347,7 +366,7 @@ std::string Verb::form(Tense tense, Mood mood, int f) const {
       if (f == 1) return second_singular(p);
     } else {
       if (f == 1) return second_singular(p);
-      if (f == 2) return p.ends_with('t') || p.ends_with("th") ? std::string(p) : concat(p, "t");
+      if (f == 2) return p.ends_with('t') || p.ends_with("th") ? std::string(p) : joined(p, "t");
     }
   }
   if (f == 3 || f == 5) return infinitive;
@@ -364,7 +383,7 @@ std::string Verb::preterite_indicative(int f) const {
     if (e->verb_class != VerbClass::Strong) {
       ending = kKonjunktivEndings[f];  // brannte, konnte
     } else if (f == 1 && ends_in_s_sound(p)) {
-      return concat(p, "est");  // lasest, aßest
+      return joined(p, "est");  // lasest, aßest
     } else {
       ending = kStrongPreteriteEndings[f];
     }
@@ -380,22 +399,22 @@ std::string Verb::past_participle() const {
     switch (head->separability) {
       case Separability::Separable:
       case Separability::Fused:
-        return concat(head->text, q);
+        return joined(head->text, q);
       case Separability::Inseparable:
         // ver + gestanden gives verstanden
-        return concat(head->text,
+        return joined(head->text,
                       q.size() > 1 && q.starts_with("ge") ? std::string_view(q).substr(2) : q);
       case Separability::Phrase:
       case Separability::Reflexive:
         break;
     }
-    return concat(head->text, " ", q);
+    return joined(head->text, " ", q);
   }
   if (const LexEntry* e = lex_entry()) return std::string(e->part2);
   if (const Special* s = special()) return std::string(s->past_participle);
   std::string w = attach(stem, "t", el_er, consonant_ien);
   if (ieren) return w;
-  return concat("ge", w);
+  return joined("ge", w);
 }
 
 std::string Verb::present_participle() const {
@@ -403,12 +422,12 @@ std::string Verb::present_participle() const {
     const std::string q = base->present_participle();
     if (head->separability == Separability::Phrase ||
         head->separability == Separability::Reflexive) {
-      return concat(head->text, " ", q);
+      return joined(head->text, " ", q);
     }
-    return concat(head->text, q);  // antuend, daseiend
+    return joined(head->text, q);  // antuend, daseiend
   }
   if (const Special* s = special()) return std::string(s->present_participle);
-  return concat(infinitive, "d");
+  return joined(infinitive, "d");
 }
 
 std::optional<std::string> Verb::imperative(bool plural) const {
@@ -442,7 +461,7 @@ std::string Verb::imperative_with_pronoun(std::string_view pronoun, Person perso
   const std::string f =
       form(Tense::Present, Mood::Konjunktiv1, features::position(person, Number::Plural));
   const std::size_t blank = f.find(' ');
-  if (blank == std::string::npos) return concat(f, " ", pronoun);
+  if (blank == std::string::npos) return joined(f, " ", pronoun);
   std::string out = f.substr(0, blank + 1);
   out += pronoun;
   out += std::string_view(f).substr(blank);
@@ -454,23 +473,23 @@ std::string Verb::zu_infinitive() const {
     switch (head->separability) {
       case Separability::Separable:
       case Separability::Fused:
-        return concat(head->text, "zu", base->infinitive);  // aufzustehen
+        return joined(head->text, "zu", base->infinitive);  // aufzustehen
       case Separability::Phrase:
       case Separability::Reflexive:
         // sich anzuziehen: the base places its own "zu"
         if (base->head && is_separable_or_fused(base->head->separability)) {
-          return concat(head->text, " ", base->zu_infinitive());
+          return joined(head->text, " ", base->zu_infinitive());
         }
-        return concat(head->text, " zu ", base->infinitive);
+        return joined(head->text, " zu ", base->infinitive);
       case Separability::Inseparable:
         break;
     }
   }
-  return concat("zu ", infinitive);
+  return joined("zu ", infinitive);
 }
 
 std::string Verb::perfect_infinitive() const {
-  return concat(past_participle(), " ", auxiliary());
+  return joined(past_participle(), " ", auxiliary());
 }
 
 namespace {
@@ -528,50 +547,71 @@ Auxiliaries::Auxiliaries(const Lexicon& lex)
       werden(analyse_auxiliary("werden", lex)) {}
 
 AnalyticForms::AnalyticForms(const Verb& verb, const Auxiliaries* shared)
-    : verb_(verb), aux_word_(verb.auxiliary()), participle_(verb.past_participle()) {
+    : aux_word_(verb.auxiliary()), participle_(verb.past_participle()) {
   if (!shared) {
     own_ = std::make_unique<const Auxiliaries>(*verb.lexicon);
     shared = own_.get();
   }
   aux_ = aux_word_ == "sein" ? &shared->sein : &shared->haben;
   werden_ = &shared->werden;
+
+  // Only "sich" of a reflexive verb changes with the person.
+  const bool reflexive = verb.head && verb.head->separability == Separability::Reflexive;
+  const int persons = reflexive ? 6 : 1;
+  tail_text_.reserve(persons * (2 * participle_.size() + verb.infinitive.size() +
+                                aux_word_.size() + 4));
+  for (const Tail t : {kParticiple, kInfinitive, kParticipleAuxiliary}) {
+    for (int f = 0; f < persons; ++f) {
+      const std::size_t start = tail_text_.size();
+      tail_text_ += ' ';
+      append_agreed(tail_text_, verb, t == kInfinitive ? verb.infinitive : participle_, f);
+      if (t == kParticipleAuxiliary) {
+        tail_text_ += ' ';
+        tail_text_ += aux_word_;
+      }
+      tails_[t * 6 + f] = {static_cast<std::uint32_t>(start),
+                           static_cast<std::uint32_t>(tail_text_.size() - start)};
+    }
+    for (int f = persons; f < 6; ++f) tails_[t * 6 + f] = tails_[t * 6];
+  }
 }
 
 std::string AnalyticForms::form(Analytic kind, Mood mood, int f) const {
-  // auxiliary, participle or infinitive, and "sein"/"haben": at most three
-  // pieces, with room for a reflexive pronoun.
   std::string out;
+  assign(out, kind, mood, f);
+  return out;
+}
+
+void AnalyticForms::assign(std::string& out, Analytic kind, Mood mood, int f) const {
+  // The finite auxiliary, then the participle or infinitive (with the
+  // reflexive pronoun of the person in place of "sich"), then for the
+  // future perfect "sein"/"haben".
+  std::string_view finite;
+  std::string_view rest;
   switch (kind) {
     case Analytic::Perfect:
-    case Analytic::Pluperfect: {
-      const std::string_view aux =
-          aux_->form(kind == Analytic::Perfect ? Tense::Present : Tense::Past, mood, f);
-      out.reserve(aux.size() + participle_.size() + 8);
-      out += aux;
-      out += ' ';
-      append_agreed(out, verb_, participle_, f);
-      return out;
-    }
-    case Analytic::Future1: {
-      const std::string_view werden = werden_->form(Tense::Present, mood, f);
-      out.reserve(werden.size() + verb_.infinitive.size() + 8);
-      out += werden;
-      out += ' ';
-      append_agreed(out, verb_, verb_.infinitive, f);
-      return out;
-    }
-    case Analytic::Future2: {
-      const std::string_view werden = werden_->form(Tense::Present, mood, f);
-      out.reserve(werden.size() + participle_.size() + aux_word_.size() + 9);
-      out += werden;
-      out += ' ';
-      append_agreed(out, verb_, participle_, f);
-      out += ' ';
-      out += aux_word_;
-      return out;
-    }
+    case Analytic::Pluperfect:
+      finite = aux_->form(kind == Analytic::Perfect ? Tense::Present : Tense::Past, mood, f);
+      rest = tail(kParticiple, f);
+      break;
+    case Analytic::Future1:
+      finite = werden_->form(Tense::Present, mood, f);
+      rest = tail(kInfinitive, f);
+      break;
+    case Analytic::Future2:
+      finite = werden_->form(Tense::Present, mood, f);
+      rest = tail(kParticipleAuxiliary, f);
+      break;
   }
-  return out;
+  // One allocation of the exact size.  The count is returned rather than
+  // the callback's second argument: libstdc++ 12 passes the new capacity
+  // there, not the requested size.
+  const std::size_t size = finite.size() + rest.size();
+  out.resize_and_overwrite(size, [finite, rest, size](char* data, std::size_t) {
+    std::memcpy(data, finite.data(), finite.size());
+    std::memcpy(data + finite.size(), rest.data(), rest.size());
+    return size;
+  });
 }
 
 }  // namespace zelvo::deu

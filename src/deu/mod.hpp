@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <expected>
 #include <memory>
 #include <optional>
@@ -116,14 +117,32 @@ class AnalyticForms {
  public:
   explicit AnalyticForms(const Verb& verb, const Auxiliaries* shared = nullptr);
   std::string form(Analytic kind, Mood mood, int f) const;
+  // The same form written over `out` (a cell of a table).
+  void assign(std::string& out, Analytic kind, Mood mood, int f) const;
+  const std::string& participle() const { return participle_; }
 
  private:
-  const Verb& verb_;
+  // What follows the finite auxiliary, from its blank on.
+  enum Tail { kParticiple, kInfinitive, kParticipleAuxiliary };
+  std::string_view tail(Tail tail, int f) const {
+    const Span s = tails_[tail * 6 + f];
+    return std::string_view(tail_text_).substr(s.start, s.size);
+  }
+
+  struct Span {
+    std::uint32_t start = 0;
+    std::uint32_t size = 0;
+  };
+
   std::string_view aux_word_;
   std::unique_ptr<const Auxiliaries> own_;
   const AuxiliaryForms* aux_;
   const AuxiliaryForms* werden_;
   std::string participle_;
+  // " gegangen", " gehen", " gegangen sein" for each person: the same for
+  // all six but with a reflexive verb (" mich gefreut", " dich gefreut").
+  std::string tail_text_;
+  std::array<Span, 18> tails_;
 };
 
 }  // namespace zelvo::deu

@@ -10,16 +10,12 @@ namespace zelvo::deu::table {
 
 namespace {
 
-Row simple_row(const Verb& verb, Tense tense, Mood mood) {
-  Row row;
+void fill_simple(Row& row, const Verb& verb, Tense tense, Mood mood) {
   for (int f = 0; f < 6; ++f) row[f] = verb.form(tense, mood, f);
-  return row;
 }
 
-Row analytic_row(const AnalyticForms& forms, Analytic kind, Mood mood) {
-  Row row;
-  for (int f = 0; f < 6; ++f) row[f] = forms.form(kind, mood, f);
-  return row;
+void fill_analytic(Row& row, const AnalyticForms& forms, Analytic kind, Mood mood) {
+  for (int f = 0; f < 6; ++f) forms.assign(row[f], kind, mood, f);
 }
 
 // haben, sein and werden in the shipped lexicon, analysed on the first
@@ -37,26 +33,26 @@ Table Table::build(const Verb& verb) {
   Table t;
   t.infinitive = verb.infinitive;
   t.zu_infinitive = verb.zu_infinitive();
-  t.past_participle = verb.past_participle();
+  t.past_participle = analytic.participle();
   t.auxiliary = std::string(verb.auxiliary());
   t.perfect_infinitive = text::concat(t.past_participle, " ", t.auxiliary);
   t.present_participle = verb.present_participle();
   t.imperative = {verb.imperative(false), verb.imperative(true)};
   t.imperative_extended = {verb.imperative_with_pronoun("wir", Person::First),
                            verb.imperative_with_pronoun("Sie", Person::Third)};
-  t.present = simple_row(verb, Tense::Present, Mood::Indicative);
-  t.preterite = simple_row(verb, Tense::Past, Mood::Indicative);
-  t.konjunktiv1 = simple_row(verb, Tense::Present, Mood::Konjunktiv1);
-  t.konjunktiv2 = simple_row(verb, Tense::Present, Mood::Konjunktiv2);
-  t.perfect = analytic_row(analytic, Analytic::Perfect, Mood::Indicative);
-  t.pluperfect = analytic_row(analytic, Analytic::Pluperfect, Mood::Indicative);
-  t.future1 = analytic_row(analytic, Analytic::Future1, Mood::Indicative);
-  t.future2 = analytic_row(analytic, Analytic::Future2, Mood::Indicative);
-  t.wuerde = analytic_row(analytic, Analytic::Future1, Mood::Konjunktiv2);
-  t.konj1_perfect = analytic_row(analytic, Analytic::Perfect, Mood::Konjunktiv1);
-  t.konj1_future = analytic_row(analytic, Analytic::Future1, Mood::Konjunktiv1);
-  t.konj2_pluperfect = analytic_row(analytic, Analytic::Pluperfect, Mood::Konjunktiv2);
-  t.konj2_future2 = analytic_row(analytic, Analytic::Future2, Mood::Konjunktiv2);
+  fill_simple(t.present, verb, Tense::Present, Mood::Indicative);
+  fill_simple(t.preterite, verb, Tense::Past, Mood::Indicative);
+  fill_simple(t.konjunktiv1, verb, Tense::Present, Mood::Konjunktiv1);
+  fill_simple(t.konjunktiv2, verb, Tense::Present, Mood::Konjunktiv2);
+  fill_analytic(t.perfect, analytic, Analytic::Perfect, Mood::Indicative);
+  fill_analytic(t.pluperfect, analytic, Analytic::Pluperfect, Mood::Indicative);
+  fill_analytic(t.future1, analytic, Analytic::Future1, Mood::Indicative);
+  fill_analytic(t.future2, analytic, Analytic::Future2, Mood::Indicative);
+  fill_analytic(t.wuerde, analytic, Analytic::Future1, Mood::Konjunktiv2);
+  fill_analytic(t.konj1_perfect, analytic, Analytic::Perfect, Mood::Konjunktiv1);
+  fill_analytic(t.konj1_future, analytic, Analytic::Future1, Mood::Konjunktiv1);
+  fill_analytic(t.konj2_pluperfect, analytic, Analytic::Pluperfect, Mood::Konjunktiv2);
+  fill_analytic(t.konj2_future2, analytic, Analytic::Future2, Mood::Konjunktiv2);
   return t;
 }
 
