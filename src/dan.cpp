@@ -15,12 +15,6 @@ using text::concat;
 
 namespace {
 
-std::optional<std::string_view> field(const std::vector<std::string_view>& fields,
-                                      std::size_t i) {
-  if (i < fields.size() && lexicon::has_value(fields[i])) return fields[i];
-  return std::nullopt;
-}
-
 std::optional<std::string> copy(std::optional<std::string_view> form) {
   if (!form) return std::nullopt;
   return std::string(*form);
@@ -50,8 +44,9 @@ const std::unordered_map<std::string_view, Parts>& parts() {
     std::unordered_map<std::string_view, Parts> map;
     lexicon::for_each_line(embedded::text("dan/parts.tsv"), [&](std::string_view line) {
       const std::vector<std::string_view> f = lexicon::split_fields(line);
-      map.insert_or_assign(f[0], Parts{field(f, 1), field(f, 2), field(f, 3), field(f, 4),
-                                       field(f, 5), field(f, 6)});
+      using lexicon::value_at;
+      map.insert_or_assign(f[0], Parts{value_at(f, 1), value_at(f, 2), value_at(f, 3),
+                                       value_at(f, 4), value_at(f, 5), value_at(f, 6)});
     });
     return map;
   }();

@@ -15,12 +15,6 @@ using text::concat;
 
 namespace {
 
-std::optional<std::string_view> field(const std::vector<std::string_view>& fields,
-                                      std::size_t i) {
-  if (i < fields.size() && lexicon::has_value(fields[i])) return fields[i];
-  return std::nullopt;
-}
-
 bool is_vowel(char c) {
   return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
 }
@@ -129,12 +123,8 @@ std::string third_singular(std::string_view s) {
   return concat(s, "s");
 }
 
-std::array<std::string, 6> repeated(const std::string& form) {
-  return {form, form, form, form, form, form};
-}
-
 std::array<std::string, 6> prefixed(std::string_view word, const std::string& form) {
-  return repeated(concat(word, form));
+  return text::repeated<6>(concat(word, form));
 }
 
 // A form of a verb without one (the modals have no participles) is shown
@@ -142,7 +132,7 @@ std::array<std::string, 6> prefixed(std::string_view word, const std::string& fo
 constexpr std::string_view kNoForm = "—";
 
 std::array<std::string, 6> compound(std::string_view word, const std::string& form) {
-  if (form == kNoForm) return repeated(std::string(kNoForm));
+  if (form == kNoForm) return text::repeated<6>(std::string(kNoForm));
   return prefixed(word, form);
 }
 
@@ -179,7 +169,9 @@ const std::unordered_map<std::string_view, Row>& rows() {
     std::unordered_map<std::string_view, Row> map;
     lexicon::for_each_line(embedded::text("eng/lexicon.tsv"), [&](std::string_view line) {
       const std::vector<std::string_view> f = lexicon::split_fields(line);
-      map.insert_or_assign(f[0], Row{field(f, 1), field(f, 2), field(f, 3), field(f, 4)});
+      using lexicon::value_at;
+      map.insert_or_assign(f[0], Row{value_at(f, 1), value_at(f, 2), value_at(f, 3),
+                                     value_at(f, 4)});
     });
     return map;
   }();
@@ -282,9 +274,9 @@ Table Table::build(const Verb& verb) {
     t.present_row = {"am", "are", t.third_singular, "are", "are", "are"};
     t.past_row = {t.past, "were", t.past, "were", "were", "were"};
   } else {
-    t.present_row = repeated(t.infinitive);
+    t.present_row = text::repeated<6>(t.infinitive);
     t.present_row[2] = t.third_singular;
-    t.past_row = repeated(t.past);
+    t.past_row = text::repeated<6>(t.past);
   }
   t.present_perfect_row = compound("have ", t.past_participle);
   if (t.past_participle != kNoForm) t.present_perfect_row[2] = concat("has ", t.past_participle);
@@ -292,7 +284,7 @@ Table Table::build(const Verb& verb) {
   // A modal has no infinitive of its own to follow "will" (no -ing form
   // either): must, may, shall, ought.
   if (t.present_participle == kNoForm) {
-    t.future_row = repeated(std::string(kNoForm));
+    t.future_row = text::repeated<6>(std::string(kNoForm));
   } else {
     t.future_row = prefixed("will ", t.infinitive);
   }

@@ -12,6 +12,7 @@
 namespace zelvo::fin {
 
 using text::concat;
+using text::concat_into;
 
 namespace {
 
@@ -23,15 +24,6 @@ constexpr std::array<std::string_view, 6> kOllaPast = {"olin", "olit", "oli",
 
 // Person endings shared by every tense but the third persons.
 constexpr std::array<std::string_view, 6> kPersonEndings = {"n", "t", "", "mme", "tte", ""};
-
-// Writes the parts one after the other into an empty cell of the table, so
-// that no temporary string is built and moved in.
-void write(std::string& cell, std::initializer_list<std::string_view> parts) {
-  std::size_t size = 0;
-  for (std::string_view p : parts) size += p.size();
-  cell.reserve(size);
-  for (std::string_view p : parts) cell += p;
-}
 
 std::string_view drop_last(std::string_view text, std::size_t count) {
   return utf8::drop_last_chars(text, count);
@@ -839,7 +831,7 @@ void Verb::active(int tense, std::array<std::string, 6>& out) const {
         third_plural = *cell(kP3pl);
       } else {
         const std::string& s = stems.strong;
-        write(third_plural, {s, h(s, "vat", "vät")});
+        concat_into(third_plural, {s, h(s, "vat", "vät")});
       }
       break;
     }
@@ -851,7 +843,7 @@ void Verb::active(int tense, std::array<std::string, 6>& out) const {
         base = own;
       }
       third = cell(kPst3sg) ? *cell(kPst3sg) : base;
-      write(third_plural, {third, h(third, "vat", "vät")});
+      concat_into(third_plural, {third, h(third, "vat", "vät")});
       break;
     }
     case 2: {
@@ -876,7 +868,7 @@ void Verb::active(int tense, std::array<std::string, 6>& out) const {
         base = own;
       }
       third = base;
-      write(third_plural, {base, h(base, "vat", "vät")});
+      concat_into(third_plural, {base, h(base, "vat", "vät")});
       break;
     }
     default: {
@@ -886,13 +878,13 @@ void Verb::active(int tense, std::array<std::string, 6>& out) const {
         own = concat(drop_last(stems.nut, 2), "e");
         base = own;
       }
-      write(third, {base, "e"});
+      concat_into(third, {base, "e"});
       // A listed potential may have its own vowels: olla -> lienevät.
-      write(third_plural, {base, h(base, "vat", "vät")});
+      concat_into(third_plural, {base, h(base, "vat", "vät")});
       break;
     }
   }
-  for (int slot : {0, 1, 3, 4}) write(out[slot], {base, kPersonEndings[slot]});
+  for (int slot : {0, 1, 3, 4}) concat_into(out[slot], {base, kPersonEndings[slot]});
 }
 
 std::string Verb::passive(int tense) const {
@@ -950,7 +942,7 @@ void perfect_row(const std::array<std::string_view, 6>& auxiliaries, std::string
                  std::array<std::string, 6>& out) {
   std::string plural = concat(drop_last(participle, 2), "eet");
   for (std::size_t i = 0; i < 6; ++i) {
-    write(out[i], {auxiliaries[i], " ", i < 3 ? participle : std::string_view(plural)});
+    concat_into(out[i], {auxiliaries[i], " ", i < 3 ? participle : std::string_view(plural)});
   }
 }
 

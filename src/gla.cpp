@@ -11,6 +11,7 @@
 namespace zelvo::gla {
 
 using text::concat;
+using text::concat_into;
 
 namespace {
 
@@ -71,15 +72,6 @@ constexpr Ending kImp1Sg{"am", "eam"};
 constexpr Ending kImp2Pl{"aibh", "ibh"};
 constexpr Ending kAr{"ar", "ear"};
 constexpr Ending kAdjective{"ta", "te"};
-
-// Writes the parts one after the other into an empty cell of the table, so
-// that no temporary string is built and moved in.
-void write(std::string& cell, std::initializer_list<std::string_view> parts) {
-  std::size_t size = 0;
-  for (std::string_view p : parts) size += p.size();
-  cell.reserve(size);
-  for (std::string_view p : parts) cell += p;
-}
 
 }  // namespace
 
@@ -209,13 +201,13 @@ void Table::row(const Verb& verb, int tense, std::array<std::optional<std::strin
   for (auto [index, slot] : kPersons) {
     out[index] = verb.form(tense, slot);
     if (!out[index]) {
-      write(out[index].emplace(), {base, " ", pronouns[index]});
+      concat_into(out[index].emplace(), {base, " ", pronouns[index]});
     } else if (lenites) {
       Verb::lenite(*out[index]);
     }
   }
-  write(out[2].emplace(), {base, " ", pronouns[2]});
-  write(out[5].emplace(), {base, " ", pronouns[5]});
+  concat_into(out[2].emplace(), {base, " ", pronouns[2]});
+  concat_into(out[5].emplace(), {base, " ", pronouns[5]});
   out[6] = verb.form(tense, kImpersonal);
   if (out[6] && lenites) Verb::lenite(*out[6]);
 }

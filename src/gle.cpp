@@ -13,6 +13,7 @@
 namespace zelvo::gle {
 
 using text::concat;
+using text::concat_into;
 
 namespace {
 
@@ -69,15 +70,6 @@ constexpr Endings kESubjunctive = {"a", "e", "aí", "í", ""};
 
 constexpr std::array<std::string_view, 6> kPronouns = {"mé", "tú", "sé/sí", "muid", "sibh",
                                                        "siad"};
-
-// Writes the parts one after the other into an empty cell of the table, so
-// that no temporary string is built and moved in.
-void write(std::string& cell, std::initializer_list<std::string_view> parts) {
-  std::size_t size = 0;
-  for (std::string_view p : parts) size += p.size();
-  cell.reserve(size);
-  for (std::string_view p : parts) cell += p;
-}
 
 std::string_view cut(std::string_view s, std::string_view suffix) {
   return s.substr(0, s.size() - suffix.size());
@@ -557,12 +549,12 @@ void Table::row(const Verb& verb, int tense, std::array<std::optional<std::strin
   for (auto [index, slot] : kPersons) {
     out[index] = verb.form(tense, slot);
     if (!out[index]) {
-      write(out[index].emplace(), {base, " ", kPronouns[index]});
+      concat_into(out[index].emplace(), {base, " ", kPronouns[index]});
     } else if (lenites) {
       Verb::lenite(*out[index]);
     }
   }
-  write(out[2].emplace(), {base, " ", kPronouns[2]});
+  concat_into(out[2].emplace(), {base, " ", kPronouns[2]});
   out[6] = verb.form(tense, kAutonomous);
   if (out[6]) {
     // The past autonomous keeps its radical initial (glanadh), but tar,

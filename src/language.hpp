@@ -64,6 +64,15 @@ bool is_combining_mark(char32_t c);      // general category Mn, Mc or Me
 constexpr bool one_of(char32_t c, std::u32string_view set) {
   return set.find(c) != std::u32string_view::npos;
 }
+// The same for a literal set (U"aeiou"), whose length is known when the
+// language is compiled: no scan for its end on every call.
+template <std::size_t N>
+constexpr bool one_of(char32_t c, const char32_t (&set)[N]) {
+  for (std::size_t i = 0; i + 1 < N; ++i) {
+    if (set[i] == c) return true;
+  }
+  return false;
+}
 }  // namespace script
 
 }  // namespace zelvo

@@ -60,6 +60,13 @@ inline std::optional<std::string_view> value(std::string_view cell) {
   return cell;
 }
 
+// Field i of a line split into fields, as a value: none when the line is
+// shorter or the field is empty or "-".
+inline std::optional<std::string_view> value_at(const std::vector<std::string_view>& fields,
+                                                std::size_t i) {
+  return i < fields.size() ? value(fields[i]) : std::nullopt;
+}
+
 // A cell of exactly N forms separated by `separator` ("a,b,c"), as views
 // into it; none for a cell without a value or with another number of forms.
 template <std::size_t N>

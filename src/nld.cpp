@@ -341,28 +341,15 @@ std::optional<Table> split_compound(std::string_view word) {
 
 }  // namespace
 
-std::optional<std::array<std::string_view, 6>> six(std::string_view field) {
-  if (!lexicon::has_value(field)) return std::nullopt;
-  std::vector<std::string_view> parts = lexicon::split(field, ',');
-  if (parts.size() != 6) return std::nullopt;
-  std::array<std::string_view, 6> out;
-  for (std::size_t i = 0; i < 6; ++i) out[i] = parts[i];
-  return out;
-}
-
-std::optional<std::string_view> opt(std::string_view field) {
-  if (lexicon::has_value(field)) return field;
-  return std::nullopt;
-}
-
 const std::unordered_map<std::string_view, LexEntry>& lexicon() {
   static const std::unordered_map<std::string_view, LexEntry> table = [] {
     std::unordered_map<std::string_view, LexEntry> map;
     lexicon::for_each_line(embedded::text("nld/lexicon.tsv"), [&](std::string_view line) {
       const std::vector<std::string_view> f = lexicon::split_fields(line);
       auto at = [&](std::size_t i) { return i < f.size() ? f[i] : std::string_view(); };
-      map.insert_or_assign(f[0], LexEntry{opt(at(1)), six(at(2)), opt(at(3)), opt(at(4)),
-                                          opt(at(5)), opt(at(6)), opt(at(7))});
+      using lexicon::value;
+      map.insert_or_assign(f[0], LexEntry{value(at(1)), lexicon::forms<6>(at(2)), value(at(3)),
+                                          value(at(4)), value(at(5)), value(at(6)), value(at(7))});
     });
     return map;
   }();

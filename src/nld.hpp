@@ -33,11 +33,6 @@ struct LexEntry {
 // The lexicon, lemma -> LexEntry, parsed on first use.
 const std::unordered_map<std::string_view, LexEntry>& lexicon();
 
-// The six present forms of a field split at ",", absent unless there are
-// exactly six; a single field, absent when it is "-" (or empty).
-std::optional<std::array<std::string_view, 6>> six(std::string_view field);
-std::optional<std::string_view> opt(std::string_view field);
-
 struct Error {
   std::string message() const { return "not a Dutch infinitive"; }
 };

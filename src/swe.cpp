@@ -15,12 +15,6 @@ using text::concat;
 
 namespace {
 
-std::optional<std::string_view> field(const std::vector<std::string_view>& fields,
-                                      std::size_t i) {
-  if (i < fields.size() && lexicon::has_value(fields[i])) return fields[i];
-  return std::nullopt;
-}
-
 // The lexicon indexed once; a lemma keeps its first line, as a scan from the
 // top would find it.
 const std::unordered_map<std::string_view, Parts>& index() {
@@ -28,8 +22,9 @@ const std::unordered_map<std::string_view, Parts>& index() {
     std::unordered_map<std::string_view, Parts> map;
     lexicon::for_each_line(embedded::text("swe/parts.tsv"), [&](std::string_view line) {
       const std::vector<std::string_view> f = lexicon::split_fields(line);
-      map.emplace(f[0], Parts{field(f, 1), field(f, 2), field(f, 3), field(f, 4),
-                              field(f, 5), field(f, 6)});
+      using lexicon::value_at;
+      map.emplace(f[0], Parts{value_at(f, 1), value_at(f, 2), value_at(f, 3), value_at(f, 4),
+                              value_at(f, 5), value_at(f, 6)});
     });
     return map;
   }();
@@ -55,10 +50,6 @@ constexpr std::string_view kPrefixes[] = {
 // A verb in a vowel other than a is of the third class: bo, bor, bodde, bott.
 bool is_third_class(std::string_view i) {
   return script::one_of(utf8::last_code_point(i), U"eiouyåäö");
-}
-
-std::array<std::string, 6> six(const std::string& form) {
-  return {form, form, form, form, form, form};
 }
 
 }  // namespace
@@ -213,14 +204,14 @@ Table Table::build(const Verb& verb) {
   if (!deponent && verb.parts.subjunctive_past) {
     t.subjunctive_past = verb.with_head(*verb.parts.subjunctive_past);
   }
-  if (t.present) t.presens_row = six(*t.present);
-  if (t.past) t.preteritum_row = six(*t.past);
+  if (t.present) t.presens_row = text::repeated<6>(*t.present);
+  if (t.past) t.preteritum_row = text::repeated<6>(*t.past);
   if (t.supine) {
-    t.perfekt_row = six(concat("har ", *t.supine));
-    t.pluskvamperfekt_row = six(concat("hade ", *t.supine));
+    t.perfekt_row = text::repeated<6>(concat("har ", *t.supine));
+    t.pluskvamperfekt_row = text::repeated<6>(concat("hade ", *t.supine));
   }
-  t.futurum_row = six(concat("ska ", verb.infinitive));
-  t.konditionalis_row = six(concat("skulle ", verb.infinitive));
+  t.futurum_row = text::repeated<6>(concat("ska ", verb.infinitive));
+  t.konditionalis_row = text::repeated<6>(concat("skulle ", verb.infinitive));
   return t;
 }
 

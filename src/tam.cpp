@@ -253,8 +253,9 @@ const std::unordered_map<std::string_view, LexEntry>& lexicon() {
     std::unordered_map<std::string_view, LexEntry> map;
     lexicon::for_each_line(embedded::text("tam/lexicon.tsv"), [&](std::string_view line) {
       const std::vector<std::string_view> f = lexicon::split_fields(line);
-      auto at = [&](std::size_t i) { return i < f.size() ? lexicon::value(f[i]) : std::nullopt; };
-      map.insert_or_assign(f[0], LexEntry{at(1), at(2), at(3), at(4), at(5), at(6)});
+      using lexicon::value_at;
+      map.insert_or_assign(f[0], LexEntry{value_at(f, 1), value_at(f, 2), value_at(f, 3),
+                                          value_at(f, 4), value_at(f, 5), value_at(f, 6)});
     });
     return map;
   }();

@@ -3,6 +3,7 @@
 // a citation form of several words into the words that stay and the verb.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -22,6 +23,24 @@ inline std::string concat(std::initializer_list<std::string_view> parts) {
 template <typename... Parts>
 std::string concat(const Parts&... parts) {
   return concat({std::string_view(parts)...});
+}
+
+// Appends the parts to `out` with at most one allocation: a cell written in
+// its place in a table being built, with no temporary moved in.
+inline void concat_into(std::string& out, std::initializer_list<std::string_view> parts) {
+  std::size_t size = out.size();
+  for (std::string_view p : parts) size += p.size();
+  out.reserve(size);
+  for (std::string_view p : parts) out += p;
+}
+
+// N copies of one form: a row whose cells are all the same word (an
+// invariable past, an analytic tense with one auxiliary for every person).
+template <std::size_t N>
+std::array<std::string, N> repeated(const std::string& form) {
+  std::array<std::string, N> out;
+  out.fill(form);
+  return out;
 }
 
 // A citation form of several words split at its last blank (U+0020): the
