@@ -35,16 +35,7 @@ const lexicon::RowTable& overrides() {
 }
 
 const std::unordered_map<std::string_view, Columns>& override_columns() {
-  static const auto table = [] {
-    std::unordered_map<std::string_view, Columns> out;
-    for (const auto& [lemma, cells] : overrides()) {
-      Columns& columns = out[lemma];
-      for (std::size_t i = 0; i < kTags.size(); ++i) {
-        if (const std::string_view* cell = lexicon::find_cell(cells, kTags[i])) columns[i] = *cell;
-      }
-    }
-    return out;
-  }();
+  static const auto table = lexicon::by_column(overrides(), kTags);
   return table;
 }
 

@@ -5,33 +5,13 @@
 #include "python/record.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "unicode.hpp"
+#include "text.hpp"
 
 namespace zelvo::fra {
-
-// The pieces joined, written in one allocation of the exact size (the
-// cells are stems, endings and auxiliaries glued together).  The count is
-// returned rather than the callback's second argument: libstdc++ 12 passes
-// the new capacity there, not the requested size.
-template <typename... Pieces>
-std::string joined(const Pieces&... pieces) {
-  const std::string_view views[] = {std::string_view(pieces)...};
-  std::size_t size = 0;
-  for (std::string_view v : views) size += v.size();
-  std::string out;
-  out.resize_and_overwrite(size, [&views, size](char* data, std::size_t) {
-    for (std::string_view v : views) {
-      std::memcpy(data, v.data(), v.size());
-      data += v.size();
-    }
-    return size;
-  });
-  return out;
-}
 
 namespace {
 
@@ -346,12 +326,12 @@ std::string Verb::mute_stem(bool future) const {
   // paie, emploie, essuie (also in the future: paierai)
   if (s.size() >= 2 && s.back() == 'y') {
     char before = s[s.size() - 2];
-    if (before == 'a' || before == 'o' || before == 'u') return joined(s.substr(0, s.size() - 1), "i");
+    if (before == 'a' || before == 'o' || before == 'u') return text::concat(s.substr(0, s.size() - 1), "i");
   }
   // appelle, jette
   if ((s.ends_with("el") || s.ends_with("et")) && !vowel_before(s, s.size() - 2) &&
       !keeps_single_consonant(infinitive)) {
-    return joined(s, s.substr(s.size() - 1));
+    return text::concat(s, s.substr(s.size() - 1));
   }
   // lève, cède, sèvre, lègue: the vowel before the final consonant group
   // becomes è.  Walk back over the group one consonant unit at a time.
@@ -385,7 +365,7 @@ std::string Verb::mute_stem(bool future) const {
   utf8::Decoded v = utf8::decode_before(s, end);
   if ((v.code_point == U'e' && !vowel_before(s, end - v.length)) ||
       (v.code_point == U'é' && !future)) {
-    return joined(s.substr(0, end - v.length), "è", s.substr(end));
+    return text::concat(s.substr(0, end - v.length), "è", s.substr(end));
   }
   return std::string(s);
 }
@@ -393,10 +373,10 @@ std::string Verb::mute_stem(bool future) const {
 std::string Verb::attach(std::string_view stem, std::string_view ending) {
   bool back_vowel = ending.starts_with("a") || ending.starts_with("o") || ending.starts_with("â");
   if (back_vowel && !stem.empty()) {
-    if (stem.back() == 'g') return joined(stem, "e", ending);        // mangeons
-    if (stem.back() == 'c') return joined(stem.substr(0, stem.size() - 1), "ç", ending);  // commençons
+    if (stem.back() == 'g') return text::concat(stem, "e", ending);        // mangeons
+    if (stem.back() == 'c') return text::concat(stem.substr(0, stem.size() - 1), "ç", ending);  // commençons
   }
-  return joined(stem, ending);
+  return text::concat(stem, ending);
 }
 
 bool Verb::elides(std::string_view form) const {
@@ -413,12 +393,12 @@ std::string Verb::cliticize(std::string form, Person person, Number number) cons
   int slot = slot_of(person, number);
   if (en) {
     constexpr std::string_view kWithEn[] = {"m'en", "t'en", "s'en", "nous en", "vous en", "s'en"};
-    return joined(kWithEn[slot], " ", form);
+    return text::concat(kWithEn[slot], " ", form);
   }
   constexpr std::string_view kPronouns[] = {"me", "te", "se", "nous", "vous", "se"};
   std::string_view pronoun = kPronouns[slot];
-  if (pronoun.size() == 2 && elides(form)) return joined(pronoun.substr(0, 1), "'", form);
-  return joined(pronoun, " ", form);
+  if (pronoun.size() == 2 && elides(form)) return text::concat(pronoun.substr(0, 1), "'", form);
+  return text::concat(pronoun, " ", form);
 }
 
 // ---- Simple tenses -------------------------------------------------------
@@ -442,8 +422,8 @@ std::string Verb::regular_cell(Tense tense, int slot) const {
         }
         case Tense::Imperfect: return attach(stem, kImperfect[slot]);
         case Tense::PastHistoric: return attach(stem, kPastA[slot]);
-        case Tense::Future: return joined(muted_future_, "er", kFuture[slot]);
-        case Tense::Conditional: return joined(muted_future_, "er", kImperfect[slot]);
+        case Tense::Future: return text::concat(muted_future_, "er", kFuture[slot]);
+        case Tense::Conditional: return text::concat(muted_future_, "er", kImperfect[slot]);
         case Tense::SubjunctivePresent: {
           std::string_view e = kSubjunctive[slot];
           return attach(mutes(e) ? muted_ : stem, e);
@@ -453,25 +433,25 @@ std::string Verb::regular_cell(Tense tense, int slot) const {
       break;
     case Group::Ir:
       switch (tense) {
-        case Tense::Present: return joined(stem, kPresentIr[slot]);
-        case Tense::Imperfect: return joined(stem, kImperfectIr[slot]);
-        case Tense::PastHistoric: return joined(stem, kPastI[slot]);
-        case Tense::Future: return joined(infinitive, kFuture[slot]);
-        case Tense::Conditional: return joined(infinitive, kImperfect[slot]);
-        case Tense::SubjunctivePresent: return joined(stem, kSubjunctiveIr[slot]);
-        case Tense::SubjunctiveImperfect: return joined(stem, kSubjImperfectI[slot]);
+        case Tense::Present: return text::concat(stem, kPresentIr[slot]);
+        case Tense::Imperfect: return text::concat(stem, kImperfectIr[slot]);
+        case Tense::PastHistoric: return text::concat(stem, kPastI[slot]);
+        case Tense::Future: return text::concat(infinitive, kFuture[slot]);
+        case Tense::Conditional: return text::concat(infinitive, kImperfect[slot]);
+        case Tense::SubjunctivePresent: return text::concat(stem, kSubjunctiveIr[slot]);
+        case Tense::SubjunctiveImperfect: return text::concat(stem, kSubjImperfectI[slot]);
       }
       break;
     case Group::Dre: {
       std::string_view future_stem = std::string_view(infinitive).substr(0, infinitive.size() - 1);
       switch (tense) {
-        case Tense::Present: return joined(stem, kPresentDre[slot]);
-        case Tense::Imperfect: return joined(stem, kImperfect[slot]);
-        case Tense::PastHistoric: return joined(stem, kPastI[slot]);
-        case Tense::Future: return joined(future_stem, kFuture[slot]);
-        case Tense::Conditional: return joined(future_stem, kImperfect[slot]);
-        case Tense::SubjunctivePresent: return joined(stem, kSubjunctive[slot]);
-        case Tense::SubjunctiveImperfect: return joined(stem, kSubjImperfectI[slot]);
+        case Tense::Present: return text::concat(stem, kPresentDre[slot]);
+        case Tense::Imperfect: return text::concat(stem, kImperfect[slot]);
+        case Tense::PastHistoric: return text::concat(stem, kPastI[slot]);
+        case Tense::Future: return text::concat(future_stem, kFuture[slot]);
+        case Tense::Conditional: return text::concat(future_stem, kImperfect[slot]);
+        case Tense::SubjunctivePresent: return text::concat(stem, kSubjunctive[slot]);
+        case Tense::SubjunctiveImperfect: return text::concat(stem, kSubjImperfectI[slot]);
       }
       break;
     }
@@ -487,7 +467,7 @@ std::string Verb::lexical_cell(Tense tense, int slot) const {
   if (e.present[slot] == kDash) return dash;
   // A derived stem that does not exist gives no form, never "—ait".
   auto with_prefix = [&](std::string_view stem, std::string_view ending) {
-    return stem == kDash ? dash : joined(prefix, stem, ending);
+    return stem == kDash ? dash : text::concat(prefix, stem, ending);
   };
   switch (tense) {
     case Tense::Present: return with_prefix(e.present[slot], "");
@@ -504,7 +484,7 @@ std::string Verb::lexical_cell(Tense tense, int slot) const {
   bool past = tense == Tense::PastHistoric;
   if (e.ps1.ends_with("ai")) {
     std::string_view stem = e.ps1.substr(0, e.ps1.size() - 2);
-    return joined(prefix, stem, past ? kPastA[slot] : kSubjImperfectA[slot]);
+    return text::concat(prefix, stem, past ? kPastA[slot] : kSubjImperfectA[slot]);
   }
   // The s-series: fis fis fit fîmes fîtes firent; fisse … fît … fissent.
   std::string_view base = e.ps1;
@@ -513,14 +493,14 @@ std::string Verb::lexical_cell(Tense tense, int slot) const {
   if (past) {
     switch (slot) {
       case 0: case 1: form = e.ps1; break;
-      case 2: form = joined(base, "t"); break;
+      case 2: form = text::concat(base, "t"); break;
       case 3: form = circumflexed(base) + "mes"; break;
       case 4: form = circumflexed(base) + "tes"; break;
-      default: form = joined(base, "rent"); break;
+      default: form = text::concat(base, "rent"); break;
     }
   } else {
     constexpr std::string_view kEndings[] = {"se", "ses", "", "sions", "siez", "sent"};
-    form = slot == 2 ? circumflexed(base) + "t" : joined(e.ps1, kEndings[slot]);
+    form = slot == 2 ? circumflexed(base) + "t" : text::concat(e.ps1, kEndings[slot]);
   }
   return prefix + form;
 }
@@ -550,11 +530,11 @@ std::optional<std::string> Verb::imperative_bare(Person person, Number number) c
       return attach(stem, index == 1 ? "ons" : "ez");
     case Group::Ir: {
       constexpr std::string_view kEndings[] = {"is", "issons", "issez"};
-      return joined(stem, kEndings[index]);
+      return text::concat(stem, kEndings[index]);
     }
     case Group::Dre: {
       constexpr std::string_view kEndings[] = {"s", "ons", "ez"};
-      return joined(stem, kEndings[index]);
+      return text::concat(stem, kEndings[index]);
     }
     case Group::Lexical: break;
   }
@@ -574,7 +554,7 @@ std::optional<std::string> Verb::imperative_bare(Person person, Number number) c
     form = e.present[index == 1 ? 3 : 4];
   }
   if (form == kDash) return std::nullopt;
-  return joined(prefix, form);
+  return text::concat(prefix, form);
 }
 
 std::optional<std::string> Verb::imperative(Person person, Number number) const {
@@ -584,44 +564,44 @@ std::optional<std::string> Verb::imperative(Person person, Number number) const 
   static constexpr std::string_view kPronouns[2][3] = {{"-toi", "-nous", "-vous"},
                                                        {"-t'en", "-nous-en", "-vous-en"}};
   const std::size_t i = number == Number::Singular ? 0 : person == Person::First ? 1 : 2;
-  return joined(*bare, kPronouns[en ? 1 : 0][i]);
+  return text::concat(*bare, kPronouns[en ? 1 : 0][i]);
 }
 
 std::string Verb::past_participle() const {
   switch (group) {
-    case Group::Er: return joined(stem, "é");
-    case Group::Ir: return joined(stem, "i");
-    case Group::Dre: return joined(stem, "u");
+    case Group::Er: return text::concat(stem, "é");
+    case Group::Ir: return text::concat(stem, "i");
+    case Group::Dre: return text::concat(stem, "u");
     case Group::Lexical: break;
   }
   const LexEntry& e = entries.front();
   if (e.pp == kDash) return std::string(kDash);
-  return joined(prefix, e.pp);
+  return text::concat(prefix, e.pp);
 }
 
 std::string Verb::present_participle() const {
   std::string form;
   switch (group) {
     case Group::Er: form = attach(stem, "ant"); break;
-    case Group::Ir: form = joined(stem, "issant"); break;
-    case Group::Dre: form = joined(stem, "ant"); break;
+    case Group::Ir: form = text::concat(stem, "issant"); break;
+    case Group::Dre: form = text::concat(stem, "ant"); break;
     case Group::Lexical: {
       const LexEntry& e = entries.front();
       std::string base = e.prsp ? std::string(*e.prsp) : imperfect_stem();
       if (base == kDash) return std::string(kDash);
-      form = e.prsp ? joined(prefix, base) : joined(prefix, base, "ant");
+      form = e.prsp ? text::concat(prefix, base) : text::concat(prefix, base, "ant");
       break;
     }
   }
   if (!pronominal) return form;
-  if (en) return joined("s'en ", form);
-  return elides(form) ? joined("s'", form) : joined("se ", form);
+  if (en) return text::concat("s'en ", form);
+  return elides(form) ? text::concat("s'", form) : text::concat("se ", form);
 }
 
 std::string Verb::full_infinitive() const {
   if (!pronominal) return infinitive;
-  if (en) return joined("s'en ", infinitive);
-  return elides(infinitive) ? joined("s'", infinitive) : joined("se ", infinitive);
+  if (en) return text::concat("s'en ", infinitive);
+  return elides(infinitive) ? text::concat("s'", infinitive) : text::concat("se ", infinitive);
 }
 
 bool Verb::takes_etre() const {
@@ -671,18 +651,6 @@ const Tenses& auxiliary_forms(bool etre) {
   return etre ? kEtre : kAvoir;
 }
 
-// `out` becomes `head` + `tail`, written in one allocation of the exact
-// size.  The count is returned rather than the callback's second argument:
-// libstdc++ 12 passes the new capacity there, not the requested size.
-void assign_joined(std::string& out, std::string_view head, std::string_view tail) {
-  const std::size_t size = head.size() + tail.size();
-  out.resize_and_overwrite(size, [head, tail, size](char* data, std::size_t) {
-    std::memcpy(data, head.data(), head.size());
-    std::memcpy(data + head.size(), tail.data(), tail.size());
-    return size;
-  });
-}
-
 }  // namespace
 
 Table Table::build(const Verb& verb) {
@@ -707,10 +675,10 @@ Table Table::build(const Verb& verb) {
                               verb.infinitive) != std::end(kInvariableReflexive);
   // The participle after the auxiliary's blank, and its plural; the
   // circumflex of dû, mû, crû is the masculine singular's only (mus).
-  const std::string singular_tail = joined(" ", pp);
+  const std::string singular_tail = text::concat(" ", pp);
   const std::string plural_tail =
-      pp.ends_with("û") ? joined(" ", std::string_view(pp).substr(0, pp.size() - 2), "us")
-                        : joined(" ", pp, "s");
+      pp.ends_with("û") ? text::concat(" ", std::string_view(pp).substr(0, pp.size() - 2), "us")
+                        : text::concat(" ", pp, "s");
   for (std::size_t k = 0; k < std::size(kCompound); ++k) {
     for (int slot = 0; slot < 6; ++slot) {
       std::string& cell = (t.*kCompound[k])[slot];
@@ -723,9 +691,9 @@ Table Table::build(const Verb& verb) {
       const std::string_view finite = aux[k][slot];
       const std::string_view tail = agrees ? plural_tail : singular_tail;
       if (verb.pronominal) {
-        cell = verb.cliticize(joined(finite, tail), person_of(slot), number_of(slot));
+        cell = verb.cliticize(text::concat(finite, tail), person_of(slot), number_of(slot));
       } else {
-        assign_joined(cell, finite, tail);
+        text::assign_concat(cell, finite, tail);
       }
     }
   }

@@ -5,7 +5,6 @@
 #include "text.hpp"
 #include "unicode.hpp"
 
-#include <cstring>
 #include <functional>
 
 namespace zelvo::glg {
@@ -13,27 +12,6 @@ namespace zelvo::glg {
 using text::concat;
 
 namespace {
-
-// The pieces joined, written in one allocation of the exact size: every
-// regular cell is a stem and an ending, with a letter or two between.  The
-// count is returned rather than the callback's second argument: libstdc++
-// 12 passes the new capacity there, not the requested size.
-template <typename... Pieces>
-std::string joined(const Pieces&... pieces) {
-  const std::string_view views[] = {std::string_view(pieces)...};
-  std::size_t size = 0;
-  for (std::string_view v : views) size += v.size();
-  std::string out;
-  out.resize_and_overwrite(size, [&views, size](char* data, std::size_t) {
-    for (std::string_view v : views) {
-      std::memcpy(data, v.data(), v.size());
-      data += v.size();
-    }
-    return size;
-  });
-  return out;
-}
-
 
 // The cells of the table in the order of its fields, the person rows in the
 // order 1sg 2sg 3sg 1pl 2pl 3pl.
@@ -195,14 +173,14 @@ std::string join(std::string_view stem, Conj c, std::string_view end) {
   // Most endings start with neither letter: the tests are spelled out
   // here, on the path of every regular cell.
   if (c == kAr && (end.starts_with('e') || end.starts_with("é"))) {
-    if (stem.ends_with('c')) return joined(stem.substr(0, stem.size() - 1), "qu", end);
-    if (stem.ends_with('g')) return joined(stem, "u", end);
-    if (stem.ends_with('z')) return joined(stem.substr(0, stem.size() - 1), "c", end);
+    if (stem.ends_with('c')) return text::concat(stem.substr(0, stem.size() - 1), "qu", end);
+    if (stem.ends_with('g')) return text::concat(stem, "u", end);
+    if (stem.ends_with('z')) return text::concat(stem.substr(0, stem.size() - 1), "c", end);
   } else if (c != kAr && (end.starts_with('a') || end.starts_with('o'))) {
-    if (stem.ends_with('c')) return joined(stem.substr(0, stem.size() - 1), "z", end);
-    if (stem.ends_with("gu")) return joined(stem.substr(0, stem.size() - 1), end);
+    if (stem.ends_with('c')) return text::concat(stem.substr(0, stem.size() - 1), "z", end);
+    if (stem.ends_with("gu")) return text::concat(stem.substr(0, stem.size() - 1), end);
   }
-  return joined(stem, end);
+  return text::concat(stem, end);
 }
 
 // -ír after a vowel (saír, construír): the ending's i is written í where it
@@ -214,20 +192,20 @@ std::string join_vowel_stem(std::string_view stem, const Ending& e) {
   const std::string_view key = e.tense ? e.tense->key : "";
   if (end.starts_with('i')) {
     std::string_view rest = end.substr(1);
-    if (key == "V;IND;IPFV") return joined(stem, "ï", rest);
-    if (key == "V;IND;FUT" || key == "V;COND") return joined(stem, end);
-    if (key == "V;IND;PLUP" && (e.slot == 3 || e.slot == 4)) return joined(stem, end);
-    return joined(stem, "í", rest);
+    if (key == "V;IND;IPFV") return text::concat(stem, "ï", rest);
+    if (key == "V;IND;FUT" || key == "V;COND") return text::concat(stem, end);
+    if (key == "V;IND;PLUP" && (e.slot == 3 || e.slot == 4)) return text::concat(stem, end);
+    return text::concat(stem, "í", rest);
   }
   if (starts_with_any(end, {"o", "a", "e", "á"})) {
     if (stem.ends_with('u')) {
       std::string_view head = stem.substr(0, stem.size() - 1);
       const bool unstressed = key == "V;SBJV;PRS" && (e.slot == 3 || e.slot == 4);
-      return joined(head, unstressed ? "u" : "ú", end);
+      return text::concat(head, unstressed ? "u" : "ú", end);
     }
-    if (starts_with_any(end, {"o", "a"})) return joined(stem, "i", end);
+    if (starts_with_any(end, {"o", "a"})) return text::concat(stem, "i", end);
   }
-  return joined(stem, end);
+  return text::concat(stem, end);
 }
 
 // The UTF-8 of a plain vowel with an acute accent.
@@ -250,23 +228,23 @@ bool is_plain_vowel_byte(char c) {
 // before it (ten -> mantén, pon -> compón, ve -> prevé), unless it ends in
 // a diphthong or already has an accent (fai -> refai).
 std::string with_prefix(std::string_view prefix, std::string_view form) {
-  if (form.starts_with("pór")) return joined(prefix, "por", form.substr(4));
+  if (form.starts_with("pór")) return text::concat(prefix, "por", form.substr(4));
   int groups = 0;
   bool prev = false;
   for (char32_t c : utf8::code_points(form)) {
     if (c == U'á' || c == U'é' || c == U'í' || c == U'ó' || c == U'ú') {
-      return joined(prefix, form);
+      return text::concat(prefix, form);
     }
     const bool v = is_vowel(c);
-    if (v && !prev && ++groups > 1) return joined(prefix, form);
+    if (v && !prev && ++groups > 1) return text::concat(prefix, form);
     prev = v;
   }
-  if (groups != 1) return joined(prefix, form);
+  if (groups != 1) return text::concat(prefix, form);
   std::size_t core = form.size();
   if (core > 0 && (form[core - 1] == 's' || form[core - 1] == 'n')) --core;
-  if (core == 0 || !is_plain_vowel_byte(form[core - 1])) return joined(prefix, form);
-  if (core >= 2 && is_plain_vowel_byte(form[core - 2])) return joined(prefix, form);
-  return joined(prefix, form.substr(0, core - 1), acute(form[core - 1]), form.substr(core));
+  if (core == 0 || !is_plain_vowel_byte(form[core - 1])) return text::concat(prefix, form);
+  if (core >= 2 && is_plain_vowel_byte(form[core - 2])) return text::concat(prefix, form);
+  return text::concat(prefix, form.substr(0, core - 1), acute(form[core - 1]), form.substr(core));
 }
 
 // Prefixes under which a verb conjugates like the verb it is built on.

@@ -1,6 +1,5 @@
 #include "hye.hpp"
 
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -52,11 +51,6 @@ bool inchoative_in_chel(std::string_view stem) {
 
 }  // namespace
 
-std::optional<std::string_view> opt(std::string_view cell) {
-  if (lexicon::has_value(cell)) return cell;
-  return std::nullopt;
-}
-
 const std::unordered_map<std::string_view, LexEntry>& lexicon() {
   static const std::unordered_map<std::string_view, LexEntry> table = [] {
     std::unordered_map<std::string_view, LexEntry> map;
@@ -65,8 +59,10 @@ const std::unordered_map<std::string_view, LexEntry>& lexicon() {
       auto at = [&](std::size_t i) { return i < f.size() ? f[i] : std::string_view("-"); };
       std::optional<int> set;
       if (std::string_view s = at(4); s == "1" || s == "2" || s == "3") set = s[0] - '0';
-      map.insert_or_assign(f[0], LexEntry{opt(at(1)), opt(at(2)), opt(at(3)), set, opt(at(5)),
-                                          opt(at(6)), opt(at(7)), opt(at(8)), opt(at(9))});
+      using lexicon::value_at;
+      map.insert_or_assign(f[0], LexEntry{value_at(f, 1), value_at(f, 2), value_at(f, 3), set,
+                                          value_at(f, 5), value_at(f, 6), value_at(f, 7),
+                                          value_at(f, 8), value_at(f, 9)});
     });
     return map;
   }();
@@ -226,27 +222,6 @@ std::string Verb::form(Tense tense, Person person, Number number, Polarity polar
   return {};
 }
 
-namespace {
-
-// `out` becomes the pieces joined, written in one allocation of the exact
-// size.  The count is returned rather than the callback's second argument:
-// libstdc++ 12 passes the new capacity there, not the requested size.
-template <typename... Pieces>
-void assign_joined(std::string& out, const Pieces&... pieces) {
-  const std::string_view views[] = {std::string_view(pieces)...};
-  std::size_t size = 0;
-  for (std::string_view v : views) size += v.size();
-  out.resize_and_overwrite(size, [&views, size](char* data, std::size_t) {
-    for (std::string_view v : views) {
-      std::memcpy(data, v.data(), v.size());
-      data += v.size();
-    }
-    return size;
-  });
-}
-
-}  // namespace
-
 Table Table::build(const Verb& verb) {
   // The converbs are made once; each cell is then one concatenation.
   Table t;
@@ -266,17 +241,17 @@ Table Table::build(const Verb& verb) {
   const std::string future = concat(t.converb_future, " ");
   const std::string conditional = concat("կ", verb.stem);
   for (std::size_t i = 0; i < 6; ++i) {
-    assign_joined(t.present[i], imperfective, kPresentAux[i]);
-    assign_joined(t.imperfect[i], imperfective, kPastAux[i]);
-    assign_joined(t.aorist[i], verb.aorist_stem, aorist[i]);
-    assign_joined(t.perfect[i], perfective, kPresentAux[i]);
-    assign_joined(t.pluperfect[i], perfective, kPastAux[i]);
-    assign_joined(t.future[i], future, kPresentAux[i]);
-    assign_joined(t.future_in_past[i], future, kPastAux[i]);
-    assign_joined(t.subjunctive_future[i], verb.stem, sub[i]);
-    assign_joined(t.subjunctive_past[i], verb.stem, sub_past[i]);
-    assign_joined(t.conditional[i], conditional, sub[i]);
-    assign_joined(t.conditional_past[i], conditional, sub_past[i]);
+    text::assign_concat(t.present[i], imperfective, kPresentAux[i]);
+    text::assign_concat(t.imperfect[i], imperfective, kPastAux[i]);
+    text::assign_concat(t.aorist[i], verb.aorist_stem, aorist[i]);
+    text::assign_concat(t.perfect[i], perfective, kPresentAux[i]);
+    text::assign_concat(t.pluperfect[i], perfective, kPastAux[i]);
+    text::assign_concat(t.future[i], future, kPresentAux[i]);
+    text::assign_concat(t.future_in_past[i], future, kPastAux[i]);
+    text::assign_concat(t.subjunctive_future[i], verb.stem, sub[i]);
+    text::assign_concat(t.subjunctive_past[i], verb.stem, sub_past[i]);
+    text::assign_concat(t.conditional[i], conditional, sub[i]);
+    text::assign_concat(t.conditional_past[i], conditional, sub_past[i]);
   }
   t.imperative = {verb.imperative_singular, verb.imperative_plural};
   t.participle_subject = verb.participle(false);

@@ -54,9 +54,6 @@ struct LexEntry {
 // The irregular verbs, infinitive -> LexEntry, parsed on first use.
 const std::unordered_map<std::string_view, LexEntry>& lexicon();
 
-// One optional cell: absent when empty or "-", verbatim otherwise.
-std::optional<std::string_view> opt(std::string_view cell);
-
 struct Error {
   std::string message() const { return "not an Armenian infinitive"; }
 };

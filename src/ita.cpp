@@ -2,35 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "python/record.hpp"
 #include "unicode.hpp"
+#include "text.hpp"
 
 namespace zelvo::ita {
-
-// The pieces joined, written in one allocation of the exact size (the
-// cells are stems, endings and auxiliaries glued together).  The count is
-// returned rather than the callback's second argument: libstdc++ 12 passes
-// the new capacity there, not the requested size.
-template <typename... Pieces>
-std::string joined(const Pieces&... pieces) {
-  const std::string_view views[] = {std::string_view(pieces)...};
-  std::size_t size = 0;
-  for (std::string_view v : views) size += v.size();
-  std::string out;
-  out.resize_and_overwrite(size, [&views, size](char* data, std::size_t) {
-    for (std::string_view v : views) {
-      std::memcpy(data, v.data(), v.size());
-      data += v.size();
-    }
-    return size;
-  });
-  return out;
-}
 
 namespace {
 
@@ -115,11 +95,6 @@ bool has_vowel(std::string_view s) {
   return false;
 }
 
-std::optional<std::string_view> optional_field(const std::vector<std::string_view>& f,
-                                               std::size_t i) {
-  return i < f.size() ? lex::value(f[i]) : std::nullopt;
-}
-
 bool is_infinitive_ending(std::string_view word) {
   return word.ends_with("are") || word.ends_with("ere") || word.ends_with("ire");
 }
@@ -160,14 +135,14 @@ std::optional<LexRow> parse_row(std::string_view line, std::string_view& lemma) 
   if (!subj || !pr6) return std::nullopt;
   e.subj6 = *subj;
   e.pr6 = *pr6;
-  e.fut_stem = optional_field(f, 9);
-  e.pp = optional_field(f, 10);
-  if (optional_field(f, 11)) {
+  e.fut_stem = lex::value_at(f, 9);
+  e.pp = lex::value_at(f, 10);
+  if (lex::value_at(f, 11)) {
     e.impf6 = lex::forms<6>(f[11]);
     if (!e.impf6) return std::nullopt;
   }
-  e.ger = optional_field(f, 12);
-  e.imp2 = optional_field(f, 13);
+  e.ger = lex::value_at(f, 12);
+  e.imp2 = lex::value_at(f, 13);
   if (!is_infinitive_ending(lemma) && (!e.fut_stem || !e.pp || !e.impf6 || !e.ger)) {
     return std::nullopt;
   }
@@ -241,7 +216,7 @@ const StrongIndex& strong_index() {
     lex::for_each_line(embedded::text("ita/strong.tsv"), [&](std::string_view line) {
       const std::vector<std::string_view> f = lex::split_fields(line);
       if (f.size() < 3 || f[0].empty()) return;
-      if (ix.by_lemma.try_emplace(f[0], Strong{optional_field(f, 1), optional_field(f, 2)}).second) {
+      if (ix.by_lemma.try_emplace(f[0], Strong{lex::value_at(f, 1), lex::value_at(f, 2)}).second) {
         ix.longest = std::max(ix.longest, f[0].size());
       }
     });
@@ -365,8 +340,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       const auto it = strong.by_lemma.find(std::string_view(word).substr(pos));
       if (it == strong.by_lemma.end()) continue;
       const std::string_view front = std::string_view(word).substr(0, pos);
-      if (it->second.remoto) verb.strong_remoto = joined(front, *it->second.remoto);
-      if (it->second.pp) verb.strong_pp = joined(front, *it->second.pp);
+      if (it->second.remoto) verb.strong_remoto = text::concat(front, *it->second.remoto);
+      if (it->second.pp) verb.strong_pp = text::concat(front, *it->second.pp);
       break;
     }
   }
@@ -381,39 +356,39 @@ std::string Verb::attach(Conj conj, std::optional<VerbClass> verb_class, std::st
   const bool front_vowel = e.starts_with('i') || e.starts_with('e') || e.starts_with("é") ||
                            e.starts_with("è");
   // cerc + i -> cerchi, pag + iamo -> paghiamo (the hard sound kept).
-  if (conj == Conj::Are && front_vowel && ends_in_hard_c_or_g(s)) return joined(s, "h", e);
+  if (conj == Conj::Are && front_vowel && ends_in_hard_c_or_g(s)) return text::concat(s, "h", e);
   // studi + iamo -> studiamo, mangi + i -> mangi; an -iare verb with a
   // stressed i keeps both (invii, inviino).
   if (e.starts_with('i') && s.ends_with('i') &&
       !(verb_class == VerbClass::Ii && (e == "i" || e == "ino"))) {
     e.remove_prefix(1);
   }
-  return joined(s, e);
+  return text::concat(s, e);
 }
 
 std::string Verb::future_stem() const {
-  if (conj == Conj::Ere) return joined(stem, "er");
-  if (conj == Conj::Ire) return joined(stem, "ir");
+  if (conj == Conj::Ere) return text::concat(stem, "er");
+  if (conj == Conj::Ire) return text::concat(stem, "ir");
   std::string_view s = stem;
-  if (ends_in_hard_c_or_g(s)) return joined(s, "her");  // cercherò
+  if (ends_in_hard_c_or_g(s)) return text::concat(s, "her");  // cercherò
   // The i of -ciare, -giare only softens c and g, and goes before e
   // (comincerò); a stressed i stays (scierò).
   if (ends_in_soft_c_or_g(s) && verb_class != VerbClass::Ii) s.remove_suffix(1);
-  return joined(s, "er");
+  return text::concat(s, "er");
 }
 
 std::string Verb::rule_form(Tense tense, int slot) const {
   const std::string_view e = ending_row(tense, conj, verb_class)[slot];
   switch (tense) {
     case Tense::Future:
-    case Tense::Conditional: return joined(future_stem(), e);
+    case Tense::Conditional: return text::concat(future_stem(), e);
     case Tense::Remoto:
       if (strong_remoto) {
         // accesi, accese, accesero; the other persons are weak (accendesti).
         const std::string_view strong = drop_suffix(*strong_remoto, "i");
         if (slot == 0) return *strong_remoto;
-        if (slot == 2) return joined(strong, "e");
-        if (slot == 5) return joined(strong, "ero");
+        if (slot == 2) return text::concat(strong, "e");
+        if (slot == 5) return text::concat(strong, "ero");
       }
       return attach(conj, verb_class, stem, e);
     default: return attach(conj, verb_class, stem, e);
@@ -423,22 +398,22 @@ std::string Verb::rule_form(Tense tense, int slot) const {
 std::string Verb::lexicon_form(Tense tense, int slot) const {
   const LexEntry& row = *entry;
   switch (tense) {
-    case Tense::Present: return joined(prefix, row.pres[slot]);
-    case Tense::Remoto: return joined(prefix, row.pr6[slot]);
-    case Tense::SubjunctivePresent: return joined(prefix, row.subj6[slot]);
+    case Tense::Present: return text::concat(prefix, row.pres[slot]);
+    case Tense::Remoto: return text::concat(prefix, row.pr6[slot]);
+    case Tense::SubjunctivePresent: return text::concat(prefix, row.subj6[slot]);
     case Tense::Imperfect:
       // A rule-made imperfect needs no prefix: the stem holds it.
-      if (row.impf6) return joined(prefix, (*row.impf6)[slot]);
+      if (row.impf6) return text::concat(prefix, (*row.impf6)[slot]);
       return rule_form(tense, slot);
     case Tense::Future:
     case Tense::Conditional: {
       const std::string_view e = ending_row(tense, conj, verb_class)[slot];
-      if (row.fut_stem) return joined(prefix, *row.fut_stem, e);
-      return joined(future_stem(), e);
+      if (row.fut_stem) return text::concat(prefix, *row.fut_stem, e);
+      return text::concat(future_stem(), e);
     }
     case Tense::SubjunctiveImperfect:
       // From the remoto 2sg: face-sti -> facessi, fo-sti -> fossimo.
-      return joined(prefix, drop_suffix(row.pr6[1], "sti"), kSubjImperfectTail[slot]);
+      return text::concat(prefix, drop_suffix(row.pr6[1], "sti"), kSubjImperfectTail[slot]);
   }
   return {};
 }
@@ -452,36 +427,36 @@ std::string Verb::conjugate(Tense tense, Person person, Number number) const {
 }
 
 std::string Verb::past_participle() const {
-  if (entry && entry->pp) return joined(prefix, *entry->pp);
+  if (entry && entry->pp) return text::concat(prefix, *entry->pp);
   if (strong_pp && !strong_pp->empty()) return *strong_pp;
   static constexpr std::string_view kEndings[] = {"ato", "uto", "ito"};
   return attach(conj, verb_class, stem, kEndings[static_cast<int>(conj)]);
 }
 
 std::string Verb::gerund() const {
-  if (entry && entry->ger) return joined(prefix, *entry->ger);
-  return joined(stem, conj == Conj::Are ? "ando" : "endo");
+  if (entry && entry->ger) return text::concat(prefix, *entry->ger);
+  return text::concat(stem, conj == Conj::Are ? "ando" : "endo");
 }
 
 std::string Verb::present_participle() const {
   if (entry && entry->ger) {
     const std::string_view ger = *entry->ger;
     // dando -> dante, facendo -> facente.
-    if (ger.ends_with("ando")) return joined(prefix, drop_suffix(ger, "ando"), "ante");
-    return joined(prefix, drop_suffix(ger, "endo"), "ente");
+    if (ger.ends_with("ando")) return text::concat(prefix, drop_suffix(ger, "ando"), "ante");
+    return text::concat(prefix, drop_suffix(ger, "endo"), "ente");
   }
-  if (conj == Conj::Are) return joined(stem, "ante");
-  if (conj == Conj::Ere) return joined(stem, "ente");
+  if (conj == Conj::Are) return text::concat(stem, "ante");
+  if (conj == Conj::Ere) return text::concat(stem, "ente");
   for (std::string_view v : kIenteVerbs) {
-    if (infinitive.ends_with(v)) return joined(stem, "iente");
+    if (infinitive.ends_with(v)) return text::concat(stem, "iente");
   }
-  return joined(stem, "ente");
+  return text::concat(stem, "ente");
 }
 
 std::string Verb::imperative(int index) const {
   switch (index) {
     case 0:  // tu
-      if (entry && entry->imp2) return joined(prefix, *entry->imp2);
+      if (entry && entry->imp2) return text::concat(prefix, *entry->imp2);
       if (conj == Conj::Are) return attach(conj, verb_class, stem, "a");  // parla, mangia
       return form(Tense::Present, 1);
     case 1: return form(Tense::SubjunctivePresent, 2);  // Lei
@@ -489,7 +464,7 @@ std::string Verb::imperative(int index) const {
     case 3:                                             // voi
       if (entry && (infinitive == "avere" || infinitive.ends_with("essere") ||
                     infinitive.ends_with("avere") || infinitive.ends_with("sapere"))) {
-        return joined(prefix, entry->subj6[4]);  // siate, abbiate, sappiate
+        return text::concat(prefix, entry->subj6[4]);  // siate, abbiate, sappiate
       }
       return form(Tense::Present, 4);
     default: return form(Tense::SubjunctivePresent, 5);  // Loro
@@ -525,20 +500,11 @@ Table Table::build(const Verb& verb) {
       &t.passato_prossimo,     &t.trapassato_prossimo, &t.futuro_anteriore,
       &t.condizionale_passato, &t.congiuntivo_passato, &t.congiuntivo_trapassato};
   // Each compound cell is the auxiliary's form and the participle after a
-  // blank, written in one allocation of the exact size.  The count is
-  // returned rather than the callback's second argument: libstdc++ 12
-  // passes the new capacity there, not the requested size.
-  const std::string tails[2] = {joined(" ", t.past_participle), joined(" ", plural)};
+  // blank (plural in the plural persons).
+  const std::string tails[2] = {text::concat(" ", t.past_participle), text::concat(" ", plural)};
   for (int k = 0; k < 6; ++k) {
     for (int slot = 0; slot < 6; ++slot) {
-      const std::string_view finite = aux[k][slot];
-      const std::string_view tail = tails[slot < 3 ? 0 : 1];
-      const std::size_t size = finite.size() + tail.size();
-      (*compound[k])[slot].resize_and_overwrite(size, [&](char* data, std::size_t) {
-        std::memcpy(data, finite.data(), finite.size());
-        std::memcpy(data + finite.size(), tail.data(), tail.size());
-        return size;
-      });
+      text::assign_concat((*compound[k])[slot], aux[k][slot], tails[slot < 3 ? 0 : 1]);
     }
   }
   return t;

@@ -115,6 +115,25 @@ inline const std::string_view* find_cell(const CellMap& cells, std::string_view 
   return it == cells.end() ? nullptr : &it->second;
 }
 
+// A row table laid out by column, once: lemma -> its overriding cells in
+// the order of the tag list (none where the row has no value), so that a
+// conjugator reads a cell by its index instead of looking its tag up.
+template <std::size_t N>
+using ColumnTable =
+    std::unordered_map<std::string_view, std::array<std::optional<std::string_view>, N>>;
+
+template <std::size_t N>
+ColumnTable<N> by_column(const RowTable& table, const std::array<std::string_view, N>& tags) {
+  ColumnTable<N> out;
+  for (const auto& [lemma, cells] : table) {
+    auto& columns = out[lemma];
+    for (std::size_t i = 0; i < N; ++i) {
+      if (const std::string_view* cell = find_cell(cells, tags[i])) columns[i] = *cell;
+    }
+  }
+  return out;
+}
+
 // ---- Conjugators driven by feature tag -----------------------------------
 // A feature-keyed conjugator keeps its lemma's cell map in its Verb and
 // answers Verb::form(tag) with the override when the map has one, else with

@@ -1,6 +1,5 @@
 #include "pes.hpp"
 
-#include <cstring>
 
 #include "embedded.hpp"
 #include "lexicon.hpp"
@@ -156,30 +155,6 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   return verb;
 }
 
-namespace {
-
-// The pieces joined, written in one allocation of the exact size: a cell
-// is several pieces (particle, می, stem, ending, auxiliary).  The count is
-// returned rather than the callback's second argument: libstdc++ 12 passes
-// the new capacity there, not the requested size.
-template <typename... Pieces>
-std::string joined(const Pieces&... pieces) {
-  const std::string_view views[] = {std::string_view(pieces)...};
-  std::size_t size = 0;
-  for (std::string_view v : views) size += v.size();
-  std::string out;
-  out.resize_and_overwrite(size, [&views, size](char* data, std::size_t) {
-    for (std::string_view v : views) {
-      std::memcpy(data, v.data(), v.size());
-      data += v.size();
-    }
-    return size;
-  });
-  return out;
-}
-
-}  // namespace
-
 std::string Verb::form(int tense, int person, bool plural, bool negative) const {
   // داشتن (to have) takes no می and has no progressive: دارم, داشتم; its
   // subjunctive is the perfect one, داشته باشم.
@@ -197,35 +172,35 @@ std::string Verb::form(int tense, int person, bool plural, bool negative) const 
   const std::string& s = past_stem;
   switch (tense) {
     case kAorist:
-      if (negative) return joined(prefix, ne_prefix(p), present);
-      return joined(prefix, p, present);
+      if (negative) return text::concat(prefix, ne_prefix(p), present);
+      return text::concat(prefix, p, present);
     case kPresent:
-      return joined(prefix, negative ? "نمی" : "می", p, present);
+      return text::concat(prefix, negative ? "نمی" : "می", p, present);
     case kSubjunctive:
-      if (negative) return joined(prefix, ne_prefix(p), present);
+      if (negative) return text::concat(prefix, ne_prefix(p), present);
       // بودن: باشم, without ب
-      if (bare || kind == Kind::budan) return joined(prefix, p, present);
-      return joined(prefix, be_prefix(p), present);
+      if (bare || kind == Kind::budan) return text::concat(prefix, p, present);
+      return text::concat(prefix, be_prefix(p), present);
     case kPast:
-      if (negative) return joined(prefix, ne_prefix(s), past);
-      return joined(prefix, s, past);
+      if (negative) return text::concat(prefix, ne_prefix(s), past);
+      return text::concat(prefix, s, past);
     case kImperfect:
-      return joined(prefix, negative ? "نمی" : "می", s, past);
+      return text::concat(prefix, negative ? "نمی" : "می", s, past);
     case kPerfect:
-      if (negative) return joined(prefix, ne_prefix(s), "ه", kPerfectEndings[slot]);
-      return joined(prefix, s, "ه", kPerfectEndings[slot]);
+      if (negative) return text::concat(prefix, ne_prefix(s), "ه", kPerfectEndings[slot]);
+      return text::concat(prefix, s, "ه", kPerfectEndings[slot]);
     case kPluperfect:
-      return joined(prefix, s, "ه ", negative ? "ن" : "", "بود", past);
+      return text::concat(prefix, s, "ه ", negative ? "ن" : "", "بود", past);
     case kFuture:
-      return joined(prefix, negative ? "ن" : "", "خواه", present, " ", s);
+      return text::concat(prefix, negative ? "ن" : "", "خواه", present, " ", s);
     case kPerfectSubjunctive:
-      return joined(prefix, s, "ه ", negative ? "ن" : "", "باش", present);
+      return text::concat(prefix, s, "ه ", negative ? "ن" : "", "باش", present);
     case kPresentProgressive:
       // the auxiliary first, then the whole verb: دارم کار میکنم
-      return joined("دار", present, " ", prefix, "می", p, present);
+      return text::concat("دار", present, " ", prefix, "می", p, present);
     case kPastProgressive:
     default:
-      return joined("داشت", past, " ", prefix, "می", s, past);
+      return text::concat("داشت", past, " ", prefix, "می", s, past);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "por.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -10,28 +9,9 @@
 #include "lexicon.hpp"
 #include "python/record.hpp"
 #include "unicode.hpp"
+#include "text.hpp"
 
 namespace zelvo::por {
-
-// The pieces joined, written in one allocation of the exact size (the
-// cells are stems, endings and auxiliaries glued together).  The count is
-// returned rather than the callback's second argument: libstdc++ 12 passes
-// the new capacity there, not the requested size.
-template <typename... Pieces>
-std::string joined(const Pieces&... pieces) {
-  const std::string_view views[] = {std::string_view(pieces)...};
-  std::size_t size = 0;
-  for (std::string_view v : views) size += v.size();
-  std::string out;
-  out.resize_and_overwrite(size, [&views, size](char* data, std::size_t) {
-    for (std::string_view v : views) {
-      std::memcpy(data, v.data(), v.size());
-      data += v.size();
-    }
-    return size;
-  });
-  return out;
-}
 
 namespace {
 
@@ -297,7 +277,7 @@ std::string accented(std::string_view x, std::string_view e_accent) {
         end = at;
         continue;
     }
-    return joined(x.substr(0, at), with, x.substr(end));
+    return text::concat(x.substr(0, at), with, x.substr(end));
   }
   return std::string(x);
 }
@@ -310,7 +290,7 @@ std::string replace_last(std::string_view stem, std::string_view letter,
                          std::string_view replacement) {
   const std::size_t at = stem.rfind(letter);
   if (at == std::string_view::npos) return std::string(stem);
-  return joined(stem.substr(0, at), replacement, stem.substr(at + letter.size()));
+  return text::concat(stem.substr(0, at), replacement, stem.substr(at + letter.size()));
 }
 
 std::string attach(Conj conj, std::string_view stem, std::string_view ending) {
@@ -327,7 +307,7 @@ std::string attach(Conj conj, std::string_view stem, std::string_view ending) {
         s.replace(s.size() - std::string_view("ç").size(), std::string_view("ç").size(), "c");
       }
     }
-    return joined(s, ending);
+    return text::concat(s, ending);
   }
   // ergo, delinco, protejo, conheço
   if (e0 == U'a' || e0 == U'o' || e0 == U'á' || e0 == U'â') {
@@ -343,10 +323,10 @@ std::string attach(Conj conj, std::string_view stem, std::string_view ending) {
   }
   if (ends_in_vowel(s)) {
     for (const auto& [plain, accent] : kHiatus) {
-      if (ending == plain) return joined(s, accent);
+      if (ending == plain) return text::concat(s, accent);
     }
   }
-  return joined(s, ending);
+  return text::concat(s, ending);
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
@@ -399,7 +379,7 @@ std::string Verb::present_stem(int slot, bool subjunctive) const {
   if (!stem_class) return stem;
   switch (*stem_class) {
     case StemClass::Ei:  // odeio
-      if (st && stem.ends_with('i')) return joined(std::string_view(stem).substr(0, stem.size() - 1), "ei");
+      if (st && stem.ends_with('i')) return text::concat(std::string_view(stem).substr(0, stem.size() - 1), "ei");
       break;
     case StemClass::I:  // sinto, sinta
       if (slot == 0 || subjunctive) return replace_last(stem, "e", "i");
@@ -431,7 +411,7 @@ std::string Verb::rule_form(Tense tense, int slot) const {
       // saio, sais, sai, saímos; construo, construis, construi
       if (conj == Conj::Ir && (s.ends_with('a') || s.ends_with('u')) && ends_in_vowel(s)) {
         if (slot == 0 && s.ends_with('a')) return s + "io";
-        return joined(s, kPresentIrVowel[slot]);
+        return text::concat(s, kPresentIrVowel[slot]);
       }
       return attach(conj, s, kPresent[c][slot]);
     }
@@ -439,12 +419,12 @@ std::string Verb::rule_form(Tense tense, int slot) const {
       return attach(conj, stem, conj == Conj::Ar ? kImperfectAr[slot] : kImperfectErIr[slot]);
     case Tense::Preterite: return attach(conj, stem, kPreterite[c][slot]);
     case Tense::Pluperfect: return attach(conj, stem, kPluperfect[c][slot]);
-    case Tense::Future: return joined(infinitive, kFuture[slot]);
-    case Tense::Conditional: return joined(infinitive, kImperfectErIr[slot]);
+    case Tense::Future: return text::concat(infinitive, kFuture[slot]);
+    case Tense::Conditional: return text::concat(infinitive, kImperfectErIr[slot]);
     case Tense::SubjunctivePresent: {
       const std::string s = present_stem(slot, true);
       const std::string_view e = conj == Conj::Ar ? kSubjPresentAr[slot] : kSubjPresentErIr[slot];
-      if (conj == Conj::Ir && s.ends_with('a')) return joined(s, "i", e);  // saia
+      if (conj == Conj::Ir && s.ends_with('a')) return text::concat(s, "i", e);  // saia
       return attach(conj, s, e);
     }
     case Tense::SubjunctiveImperfect: return attach(conj, stem, kSubjImperfect[c][slot]);
@@ -456,39 +436,39 @@ std::string Verb::rule_form(Tense tense, int slot) const {
 std::string Verb::lexicon_form(Tense tense, int slot) const {
   const LexEntry& e = *entry;
   switch (tense) {
-    case Tense::Present: return joined(prefix, shifted ? shift(e.pres[slot]) : e.pres[slot]);
-    case Tense::Preterite: return joined(prefix, e.pret6[slot]);
-    case Tense::SubjunctivePresent: return joined(prefix, e.subj6[slot]);
+    case Tense::Present: return text::concat(prefix, shifted ? shift(e.pres[slot]) : e.pres[slot]);
+    case Tense::Preterite: return text::concat(prefix, e.pret6[slot]);
+    case Tense::SubjunctivePresent: return text::concat(prefix, e.subj6[slot]);
     case Tense::Imperfect:
-      return e.impf6 ? joined(prefix, (*e.impf6)[slot]) : rule_form(tense, slot);
+      return e.impf6 ? text::concat(prefix, (*e.impf6)[slot]) : rule_form(tense, slot);
     case Tense::Future:
     case Tense::Conditional: {
       const std::string_view ending =
           tense == Tense::Future ? kFuture[slot] : kImperfectErIr[slot];
-      if (e.fut_stem) return joined(prefix, *e.fut_stem, ending);
-      if (e.inf_base) return joined(prefix, *e.inf_base, ending);
-      return joined(infinitive, ending);
+      if (e.fut_stem) return text::concat(prefix, *e.fut_stem, ending);
+      if (e.inf_base) return text::concat(prefix, *e.inf_base, ending);
+      return text::concat(infinitive, ending);
     }
     case Tense::Pluperfect:
     case Tense::SubjunctiveImperfect:
     case Tense::SubjunctiveFuture: {
       // All three are made from the preterite 3pl minus -am: tiver-a,
       // tive-sse, tiver.
-      std::string base = joined(prefix, e.pret6[5]);
+      std::string base = text::concat(prefix, e.pret6[5]);
       if (base.ends_with("am")) base.resize(base.size() - 2);
       const std::string_view pret1 = e.pret6[0];
       const std::string_view e_accent =
           conj == Conj::Er && (pret1.ends_with('i') || pret1.ends_with("í")) ? "ê" : "é";
-      if (tense == Tense::SubjunctiveFuture) return joined(base, kPersonal[slot]);
+      if (tense == Tense::SubjunctiveFuture) return text::concat(base, kPersonal[slot]);
       if (tense == Tense::Pluperfect) {
         static constexpr Row kEnd = {"a", "as", "a", "amos", "eis", "am"};
-        if (slot == 3 || slot == 4) return joined(accented(base, e_accent), kEnd[slot]);
-        return joined(base, kEnd[slot]);
+        if (slot == 3 || slot == 4) return text::concat(accented(base, e_accent), kEnd[slot]);
+        return text::concat(base, kEnd[slot]);
       }
       if (base.ends_with('r')) base.pop_back();
       static constexpr Row kEnd = {"sse", "sses", "sse", "ssemos", "sseis", "ssem"};
-      if (slot == 3 || slot == 4) return joined(accented(base, e_accent), kEnd[slot]);
-      return joined(base, kEnd[slot]);
+      if (slot == 3 || slot == 4) return text::concat(accented(base, e_accent), kEnd[slot]);
+      return text::concat(base, kEnd[slot]);
     }
   }
   return {};
@@ -503,20 +483,20 @@ std::string Verb::conjugate(Tense tense, Person person, Number number) const {
 }
 
 std::string Verb::gerund() const {
-  if (entry && entry->ger) return joined(prefix, *entry->ger);
+  if (entry && entry->ger) return text::concat(prefix, *entry->ger);
   static constexpr std::string_view kGerund[] = {"ando", "endo", "indo"};
-  return joined(stem, kGerund[static_cast<int>(conj)]);
+  return text::concat(stem, kGerund[static_cast<int>(conj)]);
 }
 
 std::string Verb::past_participle() const {
-  if (entry && entry->pp) return joined(prefix, *entry->pp);
+  if (entry && entry->pp) return text::concat(prefix, *entry->pp);
   const std::string_view inf = infinitive;
   const std::string_view regular = conj == Conj::Ar ? "ado" : "ido";
   if (inf.size() < 5) return attach(conj, stem, regular);
-  if (inf.ends_with("abrir")) return joined(inf.substr(0, inf.size() - 5), "aberto");
+  if (inf.ends_with("abrir")) return text::concat(inf.substr(0, inf.size() - 5), "aberto");
   if (inf.size() == 5) return attach(conj, stem, regular);
-  if (inf.ends_with("cobrir")) return joined(inf.substr(0, inf.size() - 6), "coberto");
-  if (inf.ends_with("crever")) return joined(inf.substr(0, inf.size() - 6), "crito");
+  if (inf.ends_with("cobrir")) return text::concat(inf.substr(0, inf.size() - 6), "coberto");
+  if (inf.ends_with("crever")) return text::concat(inf.substr(0, inf.size() - 6), "crito");
   return attach(conj, stem, regular);
 }
 
@@ -524,21 +504,21 @@ std::string Verb::personal_infinitive(Person person, Number number) const {
   const int slot = static_cast<int>(person) + 3 * static_cast<int>(number);
   if (slot == 0 || slot == 2) return infinitive;
   const std::string base =
-      entry && entry->inf_base ? joined(prefix, *entry->inf_base) : infinitive;
+      entry && entry->inf_base ? text::concat(prefix, *entry->inf_base) : infinitive;
   // caíres, construírem: the i of -air, -uir keeps its own syllable.
   if ((slot == 1 || slot == 5) && base.size() > 2 &&
       (base.ends_with("air") || base.ends_with("uir")) &&
       !(base.ends_with("guir") || base.ends_with("quir"))) {
-    return joined(std::string_view(base).substr(0, base.size() - 2),
+    return text::concat(std::string_view(base).substr(0, base.size() - 2),
                   slot == 1 ? "íres" : "írem");
   }
-  return joined(base, kPersonal[slot]);
+  return text::concat(base, kPersonal[slot]);
 }
 
 std::array<std::string, 5> Verb::imperative() const {
   std::array<std::string, 5> out;
   if (entry && entry->imp2sg) {
-    out[0] = joined(prefix, shifted ? shift(*entry->imp2sg) : *entry->imp2sg);
+    out[0] = text::concat(prefix, shifted ? shift(*entry->imp2sg) : *entry->imp2sg);
   } else {
     out[0] = form(Tense::Present, 2);
   }
@@ -552,7 +532,7 @@ std::array<std::string, 5> Verb::imperative() const {
   } else {
     std::string_view p5 = entry->pres[4];
     if (p5.ends_with('s')) p5.remove_suffix(1);
-    out[3] = joined(prefix, p5);
+    out[3] = text::concat(prefix, p5);
   }
   out[4] = form(Tense::SubjunctivePresent, 5);
   return out;
@@ -578,20 +558,11 @@ Table Table::build(const Verb& verb) {
   std::array<std::string, 6>* compound[] = {
       &t.perfeito_composto,    &t.mais_que_perfeito_composto, &t.futuro_composto,
       &t.condicional_composto, &t.conjuntivo_perfeito,        &t.conjuntivo_mais_que_perfeito};
-  // Each compound cell is ter's form and the participle after a blank,
-  // written in one allocation of the exact size.  The count is returned
-  // rather than the callback's second argument: libstdc++ 12 passes the new
-  // capacity there, not the requested size.
-  const std::string tail = joined(" ", t.past_participle);
+  // Each compound cell is ter's form and the participle after a blank.
+  const std::string tail = text::concat(" ", t.past_participle);
   for (int row = 0; row < 6; ++row) {
     for (int slot = 0; slot < 6; ++slot) {
-      const std::string_view ter = kTer[row][slot];
-      const std::size_t size = ter.size() + tail.size();
-      (*compound[row])[slot].resize_and_overwrite(size, [&](char* data, std::size_t) {
-        std::memcpy(data, ter.data(), ter.size());
-        std::memcpy(data + ter.size(), tail.data(), tail.size());
-        return size;
-      });
+      text::assign_concat((*compound[row])[slot], kTer[row][slot], tail);
     }
   }
   return t;

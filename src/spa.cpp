@@ -3,7 +3,6 @@
 #include "python/record.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_map>
 
 #include "embedded.hpp"
@@ -118,11 +117,6 @@ bool has_vowel(std::string_view s) {
   return false;
 }
 
-std::optional<std::string_view> optional_field(const std::vector<std::string_view>& f,
-                                               std::size_t i) {
-  return i < f.size() ? lex::value(f[i]) : std::nullopt;
-}
-
 // Six comma-separated forms; another count is refused by the table check.
 std::optional<Row> six_forms(const std::vector<std::string_view>& f, std::size_t i) {
   return i < f.size() ? lex::forms<6>(f[i]) : std::nullopt;
@@ -136,12 +130,12 @@ std::optional<LexEntry> parse_entry(std::string_view line) {
   LexEntry e;
   std::copy(f.begin() + 1, f.begin() + 7, e.pres.begin());
   e.subj = f[7];
-  e.pret1 = optional_field(f, 8);
-  e.fut_stem = optional_field(f, 9);
+  e.pret1 = lex::value_at(f, 8);
+  e.fut_stem = lex::value_at(f, 9);
   e.pp = f[10];
   e.impf6 = six_forms(f, 11);
-  e.ger = optional_field(f, 12);
-  e.imp2sg = optional_field(f, 13);
+  e.ger = lex::value_at(f, 12);
+  e.imp2sg = lex::value_at(f, 13);
   e.pret6 = six_forms(f, 14);
   return e;
 }
@@ -696,20 +690,11 @@ const std::array<Row, 8>& haber_cells() {
 // the past participle.
 void assign_compound(std::string& out, bool reflexive, int slot, std::string_view aux,
                      std::string_view tail) {
-  const std::string_view pronoun = reflexive ? kPronouns[slot] : std::string_view();
-  const std::size_t size = pronoun.size() + (reflexive ? 1 : 0) + aux.size() + tail.size();
-  // The count is returned rather than the callback's second argument:
-  // libstdc++ 12 passes the new capacity there, not the requested size.
-  out.resize_and_overwrite(size, [&](char* data, std::size_t) {
-    if (reflexive) {
-      std::memcpy(data, pronoun.data(), pronoun.size());
-      data += pronoun.size();
-      *data++ = ' ';
-    }
-    std::memcpy(data, aux.data(), aux.size());
-    std::memcpy(data + aux.size(), tail.data(), tail.size());
-    return size;
-  });
+  if (reflexive) {
+    text::assign_concat(out, kPronouns[slot], " ", aux, tail);
+  } else {
+    text::assign_concat(out, aux, tail);
+  }
 }
 
 }  // namespace

@@ -5,18 +5,37 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace zelvo::text {
 
-inline std::string concat(std::initializer_list<std::string_view> parts) {
+// `out` becomes the parts joined, written in one allocation of the exact
+// size (a cell overwritten in its place in a table being built).  The
+// callback returns the size it wrote, not its second argument: libstdc++ 12
+// passes the new capacity there, not the size asked for.
+inline void assign_concat(std::string& out, std::initializer_list<std::string_view> parts) {
   std::size_t size = 0;
   for (std::string_view p : parts) size += p.size();
+  out.resize_and_overwrite(size, [parts, size](char* data, std::size_t) {
+    for (std::string_view p : parts) {
+      if (!p.empty()) std::memcpy(data, p.data(), p.size());
+      data += p.size();
+    }
+    return size;
+  });
+}
+
+template <typename... Parts>
+void assign_concat(std::string& out, const Parts&... parts) {
+  assign_concat(out, {std::string_view(parts)...});
+}
+
+inline std::string concat(std::initializer_list<std::string_view> parts) {
   std::string out;
-  out.reserve(size);
-  for (std::string_view p : parts) out += p;
+  assign_concat(out, parts);
   return out;
 }
 

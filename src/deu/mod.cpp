@@ -1,34 +1,14 @@
 #include "deu/mod.hpp"
 
-#include <cstring>
 #include <initializer_list>
 #include <utility>
 
 #include "deu/orthography.hpp"
 #include "deu/prefix.hpp"
 #include "unicode.hpp"
+#include "text.hpp"
 
 namespace zelvo::deu {
-
-// The pieces joined, written in one allocation of the exact size (the
-// cells are stems, endings and auxiliaries glued together).  The count is
-// returned rather than the callback's second argument: libstdc++ 12 passes
-// the new capacity there, not the requested size.
-template <typename... Pieces>
-std::string joined(const Pieces&... pieces) {
-  const std::string_view views[] = {std::string_view(pieces)...};
-  std::size_t size = 0;
-  for (std::string_view v : views) size += v.size();
-  std::string out;
-  out.resize_and_overwrite(size, [&views, size](char* data, std::size_t) {
-    for (std::string_view v : views) {
-      std::memcpy(data, v.data(), v.size());
-      data += v.size();
-    }
-    return size;
-  });
-  return out;
-}
 
 namespace {
 
@@ -159,7 +139,7 @@ std::string join_head(const Head& head, std::string_view form, std::string_view 
   switch (head.separability) {
     case Separability::Inseparable:
     case Separability::Fused:
-      return joined(head.text, form);
+      return text::concat(head.text, form);
     case Separability::Reflexive:
       return insert_after_finite(form, pronoun);
     case Separability::Separable:
@@ -167,13 +147,13 @@ std::string join_head(const Head& head, std::string_view form, std::string_view 
       // finite verb (stelle wieder her, baue wieder auf), though the
       // participle and zu-infinitive write the two as one (wiederhergestellt).
       if (head.text.size() > kWieder.size() && head.text.starts_with(kWieder)) {
-        return joined(form, " ", kWieder, " ", std::string_view(head.text).substr(kWieder.size()));
+        return text::concat(form, " ", kWieder, " ", std::string_view(head.text).substr(kWieder.size()));
       }
       break;
     case Separability::Phrase:
       break;
   }
-  return joined(form, " ", head.text);
+  return text::concat(form, " ", head.text);
 }
 
 bool is_separable_or_fused(Separability k) {
@@ -201,7 +181,7 @@ class Analyser {
     auto base = word(std::move(tail), 0, true);
     if (!base) return base;
     Verb v;
-    v.infinitive = joined(head.text, " ", base->infinitive);
+    v.infinitive = text::concat(head.text, " ", base->infinitive);
     v.head = std::move(head);
     v.base = std::make_unique<Verb>(std::move(*base));
     v.lexicon = &lex_;
@@ -260,7 +240,7 @@ class Analyser {
     const bool fuse = b.head && ((b.head->separability == Separability::Separable) ||
                                  k == Separability::Inseparable);
     if (fuse) {
-      head = joined(p, b.head->text);
+      head = text::concat(p, b.head->text);
       inner = std::move(*b.base);
     } else {
       head = std::string(p);
@@ -271,7 +251,7 @@ class Analyser {
     if (is_separable_or_fused(k) && head.size() >= 3 && head.ends_with("zu") &&
         head != "dazu" && head != "hinzu") {
       head.resize(head.size() - 2);
-      return word(joined(head, inner.infinitive), depth + 1, true);
+      return word(text::concat(head, inner.infinitive), depth + 1, true);
     }
     // An empty separable or fused head would only leave a stray blank or
     // misplace "zu": the verb stays unsplit.
@@ -280,7 +260,7 @@ class Analyser {
       return inner;
     }
     Verb v;
-    v.infinitive = joined(head, inner.infinitive);
+    v.infinitive = text::concat(head, inner.infinitive);
     v.head = Head{std::move(head), k};
     v.participle = participle;
     v.base = std::make_unique<Verb>(std::move(inner));
@@ -302,8 +282,8 @@ Verb analyse_auxiliary(std::string_view word, const Lexicon& lex) {
 
 std::string second_singular(std::string_view p) {
   if (p.size() > 1 && p.ends_with("st")) return std::string(p);  // birst
-  if (ends_in_s_sound(p)) return joined(p, "t");                 // liest, isst
-  return joined(p, "st");
+  if (ends_in_s_sound(p)) return text::concat(p, "t");                 // liest, isst
+  return text::concat(p, "st");
 }
 
 }  // namespace
@@ -366,7 +346,7 @@ std::string Verb::form(Tense tense, Mood mood, int f) const {
       if (f == 1) return second_singular(p);
     } else {
       if (f == 1) return second_singular(p);
-      if (f == 2) return p.ends_with('t') || p.ends_with("th") ? std::string(p) : joined(p, "t");
+      if (f == 2) return p.ends_with('t') || p.ends_with("th") ? std::string(p) : text::concat(p, "t");
     }
   }
   if (f == 3 || f == 5) return infinitive;
@@ -383,7 +363,7 @@ std::string Verb::preterite_indicative(int f) const {
     if (e->verb_class != VerbClass::Strong) {
       ending = kKonjunktivEndings[f];  // brannte, konnte
     } else if (f == 1 && ends_in_s_sound(p)) {
-      return joined(p, "est");  // lasest, aßest
+      return text::concat(p, "est");  // lasest, aßest
     } else {
       ending = kStrongPreteriteEndings[f];
     }
@@ -399,22 +379,22 @@ std::string Verb::past_participle() const {
     switch (head->separability) {
       case Separability::Separable:
       case Separability::Fused:
-        return joined(head->text, q);
+        return text::concat(head->text, q);
       case Separability::Inseparable:
         // ver + gestanden gives verstanden
-        return joined(head->text,
+        return text::concat(head->text,
                       q.size() > 1 && q.starts_with("ge") ? std::string_view(q).substr(2) : q);
       case Separability::Phrase:
       case Separability::Reflexive:
         break;
     }
-    return joined(head->text, " ", q);
+    return text::concat(head->text, " ", q);
   }
   if (const LexEntry* e = lex_entry()) return std::string(e->part2);
   if (const Special* s = special()) return std::string(s->past_participle);
   std::string w = attach(stem, "t", el_er, consonant_ien);
   if (ieren) return w;
-  return joined("ge", w);
+  return text::concat("ge", w);
 }
 
 std::string Verb::present_participle() const {
@@ -422,12 +402,12 @@ std::string Verb::present_participle() const {
     const std::string q = base->present_participle();
     if (head->separability == Separability::Phrase ||
         head->separability == Separability::Reflexive) {
-      return joined(head->text, " ", q);
+      return text::concat(head->text, " ", q);
     }
-    return joined(head->text, q);  // antuend, daseiend
+    return text::concat(head->text, q);  // antuend, daseiend
   }
   if (const Special* s = special()) return std::string(s->present_participle);
-  return joined(infinitive, "d");
+  return text::concat(infinitive, "d");
 }
 
 std::optional<std::string> Verb::imperative(bool plural) const {
@@ -461,7 +441,7 @@ std::string Verb::imperative_with_pronoun(std::string_view pronoun, Person perso
   const std::string f =
       form(Tense::Present, Mood::Konjunktiv1, features::position(person, Number::Plural));
   const std::size_t blank = f.find(' ');
-  if (blank == std::string::npos) return joined(f, " ", pronoun);
+  if (blank == std::string::npos) return text::concat(f, " ", pronoun);
   std::string out = f.substr(0, blank + 1);
   out += pronoun;
   out += std::string_view(f).substr(blank);
@@ -473,23 +453,23 @@ std::string Verb::zu_infinitive() const {
     switch (head->separability) {
       case Separability::Separable:
       case Separability::Fused:
-        return joined(head->text, "zu", base->infinitive);  // aufzustehen
+        return text::concat(head->text, "zu", base->infinitive);  // aufzustehen
       case Separability::Phrase:
       case Separability::Reflexive:
         // sich anzuziehen: the base places its own "zu"
         if (base->head && is_separable_or_fused(base->head->separability)) {
-          return joined(head->text, " ", base->zu_infinitive());
+          return text::concat(head->text, " ", base->zu_infinitive());
         }
-        return joined(head->text, " zu ", base->infinitive);
+        return text::concat(head->text, " zu ", base->infinitive);
       case Separability::Inseparable:
         break;
     }
   }
-  return joined("zu ", infinitive);
+  return text::concat("zu ", infinitive);
 }
 
 std::string Verb::perfect_infinitive() const {
-  return joined(past_participle(), " ", auxiliary());
+  return text::concat(past_participle(), " ", auxiliary());
 }
 
 namespace {
@@ -603,15 +583,7 @@ void AnalyticForms::assign(std::string& out, Analytic kind, Mood mood, int f) co
       rest = tail(kParticipleAuxiliary, f);
       break;
   }
-  // One allocation of the exact size.  The count is returned rather than
-  // the callback's second argument: libstdc++ 12 passes the new capacity
-  // there, not the requested size.
-  const std::size_t size = finite.size() + rest.size();
-  out.resize_and_overwrite(size, [finite, rest, size](char* data, std::size_t) {
-    std::memcpy(data, finite.data(), finite.size());
-    std::memcpy(data + finite.size(), rest.data(), rest.size());
-    return size;
-  });
+  text::assign_concat(out, finite, rest);
 }
 
 }  // namespace zelvo::deu

@@ -42,9 +42,6 @@ TEST_CASE("hye: negative forms in other persons and verbs") {
 }
 
 TEST_CASE("hye: lexicon cells") {
-  CHECK_EQ(opt("-").has_value(), false);
-  CHECK_EQ(opt("").has_value(), false);
-  CHECK_EQ(std::string(*opt("եկ")), std::string("եկ"));
   const auto& lex = lexicon();
   CHECK(lex.contains("գալ"));
   CHECK(!lex.contains("մոտենալ"));

@@ -136,3 +136,25 @@ TEST_CASE("a cell's value: none for an empty cell or a dash") {
   CHECK(!value("-"));
   CHECK(!value(""));
 }
+
+TEST_CASE("a field's value by index: none past the end of a short line") {
+  const std::vector<std::string_view> f = split_fields("go\twent\t-\t");
+  CHECK(value_at(f, 1) && *value_at(f, 1) == "went");
+  CHECK(!value_at(f, 2));
+  CHECK(!value_at(f, 3));
+  CHECK(!value_at(f, 4));
+  CHECK(!value_at(f, 99));
+}
+
+TEST_CASE("a row table by column: cells in tag order, none where the row has none") {
+  const RowTable t = parse_row_table("go\twent\t-\tgone\nbe\t-\t-\t-\n", kTags);
+  const std::array<std::string_view, 3> tags = {"V;A", "V;B", "V;C"};
+  const ColumnTable<3> c = by_column(t, tags);
+  CHECK_EQ(c.size(), 2u);
+  const auto& go = c.at("go");
+  CHECK(go[0] && *go[0] == "went");
+  CHECK(!go[1]);
+  CHECK(go[2] && *go[2] == "gone");
+  const auto& be = c.at("be");
+  CHECK(!be[0] && !be[1] && !be[2]);
+}
