@@ -16,7 +16,7 @@ inline bool is_continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 }  // namespace
 
-Decoded decode(std::string_view text, std::size_t pos) {
+Decoded detail::decode_multibyte(std::string_view text, std::size_t pos) {
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
   const unsigned char b0 = s[pos];

@@ -20,8 +20,17 @@ struct Decoded {
   std::size_t length;  // bytes consumed, 1 to 4 (1 for an invalid byte)
 };
 
-// Decodes the character that starts at byte `pos` (pos < text.size()).
-Decoded decode(std::string_view text, std::size_t pos);
+namespace detail {
+Decoded decode_multibyte(std::string_view text, std::size_t pos);
+}  // namespace detail
+
+// Decodes the character that starts at byte `pos` (pos < text.size()); an
+// ASCII byte without a call.
+inline Decoded decode(std::string_view text, std::size_t pos) {
+  const auto byte = static_cast<unsigned char>(text[pos]);
+  if (byte < 0x80) return {byte, 1};
+  return detail::decode_multibyte(text, pos);
+}
 
 // Decodes the character that ends just before byte `end`; at end == 0,
 // U+0000 with length 0.
@@ -53,12 +62,14 @@ std::string to_utf8(std::u32string_view letters);
 class CodePoints {
  public:
   explicit CodePoints(std::string_view text) : text_(text) {}
+  // Each character is decoded once, when the iterator reaches it.
   class Iterator {
    public:
-    Iterator(std::string_view text, std::size_t pos) : text_(text), pos_(pos) {}
-    char32_t operator*() const { return decode(text_, pos_).code_point; }
+    Iterator(std::string_view text, std::size_t pos) : text_(text), pos_(pos) { load(); }
+    char32_t operator*() const { return current_.code_point; }
     Iterator& operator++() {
-      pos_ += decode(text_, pos_).length;
+      pos_ += current_.length;
+      load();
       return *this;
     }
     bool operator!=(const Iterator& other) const { return pos_ != other.pos_; }
@@ -66,8 +77,11 @@ class CodePoints {
     std::size_t position() const { return pos_; }
 
    private:
+    void load() { current_ = pos_ < text_.size() ? decode(text_, pos_) : Decoded{U'\0', 0}; }
+
     std::string_view text_;
     std::size_t pos_;
+    Decoded current_{};
   };
   Iterator begin() const { return Iterator(text_, 0); }
   Iterator end() const { return Iterator(text_, text_.size()); }
