@@ -83,6 +83,8 @@ constexpr std::size_t kMaxPart = 64;
 class Text {
  public:
   static constexpr std::size_t kCapacity = 2 * kMaxPart + 32;
+  // The buffer is left uninitialised: only [0, size) is ever read.
+  Text() {}
   void clear() { n_ = 0; }
   std::size_t size() const { return n_; }
   bool empty() const { return n_ == 0; }
@@ -92,8 +94,11 @@ class Text {
   char32_t back() const { return d_[n_ - 1]; }
   void push_back(char32_t c) { d_[n_++] = c; }
   void pop_back() { --n_; }
+  // Pieces are a few characters long: copied one by one, not through a
+  // call to memmove.
   Text& operator+=(std::u32string_view s) {
-    std::copy(s.begin(), s.end(), d_ + n_);
+    char32_t* out = d_ + n_;
+    for (std::size_t i = 0, k = s.size(); i < k; ++i) out[i] = s[i];
     n_ += s.size();
     return *this;
   }
@@ -162,6 +167,7 @@ bool has_vowel(const UnitView& unit) { return first_vowel(unit, 0) != 0; }
 // [0, k) flatten to text[0, start[k]).  At most kMaxPart characters.
 class Flat {
  public:
+  Flat() { start_[0] = 0; }
   // False when the text is longer than a principal part may be.
   bool assign(std::u32string_view text) {
     if (text.size() > kMaxPart) return false;
@@ -193,7 +199,7 @@ class Flat {
 
  private:
   char32_t text_[kMaxPart];
-  std::uint8_t start_[kMaxPart + 1] = {0};
+  std::uint8_t start_[kMaxPart + 1];
   std::size_t len_ = 0, count_ = 0;
 };
 
@@ -242,7 +248,7 @@ bool is_bare(const Cell& cell) {
   return cell.number == Number::SG && !(cell.person == 2 && cell.feminine);
 }
 
-std::u32string_view sound_ending(const Cell& cell, Mood mood) {
+inline std::u32string_view sound_ending(const Cell& cell, Mood mood) {
   bool indicative = mood == Mood::Indicative;
   if (is_bare(cell)) {
     if (indicative) return U"\u064F";
