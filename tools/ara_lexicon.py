@@ -453,14 +453,20 @@ ALTERNATES = [
 FORM_I_SECOND = [
     ("صَدَقَ", "u"), ("فَرَقَ", "u"), ("سَلِمَ", "a", False), ("حَسُنَ", "u", False),
     ("صَغُرَ", "u", False), ("كَمُلَ", "u", False), ("طَهُرَ", "u", False), ("فَضَلَ", "u"),
+    ("مَثُلَ", "u", False), ("نَظَمَ", "i"),
 ]
+
+# Form II verbs far commoner than the Form I verb of their spelling, which
+# the source gives (مَثَّلَ "represent" before مَثُلَ "appear"): the key serves
+# them, the Form I verb comes second (FORM_I_SECOND).
+DERIVED_FIRST = ["مَثَّلَ", "نَظَّمَ"]
 
 # Form II verbs whose spelling serves a commoner Form I (قَدِمَ, then قَدَّمَ).
 DERIVED_SECOND = [
     "قَدَّمَ", "كَذَّبَ", "عَرَّفَ", "بَلَّغَ", "كَسَّرَ", "قَطَّعَ", "جَمَّعَ", "نَزَّلَ", "خَرَّجَ",
     "كَبَّرَ", "قَرَّبَ", "عَبَّرَ", "قَبَّلَ", "خَلَّصَ", "غَرَّقَ", "وَلَّدَ", "فَرَّحَ", "فَهَّمَ",
     "جَرَّحَ", "جَهَّلَ", "شَرَّحَ", "كَثَّرَ", "عَمَّرَ", "نَشَّطَ", "سَخَّنَ", "بَرَّدَ", "ضَحَّكَ",
-    "عَلَّمَ", "دَرَّسَ", "حَمَّلَ", "رَكَّبَ", "خَزَّنَ", "شَغَّلَ", "حَدَّثَ",
+    "عَلَّمَ", "دَرَّسَ", "حَمَّلَ", "رَكَّبَ", "خَزَّنَ", "شَغَّلَ", "حَدَّثَ", "عَبَّدَ",
 ]
 
 
@@ -524,6 +530,8 @@ FORM_I = {
     "فرح": ("فَرِحَ", "a", False), "يبس": ("يَبِسَ", "a", False), "يئس": ("يَئِسَ", "a", False),
     "خرج": ("خَرَجَ", "u"), "جلس": ("جَلَسَ", "i"), "فتح": ("فَتَحَ", "a"), "شرب": ("شَرِبَ", "a"),
     "أكل": ("أَكَلَ", "u"),
+    # The source has the rarer عَجِزَ يَعْجَزُ and only Form II عَبَّدَ.
+    "عجز": ("عَجَزَ", "i"), "عبد": ("عَبَدَ", "u"),
     # hollow
     "جاء": ("جَاءَ", "i"), "جاش": ("جَاشَ", "i"), "جال": ("جَالَ", "u"), "حاد": ("حَادَ", "i"),
     "حاك": ("حَاكَ", "u"), "حال": ("حَالَ", "u"), "ساد": ("سَادَ", "u"), "ساغ": ("سَاغَ", "u"),
@@ -1200,7 +1208,11 @@ def build_rows(exclude=frozenset()):
         def first(get):
             return next((r for r in map(get, lists) if r), None)
 
-        if key in CURATED:
+        derived_first = {unvocalised(d): d for d in DERIVED_FIRST}
+        if key in derived_first:
+            pa, lists, cells = derived_first[key], [], []
+            ia, has_passive = seat(predict_imperfect(pa)), None
+        elif key in CURATED:
             pa, ia, has_passive = CURATED[key]
         elif key in FORM_I and (FORM_I[key][0] != pa or
                                 not first(lambda l: imperfect_from_cells(l, False, is_defective(pa)))):
