@@ -1009,8 +1009,9 @@ def hamza_imperatives(key, table):
             out[tag] = ALEF + KASRA + "\u0626" + form[3:]
         elif form and form.startswith(ALEF + DAMMA + HAMZA_ALEF + SUKUN):
             out[tag] = ALEF + DAMMA + "\u0624" + form[3:]
-        elif form and form[2:3] in ("\u0626", "\u0624") and form[:2] in (ALEF + KASRA, ALEF + DAMMA):
-            out[tag] = form  # already in the table
+        elif form and form[2:3] in ("\u0626", "\u0624") and form[:2] in (ALEF + KASRA, ALEF + DAMMA) \
+                and key not in CURATED:
+            out[tag] = form  # already in the table (a curated row's own come from the rules)
     return out
 
 
@@ -1569,7 +1570,7 @@ def residue():
     # run that it now returns as the source has them.
     sourced = {(k, t) for k, cells in sources.items() for t in source_tags(cells)}
     for (key, tag), form in old.items():
-        if is_hard(key) and (key, tag) in sourced and not malformed(tag, form):
+        if is_hard(key) and key not in CURATED and (key, tag) in sourced and not malformed(tag, form):
             rows[(key, tag)] = form
     # A source cell that differs from the module's only in the seat of its
     # hamza (تُضِيءَا for تُضِيئَا) is the other spelling convention, and a
