@@ -331,7 +331,7 @@ def test_residue_only_for_its_cells():
 
 
 @pytest.mark.parametrize("lemma", ["آنث", "انقسم", "نفد", "اسود", "قبح", "جاز", "انكب", "عوى", "أسف",
-                                   "أوشك", "حدث"])
+                                   "أوشك", "حدث", "استيقظ"])
 def test_verb_without_passive(lemma):
     t = conj(lemma)
     assert t.perfect[3]

@@ -437,6 +437,8 @@ CURATED = {
     # Form III of a hamza-initial root (the derived patterns would read آ
     # as Form IV).
     "آخذ": ("آخَذَ", "يُؤَاخِذُ", True),
+    # "to wake up" has no passive (the source's اُسْتُيْقِظَ).
+    "استيقظ": ("اِسْتَيْقَظَ", "يَسْتَيْقِظُ", False),
 }
 
 # Second verbs of one unvocalised spelling (وَثِقَ beside وَثَّقَ): listed after
@@ -1263,7 +1265,7 @@ def build_rows(exclude=frozenset()):
     for pa in (DERIVED + DERIVED_MORE + DERIVED_COMMON + DERIVED_EXTRA + DERIVED_FURTHER
                + DERIVED_LATEST):
         key = unvocalised(pa)
-        if key not in rows and key not in exclude and (ia := predict_imperfect(pa)):
+        if key not in rows and key not in exclude and key not in CURATED and (ia := predict_imperfect(pa)):
             ia = seat(ia)
             passive = not intransitive(pa)
             rows[key] = (pa, ia, seat_or_none(passive_perfect(pa)) if passive else None,
