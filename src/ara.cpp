@@ -562,7 +562,8 @@ char32_t seat_by(char32_t a, char32_t b) {
 //   and after a hamza with a vowel as that vowel's long letter (ʾaʾ -> آ,
 //   ʾuʾ -> أُو, ʾiʾ -> إِي);
 // - at the end, by the vowel before it, on the line after a long vowel or
-//   a sukun (يَمْلَأُ, بَرِئَ, يَجِيءُ, يَشَاءُ);
+//   a sukun (يَمْلَأُ, بَرِئَ, يَجِيءُ, يَشَاءُ), but with fatha after a sukun
+//   on alef (the jussive لَمْ يَنْأَ);
 // - inside the word, after a long ā on the line unless it takes kasra
 //   (تَسَاءَلَ, تَسَائِلِينَ), after ي on ي (تَجِيئُونَ), after a consonant by
 //   its own vowel (يَسْأَلُ), after a vowel by the stronger of the two
@@ -652,7 +653,11 @@ void seat_hamza(Text& s) {
         else if (prev_vowel == kDamma) c = kHamzaWaw;
         else if (prev_vowel == kFatha) c = kHamzaAlef;
       } else if (last) {
-        if (long_before || prev_vowel == kSukun) c = U'\u0621';
+        // At the end, on the line after a long vowel or a consonant
+        // (يَشَاءُ); but a jussive that lost its final alif maqsura keeps the
+        // seat of its full form, on alef after a consonant (يَنْأَى, لَمْ يَنْأَ).
+        if (long_before) c = U'\u0621';
+        else if (prev_vowel == kSukun) c = v == kFatha ? kHamzaAlef : U'\u0621';
         else if (prev_vowel != 0) c = seat_by(prev_vowel, 0);
       } else if (v != 0) {
         if (prev_base == kAlef && long_before) c = v == kKasra ? kHamzaYaa : U'\u0621';

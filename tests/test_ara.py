@@ -258,6 +258,9 @@ SEATED_CELLS = [
     ("ملأ", "imperfect", 3, "يَمْلَأُ"),
     ("برئ", "imperfect", 3, "يَبْرَأُ"),
     ("نأى", "imperfect", 3, "يَنْأَى"),
+    # the jussive keeps the seat of the full form after a consonant
+    ("نأى", "jussive", 3, "يَنْأَ"),
+    ("نأى", "imperative", 0, "اِنْأَ"),
     ("أمل", "imperfect", 3, "يَأْمُلُ"),
     ("أمل", "imperative", 0, "اُؤْمُلْ"),
     ("أمل", "imperative", 3, "اُؤْمُلُوا"),
