@@ -261,6 +261,12 @@ SEATED_CELLS = [
     # the jussive keeps the seat of the full form after a consonant
     ("نأى", "jussive", 3, "يَنْأَ"),
     ("نأى", "imperative", 0, "اِنْأَ"),
+    # assimilated roots: one keeps its waw (يَوْجَلُ, اِيجَلْ), one has a hamza
+    ("وجل", "imperfect", 3, "يَوْجَلُ"),
+    ("وجل", "imperative", 0, "اِيجَلْ"),
+    ("وأد", "imperfect", 0, "أَئِدُ"),
+    ("وأد", "imperative", 0, "إِدْ"),
+    ("وأد", "imperfect_passive", 3, "يُوءَدُ"),
     ("أمل", "imperfect", 3, "يَأْمُلُ"),
     ("أمل", "imperative", 0, "اُؤْمُلْ"),
     ("أمل", "imperative", 3, "اُؤْمُلُوا"),
@@ -416,6 +422,8 @@ def test_language_codes(lang):
     ("نَعِمَ", "نعم", "نَعِمَ", "يَنْعَمُ"),
     ("خَلَفَ", "خلف", "خَلَفَ", "يَخْلُفُ"),
     ("أَسَرَّ", "أسر", "أَسَرَّ", "يُسِرُّ"),
+    ("أَلِفَ", "ألف", "أَلِفَ", "يَأْلَفُ"),
+    ("عَلِقَ", "علق", "عَلِقَ", "يَعْلَقُ"),
 ])
 def test_typed_input(text, lemma, perfect, imperfect):
     t = conj(text)
