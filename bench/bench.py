@@ -12,7 +12,9 @@ floor: the time to create the same str objects from the same UTF-8 bytes
 in a C loop (bench/floor.c, compiled on the fly into build/bench/), with
 no Python-level work.  The ratio is the median over the verbs of full read
 over floor; what is above 1 is the module's own work plus the calls and
-lists a read needs.
+lists a read needs.  The last column, read-only, is the same reading of a
+result that already exists, over the floor: the part of the ratio that is
+Python's own (attribute calls and lists), below which the module cannot go.
 """
 
 import ast
@@ -143,9 +145,13 @@ def strings_of(value):
 
 
 def full_read(zelvo, floor, code, words, rounds=1000, repeats=5):
-    """(median full read µs, median floor µs, median ratio) over the verbs."""
+    """(median full read µs, median floor µs, median ratio, median read-only
+    ratio) over the verbs.  The read-only ratio is the reading of every
+    attribute of a result already made, over the floor: Python's own share
+    (attribute calls, lists, the strs themselves), which no work inside the
+    module can go below."""
     conjugate = zelvo.conjugate
-    reads, floors, ratios = [], [], []
+    reads, floors, ratios, alone = [], [], [], []
     for w in words:
         try:
             result = conjugate(w, code)
@@ -154,20 +160,26 @@ def full_read(zelvo, floor, code, words, rounds=1000, repeats=5):
         read_all = operator.attrgetter(*public_attributes(result))
         items = strings_of(list(read_all(result)))
         n = max(1, rounds // len(words))
-        read_samples, floor_samples = [], []
+        read_samples, floor_samples, alone_samples = [], [], []
         for _ in range(repeats):
             t0 = time.perf_counter()
             for _ in range(n):
                 read_all(conjugate(w, code))
             read_samples.append((time.perf_counter() - t0) / n * 1e6)
+            t0 = time.perf_counter()
+            for _ in range(n):
+                read_all(result)
+            alone_samples.append((time.perf_counter() - t0) / n * 1e6)
             floor_samples.append(floor.strs(items, n) / 1e3)
         read, base = statistics.median(read_samples), statistics.median(floor_samples)
         reads.append(read)
         floors.append(base)
         ratios.append(read / base)
+        alone.append(statistics.median(alone_samples) / base)
     if not reads:
         return None
-    return statistics.median(reads), statistics.median(floors), statistics.median(ratios)
+    return (statistics.median(reads), statistics.median(floors), statistics.median(ratios),
+            statistics.median(alone))
 
 
 def main():
@@ -180,7 +192,7 @@ def main():
     imports = sorted(float(run([IMPORT])[0]) for _ in range(5))
     print(f"import zelvo: median {imports[2]:.0f} µs over 5 fresh interpreters\n")
     print(f"{'lang':<6}{'first use µs':>14}{'2nd call µs':>13}{'warm median µs':>16}{'calls/s':>12}"
-          f"{'full read µs':>14}{'floor µs':>10}{'ratio':>7}")
+          f"{'full read µs':>14}{'floor µs':>10}{'ratio':>7}{'read-only':>11}")
     for code in codes:
         if not built(zelvo, code):
             continue
@@ -191,9 +203,9 @@ def main():
         shown = f"{median:.2f}" if median else "-"
         read = full_read(zelvo, floor, code, words)
         if read:
-            reading = f"{read[0]:>14.2f}{read[1]:>10.2f}{read[2]:>7.2f}"
+            reading = f"{read[0]:>14.2f}{read[1]:>10.2f}{read[2]:>7.2f}{read[3]:>11.2f}"
         else:
-            reading = f"{'-':>14}{'-':>10}{'-':>7}"
+            reading = f"{'-':>14}{'-':>10}{'-':>7}{'-':>11}"
         print(f"{code:<6}{first:>14.0f}{second:>13.1f}{shown:>16}{rate:>12}{reading}")
     rss = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
     print(f"\npeak RSS after all of the above: {rss / 1024:.1f} MiB")

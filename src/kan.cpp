@@ -89,17 +89,12 @@ int cell(Person person, Number number, Gender gender) {
 
 }  // namespace
 
-std::optional<std::string_view> opt(std::string_view field) {
-  if (lexicon::has_value(field)) return field;
-  return std::nullopt;
-}
-
 const std::unordered_map<std::string_view, LexEntry>& lexicon() {
   static const std::unordered_map<std::string_view, LexEntry> table = [] {
     std::unordered_map<std::string_view, LexEntry> map;
     lexicon::for_each_line(embedded::text("kan/lexicon.tsv"), [&](std::string_view line) {
       const std::vector<std::string_view> f = lexicon::split_fields(line);
-      auto at = [&](std::size_t i) { return i < f.size() ? opt(f[i]) : std::nullopt; };
+      auto at = [&](std::size_t i) { return i < f.size() ? lexicon::value(f[i]) : std::nullopt; };
       map.insert_or_assign(f[0], LexEntry{at(1), at(2), at(3), at(4)});
     });
     return map;

@@ -34,9 +34,6 @@ struct LexEntry {
 // The lexicon, root -> LexEntry, parsed on first use.
 const std::unordered_map<std::string_view, LexEntry>& lexicon();
 
-// A lexicon cell: absent when it is empty or "-".
-std::optional<std::string_view> opt(std::string_view field);
-
 enum class Tense { past, present, future };
 enum class Person { first, second, third };
 enum class Number { singular, plural };

@@ -30,6 +30,10 @@ namespace {
 struct State {
   std::array<PyObject*, Lang::kCount> types;
   PyObject* language_type;
+  // Every accepted code and name exactly as listed (lower case) -> the
+  // language's index, so that the usual lang="fra" is one dict lookup on
+  // the str's cached hash; other spellings go through Lang::from_code.
+  PyObject* lang_index;
 };
 
 State& state_of(PyObject* module) { return *static_cast<State*>(PyModule_GetState(module)); }
@@ -71,8 +75,8 @@ PyObject* run(PyObject* module, Lang lang, std::string_view text, std::string_vi
     auto verb = attempt(text);
     if (!verb && text.data() != typed.data()) verb = attempt(typed);
     if (!verb) return raise_value_error(verb.error());
-    return python::make_instance(state_of(module).types[lang], L::class_spec(),
-                                 L::Table::build(*verb));
+    return python::build_instance(state_of(module).types[lang], L::class_spec(),
+                                  [&verb] { return L::Table::build(*verb); });
   }
 }
 
@@ -102,30 +106,32 @@ std::string_view utf8_of(PyObject* text, bool& ok) {
   return ok ? std::string_view(data, static_cast<std::size_t>(size)) : std::string_view();
 }
 
-PyObject* conjugate(PyObject* module, PyObject* args, PyObject* kwargs) {
-  static const char* keywords[] = {"infinitive", "lang", nullptr};
-  PyObject* infinitive = nullptr;
-  PyObject* lang_text = nullptr;
-  if (!PyArg_ParseTupleAndKeywords(args, kwargs, "U|U:conjugate", const_cast<char**>(keywords),
-                                   &infinitive, &lang_text)) {
-    return nullptr;
+// The language lang names, or nullopt with ValueError set.
+// (The dict serves exact str only: a subclass may hash and compare as it
+// likes, so it is read by its text.)
+std::optional<Lang> lang_of_text(PyObject* module, PyObject* lang_text) {
+  if (PyUnicode_CheckExact(lang_text)) {
+    if (PyObject* index = PyDict_GetItemWithError(state_of(module).lang_index, lang_text)) {
+      return Lang{static_cast<Lang::Value>(PyLong_AsLong(index))};
+    }
+    if (PyErr_Occurred()) return std::nullopt;
   }
-  std::optional<Lang> lang = Lang{Lang::deu};
-  if (lang_text) {
-    bool ok = false;
-    std::string_view code = utf8_of(lang_text, ok);
-    // A str that has no UTF-8 form (a lone surrogate) names no language.
-    if (!ok) PyErr_Clear();
-    lang = ok ? Lang::from_code(code) : std::nullopt;
-    if (!lang) {
-      PyObject* message = PyUnicode_FromFormat("unknown language: %U", lang_text);
-      if (message) {
-        PyErr_SetObject(PyExc_ValueError, message);
-        Py_DECREF(message);
-      }
-      return nullptr;
+  bool ok = false;
+  std::string_view code = utf8_of(lang_text, ok);
+  // A str that has no UTF-8 form (a lone surrogate) names no language.
+  if (!ok) PyErr_Clear();
+  std::optional<Lang> lang = ok ? Lang::from_code(code) : std::nullopt;
+  if (!lang) {
+    PyObject* message = PyUnicode_FromFormat("unknown language: %U", lang_text);
+    if (message) {
+      PyErr_SetObject(PyExc_ValueError, message);
+      Py_DECREF(message);
     }
   }
+  return lang;
+}
+
+PyObject* conjugate_in(PyObject* module, PyObject* infinitive, std::optional<Lang> lang) {
   bool ok = false;
   std::string_view typed = utf8_of(infinitive, ok);
   if (!ok) return nullptr;
@@ -148,6 +154,56 @@ PyObject* conjugate(PyObject* module, PyObject* args, PyObject* kwargs) {
     PyErr_SetString(PyExc_RuntimeError, "unexpected native error");
     return nullptr;
   }
+}
+
+// conjugate(infinitive, lang="deu") with the arguments parsed the classic
+// way: every call that passes keywords or anything but str, so that the
+// errors are Python's own.
+PyObject* conjugate_parsed(PyObject* module, PyObject* args, PyObject* kwargs) {
+  static const char* keywords[] = {"infinitive", "lang", nullptr};
+  PyObject* infinitive = nullptr;
+  PyObject* lang_text = nullptr;
+  if (!PyArg_ParseTupleAndKeywords(args, kwargs, "U|U:conjugate", const_cast<char**>(keywords),
+                                   &infinitive, &lang_text)) {
+    return nullptr;
+  }
+  std::optional<Lang> lang = Lang{Lang::deu};
+  if (lang_text) lang = lang_of_text(module, lang_text);
+  if (!lang) return nullptr;
+  return conjugate_in(module, infinitive, lang);
+}
+
+// The vectorcall entry: one or two positional str (the usual call) go
+// straight on; anything else is handed to the classic parser.
+PyObject* conjugate(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  if (!kwnames && (nargs == 1 || nargs == 2) && PyUnicode_Check(args[0]) &&
+      (nargs == 1 || PyUnicode_Check(args[1]))) {
+    std::optional<Lang> lang = Lang{Lang::deu};
+    if (nargs == 2) lang = lang_of_text(module, args[1]);
+    if (!lang) return nullptr;
+    return conjugate_in(module, args[0], lang);
+  }
+  Py_ssize_t nkw = kwnames ? PyTuple_Size(kwnames) : 0;
+  PyObject* tuple = PyTuple_New(nargs);
+  if (!tuple) return nullptr;
+  for (Py_ssize_t i = 0; i < nargs; ++i) PyTuple_SetItem(tuple, i, Py_NewRef(args[i]));
+  PyObject* kwargs = nullptr;
+  if (nkw) {
+    kwargs = PyDict_New();
+    for (Py_ssize_t i = 0; kwargs && i < nkw; ++i) {
+      if (PyDict_SetItem(kwargs, PyTuple_GetItem(kwnames, i), args[nargs + i]) < 0) {
+        Py_CLEAR(kwargs);
+      }
+    }
+    if (!kwargs) {
+      Py_DECREF(tuple);
+      return nullptr;
+    }
+  }
+  PyObject* result = conjugate_parsed(module, tuple, kwargs);
+  Py_DECREF(tuple);
+  Py_XDECREF(kwargs);
+  return result;
 }
 
 // The language whose result class is `type`, if it is one of ours.
@@ -272,7 +328,7 @@ constexpr char kConjugateDoc[] =
 
 PyMethodDef kMethods[] = {
     {"conjugate", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(conjugate)),
-     METH_VARARGS | METH_KEYWORDS, kConjugateDoc},
+     METH_FASTCALL | METH_KEYWORDS, kConjugateDoc},
     {"languages", languages, METH_NOARGS,
      "languages()\n--\n\nEvery language zelvo conjugates, as Language records (code, name,\n"
      "names, result_class), in the module's order."},
@@ -296,6 +352,22 @@ int exec_module(PyObject* module) {
     if (!state.language_type) return -1;
     if (PyModule_AddObjectRef(module, "Language", state.language_type) < 0) return -1;
     if (PyModule_AddStringConstant(module, "__version__", ZELVO_VERSION) < 0) return -1;
+    state.lang_index = PyDict_New();
+    if (!state.lang_index) return -1;
+    for (std::size_t i = 0; i < Lang::kCount; ++i) {
+      PyObject* index = PyLong_FromSize_t(i);
+      if (!index) return -1;
+      for (std::string_view form : Lang{static_cast<Lang::Value>(i)}.accepted()) {
+        PyObject* key = str_of(form);
+        int added = key ? PyDict_SetItem(state.lang_index, key, index) : -1;
+        Py_XDECREF(key);
+        if (added < 0) {
+          Py_DECREF(index);
+          return -1;
+        }
+      }
+      Py_DECREF(index);
+    }
     return PyModule_AddFunctions(module, kMethods);
   } catch (const std::bad_alloc&) {
     PyErr_NoMemory();
@@ -306,12 +378,14 @@ int exec_module(PyObject* module) {
 int traverse_module(PyObject* module, visitproc visit, void* arg) {
   for (PyObject* type : state_of(module).types) Py_VISIT(type);
   Py_VISIT(state_of(module).language_type);
+  Py_VISIT(state_of(module).lang_index);
   return 0;
 }
 
 int clear_module(PyObject* module) {
   for (PyObject*& type : state_of(module).types) Py_CLEAR(type);
   Py_CLEAR(state_of(module).language_type);
+  Py_CLEAR(state_of(module).lang_index);
   return 0;
 }
 

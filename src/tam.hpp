@@ -34,9 +34,6 @@ struct LexEntry {
 // The lexicon, root -> LexEntry, parsed on first use.
 const std::unordered_map<std::string_view, LexEntry>& lexicon();
 
-// A lexicon cell: absent when it is empty or "-".
-std::optional<std::string_view> opt(std::string_view field);
-
 // A stem and a suffix joined: a final virama and an initial independent
 // vowel merge into the consonant's vowel sign (அகன்ற் + அது -> அகன்றது).
 std::string join(std::string_view stem, std::string_view suffix);

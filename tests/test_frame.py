@@ -51,6 +51,27 @@ def test_unknown_language_message_keeps_the_text_as_passed(lang):
     assert info.value.args == ("unknown language: " + lang,)
 
 
+class _Misleading(str):
+    # hashes and compares equal to everything: only its text may count
+    def __hash__(self):
+        return hash("fra")
+
+    def __eq__(self, other):
+        return True
+
+
+def test_str_subclasses_are_read_by_their_text():
+    class Text(str):
+        pass
+
+    expected = zelvo.conjugate("parler", "fra")
+    assert zelvo.conjugate(Text("parler"), Text("fra")) == expected
+    assert zelvo.conjugate(infinitive=Text("parler"), lang=Text("FR")) == expected
+    with pytest.raises(ValueError, match="unknown language: xx"):
+        zelvo.conjugate("parler", _Misleading("xx"))
+    assert zelvo.conjugate("parler", _Misleading("fra")) == expected
+
+
 def test_default_language_is_german():
     assert resolve("deu") == "deu"
     result = zelvo.conjugate("aufstehen")

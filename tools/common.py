@@ -172,6 +172,21 @@ def empty_tables(code):
     return {f"{code}/{path.name}": "" for path in sorted((DATA / code).glob("*.tsv"))}
 
 
+def held_out_lemmas(source):
+    """The lemmas of `source` in the held-out tenth."""
+    return {lemma for lemma in source if held_out(lemma)}
+
+
+def rules_alone(code, lemmas):
+    """Runner.conjugate of `lemmas` with every table of the language empty:
+    what the module's rules give by themselves."""
+    data_dir = with_tables(empty_tables(code))
+    try:
+        return Runner(data_dir).conjugate(code, list(lemmas))
+    finally:
+        shutil.rmtree(data_dir, ignore_errors=True)
+
+
 def _score(runner, code, lemmas, source, score):
     # a score with an `also` attribute (lemma -> [other lemmas]) is given the
     # module's results for those too, as a fourth argument {lemma: table}

@@ -224,10 +224,6 @@ def score(lemma, table, paradigm, skip_slips=False):
     return agree, len(cells)
 
 
-def held_out_lemmas(source):
-    return {lemma for lemma in source if common.held_out(lemma)}
-
-
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true", help="only check, do not write the table")
@@ -240,12 +236,12 @@ def main():
         print(f"{TABLE.relative_to(common.ROOT)}: {len(rows)} rows")
         return
     figs = common.figures("hin", source,
-                          lambda kept: {"hin/lexicon.tsv": table_text(build_rows(kept, held_out_lemmas(source)))}, score)
+                          lambda kept: {"hin/lexicon.tsv": table_text(build_rows(kept, common.held_out_lemmas(source)))}, score)
     DIFFERENCES.clear()
     common._score(common.Runner(), "hin", list(source), source, score)
     common.report("hin", figs)
     a, t, n = common.cross_check("hin", source,
-                                 lambda kept: {"hin/lexicon.tsv": table_text(build_rows(kept, held_out_lemmas(source)))},
+                                 lambda kept: {"hin/lexicon.tsv": table_text(build_rows(kept, common.held_out_lemmas(source)))},
                                  lambda *args: score(*args, skip_slips=True))
     print(f"hin cross-check without the source's slips: {common.percent(a, t)}")
     print("differences left with the committed table (attribute, kind):")

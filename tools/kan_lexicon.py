@@ -13,11 +13,10 @@ Where the source gives a literary and a spoken form of one cell (ಮಾಡಿದ
 
 import argparse
 import pathlib
-import shutil
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from common import Runner, empty_tables, figures, report, unimorph, with_tables  # noqa: E402
+from common import figures, report, rules_alone, unimorph  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data" / "kan" / "lexicon.tsv"
@@ -121,14 +120,6 @@ def curated():
     return rows
 
 
-def rule_results(lemmas):
-    data_dir = with_tables(empty_tables("kan"))
-    try:
-        return Runner(data_dir).conjugate("kan", lemmas)
-    finally:
-        shutil.rmtree(data_dir, ignore_errors=True)
-
-
 def exceptions(paradigms, rules):
     """The row of each source verb: the stems where the source differs."""
     rows = {}
@@ -154,7 +145,7 @@ def exceptions(paradigms, rules):
 
 
 def build_rows(paradigms):
-    rows = exceptions(paradigms, rule_results(list(paradigms)))
+    rows = exceptions(paradigms, rules_alone("kan", paradigms))
     for lemma, row in curated().items():
         rows.setdefault(lemma, {}).update(row)
     return rows

@@ -197,10 +197,6 @@ def score(lemma, table, paradigm):
     return agree, total
 
 
-def held_out_lemmas(source):
-    return {lemma for lemma in source if common.held_out(lemma)}
-
-
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true", help="only check, do not write the table")
@@ -213,7 +209,7 @@ def main():
         print(f"{TABLE.relative_to(common.ROOT)}: {len(rows)} rows")
         return
     figs = common.figures("pes", source,
-                          lambda kept: {"pes/lexicon.tsv": table_text(build_rows(kept, held_out_lemmas(source)))}, score)
+                          lambda kept: {"pes/lexicon.tsv": table_text(build_rows(kept, common.held_out_lemmas(source)))}, score)
     APART.clear()
     common._score(common.Runner(), "pes", list(source), source, score)
     common.report("pes", figs)

@@ -270,8 +270,7 @@ def write(table):
 
 def check(table):
     sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-    from common import Runner, empty_tables, with_tables
-    import shutil
+    from common import Runner, rules_alone
 
     bad = check_cells(table)
     print(f"rows: {len(table)}; rows with an ill-formed cell: {len(bad)} {bad[:10]}")
@@ -291,11 +290,7 @@ def check(table):
     committed = Runner().conjugate("tam", list(table))
     wrong = [w for w in table if got(committed[w]) != expected(w, table[w])]
     print(f"rows the module reproduces: {len(table) - len(wrong)}/{len(table)} {wrong[:10]}")
-    data_dir = with_tables(empty_tables("tam"))
-    try:
-        alone = Runner(data_dir).conjugate("tam", list(table))
-    finally:
-        shutil.rmtree(data_dir, ignore_errors=True)
+    alone = rules_alone("tam", table)
     same = [w for w in table if got(alone[w]) == expected(w, table[w])]
     print(f"rows the defaults alone give (all six stems): {len(same)}/{len(table)} "
           f"({100 * len(same) / len(table):.1f} %)")

@@ -11,11 +11,10 @@ by hand from the grammar of modern Telugu (CURATED below).
 
 import argparse
 import pathlib
-import shutil
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from common import Runner, empty_tables, figures, report, unimorph, with_tables  # noqa: E402
+from common import figures, report, rules_alone, unimorph  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data" / "tel" / "lexicon.tsv"
@@ -108,14 +107,6 @@ def curated():
     return rows
 
 
-def rule_results(lemmas):
-    data_dir = with_tables(empty_tables("tel"))
-    try:
-        return Runner(data_dir).conjugate("tel", lemmas)
-    finally:
-        shutil.rmtree(data_dir, ignore_errors=True)
-
-
 def strip(form, ending):
     return form[: -len(ending)] if form.endswith(ending) else None
 
@@ -153,7 +144,7 @@ def exceptions(paradigms, rules):
 
 
 def build_rows(paradigms):
-    rows = exceptions(paradigms, rule_results(list(paradigms)))
+    rows = exceptions(paradigms, rules_alone("tel", paradigms))
     for lemma, row in curated().items():
         merged = rows.get(lemma, {})
         merged.update({k: v for k, v in row.items() if v != "-"})

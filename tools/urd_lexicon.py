@@ -184,10 +184,6 @@ def score(lemma, table, paradigm, lenient=False):
     return agree, len(cells)
 
 
-def held_out_lemmas(source):
-    return {lemma for lemma in source if common.held_out(lemma)}
-
-
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true", help="only check, do not write the table")
@@ -201,12 +197,12 @@ def main():
         print(f"{TABLE.relative_to(common.ROOT)}: {len(rows)} rows")
         return
     figs = common.figures("urd", source,
-                          lambda kept: {"urd/lexicon.tsv": table_text(build_rows(kept, held_out_lemmas(source)))}, score)
+                          lambda kept: {"urd/lexicon.tsv": table_text(build_rows(kept, common.held_out_lemmas(source)))}, score)
     DIFFERENCES.clear()
     common._score(common.Runner(), "urd", list(source), source, score)
     common.report("urd", figs)
     a, t, n = common.cross_check("urd", source,
-                                 lambda kept: {"urd/lexicon.tsv": table_text(build_rows(kept, held_out_lemmas(source)))},
+                                 lambda kept: {"urd/lexicon.tsv": table_text(build_rows(kept, common.held_out_lemmas(source)))},
                                  lambda *args: score(*args, lenient=True))
     print(f"urd cross-check, a word written two ways counted as one: {common.percent(a, t)}")
     print("differences left with the committed table (attribute, kind):")

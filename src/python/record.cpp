@@ -361,10 +361,7 @@ PyObject* restore_instance(PyObject* type, const ClassSpec& spec, PyObject* valu
   try {
     spec.construct(storage);
   } catch (const std::bad_alloc&) {
-    // No table to destroy: free the bare object.
-    auto free_slot = reinterpret_cast<freefunc>(PyType_GetSlot(Py_TYPE(self), Py_tp_free));
-    free_slot(self);
-    Py_DECREF(type);
+    discard_instance(self);
     return PyErr_NoMemory();
   }
   try {
@@ -379,6 +376,15 @@ PyObject* restore_instance(PyObject* type, const ClassSpec& spec, PyObject* valu
     return PyErr_NoMemory();
   }
   return self;
+}
+
+void discard_instance(PyObject* self) {
+  // No table to destroy: free the bare object and drop its type reference
+  // (a heap type's instance holds one).
+  PyTypeObject* type = Py_TYPE(self);
+  auto free_slot = reinterpret_cast<freefunc>(PyType_GetSlot(type, Py_tp_free));
+  free_slot(self);
+  Py_DECREF(type);
 }
 
 PyObject* allocate_instance(PyObject* type_object, const ClassSpec& spec, void** table) {

@@ -211,13 +211,24 @@ PyObject* allocate_instance(PyObject* type, const ClassSpec& spec, void** table)
 // they do not fit the class.
 PyObject* restore_instance(PyObject* type, const ClassSpec& spec, PyObject* values);
 
-// Moves `table` into a new instance of `type`, the class made for `spec`.
-template <typename Table>
-PyObject* make_instance(PyObject* type, const ClassSpec& spec, Table&& table) {
+// Frees an instance whose table was never constructed.
+void discard_instance(PyObject* self);
+
+// A new instance of `type` whose table `build()` constructs directly in the
+// instance (the returned table is never moved); if build throws, the bare
+// instance is freed and the exception goes on.
+template <typename Build>
+PyObject* build_instance(PyObject* type, const ClassSpec& spec, Build&& build) {
+  using Table = std::remove_cvref_t<decltype(build())>;
   void* storage = nullptr;
   PyObject* self = allocate_instance(type, spec, &storage);
   if (!self) return nullptr;
-  ::new (storage) std::remove_cvref_t<Table>(std::move(table));
+  try {
+    ::new (storage) Table(build());
+  } catch (...) {
+    discard_instance(self);
+    throw;
+  }
   return self;
 }
 
