@@ -267,6 +267,10 @@ SEATED_CELLS = [
     ("وأد", "imperfect", 0, "أَئِدُ"),
     ("وأد", "imperative", 0, "إِدْ"),
     ("وأد", "imperfect_passive", 3, "يُوءَدُ"),
+    # Form VI of a root with an initial hamza: the madda stays
+    ("تآمر", "imperfect", 3, "يَتَآمَرُ"),
+    ("تآمر", "imperative", 0, "تَآمَرْ"),
+    ("تآكل", "perfect", 0, "تَآكَلْتُ"),
     ("أمل", "imperfect", 3, "يَأْمُلُ"),
     ("أمل", "imperative", 0, "اُؤْمُلْ"),
     ("أمل", "imperative", 3, "اُؤْمُلُوا"),

@@ -441,6 +441,10 @@ CURATED = {
     "استيقظ": ("اِسْتَيْقَظَ", "يَسْتَيْقِظُ", False),
     # An assimilated verb that keeps its waw (a-imperfect).
     "وجل": ("وَجِلَ", "يَوْجَلُ", False),
+    # Form VI of roots with an initial hamza (the long ā written as madda).
+    "تآمر": ("تَآمَرَ", "يَتَآمَرُ", False),
+    "تآكل": ("تَآكَلَ", "يَتَآكَلُ", False),
+    "تآلف": ("تَآلَفَ", "يَتَآلَفُ", False),
 }
 
 # Second verbs of one unvocalised spelling (وَثِقَ beside وَثَّقَ): listed after
