@@ -206,8 +206,11 @@ constexpr python::Attribute kAttributes[] = {
 
 // The Bulgarian alphabet, both cases, and the hyphen of compounds.
 bool Language::writes(char32_t c) {
-  return c == U'-' || script::one_of(c, U"абвгдежзийклмнопрстуфхцчшщъьюя"
-                                        U"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЬЮЯ");
+  // А-я, the basic Cyrillic letters, without ы and э (Ы, Э), which
+  // Bulgarian does not write.
+  if (c == U'-') return true;
+  if (c < U'А' || c > U'я') return false;
+  return c != U'ы' && c != U'э' && c != U'Ы' && c != U'Э';
 }
 
 const python::ClassSpec& Language::class_spec() {

@@ -1,5 +1,7 @@
 #include "cym.hpp"
 
+#include <utility>
+
 #include "embedded.hpp"
 #include "python/record.hpp"
 #include "text.hpp"
@@ -43,7 +45,7 @@ constexpr std::u32string_view kVowels = U"aeiouwyâêîôûŵŷàèìòùáéí�
 
 bool is_vowel(char32_t c) { return script::one_of(c, kVowels); }
 
-const lexicon::CellMap kNoCells;
+const Overrides kNoCells{};
 
 // The endings of each table by person: 1sg, 2sg, 3sg, 1pl, 2pl, 3pl,
 // impersonal.  The imperative has no 1sg (nullopt).
@@ -54,6 +56,50 @@ constexpr Endings kPst = {"ais", "aist", "odd", "asom", "asoch", "asant", "wyd"}
 constexpr Endings kPpf = {"aswn", "asit", "asai", "asem", "asech", "asent", "asid"};
 constexpr Endings kSbjv = {"wyf", "ych", "o", "om", "och", "ont", "er"};
 constexpr Endings kImp = {std::nullopt, "", "ed", "wn", "wch", "ent", "er"};
+
+// What the rule makes of each column of kTags, read off its feature tag once
+// at compile time: the endings of its table and the person's place in them,
+// or no endings (the verbal noun, the participle).
+struct Column {
+  const Endings* endings = nullptr;
+  int index = -1;  // -1: a person the endings do not have
+};
+
+constexpr Column column_of(std::string_view tag) {
+  if (!tag.starts_with("V;LIT;")) return {};
+  const Endings* endings = tag.ends_with("IMP")                  ? &kImp
+                           : tag.ends_with("SBJV")               ? &kSbjv
+                           : tag.find("IND;PST;PFV") != tag.npos ? &kPpf
+                           : tag.ends_with("IND;PST")            ? &kPst
+                           : tag.ends_with("IND;IPFV")           ? &kIpf
+                           : tag.ends_with("IND;PRS")            ? &kPrs
+                                                                 : nullptr;
+  if (!endings) return {};
+  // (the features past the tag's end are empty)
+  const auto parts = lexicon::features_of(tag).items;
+  if (parts[2] == "4") return {endings, 6};
+  if (lexicon::features_of(tag).size < 4) return {endings, -1};
+  const int person = parts[2] == "1" ? 0 : parts[2] == "2" ? 1 : parts[2] == "3" ? 2 : -1;
+  if (person < 0) return {endings, -1};
+  return {endings, person + (parts[3] == "SG" ? 0 : 3)};
+}
+
+constexpr std::array<Column, kTags.size()> kColumns = [] {
+  std::array<Column, kTags.size()> out{};
+  for (std::size_t i = 0; i < kTags.size(); ++i) out[i] = column_of(kTags[i]);
+  return out;
+}();
+
+// The columns of the verbal noun and the participle.
+constexpr std::size_t column(std::string_view tag) {
+  for (std::size_t i = 0; i < kTags.size(); ++i) {
+    if (kTags[i] == tag) return i;
+  }
+  return kTags.size();
+}
+constexpr std::size_t kVerbalNoun = column("V;V.MSDR");
+constexpr std::size_t kParticipleColumn = column("V;V.PTCP");
+static_assert(kVerbalNoun < kTags.size() && kParticipleColumn < kTags.size());
 
 bool is_consonant(char c) {
   return c >= 'a' && c <= 'z' && std::string_view("aeiouwy").find(c) == std::string_view::npos;
@@ -333,6 +379,26 @@ const lexicon::RowTable& overrides() {
   return table;
 }
 
+namespace {
+
+// The override table with each row laid out by column, built once from
+// overrides(), so that a verb finds its overrides without hashing tags.
+const std::unordered_map<std::string_view, Overrides>& overrides_by_column() {
+  static const std::unordered_map<std::string_view, Overrides> table = [] {
+    std::unordered_map<std::string_view, Overrides> out;
+    for (const auto& [lemma, cells] : overrides()) {
+      Overrides& row = out[lemma];
+      for (std::size_t i = 0; i < kTags.size(); ++i) {
+        if (const std::string_view* cell = lexicon::find_cell(cells, kTags[i])) row[i] = *cell;
+      }
+    }
+    return out;
+  }();
+  return table;
+}
+
+}  // namespace
+
 std::string_view stem(std::string_view word) {
   if (word.empty()) return word;
   utf8::Decoded last = utf8::decode_before(word, word.size());
@@ -341,7 +407,7 @@ std::string_view stem(std::string_view word) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const lexicon::RowTable& table = overrides();
+  const auto& table = overrides_by_column();
   std::string_view trimmed = unicode::trim(text);
   // The word as written when the table lists it, else lower-cased (Dysgu
   // is dysgu).
@@ -360,36 +426,21 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   return verb;
 }
 
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+std::optional<std::string> Verb::form(std::size_t column) const {
+  if (const std::string_view cell = (*cells)[column]; !cell.empty()) return std::string(cell);
+  return rule(column);
 }
 
-std::optional<std::string> Verb::rule(std::string_view tag) const {
-  if (tag == "V;V.MSDR") return verbal_noun;
-  if (tag == "V;V.PTCP") {
+std::optional<std::string> Verb::rule(std::size_t column) const {
+  if (column == kVerbalNoun) return verbal_noun;
+  if (column == kParticipleColumn) {
     if (shape == Shape::kStressedA) return concat(stem.substr(0, stem.size() - 1), "edig");
     if (shape == Shape::kO) return concat(stem, "ëdig");
     return concat(single(stem), "edig");
   }
-  if (!tag.starts_with("V;LIT;")) return std::nullopt;
-  const Endings* endings = tag.ends_with("IMP")                ? &kImp
-                           : tag.ends_with("SBJV")             ? &kSbjv
-                           : tag.find("IND;PST;PFV") != tag.npos ? &kPpf
-                           : tag.ends_with("IND;PST")          ? &kPst
-                           : tag.ends_with("IND;IPFV")         ? &kIpf
-                           : tag.ends_with("IND;PRS")          ? &kPrs
-                                                               : nullptr;
-  if (!endings) return std::nullopt;
-  const lexicon::Features parts = lexicon::features_of(tag);
-  int index;
-  if (parts[2] == "4") {
-    index = 6;
-  } else {
-    if (parts.size < 4) return std::nullopt;
-    const int person = parts[2] == "1" ? 0 : parts[2] == "2" ? 1 : parts[2] == "3" ? 2 : -1;
-    if (person < 0) return std::nullopt;
-    index = person + (parts[3] == "SG" ? 0 : 3);
-  }
+  const Endings* const endings = kColumns[column].endings;
+  const int index = kColumns[column].index;
+  if (!endings || index < 0) return std::nullopt;
   const std::optional<std::string_view> found = (*endings)[index];
   if (!found) return std::nullopt;
   std::string_view ending = *found;
@@ -461,17 +512,30 @@ std::string Verb::stressed_a(std::string_view ending) const {
   return concat(s, ending);
 }
 
+namespace {
+
+// The cells of the columns of range R, in order, each made in its place in
+// the row.
+template <lexicon::TagRange R>
+std::array<std::optional<std::string>, R.count> cells(const Verb& verb) {
+  static_assert(R.first + R.count <= kTags.size(), "tag range past the end of the tag list");
+  return [&verb]<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<std::optional<std::string>, R.count>{verb.form(R.first + I)...};
+  }(std::make_index_sequence<R.count>{});
+}
+
+}  // namespace
+
 Table Table::build(const Verb& verb) {
-  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
   return Table{
       verb.verbal_noun,
-      lexicon::cells<kPresent>(kTags, form),
-      lexicon::cells<kImperfect>(kTags, form),
-      lexicon::cells<kPreterite>(kTags, form),
-      lexicon::cells<kPluperfect>(kTags, form),
-      lexicon::cells<kSubjunctive>(kTags, form),
-      lexicon::cells<kImperative>(kTags, form),
-      verb.form("V;V.PTCP"),
+      cells<kPresent>(verb),
+      cells<kImperfect>(verb),
+      cells<kPreterite>(verb),
+      cells<kPluperfect>(verb),
+      cells<kSubjunctive>(verb),
+      cells<kImperative>(verb),
+      verb.form(kParticipleColumn),
   };
 }
 

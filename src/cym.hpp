@@ -46,15 +46,19 @@ struct Error {
 // The override table, verbal noun -> tag -> form, parsed on first use.
 const lexicon::RowTable& overrides();
 
+// A verb's row of the override table by column of kTags: the overriding
+// form, or an empty view where the rule gives the cell.
+using Overrides = std::array<std::string_view, kTags.size()>;
+
 // The verbal noun without its last character when that is a vowel
 // (dysgu -> dysg, cofio -> cofi); else the word itself (darllen).
 std::string_view stem(std::string_view word);
 
 struct Verb {
   std::string verbal_noun;
-  // The row of the override table (empty when the verb has none); the
+  // The row of the override table (all empty when the verb has none); the
   // table lives as long as the process.
-  const lexicon::CellMap* cells;
+  const Overrides* cells;
   // The stem, and the stem with the vowel of its last syllable affected
   // (a -> e: can -> cen) for the endings in i, y and wch.
   std::string stem;
@@ -74,10 +78,11 @@ struct Verb {
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
-  std::optional<std::string> form(std::string_view tag) const;
+  // The cell of column `column` of kTags.
+  std::optional<std::string> form(std::size_t column) const;
 
  private:
-  std::optional<std::string> rule(std::string_view tag) const;
+  std::optional<std::string> rule(std::size_t column) const;
   std::string stressed_a(std::string_view ending) const;
   std::string o_stem(std::string_view ending) const;
 };

@@ -1,5 +1,6 @@
 #include "est.hpp"
 
+#include <initializer_list>
 #include <vector>
 
 #include "python/record.hpp"
@@ -35,6 +36,15 @@ std::string_view without_suffix(std::string_view text, std::string_view suffix) 
 std::optional<std::string_view> cell(std::string_view field) {
   if (!lexicon::has_value(field)) return std::nullopt;
   return field;
+}
+
+// Writes the parts one after the other into an empty cell of the table, so
+// that no temporary string is built and moved in.
+void write(std::string& cell, std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (std::string_view p : parts) size += p.size();
+  cell.reserve(size);
+  for (std::string_view p : parts) cell += p;
 }
 
 }  // namespace
@@ -484,9 +494,9 @@ Table Table::build(const Verb& verb) {
                                ? std::string(without_suffix(*verb.cell(kPst1sg), "n"))
                                : concat(verb.stem(), "si");
   for (int slot = 0; slot < 6; ++slot) {
-    t.present[slot] = concat(weak, kPresentEndings[slot]);
-    t.past[slot] = concat(past, kPastEndings[slot]);
-    t.conditional[slot] = concat(weak, kConditionalEndings[slot]);
+    if (slot != 2 && slot != 5) write(t.present[slot], {weak, kPresentEndings[slot]});
+    if (slot != 2) write(t.past[slot], {past, kPastEndings[slot]});
+    write(t.conditional[slot], {weak, kConditionalEndings[slot]});
   }
   t.present[2] = verb.present(2, false);
   t.present[5] = verb.present(2, true);
@@ -503,8 +513,8 @@ Table Table::build(const Verb& verb) {
   t.present_participle = verb.nonfinite(Form::v);
   t.nud_participle = verb.nonfinite(Form::nud);
   for (int slot = 0; slot < 6; ++slot) {
-    t.perfect[slot] = concat(kOlemaPresent[slot], " ", t.nud_participle);
-    t.pluperfect[slot] = concat(kOlemaPast[slot], " ", t.nud_participle);
+    write(t.perfect[slot], {kOlemaPresent[slot], " ", t.nud_participle});
+    write(t.pluperfect[slot], {kOlemaPast[slot], " ", t.nud_participle});
   }
   return t;
 }

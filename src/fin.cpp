@@ -1,5 +1,7 @@
 #include "fin.hpp"
 
+#include <initializer_list>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -21,6 +23,15 @@ constexpr std::array<std::string_view, 6> kOllaPast = {"olin", "olit", "oli",
 
 // Person endings shared by every tense but the third persons.
 constexpr std::array<std::string_view, 6> kPersonEndings = {"n", "t", "", "mme", "tte", ""};
+
+// Writes the parts one after the other into an empty cell of the table, so
+// that no temporary string is built and moved in.
+void write(std::string& cell, std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (std::string_view p : parts) size += p.size();
+  cell.reserve(size);
+  for (std::string_view p : parts) cell += p;
+}
 
 std::string_view drop_last(std::string_view text, std::size_t count) {
   return utf8::drop_last_chars(text, count);
@@ -732,7 +743,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     if (c != U'-' && !unicode::is_alphabetic(c)) return std::unexpected(Error{});
   }
   if (!has_infinitive_shape(word)) return std::unexpected(Error{});
-  Verb verb{std::move(word), {}};
+  Verb verb{std::move(word), {}, {}};
   const auto& table = rows();
   Row row;
   if (auto it = table.find(verb.infinitive); it != table.end()) row = it->second;
@@ -751,6 +762,11 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       if (!verb.cells[i] && !g[i].empty()) verb.cells[i] = utf8::to_utf8(g[i]);
     }
   }
+  verb.stems.weak = verb.weak();
+  verb.stems.strong = verb.strong();
+  verb.stems.nut = verb.nut();
+  verb.stems.pass_base = verb.pass_base();
+  verb.stems.pass_base_back = back_stem(verb.stems.pass_base, verb.infinitive);
   return verb;
 }
 
@@ -807,64 +823,76 @@ std::string Verb::pass_base() const {
   return std::string(without_suffix(pass_pst(), "iin"));
 }
 
-std::string Verb::active(int tense, int person, bool plural) const {
-  const int slot = person + (plural ? 3 : 0);
+void Verb::active(int tense, std::array<std::string, 6>& out) const {
+  // The stem of the first and second persons (held in `own` when it is
+  // built here); the third persons are written straight into their slots.
+  std::string own;
+  std::string_view base;
+  std::string& third = out[2];
+  std::string& third_plural = out[5];
   switch (tense) {
     case 0: {
-      if (slot == 2) return present_3sg();
-      if (slot == 5) {
-        // A listed third plural is the form itself (olla: ovat).
-        if (cell(kP3pl) && (cell(kP3pl)->ends_with("vat") || cell(kP3pl)->ends_with("vät")))
-          return std::string(*cell(kP3pl));
-        std::string s = strong();
-        return concat(s, h(s, "vat", "vät"));
+      base = stems.weak;
+      third = present_3sg();
+      // A listed third plural is the form itself (olla: ovat).
+      if (cell(kP3pl) && (cell(kP3pl)->ends_with("vat") || cell(kP3pl)->ends_with("vät"))) {
+        third_plural = *cell(kP3pl);
+      } else {
+        const std::string& s = stems.strong;
+        write(third_plural, {s, h(s, "vat", "vät")});
       }
-      return concat(weak(), kPersonEndings[slot]);
+      break;
     }
     case 1: {
-      std::string base = cell(kPst1sg) ? std::string(without_suffix(*cell(kPst1sg), "n"))
-                                    : concat(drop_last(infinitive, 1), "i");
-      std::string base3 = cell(kPst3sg) ? std::string(*cell(kPst3sg)) : base;
-      if (slot == 2) return base3;
-      if (slot == 5) return concat(base3, h(base3, "vat", "vät"));
-      return concat(base, kPersonEndings[slot]);
+      if (cell(kPst1sg)) {
+        base = without_suffix(*cell(kPst1sg), "n");
+      } else {
+        own = concat(drop_last(infinitive, 1), "i");
+        base = own;
+      }
+      third = cell(kPst3sg) ? *cell(kPst3sg) : base;
+      write(third_plural, {third, h(third, "vat", "vät")});
+      break;
     }
     case 2: {
-      std::string base;
       if (cell(kCond3sg)) {
         base = *cell(kCond3sg);
       } else {
         // The conditional -isi- shortens a diphthong (juo- -> joisi, vie- ->
         // veisi) and otherwise replaces a final e or i or a long vowel's
         // second half (tule- -> tulisi, saa- -> saisi, voi- -> voisi).
-        std::string s = strong();
-        std::string_view stem = s;
+        std::string_view stem = stems.strong;
         if (stem.ends_with("uo") || stem.ends_with("yö") || stem.ends_with("ie")) {
           std::string_view last = utf8::last_chars(stem, 1);
-          base = concat(drop_last(stem, 2), last);
+          own = concat(drop_last(stem, 2), last);
         } else {
           char32_t c = utf8::last_code_point(stem);
           bool doubled = utf8::length(stem) >= 2 &&
                          utf8::last_chars(stem, 1) == utf8::first_chars(utf8::last_chars(stem, 2), 1);
           if (c == U'e' || c == U'i' || doubled) stem = drop_last(stem, 1);
-          base = stem;
+          own = stem;
         }
-        base += "isi";
+        own += "isi";
+        base = own;
       }
-      if (slot == 2) return base;
-      if (slot == 5) return concat(base, h(base, "vat", "vät"));
-      return concat(base, kPersonEndings[slot]);
+      third = base;
+      write(third_plural, {base, h(base, "vat", "vät")});
+      break;
     }
     default: {
-      std::string base;
-      if (cell(kPot3sg)) base = without_suffix(*cell(kPot3sg), "e");
-      else base = concat(drop_last(nut(), 2), "e");
-      if (slot == 2) return concat(base, "e");
+      if (cell(kPot3sg)) {
+        base = without_suffix(*cell(kPot3sg), "e");
+      } else {
+        own = concat(drop_last(stems.nut, 2), "e");
+        base = own;
+      }
+      write(third, {base, "e"});
       // A listed potential may have its own vowels: olla -> lienevät.
-      if (slot == 5) return concat(base, h(base, "vat", "vät"));
-      return concat(base, kPersonEndings[slot]);
+      write(third_plural, {base, h(base, "vat", "vät")});
+      break;
     }
   }
+  for (int slot : {0, 1, 3, 4}) write(out[slot], {base, kPersonEndings[slot]});
 }
 
 std::string Verb::passive(int tense) const {
@@ -874,23 +902,25 @@ std::string Verb::passive(int tense) const {
       return concat(drop_last(infinitive, 1), h(drop_last(infinitive, 1), "taan", "tään"));
     case 1: return pass_pst();
   }
-  std::string base = pass_base();
-  return concat(base, tense == 2 ? h(base, "aisiin", "äisiin") : h(base, "aneen", "äneen"));
+  const std::string& base = stems.pass_base;
+  const bool back = stems.pass_base_back;
+  return concat(base, tense == 2 ? (back ? "aisiin" : "äisiin") : (back ? "aneen" : "äneen"));
 }
 
 std::string Verb::participle(bool past, bool passive) const {
   if (passive) {
-    std::string base = pass_base();
-    return concat(base, past ? h(base, "u", "y") : h(base, "ava", "ävä"));
+    const std::string& base = stems.pass_base;
+    const bool back = stems.pass_base_back;
+    return concat(base, past ? (back ? "u" : "y") : (back ? "ava" : "ävä"));
   }
-  if (past) return nut();
-  std::string s = strong();
+  if (past) return stems.nut;
+  const std::string& s = stems.strong;
   return concat(s, h(s, "va", "vä"));
 }
 
-std::optional<std::string> Verb::imperative(int person, bool plural) const {
-  if (!plural && person == 0) return std::nullopt;
-  if (!plural && person == 1) return cell(kImp2sg) ? std::string(*cell(kImp2sg)) : weak();
+std::array<std::optional<std::string>, 5> Verb::imperative() const {
+  std::array<std::optional<std::string>, 5> out;
+  out[0] = cell(kImp2sg) ? std::string(*cell(kImp2sg)) : stems.weak;
   // The k-imperative hangs on the consonant stem: sano-koon, ol-koon,
   // men-köön, juos-koon (the participle's -nut/-lut/-sut loses its doubled
   // consonant or its n).
@@ -899,8 +929,7 @@ std::optional<std::string> Verb::imperative(int person, bool plural) const {
     std::string_view listed = *cell(kImp2pl);
     b = listed.ends_with("kaa") ? without_suffix(listed, "kaa") : without_suffix(listed, "kää");
   } else {
-    std::string n = nut();
-    std::string_view stem = drop_last(n, 2);
+    std::string_view stem = drop_last(stems.nut, 2);
     if (utf8::last_code_point(stem) == U'n') {
       stem = drop_last(stem, 1);
     } else if (utf8::length(stem) >= 2 &&
@@ -909,47 +938,42 @@ std::optional<std::string> Verb::imperative(int person, bool plural) const {
     }
     b = stem;
   }
-  if (!plural) return concat(b, h(b, "koon", "köön"));
-  if (person == 0) return concat(b, h(b, "kaamme", "käämme"));
-  if (person == 1) return concat(b, h(b, "kaa", "kää"));
-  return concat(b, h(b, "koot", "kööt"));
+  const bool back = back_stem(b, infinitive);
+  out[1] = concat(b, back ? "koon" : "köön");
+  out[2] = concat(b, back ? "kaamme" : "käämme");
+  out[3] = concat(b, back ? "kaa" : "kää");
+  out[4] = concat(b, back ? "koot" : "kööt");
+  return out;
 }
 
-std::array<std::string, 6> perfect_row(const std::array<std::string_view, 6>& auxiliaries,
-                                       std::string_view participle) {
+void perfect_row(const std::array<std::string_view, 6>& auxiliaries, std::string_view participle,
+                 std::array<std::string, 6>& out) {
   std::string plural = concat(drop_last(participle, 2), "eet");
-  std::array<std::string, 6> out;
   for (std::size_t i = 0; i < 6; ++i) {
-    out[i] = auxiliaries[i];
-    out[i] += ' ';
-    out[i] += i < 3 ? std::string_view(participle) : std::string_view(plural);
+    write(out[i], {auxiliaries[i], " ", i < 3 ? participle : std::string_view(plural)});
   }
-  return out;
 }
 
 Table Table::build(const Verb& verb) {
   Table t;
   t.infinitive = verb.infinitive;
-  std::array<std::string, 6>* tenses[] = {&t.present, &t.past, &t.conditional, &t.potential};
-  for (int tense = 0; tense < 4; ++tense) {
-    for (int slot = 0; slot < 6; ++slot) {
-      (*tenses[tense])[slot] = verb.active(tense, slot % 3, slot >= 3);
-    }
-  }
-  t.imperative = {verb.imperative(1, false), verb.imperative(2, false), verb.imperative(0, true),
-                  verb.imperative(1, true), verb.imperative(2, true)};
+  verb.active(0, t.present);
+  verb.active(1, t.past);
+  verb.active(2, t.conditional);
+  verb.active(3, t.potential);
+  t.imperative = verb.imperative();
   t.present_passive = verb.passive(0);
   t.past_passive = verb.passive(1);
   t.conditional_passive = verb.passive(2);
   t.potential_passive = verb.passive(3);
-  std::string pb = verb.pass_base();
-  t.imperative_passive = concat(pb, verb.h(pb, "akoon", "äköön"));
+  const std::string& pb = verb.stems.pass_base;
+  t.imperative_passive = concat(pb, verb.stems.pass_base_back ? "akoon" : "äköön");
   t.present_participle = verb.participle(false, false);
   t.past_participle = verb.participle(true, false);
   t.present_passive_participle = verb.participle(false, true);
   t.past_passive_participle = verb.participle(true, true);
-  t.perfekti = perfect_row(kOllaPresent, verb.nut());
-  t.pluskvamperfekti = perfect_row(kOllaPast, verb.nut());
+  perfect_row(kOllaPresent, verb.stems.nut, t.perfekti);
+  perfect_row(kOllaPast, verb.stems.nut, t.pluskvamperfekti);
   return t;
 }
 

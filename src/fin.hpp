@@ -69,21 +69,31 @@ struct Verb {
   std::string_view h(std::string_view stem, std::string_view back,
                      std::string_view front) const;
 
-  // tense: 0 present, 1 past, 2 conditional, 3 potential;
-  // person: 0, 1, 2 for first, second, third.
-  std::string active(int tense, int person, bool plural) const;
+  // The six persons of a tense: 0 present, 1 past, 2 conditional,
+  // 3 potential.
+  void active(int tense, std::array<std::string, 6>& out) const;
   std::string passive(int tense) const;
   std::string participle(bool past, bool passive) const;
-  // No first-singular imperative: absent.
-  std::optional<std::string> imperative(int person, bool plural) const;
+  // [2sg, 3sg, 1pl, 2pl, 3pl]; the first singular has no imperative.
+  std::array<std::optional<std::string>, 5> imperative() const;
 
   std::string present_3sg() const;
+
+  // The stems that many cells share, worked out once by from_infinitive
+  // (weak(), strong(), nut(), pass_base()), and whether endings on the
+  // passive stem take back vowels.
+  struct Stems {
+    std::string weak, strong, nut, pass_base;
+    bool pass_base_back = true;
+  };
+  Stems stems;
 };
 
-// Six analytic forms: auxiliary word, blank, the participle (singular in the
-// first three slots, plural -eet in the last three).
-std::array<std::string, 6> perfect_row(const std::array<std::string_view, 6>& auxiliaries,
-                                       std::string_view participle);
+// Six analytic forms, written into `out`: auxiliary word, blank, the
+// participle (singular in the first three slots, plural -eet in the last
+// three).
+void perfect_row(const std::array<std::string_view, 6>& auxiliaries, std::string_view participle,
+                 std::array<std::string, 6>& out);
 
 struct Table {
   std::string infinitive;

@@ -1,5 +1,7 @@
 #include "gla.hpp"
 
+#include <initializer_list>
+
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "python/record.hpp"
@@ -70,6 +72,15 @@ constexpr Ending kImp2Pl{"aibh", "ibh"};
 constexpr Ending kAr{"ar", "ear"};
 constexpr Ending kAdjective{"ta", "te"};
 
+// Writes the parts one after the other into an empty cell of the table, so
+// that no temporary string is built and moved in.
+void write(std::string& cell, std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (std::string_view p : parts) size += p.size();
+  cell.reserve(size);
+  for (std::string_view p : parts) cell += p;
+}
+
 }  // namespace
 
 std::unordered_map<std::string_view, std::vector<std::optional<std::string_view>>> parse_tsv(
@@ -107,21 +118,23 @@ const std::unordered_map<std::string_view, Row>& lexicon() {
   return table;
 }
 
-std::string Verb::lenite(std::string_view word) {
-  if (word.empty()) return {};
+void Verb::lenite(std::string& word) {
+  if (word.empty()) return;
   const utf8::Decoded first = utf8::decode(word, 0);
-  const std::string_view rest = word.substr(first.length);
+  const std::string_view rest = std::string_view(word).substr(first.length);
   // Already lenited: a second letter h (thig, fhuair, dh'...).
-  if (!rest.empty() && rest.front() == 'h') return std::string(word);
+  if (!rest.empty() && rest.front() == 'h') return;
   const char32_t c = first.code_point;
-  if (is_vowel(c)) return concat("dh'", word);
-  if (script::one_of(c, U"bcdgmpt")) return concat(word.substr(0, 1), "h", rest);
-  if (c == U'f') return concat("dh'fh", rest);
-  if (c == U's' && !rest.empty()) {
+  if (is_vowel(c)) {
+    word.insert(0, "dh'");
+  } else if (script::one_of(c, U"bcdgmpt")) {
+    word.insert(1, 1, 'h');
+  } else if (c == U'f') {
+    word.replace(0, 1, "dh'fh");
+  } else if (c == U's' && !rest.empty()) {
     const char32_t next = utf8::decode(rest, 0).code_point;
-    if (is_vowel(next) || next == U'l' || next == U'n' || next == U'r') return concat("sh", rest);
+    if (is_vowel(next) || next == U'l' || next == U'n' || next == U'r') word.insert(1, 1, 'h');
   }
-  return std::string(word);
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
@@ -179,32 +192,32 @@ std::optional<std::string> Verb::form(int tense, int slot) const {
   }
 }
 
-std::array<std::optional<std::string>, 7> Table::row(const Verb& verb, int tense) {
+void Table::row(const Verb& verb, int tense, std::array<std::optional<std::string>, 7>& out) {
   const bool lenites = tense == kPast || tense == kConditional;
-  auto len = [&](std::string word) { return lenites ? Verb::lenite(word) : word; };
   const bool analytic = tense == kConditional || tense == kImperative;
-  const std::string base = len(*verb.form(tense, analytic ? kAnalytic : kBase));
+  std::string base = *verb.form(tense, analytic ? kAnalytic : kBase);
+  if (lenites) Verb::lenite(base);
   // The 2sg pronoun is tu after the forms in -idh, -as and -adh (cuiridh
   // tu, cuireas tu, chuireadh tu), thu elsewhere (chuir thu, thèid thu).
   const bool tu = (tense == kFuture && base.ends_with("idh")) || tense == kRelativeFuture ||
                   tense == kConditional;
   const std::array<std::string_view, 6> pronouns = {"mi", tu ? "tu" : "thu", "e/i",
                                                     "sinn", "sibh", "iad"};
-  std::array<std::optional<std::string>, 7> out;
   // Stored persons 1sg, 2sg, 1pl, 2pl and their slots of Verb::form.
   static constexpr std::array<std::pair<int, int>, 4> kPersons = {
       {{0, k1Sg}, {1, k2Sg}, {3, k1Pl}, {4, k2Pl}}};
   for (auto [index, slot] : kPersons) {
-    if (auto f = verb.form(tense, slot)) {
-      out[index] = len(std::move(*f));
-    } else {
-      out[index] = concat(base, " ", pronouns[index]);
+    out[index] = verb.form(tense, slot);
+    if (!out[index]) {
+      write(out[index].emplace(), {base, " ", pronouns[index]});
+    } else if (lenites) {
+      Verb::lenite(*out[index]);
     }
   }
-  out[2] = concat(base, " ", pronouns[2]);
-  out[5] = concat(base, " ", pronouns[5]);
-  if (auto impersonal = verb.form(tense, kImpersonal)) out[6] = len(std::move(*impersonal));
-  return out;
+  write(out[2].emplace(), {base, " ", pronouns[2]});
+  write(out[5].emplace(), {base, " ", pronouns[5]});
+  out[6] = verb.form(tense, kImpersonal);
+  if (out[6] && lenites) Verb::lenite(*out[6]);
 }
 
 Table Table::build(const Verb& verb) {
@@ -215,11 +228,11 @@ Table Table::build(const Verb& verb) {
   t.lemma = verb.lemma;
   t.verbal_noun = verb.row.vn ? std::string(*verb.row.vn) : with(kAdh);
   t.verbal_adjective = verb.row.ptcp ? std::string(*verb.row.ptcp) : with(kAdjective);
-  t.past = row(verb, kPast);
-  t.future = row(verb, kFuture);
-  t.relative_future = row(verb, kRelativeFuture);
-  t.conditional = row(verb, kConditional);
-  t.imperative = row(verb, kImperative);
+  row(verb, kPast, t.past);
+  row(verb, kFuture, t.future);
+  row(verb, kRelativeFuture, t.relative_future);
+  row(verb, kConditional, t.conditional);
+  row(verb, kImperative, t.imperative);
   return t;
 }
 

@@ -67,7 +67,8 @@ struct Table {
   std::array<std::optional<std::string>, 7> imperative;
 
   static Table build(const Verb& verb);
-  static std::array<std::optional<std::string>, 7> row(const Verb& verb, int tense);
+  // Fills `out` with the row of a tense.
+  static void row(const Verb& verb, int tense, std::array<std::optional<std::string>, 7>& out);
 };
 
 struct Verb {
@@ -81,8 +82,8 @@ struct Verb {
   // The unlenited form of a tense and slot; absent where the slot has no
   // synthetic form.
   std::optional<std::string> form(int tense, int slot) const;
-  // A word with initial lenition; a word already lenited is kept.
-  static std::string lenite(std::string_view word);
+  // Gives a word initial lenition, in place; a word already lenited is kept.
+  static void lenite(std::string& word);
 };
 
 struct Language {

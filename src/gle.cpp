@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include <initializer_list>
+
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "python/record.hpp"
@@ -68,6 +70,15 @@ constexpr Endings kESubjunctive = {"a", "e", "aí", "í", ""};
 constexpr std::array<std::string_view, 6> kPronouns = {"mé", "tú", "sé/sí", "muid", "sibh",
                                                        "siad"};
 
+// Writes the parts one after the other into an empty cell of the table, so
+// that no temporary string is built and moved in.
+void write(std::string& cell, std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (std::string_view p : parts) size += p.size();
+  cell.reserve(size);
+  for (std::string_view p : parts) cell += p;
+}
+
 std::string_view cut(std::string_view s, std::string_view suffix) {
   return s.substr(0, s.size() - suffix.size());
 }
@@ -81,6 +92,31 @@ std::size_t vowel_groups(std::string_view word) {
     in = v;
   }
   return n;
+}
+
+// The persons of the conditional: the stem cut from the future base F and
+// the endings chosen by F's ending, in the order 1sg, 2sg, 1pl, 3pl,
+// autonomous.
+struct ConditionalSet {
+  std::string_view cut;
+  std::array<std::string_view, 5> endings;
+};
+constexpr ConditionalSet kConditionalSets[] = {
+    {"aidh", {"ainn", "á", "aimis", "aidís", "aí"}},    // -faidh
+    {"idh", {"inn", "fá", "imis", "idís", "faí"}},      // -óidh, -eoidh
+    {"idh", {"inn", "eá", "imis", "idís", "í"}},        // -fidh
+    {"aidh", {"ainn", "fá", "aimis", "aidís", "faí"}},  // another -aidh
+    {"dh", {"nn", "feá", "mis", "dís", "fí"}},          // another -idh
+};
+
+// The index in kConditionalSets for a future base, or -1.
+int conditional_set(std::string_view future) {
+  if (future.ends_with("faidh")) return 0;
+  if (future.ends_with("óidh") || future.ends_with("eoidh")) return 1;
+  if (future.ends_with("fidh")) return 2;
+  if (future.ends_with("aidh")) return 3;
+  if (future.ends_with("idh")) return 4;
+  return -1;
 }
 
 // The past stems built into the rules: past 1pl and 3pl are this + "mar",
@@ -277,22 +313,24 @@ bool broad_final(std::string_view word) {
   return true;
 }
 
-std::string Verb::lenite(std::string_view word) {
-  if (word.empty()) return {};
+void Verb::lenite(std::string& word) {
+  if (word.empty()) return;
   // Already lenited: a second letter h (ghlan, gheobhaidh) or d' (d'ól).
-  if (word.starts_with("d'")) return std::string(word);
+  if (word.starts_with("d'")) return;
   utf8::Decoded first = utf8::decode(word, 0);
-  if (first.length < word.size() && word[first.length] == 'h') return std::string(word);
+  if (first.length < word.size() && word[first.length] == 'h') return;
   const char32_t c = first.code_point;
-  std::string_view rest = word.substr(first.length);
-  if (is_vowel(c)) return concat("d'", word);
-  if (script::one_of(c, U"bcdgmpt")) return concat(word.substr(0, 1), "h", rest);
-  if (c == U'f') return concat("d'fh", rest);
-  if (c == U's' && !rest.empty()) {
+  std::string_view rest = std::string_view(word).substr(first.length);
+  if (is_vowel(c)) {
+    word.insert(0, "d'");
+  } else if (script::one_of(c, U"bcdgmpt")) {
+    word.insert(1, 1, 'h');
+  } else if (c == U'f') {
+    word.replace(0, 1, "d'fh");
+  } else if (c == U's' && !rest.empty()) {
     char32_t next = utf8::decode(rest, 0).code_point;
-    if (is_vowel(next) || next == U'l' || next == U'n' || next == U'r') return concat("sh", rest);
+    if (is_vowel(next) || next == U'l' || next == U'n' || next == U'r') word.insert(1, 1, 'h');
   }
-  return std::string(word);
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
@@ -370,6 +408,20 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   } else {
     set(pv, broad_final(pv) ? 0 : 1);
   }
+
+  // The present autonomous A (caith: caitear, the th falls before t) and
+  // the future base F.
+  const std::string_view s = v.stem;
+  const int c = v.cls;
+  if (v.prs_auto) {
+    v.autonomous = *v.prs_auto;
+  } else if (c <= 1 && s.ends_with("th")) {
+    v.autonomous = concat(cut(s, "th"), kEPresentAuto[c]);
+  } else {
+    v.autonomous = concat(s, kEPresentAuto[c]);
+  }
+  v.future = v.fut_base ? *v.fut_base : concat(s, kFutureBase[c]);
+  v.conditional = conditional_set(v.future);
   return v;
 }
 
@@ -378,15 +430,9 @@ std::optional<std::string> Verb::form(int tense, int slot) const {
   const int c = cls;
   const std::string_view l = lemma;
 
-  // Present autonomous A, and A' without its final "ar".
-  // (caith: caitear, the th falls before t).
-  auto autonomous = [&] {
-    if (prs_auto) return *prs_auto;
-    if (c <= 1 && s.ends_with("th")) return concat(cut(s, "th"), kEPresentAuto[c]);
-    return concat(s, kEPresentAuto[c]);
-  };
-  // The future base F.
-  auto future = [&] { return fut_base ? *fut_base : concat(s, kFutureBase[c]); };
+  // Present autonomous A, and A' without its final "ar"; the future base F.
+  const std::string& a = autonomous;
+  const std::string_view fv = future;
 
   switch (tense) {
     case kPresent:
@@ -394,7 +440,7 @@ std::optional<std::string> Verb::form(int tense, int slot) const {
         case kBase: return prs_base ? *prs_base : concat(s, kEPresentBase[c]);
         case k1Sg: return concat(s, kPresent1Sg[c]);
         case k1Pl: return concat(s, kPresent1Pl[c]);
-        case kAutonomous: return autonomous();
+        case kAutonomous: return a;
         default: return std::nullopt;
       }
     case kPast: {
@@ -434,7 +480,6 @@ std::optional<std::string> Verb::form(int tense, int slot) const {
         case k3Pl: return concat(s, kAidis[c]);
         case k2Sg:
         case kAutonomous: {
-          std::string a = autonomous();
           std::string_view ap = a;
           if (ap.ends_with("ar")) ap = cut(ap, "ar");
           if (slot == k2Sg) return concat(ap, "á");
@@ -447,10 +492,8 @@ std::optional<std::string> Verb::form(int tense, int slot) const {
       }
     }
     case kFuture: {
-      std::string f = future();
-      std::string_view fv = f;
       switch (slot) {
-        case kBase: return f;
+        case kBase: return future;
         case k1Pl: return concat(fv.ends_with("idh") ? cut(fv, "idh") : fv, "imid");
         case kAutonomous:
           if (fv.ends_with("óidh") || fv.ends_with("eoidh")) return concat(cut(fv, "idh"), "far");
@@ -463,8 +506,6 @@ std::optional<std::string> Verb::form(int tense, int slot) const {
       }
     }
     case kConditional: {
-      std::string f = future();
-      std::string_view fv = f;
       if (slot == kBase) {
         if (fv.ends_with("faidh") || fv.ends_with("óidh") || fv.ends_with("eoidh")) {
           return concat(cut(fv, "idh"), "dh");
@@ -475,24 +516,8 @@ std::optional<std::string> Verb::form(int tense, int slot) const {
         return concat(fv.ends_with("idh") ? cut(fv, "idh") : fv, "dh");
       }
       if (slot == k2Pl) return std::nullopt;
-      // The stem cut from F and the endings chosen by F's ending, in the
-      // order 1sg, 2sg, 1pl, 3pl, autonomous.
-      struct Set {
-        std::string_view cut;
-        std::array<std::string_view, 5> endings;
-      };
-      static constexpr Set kFaidh{"aidh", {"ainn", "á", "aimis", "aidís", "aí"}};
-      static constexpr Set kOidh{"idh", {"inn", "fá", "imis", "idís", "faí"}};
-      static constexpr Set kFidh{"idh", {"inn", "eá", "imis", "idís", "í"}};
-      static constexpr Set kAidh{"aidh", {"ainn", "fá", "aimis", "aidís", "faí"}};
-      static constexpr Set kIdh{"dh", {"nn", "feá", "mis", "dís", "fí"}};
-      const Set* set = fv.ends_with("faidh")                           ? &kFaidh
-                       : fv.ends_with("óidh") || fv.ends_with("eoidh") ? &kOidh
-                       : fv.ends_with("fidh")                          ? &kFidh
-                       : fv.ends_with("aidh")                          ? &kAidh
-                       : fv.ends_with("idh")                           ? &kIdh
-                                                                       : nullptr;
-      if (!set) return std::nullopt;
+      if (conditional < 0) return std::nullopt;
+      const ConditionalSet* set = &kConditionalSets[conditional];
       const int index = slot == k1Sg ? 0 : slot == k2Sg ? 1 : slot == k1Pl ? 2 : slot == k3Pl ? 3 : 4;
       std::string_view stem_f = cut(fv, set->cut);
       std::string_view ending = set->endings[index];
@@ -508,46 +533,44 @@ std::optional<std::string> Verb::form(int tense, int slot) const {
         case k1Pl: return concat(s, kAimis[c]);
         case k2Pl: return imp2pl ? *imp2pl : concat(s, kImperative2Pl[c]);
         case k3Pl: return concat(s, kAidis[c]);
-        case kAutonomous: return autonomous();
+        case kAutonomous: return a;
         default: return std::nullopt;
       }
     case kSubjunctive:
       if (slot == kBase) return concat(s, kESubjunctive[c]);
-      if (slot == kAutonomous) return autonomous();
+      if (slot == kAutonomous) return a;
       return std::nullopt;
     default: return std::nullopt;
   }
 }
 
-std::array<std::optional<std::string>, 7> Table::row(const Verb& verb, int tense) {
+void Table::row(const Verb& verb, int tense, std::array<std::optional<std::string>, 7>& out) {
   // abair is never lenited (dúirt mé, deirinn); the past of faigh neither
   // (fuair mé, fuaireamar).
   const bool lenites = (tense == kPast || tense == kPastHabitual || tense == kConditional) &&
                        verb.lemma != "abair" && !(tense == kPast && verb.lemma == "faigh");
-  auto len = [&](std::string word) { return lenites ? Verb::lenite(word) : word; };
-  std::array<std::optional<std::string>, 7> out;
-  const std::string base = len(*verb.form(tense, kBase));
+  std::string base = *verb.form(tense, kBase);
+  if (lenites) Verb::lenite(base);
   // Slots of Verb::form for the stored persons 1sg, 2sg, 1pl, 2pl, 3pl.
   static constexpr std::array<std::pair<int, int>, 5> kPersons = {
       {{0, k1Sg}, {1, k2Sg}, {3, k1Pl}, {4, k2Pl}, {5, k3Pl}}};
   for (auto [index, slot] : kPersons) {
-    if (auto f = verb.form(tense, slot)) {
-      out[index] = len(std::move(*f));
-    } else {
-      out[index] = concat(base, " ", kPronouns[index]);
+    out[index] = verb.form(tense, slot);
+    if (!out[index]) {
+      write(out[index].emplace(), {base, " ", kPronouns[index]});
+    } else if (lenites) {
+      Verb::lenite(*out[index]);
     }
   }
-  out[2] = concat(base, " ", kPronouns[2]);
-  auto autonomous = verb.form(tense, kAutonomous);
-  if (autonomous) {
+  write(out[2].emplace(), {base, " ", kPronouns[2]});
+  out[6] = verb.form(tense, kAutonomous);
+  if (out[6]) {
     // The past autonomous keeps its radical initial (glanadh), but tar,
     // téigh, clois and cluin lenite theirs (thángthas, chuathas,
     // chualathas).
     const bool past_lenited = tense == kPast && irregular_past(verb.lemma) && verb.lemma != "abair";
-    if ((lenites && tense != kPast) || past_lenited) *autonomous = Verb::lenite(*autonomous);
+    if ((lenites && tense != kPast) || past_lenited) Verb::lenite(*out[6]);
   }
-  out[6] = std::move(autonomous);
-  return out;
 }
 
 Table Table::build(const Verb& verb) {
@@ -555,13 +578,13 @@ Table Table::build(const Verb& verb) {
   t.lemma = verb.lemma;
   t.verbal_noun = verb.vn ? *verb.vn : concat(verb.stem, kVerbalNoun[verb.cls]);
   t.verbal_adjective = verb.ptcp ? *verb.ptcp : gle::verbal_adjective(verb.stem, verb.cls);
-  t.present = row(verb, kPresent);
-  t.past = row(verb, kPast);
-  t.past_habitual = row(verb, kPastHabitual);
-  t.future = row(verb, kFuture);
-  t.conditional = row(verb, kConditional);
-  t.imperative = row(verb, kImperative);
-  t.subjunctive = row(verb, kSubjunctive);
+  row(verb, kPresent, t.present);
+  row(verb, kPast, t.past);
+  row(verb, kPastHabitual, t.past_habitual);
+  row(verb, kFuture, t.future);
+  row(verb, kConditional, t.conditional);
+  row(verb, kImperative, t.imperative);
+  row(verb, kSubjunctive, t.subjunctive);
   return t;
 }
 

@@ -69,7 +69,8 @@ struct Table {
   std::array<std::optional<std::string>, 7> subjunctive;
 
   static Table build(const Verb& verb);
-  static std::array<std::optional<std::string>, 7> row(const Verb& verb, int tense);
+  // Fills `out` with the row of a tense.
+  static void row(const Verb& verb, int tense, std::array<std::optional<std::string>, 7>& out);
 };
 
 struct Verb {
@@ -79,14 +80,22 @@ struct Verb {
   // guessed from its shape); absent cells come from the rules.
   std::optional<std::string> prs_base, pst_base, fut_base, vn, ptcp, imp2sg, imp2pl, prs_auto;
   int cls = 0;
+  // The bases that many cells are built on, worked out once by
+  // from_infinitive: the present autonomous (glantar) and the future base
+  // (glanfaidh).
+  std::string autonomous, future;
+  // The endings of the conditional's persons, chosen once by the ending of
+  // the future base (an index into the conditional's ending sets; -1 where
+  // the future base has none of their shapes).
+  int conditional = -1;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
   // The synthetic form of a tense and slot; absent where the slot is only
   // analytic.
   std::optional<std::string> form(int tense, int slot) const;
-  // A word with initial lenition; already lenited words are kept.
-  static std::string lenite(std::string_view word);
+  // Gives a word initial lenition, in place; already lenited words are kept.
+  static void lenite(std::string& word);
 };
 
 struct Language {

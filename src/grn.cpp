@@ -149,22 +149,29 @@ std::string body(const Verb& v, const VoiceShape& s) {
   return concat(s.lead, s.voice_prefix, s.tail, apostrophe, v.lemma);
 }
 
-// The cell of one slot from its voice's body, or nothing.
-std::optional<std::string> cell(const Verb& v, Voice voice, const VoiceShape& s,
-                                std::string_view body, Mood mood, int slot) {
-  if (voice == Voice::reciprocal && slot < 3) return std::nullopt;
-  if (mood == Mood::imperative && slot != 1 && slot != 5) return std::nullopt;
+// The cell of one slot from its voice's body, written into `out`; left
+// empty where the form does not exist.
+void cell(const Verb& v, Voice voice, const VoiceShape& s, std::string_view body, Mood mood,
+          int slot, std::optional<std::string>& out) {
+  if (voice == Voice::reciprocal && slot < 3) return;
+  if (mood == Mood::imperative && slot != 1 && slot != 5) return;
   const bool h = s.h_rule && v.family == Family::h &&
                  ((mood == Mood::indicative && (slot == 0 || slot == 2 || slot == 6)) ||
                   (mood == Mood::imperative && slot == 1));
-  return concat(std::string_view(h ? "h" : ""), prefix(mood, slot, s.nasal), body);
+  const std::string_view person = prefix(mood, slot, s.nasal);
+  std::string& form = out.emplace();
+  form.reserve((h ? 1 : 0) + person.size() + body.size());
+  if (h) form += 'h';
+  form.append(person).append(body);
 }
 
 }  // namespace
 
 std::optional<std::string> Verb::form(Voice voice, Mood mood, Person person, bool plural) const {
   const VoiceShape s = shape(*this, voice);
-  return cell(*this, voice, s, body(*this, s), mood, slot_of(person, plural));
+  std::optional<std::string> out;
+  cell(*this, voice, s, body(*this, s), mood, slot_of(person, plural), out);
+  return out;
 }
 
 Table Table::build(const Verb& verb) {
@@ -172,7 +179,7 @@ Table Table::build(const Verb& verb) {
   Table t;
   auto row = [&](std::array<std::optional<std::string>, 7>& out, Voice voice, Mood mood,
                  const VoiceShape& s, std::string_view b) {
-    for (int i = 0; i < 7; ++i) out[i] = cell(verb, voice, s, b, mood, i);
+    for (int i = 0; i < 7; ++i) cell(verb, voice, s, b, mood, i, out[i]);
   };
   const VoiceShape plain = shape(verb, Voice::plain);
   const std::string plain_body = body(verb, plain);

@@ -200,8 +200,15 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string_view prefix;
   const lexicon::CellMap* base = &kNoCells;
   if (auto b = base_of(word, table)) std::tie(prefix, base) = *b;
-  if (!cells && base->empty() && !classify(word)) return std::unexpected(Error{});
-  return Verb{std::move(word), row != table.end() ? &row->second : &kNoCells, prefix, base};
+  std::optional<Analysis> analysis = classify(word);
+  if (!cells && base->empty() && !analysis) return std::unexpected(Error{});
+  const std::size_t stem_size = analysis ? analysis->stem.size() : 0;
+  Verb verb{std::move(word), row != table.end() ? &row->second : &kNoCells, prefix, base};
+  if (analysis) {
+    verb.kind = std::pair{analysis->conjugation, analysis->voice};
+    verb.stem_size = stem_size;
+  }
+  return verb;
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
@@ -214,12 +221,12 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
 }
 
 std::optional<std::string> Verb::rule(std::string_view tag) const {
-  std::optional<Analysis> a = classify(citation);
-  if (!a) return std::nullopt;
-  const Endings* endings = endings_of(a->conjugation, a->voice);
+  if (!kind) return std::nullopt;
+  const Endings* endings = endings_of(kind->first, kind->second);
   if (!endings) return std::nullopt;
+  const std::string_view stem = std::string_view(citation).substr(0, stem_size);
   for (std::size_t i = 0; i < kTags.size(); ++i) {
-    if (kTags[i] == tag) return text::concat({a->stem, (*endings)[i]});
+    if (kTags[i] == tag) return text::concat({stem, (*endings)[i]});
   }
   return std::nullopt;
 }

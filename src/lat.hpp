@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "language.hpp"
 #include "lexicon.hpp"
@@ -67,6 +68,11 @@ struct Verb {
   // the cells its own row does not give (empty otherwise).
   std::string_view prefix;
   const lexicon::CellMap* base;
+  // The conjugation and voice the rules give the citation form, found once:
+  // its stem is the first stem_size bytes of the citation (none when the
+  // form has no known ending).
+  std::optional<std::pair<Class, Voice>> kind = std::nullopt;
+  std::size_t stem_size = 0;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

@@ -140,7 +140,7 @@ PyObject* conjugate_in(PyObject* module, PyObject* infinitive, std::optional<Lan
     // combining mark is the precomposed letter.
     std::string composed;
     std::string_view text = typed;
-    if (!unicode::is_below_combining_marks(typed)) {
+    if (!unicode::is_stable_under_nfc(typed)) {
       composed = unicode::to_nfc(typed);
       if (composed != typed) text = composed;
     }

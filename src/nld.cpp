@@ -430,16 +430,17 @@ std::string Verb::past_participle() const {
 
 Table Table::build(const Verb& verb) {
   if (verb.compound) return *verb.compound;
-  Table t;
-  t.infinitive = verb.infinitive;
-  for (int f = 0; f < 6; ++f) t.present[f] = verb.present(f % 3, f >= 3);
-  t.past = {verb.past_singular(), verb.past_plural()};
+  // Every cell is made in its place in the table.
   const LexEntry* e = verb.entry ? &*verb.entry : nullptr;
-  t.imperative = e && e->imp ? std::string(*e->imp) : verb.stem;
-  t.present_participle =
-      e && e->prespart ? std::string(*e->prespart) : concat(verb.infinitive, "d");
-  t.past_participle = verb.past_participle();
-  return t;
+  return Table{
+      verb.infinitive,
+      {verb.present(0, false), verb.present(1, false), verb.present(2, false),
+       verb.present(0, true), verb.present(1, true), verb.present(2, true)},
+      {verb.past_singular(), verb.past_plural()},
+      e && e->imp ? std::string(*e->imp) : verb.stem,
+      e && e->prespart ? std::string(*e->prespart) : concat(verb.infinitive, "d"),
+      verb.past_participle(),
+  };
 }
 
 namespace {

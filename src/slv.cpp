@@ -1,5 +1,7 @@
 #include "slv.hpp"
 
+#include <utility>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -212,27 +214,43 @@ std::string Verb::supine() const {
   return infinitive;
 }
 
-std::array<std::string, 9> analytic_row(const std::array<std::string_view, 9>& auxiliaries,
-                                        const Verb& verb) {
-  // The three masculine forms once, each used by three slots.
-  const std::array<std::string, 3> participles = {verb.participle(0, 0), verb.participle(0, 1),
-                                                  verb.participle(0, 2)};
-  std::array<std::string, 9> out;
-  for (int i = 0; i < 9; ++i) out[i] = concat({auxiliaries[i], " ", participles[i / 3]});
-  return out;
+void analytic_row(const std::array<std::string_view, 9>& auxiliaries,
+                  const std::array<std::string_view, 3>& masculine, std::array<std::string, 9>& out) {
+  for (int i = 0; i < 9; ++i) {
+    const std::string_view participle = masculine[i / 3];
+    std::string& cell = out[i];
+    cell.reserve(auxiliaries[i].size() + 1 + participle.size());
+    cell.append(auxiliaries[i]).append(1, ' ').append(participle);
+  }
 }
 
 Table Table::build(const Verb& verb) {
-  Table t;
-  t.infinitive = verb.infinitive;
-  t.supine = verb.supine();
-  for (int i = 0; i < 9; ++i) t.present[i] = verb.present(i % 3, i / 3);
-  t.imperative = {verb.imperative(1, 0), verb.imperative(0, 1), verb.imperative(1, 1),
-                  verb.imperative(0, 2), verb.imperative(1, 2)};
-  for (int i = 0; i < 9; ++i) t.participle[i] = verb.participle(i / 3, i % 3);
-  t.preteklik = analytic_row(kPreteklik, verb);
-  t.prihodnjik = analytic_row(kPrihodnjik, verb);
-  t.pogojnik = analytic_row(kPogojnik, verb);
+  // Each cell is made in its place in the table: slot i of the present is
+  // person i % 3 of number i / 3, slot i of the participle gender i / 3 of
+  // number i % 3.
+  auto present = [&verb]<int... I>(std::integer_sequence<int, I...>) {
+    return std::array<std::string, 9>{verb.present(I % 3, I / 3)...};
+  };
+  auto participle = [&verb]<int... I>(std::integer_sequence<int, I...>) {
+    return std::array<std::string, 9>{verb.participle(I / 3, I % 3)...};
+  };
+  Table t{
+      verb.infinitive,
+      verb.supine(),
+      present(std::make_integer_sequence<int, 9>{}),
+      {verb.imperative(1, 0), verb.imperative(0, 1), verb.imperative(1, 1), verb.imperative(0, 2),
+       verb.imperative(1, 2)},
+      participle(std::make_integer_sequence<int, 9>{}),
+      {},
+      {},
+      {},
+  };
+  // The three masculine forms, each used by three slots of every row.
+  const std::array<std::string_view, 3> masculine = {t.participle[0], t.participle[1],
+                                                     t.participle[2]};
+  analytic_row(kPreteklik, masculine, t.preteklik);
+  analytic_row(kPrihodnjik, masculine, t.prihodnjik);
+  analytic_row(kPogojnik, masculine, t.pogojnik);
   return t;
 }
 

@@ -58,9 +58,10 @@ struct Verb {
   std::string supine() const;
 };
 
-// Slot i: auxiliary i, a blank, the masculine l-participle of slot i's number.
-std::array<std::string, 9> analytic_row(const std::array<std::string_view, 9>& auxiliaries,
-                                        const Verb& verb);
+// Slot i: auxiliary i, a blank, the masculine l-participle of slot i's number
+// (`masculine`: singular, dual, plural), written into `out`.
+void analytic_row(const std::array<std::string_view, 9>& auxiliaries,
+                  const std::array<std::string_view, 3>& masculine, std::array<std::string, 9>& out);
 
 struct Table {
   std::string infinitive;

@@ -484,8 +484,17 @@ bool is_below_combining_marks(std::string_view text) {
   return true;
 }
 
+bool is_stable_under_nfc(std::string_view text) {
+  if (is_below_combining_marks(text)) return true;
+  for (char32_t c : utf8::code_points(text)) {
+    // (an invalid byte decodes as U+FFFD, which to_nfc writes in its place)
+    if (c >= 0x300 && (c == 0xFFFD || has(c, t::kFlagNfcUnstable))) return false;
+  }
+  return true;
+}
+
 std::string to_nfc(std::string_view text) {
-  if (is_below_combining_marks(text)) return std::string(text);
+  if (is_stable_under_nfc(text)) return std::string(text);
 
   std::u32string chars;
   chars.reserve(text.size());

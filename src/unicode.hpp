@@ -124,6 +124,12 @@ std::string to_nfc(std::string_view text);
 // True when no character of `text` is U+0300 or above: such text is in NFC
 // as it stands, and to_nfc need not look at it.
 bool is_below_combining_marks(std::string_view text);
+// True when `text` holds no character that NFC may change or join to the
+// one before it (no combining mark, no character that composes with a
+// preceding one, none that a canonical equivalent replaces): such text is in
+// NFC as it stands.  Most text typed in any script is; to_nfc does the full
+// work only for the rest.
+bool is_stable_under_nfc(std::string_view text);
 
 // Removes White_Space characters from both ends.
 std::string_view trim(std::string_view text);

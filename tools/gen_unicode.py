@@ -13,7 +13,11 @@ Layout of the generated tables:
 * Every code point has a 16-bit property record: the general category in
   bits 0-4 (the order of zelvo::unicode::Category) and one bit per binary
   property above that (see the kFlag constants).  The distinct records are
-  listed once in kRecords.
+  listed once in kRecords.  Two more bits: kFlagLowerMaps (below) and
+  kFlagNfcUnstable, set on every character that NFC may change or join to
+  the character before it (combining marks, characters that compose with a
+  preceding one, and those that do not come back from their own
+  decomposition): a text without one is NFC as it stands.
 * A three-level table maps a code point to the index of its record:
       b1 = kStage1[c >> (kShift2 + kShift3)]
       b2 = kStage2[(b1 << kShift2) | ((c >> kShift3) & kMask2)]
@@ -59,6 +63,7 @@ PROPERTIES = [
     ("CaseIgnorable", "DerivedCoreProperties.txt", "Case_Ignorable"),
 ]
 LOWER_MAPS_BIT = 5 + len(PROPERTIES)
+NFC_UNSTABLE_BIT = LOWER_MAPS_BIT + 1
 
 CODE_POINTS = 0x110000
 SHIFTS = range(3, 9)  # candidate block sizes per level; the smallest layout wins
@@ -123,6 +128,79 @@ def read_normalization_data(path):
         if fields[5] and not fields[5].startswith("<"):
             decomposition[cp] = tuple(int(x, 16) for x in fields[5].split())
     return ccc, decomposition
+
+
+S_BASE, L_BASE, V_BASE, T_BASE = 0xAC00, 0x1100, 0x1161, 0x11A7
+L_COUNT, V_COUNT, T_COUNT = 19, 21, 28
+S_COUNT = L_COUNT * V_COUNT * T_COUNT
+
+
+def full_decomposition(cp, decomposition):
+    if S_BASE <= cp < S_BASE + S_COUNT:
+        s = cp - S_BASE
+        out = [L_BASE + s // (V_COUNT * T_COUNT), V_BASE + (s % (V_COUNT * T_COUNT)) // T_COUNT]
+        if s % T_COUNT:
+            out.append(T_BASE + s % T_COUNT)
+        return out
+    if cp not in decomposition:
+        return [cp]
+    return [x for part in decomposition[cp] for x in full_decomposition(part, decomposition)]
+
+
+def nfc_unstable(ccc, decomposition, compositions):
+    """The code points that NFC may change or join to what stands before
+    them: a combining mark, a character that composes with a preceding
+    one, and one that does not come back from its own decomposition (or
+    whose decomposition starts with such a joining character).  A text
+    without any of them is NFC as it stands."""
+    pairs = {(a, b): cp for a, b, cp in compositions}
+    seconds = {b for _, b, _ in compositions}
+    seconds.update(range(V_BASE, V_BASE + V_COUNT))
+    seconds.update(range(T_BASE + 1, T_BASE + T_COUNT))
+
+    def compose(chars):
+        # the same canonical ordering and composition as unicode.cpp
+        chars = list(chars)
+        i = 0
+        while i < len(chars):
+            if not ccc.get(chars[i], 0):
+                i += 1
+                continue
+            j = i
+            while j < len(chars) and ccc.get(chars[j], 0):
+                j += 1
+            chars[i:j] = sorted(chars[i:j], key=lambda c: ccc[c])
+            i = j
+        out, starter, last = [], None, -1
+        for c in chars:
+            cls = ccc.get(c, 0)
+            if starter is not None:
+                blocked = out and len(out) - 1 != starter and (last == 0 or last >= cls)
+                if not blocked:
+                    a = out[starter]
+                    if L_BASE <= a < L_BASE + L_COUNT and V_BASE <= c < V_BASE + V_COUNT:
+                        composite = S_BASE + ((a - L_BASE) * V_COUNT + (c - V_BASE)) * T_COUNT
+                    elif (S_BASE <= a < S_BASE + S_COUNT and (a - S_BASE) % T_COUNT == 0
+                          and T_BASE < c < T_BASE + T_COUNT):
+                        composite = a + (c - T_BASE)
+                    else:
+                        composite = pairs.get((a, c), 0)
+                    if composite:
+                        out[starter] = composite
+                        continue
+            if cls == 0:
+                starter, last = len(out), -1
+            else:
+                last = cls
+            out.append(c)
+        return out
+
+    unstable = set(ccc) | seconds
+    for cp in decomposition:
+        chars = full_decomposition(cp, decomposition)
+        if chars[0] in seconds or compose(chars) != [cp]:
+            unstable.add(cp)
+    return unstable
 
 
 def combining_runs(ccc):
@@ -241,6 +319,13 @@ def main(argv):
             flags[cp] |= 1 << (5 + bit)
     for cp in lower:
         flags[cp] |= 1 << LOWER_MAPS_BIT
+    ccc, decomposition = read_normalization_data(os.path.join(ucd, "UnicodeData.txt"))
+    excluded = set(read_property(os.path.join(ucd, "DerivedNormalizationProps.txt"),
+                                 "Full_Composition_Exclusion"))
+    compositions = sorted((m[0], m[1], cp) for cp, m in decomposition.items()
+                          if len(m) == 2 and cp not in excluded)
+    for cp in nfc_unstable(ccc, decomposition, compositions):
+        flags[cp] |= 1 << NFC_UNSTABLE_BIT
 
     # The sigma rule in unicode.cpp is written for these two facts.
     assert lower[0x03A3] == (0x03C3,)
@@ -286,6 +371,7 @@ def main(argv):
     for bit, (name, _, _) in enumerate(PROPERTIES):
         out.append(f"inline constexpr std::uint16_t kFlag{name} = 1u << {5 + bit};")
     out.append(f"inline constexpr std::uint16_t kFlagLowerMaps = 1u << {LOWER_MAPS_BIT};")
+    out.append(f"inline constexpr std::uint16_t kFlagNfcUnstable = 1u << {NFC_UNSTABLE_BIT};")
     out.append("")
     emit_array(out, "std::uint16_t", "kLatin1", latin1, 12, "0x{:04X}")
     out.append("")
@@ -323,11 +409,6 @@ def main(argv):
         out.append(f"    {{0x{cp:04X}, {{" + ", ".join(f"0x{x:04X}" for x in m) + "}},")
     out.append("};")
     out.append("")
-    ccc, decomposition = read_normalization_data(os.path.join(ucd, "UnicodeData.txt"))
-    excluded = set(read_property(os.path.join(ucd, "DerivedNormalizationProps.txt"),
-                                 "Full_Composition_Exclusion"))
-    compositions = sorted((m[0], m[1], cp) for cp, m in decomposition.items()
-                          if len(m) == 2 and cp not in excluded)
     assert all(len(m) <= 2 for m in decomposition.values())
     ccc_runs = combining_runs(ccc)
     out.append("// Runs of code points with one non-zero canonical combining class.")

@@ -334,6 +334,23 @@ TEST_CASE("to_nfc composes canonically") {
   for (const auto& [in, out] : cases) CHECK_EQ(to_nfc(in), std::string(out));
 }
 
+TEST_CASE("is_stable_under_nfc passes composed text of every script and stops at what NFC changes") {
+  using zelvo::unicode::is_stable_under_nfc;
+  using zelvo::unicode::to_nfc;
+  // composed letters (é, й, ά, آ, ಕೀ, Hangul syllables) are stable
+  for (const char* text : {"straße", "précédé", "пойти", "ἀγαπάω", "آمن", "ಕೀಳು", "하다", "食べる"}) {
+    CHECK(is_stable_under_nfc(text));
+    CHECK_EQ(to_nfc(text), std::string(text));
+  }
+  // marks, conjoining jamo, singletons and excluded composites are not
+  for (const char* text : {"e\u0301", "\u1112\u1161", "\u212B", "\u1F71", "\u0958", "\u0B47\u0B3E",
+                           "كَتَبَ"}) {
+    CHECK(!is_stable_under_nfc(text));
+  }
+  CHECK_EQ(to_nfc("\u212B"), std::string("\u00C5"));
+  CHECK_EQ(to_nfc("\u1F71"), std::string("\u03AC"));
+}
+
 TEST_CASE("is_below_combining_marks is the quick check before U+0300") {
   using zelvo::unicode::is_below_combining_marks;
   CHECK(is_below_combining_marks("straße ÿ \u02FF"));
