@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "embedded.hpp"
 #include "unicode.hpp"
@@ -112,7 +113,9 @@ class Text {
   }
   // Writes `head` in place of the first `count` characters.
   void replace_head(std::size_t count, std::u32string_view head) {
-    if (head.size() != count) std::copy(d_ + count, d_ + n_, d_ + head.size());
+    // The rest moves either way, so the ranges may overlap.
+    if (head.size() != count)
+      std::memmove(d_ + head.size(), d_ + count, (n_ - count) * sizeof(char32_t));
     std::copy(head.begin(), head.end(), d_);
     n_ = n_ - count + head.size();
   }
