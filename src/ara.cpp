@@ -3,6 +3,8 @@
 #include "python/record.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "embedded.hpp"
 #include "unicode.hpp"
@@ -39,78 +41,179 @@ std::u32string decode(std::string_view text) {
   return out;
 }
 
-// Arabic letters and marks (U+0600..U+06FF) are two bytes each in UTF-8,
-// so a form known to be made of such characters only is written on the
-// stack and copied into a string allocated once at its final size; anything
-// else goes through the general encoder.
+// The UTF-8 length of a code point.
+std::size_t utf8_length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+
+// A text as UTF-8, in a string allocated once at its final size.  Arabic
+// letters and marks (U+0600..U+06FF) are two bytes each: a form known to be
+// made of such characters only (`two_byte`) is written without measuring.
 std::string encode(std::u32string_view text, bool two_byte) {
-  char buffer[256];
-  if (!two_byte || text.size() * 2 > sizeof buffer) {
-    std::string out;
-    out.reserve(text.size() * 2);
-    for (char32_t c : text) utf8::append(out, c);
-    return out;
+  std::size_t bytes = 0;
+  if (two_byte) {
+    bytes = text.size() * 2;
+  } else {
+    for (char32_t c : text) bytes += utf8_length(c);
   }
-  char* p = buffer;
-  for (char32_t c : text) {
-    *p++ = static_cast<char>(0xC0 | (c >> 6));
-    *p++ = static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return std::string(buffer, p);
+  std::string out;
+  out.resize_and_overwrite(bytes, [&](char* p, std::size_t) {
+    if (two_byte) {
+      for (char32_t c : text) {
+        *p++ = static_cast<char>(0xC0 | (c >> 6));
+        *p++ = static_cast<char>(0x80 | (c & 0x3F));
+      }
+    } else {
+      std::string piece;
+      for (char32_t c : text) {
+        piece.clear();
+        utf8::append(piece, c);
+        p = std::copy(piece.begin(), piece.end(), p);
+      }
+    }
+    return bytes;
+  });
+  return out;
 }
 
-bool has_shadda(const std::u32string& marks) {
-  return marks.find(kShadda) != std::u32string::npos;
+// The longest principal part the rules take, in code points (the longest
+// listed one has 13 letters with their marks); a cell adds a few letters
+// to its part, so a form always fits a Text.
+constexpr std::size_t kMaxPart = 64;
+
+// A form being built: code points in a buffer on the stack, with the few
+// string operations the rules use.
+class Text {
+ public:
+  static constexpr std::size_t kCapacity = 2 * kMaxPart + 32;
+  // The buffer is left uninitialised: only [0, size) is ever read.
+  Text() {}
+  void clear() { n_ = 0; }
+  std::size_t size() const { return n_; }
+  bool empty() const { return n_ == 0; }
+  char32_t& operator[](std::size_t i) { return d_[i]; }
+  char32_t operator[](std::size_t i) const { return d_[i]; }
+  char32_t& front() { return d_[0]; }
+  char32_t back() const { return d_[n_ - 1]; }
+  void push_back(char32_t c) { d_[n_++] = c; }
+  void pop_back() { --n_; }
+  // Pieces are a few characters long: copied one by one, not through a
+  // call to memmove.
+  Text& operator+=(std::u32string_view s) {
+    char32_t* out = d_ + n_;
+    for (std::size_t i = 0, k = s.size(); i < k; ++i) out[i] = s[i];
+    n_ += s.size();
+    return *this;
+  }
+  // Shrinks to `n` characters.
+  void resize(std::size_t n) { n_ = n; }
+  // The first position at or after `from` holding `c`, or npos.
+  std::size_t find(char32_t c, std::size_t from = 0) const {
+    for (std::size_t i = from; i < n_; ++i)
+      if (d_[i] == c) return i;
+    return std::u32string::npos;
+  }
+  // Writes `head` in place of the first `count` characters.
+  void replace_head(std::size_t count, std::u32string_view head) {
+    // The rest moves either way, so the ranges may overlap.
+    if (head.size() != count)
+      std::memmove(d_ + head.size(), d_ + count, (n_ - count) * sizeof(char32_t));
+    std::copy(head.begin(), head.end(), d_);
+    n_ = n_ - count + head.size();
+  }
+  std::u32string_view view() const { return {d_, n_}; }
+  // Replaces the text by the code points of UTF-8 `bytes`; false (and the
+  // text unchanged) when they do not fit.
+  bool assign_utf8(std::string_view bytes) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+      if (n == kCapacity) return false;
+      auto lead = static_cast<unsigned char>(bytes[i]);
+      if (lead >= 0xC2 && lead < 0xE0 && i + 1 < bytes.size() &&
+          (static_cast<unsigned char>(bytes[i + 1]) & 0xC0) == 0x80) {
+        d_[n++] = static_cast<char32_t>(((lead & 0x1F) << 6) | (bytes[i + 1] & 0x3F));
+        i += 2;
+      } else {
+        utf8::Decoded d = utf8::decode(bytes, i);
+        d_[n++] = d.code_point;
+        i += d.length;
+      }
+    }
+    n_ = n;
+    return true;
+  }
+
+ private:
+  char32_t d_[kCapacity];
+  std::size_t n_ = 0;
+};
+
+bool has_shadda(std::u32string_view marks) {
+  return marks.find(kShadda) != std::u32string_view::npos;
 }
+
+// One unit of a Flat: a letter and the marks that follow it.
+struct UnitView {
+  char32_t base;
+  std::u32string_view marks;
+};
 
 // The first short vowel among a unit's marks, or `fallback`.
-char32_t first_vowel(const Unit& unit, char32_t fallback) {
+char32_t first_vowel(const UnitView& unit, char32_t fallback) {
   for (char32_t m : unit.marks)
     if (is_short_vowel(m)) return m;
   return fallback;
 }
 
-bool has_vowel(const Unit& unit) { return first_vowel(unit, 0) != 0; }
+bool has_vowel(const UnitView& unit) { return first_vowel(unit, 0) != 0; }
 
-// Units with their flattened text, so that a run of leading units is
-// copied in one piece: units [0, k) flatten to text[0, start[k]).
+// A text split into units (marks before the first letter dropped), kept
+// flattened, so that a run of leading units is one piece of it: units
+// [0, k) flatten to text[0, start[k]).  At most kMaxPart characters.
 class Flat {
  public:
-  Flat() = default;
-  explicit Flat(Units list) : units_(std::move(list)) {
-    start_.reserve(units_.size() + 1);
-    for (const Unit& u : units_) {
-      text_.push_back(u.base);
-      text_ += u.marks;
-      start_.push_back(text_.size());
+  Flat() { start_[0] = 0; }
+  // False when the text is longer than a principal part may be.
+  bool assign(std::u32string_view text) {
+    if (text.size() > kMaxPart) return false;
+    len_ = 0;
+    count_ = 0;
+    for (char32_t c : text) {
+      if (is_mark(c)) {
+        if (count_ == 0) continue;
+      } else {
+        start_[count_++] = static_cast<std::uint8_t>(len_);
+      }
+      text_[len_++] = c;
     }
+    start_[count_] = static_cast<std::uint8_t>(len_);
+    return true;
   }
-  std::size_t size() const { return units_.size(); }
-  bool empty() const { return units_.empty(); }
-  const Unit& operator[](std::size_t i) const { return units_[i]; }
-  const Unit& front() const { return units_.front(); }
-  const Unit& back() const { return units_.back(); }
-  Units::const_iterator begin() const { return units_.begin(); }
-  Units::const_iterator end() const { return units_.end(); }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  UnitView operator[](std::size_t i) const {
+    return UnitView{text_[start_[i]],
+                    std::u32string_view(text_ + start_[i] + 1, start_[i + 1] - start_[i] - 1u)};
+  }
+  UnitView front() const { return (*this)[0]; }
+  UnitView back() const { return (*this)[count_ - 1]; }
   // The first `count` units, flattened.
   std::u32string_view prefix(std::size_t count) const {
-    return std::u32string_view(text_).substr(0, start_[std::min(count, units_.size())]);
+    return std::u32string_view(text_, start_[std::min(count, count_)]);
   }
 
  private:
-  Units units_;
-  std::u32string text_;
-  std::vector<std::size_t> start_{0};
+  char32_t text_[kMaxPart];
+  std::uint8_t start_[kMaxPart + 1];
+  std::size_t len_ = 0, count_ = 0;
 };
 
 // Units [0, end) of `list`, flattened onto `out`.
-void flatten_prefix(std::u32string& out, const Flat& list, std::size_t end) {
+void flatten_prefix(Text& out, const Flat& list, std::size_t end) {
   out += list.prefix(end);
 }
 
 // The same, with `marks` written in place of the marks of the last of the
 // units (nothing when there are none).
-void flatten_prefix_remarked(std::u32string& out, const Flat& list, std::size_t end,
+void flatten_prefix_remarked(Text& out, const Flat& list, std::size_t end,
                              std::u32string_view marks) {
   end = std::min(end, list.size());
   if (end == 0) return;
@@ -123,7 +226,7 @@ void flatten_prefix_remarked(std::u32string& out, const Flat& list, std::size_t 
 // split apart: C v C.  When the stem ends in two vowelled units (or in a
 // single vowelled one, with allow_single), the last of them loses its
 // vowel: aḥab + b -> aḥbab (أَحْبَبْ), mu + d -> mdud (مْدُد).
-void broken_stem(std::u32string& out, const Flat& list, std::size_t end, char32_t consonant,
+void broken_stem(Text& out, const Flat& list, std::size_t end, char32_t consonant,
                  char32_t vowel, bool allow_single) {
   end = std::min(end, list.size());
   bool unvowel = false;
@@ -148,7 +251,7 @@ bool is_bare(const Cell& cell) {
   return cell.number == Number::SG && !(cell.person == 2 && cell.feminine);
 }
 
-std::u32string_view sound_ending(const Cell& cell, Mood mood) {
+inline std::u32string_view sound_ending(const Cell& cell, Mood mood) {
   bool indicative = mood == Mood::Indicative;
   if (is_bare(cell)) {
     if (indicative) return U"\u064F";
@@ -224,34 +327,38 @@ char32_t prefix_letter(const Cell& cell) {
 
 // The analysed imperfect of one voice.
 struct Analysis {
-  Units all;  // the whole imperfect
-  Flat stem;  // without the prefix letter and the indicative vowel
+  std::size_t all_size = 0;  // units of the whole imperfect
+  Flat stem;                 // without the prefix letter and the indicative vowel
   char32_t prefix_vowel = kFatha;
   RootClass root = RootClass::Sound;
   bool inner_shadda = false;  // a shadda on a stem letter before the last
 };
 
-std::optional<Analysis> analyse(std::u32string_view imperfect) {
-  Analysis a;
-  a.all = units(imperfect);
-  // A row without a usable imperfect gives no form for its cells.
-  if (a.all.empty()) return std::nullopt;
-  Units stem(a.all.begin() + 1, a.all.end());
-  if (!stem.empty()) {
-    auto& marks = stem.back().marks;
-    if (!marks.empty() && is_short_vowel(marks.back())) marks.pop_back();
-  }
-  for (std::size_t k = 0; k + 1 < stem.size(); ++k)
-    if (has_shadda(stem[k].marks)) a.inner_shadda = true;
-  a.stem = Flat(std::move(stem));
-  a.prefix_vowel = first_vowel(a.all.front(), kFatha);
-
+// Analyses an imperfect into `a`; false when a row has no usable imperfect
+// (no letter, or longer than a part may be), which gives no form for its
+// cells.
+bool analyse(std::u32string_view imperfect, Analysis& a) {
+  Flat all;
+  if (!all.assign(imperfect) || all.empty()) return false;
+  a.all_size = all.size();
+  a.prefix_vowel = first_vowel(all.front(), kFatha);
+  // The stem is the text after the prefix letter's unit, without the
+  // indicative vowel: the last mark of the last unit when it is a short
+  // vowel.
+  std::u32string_view whole = all.prefix(all.size());
+  std::u32string_view stem = whole.substr(all.prefix(1).size());
+  if (all.size() > 1 && !all.back().marks.empty() && is_short_vowel(stem.back()))
+    stem.remove_suffix(1);
+  a.stem.assign(stem);
   const Flat& s = a.stem;
-  if (a.all.size() == 1) {
+  for (std::size_t k = 0; k + 1 < s.size(); ++k)
+    if (has_shadda(s[k].marks)) a.inner_shadda = true;
+
+  if (a.all_size == 1) {
     a.root = RootClass::Sound;
   } else if (!s.empty() && has_shadda(s.back().marks)) {
     a.root = RootClass::Doubled;
-  } else if (!s.empty() && is_weak(s.back().base) && a.all.size() > 2 &&
+  } else if (!s.empty() && is_weak(s.back().base) && a.all_size > 2 &&
              (!is_weak(s[s.size() - 2].base) || has_vowel(s[s.size() - 2]) ||
               has_shadda(s[s.size() - 2].marks))) {
     // A weak last radical after a consonant, or after a second radical
@@ -264,12 +371,12 @@ std::optional<Analysis> analyse(std::u32string_view imperfect) {
   } else {
     a.root = RootClass::Sound;
   }
-  return a;
+  return true;
 }
 
 // One voice's principal parts, analysed once per table.
 struct Voice {
-  std::u32string perfect_text;
+  Text perfect_text;
   Flat perfect;
   Analysis imperfect;
   // Every character of both parts is two bytes in UTF-8, as are the
@@ -281,18 +388,21 @@ bool all_two_byte(std::u32string_view text) {
   return std::all_of(text.begin(), text.end(), [](char32_t c) { return c >= 0x80 && c < 0x800; });
 }
 
-std::optional<Voice> prepare_voice(std::string_view perfect, std::string_view imperfect) {
-  std::u32string imperfect_text = decode(imperfect);
-  std::optional<Analysis> a = analyse(imperfect_text);
-  if (!a) return std::nullopt;
-  Voice v{decode(perfect), {}, std::move(*a)};
-  v.perfect = Flat(units(v.perfect_text));
-  v.two_byte = all_two_byte(v.perfect_text) && all_two_byte(imperfect_text);
-  return v;
+// Prepares one voice in `v`; false when its parts give no forms.
+bool prepare_voice(std::string_view perfect, std::string_view imperfect, Voice& v) {
+  Text imperfect_text;
+  if (!imperfect_text.assign_utf8(imperfect) || !analyse(imperfect_text.view(), v.imperfect))
+    return false;
+  if (!v.perfect_text.assign_utf8(perfect) || !v.perfect.assign(v.perfect_text.view())) {
+    // A perfect too long to take apart has no cells.
+    v.perfect.assign(std::u32string_view());
+  }
+  v.two_byte = all_two_byte(v.perfect_text.view()) && all_two_byte(imperfect_text.view());
+  return true;
 }
 
 // Writes a perfect cell into `out`; false when the row cannot form it.
-bool perfect(const Cell& cell, const Voice& voice, std::u32string& out) {
+bool perfect(const Cell& cell, const Voice& voice, Text& out) {
   const Analysis& a = voice.imperfect;
   const Flat& t = voice.perfect;
   out.clear();
@@ -319,10 +429,10 @@ bool perfect(const Cell& cell, const Voice& voice, std::u32string& out) {
     }
     case RootClass::Defective: {
       if (cell.person == 3 && cell.number == Number::SG && !cell.feminine) {
-        out = voice.perfect_text;
+        out += voice.perfect_text.view();
         return true;
       }
-      const Unit& r2 = t[t.size() - 2];
+      const UnitView r2 = t[t.size() - 2];
       char32_t w = !a.stem.empty() && a.stem.back().base == kWaw ? kWaw : kYaa;
       std::u32string_view x_rest = consonant_initial ? x.substr(1) : x;
       bool third = cell.person == 3;
@@ -409,7 +519,7 @@ bool perfect(const Cell& cell, const Voice& voice, std::u32string& out) {
 // Doubles a consonant written twice across a sukun, in place:
 // sakan-nā -> sakannā.  The text only shrinks, so the writing position never
 // passes the reading one.
-void geminate(std::u32string& s) {
+void geminate(Text& s) {
   const std::size_t n = s.size();
   // Most cells have no sukun between two equal letters: leave them alone.
   std::size_t i = s.find(kSukun);
@@ -455,7 +565,8 @@ char32_t seat_by(char32_t a, char32_t b) {
 //   and after a hamza with a vowel as that vowel's long letter (ʾaʾ -> آ,
 //   ʾuʾ -> أُو, ʾiʾ -> إِي);
 // - at the end, by the vowel before it, on the line after a long vowel or
-//   a sukun (يَمْلَأُ, بَرِئَ, يَجِيءُ, يَشَاءُ);
+//   a sukun (يَمْلَأُ, بَرِئَ, يَجِيءُ, يَشَاءُ), but with fatha after a sukun
+//   on alef (the jussive لَمْ يَنْأَ);
 // - inside the word, after a long ā on the line unless it takes kasra
 //   (تَسَاءَلَ, تَسَائِلِينَ), after ي on ي (تَجِيئُونَ), after a consonant by
 //   its own vowel (يَسْأَلُ), after a vowel by the stronger of the two
@@ -470,7 +581,7 @@ bool after_ya_fatha(std::u32string_view s, std::size_t i) {
   return fatha && i > 0 && s[i - 1] == kYaa;
 }
 
-void seat_hamza(std::u32string& s) {
+void seat_hamza(Text& s) {
   // Most forms have no hamza, no ya-fatha-maqsura and no kasra before a
   // silent waw: leave them alone.  An initial hamza on alef without kasra
   // and not before alef (the first person's أَ, أُ) is already on its seat.
@@ -478,8 +589,11 @@ void seat_hamza(std::u32string& s) {
   std::size_t i = 0;
   for (; i < n; ++i) {
     char32_t c = s[i];
+    // Only the hamzas (U+0621..U+0626) and waw, alif maqsura and ya
+    // (U+0648..U+064A) can start a change.
+    if (c - U'\u0621' > 5 && c - kWaw > 2) continue;
     if (is_hamza(c) ? !(i == 0 && c == kHamzaAlef && n > 2 && s[1] != kKasra && s[2] != kAlef)
-                    : (c == kAlefMaqsura && after_ya_fatha(s, i)) ||
+                    : (c == kAlefMaqsura && after_ya_fatha(s.view(), i)) ||
                           ((c == kWaw || c == kYaa) && i > 0 && i + 1 < n && s[i + 1] == kSukun &&
                            (s[i - 1] == kKasra || (c == kWaw && s[i - 1] == kDamma))))
       break;
@@ -542,7 +656,11 @@ void seat_hamza(std::u32string& s) {
         else if (prev_vowel == kDamma) c = kHamzaWaw;
         else if (prev_vowel == kFatha) c = kHamzaAlef;
       } else if (last) {
-        if (long_before || prev_vowel == kSukun) c = U'\u0621';
+        // At the end, on the line after a long vowel or a consonant
+        // (يَشَاءُ); but a jussive that lost its final alif maqsura keeps the
+        // seat of its full form, on alef after a consonant (يَنْأَى, لَمْ يَنْأَ).
+        if (long_before) c = U'\u0621';
+        else if (prev_vowel == kSukun) c = v == kFatha ? kHamzaAlef : U'\u0621';
         else if (prev_vowel != 0) c = seat_by(prev_vowel, 0);
       } else if (v != 0) {
         if (prev_base == kAlef && long_before) c = v == kKasra ? kHamzaYaa : U'\u0621';
@@ -947,7 +1065,7 @@ namespace {
 
 // Writes an indicative, subjunctive or jussive cell into `out` (see
 // Verb::imperfect).
-void imperfect_into(std::u32string& out, const Cell& cell, RootClass root, const Flat& stem,
+void imperfect_into(Text& out, const Cell& cell, RootClass root, const Flat& stem,
                     char32_t prefix_vowel, Mood mood) {
   out.clear();
   out.push_back(prefix_letter(cell));
@@ -977,7 +1095,7 @@ void imperfect_into(std::u32string& out, const Cell& cell, RootClass root, const
     }
     case RootClass::Defective: {
       if (s.size() < 2) return;
-      const Unit& r2 = s[s.size() - 2];
+      const UnitView r2 = s[s.size() - 2];
       std::u32string_view e = defective_ending(cell, mood, first_vowel(r2, kFatha));
       flatten_prefix(out, s, s.size() - 2);
       out.push_back(r2.base);
@@ -1013,9 +1131,16 @@ void imperfect_into(std::u32string& out, const Cell& cell, RootClass root, const
 
 std::u32string Verb::imperfect(const Cell& cell, RootClass root, const Units& stem,
                                char32_t prefix_vowel, Mood mood) const {
-  std::u32string out;
-  imperfect_into(out, cell, root, Flat(stem), prefix_vowel, mood);
-  return out;
+  std::u32string text;
+  for (const Unit& u : stem) {
+    text.push_back(u.base);
+    text += u.marks;
+  }
+  Flat flat;
+  if (!flat.assign(text)) return {};
+  Text out;
+  imperfect_into(out, cell, root, flat, prefix_vowel, mood);
+  return std::u32string(out.view());
 }
 
 namespace {
@@ -1049,8 +1174,9 @@ bool may_need_seat(std::string_view part) {
 
 Prepared prepare(const Parts& parts, bool active, bool passive) {
   Prepared p;
-  if (active) p.voice[0] = prepare_voice(parts.pa, parts.ia);
-  if (passive && parts.pp && parts.ip) p.voice[1] = prepare_voice(*parts.pp, *parts.ip);
+  if (active && !prepare_voice(parts.pa, parts.ia, p.voice[0].emplace())) p.voice[0].reset();
+  if (passive && parts.pp && parts.ip && !prepare_voice(*parts.pp, *parts.ip, p.voice[1].emplace()))
+    p.voice[1].reset();
   p.hamza_perfect = parts.pa.size() > 1 && utf8::decode(parts.pa, 0).code_point == kHamzaAlef;
   p.seat = may_need_seat(parts.pa) || may_need_seat(parts.ia) ||
            (parts.pp && may_need_seat(*parts.pp)) || (parts.ip && may_need_seat(*parts.ip));
@@ -1059,7 +1185,7 @@ Prepared prepare(const Parts& parts, bool active, bool passive) {
 
 // Writes an imperative cell into `out`: the second person jussive without
 // its prefix, with a prothetic alef before a consonant cluster.
-bool imperative(const Cell& cell, const Analysis& a, bool hamza_perfect, std::u32string& out) {
+bool imperative(const Cell& cell, const Analysis& a, bool hamza_perfect, Text& out) {
   if (a.stem.empty()) return false;
   Cell second = cell;
   second.person = 2;
@@ -1077,22 +1203,22 @@ bool imperative(const Cell& cell, const Analysis& a, bool hamza_perfect, std::u3
   // only the doubled root of a Form IV such as ʾaḥabba, which keeps it.
   if (hamza_perfect && a.prefix_vowel == kDamma && !a.inner_shadda) {
     const char32_t head[2] = {kHamzaAlef, kFatha};
-    out.replace(0, rest, head, 2);
+    out.replace_head(rest, std::u32string_view(head, 2));
   } else if (cluster) {
     // A consonant cluster at the start takes a prothetic alef whose vowel
     // echoes a damma stem: uktub, but irmi, istaqim.
     char32_t vowel = kKasra;
-    for (const Unit& u : a.stem) {
-      if (char32_t found = first_vowel(u, 0)) {
+    for (std::size_t k = 0; k < a.stem.size(); ++k) {
+      if (char32_t found = first_vowel(a.stem[k], 0)) {
         vowel = found == kDamma ? kDamma : kKasra;
         break;
       }
     }
-    if (a.all.size() == 1) vowel = kKasra;
+    if (a.all_size == 1) vowel = kKasra;
     const char32_t head[2] = {kAlef, vowel};
-    out.replace(0, rest, head, 2);
+    out.replace_head(rest, std::u32string_view(head, 2));
   } else {
-    out.erase(0, rest);
+    out.replace_head(rest, {});
     if (out.front() == kHamzaWaw || out.front() == kHamzaYaa) out.front() = kHamzaAlef;
   }
   return true;
@@ -1100,7 +1226,7 @@ bool imperative(const Cell& cell, const Analysis& a, bool hamza_perfect, std::u3
 
 // One cell by rule; `scratch` is the working buffer, reused across cells.
 std::optional<std::string> rule_form(const Cell& cell, const Prepared& prepared,
-                                     std::u32string& scratch) {
+                                     Text& scratch) {
   if (cell.passive && cell.mood == Mood::Imperative) return std::nullopt;
   const std::optional<Voice>& voice = prepared.voice[cell.passive ? 1 : 0];
   if (!voice) return std::nullopt;
@@ -1119,11 +1245,11 @@ std::optional<std::string> rule_form(const Cell& cell, const Prepared& prepared,
   }
   geminate(scratch);
   if (prepared.seat) seat_hamza(scratch);
-  return encode(scratch, voice->two_byte);
+  return encode(scratch.view(), voice->two_byte);
 }
 
 // A residue cell with its hamza seated as the rules' own cells are.
-std::string reseated(std::string_view form, std::u32string& scratch) {
+std::string reseated(std::string_view form, Text& scratch) {
   // Without a hamza (U+0621..U+0626), alif maqsura or waw (U+0648, U+0649)
   // there is nothing to reseat.
   bool any = false;
@@ -1132,10 +1258,10 @@ std::string reseated(std::string_view form, std::u32string& scratch) {
     any = (lead == 0xD8 && next >= 0xA1 && next <= 0xA6) || (lead == 0xD9 && (next == 0x88 || next == 0x89));
   }
   if (!any) return std::string(form);
-  scratch.clear();
-  for (char32_t c : utf8::code_points(form)) scratch.push_back(c);
+  // A form too long for the pass is left as it is.
+  if (!scratch.assign_utf8(form)) return std::string(form);
   seat_hamza(scratch);
-  return encode(scratch, all_two_byte(scratch));
+  return encode(scratch.view(), all_two_byte(scratch.view()));
 }
 
 // The residue cells of one lemma, by the position of their tag in the
@@ -1173,7 +1299,7 @@ const std::unordered_map<std::string_view, ResidueCells>& residue_by_lemma() {
 }  // namespace
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  std::u32string scratch;
+  Text scratch;
   if (const std::string* residue = alternate ? nullptr : lexicon::find_pair(overrides(), lemma, tag))
     return reseated(*residue, scratch);
   std::optional<Cell> cell = parse_cell(tag);
@@ -1189,8 +1315,7 @@ Table Table::build(const Verb& verb) {
   auto found = verb.alternate ? residue_index.end() : residue_index.find(verb.lemma);
   const ResidueCells* residue = found == residue_index.end() ? nullptr : &found->second;
   const Prepared prepared = prepare(verb.parts, true, true);
-  std::u32string scratch;
-  scratch.reserve(64);
+  Text scratch;
   auto cell_form = [&](std::size_t index, const Slot& slot, Mood mood, bool passive) {
     if (residue && (*residue)[index].data()) return std::optional<std::string>(reseated((*residue)[index], scratch));
     Cell cell{slot.person, slot.number, slot.gender == 2, mood, passive};

@@ -437,6 +437,14 @@ CURATED = {
     # Form III of a hamza-initial root (the derived patterns would read آ
     # as Form IV).
     "آخذ": ("آخَذَ", "يُؤَاخِذُ", True),
+    # "to wake up" has no passive (the source's اُسْتُيْقِظَ).
+    "استيقظ": ("اِسْتَيْقَظَ", "يَسْتَيْقِظُ", False),
+    # An assimilated verb that keeps its waw (a-imperfect).
+    "وجل": ("وَجِلَ", "يَوْجَلُ", False),
+    # Form VI of roots with an initial hamza (the long ā written as madda).
+    "تآمر": ("تَآمَرَ", "يَتَآمَرُ", False),
+    "تآكل": ("تَآكَلَ", "يَتَآكَلُ", False),
+    "تآلف": ("تَآلَفَ", "يَتَآلَفُ", False),
 }
 
 # Second verbs of one unvocalised spelling (وَثِقَ beside وَثَّقَ): listed after
@@ -445,6 +453,7 @@ CURATED = {
 ALTERNATES = [
     ("وَثِقَ", "يَثِقُ", True), ("رَوَى", "يَرْوِي", True), ("وَلِيَ", "يَلِي", True),
     ("عَلَّمَ", "يُعَلِّمُ", True), ("دَرَّسَ", "يُدَرِّسُ", True),
+    ("أَلِفَ", "يَأْلَفُ", True), ("أَلِمَ", "يَأْلَمُ", False),
 ]
 
 
@@ -453,14 +462,26 @@ ALTERNATES = [
 FORM_I_SECOND = [
     ("صَدَقَ", "u"), ("فَرَقَ", "u"), ("سَلِمَ", "a", False), ("حَسُنَ", "u", False),
     ("صَغُرَ", "u", False), ("كَمُلَ", "u", False), ("طَهُرَ", "u", False), ("فَضَلَ", "u"),
+    ("مَثُلَ", "u", False), ("نَظَمَ", "i"),
+    ("حَرَمَ", "i"), ("خَلَفَ", "u"), ("سَخِرَ", "a"), ("نَعِمَ", "a", False), ("صَلُحَ", "u", False),
+    ("حَزَنَ", "u"), ("كَلِفَ", "a", False), ("بَرَعَ", "a", False), ("عَجِزَ", "a", False),
+    ("قَضَمَ", "a"), ("هَنَأَ", "a", False), ("عَلِقَ", "a", False),
 ]
+
+# Form II verbs far commoner than the Form I verb of their spelling, which
+# the source gives (مَثَّلَ "represent" before مَثُلَ "appear"): the key serves
+# them, the Form I verb comes second (FORM_I_SECOND).
+DERIVED_FIRST = ["مَثَّلَ", "نَظَّمَ"]
 
 # Form II verbs whose spelling serves a commoner Form I (قَدِمَ, then قَدَّمَ).
 DERIVED_SECOND = [
     "قَدَّمَ", "كَذَّبَ", "عَرَّفَ", "بَلَّغَ", "كَسَّرَ", "قَطَّعَ", "جَمَّعَ", "نَزَّلَ", "خَرَّجَ",
     "كَبَّرَ", "قَرَّبَ", "عَبَّرَ", "قَبَّلَ", "خَلَّصَ", "غَرَّقَ", "وَلَّدَ", "فَرَّحَ", "فَهَّمَ",
     "جَرَّحَ", "جَهَّلَ", "شَرَّحَ", "كَثَّرَ", "عَمَّرَ", "نَشَّطَ", "سَخَّنَ", "بَرَّدَ", "ضَحَّكَ",
-    "عَلَّمَ", "دَرَّسَ", "حَمَّلَ", "رَكَّبَ", "خَزَّنَ", "شَغَّلَ", "حَدَّثَ",
+    "عَلَّمَ", "دَرَّسَ", "حَمَّلَ", "رَكَّبَ", "خَزَّنَ", "شَغَّلَ", "حَدَّثَ", "عَبَّدَ",
+    "قَدَّرَ", "هَرَّبَ", "قَصَّرَ", "حَكَّمَ", "هَجَّرَ", "وَرَّدَ", "شَطَّبَ", "نَقَّلَ", "مَلَّكَ",
+    "سَرَّبَ", "سَكَّنَ", "عَقَّدَ", "دَعَّمَ", "هَدَّمَ", "رَحَّلَ", "مَتَّعَ", "صَعَّدَ", "دَوَّى",
+    "أَسَرَّ", "أَلَّمَ",
 ]
 
 
@@ -524,6 +545,10 @@ FORM_I = {
     "فرح": ("فَرِحَ", "a", False), "يبس": ("يَبِسَ", "a", False), "يئس": ("يَئِسَ", "a", False),
     "خرج": ("خَرَجَ", "u"), "جلس": ("جَلَسَ", "i"), "فتح": ("فَتَحَ", "a"), "شرب": ("شَرِبَ", "a"),
     "أكل": ("أَكَلَ", "u"),
+    # The source has the rarer عَجِزَ يَعْجَزُ and only Form II عَبَّدَ.
+    "عجز": ("عَجَزَ", "i"), "عبد": ("عَبَدَ", "u"),
+    "حلا": ("حَلَا", "u", False), "وقد": ("وَقَدَ", "i", False), "دفئ": ("دَفِئَ", "a", False),
+    "رأف": ("رَأَفَ", "a"), "وأد": ("وَأَدَ", "i"),
     # hollow
     "جاء": ("جَاءَ", "i"), "جاش": ("جَاشَ", "i"), "جال": ("جَالَ", "u"), "حاد": ("حَادَ", "i"),
     "حاك": ("حَاكَ", "u"), "حال": ("حَالَ", "u"), "ساد": ("سَادَ", "u"), "ساغ": ("سَاغَ", "u"),
@@ -1001,8 +1026,9 @@ def hamza_imperatives(key, table):
             out[tag] = ALEF + KASRA + "\u0626" + form[3:]
         elif form and form.startswith(ALEF + DAMMA + HAMZA_ALEF + SUKUN):
             out[tag] = ALEF + DAMMA + "\u0624" + form[3:]
-        elif form and form[2:3] in ("\u0626", "\u0624") and form[:2] in (ALEF + KASRA, ALEF + DAMMA):
-            out[tag] = form  # already in the table
+        elif form and form[2:3] in ("\u0626", "\u0624") and form[:2] in (ALEF + KASRA, ALEF + DAMMA) \
+                and key not in CURATED:
+            out[tag] = form  # already in the table (a curated row's own come from the rules)
     return out
 
 
@@ -1200,7 +1226,11 @@ def build_rows(exclude=frozenset()):
         def first(get):
             return next((r for r in map(get, lists) if r), None)
 
-        if key in CURATED:
+        derived_first = {unvocalised(d): d for d in DERIVED_FIRST}
+        if key in derived_first:
+            pa, lists, cells = derived_first[key], [], []
+            ia, has_passive = seat(predict_imperfect(pa)), None
+        elif key in CURATED:
             pa, ia, has_passive = CURATED[key]
         elif key in FORM_I and (FORM_I[key][0] != pa or
                                 not first(lambda l: imperfect_from_cells(l, False, is_defective(pa)))):
@@ -1250,7 +1280,7 @@ def build_rows(exclude=frozenset()):
     for pa in (DERIVED + DERIVED_MORE + DERIVED_COMMON + DERIVED_EXTRA + DERIVED_FURTHER
                + DERIVED_LATEST):
         key = unvocalised(pa)
-        if key not in rows and key not in exclude and (ia := predict_imperfect(pa)):
+        if key not in rows and key not in exclude and key not in CURATED and (ia := predict_imperfect(pa)):
             ia = seat(ia)
             passive = not intransitive(pa)
             rows[key] = (pa, ia, seat_or_none(passive_perfect(pa)) if passive else None,
@@ -1557,7 +1587,7 @@ def residue():
     # run that it now returns as the source has them.
     sourced = {(k, t) for k, cells in sources.items() for t in source_tags(cells)}
     for (key, tag), form in old.items():
-        if is_hard(key) and (key, tag) in sourced and not malformed(tag, form):
+        if is_hard(key) and key not in CURATED and (key, tag) in sourced and not malformed(tag, form):
             rows[(key, tag)] = form
     # A source cell that differs from the module's only in the seat of its
     # hamza (تُضِيءَا for تُضِيئَا) is the other spelling convention, and a
