@@ -63,7 +63,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
   const bool key = row != table.end();
   if (!key && !has_ending(word)) return std::unexpected(Error{});
-  return Verb{std::move(word), key ? &row->second : nullptr};
+  const std::size_t stem_size =
+      has_ending(word) ? utf8::drop_last_chars(word, 2).size() : std::string::npos;
+  return Verb{std::move(word), key ? &row->second : nullptr, stem_size};
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
@@ -90,8 +92,8 @@ static_assert(kTags[kNfin] == "V;NFIN" && kTags[kSg2] == "V;IND;PRS;SG;2" &&
 }  // namespace
 
 std::optional<std::string> Verb::rule(std::size_t column) const {
-  if (!has_ending(infinitive)) return std::nullopt;
-  const std::string_view stem = utf8::drop_last_chars(infinitive, 2);
+  if (stem_size == std::string::npos) return std::nullopt;
+  const std::string_view stem = std::string_view(infinitive).substr(0, stem_size);
   switch (column) {
     case kNfin: case kSg1: case kPl1: case kPl3:
       return infinitive;

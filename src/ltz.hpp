@@ -52,6 +52,9 @@ struct Verb {
   // The row of the override table for the infinitive (nullptr when it has
   // none); the table lives as long as the process.
   const Columns* row;
+  // The length in bytes of the stem the weak rules build on (the infinitive
+  // without -en or -ën), or npos when the infinitive has no such ending.
+  std::size_t stem_size;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
