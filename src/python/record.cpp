@@ -301,6 +301,7 @@ PyObject* create_class(PyObject* module, const ClassSpec& spec) {
       {Py_tp_getset, parts.getset.get()},
       {Py_tp_new, reinterpret_cast<void*>(no_constructor)},
       {Py_tp_dealloc, reinterpret_cast<void*>(dealloc)},
+      {Py_tp_free, reinterpret_cast<void*>(PyObject_Free)},  // allocate_instance's pair
       {Py_tp_repr, reinterpret_cast<void*>(repr)},
       {Py_tp_richcompare, reinterpret_cast<void*>(richcompare)},
       {Py_tp_hash, reinterpret_cast<void*>(hash)},
@@ -388,10 +389,16 @@ void discard_instance(PyObject* self) {
 }
 
 PyObject* allocate_instance(PyObject* type_object, const ClassSpec& spec, void** table) {
+  // The instance holds no Python references (it is not tracked by the
+  // collector) and its table is constructed in place right after, so the
+  // memory is taken as it is: the generic allocator would first clear every
+  // byte of a table of a hundred strings.  PyObject_Init sets the header and
+  // takes the reference to the heap type that dealloc gives back; the type's
+  // tp_free, PyObject_Free, releases it.
   auto* type = reinterpret_cast<PyTypeObject*>(type_object);
-  auto alloc = reinterpret_cast<allocfunc>(PyType_GetSlot(type, Py_tp_alloc));
-  PyObject* self = alloc(type, 0);
-  if (!self) return nullptr;
+  PyObject* self = static_cast<PyObject*>(PyObject_Malloc(table_offset(spec) + spec.table_size));
+  if (!self) return PyErr_NoMemory();
+  PyObject_Init(self, type);
   reinterpret_cast<Instance*>(self)->spec = &spec;
   *table = table_of(self);
   return self;
