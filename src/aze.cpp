@@ -179,7 +179,7 @@ std::optional<std::string> Verb::cell(std::size_t column, const Shape& shape) co
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  const auto column = lexicon::column_of(kTags, tag);
   if (column == kTags.size()) return std::nullopt;
   if (row && (*row)[column]) return std::string(*(*row)[column]);
   if (!harmony) return std::nullopt;

@@ -343,7 +343,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  const auto column = lexicon::column_of(kTags, tag);
   if (column == kTags.size()) return std::nullopt;
   return form_at(column);
 }
@@ -459,25 +459,13 @@ std::optional<std::string> Verb::active_rule(std::size_t column) const {
   }
 }
 
-namespace {
-
-// The cells of the columns of range R.
-template <lexicon::TagRange R>
-std::array<std::optional<std::string>, R.count> row(const Verb& verb) {
-  static_assert(R.first + R.count <= kTags.size(), "tag range past the end of the tag list");
-  std::array<std::optional<std::string>, R.count> out;
-  for (std::size_t i = 0; i < R.count; ++i) out[i] = verb.form_at(R.first + i);
-  return out;
-}
-
-}  // namespace
-
 Table Table::build(const Verb& verb) {
+  auto at = [&verb](std::size_t column) { return verb.form_at(column); };
   return Table{
       verb.infinitive,
-      row<kPresent>(verb),
-      row<kPast>(verb),
-      row<kImperative>(verb),
+      lexicon::cells_at<kPresent>(kTags, at),
+      lexicon::cells_at<kPast>(kTags, at),
+      lexicon::cells_at<kImperative>(kTags, at),
       verb.form_at(kSupine),
       verb.form_at(kPtcpPrs),
       verb.form_at(kPtcpPst),

@@ -164,6 +164,25 @@ std::array<std::optional<std::string>, R.count> cells(const std::array<std::stri
   return out;
 }
 
+// The cells of range R by column: form(column) for each column of R, for a
+// conjugator that reads its cells by index (see by_column below).
+template <TagRange R, std::size_t M, typename Form>
+std::array<std::optional<std::string>, R.count> cells_at(const std::array<std::string_view, M>&,
+                                                         Form&& form) {
+  static_assert(R.first + R.count <= M, "tag range past the end of the tag list");
+  std::array<std::optional<std::string>, R.count> out;
+  for (std::size_t i = 0; i < R.count; ++i) out[i] = form(R.first + i);
+  return out;
+}
+
+// The column of `tag` in a tag list; tags.size() when it is not there.
+template <std::size_t M>
+constexpr std::size_t column_of(const std::array<std::string_view, M>& tags, std::string_view tag) {
+  std::size_t column = 0;
+  while (column < M && tags[column] != tag) ++column;
+  return column;
+}
+
 // The ';'-separated features of a tag, as views into it (the first
 // kMaxFeatures; a tag rarely has more than six).
 struct Features {

@@ -59,7 +59,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  const auto column = lexicon::column_of(kTags, tag);
   if (column == kTags.size()) return std::nullopt;
   return form_at(column);
 }
@@ -93,23 +93,15 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
   return concat(s, kEndings[column][vowel_final(s)]);
 }
 
-namespace {
-
-// The cells of the columns of range R.
-template <lexicon::TagRange R>
-std::array<std::optional<std::string>, R.count> row(const Verb& verb) {
-  static_assert(R.first + R.count <= kTags.size(), "tag range past the end of the tag list");
-  std::array<std::optional<std::string>, R.count> out;
-  for (std::size_t i = 0; i < R.count; ++i) out[i] = verb.form_at(R.first + i);
-  return out;
-}
-
-}  // namespace
-
 Table Table::build(const Verb& verb) {
+  auto at = [&verb](std::size_t column) { return verb.form_at(column); };
   return Table{
-      verb.infinitive,   row<kPresent>(verb), row<kPast>(verb),
-      row<kFuture>(verb), row<kAorist>(verb),  row<kImperative>(verb),
+      verb.infinitive,
+      lexicon::cells_at<kPresent>(kTags, at),
+      lexicon::cells_at<kPast>(kTags, at),
+      lexicon::cells_at<kFuture>(kTags, at),
+      lexicon::cells_at<kAorist>(kTags, at),
+      lexicon::cells_at<kImperative>(kTags, at),
   };
 }
 
