@@ -1,5 +1,7 @@
 #include "ell.hpp"
 
+#include <algorithm>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -11,8 +13,6 @@ namespace zelvo::ell {
 using text::concat;
 
 namespace {
-
-const lexicon::CellMap kNoCells;
 
 constexpr std::string_view kEnding = "ω";
 
@@ -74,17 +74,6 @@ Stem stem_type(std::string_view stem, bool monosyllable) {
   return Stem::kConsonant;
 }
 
-// The person index 0..5 of a present tag "V;<p>;<n>;IPFV;PRS", else -1.
-int present_person(std::string_view tag) {
-  lexicon::Features f = lexicon::features_of(tag);
-  if (f.size != 5 || f[0] != "V" || f[3] != "IPFV" || f[4] != "PRS") return -1;
-  int person = f[1] == "1" ? 0 : f[1] == "2" ? 1 : f[1] == "3" ? 2 : -1;
-  if (person < 0) return -1;
-  if (f[2] == "SG") return person;
-  if (f[2] == "PL") return person + 3;
-  return -1;
-}
-
 constexpr std::array<std::string_view, 6> kConsonantEndings = {"ω", "εις", "ει", "ουμε", "ετε", "ουν"};
 // After the stressed vowel of a one-syllable stem or -ού-: (λέ)ς, ει, με, τε, νε.
 constexpr std::array<std::string_view, 6> kVowelEndings = {"ω", "ς", "ει", "με", "τε", "νε"};
@@ -99,8 +88,13 @@ const lexicon::RowTable& overrides() {
   return table;
 }
 
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = lexicon::by_column(overrides(), kTags);
+  return table;
+}
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   std::string_view trimmed = unicode::trim(text);
   std::string word(trimmed);
   auto row = table.find(word);
@@ -112,12 +106,13 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     }
   }
   if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
-  const bool has_cells = row != table.end() && !row->second.empty();
+  const bool has_cells = row != table.end() &&
+                         std::ranges::any_of(row->second, [](const auto& c) { return c.has_value(); });
   // The ending is tested as written, and needs a stem with a letter before
   // it: neither the bare "ω" nor "'ω" is a verb.
   const bool ending = word.ends_with(kEnding) && has_letter(word.substr(0, word.size() - kEnding.size()));
   if (!has_cells && !ending) return std::unexpected(Error{});
-  Verb verb{std::move(word), has_cells ? &row->second : &kNoCells, {}, Stem::kNone, false};
+  Verb verb{std::move(word), has_cells ? &row->second : nullptr, {}, Stem::kNone, false};
   if (ending) {
     verb.stem = std::string(utf8::drop_last_chars(verb.lemma, 1));
     verb.monosyllable = syllables(verb.stem) == 1;
@@ -127,14 +122,23 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  if (column == kTags.size()) return std::nullopt;
+  return cell(column);
 }
 
-std::optional<std::string> Verb::rule(std::string_view tag) const {
+std::optional<std::string> Verb::cell(std::size_t column) const {
+  if (row && (*row)[column]) return std::string(*(*row)[column]);
+  return rule(column);
+}
+
+// The rule builds the present (columns 0..5, the person index 1sg ... 3pl)
+// and the gerund.
+std::optional<std::string> Verb::rule(std::size_t column) const {
   if (kind == Stem::kNone) return std::nullopt;
-  const bool gerund = tag == "V;PTCP";
-  const int person = gerund ? -1 : present_person(tag);
-  if (!gerund && person < 0) return std::nullopt;
+  const bool gerund = column == kGerund.first;
+  if (!gerund && column >= kPresent.first + kPresent.count) return std::nullopt;
+  const int person = gerund ? -1 : static_cast<int>(column - kPresent.first);
   if (person == 0 && kind != Stem::kContract) return lemma;
   switch (kind) {
     case Stem::kConsonant:
@@ -162,15 +166,26 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
   return std::nullopt;
 }
 
+namespace {
+
+// The cells of the columns of a range of kTags, in order.
+template <lexicon::TagRange R>
+std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb) {
+  std::array<std::optional<std::string>, R.count> out;
+  for (std::size_t i = 0; i < R.count; ++i) out[i] = verb.cell(R.first + i);
+  return out;
+}
+
+}  // namespace
+
 Table Table::build(const Verb& verb) {
-  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
   return Table{
       verb.lemma,
-      lexicon::cells<kPresent>(kTags, form),
-      lexicon::cells<kImperfect>(kTags, form),
-      lexicon::cells<kAorist>(kTags, form),
-      lexicon::cells<kImperative>(kTags, form),
-      verb.form(kTags[kGerund.first]),
+      cells_of<kPresent>(verb),
+      cells_of<kImperfect>(verb),
+      cells_of<kAorist>(verb),
+      cells_of<kImperative>(verb),
+      verb.cell(kGerund.first),
   };
 }
 
