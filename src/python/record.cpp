@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <string>
 #include <unordered_map>
@@ -47,11 +48,39 @@ PyObject* no_constructor(PyTypeObject* type, PyObject*, PyObject*) {
   return nullptr;
 }
 
+std::size_t instance_size(const ClassSpec& spec) { return table_offset(spec) + spec.table_size; }
+
+// The memory of one freed instance, kept for the next result of the same
+// size: a caller conjugating in one language takes no block of a few
+// kilobytes from malloc per call (after which glibc would also sort its
+// small free chunks anew each time).  Only touched under the interpreter
+// lock.
+struct Spare {
+  void* memory = nullptr;
+  std::size_t size = 0;
+};
+Spare spare;
+
+void release(PyObject* self, std::size_t size) {
+  if (!spare.memory) {
+    spare = Spare{self, size};
+  } else {
+    PyObject_Free(self);
+  }
+}
+
+void* acquire(std::size_t size) {
+  if (spare.memory && spare.size == size) {
+    return std::exchange(spare, Spare{}).memory;
+  }
+  return PyObject_Malloc(size);
+}
+
 void dealloc(PyObject* self) {
   PyTypeObject* type = Py_TYPE(self);
-  spec_of(self).destroy(table_of(self));
-  auto free_slot = reinterpret_cast<freefunc>(PyType_GetSlot(type, Py_tp_free));
-  free_slot(self);
+  const ClassSpec& spec = spec_of(self);
+  spec.destroy(table_of(self));
+  release(self, instance_size(spec));
   Py_DECREF(type);
 }
 
@@ -301,6 +330,7 @@ PyObject* create_class(PyObject* module, const ClassSpec& spec) {
       {Py_tp_getset, parts.getset.get()},
       {Py_tp_new, reinterpret_cast<void*>(no_constructor)},
       {Py_tp_dealloc, reinterpret_cast<void*>(dealloc)},
+      {Py_tp_free, reinterpret_cast<void*>(PyObject_Free)},  // allocate_instance's pair
       {Py_tp_repr, reinterpret_cast<void*>(repr)},
       {Py_tp_richcompare, reinterpret_cast<void*>(richcompare)},
       {Py_tp_hash, reinterpret_cast<void*>(hash)},
@@ -382,16 +412,21 @@ void discard_instance(PyObject* self) {
   // No table to destroy: free the bare object and drop its type reference
   // (a heap type's instance holds one).
   PyTypeObject* type = Py_TYPE(self);
-  auto free_slot = reinterpret_cast<freefunc>(PyType_GetSlot(type, Py_tp_free));
-  free_slot(self);
+  release(self, instance_size(spec_of(self)));
   Py_DECREF(type);
 }
 
 PyObject* allocate_instance(PyObject* type_object, const ClassSpec& spec, void** table) {
+  // The instance holds no Python references (it is not tracked by the
+  // collector) and its table is constructed in place right after, so the
+  // memory is taken as it is: the generic allocator would first clear every
+  // byte of a table of a hundred strings.  PyObject_Init sets the header and
+  // takes the reference to the heap type that dealloc gives back; the memory
+  // goes back through release (PyObject_Free, the type's tp_free).
   auto* type = reinterpret_cast<PyTypeObject*>(type_object);
-  auto alloc = reinterpret_cast<allocfunc>(PyType_GetSlot(type, Py_tp_alloc));
-  PyObject* self = alloc(type, 0);
-  if (!self) return nullptr;
+  PyObject* self = static_cast<PyObject*>(acquire(instance_size(spec)));
+  if (!self) return PyErr_NoMemory();
+  PyObject_Init(self, type);
   reinterpret_cast<Instance*>(self)->spec = &spec;
   *table = table_of(self);
   return self;
