@@ -125,7 +125,8 @@ std::optional<std::pair<std::string_view, const Columns*>> base_of(
     std::string_view word, const std::unordered_map<std::string_view, Columns>& table) {
   std::optional<std::pair<std::string_view, const Columns*>> best;
   for (const std::string_view& p : kPrefixes) {
-    if (!word.starts_with(p) || word.size() == p.size()) continue;
+    // The first byte rules most prefixes out before the comparison.
+    if (word.size() <= p.size() || word[0] != p[0] || !word.starts_with(p)) continue;
     if (best && best->first.size() <= p.size()) continue;
     std::string_view rest = word.substr(p.size());
     if (std::find(std::begin(kNoCompounds), std::end(kNoCompounds), rest) !=
