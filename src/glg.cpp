@@ -258,7 +258,8 @@ constexpr std::string_view kPrefixes[] = {
 // The prefix as a view of kPrefixes (which outlives every Verb), or empty.
 std::string_view known_prefix(std::string_view s) {
   for (std::string_view p : kPrefixes) {
-    if (p == s) return p;
+    // The first byte rules most prefixes out before the comparison.
+    if (p.size() == s.size() && p[0] == s[0] && p == s) return p;
   }
   return {};
 }
