@@ -91,12 +91,24 @@ static_assert(kPast.count == std::tuple_size_v<decltype(PastPattern::endings)>);
 // The pattern of a word in -ć longer than that letter, or -1: the longest
 // suffix that ends it, the short general ones only with something before
 // them (the kin of three letters or more may be the whole word: iść, jeść).
+// Whether each suffix has three characters or more (counted by their
+// first bytes: the suffixes are well-formed UTF-8), known at compile time.
+constexpr auto kMayBeWhole = [] {
+  std::array<bool, std::size(kPastPatterns)> out{};
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    std::size_t chars = 0;
+    for (char c : kPastPatterns[i].suffix) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    out[i] = chars >= 3;
+  }
+  return out;
+}();
+
 int past_pattern_of(std::string_view word) {
   int best = -1;
   std::size_t best_size = 0;
   for (std::size_t i = 0; i < std::size(kPastPatterns); ++i) {
     std::string_view s = kPastPatterns[i].suffix;
-    const bool fits = word.size() > s.size() || (word.size() == s.size() && utf8::length(s) >= 3);
+    const bool fits = word.size() > s.size() || (word.size() == s.size() && kMayBeWhole[i]);
     if (fits && word.ends_with(s) && s.size() > best_size) {
       best = static_cast<int>(i);
       best_size = s.size();
