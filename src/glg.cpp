@@ -6,6 +6,7 @@
 #include "unicode.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace zelvo::glg {
 
@@ -395,12 +396,17 @@ constexpr auto kTableColumns = [] {
 }();
 static_assert(std::ranges::none_of(kTableColumns, [](std::size_t c) { return c == kTags.size(); }));
 
-// The cells of a range of kTableTags, in order.
+// The cells of a range of kTableTags, in order, each built in its place in
+// the array (no cell is moved).
+template <lexicon::TagRange R, std::size_t... I>
+std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb,
+                                                         std::index_sequence<I...>) {
+  return {verb.form_at(0, kTableColumns[R.first + I])...};
+}
+
 template <lexicon::TagRange R>
 std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb) {
-  std::array<std::optional<std::string>, R.count> out;
-  for (std::size_t i = 0; i < R.count; ++i) out[i] = verb.form_at(0, kTableColumns[R.first + i]);
-  return out;
+  return cells_of<R>(verb, std::make_index_sequence<R.count>{});
 }
 
 }  // namespace
