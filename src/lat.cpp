@@ -6,6 +6,7 @@
 #include "unicode.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <tuple>
 
 namespace zelvo::lat {
@@ -226,7 +227,7 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
 }
 
 std::optional<std::string> Verb::cell(std::size_t column) const {
-  if (row && (*row)[column]) return std::string(*(*row)[column]);
+  if (row && (*row)[column]) return std::optional<std::string>(std::in_place, *(*row)[column]);
   if (base && (*base)[column]) return text::concat({prefix, *(*base)[column]});
   return rule(column);
 }
@@ -241,12 +242,17 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
 
 namespace {
 
-// The cells of the columns of a range of kTags, in order.
+// The cells of the columns of a range of kTags, in order, each built in its
+// place in the array (no cell is moved).
+template <lexicon::TagRange R, std::size_t... I>
+std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb,
+                                                         std::index_sequence<I...>) {
+  return {verb.cell(R.first + I)...};
+}
+
 template <lexicon::TagRange R>
 std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb) {
-  std::array<std::optional<std::string>, R.count> out;
-  for (std::size_t i = 0; i < R.count; ++i) out[i] = verb.cell(R.first + i);
-  return out;
+  return cells_of<R>(verb, std::make_index_sequence<R.count>{});
 }
 
 }  // namespace
