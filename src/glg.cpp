@@ -375,7 +375,9 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
 
 std::optional<std::string> Verb::form_at(std::size_t depth, std::size_t column) const {
   const Columns* cells = depth == 0 ? row : bases[depth - 1].row;
-  if (cells && (*cells)[column]) return std::string(*(*cells)[column]);
+  if (cells && (*cells)[column]) {
+    return std::optional<std::string>(std::in_place, *(*cells)[column]);
+  }
   if (depth < base_count) {
     if (auto cell = form_at(depth + 1, column)) return with_prefix(bases[depth].prefix, *cell);
   }
