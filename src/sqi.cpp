@@ -11,9 +11,14 @@
 
 namespace zelvo::sqi {
 
-using text::concat;
-
 namespace {
+
+// stem + ending, written in its optional (no string is moved into it).
+std::optional<std::string> joined(std::string_view stem, std::string_view ending) {
+  std::optional<std::string> out(std::in_place);
+  text::assign_concat(*out, stem, ending);
+  return out;
+}
 
 constexpr std::string_view kEnding = "oj";
 
@@ -86,8 +91,8 @@ std::optional<std::string> Verb::cell(std::size_t column) const {
 std::optional<std::string> Verb::rule(std::size_t column) const {
   if (stem.empty()) return std::nullopt;
   const std::size_t tense = column / 6;
-  if (tense < kEndings.size()) return concat({stem, kEndings[tense][column % 6]});
-  return concat({stem, kTailEndings[column - kEndings.size() * 6]});
+  if (tense < kEndings.size()) return joined(stem, kEndings[tense][column % 6]);
+  return joined(stem, kTailEndings[column - kEndings.size() * 6]);
 }
 
 namespace {
