@@ -11,9 +11,14 @@
 
 namespace zelvo::pol {
 
-using text::concat;
-
 namespace {
+
+// stem + ending, written in its optional (no string is moved into it).
+std::optional<std::string> joined(std::string_view stem, std::string_view ending) {
+  std::optional<std::string> out(std::in_place);
+  text::assign_concat(*out, stem, ending);
+  return out;
+}
 
 // How the third-person past is built: the infinitive's ending `suffix` is
 // replaced by one ending per cell (masculine, feminine, neuter singular,
@@ -177,8 +182,8 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
   if (past_pattern < 0 || column < kPast.first || column >= kPast.first + kPast.count) {
     return std::nullopt;
   }
-  return concat({std::string_view(infinitive).substr(0, root),
-                 kPastPatterns[past_pattern].endings[column - kPast.first]});
+  return joined(std::string_view(infinitive).substr(0, root),
+                kPastPatterns[past_pattern].endings[column - kPast.first]);
 }
 
 namespace {
