@@ -6,12 +6,19 @@
 #include "unicode.hpp"
 
 #include <algorithm>
-#include <utility>
 #include <tuple>
+#include <utility>
 
 namespace zelvo::lat {
 
 namespace {
+
+// head + tail, written in its optional (no string is moved into it).
+std::optional<std::string> joined(std::string_view head, std::string_view tail) {
+  std::optional<std::string> out(std::in_place);
+  text::assign_concat(*out, head, tail);
+  return out;
+}
 
 // The columns of each field of the table (kTags is in field order).
 constexpr lexicon::TagRange kPresent{0, 6}, kImperfect{6, 6}, kFuture{12, 6}, kImperative{18, 2};
@@ -228,7 +235,7 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
 
 std::optional<std::string> Verb::cell(std::size_t column) const {
   if (row && (*row)[column]) return std::optional<std::string>(std::in_place, *(*row)[column]);
-  if (base && (*base)[column]) return text::concat({prefix, *(*base)[column]});
+  if (base && (*base)[column]) return joined(prefix, *(*base)[column]);
   return rule(column);
 }
 
@@ -237,7 +244,7 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
   const Endings* endings = endings_of(kind->first, kind->second);
   if (!endings) return std::nullopt;
   const std::string_view stem = std::string_view(citation).substr(0, stem_size);
-  return text::concat({stem, (*endings)[column]});
+  return joined(stem, (*endings)[column]);
 }
 
 namespace {
