@@ -11,9 +11,14 @@
 
 namespace zelvo::ell {
 
-using text::concat;
-
 namespace {
+
+// stem + ending, written in its optional (no string is moved into it).
+std::optional<std::string> joined(std::string_view stem, std::string_view ending) {
+  std::optional<std::string> out(std::in_place);
+  text::assign_concat(*out, stem, ending);
+  return out;
+}
 
 constexpr std::string_view kEnding = "ω";
 
@@ -143,13 +148,13 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
   if (person == 0 && kind != Stem::kContract) return lemma;
   switch (kind) {
     case Stem::kConsonant:
-      return concat({stem, gerund ? "οντας" : kConsonantEndings[person]});
+      return joined(stem, gerund ? "οντας" : kConsonantEndings[person]);
     case Stem::kContract: {
       std::string_view base = utf8::drop_last_chars(stem, 1);
-      return concat({base, gerund ? "ώντας" : kContractEndings[person]});
+      return joined(base, gerund ? "ώντας" : kContractEndings[person]);
     }
     case Stem::kVowel: {
-      if (gerund) return concat({stem, "γοντας"});
+      if (gerund) return joined(stem, "γοντας");
       if (person == 1 && monosyllable) {
         // λες, τρως, κλαις, πας: a one-syllable form carries no accent.
         std::string out;
@@ -158,8 +163,8 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
         return out;
       }
       // ακούν: a longer stem ends its 3pl in -ν.
-      if (person == 5 && !monosyllable) return concat({stem, "ν"});
-      return concat({stem, kVowelEndings[person]});
+      if (person == 5 && !monosyllable) return joined(stem, "ν");
+      return joined(stem, kVowelEndings[person]);
     }
     case Stem::kNone:
       break;
