@@ -10,6 +10,7 @@
 
 namespace zelvo::glg {
 
+using text::assign_concat;
 using text::concat;
 
 namespace {
@@ -168,45 +169,45 @@ bool is_vowel(char32_t c) {
   }
 }
 
-// Stem + ending, the stem's last consonant kept in sound before the
-// ending's vowel: busquei, pague, comece; coñezo; distingo.
-std::string join(std::string_view stem, Conj c, std::string_view end) {
+// Stem + ending, written into `out`, the stem's last consonant kept in
+// sound before the ending's vowel: busquei, pague, comece; coñezo; distingo.
+void join(std::string& out, std::string_view stem, Conj c, std::string_view end) {
   // Most endings start with neither letter: the tests are spelled out
   // here, on the path of every regular cell.
   if (c == kAr && (end.starts_with('e') || end.starts_with("é"))) {
-    if (stem.ends_with('c')) return text::concat(stem.substr(0, stem.size() - 1), "qu", end);
-    if (stem.ends_with('g')) return text::concat(stem, "u", end);
-    if (stem.ends_with('z')) return text::concat(stem.substr(0, stem.size() - 1), "c", end);
+    if (stem.ends_with('c')) return assign_concat(out, stem.substr(0, stem.size() - 1), "qu", end);
+    if (stem.ends_with('g')) return assign_concat(out, stem, "u", end);
+    if (stem.ends_with('z')) return assign_concat(out, stem.substr(0, stem.size() - 1), "c", end);
   } else if (c != kAr && (end.starts_with('a') || end.starts_with('o'))) {
-    if (stem.ends_with('c')) return text::concat(stem.substr(0, stem.size() - 1), "z", end);
-    if (stem.ends_with("gu")) return text::concat(stem.substr(0, stem.size() - 1), end);
+    if (stem.ends_with('c')) return assign_concat(out, stem.substr(0, stem.size() - 1), "z", end);
+    if (stem.ends_with("gu")) return assign_concat(out, stem.substr(0, stem.size() - 1), end);
   }
-  return text::concat(stem, end);
+  return assign_concat(out, stem, end);
 }
 
 // -ír after a vowel (saír, construír): the ending's i is written í where it
 // is stressed in hiatus (saímos, construíu), ï in the imperfect plural
 // (saïamos); where the stem bears the stress a u is written ú (constrúo,
 // constrúe) and a, o take i before the endings o and a (saio, saia).
-std::string join_vowel_stem(std::string_view stem, const Ending& e) {
+void join_vowel_stem(std::string& out, std::string_view stem, const Ending& e) {
   std::string_view end = e.of(kIr);
   const std::string_view key = e.tense ? e.tense->key : "";
   if (end.starts_with('i')) {
     std::string_view rest = end.substr(1);
-    if (key == "V;IND;IPFV") return text::concat(stem, "ï", rest);
-    if (key == "V;IND;FUT" || key == "V;COND") return text::concat(stem, end);
-    if (key == "V;IND;PLUP" && (e.slot == 3 || e.slot == 4)) return text::concat(stem, end);
-    return text::concat(stem, "í", rest);
+    if (key == "V;IND;IPFV") return assign_concat(out, stem, "ï", rest);
+    if (key == "V;IND;FUT" || key == "V;COND") return assign_concat(out, stem, end);
+    if (key == "V;IND;PLUP" && (e.slot == 3 || e.slot == 4)) return assign_concat(out, stem, end);
+    return assign_concat(out, stem, "í", rest);
   }
   if (starts_with_any(end, {"o", "a", "e", "á"})) {
     if (stem.ends_with('u')) {
       std::string_view head = stem.substr(0, stem.size() - 1);
       const bool unstressed = key == "V;SBJV;PRS" && (e.slot == 3 || e.slot == 4);
-      return text::concat(head, unstressed ? "u" : "ú", end);
+      return assign_concat(out, head, unstressed ? "u" : "ú", end);
     }
-    if (starts_with_any(end, {"o", "a"})) return text::concat(stem, "i", end);
+    if (starts_with_any(end, {"o", "a"})) return assign_concat(out, stem, "i", end);
   }
-  return text::concat(stem, end);
+  return assign_concat(out, stem, end);
 }
 
 // The UTF-8 of a plain vowel with an acute accent.
@@ -320,16 +321,20 @@ detail::Stem stem_of(std::string_view word) {
   return {};
 }
 
+// The regular cell, written in its optional (no string is moved into it).
 std::optional<std::string> regular_cell(std::string_view word, detail::Stem s, const Ending& e) {
+  std::optional<std::string> out;
+  if (s.kind == Kind::none) return out;
   std::string_view stem = word.substr(0, s.size);
+  std::string& cell = out.emplace();
   switch (s.kind) {
-    case Kind::none: return std::nullopt;
-    case Kind::vowel_ir: return join_vowel_stem(stem, e);
-    case Kind::ar: return join(stem, kAr, e.of(kAr));
-    case Kind::er: return join(stem, kEr, e.of(kEr));
-    case Kind::ir: return join(stem, kIr, e.of(kIr));
+    case Kind::none: break;
+    case Kind::vowel_ir: join_vowel_stem(cell, stem, e); break;
+    case Kind::ar: join(cell, stem, kAr, e.of(kAr)); break;
+    case Kind::er: join(cell, stem, kEr, e.of(kEr)); break;
+    case Kind::ir: join(cell, stem, kIr, e.of(kIr)); break;
   }
-  return std::nullopt;
+  return out;
 }
 
 }  // namespace
