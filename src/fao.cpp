@@ -1,5 +1,7 @@
 #include "fao.hpp"
 
+#include <algorithm>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -25,13 +27,11 @@ bool is_vowel(char32_t c) {
 // The consonants after which the past's d is written t (keypti, lýsti).
 bool is_voiceless(char32_t c) { return c == U'p' || c == U'k' || c == U's' || c == U't'; }
 
-const lexicon::CellMap kNoCells;
-
-bool row_is_empty(const lexicon::CellMap& cells) {
-  for (const auto& [tag, form] : cells) {
-    if (!form.empty() && !lexicon::is_dash(form)) return false;
-  }
-  return true;
+// A verb without a row, or whose row overrides no cell.
+bool row_is_empty(const Columns* row) {
+  return !row || std::ranges::none_of(*row, [](const std::optional<std::string_view>& cell) {
+    return cell && lexicon::has_value(*cell);
+  });
 }
 
 // The past stem and the supine of the -di/-ti class from the root R:
@@ -171,6 +171,11 @@ const lexicon::RowTable& overrides() {
   return table;
 }
 
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = lexicon::by_column(overrides(), kTags);
+  return table;
+}
+
 Class guess_weak(std::string_view stem) {
   if (stem.ends_with("kj")) return Class::di;
   // The root vowel: the last vowel letter, with oy and ei read as one.
@@ -230,8 +235,8 @@ bool short_y_or_e(std::string_view stem) {
 // least two letters holding a vowel (við|taka, sam|bera, bú|seta); the
 // part must be four letters or more, so that a short verb does not catch
 // words it does not govern.
-const lexicon::CellMap* compound_row(std::string_view word, std::string& prefix) {
-  const lexicon::RowTable& table = overrides();
+const Columns* compound_row(std::string_view word, std::string& prefix) {
+  const auto& table = override_columns();
   bool vowel = false;
   std::size_t letters = 0;
   for (std::size_t i = 0; i < word.size();) {
@@ -242,7 +247,7 @@ const lexicon::CellMap* compound_row(std::string_view word, std::string& prefix)
     if (i >= word.size()) break;
     std::string_view rest = word.substr(i);
     if (letters < 2 || !vowel || utf8::length(rest) < 4) continue;
-    if (auto it = table.find(rest); it != table.end() && !row_is_empty(it->second)) {
+    if (auto it = table.find(rest); it != table.end() && !row_is_empty(&it->second)) {
       prefix = std::string(word.substr(0, i));
       return &it->second;
     }
@@ -253,7 +258,7 @@ const lexicon::CellMap* compound_row(std::string_view word, std::string& prefix)
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   std::string_view trimmed = unicode::trim(text);
   std::string word(trimmed);
   auto row = table.find(word);
@@ -265,7 +270,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     }
   }
   if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
-  const lexicon::CellMap* cells = row != table.end() ? &row->second : &kNoCells;
+  const Columns* columns = row != table.end() ? &row->second : nullptr;
   // A verb without a row must end in "a" after a stem: the bare "a" would
   // give endings only.
   // A word in -ast without a row is the middle voice of the verb in -a
@@ -273,11 +278,11 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // row's forms.
   const bool middle = row == table.end() && word.ends_with("ast") && utf8::length(word) > 4;
   const bool ending = (word.size() > 1 && word.ends_with('a')) || middle;
-  if (row_is_empty(*cells) && !ending) return std::unexpected(Error{});
-  Verb verb{std::move(word), cells, {}, {}, {}, {}, {}, {}, Class::adi, {}, {}, {}, middle};
+  if (row_is_empty(columns) && !ending) return std::unexpected(Error{});
+  Verb verb{std::move(word), columns, {}, {}, {}, {}, {}, {}, Class::adi, {}, {}, {}, middle};
   if (!ending) return verb;
   if (row == table.end()) {
-    if (const lexicon::CellMap* part = compound_row(verb.infinitive, verb.prefix)) verb.cells = part;
+    if (const Columns* part = compound_row(verb.infinitive, verb.prefix)) verb.row = part;
   }
   std::string_view s = std::string_view(verb.infinitive)
                            .substr(0, verb.infinitive.size() - (middle ? 3 : 1));
@@ -338,19 +343,40 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  if (const std::string_view* cell = lexicon::find_cell(*cells, tag)) return concat(prefix, *cell);
-  return rule(tag);
+  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  if (column == kTags.size()) return std::nullopt;
+  return form_at(column);
 }
 
-std::optional<std::string> Verb::rule(std::string_view tag) const {
+std::optional<std::string> Verb::form_at(std::size_t column) const {
+  if (row && (*row)[column]) return concat(prefix, *(*row)[column]);
+  return rule(column);
+}
+
+namespace {
+
+// The columns of kTags.
+enum Column : std::size_t {
+  kNfin, kPrs1Sg, kPrs2Sg, kPrs3Sg, kPrsPl, kPst1Sg, kPst2Sg, kPst3Sg, kPstPl, kImp2Sg, kImp2Pl,
+  kSupine, kPtcpPrs, kPtcpPst,
+};
+static_assert(kTags[kNfin] == "V;NFIN" && kTags[kPrs1Sg] == "V;IND;PRS;1;SG" &&
+              kTags[kPrsPl] == "V;IND;PRS;3" && kTags[kPst1Sg] == "V;IND;PST;1;SG" &&
+              kTags[kPstPl] == "V;IND;PST;3" && kTags[kImp2Sg] == "V;IMP;2;SG" &&
+              kTags[kSupine] == "V.CVB" && kTags[kPtcpPrs] == "V.PTCP.PRS" &&
+              kTags[kPtcpPst] == "V.PTCP.PST" && kPtcpPst + 1 == kTags.size());
+
+}  // namespace
+
+std::optional<std::string> Verb::rule(std::size_t column) const {
   if (stem.empty()) return std::nullopt;
-  if (tag == "V;NFIN" || tag == "V;IND;PRS;3") return infinitive;
-  if (tag == "V.PTCP.PRS") return concat(stem, "andi");
-  if (!middle) return active_rule(tag);
-  if (tag == "V.PTCP.PST") return std::nullopt;
+  if (column == kNfin || column == kPrsPl) return infinitive;
+  if (column == kPtcpPrs) return concat(stem, "andi");
+  if (!middle) return active_rule(column);
+  if (column == kPtcpPst) return std::nullopt;
   // kallar -> kallast, kalli -> kallist, kallaðu -> kallaðust; mint ->
   // minst.
-  std::optional<std::string> form = active_rule(tag);
+  std::optional<std::string> form = active_rule(column);
   if (!form) return form;
   if (form->ends_with("ð")) form->resize(form->size() - std::string_view("ð").size());
   else if (form->ends_with('r') || form->ends_with('t')) form->pop_back();
@@ -358,56 +384,60 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
   return form;
 }
 
-std::optional<std::string> Verb::active_rule(std::string_view tag) const {
+std::optional<std::string> Verb::active_rule(std::size_t column) const {
   const std::string& s = stem;
   if (verb_class == Class::strong) {
-    if (tag == "V;IND;PRS;1;SG") return concat(s, "i");
-    if (tag == "V;IND;PRS;2;SG" || tag == "V;IND;PRS;3;SG") return concat(present, "ur");
-    if (tag == "V;IND;PST;1;SG" || tag == "V;IND;PST;3;SG") return past;
-    if (tag == "V;IND;PST;2;SG") {
-      // A double consonant is written single before st: sakk, sakst.
-      std::string_view p = past;
-      const auto last = static_cast<unsigned char>(p.back());
-      if (p.size() > 1 && last < 0x80 && p.back() == p[p.size() - 2] && !is_vowel(last))
-        p.remove_suffix(1);
-      return concat(p, "st");
+    switch (column) {
+      case kPrs1Sg: return concat(s, "i");
+      case kPrs2Sg: case kPrs3Sg: return concat(present, "ur");
+      case kPst1Sg: case kPst3Sg: return past;
+      case kPst2Sg: {
+        // A double consonant is written single before st: sakk, sakst.
+        std::string_view p = past;
+        const auto last = static_cast<unsigned char>(p.back());
+        if (p.size() > 1 && last < 0x80 && p.back() == p[p.size() - 2] && !is_vowel(last))
+          p.remove_suffix(1);
+        return concat(p, "st");
+      }
+      case kPstPl: return concat(plural, "u");
+      case kImp2Sg: return imperative;
+      case kImp2Pl: return concat(imperative, "ið");
+      case kSupine: return concat(supine, "ið");
+      case kPtcpPst: return concat(supine, "in");
+      default: return std::nullopt;
     }
-    if (tag == "V;IND;PST;3") return concat(plural, "u");
-    if (tag == "V;IMP;2;SG") return imperative;
-    if (tag == "V;IMP;2;PL") return concat(imperative, "ið");
-    if (tag == "V.CVB") return concat(supine, "ið");
-    if (tag == "V.PTCP.PST") return concat(supine, "in");
-    return std::nullopt;
   }
   if (verb_class == Class::gv) {
     // búgva: búgvi, býrt, býr, búði, búðu, búgv, búgvið, búð, búgvin;
     // spýggja: spýggi, spýggið.
     std::string_view base = s;
     if (base.ends_with('j')) base.remove_suffix(1);
-    if (tag == "V;IND;PRS;1;SG") return concat(base, "i");
-    if (tag == "V;IND;PRS;2;SG") return concat(present, "rt");
-    if (tag == "V;IND;PRS;3;SG") return concat(present, "r");
-    if (tag == "V;IND;PST;1;SG" || tag == "V;IND;PST;2;SG" || tag == "V;IND;PST;3;SG")
-      return concat(past, "i");
-    if (tag == "V;IND;PST;3") return concat(past, "u");
-    if (tag == "V;IMP;2;SG") return s;
-    if (tag == "V;IMP;2;PL") return concat(base, "ið");
-    if (tag == "V.CVB") return past;
-    if (tag == "V.PTCP.PST") return concat(base, "in");
-    return std::nullopt;
+    switch (column) {
+      case kPrs1Sg: return concat(base, "i");
+      case kPrs2Sg: return concat(present, "rt");
+      case kPrs3Sg: return concat(present, "r");
+      case kPst1Sg: case kPst2Sg: case kPst3Sg: return concat(past, "i");
+      case kPstPl: return concat(past, "u");
+      case kImp2Sg: return s;
+      case kImp2Pl: return concat(base, "ið");
+      case kSupine: return past;
+      case kPtcpPst: return concat(base, "in");
+      default: return std::nullopt;
+    }
   }
   if (verb_class == Class::adi) {
     // -aði: kalla, kalli, kallar, kallaði, kallaðu, kallað, kallaður.
-    if (tag == "V;IND;PRS;1;SG") return concat(s, "i");
-    if (tag == "V;IND;PRS;2;SG" || tag == "V;IND;PRS;3;SG") return concat(s, "ar");
-    if (tag == "V;IND;PST;1;SG" || tag == "V;IND;PST;2;SG" || tag == "V;IND;PST;3;SG")
-      return concat(s, "aði");
-    if (tag == "V;IND;PST;3") return concat(s, "aðu");
-    if (tag == "V;IMP;2;SG") return concat(s, "a");
-    if (tag == "V;IMP;2;PL") return concat(s, "ið");
-    if (tag == "V.CVB") return concat(s, "að");
-    if (tag == "V.PTCP.PST") return concat(s, "aður");
-    return std::nullopt;
+    switch (column) {
+      case kPrs1Sg: return concat(s, "i");
+      case kPrs2Sg: case kPrs3Sg: return concat(s, "ar");
+      case kPst1Sg: case kPst2Sg: case kPst3Sg: return concat(s, "aði");
+      case kPstPl: return concat(s, "aðu");
+      case kImp2Sg: return concat(s, "a");
+      case kImp2Pl: return concat(s, "ið");
+      case kSupine: return concat(s, "að");
+      case kPtcpPst: return concat(s, "aður");
+      default: return std::nullopt;
+    }
   }
   // -di/-ti: døma, dømi, dømir, dømdi, dømdu, døm, dømt, dømdur.
   const std::string& r = root;
@@ -416,28 +446,41 @@ std::optional<std::string> Verb::active_rule(std::string_view tag) const {
   // After k the j of a -kja verb is not written before i (ynskja, ynski,
   // ynskið; rekja, reki).
   const bool kj = s.ends_with("kj");
-  if (tag == "V;IND;PRS;1;SG") return kj ? concat(r, "i") : concat(s, "i");
-  if (tag == "V;IND;PRS;2;SG" || tag == "V;IND;PRS;3;SG") return di_present;
-  if (tag == "V;IND;PST;1;SG" || tag == "V;IND;PST;2;SG" || tag == "V;IND;PST;3;SG")
-    return concat(past, "i");
-  if (tag == "V;IND;PST;3") return concat(past, "u");
-  if (tag == "V;IMP;2;SG") return imperative;
-  if (tag == "V;IMP;2;PL") return kj ? concat(r, "ið") : concat(s, "ið");
-  if (tag == "V.CVB") return supine;
-  if (tag == "V.PTCP.PST") return concat(past, "ur");
-  return std::nullopt;
+  switch (column) {
+    case kPrs1Sg: return kj ? concat(r, "i") : concat(s, "i");
+    case kPrs2Sg: case kPrs3Sg: return di_present;
+    case kPst1Sg: case kPst2Sg: case kPst3Sg: return concat(past, "i");
+    case kPstPl: return concat(past, "u");
+    case kImp2Sg: return imperative;
+    case kImp2Pl: return kj ? concat(r, "ið") : concat(s, "ið");
+    case kSupine: return supine;
+    case kPtcpPst: return concat(past, "ur");
+    default: return std::nullopt;
+  }
 }
 
+namespace {
+
+// The cells of the columns of range R.
+template <lexicon::TagRange R>
+std::array<std::optional<std::string>, R.count> row(const Verb& verb) {
+  static_assert(R.first + R.count <= kTags.size(), "tag range past the end of the tag list");
+  std::array<std::optional<std::string>, R.count> out;
+  for (std::size_t i = 0; i < R.count; ++i) out[i] = verb.form_at(R.first + i);
+  return out;
+}
+
+}  // namespace
+
 Table Table::build(const Verb& verb) {
-  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
   return Table{
       verb.infinitive,
-      lexicon::cells<kPresent>(kTags, form),
-      lexicon::cells<kPast>(kTags, form),
-      lexicon::cells<kImperative>(kTags, form),
-      verb.form("V.CVB"),
-      verb.form("V.PTCP.PRS"),
-      verb.form("V.PTCP.PST"),
+      row<kPresent>(verb),
+      row<kPast>(verb),
+      row<kImperative>(verb),
+      verb.form_at(kSupine),
+      verb.form_at(kPtcpPrs),
+      verb.form_at(kPtcpPst),
   };
 }
 

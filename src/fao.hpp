@@ -11,10 +11,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <expected>
 #include <optional>
 #include <string_view>
 #include <string>
+#include <unordered_map>
 
 #include "lexicon.hpp"
 #include "language.hpp"
@@ -39,6 +41,11 @@ inline constexpr lexicon::TagRange kPresent{1, 4}, kPast{5, 4}, kImperative{9, 2
 // The override table, keyed by the infinitive (parsed on first use).
 const lexicon::RowTable& overrides();
 
+// The same table laid out by column: the override of each column of kTags,
+// or nothing where the rules build the cell (laid out on first use).
+using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
+const std::unordered_map<std::string_view, Columns>& override_columns();
+
 // The class the rules build a verb without a row by: weak -aði (kalla,
 // kallaði, kallað) or -di/-ti (døma, dømdi, dømt; keypa, keypti, keypt), or
 // strong with the vowel series í-ei-i (bíta, beit, bitu, bitið) or
@@ -54,9 +61,9 @@ Class guess_weak(std::string_view stem);
 
 struct Verb {
   std::string infinitive;
-  // The row of the override table for the infinitive (empty when it has
+  // The row of the override table for the infinitive (nullptr when it has
   // none); the table lives as long as the process.
-  const lexicon::CellMap* cells;
+  const Columns* row;
   // S: the infinitive without its final "a" (empty for a row-only lemma).
   std::string stem;
   // R: S without a "j" after a consonant (telj -> tel, byggj -> bygg).
@@ -85,11 +92,16 @@ struct Verb {
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
+  // The cell of a feature tag: its override, else the rule-built form.
   std::optional<std::string> form(std::string_view tag) const;
+  // The same for the column `column` of kTags.
+  std::optional<std::string> form_at(std::size_t column) const;
 
  private:
-  std::optional<std::string> rule(std::string_view tag) const;
-  std::optional<std::string> active_rule(std::string_view tag) const;
+  // The rule-built forms of the column `column` of kTags: the verb's, and
+  // those of the active verb a middle-voice verb is built on.
+  std::optional<std::string> rule(std::size_t column) const;
+  std::optional<std::string> active_rule(std::size_t column) const;
 };
 
 struct Table {

@@ -1,5 +1,7 @@
 #include "ltz.hpp"
 
+#include <algorithm>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -11,8 +13,6 @@ namespace zelvo::ltz {
 using text::concat;
 
 namespace {
-
-const lexicon::CellMap kNoCells;
 
 // An infinitive the weak rules can read: -en or -ën after at least one
 // letter (a bare "en" or "ën" would leave an empty stem).
@@ -39,13 +39,18 @@ const lexicon::RowTable& overrides() {
   return table;
 }
 
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = lexicon::by_column(overrides(), kTags);
+  return table;
+}
+
 std::string plus_t(std::string_view text) {
   if (text.ends_with("t")) return std::string(text);
   return concat(text, "t");
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   std::string_view trimmed = unicode::trim(text);
   // A key as typed wins; otherwise capitals are folded (Spillen ->
   // spillen), since no Luxembourgish infinitive is written with one.
@@ -58,41 +63,74 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
   const bool key = row != table.end();
   if (!key && !has_ending(word)) return std::unexpected(Error{});
-  return Verb{std::move(word), key ? &row->second : &kNoCells};
+  const std::size_t stem_size =
+      has_ending(word) ? utf8::drop_last_chars(word, 2).size() : std::string::npos;
+  return Verb{std::move(word), key ? &row->second : nullptr, stem_size};
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  if (column == kTags.size()) return std::nullopt;
+  return form_at(column);
 }
 
-std::optional<std::string> Verb::rule(std::string_view tag) const {
-  if (!has_ending(infinitive)) return std::nullopt;
-  const std::string_view stem = utf8::drop_last_chars(infinitive, 2);
-  if (tag == "V;NFIN" || tag == "V;IND;PRS;SG;1" || tag == "V;IND;PRS;PL;1" ||
-      tag == "V;IND;PRS;PL;3")
-    return infinitive;
-  if (tag == "V;IND;PRS;SG;2") {
-    // du danz, du liss: the s of the ending merges with a stem's s or z.
-    if (stem.ends_with("s") || stem.ends_with("z")) return std::string(stem);
-    return concat(stem, "s");
-  }
-  if (tag == "V;IND;PRS;SG;3" || tag == "V;IND;PRS;PL;2" || tag == "V;IMP;2;PL")
-    return plus_t(stem);
-  if (tag == "V;IMP;2;SG") return std::string(stem);
-  if (tag == "V.PTCP;PST") {
-    if (without_ge(infinitive)) return plus_t(stem);
-    return plus_t(concat("ge", stem));
+std::optional<std::string> Verb::form_at(std::size_t column) const {
+  if (row && (*row)[column]) return std::string(*(*row)[column]);
+  return rule(column);
+}
+
+namespace {
+
+// The columns of kTags.
+enum Column : std::size_t {
+  kNfin, kSg1, kSg2, kSg3, kPl1, kPl2, kPl3, kImp2Sg, kImp2Pl, kPtcpPst,
+};
+static_assert(kTags[kNfin] == "V;NFIN" && kTags[kSg2] == "V;IND;PRS;SG;2" &&
+              kTags[kImp2Sg] == "V;IMP;2;SG" && kTags[kPtcpPst] == "V.PTCP;PST" &&
+              kPtcpPst + 1 == kTags.size());
+
+}  // namespace
+
+std::optional<std::string> Verb::rule(std::size_t column) const {
+  if (stem_size == std::string::npos) return std::nullopt;
+  const std::string_view stem = std::string_view(infinitive).substr(0, stem_size);
+  switch (column) {
+    case kNfin: case kSg1: case kPl1: case kPl3:
+      return infinitive;
+    case kSg2:
+      // du danz, du liss: the s of the ending merges with a stem's s or z.
+      if (stem.ends_with("s") || stem.ends_with("z")) return std::string(stem);
+      return concat(stem, "s");
+    case kSg3: case kPl2: case kImp2Pl:
+      return plus_t(stem);
+    case kImp2Sg:
+      return std::string(stem);
+    case kPtcpPst:
+      if (without_ge(infinitive)) return plus_t(stem);
+      return plus_t(concat("ge", stem));
   }
   return std::nullopt;
 }
 
+namespace {
+
+// The cells of the columns of range R.
+template <lexicon::TagRange R>
+std::array<std::optional<std::string>, R.count> row(const Verb& verb) {
+  static_assert(R.first + R.count <= kTags.size(), "tag range past the end of the tag list");
+  std::array<std::optional<std::string>, R.count> out;
+  for (std::size_t i = 0; i < R.count; ++i) out[i] = verb.form_at(R.first + i);
+  return out;
+}
+
+}  // namespace
+
 Table Table::build(const Verb& verb) {
-  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
   return Table{
       verb.infinitive,
-      lexicon::cells<kPresent>(kTags, form),
-      lexicon::cells<kImperative>(kTags, form),
-      verb.form("V.PTCP;PST"),
+      row<kPresent>(verb),
+      row<kImperative>(verb),
+      verb.form_at(kPtcpPst),
   };
 }
 

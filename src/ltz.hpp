@@ -9,10 +9,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "lexicon.hpp"
 #include "language.hpp"
@@ -36,22 +38,34 @@ inline constexpr lexicon::TagRange kPresent{1, 6}, kImperative{7, 2};
 // The override table, keyed by the infinitive (parsed on first use).
 const lexicon::RowTable& overrides();
 
+// The same table laid out by column: the override of each column of kTags,
+// or nothing where the rules build the cell (laid out on first use).
+using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
+const std::unordered_map<std::string_view, Columns>& override_columns();
+
 // `text` with a final "t", added unless it is there already (spillt, but
 // waart: the stem's t is the ending's).
 std::string plus_t(std::string_view text);
 
 struct Verb {
   std::string infinitive;
-  // The row of the override table for the infinitive (empty when it has
+  // The row of the override table for the infinitive (nullptr when it has
   // none); the table lives as long as the process.
-  const lexicon::CellMap* cells;
+  const Columns* row;
+  // The length in bytes of the stem the weak rules build on (the infinitive
+  // without -en or -ën), or npos when the infinitive has no such ending.
+  std::size_t stem_size;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
+  // The cell of a feature tag: its override, else the rule-built form.
   std::optional<std::string> form(std::string_view tag) const;
+  // The same for the column `column` of kTags.
+  std::optional<std::string> form_at(std::size_t column) const;
 
  private:
-  std::optional<std::string> rule(std::string_view tag) const;
+  // The rule-built form of the column `column` of kTags.
+  std::optional<std::string> rule(std::size_t column) const;
 };
 
 struct Table {

@@ -10,8 +10,6 @@ namespace zelvo::mkd {
 
 namespace {
 
-const lexicon::VariantCellMap kNoCells;
-
 // The endings after the stem, by class, in the order of kTags.  The
 // imperfect, its l-participle and the converb carry the theme vowel (а for
 // class A, е for I and E): чита -> читав, читал; оди -> одев, одел.
@@ -37,21 +35,27 @@ const Endings& endings_of(VerbClass c) {
 
 bool is_word_char(char32_t c) { return c == U'-' || unicode::is_alphabetic(c); }
 
-// The first variant of a cell ("пиеја|пиеа" -> "пиеја"), or nullptr: the
-// variant table's counterpart of lexicon::override_or_rule's lookup.
-const std::string_view* first_variant(const lexicon::VariantCellMap& cells,
-                                      std::string_view tag) {
-  if (cells.empty()) return nullptr;
-  auto it = cells.find(tag);
-  if (it == cells.end() || it->second.empty()) return nullptr;
-  return &it->second.front();
-}
-
 }  // namespace
 
 const lexicon::VariantRowTable& overrides() {
   static const lexicon::VariantRowTable table = lexicon::parse_variant_row_table(
       embedded::text("mkd/overrides.tsv"), kTags, kTags.size() + 1);
+  return table;
+}
+
+const std::unordered_map<std::string_view, Columns>& first_variants() {
+  static const auto table = [] {
+    std::unordered_map<std::string_view, Columns> out;
+    for (const auto& [lemma, cells] : overrides()) {
+      Columns& columns = out[lemma];
+      for (std::size_t i = 0; i < kTags.size(); ++i) {
+        // The first variant of a cell ("пиеја|пиеа" -> "пиеја").
+        auto it = cells.find(kTags[i]);
+        if (it != cells.end() && !it->second.empty()) columns[i] = it->second.front();
+      }
+    }
+    return out;
+  }();
   return table;
 }
 
@@ -73,14 +77,14 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     case U'е': verb_class = VerbClass::E; break;
     default: return std::unexpected(Error{});
   }
-  const lexicon::VariantRowTable& table = overrides();
+  const auto& table = first_variants();
   auto row = table.find(word);
   const bool key = row != table.end();
   // A lemma that is only its ending (а, и, е, also after a hyphen) leaves
   // the rules no stem: refused unless the table lists it.
   std::string stem(utf8::drop_last_chars(word, 1));
   if (!key && stem.find_first_not_of('-') == std::string::npos) return std::unexpected(Error{});
-  return Verb{std::move(word), std::move(stem), verb_class, key ? &row->second : &kNoCells};
+  return Verb{std::move(word), std::move(stem), verb_class, key ? &row->second : nullptr};
 }
 
 std::string Verb::rule(std::size_t index) const {
@@ -88,7 +92,7 @@ std::string Verb::rule(std::size_t index) const {
 }
 
 std::string Verb::one_at(std::size_t index) const {
-  if (const std::string_view* cell = first_variant(*cells, kTags[index])) return std::string(*cell);
+  if (row && (*row)[index]) return std::string(*(*row)[index]);
   return rule(index);
 }
 

@@ -10,11 +10,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <optional>
 #include <string_view>
 #include <string>
+#include <unordered_map>
 
 #include "lexicon.hpp"
 #include "language.hpp"
@@ -44,15 +46,21 @@ inline constexpr std::size_t kPassive = 18, kConverb = 19, kNoun = 20;
 // first use).
 const lexicon::VariantRowTable& overrides();
 
+// The first variant of each override of a row, laid out in the column
+// order of kTags (nothing where the rules build the cell), for every row of
+// the table (laid out on first use).
+using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
+const std::unordered_map<std::string_view, Columns>& first_variants();
+
 enum class VerbClass : std::uint8_t { A, I, E };
 
 struct Verb {
   std::string lemma;
   std::string stem;  // the lemma without its last letter
   VerbClass verb_class;
-  // The verb's row of the override table (empty when it has none); the
-  // table lives as long as the process.
-  const lexicon::VariantCellMap* cells;
+  // The first variants of the verb's row of the override table (nullptr
+  // when it has none); the table lives as long as the process.
+  const Columns* row;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

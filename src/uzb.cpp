@@ -1,5 +1,7 @@
 #include "uzb.hpp"
 
+#include <algorithm>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -11,8 +13,6 @@ namespace zelvo::uzb {
 using text::concat;
 
 namespace {
-
-const lexicon::CellMap kNoCells;
 
 constexpr std::string_view kTurnedComma = "\u02bb";
 
@@ -33,8 +33,13 @@ const lexicon::RowTable& overrides() {
   return table;
 }
 
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = lexicon::by_column(overrides(), kTags);
+  return table;
+}
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   std::string_view trimmed = unicode::trim(text);
   std::string word(trimmed);
   auto row = table.find(word);
@@ -50,42 +55,61 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // The ending is tested as written; "moq" alone is an infinitive with an
   // empty stem.
   if (!key && !word.ends_with("moq")) return std::unexpected(Error{});
-  return Verb{std::move(word), key ? &row->second : &kNoCells};
+  return Verb{std::move(word), key ? &row->second : nullptr};
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  if (column == kTags.size()) return std::nullopt;
+  return form_at(column);
 }
 
-std::optional<std::string> Verb::rule(std::string_view tag) const {
-  if (!infinitive.ends_with("moq")) return std::nullopt;
-  if (tag == "V;NFIN") return infinitive;
-  std::string_view s = std::string_view(infinitive).substr(0, infinitive.size() - 3);
-  const bool v = vowel_final(s);
-  if (tag == "V;PRS;3;SG") return concat(s, v ? "ydi" : "adi");
-  if (tag == "V;PRS;3;PL") return concat(s, v ? "ydi" : "adi", "lar");
-  if (tag == "V;PST;3;SG") return concat(s, "di");
-  if (tag == "V;PST;3;PL") return concat(s, "dilar");
-  if (tag == "V;FUT;3;SG") return concat(s, v ? "yajak" : "ajak");
-  if (tag == "V;FUT;3;PL") return concat(s, v ? "yajak" : "ajak", "lar");
-  // The aorist: -r after a vowel (oʻqir, anglar), -ar after a consonant
-  // (kelar).
-  if (tag == "V;AOR;3;SG") return concat(s, v ? "r" : "ar");
-  if (tag == "V;AOR;3;PL") return concat(s, v ? "r" : "ar", "lar");
-  if (tag == "V;IMP;3;SG") return concat(s, "sin");
-  if (tag == "V;IMP;3;PL") return concat(s, "sinlar");
-  return std::nullopt;
+std::optional<std::string> Verb::form_at(std::size_t column) const {
+  if (row && (*row)[column]) return std::string(*(*row)[column]);
+  return rule(column);
 }
+
+namespace {
+
+// The endings of the columns of kTags before V;NFIN, after a stem in a
+// consonant and after one in a vowel.  The aorist: -r after a vowel (oʻqir,
+// anglar), -ar after a consonant (kelar).
+constexpr std::string_view kEndings[kTags.size() - 1][2] = {
+    {"adi", "ydi"},         {"adilar", "ydilar"},  // present
+    {"di", "di"},           {"dilar", "dilar"},    // past
+    {"ajak", "yajak"},      {"ajaklar", "yajaklar"},  // future
+    {"ar", "r"},            {"arlar", "rlar"},     // aorist
+    {"sin", "sin"},         {"sinlar", "sinlar"},  // imperative
+};
+
+}  // namespace
+
+static_assert(kTags.back() == "V;NFIN");
+
+std::optional<std::string> Verb::rule(std::size_t column) const {
+  if (!infinitive.ends_with("moq")) return std::nullopt;
+  if (column == kTags.size() - 1) return infinitive;  // V;NFIN
+  std::string_view s = std::string_view(infinitive).substr(0, infinitive.size() - 3);
+  return concat(s, kEndings[column][vowel_final(s)]);
+}
+
+namespace {
+
+// The cells of the columns of range R.
+template <lexicon::TagRange R>
+std::array<std::optional<std::string>, R.count> row(const Verb& verb) {
+  static_assert(R.first + R.count <= kTags.size(), "tag range past the end of the tag list");
+  std::array<std::optional<std::string>, R.count> out;
+  for (std::size_t i = 0; i < R.count; ++i) out[i] = verb.form_at(R.first + i);
+  return out;
+}
+
+}  // namespace
 
 Table Table::build(const Verb& verb) {
-  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
   return Table{
-      verb.infinitive,
-      lexicon::cells<kPresent>(kTags, form),
-      lexicon::cells<kPast>(kTags, form),
-      lexicon::cells<kFuture>(kTags, form),
-      lexicon::cells<kAorist>(kTags, form),
-      lexicon::cells<kImperative>(kTags, form),
+      verb.infinitive,   row<kPresent>(verb), row<kPast>(verb),
+      row<kFuture>(verb), row<kAorist>(verb),  row<kImperative>(verb),
   };
 }
 

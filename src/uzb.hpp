@@ -5,10 +5,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "language.hpp"
 #include "lexicon.hpp"
@@ -33,18 +35,27 @@ inline constexpr lexicon::TagRange kPresent{0, 2}, kPast{2, 2}, kFuture{4, 2}, k
 // The override table, keyed by the infinitive (parsed on first use).
 const lexicon::RowTable& overrides();
 
+// The same table laid out by column: the override of each column of kTags,
+// or nothing where the rules build the cell (laid out on first use).
+using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
+const std::unordered_map<std::string_view, Columns>& override_columns();
+
 struct Verb {
   std::string infinitive;
-  // The row of the override table for the infinitive (empty when it has
+  // The row of the override table for the infinitive (nullptr when it has
   // none); the table lives as long as the process.
-  const lexicon::CellMap* cells;
+  const Columns* row;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
+  // The cell of a feature tag: its override, else the rule-built form.
   std::optional<std::string> form(std::string_view tag) const;
+  // The same for the column `column` of kTags.
+  std::optional<std::string> form_at(std::size_t column) const;
 
  private:
-  std::optional<std::string> rule(std::string_view tag) const;
+  // The rule-built form of the column `column` of kTags.
+  std::optional<std::string> rule(std::size_t column) const;
 };
 
 // Every row is [3sg, 3pl].

@@ -15,8 +15,6 @@ using text::concat;
 
 namespace {
 
-const lexicon::CellMap kNoCells;
-
 constexpr std::string_view kFinalNun = "ן";
 constexpr std::string_view kEn = "ען";
 
@@ -86,6 +84,11 @@ std::string medial(std::string_view prefix) {
 const lexicon::RowTable& overrides() {
   static const lexicon::RowTable table =
       lexicon::parse_row_table(embedded::text("ydd/overrides.tsv"), kTags);
+  return table;
+}
+
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = lexicon::by_column(overrides(), kTags);
   return table;
 }
 
@@ -177,7 +180,7 @@ std::string finalize(std::string_view s) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   std::string word(unicode::trim(text));
   if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
   auto row = table.find(word);
@@ -187,75 +190,107 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (!word.ends_with(kFinalNun)) return std::unexpected(Error{});
   if (last_letter(std::string_view(word).substr(0, word.size() - kFinalNun.size())).code_point == 0)
     return std::unexpected(Error{});
-  return Verb{std::move(word), &kNoCells};
+  return Verb{std::move(word), nullptr};
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  if (column == kTags.size()) return std::nullopt;
+  if (row && (*row)[column]) return std::string(*(*row)[column]);
+  return rule(column, stem_of(infinitive));
 }
 
-std::optional<std::string> Verb::rule(std::string_view tag) const {
-  const std::string_view i = infinitive;
-  const std::string s = stem_of(i);
-  if (tag == "V.PTCP;PRS") {
-    // After a stem in a vowel the ending is -ענדיק (זע-ענדיק, גיי-ענדיק).
-    if (i.size() == s.size() + kFinalNun.size() && i.ends_with(kFinalNun) &&
-        is_vowel_letter(last_letter(s).code_point))
-      return concat(s, "ענדיק");
-    Letter l = last_letter(i);
-    std::string_view head = i.substr(0, l.start);
-    std::string_view plain;
-    switch (l.code_point) {
-      case U'ך': plain = "כ"; break;
-      case U'ם': plain = "מ"; break;
-      case U'ן': plain = "נ"; break;
-      case U'ף': plain = "פ"; break;
-      case U'ץ': plain = "צ"; break;
-      default: return concat(i, "דיק");
-    }
-    return concat(head, plain, i.substr(l.start + 2), "דיק");
-  }
-  if (tag == "V.PTCP;PST") {
-    for (std::string_view p : kInseparable) {
-      if (i.starts_with(p)) return plus_t(s);  // פֿאַרלעבט
-    }
-    // The loans in -ירן take no גע- either (אַבאָנירט), unlike the short
-    // native verbs (געפֿירט).
-    if (i.ends_with("ירן") && letter_count(s) >= 5) return plus_t(s);
-    for (std::string_view p : separable_prefixes()) {
-      if (!i.starts_with(p)) continue;
-      std::string_view rest = i.substr(p.size());
-      // A verb after the prefix has a root of two letters at least (טו-ן,
-      // זע-ן): פֿאָרשן is no פֿאָר + שן.
-      if (letter_count(rest) < 3) continue;
-      return plus_t(concat(p, "גע", stem_of(rest)));  // אויסגעלערנט
-    }
-    return plus_t(concat("גע", s));
-  }
-  if (tag == "V;NFIN") return std::string(i);
-  if (tag == "V;IMP;2;SG") return finalize(s);
-  if (tag == "V;IMP;2;PL") return plus_t(s);
-  lexicon::Features parts = lexicon::features_of(tag);
-  if (parts.size <= 3) return std::nullopt;
-  std::string_view person = parts[2], number = parts[3];
-  if (person == "1" && number == "SG") return finalize(s);
-  if ((person == "1" || person == "3") && number == "PL") return std::string(i);
-  if ((person == "3" && number == "SG") || (person == "2" && number == "PL")) return plus_t(s);
-  if (person == "2" && number == "SG") {
-    if (last_letter(s).code_point == U'ס') return concat(s, "ט");
-    return concat(s, "סט");
-  }
-  return std::nullopt;
+std::optional<std::string> Verb::form_at(std::size_t column, std::string_view stem) const {
+  if (row && (*row)[column]) return std::string(*(*row)[column]);
+  return rule(column, stem);
 }
+
+namespace {
+
+// The columns of kTags.
+enum Column : std::size_t {
+  kPrs1Sg, kPrs2Sg, kPrs3Sg, kPrs1Pl, kPrs2Pl, kPrs3Pl, kImp2Sg, kImp2Pl, kPtcpPrs, kPtcpPst,
+  kNfin,
+};
+static_assert(kTags[kPtcpPrs] == "V.PTCP;PRS" && kTags[kPtcpPst] == "V.PTCP;PST" &&
+              kTags[kNfin] == "V;NFIN" && kNfin + 1 == kTags.size());
+
+}  // namespace
+
+std::string Verb::rule(std::size_t column, std::string_view s) const {
+  const std::string_view i = infinitive;
+  switch (column) {
+    case kPtcpPrs: {
+      // After a stem in a vowel the ending is -ענדיק (זע-ענדיק, גיי-ענדיק).
+      if (i.size() == s.size() + kFinalNun.size() && i.ends_with(kFinalNun) &&
+          is_vowel_letter(last_letter(s).code_point))
+        return concat(s, "ענדיק");
+      Letter l = last_letter(i);
+      std::string_view head = i.substr(0, l.start);
+      std::string_view plain;
+      switch (l.code_point) {
+        case U'ך': plain = "כ"; break;
+        case U'ם': plain = "מ"; break;
+        case U'ן': plain = "נ"; break;
+        case U'ף': plain = "פ"; break;
+        case U'ץ': plain = "צ"; break;
+        default: return concat(i, "דיק");
+      }
+      return concat(head, plain, i.substr(l.start + 2), "דיק");
+    }
+    case kPtcpPst: {
+      for (std::string_view p : kInseparable) {
+        if (i.starts_with(p)) return plus_t(s);  // פֿאַרלעבט
+      }
+      // The loans in -ירן take no גע- either (אַבאָנירט), unlike the short
+      // native verbs (געפֿירט).
+      if (i.ends_with("ירן") && letter_count(s) >= 5) return plus_t(s);
+      for (std::string_view p : separable_prefixes()) {
+        if (!i.starts_with(p)) continue;
+        std::string_view rest = i.substr(p.size());
+        // A verb after the prefix has a root of two letters at least (טו-ן,
+        // זע-ן): פֿאָרשן is no פֿאָר + שן.
+        if (letter_count(rest) < 3) continue;
+        return plus_t(concat(p, "גע", stem_of(rest)));  // אויסגעלערנט
+      }
+      return plus_t(concat("גע", s));
+    }
+    case kPrs1Sg:
+    case kImp2Sg:
+      return finalize(s);
+    case kPrs2Sg:
+      if (last_letter(s).code_point == U'ס') return concat(s, "ט");
+      return concat(s, "סט");
+    case kPrs3Sg:
+    case kPrs2Pl:
+    case kImp2Pl:
+      return plus_t(s);
+    default:  // the 1pl and 3pl present, the infinitive
+      return std::string(i);
+  }
+}
+
+namespace {
+
+// The cells of the columns of range R.
+template <lexicon::TagRange R>
+std::array<std::optional<std::string>, R.count> row(const Verb& verb, std::string_view stem) {
+  static_assert(R.first + R.count <= kTags.size(), "tag range past the end of the tag list");
+  std::array<std::optional<std::string>, R.count> out;
+  for (std::size_t i = 0; i < R.count; ++i) out[i] = verb.form_at(R.first + i, stem);
+  return out;
+}
+
+}  // namespace
 
 Table Table::build(const Verb& verb) {
-  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
+  const std::string stem = stem_of(verb.infinitive);
   return Table{
       verb.infinitive,
-      lexicon::cells<kPresent>(kTags, form),
-      lexicon::cells<kImperative>(kTags, form),
-      verb.form("V.PTCP;PRS"),
-      verb.form("V.PTCP;PST"),
+      row<kPresent>(verb, stem),
+      row<kImperative>(verb, stem),
+      verb.form_at(kPtcpPrs, stem),
+      verb.form_at(kPtcpPst, stem),
   };
 }
 

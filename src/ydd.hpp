@@ -11,11 +11,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <expected>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "lexicon.hpp"
 #include "language.hpp"
@@ -39,6 +41,11 @@ inline constexpr lexicon::TagRange kPresent{0, 6}, kImperative{6, 2};
 // The override table, keyed by the infinitive (parsed on first use).
 const lexicon::RowTable& overrides();
 
+// The same table laid out by column: the override of each column of kTags,
+// or nothing where the rules build the cell (laid out on first use).
+using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
+const std::unordered_map<std::string_view, Columns>& override_columns();
+
 // The separable prefixes, longest (in bytes) first; each spelled with a
 // final letter also comes in its medial spelling, as written inside a
 // compound (אַרײַן, אַרײַנ).  Built once.
@@ -53,16 +60,21 @@ std::string finalize(std::string_view text);
 
 struct Verb {
   std::string infinitive;
-  // The row of the override table for the infinitive (empty when it has
+  // The row of the override table for the infinitive (nullptr when it has
   // none); the table lives as long as the process.
-  const lexicon::CellMap* cells;
+  const Columns* row;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
+  // The cell of a feature tag: its override, else the rule-built form.
   std::optional<std::string> form(std::string_view tag) const;
+  // The same for the column `column` of kTags, given the infinitive's stem
+  // (stem_of(infinitive), worked out once for all cells).
+  std::optional<std::string> form_at(std::size_t column, std::string_view stem) const;
 
  private:
-  std::optional<std::string> rule(std::string_view tag) const;
+  // The rule-built form of the column `column` of kTags.
+  std::string rule(std::size_t column, std::string_view stem) const;
 };
 
 struct Table {
