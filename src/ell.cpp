@@ -1,5 +1,8 @@
 #include "ell.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -8,11 +11,14 @@
 
 namespace zelvo::ell {
 
-using text::concat;
-
 namespace {
 
-const lexicon::CellMap kNoCells;
+// stem + ending, written in its optional (no string is moved into it).
+std::optional<std::string> joined(std::string_view stem, std::string_view ending) {
+  std::optional<std::string> out(std::in_place);
+  text::assign_concat(*out, stem, ending);
+  return out;
+}
 
 constexpr std::string_view kEnding = "ω";
 
@@ -74,17 +80,6 @@ Stem stem_type(std::string_view stem, bool monosyllable) {
   return Stem::kConsonant;
 }
 
-// The person index 0..5 of a present tag "V;<p>;<n>;IPFV;PRS", else -1.
-int present_person(std::string_view tag) {
-  lexicon::Features f = lexicon::features_of(tag);
-  if (f.size != 5 || f[0] != "V" || f[3] != "IPFV" || f[4] != "PRS") return -1;
-  int person = f[1] == "1" ? 0 : f[1] == "2" ? 1 : f[1] == "3" ? 2 : -1;
-  if (person < 0) return -1;
-  if (f[2] == "SG") return person;
-  if (f[2] == "PL") return person + 3;
-  return -1;
-}
-
 constexpr std::array<std::string_view, 6> kConsonantEndings = {"ω", "εις", "ει", "ουμε", "ετε", "ουν"};
 // After the stressed vowel of a one-syllable stem or -ού-: (λέ)ς, ει, με, τε, νε.
 constexpr std::array<std::string_view, 6> kVowelEndings = {"ω", "ς", "ει", "με", "τε", "νε"};
@@ -99,8 +94,13 @@ const lexicon::RowTable& overrides() {
   return table;
 }
 
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = lexicon::by_column(overrides(), kTags);
+  return table;
+}
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   std::string_view trimmed = unicode::trim(text);
   std::string word(trimmed);
   auto row = table.find(word);
@@ -112,12 +112,13 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     }
   }
   if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
-  const bool has_cells = row != table.end() && !row->second.empty();
+  const bool has_cells = row != table.end() &&
+                         std::ranges::any_of(row->second, [](const auto& c) { return c.has_value(); });
   // The ending is tested as written, and needs a stem with a letter before
   // it: neither the bare "ω" nor "'ω" is a verb.
   const bool ending = word.ends_with(kEnding) && has_letter(word.substr(0, word.size() - kEnding.size()));
   if (!has_cells && !ending) return std::unexpected(Error{});
-  Verb verb{std::move(word), has_cells ? &row->second : &kNoCells, {}, Stem::kNone, false};
+  Verb verb{std::move(word), has_cells ? &row->second : nullptr, {}, Stem::kNone, false};
   if (ending) {
     verb.stem = std::string(utf8::drop_last_chars(verb.lemma, 1));
     verb.monosyllable = syllables(verb.stem) == 1;
@@ -127,24 +128,33 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  if (column == kTags.size()) return std::nullopt;
+  return cell(column);
 }
 
-std::optional<std::string> Verb::rule(std::string_view tag) const {
+std::optional<std::string> Verb::cell(std::size_t column) const {
+  if (row && (*row)[column]) return std::optional<std::string>(std::in_place, *(*row)[column]);
+  return rule(column);
+}
+
+// The rule builds the present (columns 0..5, the person index 1sg ... 3pl)
+// and the gerund.
+std::optional<std::string> Verb::rule(std::size_t column) const {
   if (kind == Stem::kNone) return std::nullopt;
-  const bool gerund = tag == "V;PTCP";
-  const int person = gerund ? -1 : present_person(tag);
-  if (!gerund && person < 0) return std::nullopt;
+  const bool gerund = column == kGerund.first;
+  if (!gerund && column >= kPresent.first + kPresent.count) return std::nullopt;
+  const int person = gerund ? -1 : static_cast<int>(column - kPresent.first);
   if (person == 0 && kind != Stem::kContract) return lemma;
   switch (kind) {
     case Stem::kConsonant:
-      return concat({stem, gerund ? "οντας" : kConsonantEndings[person]});
+      return joined(stem, gerund ? "οντας" : kConsonantEndings[person]);
     case Stem::kContract: {
       std::string_view base = utf8::drop_last_chars(stem, 1);
-      return concat({base, gerund ? "ώντας" : kContractEndings[person]});
+      return joined(base, gerund ? "ώντας" : kContractEndings[person]);
     }
     case Stem::kVowel: {
-      if (gerund) return concat({stem, "γοντας"});
+      if (gerund) return joined(stem, "γοντας");
       if (person == 1 && monosyllable) {
         // λες, τρως, κλαις, πας: a one-syllable form carries no accent.
         std::string out;
@@ -153,8 +163,8 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
         return out;
       }
       // ακούν: a longer stem ends its 3pl in -ν.
-      if (person == 5 && !monosyllable) return concat({stem, "ν"});
-      return concat({stem, kVowelEndings[person]});
+      if (person == 5 && !monosyllable) return joined(stem, "ν");
+      return joined(stem, kVowelEndings[person]);
     }
     case Stem::kNone:
       break;
@@ -162,15 +172,31 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
   return std::nullopt;
 }
 
+namespace {
+
+// The cells of the columns of a range of kTags, in order, each built in its
+// place in the array (no cell is moved).
+template <lexicon::TagRange R, std::size_t... I>
+std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb,
+                                                         std::index_sequence<I...>) {
+  return {verb.cell(R.first + I)...};
+}
+
+template <lexicon::TagRange R>
+std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb) {
+  return cells_of<R>(verb, std::make_index_sequence<R.count>{});
+}
+
+}  // namespace
+
 Table Table::build(const Verb& verb) {
-  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
   return Table{
       verb.lemma,
-      lexicon::cells<kPresent>(kTags, form),
-      lexicon::cells<kImperfect>(kTags, form),
-      lexicon::cells<kAorist>(kTags, form),
-      lexicon::cells<kImperative>(kTags, form),
-      verb.form(kTags[kGerund.first]),
+      cells_of<kPresent>(verb),
+      cells_of<kImperfect>(verb),
+      cells_of<kAorist>(verb),
+      cells_of<kImperative>(verb),
+      verb.cell(kGerund.first),
   };
 }
 

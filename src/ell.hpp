@@ -13,6 +13,7 @@
 #include <optional>
 #include <string_view>
 #include <string>
+#include <unordered_map>
 
 #include "lexicon.hpp"
 #include "language.hpp"
@@ -41,6 +42,11 @@ inline constexpr lexicon::TagRange kPresent{0, 6}, kImperfect{6, 6}, kAorist{12,
 // on first use).
 const lexicon::RowTable& overrides();
 
+// The same table laid out by column: the override of each column of kTags,
+// or nothing where the rule builds the cell (laid out on first use).
+using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
+const std::unordered_map<std::string_view, Columns>& override_columns();
+
 // How the rule builds the present of a verb in -ω outside the table.
 enum class Stem : unsigned char {
   kNone,       // no rule: the lemma does not end in -ω, or is only the ending
@@ -51,9 +57,9 @@ enum class Stem : unsigned char {
 
 struct Verb {
   std::string lemma;
-  // The lemma's row of the override table (empty when it has none); the
-  // table lives as long as the process.
-  const lexicon::CellMap* cells;
+  // The lemma's row of the override table (nullptr when it has none or an
+  // empty one); the table lives as long as the process.
+  const Columns* row;
   // The lemma without its -ω, and how the rule treats it.
   std::string stem;
   Stem kind = Stem::kNone;
@@ -61,10 +67,13 @@ struct Verb {
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
+  // The cell of a feature tag: its override, else the rule-built form.
   std::optional<std::string> form(std::string_view tag) const;
+  // The same for the column `column` of kTags.
+  std::optional<std::string> cell(std::size_t column) const;
 
  private:
-  std::optional<std::string> rule(std::string_view tag) const;
+  std::optional<std::string> rule(std::size_t column) const;
 };
 
 struct Table {

@@ -5,10 +5,12 @@
 #include "text.hpp"
 #include "unicode.hpp"
 
-#include <functional>
+#include <algorithm>
+#include <utility>
 
 namespace zelvo::glg {
 
+using text::assign_concat;
 using text::concat;
 
 namespace {
@@ -128,10 +130,10 @@ constexpr std::optional<Ending> ending_of(std::string_view tag) {
   return std::nullopt;
 }
 
-// The ending of each cell of the table, in the order of kTableTags.
-constexpr auto kTableEndings = [] {
-  std::array<Ending, kTableTags.size()> out{};
-  for (std::size_t i = 0; i < kTableTags.size(); ++i) out[i] = *ending_of(kTableTags[i]);
+// The ending of each column of kTags (every column has one).
+constexpr auto kColumnEndings = [] {
+  std::array<Ending, kTags.size()> out{};
+  for (std::size_t i = 0; i < kTags.size(); ++i) out[i] = *ending_of(kTags[i]);
   return out;
 }();
 
@@ -167,45 +169,45 @@ bool is_vowel(char32_t c) {
   }
 }
 
-// Stem + ending, the stem's last consonant kept in sound before the
-// ending's vowel: busquei, pague, comece; coñezo; distingo.
-std::string join(std::string_view stem, Conj c, std::string_view end) {
+// Stem + ending, written into `out`, the stem's last consonant kept in
+// sound before the ending's vowel: busquei, pague, comece; coñezo; distingo.
+void join(std::string& out, std::string_view stem, Conj c, std::string_view end) {
   // Most endings start with neither letter: the tests are spelled out
   // here, on the path of every regular cell.
   if (c == kAr && (end.starts_with('e') || end.starts_with("é"))) {
-    if (stem.ends_with('c')) return text::concat(stem.substr(0, stem.size() - 1), "qu", end);
-    if (stem.ends_with('g')) return text::concat(stem, "u", end);
-    if (stem.ends_with('z')) return text::concat(stem.substr(0, stem.size() - 1), "c", end);
+    if (stem.ends_with('c')) return assign_concat(out, stem.substr(0, stem.size() - 1), "qu", end);
+    if (stem.ends_with('g')) return assign_concat(out, stem, "u", end);
+    if (stem.ends_with('z')) return assign_concat(out, stem.substr(0, stem.size() - 1), "c", end);
   } else if (c != kAr && (end.starts_with('a') || end.starts_with('o'))) {
-    if (stem.ends_with('c')) return text::concat(stem.substr(0, stem.size() - 1), "z", end);
-    if (stem.ends_with("gu")) return text::concat(stem.substr(0, stem.size() - 1), end);
+    if (stem.ends_with('c')) return assign_concat(out, stem.substr(0, stem.size() - 1), "z", end);
+    if (stem.ends_with("gu")) return assign_concat(out, stem.substr(0, stem.size() - 1), end);
   }
-  return text::concat(stem, end);
+  return assign_concat(out, stem, end);
 }
 
 // -ír after a vowel (saír, construír): the ending's i is written í where it
 // is stressed in hiatus (saímos, construíu), ï in the imperfect plural
 // (saïamos); where the stem bears the stress a u is written ú (constrúo,
 // constrúe) and a, o take i before the endings o and a (saio, saia).
-std::string join_vowel_stem(std::string_view stem, const Ending& e) {
+void join_vowel_stem(std::string& out, std::string_view stem, const Ending& e) {
   std::string_view end = e.of(kIr);
   const std::string_view key = e.tense ? e.tense->key : "";
   if (end.starts_with('i')) {
     std::string_view rest = end.substr(1);
-    if (key == "V;IND;IPFV") return text::concat(stem, "ï", rest);
-    if (key == "V;IND;FUT" || key == "V;COND") return text::concat(stem, end);
-    if (key == "V;IND;PLUP" && (e.slot == 3 || e.slot == 4)) return text::concat(stem, end);
-    return text::concat(stem, "í", rest);
+    if (key == "V;IND;IPFV") return assign_concat(out, stem, "ï", rest);
+    if (key == "V;IND;FUT" || key == "V;COND") return assign_concat(out, stem, end);
+    if (key == "V;IND;PLUP" && (e.slot == 3 || e.slot == 4)) return assign_concat(out, stem, end);
+    return assign_concat(out, stem, "í", rest);
   }
   if (starts_with_any(end, {"o", "a", "e", "á"})) {
     if (stem.ends_with('u')) {
       std::string_view head = stem.substr(0, stem.size() - 1);
       const bool unstressed = key == "V;SBJV;PRS" && (e.slot == 3 || e.slot == 4);
-      return text::concat(head, unstressed ? "u" : "ú", end);
+      return assign_concat(out, head, unstressed ? "u" : "ú", end);
     }
-    if (starts_with_any(end, {"o", "a"})) return text::concat(stem, "i", end);
+    if (starts_with_any(end, {"o", "a"})) return assign_concat(out, stem, "i", end);
   }
-  return text::concat(stem, end);
+  return assign_concat(out, stem, end);
 }
 
 // The UTF-8 of a plain vowel with an acute accent.
@@ -258,16 +260,22 @@ constexpr std::string_view kPrefixes[] = {
 // The prefix as a view of kPrefixes (which outlives every Verb), or empty.
 std::string_view known_prefix(std::string_view s) {
   for (std::string_view p : kPrefixes) {
-    if (p == s) return p;
+    // The first byte rules most prefixes out before the comparison.
+    if (p.size() == s.size() && p[0] == s[0] && p == s) return p;
   }
   return {};
 }
 
 detail::Stem stem_of(std::string_view word);
 
+bool has_cells(const Columns& row) {
+  return std::ranges::any_of(row, [](const auto& c) { return c.has_value(); });
+}
+
 // The verb `word` is built on: a prefix, then a key of the table with a
 // non-empty row of at least three characters (the longest such key).
-std::optional<Verb::Base> base_of(std::string_view word, const lexicon::RowTable& table) {
+std::optional<Verb::Base> base_of(std::string_view word,
+                                  const std::unordered_map<std::string_view, Columns>& table) {
   for (std::size_t i = 1; i < word.size(); ++i) {
     std::string_view prefix = known_prefix(word.substr(0, i));
     if (prefix.empty()) continue;
@@ -275,18 +283,23 @@ std::optional<Verb::Base> base_of(std::string_view word, const lexicon::RowTable
     if (utf8::length(rest) < 3) break;
     if (rest == "por") rest = "pór";  // compor, supor: pór without its accent
     auto it = table.find(rest);
-    if (it != table.end() && !it->second.empty()) return Verb::Base{prefix, it->first, &it->second, stem_of(it->first)};
+    if (it != table.end() && has_cells(it->second)) {
+      return Verb::Base{prefix, it->first, &it->second, stem_of(it->first)};
+    }
   }
   return std::nullopt;
 }
-
-const lexicon::CellMap kNoCells;
 
 }  // namespace
 
 const lexicon::RowTable& overrides() {
   static const lexicon::RowTable table =
       lexicon::parse_row_table(embedded::text("glg/overrides.tsv"), kTags);
+  return table;
+}
+
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = lexicon::by_column(overrides(), kTags);
   return table;
 }
 
@@ -308,16 +321,20 @@ detail::Stem stem_of(std::string_view word) {
   return {};
 }
 
+// The regular cell, written in its optional (no string is moved into it).
 std::optional<std::string> regular_cell(std::string_view word, detail::Stem s, const Ending& e) {
+  std::optional<std::string> out;
+  if (s.kind == Kind::none) return out;
   std::string_view stem = word.substr(0, s.size);
+  std::string& cell = out.emplace();
   switch (s.kind) {
-    case Kind::none: return std::nullopt;
-    case Kind::vowel_ir: return join_vowel_stem(stem, e);
-    case Kind::ar: return join(stem, kAr, e.of(kAr));
-    case Kind::er: return join(stem, kEr, e.of(kEr));
-    case Kind::ir: return join(stem, kIr, e.of(kIr));
+    case Kind::none: break;
+    case Kind::vowel_ir: join_vowel_stem(cell, stem, e); break;
+    case Kind::ar: join(cell, stem, kAr, e.of(kAr)); break;
+    case Kind::er: join(cell, stem, kEr, e.of(kEr)); break;
+    case Kind::ir: join(cell, stem, kIr, e.of(kIr)); break;
   }
-  return std::nullopt;
+  return out;
 }
 
 }  // namespace
@@ -329,7 +346,7 @@ std::optional<std::string> regular(std::string_view word, std::string_view tag) 
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   std::string_view trimmed = unicode::trim(text);
   std::string word(trimmed);
   auto row = table.find(word);
@@ -344,7 +361,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const bool key = row != table.end();
   if (!key && !word.ends_with('r') && !word.ends_with("se")) return std::unexpected(Error{});
   const detail::Stem stem = stem_of(word);
-  Verb verb{std::move(word), key ? &row->second : &kNoCells, stem};
+  Verb verb{std::move(word), key ? &row->second : nullptr, stem};
   std::string_view at = verb.infinitive;
   while (verb.base_count < kMaxBases) {
     auto base = base_of(at, table);
@@ -356,48 +373,67 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  std::optional<Ending> e = detail::ending_of(tag);
-  return form_at(0, tag, e ? &*e : nullptr);
+  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  if (column == kTags.size()) return std::nullopt;
+  return form_at(0, column);
 }
 
-std::optional<std::string> Verb::form_at(std::size_t depth, std::string_view tag,
-                                         const Ending* e) const {
-  const lexicon::CellMap& row = depth == 0 ? *cells : *bases[depth - 1].cells;
-  return lexicon::override_or_rule(row, tag, [&](std::string_view t) -> std::optional<std::string> {
-    if (depth < base_count) {
-      if (auto cell = form_at(depth + 1, t, e)) return with_prefix(bases[depth].prefix, *cell);
-    }
-    if (!e) return std::nullopt;
-    if (depth == 0) return regular_cell(infinitive, stem, *e);
-    return regular_cell(bases[depth - 1].word, bases[depth - 1].stem, *e);
-  });
+std::optional<std::string> Verb::form_at(std::size_t depth, std::size_t column) const {
+  const Columns* cells = depth == 0 ? row : bases[depth - 1].row;
+  if (cells && (*cells)[column]) {
+    return std::optional<std::string>(std::in_place, *(*cells)[column]);
+  }
+  if (depth < base_count) {
+    if (auto cell = form_at(depth + 1, column)) return with_prefix(bases[depth].prefix, *cell);
+  }
+  const Ending& e = detail::kColumnEndings[column];
+  if (depth == 0) return regular_cell(infinitive, stem, e);
+  return regular_cell(bases[depth - 1].word, bases[depth - 1].stem, e);
 }
+
+namespace {
+
+// The column of kTags of each cell of the table (kTableTags).
+constexpr auto kTableColumns = [] {
+  std::array<std::size_t, kTableTags.size()> out{};
+  for (std::size_t i = 0; i < kTableTags.size(); ++i) {
+    out[i] = static_cast<std::size_t>(std::ranges::find(kTags, kTableTags[i]) - kTags.begin());
+  }
+  return out;
+}();
+static_assert(std::ranges::none_of(kTableColumns, [](std::size_t c) { return c == kTags.size(); }));
+
+// The cells of a range of kTableTags, in order, each built in its place in
+// the array (no cell is moved).
+template <lexicon::TagRange R, std::size_t... I>
+std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb,
+                                                         std::index_sequence<I...>) {
+  return {verb.form_at(0, kTableColumns[R.first + I])...};
+}
+
+template <lexicon::TagRange R>
+std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb) {
+  return cells_of<R>(verb, std::make_index_sequence<R.count>{});
+}
+
+}  // namespace
 
 Table Table::build(const Verb& verb) {
-  // cells() hands each tag of kTableTags by reference: its place in the
-  // list names its ending, so no cell searches for it.
-  auto form = [&verb](const std::string_view& tag) {
-    const std::string_view* first = kTableTags.data();
-    if (!std::less<>{}(&tag, first) && std::less<>{}(&tag, first + kTableTags.size())) {
-      return verb.form_at(0, tag, &detail::kTableEndings[&tag - first]);
-    }
-    return verb.form(tag);
-  };
   return Table{
       verb.infinitive,
-      form(kTableTags[kGerund]),
-      lexicon::cells<kParticiple>(kTableTags, form),
-      lexicon::cells<kPresent>(kTableTags, form),
-      lexicon::cells<kImperfect>(kTableTags, form),
-      lexicon::cells<kPreterite>(kTableTags, form),
-      lexicon::cells<kPluperfect>(kTableTags, form),
-      lexicon::cells<kFuture>(kTableTags, form),
-      lexicon::cells<kConditional>(kTableTags, form),
-      lexicon::cells<kPresentSubjunctive>(kTableTags, form),
-      lexicon::cells<kImperfectSubjunctive>(kTableTags, form),
-      lexicon::cells<kFutureSubjunctive>(kTableTags, form),
-      lexicon::cells<kPersonalInfinitive>(kTableTags, form),
-      lexicon::cells<kImperative>(kTableTags, form),
+      verb.form_at(0, kTableColumns[kGerund]),
+      cells_of<kParticiple>(verb),
+      cells_of<kPresent>(verb),
+      cells_of<kImperfect>(verb),
+      cells_of<kPreterite>(verb),
+      cells_of<kPluperfect>(verb),
+      cells_of<kFuture>(verb),
+      cells_of<kConditional>(verb),
+      cells_of<kPresentSubjunctive>(verb),
+      cells_of<kImperfectSubjunctive>(verb),
+      cells_of<kFutureSubjunctive>(verb),
+      cells_of<kPersonalInfinitive>(verb),
+      cells_of<kImperative>(verb),
   };
 }
 

@@ -12,6 +12,7 @@
 #include <expected>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 
 #include "lexicon.hpp"
@@ -49,6 +50,11 @@ inline constexpr std::array<std::string_view, 68> kTags = {
     "V;INF;2;SG", "V;INF;2;PL", "V;INF;3;SG", "V;INF;3;PL", "V;IMP;2;SG", "V;IMP;2;PL",
 };
 
+// The same table laid out by column: the override of each column of kTags,
+// or nothing where the rules build the cell (laid out on first use).
+using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
+const std::unordered_map<std::string_view, Columns>& override_columns();
+
 namespace detail {
 // How the rules read a word: its conjugation and the length of its stem in
 // bytes (none for a word the endings do not fit).
@@ -57,7 +63,6 @@ struct Stem {
   Kind kind = Kind::none;
   std::size_t size = 0;
 };
-struct Ending;
 }  // namespace detail
 
 struct Verb {
@@ -67,27 +72,28 @@ struct Verb {
   struct Base {
     std::string_view prefix;
     std::string_view word;
-    const lexicon::CellMap* cells;
+    const Columns* row;
     detail::Stem stem;
   };
   static constexpr std::size_t kMaxBases = 4;
 
   std::string infinitive;
-  // The row of the override table for the infinitive (empty when it has
+  // The row of the override table for the infinitive (nullptr when it has
   // none); the table lives as long as the process.
-  const lexicon::CellMap* cells;
+  const Columns* row;
   detail::Stem stem;
   std::array<Base, kMaxBases> bases{};
   std::size_t base_count = 0;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
+  // The cell of a feature tag: its override, else its base's form after
+  // the prefix, else the regular form.
   std::optional<std::string> form(std::string_view tag) const;
 
-  // The cell of the word at `depth` (0: the verb, k: bases[k - 1]) for a
-  // tag whose ending is `ending` (nullptr: a tag without a rule).
-  std::optional<std::string> form_at(std::size_t depth, std::string_view tag,
-                                     const detail::Ending* ending) const;
+  // The cell of the word at `depth` (0: the verb, k: bases[k - 1]) for the
+  // column `column` of kTags.
+  std::optional<std::string> form_at(std::size_t depth, std::size_t column) const;
 };
 
 struct Table {

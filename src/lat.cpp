@@ -7,10 +7,18 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace zelvo::lat {
 
 namespace {
+
+// head + tail, written in its optional (no string is moved into it).
+std::optional<std::string> joined(std::string_view head, std::string_view tail) {
+  std::optional<std::string> out(std::in_place);
+  text::assign_concat(*out, head, tail);
+  return out;
+}
 
 // The columns of each field of the table (kTags is in field order).
 constexpr lexicon::TagRange kPresent{0, 6}, kImperfect{6, 6}, kFuture{12, 6}, kImperative{18, 2};
@@ -101,8 +109,6 @@ std::optional<Analysis> with_stem(std::string_view citation, std::string_view en
   return Analysis{citation.substr(0, citation.size() - ending.size()), c, v};
 }
 
-const lexicon::CellMap kNoCells;
-
 // Prefixes, with their assimilated forms, under which a verb conjugates like
 // the verb it is built on (accēdō, cōnferō, absum, subeō).
 constexpr std::string_view kPrefixes[] = {
@@ -119,11 +125,16 @@ constexpr std::string_view kNoCompounds[] = {"dō", "volō"};
 
 // The verb `word` is built on: a known prefix, then a key of the table with
 // a non-empty row (the shortest prefix that leaves one).
-std::optional<std::pair<std::string_view, const lexicon::CellMap*>> base_of(
-    std::string_view word, const lexicon::RowTable& table) {
-  std::optional<std::pair<std::string_view, const lexicon::CellMap*>> best;
+bool has_cells(const Columns& row) {
+  return std::ranges::any_of(row, [](const auto& c) { return c.has_value(); });
+}
+
+std::optional<std::pair<std::string_view, const Columns*>> base_of(
+    std::string_view word, const std::unordered_map<std::string_view, Columns>& table) {
+  std::optional<std::pair<std::string_view, const Columns*>> best;
   for (const std::string_view& p : kPrefixes) {
-    if (!word.starts_with(p) || word.size() == p.size()) continue;
+    // The first byte rules most prefixes out before the comparison.
+    if (word.size() <= p.size() || word[0] != p[0] || !word.starts_with(p)) continue;
     if (best && best->first.size() <= p.size()) continue;
     std::string_view rest = word.substr(p.size());
     if (std::find(std::begin(kNoCompounds), std::end(kNoCompounds), rest) !=
@@ -131,7 +142,7 @@ std::optional<std::pair<std::string_view, const lexicon::CellMap*>> base_of(
       continue;
     }
     auto it = table.find(rest);
-    if (it != table.end() && !it->second.empty()) best = std::pair{p, &it->second};
+    if (it != table.end() && has_cells(it->second)) best = std::pair{p, &it->second};
   }
   return best;
 }
@@ -141,6 +152,11 @@ std::optional<std::pair<std::string_view, const lexicon::CellMap*>> base_of(
 const lexicon::RowTable& overrides() {
   static const lexicon::RowTable table =
       lexicon::parse_row_table(embedded::text("lat/overrides.tsv"), kTags);
+  return table;
+}
+
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = lexicon::by_column(overrides(), kTags);
   return table;
 }
 
@@ -184,7 +200,7 @@ std::optional<Analysis> classify(std::string_view citation) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   std::string_view trimmed = unicode::trim(text);
   std::string word(trimmed);
   auto row = table.find(word);
@@ -196,14 +212,14 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     }
   }
   if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
-  const bool cells = row != table.end() && !row->second.empty();
+  const bool cells = row != table.end() && has_cells(row->second);
   std::string_view prefix;
-  const lexicon::CellMap* base = &kNoCells;
+  const Columns* base = nullptr;
   if (auto b = base_of(word, table)) std::tie(prefix, base) = *b;
   std::optional<Analysis> analysis = classify(word);
-  if (!cells && base->empty() && !analysis) return std::unexpected(Error{});
+  if (!cells && !base && !analysis) return std::unexpected(Error{});
   const std::size_t stem_size = analysis ? analysis->stem.size() : 0;
-  Verb verb{std::move(word), row != table.end() ? &row->second : &kNoCells, prefix, base};
+  Verb verb{std::move(word), row != table.end() ? &row->second : nullptr, prefix, base};
   if (analysis) {
     verb.kind = std::pair{analysis->conjugation, analysis->voice};
     verb.stem_size = stem_size;
@@ -212,34 +228,50 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) {
-    if (const std::string_view* cell = lexicon::find_cell(*base, t)) {
-      return std::optional<std::string>(text::concat({prefix, *cell}));
-    }
-    return rule(t);
-  });
+  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  if (column == kTags.size()) return std::nullopt;
+  return cell(column);
 }
 
-std::optional<std::string> Verb::rule(std::string_view tag) const {
+std::optional<std::string> Verb::cell(std::size_t column) const {
+  if (row && (*row)[column]) return std::optional<std::string>(std::in_place, *(*row)[column]);
+  if (base && (*base)[column]) return joined(prefix, *(*base)[column]);
+  return rule(column);
+}
+
+std::optional<std::string> Verb::rule(std::size_t column) const {
   if (!kind) return std::nullopt;
   const Endings* endings = endings_of(kind->first, kind->second);
   if (!endings) return std::nullopt;
   const std::string_view stem = std::string_view(citation).substr(0, stem_size);
-  for (std::size_t i = 0; i < kTags.size(); ++i) {
-    if (kTags[i] == tag) return text::concat({stem, (*endings)[i]});
-  }
-  return std::nullopt;
+  return joined(stem, (*endings)[column]);
 }
 
+namespace {
+
+// The cells of the columns of a range of kTags, in order, each built in its
+// place in the array (no cell is moved).
+template <lexicon::TagRange R, std::size_t... I>
+std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb,
+                                                         std::index_sequence<I...>) {
+  return {verb.cell(R.first + I)...};
+}
+
+template <lexicon::TagRange R>
+std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb) {
+  return cells_of<R>(verb, std::make_index_sequence<R.count>{});
+}
+
+}  // namespace
+
 Table Table::build(const Verb& verb) {
-  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
   return Table{
       verb.citation,
-      verb.form(kTags[kInfinitive]),
-      lexicon::cells<kPresent>(kTags, form),
-      lexicon::cells<kImperfect>(kTags, form),
-      lexicon::cells<kFuture>(kTags, form),
-      lexicon::cells<kImperative>(kTags, form),
+      verb.cell(kInfinitive),
+      cells_of<kPresent>(verb),
+      cells_of<kImperfect>(verb),
+      cells_of<kFuture>(verb),
+      cells_of<kImperative>(verb),
   };
 }
 

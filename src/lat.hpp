@@ -58,16 +58,21 @@ inline constexpr std::array<std::string_view, 21> kTags = {
     "V;IND;ACT;FUT;3;PL", "V;IMP;ACT;PRS;2;SG", "V;IMP;ACT;PRS;2;PL", "V;NFIN;ACT;PRS",
 };
 
+// The override table laid out by column: the override of each column of
+// kTags, or nothing where the rules build the cell (laid out on first use).
+using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
+const std::unordered_map<std::string_view, Columns>& override_columns();
+
 struct Verb {
   std::string citation;
-  // The row of the override table for the citation form (empty when it has
-  // none); the table lives as long as the process.
-  const lexicon::CellMap* cells;
+  // The row of the override table for the citation form (nullptr when it
+  // has none); the table lives as long as the process.
+  const Columns* row;
   // A verb built by a prefix on a verb with a row (retrōcēdō on cēdō,
   // circueō on eō, cōnsequor on sequor): the prefix and the base's row, for
-  // the cells its own row does not give (empty otherwise).
+  // the cells its own row does not give (nullptr otherwise).
   std::string_view prefix;
-  const lexicon::CellMap* base;
+  const Columns* base;
   // The conjugation and voice the rules give the citation form, found once:
   // its stem is the first stem_size bytes of the citation (none when the
   // form has no known ending).
@@ -76,10 +81,14 @@ struct Verb {
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
+  // The cell of a feature tag: its override, else the base's override
+  // after the prefix, else the rule-built form.
   std::optional<std::string> form(std::string_view tag) const;
+  // The same for the column `column` of kTags.
+  std::optional<std::string> cell(std::size_t column) const;
 
  private:
-  std::optional<std::string> rule(std::string_view tag) const;
+  std::optional<std::string> rule(std::size_t column) const;
 };
 
 struct Table {

@@ -1,5 +1,8 @@
 #include "pol.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -8,11 +11,14 @@
 
 namespace zelvo::pol {
 
-using text::concat;
-
 namespace {
 
-const lexicon::CellMap kNoCells;
+// stem + ending, written in its optional (no string is moved into it).
+std::optional<std::string> joined(std::string_view stem, std::string_view ending) {
+  std::optional<std::string> out(std::in_place);
+  text::assign_concat(*out, stem, ending);
+  return out;
+}
 
 // How the third-person past is built: the infinitive's ending `suffix` is
 // replaced by one ending per cell (masculine, feminine, neuter singular,
@@ -85,20 +91,30 @@ constexpr PastPattern kPastPatterns[] = {
     {"gryźć", {"gryzł", "gryzła", "gryzło", "gryźli", "gryzły"}},
 };
 
-// The five past tags, in the order of PastPattern::endings.
-constexpr std::string_view kPastTags[] = {
-    "V;PST;3;SG;MASC", "V;PST;3;SG;FEM", "V;PST;3;SG;NEUT", "V;PST;3;PL;MASC;HUM", "V;PST;3;PL",
-};
+// The past columns of kTags are in the order of PastPattern::endings.
+static_assert(kPast.count == std::tuple_size_v<decltype(PastPattern::endings)>);
 
 // The pattern of a word in -ć longer than that letter, or -1: the longest
 // suffix that ends it, the short general ones only with something before
 // them (the kin of three letters or more may be the whole word: iść, jeść).
+// Whether each suffix has three characters or more (counted by their
+// first bytes: the suffixes are well-formed UTF-8), known at compile time.
+constexpr auto kMayBeWhole = [] {
+  std::array<bool, std::size(kPastPatterns)> out{};
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    std::size_t chars = 0;
+    for (char c : kPastPatterns[i].suffix) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    out[i] = chars >= 3;
+  }
+  return out;
+}();
+
 int past_pattern_of(std::string_view word) {
   int best = -1;
   std::size_t best_size = 0;
   for (std::size_t i = 0; i < std::size(kPastPatterns); ++i) {
     std::string_view s = kPastPatterns[i].suffix;
-    const bool fits = word.size() > s.size() || (word.size() == s.size() && utf8::length(s) >= 3);
+    const bool fits = word.size() > s.size() || (word.size() == s.size() && kMayBeWhole[i]);
     if (fits && word.ends_with(s) && s.size() > best_size) {
       best = static_cast<int>(i);
       best_size = s.size();
@@ -115,11 +131,16 @@ const lexicon::RowTable& overrides() {
   return table;
 }
 
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = lexicon::by_column(overrides(), kTags);
+  return table;
+}
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string_view trimmed = unicode::trim(text);
   // A blank is refused before the table is read: no key holds one.
   if (trimmed.empty() || unicode::has_white_space(trimmed)) return std::unexpected(Error{});
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   std::string word(trimmed);
   auto row = table.find(word);
   if (row == table.end()) {
@@ -129,13 +150,15 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       row = it;
     }
   }
-  const lexicon::CellMap* cells = row != table.end() ? &row->second : &kNoCells;
+  const Columns* cells = row != table.end() ? &row->second : nullptr;
+  const bool has_cells =
+      cells && std::ranges::any_of(*cells, [](const auto& c) { return c.has_value(); });
   // Without a cell the word must look like an infinitive: -ć after
   // something (as written: "ROBIĆ" is one only through its lower case).
   const int pattern = past_pattern_of(word);
-  if (cells->empty() && pattern < 0) return std::unexpected(Error{});
+  if (!has_cells && pattern < 0) return std::unexpected(Error{});
   // Hyphens alone before -ć ("-ć") make no verb.
-  if (cells->empty() && word.find_first_not_of('-') == word.size() - std::string_view("ć").size()) {
+  if (!has_cells && word.find_first_not_of('-') == word.size() - std::string_view("ć").size()) {
     return std::unexpected(Error{});
   }
   Verb verb{std::move(word), cells, static_cast<std::int8_t>(pattern), 0};
@@ -144,29 +167,49 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  if (column == kTags.size()) return std::nullopt;
+  return cell(column);
 }
 
-std::optional<std::string> Verb::rule(std::string_view tag) const {
-  if (tag == "V;NFIN") return infinitive;
-  if (past_pattern < 0) return std::nullopt;
-  for (std::size_t i = 0; i < std::size(kPastTags); ++i) {
-    if (kPastTags[i] == tag) {
-      return concat({std::string_view(infinitive).substr(0, root),
-                     kPastPatterns[past_pattern].endings[i]});
-    }
-  }
-  return std::nullopt;
+std::optional<std::string> Verb::cell(std::size_t column) const {
+  if (row && (*row)[column]) return std::optional<std::string>(std::in_place, *(*row)[column]);
+  return rule(column);
 }
+
+std::optional<std::string> Verb::rule(std::size_t column) const {
+  if (column == kInfinitive) return infinitive;
+  if (past_pattern < 0 || column < kPast.first || column >= kPast.first + kPast.count) {
+    return std::nullopt;
+  }
+  return joined(std::string_view(infinitive).substr(0, root),
+                kPastPatterns[past_pattern].endings[column - kPast.first]);
+}
+
+namespace {
+
+// The cells of the columns of a range of kTags, in order, each built in its
+// place in the array (no cell is moved).
+template <lexicon::TagRange R, std::size_t... I>
+std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb,
+                                                         std::index_sequence<I...>) {
+  return {verb.cell(R.first + I)...};
+}
+
+template <lexicon::TagRange R>
+std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb) {
+  return cells_of<R>(verb, std::make_index_sequence<R.count>{});
+}
+
+}  // namespace
 
 Table Table::build(const Verb& verb) {
-  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
   return Table{
       verb.infinitive,
-      lexicon::cells<kPresent>(kTags, form),
-      lexicon::cells<kFuture>(kTags, form),
-      lexicon::cells<kPast>(kTags, form),
-      lexicon::cells<kImperative>(kTags, form),
+      cells_of<kPresent>(verb),
+      cells_of<kFuture>(verb),
+      cells_of<kPast>(verb),
+      cells_of<kImperative>(verb),
   };
 }
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string_view>
 #include <string>
+#include <unordered_map>
 
 #include "lexicon.hpp"
 #include "language.hpp"
@@ -40,12 +41,18 @@ inline constexpr std::array<std::string_view, 21> kTags = {
 // The columns of each row of the table.
 inline constexpr lexicon::TagRange kPresent{0, 6}, kFuture{6, 6}, kPast{12, 5},
     kImperative{17, 3};
+inline constexpr std::size_t kInfinitive = 20;
+
+// The same table laid out by column: the override of each column of kTags,
+// or nothing where the rule builds the cell (laid out on first use).
+using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
+const std::unordered_map<std::string_view, Columns>& override_columns();
 
 struct Verb {
   std::string infinitive;
-  // The row of the override table for the infinitive (empty when it has
+  // The row of the override table for the infinitive (nullptr when it has
   // none); the table lives as long as the process.
-  const lexicon::CellMap* cells;
+  const Columns* row;
   // How the past is built from the infinitive (an index into the past
   // patterns, or -1 when the infinitive does not end in -ć) and the length
   // in bytes of what comes before the pattern's ending.
@@ -54,10 +61,13 @@ struct Verb {
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
+  // The cell of a feature tag: its override, else the rule-built form.
   std::optional<std::string> form(std::string_view tag) const;
+  // The same for the column `column` of kTags.
+  std::optional<std::string> cell(std::size_t column) const;
 
  private:
-  std::optional<std::string> rule(std::string_view tag) const;
+  std::optional<std::string> rule(std::size_t column) const;
 };
 
 struct Table {

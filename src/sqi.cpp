@@ -1,5 +1,8 @@
 #include "sqi.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -8,45 +11,34 @@
 
 namespace zelvo::sqi {
 
-using text::concat;
-
 namespace {
 
-const lexicon::CellMap kNoCells;
+// stem + ending, written in its optional (no string is moved into it).
+std::optional<std::string> joined(std::string_view stem, std::string_view ending) {
+  std::optional<std::string> out(std::in_place);
+  text::assign_concat(*out, stem, ending);
+  return out;
+}
 
 constexpr std::string_view kEnding = "oj";
 
-// The endings of the -oj verbs after the stem, by tense label and person
-// (1sg 2sg 3sg 1pl 2pl 3pl).  The aorist and the admirative are built on
-// the stem in -u- (punuam, punuakam), as the participle is (punuar).
-struct Endings {
-  std::string_view mood, tense;
-  std::array<std::string_view, 6> forms;
-};
-constexpr std::array<Endings, 5> kEndings = {{
-    {"IND", "PRS", {"oj", "on", "on", "ojmë", "oni", "ojnë"}},
-    {"IND", "IPFV", {"oja", "oje", "onte", "onim", "onit", "onin"}},
-    {"IND", "PST", {"ova", "ove", "oi", "uam", "uat", "uan"}},
-    {"ADM", "PRS", {"uakam", "uake", "uaka", "uakemi", "uakeni", "uakan"}},
-    {"ADM", "IPFV", {"uakësha", "uakëshe", "uakësh", "uakëshim", "uakëshit", "uakëshin"}},
+// The endings of the -oj verbs after the stem, one row of persons (1sg 2sg
+// 3sg 1pl 2pl 3pl) per tense of the columns 0..29 of kTags: the present,
+// imperfect and aorist indicative, the present and imperfect admirative.
+// The aorist and the admirative are built on the stem in -u- (punuam,
+// punuakam), as the participle is (punuar).
+constexpr std::array<std::array<std::string_view, 6>, 5> kEndings = {{
+    {"oj", "on", "on", "ojmë", "oni", "ojnë"},
+    {"oja", "oje", "onte", "onim", "onit", "onin"},
+    {"ova", "ove", "oi", "uam", "uat", "uan"},
+    {"uakam", "uake", "uaka", "uakemi", "uakeni", "uakan"},
+    {"uakësha", "uakëshe", "uakësh", "uakëshim", "uakëshit", "uakëshin"},
 }};
 
-// The ending of a tag "V;<p>;<n>;<mood>;<tense>", or nothing.
-std::optional<std::string_view> ending_of(std::string_view tag) {
-  lexicon::Features f = lexicon::features_of(tag);
-  if (f.size != 5 || f[0] != "V") return std::nullopt;
-  int person = f[1] == "1" ? 0 : f[1] == "2" ? 1 : f[1] == "3" ? 2 : -1;
-  if (person < 0) return std::nullopt;
-  if (f[2] == "PL") {
-    person += 3;
-  } else if (f[2] != "SG") {
-    return std::nullopt;
-  }
-  for (const Endings& e : kEndings) {
-    if (e.mood == f[3] && e.tense == f[4]) return e.forms[person];
-  }
-  return std::nullopt;
-}
+// The endings of the imperative 2sg, 2pl and of the participle (columns
+// 30..32).
+constexpr std::array<std::string_view, 3> kTailEndings = {"o", "oni", "uar"};
+static_assert(kEndings.size() * 6 + kTailEndings.size() == kTags.size());
 
 }  // namespace
 
@@ -56,8 +48,13 @@ const lexicon::RowTable& overrides() {
   return table;
 }
 
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = lexicon::by_column(overrides(), kTags);
+  return table;
+}
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const lexicon::RowTable& table = overrides();
+  const auto& table = override_columns();
   std::string_view trimmed = unicode::trim(text);
   std::string word(trimmed);
   auto row = table.find(word);
@@ -69,39 +66,61 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     }
   }
   if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
-  const bool has_cells = row != table.end() && !row->second.empty();
+  const bool has_cells = row != table.end() &&
+                         std::ranges::any_of(row->second, [](const auto& c) { return c.has_value(); });
   // The ending is tested as written, and needs a stem before it: the bare
   // "oj" is no verb.
   const bool ending = word.ends_with(kEnding) && word.size() > kEnding.size();
   if (!has_cells && !ending) return std::unexpected(Error{});
-  Verb verb{std::move(word), has_cells ? &row->second : &kNoCells, {}};
+  Verb verb{std::move(word), has_cells ? &row->second : nullptr, {}};
   if (ending) verb.stem = verb.lemma.substr(0, verb.lemma.size() - kEnding.size());
   return verb;
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) { return rule(t); });
+  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  if (column == kTags.size()) return std::nullopt;
+  return cell(column);
 }
 
-std::optional<std::string> Verb::rule(std::string_view tag) const {
-  if (stem.empty()) return std::nullopt;
-  if (tag == "V;2;SG;IMP") return concat({stem, "o"});
-  if (tag == "V;2;PL;IMP") return concat({stem, "oni"});
-  if (tag == "V;V.PTCP") return concat({stem, "uar"});
-  if (std::optional<std::string_view> e = ending_of(tag)) return concat({stem, *e});
-  return std::nullopt;
+std::optional<std::string> Verb::cell(std::size_t column) const {
+  if (row && (*row)[column]) return std::optional<std::string>(std::in_place, *(*row)[column]);
+  return rule(column);
 }
+
+std::optional<std::string> Verb::rule(std::size_t column) const {
+  if (stem.empty()) return std::nullopt;
+  const std::size_t tense = column / 6;
+  if (tense < kEndings.size()) return joined(stem, kEndings[tense][column % 6]);
+  return joined(stem, kTailEndings[column - kEndings.size() * 6]);
+}
+
+namespace {
+
+// The cells of the columns of a range of kTags, in order, each built in its
+// place in the array (no cell is moved).
+template <lexicon::TagRange R, std::size_t... I>
+std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb,
+                                                         std::index_sequence<I...>) {
+  return {verb.cell(R.first + I)...};
+}
+
+template <lexicon::TagRange R>
+std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb) {
+  return cells_of<R>(verb, std::make_index_sequence<R.count>{});
+}
+
+}  // namespace
 
 Table Table::build(const Verb& verb) {
-  auto form = [&verb](std::string_view tag) { return verb.form(tag); };
   return Table{
       verb.lemma,
-      lexicon::cells<kPresent>(kTags, form),
-      lexicon::cells<kImperfect>(kTags, form),
-      lexicon::cells<kAorist>(kTags, form),
-      lexicon::cells<kAdmirative>(kTags, form),
-      lexicon::cells<kImperative>(kTags, form),
-      verb.form(kTags[kParticiple.first]),
+      cells_of<kPresent>(verb),
+      cells_of<kImperfect>(verb),
+      cells_of<kAorist>(verb),
+      cells_of<kAdmirative>(verb),
+      cells_of<kImperative>(verb),
+      verb.cell(kParticiple.first),
   };
 }
 
