@@ -13,13 +13,6 @@ namespace zelvo::ell {
 
 namespace {
 
-// stem + ending, written in its optional (no string is moved into it).
-std::optional<std::string> joined(std::string_view stem, std::string_view ending) {
-  std::optional<std::string> out(std::in_place);
-  text::assign_concat(*out, stem, ending);
-  return out;
-}
-
 constexpr std::string_view kEnding = "ω";
 
 bool is_vowel(char32_t c) {
@@ -128,7 +121,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  const auto column = lexicon::column_of(kTags, tag);
   if (column == kTags.size()) return std::nullopt;
   return cell(column);
 }
@@ -148,13 +141,13 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
   if (person == 0 && kind != Stem::kContract) return lemma;
   switch (kind) {
     case Stem::kConsonant:
-      return joined(stem, gerund ? "οντας" : kConsonantEndings[person]);
+      return text::optional_concat(stem, gerund ? "οντας" : kConsonantEndings[person]);
     case Stem::kContract: {
       std::string_view base = utf8::drop_last_chars(stem, 1);
-      return joined(base, gerund ? "ώντας" : kContractEndings[person]);
+      return text::optional_concat(base, gerund ? "ώντας" : kContractEndings[person]);
     }
     case Stem::kVowel: {
-      if (gerund) return joined(stem, "γοντας");
+      if (gerund) return text::optional_concat(stem, "γοντας");
       if (person == 1 && monosyllable) {
         // λες, τρως, κλαις, πας: a one-syllable form carries no accent.
         std::string out;
@@ -163,8 +156,8 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
         return out;
       }
       // ακούν: a longer stem ends its 3pl in -ν.
-      if (person == 5 && !monosyllable) return joined(stem, "ν");
-      return joined(stem, kVowelEndings[person]);
+      if (person == 5 && !monosyllable) return text::optional_concat(stem, "ν");
+      return text::optional_concat(stem, kVowelEndings[person]);
     }
     case Stem::kNone:
       break;
@@ -172,30 +165,15 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
   return std::nullopt;
 }
 
-namespace {
-
-// The cells of the columns of a range of kTags, in order, each built in its
-// place in the array (no cell is moved).
-template <lexicon::TagRange R, std::size_t... I>
-std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb,
-                                                         std::index_sequence<I...>) {
-  return {verb.cell(R.first + I)...};
-}
-
-template <lexicon::TagRange R>
-std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb) {
-  return cells_of<R>(verb, std::make_index_sequence<R.count>{});
-}
-
-}  // namespace
 
 Table Table::build(const Verb& verb) {
+  auto at = [&verb](std::size_t column) { return verb.cell(column); };
   return Table{
       verb.lemma,
-      cells_of<kPresent>(verb),
-      cells_of<kImperfect>(verb),
-      cells_of<kAorist>(verb),
-      cells_of<kImperative>(verb),
+      lexicon::cells_at<kPresent>(kTags, at),
+      lexicon::cells_at<kImperfect>(kTags, at),
+      lexicon::cells_at<kAorist>(kTags, at),
+      lexicon::cells_at<kImperative>(kTags, at),
       verb.cell(kGerund.first),
   };
 }

@@ -373,7 +373,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  const auto column = lexicon::column_of(kTags, tag);
   if (column == kTags.size()) return std::nullopt;
   return form_at(0, column);
 }
@@ -397,43 +397,32 @@ namespace {
 constexpr auto kTableColumns = [] {
   std::array<std::size_t, kTableTags.size()> out{};
   for (std::size_t i = 0; i < kTableTags.size(); ++i) {
-    out[i] = static_cast<std::size_t>(std::ranges::find(kTags, kTableTags[i]) - kTags.begin());
+    out[i] = lexicon::column_of(kTags, kTableTags[i]);
   }
   return out;
 }();
 static_assert(std::ranges::none_of(kTableColumns, [](std::size_t c) { return c == kTags.size(); }));
 
-// The cells of a range of kTableTags, in order, each built in its place in
-// the array (no cell is moved).
-template <lexicon::TagRange R, std::size_t... I>
-std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb,
-                                                         std::index_sequence<I...>) {
-  return {verb.form_at(0, kTableColumns[R.first + I])...};
-}
-
-template <lexicon::TagRange R>
-std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb) {
-  return cells_of<R>(verb, std::make_index_sequence<R.count>{});
-}
-
 }  // namespace
 
 Table Table::build(const Verb& verb) {
+  // the cells of the table, in the order of kTableTags
+  auto at = [&verb](std::size_t i) { return verb.form_at(0, kTableColumns[i]); };
   return Table{
       verb.infinitive,
       verb.form_at(0, kTableColumns[kGerund]),
-      cells_of<kParticiple>(verb),
-      cells_of<kPresent>(verb),
-      cells_of<kImperfect>(verb),
-      cells_of<kPreterite>(verb),
-      cells_of<kPluperfect>(verb),
-      cells_of<kFuture>(verb),
-      cells_of<kConditional>(verb),
-      cells_of<kPresentSubjunctive>(verb),
-      cells_of<kImperfectSubjunctive>(verb),
-      cells_of<kFutureSubjunctive>(verb),
-      cells_of<kPersonalInfinitive>(verb),
-      cells_of<kImperative>(verb),
+      lexicon::cells_at<kParticiple>(kTableTags, at),
+      lexicon::cells_at<kPresent>(kTableTags, at),
+      lexicon::cells_at<kImperfect>(kTableTags, at),
+      lexicon::cells_at<kPreterite>(kTableTags, at),
+      lexicon::cells_at<kPluperfect>(kTableTags, at),
+      lexicon::cells_at<kFuture>(kTableTags, at),
+      lexicon::cells_at<kConditional>(kTableTags, at),
+      lexicon::cells_at<kPresentSubjunctive>(kTableTags, at),
+      lexicon::cells_at<kImperfectSubjunctive>(kTableTags, at),
+      lexicon::cells_at<kFutureSubjunctive>(kTableTags, at),
+      lexicon::cells_at<kPersonalInfinitive>(kTableTags, at),
+      lexicon::cells_at<kImperative>(kTableTags, at),
   };
 }
 

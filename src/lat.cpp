@@ -13,13 +13,6 @@ namespace zelvo::lat {
 
 namespace {
 
-// head + tail, written in its optional (no string is moved into it).
-std::optional<std::string> joined(std::string_view head, std::string_view tail) {
-  std::optional<std::string> out(std::in_place);
-  text::assign_concat(*out, head, tail);
-  return out;
-}
-
 // The columns of each field of the table (kTags is in field order).
 constexpr lexicon::TagRange kPresent{0, 6}, kImperfect{6, 6}, kFuture{12, 6}, kImperative{18, 2};
 constexpr std::size_t kInfinitive = 20;
@@ -228,14 +221,14 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  const auto column = lexicon::column_of(kTags, tag);
   if (column == kTags.size()) return std::nullopt;
   return cell(column);
 }
 
 std::optional<std::string> Verb::cell(std::size_t column) const {
   if (row && (*row)[column]) return std::optional<std::string>(std::in_place, *(*row)[column]);
-  if (base && (*base)[column]) return joined(prefix, *(*base)[column]);
+  if (base && (*base)[column]) return text::optional_concat(prefix, *(*base)[column]);
   return rule(column);
 }
 
@@ -244,34 +237,19 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
   const Endings* endings = endings_of(kind->first, kind->second);
   if (!endings) return std::nullopt;
   const std::string_view stem = std::string_view(citation).substr(0, stem_size);
-  return joined(stem, (*endings)[column]);
+  return text::optional_concat(stem, (*endings)[column]);
 }
 
-namespace {
-
-// The cells of the columns of a range of kTags, in order, each built in its
-// place in the array (no cell is moved).
-template <lexicon::TagRange R, std::size_t... I>
-std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb,
-                                                         std::index_sequence<I...>) {
-  return {verb.cell(R.first + I)...};
-}
-
-template <lexicon::TagRange R>
-std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb) {
-  return cells_of<R>(verb, std::make_index_sequence<R.count>{});
-}
-
-}  // namespace
 
 Table Table::build(const Verb& verb) {
+  auto at = [&verb](std::size_t column) { return verb.cell(column); };
   return Table{
       verb.citation,
       verb.cell(kInfinitive),
-      cells_of<kPresent>(verb),
-      cells_of<kImperfect>(verb),
-      cells_of<kFuture>(verb),
-      cells_of<kImperative>(verb),
+      lexicon::cells_at<kPresent>(kTags, at),
+      lexicon::cells_at<kImperfect>(kTags, at),
+      lexicon::cells_at<kFuture>(kTags, at),
+      lexicon::cells_at<kImperative>(kTags, at),
   };
 }
 

@@ -153,15 +153,24 @@ struct TagRange {
   std::size_t count;
 };
 
+namespace detail {
+// The cells of columns R.first + I, each built in its place in the array
+// (no cell is moved), in column order.
+template <TagRange R, typename Form, std::size_t... I>
+std::array<std::optional<std::string>, R.count> cells_in_place(Form& form,
+                                                               std::index_sequence<I...>) {
+  return {form(R.first + I)...};
+}
+}  // namespace detail
+
 // The cells for the tags of range R, each form(tag); R is checked against
 // the length of the tag list when the language is compiled.
 template <TagRange R, std::size_t M, typename Form>
 std::array<std::optional<std::string>, R.count> cells(const std::array<std::string_view, M>& tags,
                                                       Form&& form) {
   static_assert(R.first + R.count <= M, "tag range past the end of the tag list");
-  std::array<std::optional<std::string>, R.count> out;
-  for (std::size_t i = 0; i < R.count; ++i) out[i] = form(tags[R.first + i]);
-  return out;
+  auto by_column = [&](std::size_t column) { return form(tags[column]); };
+  return detail::cells_in_place<R>(by_column, std::make_index_sequence<R.count>{});
 }
 
 // The cells of range R by column: form(column) for each column of R, for a
@@ -170,9 +179,7 @@ template <TagRange R, std::size_t M, typename Form>
 std::array<std::optional<std::string>, R.count> cells_at(const std::array<std::string_view, M>&,
                                                          Form&& form) {
   static_assert(R.first + R.count <= M, "tag range past the end of the tag list");
-  std::array<std::optional<std::string>, R.count> out;
-  for (std::size_t i = 0; i < R.count; ++i) out[i] = form(R.first + i);
-  return out;
+  return detail::cells_in_place<R>(form, std::make_index_sequence<R.count>{});
 }
 
 // The column of `tag` in a tag list; tags.size() when it is not there.

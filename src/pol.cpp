@@ -13,13 +13,6 @@ namespace zelvo::pol {
 
 namespace {
 
-// stem + ending, written in its optional (no string is moved into it).
-std::optional<std::string> joined(std::string_view stem, std::string_view ending) {
-  std::optional<std::string> out(std::in_place);
-  text::assign_concat(*out, stem, ending);
-  return out;
-}
-
 // How the third-person past is built: the infinitive's ending `suffix` is
 // replaced by one ending per cell (masculine, feminine, neuter singular,
 // virile, non-virile plural).  Most verbs drop -ć and add ł, ła, ło, li, ły
@@ -167,7 +160,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  const auto column = lexicon::column_of(kTags, tag);
   if (column == kTags.size()) return std::nullopt;
   return cell(column);
 }
@@ -182,34 +175,19 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
   if (past_pattern < 0 || column < kPast.first || column >= kPast.first + kPast.count) {
     return std::nullopt;
   }
-  return joined(std::string_view(infinitive).substr(0, root),
+  return text::optional_concat(std::string_view(infinitive).substr(0, root),
                 kPastPatterns[past_pattern].endings[column - kPast.first]);
 }
 
-namespace {
-
-// The cells of the columns of a range of kTags, in order, each built in its
-// place in the array (no cell is moved).
-template <lexicon::TagRange R, std::size_t... I>
-std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb,
-                                                         std::index_sequence<I...>) {
-  return {verb.cell(R.first + I)...};
-}
-
-template <lexicon::TagRange R>
-std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb) {
-  return cells_of<R>(verb, std::make_index_sequence<R.count>{});
-}
-
-}  // namespace
 
 Table Table::build(const Verb& verb) {
+  auto at = [&verb](std::size_t column) { return verb.cell(column); };
   return Table{
       verb.infinitive,
-      cells_of<kPresent>(verb),
-      cells_of<kFuture>(verb),
-      cells_of<kPast>(verb),
-      cells_of<kImperative>(verb),
+      lexicon::cells_at<kPresent>(kTags, at),
+      lexicon::cells_at<kFuture>(kTags, at),
+      lexicon::cells_at<kPast>(kTags, at),
+      lexicon::cells_at<kImperative>(kTags, at),
   };
 }
 

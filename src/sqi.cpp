@@ -13,13 +13,6 @@ namespace zelvo::sqi {
 
 namespace {
 
-// stem + ending, written in its optional (no string is moved into it).
-std::optional<std::string> joined(std::string_view stem, std::string_view ending) {
-  std::optional<std::string> out(std::in_place);
-  text::assign_concat(*out, stem, ending);
-  return out;
-}
-
 constexpr std::string_view kEnding = "oj";
 
 // The endings of the -oj verbs after the stem, one row of persons (1sg 2sg
@@ -78,7 +71,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags.begin());
+  const auto column = lexicon::column_of(kTags, tag);
   if (column == kTags.size()) return std::nullopt;
   return cell(column);
 }
@@ -91,35 +84,20 @@ std::optional<std::string> Verb::cell(std::size_t column) const {
 std::optional<std::string> Verb::rule(std::size_t column) const {
   if (stem.empty()) return std::nullopt;
   const std::size_t tense = column / 6;
-  if (tense < kEndings.size()) return joined(stem, kEndings[tense][column % 6]);
-  return joined(stem, kTailEndings[column - kEndings.size() * 6]);
+  if (tense < kEndings.size()) return text::optional_concat(stem, kEndings[tense][column % 6]);
+  return text::optional_concat(stem, kTailEndings[column - kEndings.size() * 6]);
 }
 
-namespace {
-
-// The cells of the columns of a range of kTags, in order, each built in its
-// place in the array (no cell is moved).
-template <lexicon::TagRange R, std::size_t... I>
-std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb,
-                                                         std::index_sequence<I...>) {
-  return {verb.cell(R.first + I)...};
-}
-
-template <lexicon::TagRange R>
-std::array<std::optional<std::string>, R.count> cells_of(const Verb& verb) {
-  return cells_of<R>(verb, std::make_index_sequence<R.count>{});
-}
-
-}  // namespace
 
 Table Table::build(const Verb& verb) {
+  auto at = [&verb](std::size_t column) { return verb.cell(column); };
   return Table{
       verb.lemma,
-      cells_of<kPresent>(verb),
-      cells_of<kImperfect>(verb),
-      cells_of<kAorist>(verb),
-      cells_of<kAdmirative>(verb),
-      cells_of<kImperative>(verb),
+      lexicon::cells_at<kPresent>(kTags, at),
+      lexicon::cells_at<kImperfect>(kTags, at),
+      lexicon::cells_at<kAorist>(kTags, at),
+      lexicon::cells_at<kAdmirative>(kTags, at),
+      lexicon::cells_at<kImperative>(kTags, at),
       verb.cell(kParticiple.first),
   };
 }

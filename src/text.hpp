@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,15 @@ inline std::string concat(std::initializer_list<std::string_view> parts) {
 template <typename... Parts>
 std::string concat(const Parts&... parts) {
   return concat({std::string_view(parts)...});
+}
+
+// The parts joined as a present optional cell, written in place (no string
+// is moved into the optional).
+template <typename... Parts>
+std::optional<std::string> optional_concat(const Parts&... parts) {
+  std::optional<std::string> out(std::in_place);
+  assign_concat(*out, parts...);
+  return out;
 }
 
 // Appends the parts to `out` with at most one allocation: a cell written in
