@@ -45,11 +45,8 @@ inline constexpr std::array<std::string_view, 27> kTags = {
 inline constexpr lexicon::TagRange kPresent{0, 6}, kPast{6, 6}, kFuture{12, 6}, kAorist{18, 6},
     kImperative{24, 2};
 
-// The override table, keyed by the infinitive (parsed on first use).
-const lexicon::RowTable& overrides();
-
-// The same table laid out by column: the override of each column of kTags,
-// or nothing where the rules build the cell (laid out on first use).
+// The override table laid out by column: the override of each column of kTags,
+// or nothing where the rules build the cell (parsed on first use).
 using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
 const std::unordered_map<std::string_view, Columns>& override_columns();
 

@@ -38,12 +38,8 @@ inline constexpr std::array<std::string_view, 21> kTags = {
 inline constexpr lexicon::TagRange kPresent{0, 6}, kImperfect{6, 6}, kAorist{12, 6},
     kImperative{18, 2}, kGerund{20, 1};
 
-// The override table, keyed by the first person singular present (parsed
-// on first use).
-const lexicon::RowTable& overrides();
-
-// The same table laid out by column: the override of each column of kTags,
-// or nothing where the rule builds the cell (laid out on first use).
+// The override table laid out by column: the override of each column of kTags,
+// or nothing where the rule builds the cell (parsed on first use).
 using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
 const std::unordered_map<std::string_view, Columns>& override_columns();
 

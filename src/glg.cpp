@@ -292,14 +292,8 @@ std::optional<Verb::Base> base_of(std::string_view word,
 
 }  // namespace
 
-const lexicon::RowTable& overrides() {
-  static const lexicon::RowTable table =
-      lexicon::parse_row_table(embedded::text("glg/overrides.tsv"), kTags);
-  return table;
-}
-
 const std::unordered_map<std::string_view, Columns>& override_columns() {
-  static const auto table = lexicon::by_column(overrides(), kTags);
+  static const auto table = lexicon::parse_columns(embedded::text("glg/overrides.tsv"), kTags);
   return table;
 }
 

@@ -25,9 +25,6 @@ struct Error {
   std::string message() const { return "not a Galician infinitive"; }
 };
 
-// The override table, keyed by the infinitive (parsed on first use).
-const lexicon::RowTable& overrides();
-
 // The regular cell of `word` for `tag`: stem + ending for an infinitive in
 // -ar, -er, -ir, or -ír after a vowel (saír, construír); absent otherwise.
 std::optional<std::string> regular(std::string_view word, std::string_view tag);
@@ -50,8 +47,8 @@ inline constexpr std::array<std::string_view, 68> kTags = {
     "V;INF;2;SG", "V;INF;2;PL", "V;INF;3;SG", "V;INF;3;PL", "V;IMP;2;SG", "V;IMP;2;PL",
 };
 
-// The same table laid out by column: the override of each column of kTags,
-// or nothing where the rules build the cell (laid out on first use).
+// The override table laid out by column: the override of each column of kTags,
+// or nothing where the rules build the cell (parsed on first use).
 using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
 const std::unordered_map<std::string_view, Columns>& override_columns();
 

@@ -73,14 +73,8 @@ bool is_back(std::string_view stem) {
 
 }  // namespace
 
-const lexicon::RowTable& overrides() {
-  static const lexicon::RowTable table =
-      lexicon::parse_row_table(embedded::text("kaz/overrides.tsv"), kTags);
-  return table;
-}
-
 const std::unordered_map<std::string_view, Columns>& override_columns() {
-  static const auto table = lexicon::by_column(overrides(), kTags);
+  static const auto table = lexicon::parse_columns(embedded::text("kaz/overrides.tsv"), kTags);
   return table;
 }
 

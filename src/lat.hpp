@@ -34,9 +34,6 @@ struct Analysis {
   Voice voice;
 };
 
-// The override table, keyed by the citation form (parsed on first use).
-const lexicon::RowTable& overrides();
-
 // Endings of citation forms and the class they point to (parsed on first
 // use): the guess for a verb without a row when its plain ending misleads
 // (statuō, minuō: third; capiō: third in -iō).
@@ -59,7 +56,7 @@ inline constexpr std::array<std::string_view, 21> kTags = {
 };
 
 // The override table laid out by column: the override of each column of
-// kTags, or nothing where the rules build the cell (laid out on first use).
+// kTags, or nothing where the rules build the cell (parsed on first use).
 using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
 const std::unordered_map<std::string_view, Columns>& override_columns();
 

@@ -115,23 +115,34 @@ inline const std::string_view* find_cell(const CellMap& cells, std::string_view 
   return it == cells.end() ? nullptr : &it->second;
 }
 
-// A row table laid out by column, once: lemma -> its overriding cells in
+// An override table laid out by column: lemma -> its overriding cells in
 // the order of the tag list (none where the row has no value), so that a
 // conjugator reads a cell by its index instead of looking its tag up.
 template <std::size_t N>
 using ColumnTable =
     std::unordered_map<std::string_view, std::array<std::optional<std::string_view>, N>>;
 
+// Parses a row override table (the layout of parse_row_table: the lemma,
+// then one field per tag; "-" or empty is no value; fields past the tag
+// list are ignored; a later row for a lemma replaces the earlier one whole)
+// straight into columns.
 template <std::size_t N>
-ColumnTable<N> by_column(const RowTable& table, const std::array<std::string_view, N>& tags) {
-  ColumnTable<N> out;
-  for (const auto& [lemma, cells] : table) {
-    auto& columns = out[lemma];
-    for (std::size_t i = 0; i < N; ++i) {
-      if (const std::string_view* cell = find_cell(cells, tags[i])) columns[i] = *cell;
+ColumnTable<N> parse_columns(std::string_view text, const std::array<std::string_view, N>&) {
+  ColumnTable<N> table;
+  for_each_line(text, [&table](std::string_view line) {
+    std::array<std::optional<std::string_view>, N> columns{};
+    std::size_t tab = line.find('\t');
+    const std::string_view lemma = line.substr(0, tab);
+    for (std::size_t i = 0; tab != std::string_view::npos; ++i) {
+      const std::size_t start = tab + 1;
+      tab = line.find('\t', start);
+      const std::string_view field =
+          line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+      if (i < N && has_value(field)) columns[i] = field;
     }
-  }
-  return out;
+    table.insert_or_assign(lemma, columns);
+  });
+  return table;
 }
 
 // ---- Conjugators driven by feature tag -----------------------------------

@@ -33,14 +33,8 @@ bool without_ge(std::string_view word) {
 
 }  // namespace
 
-const lexicon::RowTable& overrides() {
-  static const lexicon::RowTable table =
-      lexicon::parse_row_table(embedded::text("ltz/overrides.tsv"), kTags);
-  return table;
-}
-
 const std::unordered_map<std::string_view, Columns>& override_columns() {
-  static const auto table = lexicon::by_column(overrides(), kTags);
+  static const auto table = lexicon::parse_columns(embedded::text("ltz/overrides.tsv"), kTags);
   return table;
 }
 

@@ -27,9 +27,6 @@ struct Error {
   std::string message() const { return "not a Polish infinitive"; }
 };
 
-// The override table, keyed by the infinitive (parsed on first use).
-const lexicon::RowTable& overrides();
-
 // The feature tags of the override table's columns, in column order.
 inline constexpr std::array<std::string_view, 21> kTags = {
     "V;PRS;1;SG", "V;PRS;2;SG", "V;PRS;3;SG", "V;PRS;1;PL", "V;PRS;2;PL", "V;PRS;3;PL",
@@ -43,8 +40,8 @@ inline constexpr lexicon::TagRange kPresent{0, 6}, kFuture{6, 6}, kPast{12, 5},
     kImperative{17, 3};
 inline constexpr std::size_t kInfinitive = 20;
 
-// The same table laid out by column: the override of each column of kTags,
-// or nothing where the rule builds the cell (laid out on first use).
+// The override table laid out by column: the override of each column of kTags,
+// or nothing where the rule builds the cell (parsed on first use).
 using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
 const std::unordered_map<std::string_view, Columns>& override_columns();
 

@@ -35,14 +35,8 @@ static_assert(kEndings.size() * 6 + kTailEndings.size() == kTags.size());
 
 }  // namespace
 
-const lexicon::RowTable& overrides() {
-  static const lexicon::RowTable table =
-      lexicon::parse_row_table(embedded::text("sqi/overrides.tsv"), kTags);
-  return table;
-}
-
 const std::unordered_map<std::string_view, Columns>& override_columns() {
-  static const auto table = lexicon::by_column(overrides(), kTags);
+  static const auto table = lexicon::parse_columns(embedded::text("sqi/overrides.tsv"), kTags);
   return table;
 }
 

@@ -42,14 +42,8 @@ bool has_ending(std::string_view word) { return word.ends_with("mak") || word.en
 
 }  // namespace
 
-const lexicon::RowTable& overrides() {
-  static const lexicon::RowTable table =
-      lexicon::parse_row_table(embedded::text("tuk/overrides.tsv"), kTags);
-  return table;
-}
-
 const std::unordered_map<std::string_view, Columns>& override_columns() {
-  static const auto table = lexicon::by_column(overrides(), kTags);
+  static const auto table = lexicon::parse_columns(embedded::text("tuk/overrides.tsv"), kTags);
   return table;
 }
 

@@ -81,14 +81,8 @@ std::string medial(std::string_view prefix) {
 
 }  // namespace
 
-const lexicon::RowTable& overrides() {
-  static const lexicon::RowTable table =
-      lexicon::parse_row_table(embedded::text("ydd/overrides.tsv"), kTags);
-  return table;
-}
-
 const std::unordered_map<std::string_view, Columns>& override_columns() {
-  static const auto table = lexicon::by_column(overrides(), kTags);
+  static const auto table = lexicon::parse_columns(embedded::text("ydd/overrides.tsv"), kTags);
   return table;
 }
 

@@ -146,15 +146,31 @@ TEST_CASE("a field's value by index: none past the end of a short line") {
   CHECK(!value_at(f, 99));
 }
 
-TEST_CASE("a row table by column: cells in tag order, none where the row has none") {
-  const RowTable t = parse_row_table("go\twent\t-\tgone\nbe\t-\t-\t-\n", kTags);
+TEST_CASE("an override table parsed by column: as the row table has it, in tag order") {
+  const std::string_view text =
+      "# lemma\tV;A\tV;B\tV;C\n"
+      "go\twent\t-\tgone\tsurplus\n"
+      "be\t-\t-\t-\n"
+      "do\tdid\r\n"
+      "do\t-\tdone\n"
+      "only\n";
   const std::array<std::string_view, 3> tags = {"V;A", "V;B", "V;C"};
-  const ColumnTable<3> c = by_column(t, tags);
-  CHECK_EQ(c.size(), 2u);
+  const ColumnTable<3> c = parse_columns(text, tags);
+  const RowTable rows = parse_row_table(text, kTags);
+  CHECK_EQ(c.size(), rows.size());
+  for (const auto& [lemma, cells] : rows) {
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+      const std::string_view* cell = find_cell(cells, tags[i]);
+      const auto& column = c.at(lemma)[i];
+      CHECK_EQ(bool(cell), bool(column));
+      if (cell && column) CHECK_EQ(*cell, *column);
+    }
+  }
   const auto& go = c.at("go");
   CHECK(go[0] && *go[0] == "went");
   CHECK(!go[1]);
   CHECK(go[2] && *go[2] == "gone");
-  const auto& be = c.at("be");
-  CHECK(!be[0] && !be[1] && !be[2]);
+  const auto& d = c.at("do");  // the later row replaces the earlier one whole
+  CHECK(!d[0] && d[1] && *d[1] == "done");
+  CHECK(c.count("only") == 1 && !c.at("only")[0]);
 }
