@@ -159,13 +159,13 @@ Table Table::build(const Verb& verb) {
   };
   Table t;
   t.infinitive = verb.infinitive;
-  for (std::size_t i = 0; i < kPresent.count; ++i) t.present[i] = form(kPresent.first + i);
-  for (std::size_t i = 0; i < kPast.count; ++i) t.past[i] = form(kPast.first + i);
-  for (std::size_t i = 0; i < kFuture.count; ++i) t.future[i] = form(kFuture.first + i);
+  t.present = lexicon::cells_at<kPresent>(kTags, form);
+  t.past = lexicon::cells_at<kPast>(kTags, form);
+  t.future = lexicon::cells_at<kFuture>(kTags, form);
   for (std::size_t i = 0; i < kConditional.count; ++i) {
     t.conditional[i] = form(kConditional.first + i);
   }
-  for (std::size_t i = 0; i < kImperative.count; ++i) t.imperative[i] = form(kImperative.first + i);
+  t.imperative = lexicon::cells_at<kImperative>(kTags, form);
   return t;
 }
 

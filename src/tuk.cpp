@@ -150,10 +150,10 @@ Table Table::build(const Verb& verb) {
   };
   Table t;
   t.infinitive = verb.infinitive;
-  for (std::size_t i = 0; i < kPresent.count; ++i) t.present[i] = form(kPresent.first + i);
-  for (std::size_t i = 0; i < kPast.count; ++i) t.past[i] = form(kPast.first + i);
-  for (std::size_t i = 0; i < kAorist.count; ++i) t.aorist[i] = form(kAorist.first + i);
-  for (std::size_t i = 0; i < kImperative.count; ++i) t.imperative[i] = form(kImperative.first + i);
+  t.present = lexicon::cells_at<kPresent>(kTags, form);
+  t.past = lexicon::cells_at<kPast>(kTags, form);
+  t.aorist = lexicon::cells_at<kAorist>(kTags, form);
+  t.imperative = lexicon::cells_at<kImperative>(kTags, form);
   return t;
 }
 
