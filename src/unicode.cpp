@@ -486,9 +486,26 @@ bool is_below_combining_marks(std::string_view text) {
 
 bool is_stable_under_nfc(std::string_view text) {
   if (is_below_combining_marks(text)) return true;
+  // The class of the mark before, 0 after any other character: marks that
+  // compose with nothing may follow one another in order of their class
+  // (vowel points typed after their letter), never against it.
+  std::uint8_t last_class = 0;
   for (char32_t c : utf8::code_points(text)) {
+    if (c < 0x300) {
+      last_class = 0;
+      continue;
+    }
     // (an invalid byte decodes as U+FFFD, which to_nfc writes in its place)
-    if (c >= 0x300 && (c == 0xFFFD || has(c, t::kFlagNfcUnstable))) return false;
+    if (c == 0xFFFD) return false;
+    const std::uint16_t rec = record(c);
+    if ((rec & t::kFlagNfcUnstable) == 0) {
+      last_class = 0;
+      continue;
+    }
+    if ((rec & t::kFlagNfcPlainMark) == 0) return false;
+    const std::uint8_t cls = combining_class(c);
+    if (cls < last_class) return false;
+    last_class = cls;
   }
   return true;
 }

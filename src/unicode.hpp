@@ -139,10 +139,11 @@ std::string to_nfc(std::string_view text);
 // as it stands, and to_nfc need not look at it.
 bool is_below_combining_marks(std::string_view text);
 // True when `text` holds no character that NFC may change or join to the
-// one before it (no combining mark, no character that composes with a
-// preceding one, none that a canonical equivalent replaces): such text is in
-// NFC as it stands.  Most text typed in any script is; to_nfc does the full
-// work only for the rest.
+// one before it (no character that composes with a preceding one, none that
+// a canonical equivalent replaces, combining marks only where they compose
+// with nothing and stand in canonical order): such text is in NFC as it
+// stands.  Most text typed in any script is, vowel points included; to_nfc
+// does the full work only for the rest.
 bool is_stable_under_nfc(std::string_view text);
 
 // Removes White_Space characters from both ends.

@@ -17,7 +17,10 @@ Layout of the generated tables:
   kFlagNfcUnstable, set on every character that NFC may change or join to
   the character before it (combining marks, characters that compose with a
   preceding one, and those that do not come back from their own
-  decomposition): a text without one is NFC as it stands.
+  decomposition): a text without one is NFC as it stands; and
+  kFlagNfcPlainMark, set on the combining marks among them that compose
+  with nothing and have no decomposition: between stable characters, such
+  marks in order of their combining class leave a text NFC.
 * A three-level table maps a code point to the index of its record:
       b1 = kStage1[c >> (kShift2 + kShift3)]
       b2 = kStage2[(b1 << kShift2) | ((c >> kShift3) & kMask2)]
@@ -64,6 +67,7 @@ PROPERTIES = [
 ]
 LOWER_MAPS_BIT = 5 + len(PROPERTIES)
 NFC_UNSTABLE_BIT = LOWER_MAPS_BIT + 1
+NFC_PLAIN_MARK_BIT = NFC_UNSTABLE_BIT + 1
 
 CODE_POINTS = 0x110000
 SHIFTS = range(3, 9)  # candidate block sizes per level; the smallest layout wins
@@ -200,7 +204,12 @@ def nfc_unstable(ccc, decomposition, compositions):
         chars = full_decomposition(cp, decomposition)
         if chars[0] in seconds or compose(chars) != [cp]:
             unstable.add(cp)
-    return unstable
+    # The combining marks among them that compose with nothing and have no
+    # decomposition: NFC changes a text of stable characters and such marks
+    # only by putting marks in canonical order, so text whose marks already
+    # stand in order of their class is NFC as it stands.
+    plain = {cp for cp in ccc if cp not in seconds and cp not in decomposition}
+    return unstable, plain
 
 
 def combining_runs(ccc):
@@ -324,8 +333,11 @@ def main(argv):
                                  "Full_Composition_Exclusion"))
     compositions = sorted((m[0], m[1], cp) for cp, m in decomposition.items()
                           if len(m) == 2 and cp not in excluded)
-    for cp in nfc_unstable(ccc, decomposition, compositions):
+    unstable, plain = nfc_unstable(ccc, decomposition, compositions)
+    for cp in unstable:
         flags[cp] |= 1 << NFC_UNSTABLE_BIT
+    for cp in plain:
+        flags[cp] |= 1 << NFC_PLAIN_MARK_BIT
 
     # The sigma rule in unicode.cpp is written for these two facts.
     assert lower[0x03A3] == (0x03C3,)
@@ -372,6 +384,7 @@ def main(argv):
         out.append(f"inline constexpr std::uint16_t kFlag{name} = 1u << {5 + bit};")
     out.append(f"inline constexpr std::uint16_t kFlagLowerMaps = 1u << {LOWER_MAPS_BIT};")
     out.append(f"inline constexpr std::uint16_t kFlagNfcUnstable = 1u << {NFC_UNSTABLE_BIT};")
+    out.append(f"inline constexpr std::uint16_t kFlagNfcPlainMark = 1u << {NFC_PLAIN_MARK_BIT};")
     out.append("")
     emit_array(out, "std::uint16_t", "kLatin1", latin1, 12, "0x{:04X}")
     out.append("")

@@ -342,11 +342,21 @@ TEST_CASE("is_stable_under_nfc passes composed text of every script and stops at
     CHECK(is_stable_under_nfc(text));
     CHECK_EQ(to_nfc(text), std::string(text));
   }
-  // marks, conjoining jamo, singletons and excluded composites are not
+  // vowel points that compose with nothing, in order of their class
+  for (const char* text : {"\u05DB\u05BC\u05EA\u05D1\u05BF", "\u05D0\u05B7",
+                           "\u0643\u064E\u062A\u064E\u0628\u064E",
+                           "\u0643\u064E\u062A\u064E\u0651\u0628\u064E"}) {
+    CHECK(is_stable_under_nfc(text));
+    CHECK_EQ(to_nfc(text), std::string(text));
+  }
+  // marks that compose, marks out of order, conjoining jamo, singletons and
+  // excluded composites are not
   for (const char* text : {"e\u0301", "\u1112\u1161", "\u212B", "\u1F71", "\u0958", "\u0B47\u0B3E",
-                           "كَتَبَ"}) {
+                           "\u0643\u0651\u064E", "\u0627\u0653", "\u05D0\u05BF\u05B7"}) {
     CHECK(!is_stable_under_nfc(text));
   }
+  // shadda (class 33) typed before fatha (30): NFC puts fatha first
+  CHECK_EQ(to_nfc("\u0643\u0651\u064E"), std::string("\u0643\u064E\u0651"));
   CHECK_EQ(to_nfc("\u212B"), std::string("\u00C5"));
   CHECK_EQ(to_nfc("\u1F71"), std::string("\u03AC"));
 }
