@@ -14,9 +14,10 @@
 namespace zelvo::text {
 
 // `out` becomes the parts joined, written in one allocation of the exact
-// size (a cell overwritten in its place in a table being built).  The
-// callback returns the size it wrote, not its second argument: libstdc++ 12
-// passes the new capacity there, not the size asked for.
+// size (a cell overwritten in its place in a table being built); no part may
+// be a view into `out` itself.  The callback returns the size it wrote, not
+// its second argument: libstdc++ 12 passes the new capacity there, not the
+// size asked for.
 inline void assign_concat(std::string& out, std::initializer_list<std::string_view> parts) {
   std::size_t size = 0;
   for (std::string_view p : parts) size += p.size();
@@ -55,7 +56,8 @@ std::optional<std::string> optional_concat(const Parts&... parts) {
 }
 
 // Appends the parts to `out` with at most one allocation: a cell written in
-// its place in a table being built, with no temporary moved in.
+// its place in a table being built, with no temporary moved in (no part may
+// be a view into `out` itself).
 inline void concat_into(std::string& out, std::initializer_list<std::string_view> parts) {
   std::size_t size = out.size();
   for (std::string_view p : parts) size += p.size();
