@@ -10,6 +10,10 @@
 //     // The error for input the frame turns away before analysis.
 //     static Error refuse(std::string_view text);
 //     static const python::ClassSpec& class_spec();
+//     // Whether the verb (or the base of a prefixed, reflexive or compound
+//     // verb) is in the language's tables; false when its forms are inferred
+//     // from its spelling alone.  The result's `known` attribute.
+//     static bool known(const Verb& verb);
 //   };
 //
 // A language that is not built yet derives from `Unbuilt` and names only its

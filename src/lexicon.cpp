@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "embedded.hpp"
 #include "unicode.hpp"
 
 namespace zelvo::lexicon {
@@ -155,6 +156,46 @@ const std::string_view* residue_cell(const ResidueCells* cells, std::string_view
     if (cell.first == tag) return &cell.second;
   }
   return nullptr;
+}
+
+bool in_sorted_lines(std::string_view text, std::string_view word) {
+  // The header: comment lines at the top.
+  std::size_t begin = 0;
+  while (begin < text.size() && text[begin] == '#') {
+    std::size_t end = text.find('\n', begin);
+    begin = end == std::string_view::npos ? text.size() : end + 1;
+  }
+  std::size_t lo = begin;
+  std::size_t hi = text.size();
+  // Invariant: every line starting in [begin, lo) sorts before `word`, every
+  // line starting at or after hi sorts after it; lo is a line start.
+  while (lo < hi) {
+    std::size_t mid = lo + (hi - lo) / 2;
+    std::size_t start = text.rfind('\n', mid == 0 ? 0 : mid - 1);
+    start = (start == std::string_view::npos || start < lo) ? lo : start + 1;
+    if (start > mid) start = lo;
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    int order = line.compare(word);
+    if (order == 0) return true;
+    if (order < 0) {
+      lo = end + 1;
+    } else {
+      hi = start;
+    }
+  }
+  return false;
+}
+
+bool attested(std::string_view code, std::string_view lemma) {
+  char path[16] = {};
+  if (code.size() > 3) return false;
+  std::size_t n = 0;
+  for (char c : code) path[n++] = c;
+  for (char c : std::string_view("/verbs.tsv")) path[n++] = c;
+  return in_sorted_lines(embedded::text(std::string_view(path, n)), lemma);
 }
 
 }  // namespace zelvo::lexicon

@@ -44,6 +44,16 @@ void for_each_line(std::string_view text, F&& f) {
 // The TAB-separated fields of one line, as views into it.
 std::vector<std::string_view> split_fields(std::string_view line);
 
+// Whether `word` is one of the lines of `text`, a list of words one per line
+// in byte order after its "#" header (a verbs.tsv table): a binary search
+// over the embedded text itself, so nothing is parsed or allocated.
+bool in_sorted_lines(std::string_view text, std::string_view word);
+
+// Whether `lemma` is one of the attested verbs of a language (its
+// data/<code>/verbs.tsv: the verbs of the language's sources, whose forms
+// the generators checked against the module).
+bool attested(std::string_view code, std::string_view lemma);
+
 // Splits `text` at every `separator` byte (used for variant lists such as
 // "a|b" or "a,b").
 std::vector<std::string_view> split(std::string_view text, char separator);

@@ -75,7 +75,9 @@ PyObject* run(PyObject* module, Lang lang, std::string_view text, std::string_vi
     auto verb = attempt(text);
     if (!verb && text.data() != typed.data()) verb = attempt(typed);
     if (!verb) return raise_value_error(verb.error());
-    return python::build_instance(state_of(module).types[lang], L::class_spec(),
+    bool known = false;
+    if constexpr (requires { L::known(*verb); }) known = L::known(*verb);
+    return python::build_instance(state_of(module).types[lang], L::class_spec(), known,
                                   [&verb] { return L::Table::build(*verb); });
   }
 }
@@ -226,17 +228,18 @@ PyObject* str_of(std::string_view text) {
   return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
 }
 
-// _restore(cls, values): the inverse of a result's __reduce__.
+// _restore(cls, values, known=False): the inverse of a result's __reduce__.
 PyObject* restore(PyObject* module, PyObject* args) {
   PyObject* type = nullptr;
   PyObject* values = nullptr;
-  if (!PyArg_ParseTuple(args, "OO:_restore", &type, &values)) return nullptr;
+  int known = 0;
+  if (!PyArg_ParseTuple(args, "OO|p:_restore", &type, &values, &known)) return nullptr;
   std::optional<Lang> lang = lang_of_class(module, type);
   if (!lang) {
     PyErr_SetString(PyExc_TypeError, "_restore: not a zelvo result class");
     return nullptr;
   }
-  return python::restore_instance(type, spec_of_lang(*lang), values);
+  return python::restore_instance(type, spec_of_lang(*lang), values, known != 0);
 }
 
 // _describe(cls): ((name, type, meaning or None), ...) for every attribute of

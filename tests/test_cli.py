@@ -42,6 +42,9 @@ class TestTable:
         # the class docstring first: it names the order of persons
         assert lines[0] == type(r).__doc__.strip().splitlines()[0]
         body = lines[lines.index("") + 1:]
+        if not r.known:
+            assert body[-2:] == ["", "(not in the lexicon: forms inferred from the spelling)"]
+            body = body[:-2]
         assert [line.split()[0] for line in body] == list(type(r)._fields)
         # every value starts in the same column
         starts = {len(line) - len(line[len(name):].lstrip()) for line, name in zip(body, r._fields)}
@@ -51,6 +54,19 @@ class TestTable:
             cells = value if isinstance(value, list) else [value]
             for cell in cells:
                 assert (cell or "-") in line
+
+
+@pytest.mark.parametrize("args, known", [
+    (["gehen"], True),
+    (["blorfen"], False),   # well-formed, in no table: conjugated all the same
+    (["parler", "-l", "fr"], True),
+    (["zorpiner", "-l", "fr"], False),
+])
+def test_an_inferred_verb_is_said_so(args, known):
+    text, as_json = run(*args), run(*args, "--json")
+    assert text.returncode == 0 and as_json.returncode == 0
+    assert json.loads(as_json.stdout)["known"] is known
+    assert text.stdout.rstrip().endswith("forms inferred from the spelling)") is not known
 
 
 def test_list_names_every_language():

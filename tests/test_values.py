@@ -25,10 +25,13 @@ def test_every_class_round_trips(code):
         back = pickle.loads(pickle.dumps(r, protocol))
         assert type(back) is cls and back == r and repr(back) == repr(r)
         assert all(getattr(back, f) == getattr(r, f) for f in cls._fields)
+        assert back.known is r.known
     assert copy.copy(r) is r and copy.deepcopy(r) is r
     d = r.to_dict()
-    assert list(d) == list(cls._fields) == list(cls.__match_args__)
-    assert d == {f: getattr(r, f) for f in cls._fields}
+    # `known` follows the cells in to_dict() but is not one of them
+    assert list(d) == [*cls._fields, "known"] and list(cls._fields) == list(cls.__match_args__)
+    assert d == {**{f: getattr(r, f) for f in cls._fields}, "known": r.known}
+    assert isinstance(r.known, bool) and "known" not in cls._fields
     json.loads(json.dumps(d, ensure_ascii=False))
     assert d is not r.to_dict()
 
@@ -44,6 +47,17 @@ def test_different_verbs_and_classes_differ():
     assert (a == "gehen") is False and a != ("gehen",)
     with pytest.raises(TypeError):
         a < b
+
+
+def test_known_takes_part_in_equality_and_pickling():
+    # Two results with the same cells differ when one verb is known and the
+    # other inferred; the flag survives a pickle, also one made before it.
+    r = zelvo.conjugate("gehen")
+    values = tuple(getattr(r, f) for f in type(r)._fields)
+    other = zelvo._restore(type(r), values, not r.known)
+    assert other != r and other.known is (not r.known)
+    assert pickle.loads(pickle.dumps(other)).known is other.known
+    assert zelvo._restore(type(r), values).known is False
 
 
 def test_none_cells_take_part_in_equality():

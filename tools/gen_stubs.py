@@ -43,6 +43,7 @@ def result_class(lang):
     assert [name for name, _, _ in fields] == list(cls._fields), cls
     out = [f"class _{cls.__name__}Dict(TypedDict):"]
     out += [f"{INDENT}{name}: {kind}" for name, kind, _ in fields]
+    out.append(f"{INDENT}known: bool")
     out += ["", "", "@final", f"class {cls.__name__}:"]
     if cls.__doc__:
         out.append(docstring(cls.__doc__, INDENT))
@@ -57,6 +58,9 @@ def result_class(lang):
             out.append(docstring(doc, INDENT * 2))
         else:
             out.append(f"{INDENT}def {name}(self) -> {kind}: ...")
+    out.append(f"{INDENT}@property")
+    out.append(f"{INDENT}def known(self) -> bool:")
+    out.append(docstring(cls.known.__doc__, INDENT * 2))
     out.append(f"{INDENT}def to_dict(self) -> _{cls.__name__}Dict:")
     out.append(docstring(cls.to_dict.__doc__ or "The attributes as a new dict, in the class's order.", INDENT * 2))
     out.append(f"{INDENT}def __eq__(self, other: object) -> bool: ...")

@@ -178,6 +178,7 @@ class _AfrikaansConjugationDict(TypedDict):
     past_participle: str | None
     present_participle: str | None
     imperative: str | None
+    known: bool
 
 
 @final
@@ -209,8 +210,11 @@ class AfrikaansConjugation:
     @property
     def imperative(self) -> str | None:
         """Imperative, the same for singular and plural."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _AfrikaansConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -223,6 +227,7 @@ class _AlbanianConjugationDict(TypedDict):
     admirative: list[str | None]
     imperative: list[str | None]
     participle: str | None
+    known: bool
 
 
 @final
@@ -254,8 +259,11 @@ class AlbanianConjugation:
     @property
     def participle(self) -> str | None:
         """Past participle (punuar), the base of the perfect tenses; None where neither the override table nor the -oj rule gives it."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _AlbanianConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -267,6 +275,7 @@ class _AmharicConjugationDict(TypedDict):
     imperfective: list[str | None]
     imperfective_nfin: list[str | None]
     jussive: list[str | None]
+    known: bool
 
 
 @final
@@ -292,8 +301,11 @@ class AmharicConjugation:
     @property
     def jussive(self) -> list[str | None]:
         """Jussive, with the imperative in its second-person cells: [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 1pl, 2pl, 3pl]; a cell is None where the verb's principal parts cannot give it."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _AmharicConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -309,6 +321,7 @@ class _ArabicConjugationDict(TypedDict):
     imperfect_passive: list[str | None]
     subjunctive_passive: list[str | None]
     jussive_passive: list[str | None]
+    known: bool
 
 
 @final
@@ -346,8 +359,11 @@ class ArabicConjugation:
     @property
     def jussive_passive(self) -> list[str | None]:
         """Passive imperfect jussive: [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f, 1pl, 2pl m, 2pl f, 3pl m, 3pl f]; None where the verb has no passive."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _ArabicConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -375,6 +391,7 @@ class _ArmenianConjugationDict(TypedDict):
     participle_resultative: str
     passive: str
     causative: str
+    known: bool
 
 
 @final
@@ -452,8 +469,11 @@ class ArmenianConjugation:
     @property
     def causative(self) -> str:
         """The causative infinitive (in -ցնել)."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _ArmenianConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -465,6 +485,7 @@ class _AzerbaijaniConjugationDict(TypedDict):
     future: list[str | None]
     aorist: list[str | None]
     imperative: list[str | None]
+    known: bool
 
 
 @final
@@ -494,8 +515,11 @@ class AzerbaijaniConjugation:
     @property
     def imperative(self) -> list[str | None]:
         """Imperative: [2sg, 2pl]; a cell is None where the verb lacks the form."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _AzerbaijaniConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -506,6 +530,7 @@ class _BelarusianConjugationDict(TypedDict):
     future: list[str | None]
     past: list[str | None]
     imperative: list[str | None]
+    known: bool
 
 
 @final
@@ -528,8 +553,11 @@ class BelarusianConjugation:
     @property
     def imperative(self) -> list[str | None]:
         """Imperative: [2sg, 2pl]; a cell is None where neither the override table nor the suffix rules give it."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _BelarusianConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -549,6 +577,7 @@ class _BengaliConjugationDict(TypedDict):
     past_progressive: list[str]
     present_perfect: list[str]
     past_perfect: list[str]
+    known: bool
 
 
 @final
@@ -601,8 +630,11 @@ class BengaliConjugation:
     @property
     def past_perfect(self) -> list[str]:
         """Past perfect (perfective participle + -ছিল-): [আমি, তুই, তুমি, সে, আপনি]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _BengaliConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -618,6 +650,7 @@ class _BulgarianConjugationDict(TypedDict):
     passive_participle: list[str | None]
     verbal_adverb: str | None
     verbal_noun: str | None
+    known: bool
 
 
 @final
@@ -659,8 +692,11 @@ class BulgarianConjugation:
     @property
     def verbal_noun(self) -> str | None:
         """Verbal noun in -не; None where the override table lacks it."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _BulgarianConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -677,6 +713,7 @@ class _CatalanConjugationDict(TypedDict):
     conditional: list[str]
     subjunctive_present: list[str]
     subjunctive_imperfect: list[str]
+    known: bool
 
 
 @final
@@ -719,8 +756,11 @@ class CatalanConjugation:
     @property
     def subjunctive_imperfect(self) -> list[str]:
         """Imperfect subjunctive: [jo, tu, ell/ella, nosaltres, vosaltres, ells/elles]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _CatalanConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -747,6 +787,7 @@ class _ConjugationDict(TypedDict):
     konj1_future: list[str]
     konj2_pluperfect: list[str]
     konj2_future2: list[str]
+    known: bool
 
 
 @final
@@ -820,8 +861,11 @@ class Conjugation:
     @property
     def konj2_future2(self) -> list[str]:
         """Konjunktiv II future perfect (würde + perfect infinitive): [ich, du, er/sie/es, wir, ihr, sie]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _ConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -835,6 +879,7 @@ class _CzechConjugationDict(TypedDict):
     transgressive: list[str | None]
     minuly_cas: list[str]
     kondicional: list[str]
+    known: bool
 
 
 @final
@@ -869,8 +914,11 @@ class CzechConjugation:
     @property
     def kondicional(self) -> list[str]:
         """Present conditional (kondicionál: l-participle + bych/bys/by/bychom/byste/by), masculine forms: [já, ty, on/ona, my, vy, oni]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _CzechConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -885,6 +933,7 @@ class _DanishConjugationDict(TypedDict):
     infinitive_passive: str | None
     present_passive: str | None
     past_passive: str | None
+    known: bool
 
 
 @final
@@ -921,8 +970,11 @@ class DanishConjugation:
     @property
     def past_passive(self) -> str | None:
         """S-passive past; None for a verb without a passive (være) and for an s-verb whose past is not known."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _DanishConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -934,6 +986,7 @@ class _DutchConjugationDict(TypedDict):
     imperative: str
     present_participle: str
     past_participle: str
+    known: bool
 
 
 @final
@@ -961,8 +1014,11 @@ class DutchConjugation:
     @property
     def past_participle(self) -> str:
         """Past participle (voltooid deelwoord)."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _DutchConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -979,6 +1035,7 @@ class _EnglishConjugationDict(TypedDict):
     past_perfect_row: list[str]
     future_row: list[str]
     future_perfect_row: list[str]
+    known: bool
 
 
 @final
@@ -1019,8 +1076,11 @@ class EnglishConjugation:
     @property
     def future_perfect_row(self) -> list[str]:
         """Future perfect (will have + past participle): [I, you, he/she/it, we, you (pl), they]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _EnglishConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -1038,6 +1098,7 @@ class _EsperantoConjugationDict(TypedDict):
     passive_present: list[str]
     passive_past: list[str]
     passive_future: list[str]
+    known: bool
 
 
 @final
@@ -1081,8 +1142,11 @@ class EsperantoConjugation:
     @property
     def passive_future(self) -> list[str]:
         """Passive future participle (-ot-) with its endings: [-a, -aj, -an, -ajn, -o, -oj, -on, -ojn, -e]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _EsperantoConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -1102,6 +1166,7 @@ class _EstonianConjugationDict(TypedDict):
     tud_participle: str
     perfect: list[str]
     pluperfect: list[str]
+    known: bool
 
 
 @final
@@ -1153,8 +1218,11 @@ class EstonianConjugation:
     @property
     def pluperfect(self) -> list[str]:
         """Pluperfect (enneminevik: past of olema + nud-participle): [ma, sa, ta, me, te, nad]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _EstonianConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -1167,6 +1235,7 @@ class _FaroeseConjugationDict(TypedDict):
     supine: str | None
     present_participle: str | None
     past_participle: str | None
+    known: bool
 
 
 @final
@@ -1195,8 +1264,11 @@ class FaroeseConjugation:
     @property
     def past_participle(self) -> str | None:
         """Past participle, masculine nominative singular (kallaður); None where the verb lacks it."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _FaroeseConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -1219,6 +1291,7 @@ class _FinnishConjugationDict(TypedDict):
     past_passive_participle: str
     perfekti: list[str]
     pluskvamperfekti: list[str]
+    known: bool
 
 
 @final
@@ -1279,8 +1352,11 @@ class FinnishConjugation:
     @property
     def pluskvamperfekti(self) -> list[str]:
         """Pluperfect (pluskvamperfekti: past of olla + past active participle): [minä, sinä, hän, me, te, he]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _FinnishConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -1305,6 +1381,7 @@ class _FrenchConjugationDict(TypedDict):
     conditionnel_passe: list[str]
     subjonctif_passe: list[str]
     subjonctif_plus_que_parfait: list[str]
+    known: bool
 
 
 @final
@@ -1371,8 +1448,11 @@ class FrenchConjugation:
     @property
     def subjonctif_plus_que_parfait(self) -> list[str]:
         """Subjonctif plus-que-parfait (imperfect subjunctive of the auxiliary + past participle): [je, tu, il/elle, nous, vous, ils/elles]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _FrenchConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -1392,6 +1472,7 @@ class _GalicianConjugationDict(TypedDict):
     future_subjunctive: list[str | None]
     personal_infinitive: list[str | None]
     imperative: list[str | None]
+    known: bool
 
 
 @final
@@ -1441,8 +1522,11 @@ class GalicianConjugation:
     @property
     def imperative(self) -> list[str | None]:
         """Affirmative imperative: [ti, vós]; a cell is None where the verb lacks it."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _GalicianConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -1454,6 +1538,7 @@ class _GreekConjugationDict(TypedDict):
     aorist: list[str | None]
     imperative: list[str | None]
     gerund: str | None
+    known: bool
 
 
 @final
@@ -1482,8 +1567,11 @@ class GreekConjugation:
     @property
     def gerund(self) -> str | None:
         """Gerund (active participle) in -οντας/-ώντας; from the override table, else by rule for a verb in -ω; None where neither gives it."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _GreekConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -1496,6 +1584,7 @@ class _GuaraniConjugationDict(TypedDict):
     reciprocal: list[str | None]
     coactive: list[str | None]
     objective: list[str | None]
+    known: bool
 
 
 @final
@@ -1524,8 +1613,11 @@ class GuaraniConjugation:
     @property
     def objective(self) -> list[str | None]:
         """Objective voice (the sociative causative with ro-: "make do along with oneself"), indicative: [1sg, 2sg, 3sg, 1pl inclusive, 1pl exclusive, 2pl, 3pl]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _GuaraniConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -1541,6 +1633,7 @@ class _GujaratiConjugationDict(TypedDict):
     perfective: list[str]
     imperfective: list[str]
     present_progressive: list[str]
+    known: bool
 
 
 @final
@@ -1582,8 +1675,11 @@ class GujaratiConjugation:
     @property
     def present_progressive(self) -> list[str]:
         """Present continuous (simple present + present of છે): [1sg, 2sg, 3, 1pl, 2pl]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _GujaratiConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -1593,6 +1689,7 @@ class _HawaiianConjugationDict(TypedDict):
     causative: str | None
     reduplicated: str | None
     passive: str | None
+    known: bool
 
 
 @final
@@ -1614,8 +1711,11 @@ class HawaiianConjugation:
     @property
     def passive(self) -> str | None:
         """Passive with -ʻia; None where the override table says the verb has none."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _HawaiianConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -1627,6 +1727,7 @@ class _HebrewConjugationDict(TypedDict):
     future: list[str | None]
     imperative: list[str | None]
     infinitive: str | None
+    known: bool
 
 
 @final
@@ -1652,8 +1753,11 @@ class HebrewConjugation:
     @property
     def infinitive(self) -> str | None:
         """Infinitive with ל- (לכתוב); None where the verb has no such form."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _HebrewConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -1667,6 +1771,7 @@ class _HindiConjugationDict(TypedDict):
     future_feminine: list[str]
     imperfective: list[str]
     perfective: list[str]
+    known: bool
 
 
 @final
@@ -1702,8 +1807,11 @@ class HindiConjugation:
     @property
     def perfective(self) -> list[str]:
         """Perfective participle (in -आ), the simple past and the base of the perfect tenses: [masc sg, masc pl, fem]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _HindiConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -1717,6 +1825,7 @@ class _IcelandicConjugationDict(TypedDict):
     past: list[str]
     subjunctive_present: list[str]
     subjunctive_past: list[str]
+    known: bool
 
 
 @final
@@ -1750,8 +1859,11 @@ class IcelandicConjugation:
     @property
     def subjunctive_past(self) -> list[str]:
         """Past subjunctive (viðtengingarháttur þátíðar): [ég, þú, hann/hún, við, þið, þeir]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _IcelandicConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -1761,6 +1873,7 @@ class _IndonesianConjugationDict(TypedDict):
     active: list[str | None]
     passive: list[str | None]
     derived: list[str]
+    known: bool
 
 
 @final
@@ -1780,8 +1893,11 @@ class IndonesianConjugation:
     @property
     def derived(self) -> list[str]:
         """Derived forms: [ter- (stative/accidental), ter-…-kan, ber- (intransitive)]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _IndonesianConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -1797,6 +1913,7 @@ class _IrishConjugationDict(TypedDict):
     conditional: list[str | None]
     imperative: list[str | None]
     subjunctive: list[str | None]
+    known: bool
 
 
 @final
@@ -1837,8 +1954,11 @@ class IrishConjugation:
     @property
     def subjunctive(self) -> list[str | None]:
         """Present subjunctive: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, autonomous]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _IrishConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -1863,6 +1983,7 @@ class _ItalianConjugationDict(TypedDict):
     condizionale_passato: list[str]
     congiuntivo_passato: list[str]
     congiuntivo_trapassato: list[str]
+    known: bool
 
 
 @final
@@ -1929,8 +2050,11 @@ class ItalianConjugation:
     @property
     def congiuntivo_trapassato(self) -> list[str]:
         """Congiuntivo trapassato (imperfect subjunctive of the auxiliary + past participle): [io, tu, lui/lei, noi, voi, loro]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _ItalianConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -1942,6 +2066,7 @@ class _JapaneseConjugationDict(TypedDict):
     hypothetical: str
     imperative: str
     past: str
+    known: bool
 
 
 @final
@@ -1969,8 +2094,11 @@ class JapaneseConjugation:
     @property
     def past(self) -> str:
         """Plain past, the ta-form (た/だ): 書いた."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _JapaneseConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -1981,6 +2109,7 @@ class _KannadaConjugationDict(TypedDict):
     present: list[str]
     future: list[str]
     imperative: list[str]
+    known: bool
 
 
 @final
@@ -2006,8 +2135,11 @@ class KannadaConjugation:
     @property
     def imperative(self) -> list[str]:
         """Imperative: [2sg, 2pl]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _KannadaConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -2018,6 +2150,7 @@ class _KazakhConjugationDict(TypedDict):
     past: list[str | None]
     future: list[str | None]
     imperative: list[str | None]
+    known: bool
 
 
 @final
@@ -2040,8 +2173,11 @@ class KazakhConjugation:
     @property
     def imperative(self) -> list[str | None]:
         """Imperative: [2sg, 2sg formal, 2pl]; a cell is None where the verb lacks it."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _KazakhConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -2052,6 +2188,7 @@ class _KoreanConjugationDict(TypedDict):
     connective_ni: str
     adnominal_present: str
     formal_present: str
+    known: bool
 
 
 @final
@@ -2076,8 +2213,11 @@ class KoreanConjugation:
     @property
     def formal_present(self) -> str:
         """Formal polite (hapsyo-che) present declarative in -(스)ㅂ니다: "먹습니다"."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _KoreanConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -2089,6 +2229,7 @@ class _LatinConjugationDict(TypedDict):
     imperfect: list[str | None]
     future: list[str | None]
     imperative: list[str | None]
+    known: bool
 
 
 @final
@@ -2114,8 +2255,11 @@ class LatinConjugation:
     @property
     def imperative(self) -> list[str | None]:
         """Present imperative: [2sg, 2pl]; a cell is None where neither the override table nor the conjugation rules give it."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _LatinConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -2125,6 +2269,7 @@ class _LuxembourgishConjugationDict(TypedDict):
     present: list[str | None]
     imperative: list[str | None]
     past_participle: str | None
+    known: bool
 
 
 @final
@@ -2144,8 +2289,11 @@ class LuxembourgishConjugation:
     @property
     def past_participle(self) -> str | None:
         """Past participle (used with hunn or sinn to form the perfect); None where the verb lacks it."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _LuxembourgishConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -2159,6 +2307,7 @@ class _MacedonianConjugationDict(TypedDict):
     passive_participle: str | None
     converb: str | None
     verbal_noun: str | None
+    known: bool
 
 
 @final
@@ -2194,8 +2343,11 @@ class MacedonianConjugation:
     @property
     def verbal_noun(self) -> str | None:
         """Verbal noun in -ње."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _MacedonianConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -2212,6 +2364,7 @@ class _MarathiConjugationDict(TypedDict):
     subjunctive: list[str]
     future: list[str]
     imperative: list[str]
+    known: bool
 
 
 @final
@@ -2256,8 +2409,11 @@ class MarathiConjugation:
     @property
     def imperative(self) -> list[str]:
         """Imperative and hortative: [2sg, 2pl, 1, 3sg, 3pl]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _MarathiConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -2270,6 +2426,7 @@ class _NorwegianConjugationDict(TypedDict):
     imperative: str | None
     present_participle: str | None
     present_passive: str | None
+    known: bool
 
 
 @final
@@ -2300,8 +2457,11 @@ class NorwegianConjugation:
     @property
     def present_passive(self) -> str | None:
         """S-passive present (in -s); None for a verb without a passive (være)."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _NorwegianConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -2318,6 +2478,7 @@ class _OccitanConjugationDict(TypedDict):
     imperative: list[str | None]
     past_participle: str | None
     gerund: str | None
+    known: bool
 
 
 @final
@@ -2358,8 +2519,11 @@ class OccitanConjugation:
     @property
     def gerund(self) -> str | None:
         """Gerund (present participle) in -ant/-ent; None where the verb lacks it or the override table does not give it."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _OccitanConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -2380,6 +2544,7 @@ class _PersianConjugationDict(TypedDict):
     imperative: list[str]
     past_participle: str
     present_participle: str
+    known: bool
 
 
 @final
@@ -2435,8 +2600,11 @@ class PersianConjugation:
     @property
     def present_participle(self) -> str:
         """Present (agent) participle (present stem + نده)."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _PersianConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -2447,6 +2615,7 @@ class _PolishConjugationDict(TypedDict):
     future: list[str | None]
     past: list[str | None]
     imperative: list[str | None]
+    known: bool
 
 
 @final
@@ -2473,8 +2642,11 @@ class PolishConjugation:
     @property
     def imperative(self) -> list[str | None]:
         """Imperative: [2sg, 1pl, 2pl]; None where the verb lacks it or the override table does not give it."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _PolishConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -2500,6 +2672,7 @@ class _PortugueseConjugationDict(TypedDict):
     condicional_composto: list[str]
     conjuntivo_perfeito: list[str]
     conjuntivo_mais_que_perfeito: list[str]
+    known: bool
 
 
 @final
@@ -2569,8 +2742,11 @@ class PortugueseConjugation:
     @property
     def conjuntivo_mais_que_perfeito(self) -> list[str]:
         """Pretérito mais-que-perfeito do conjuntivo (imperfect subjunctive of ter + past participle): [eu, tu, ele/ela, nós, vós, eles/elas]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _PortugueseConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -2591,6 +2767,7 @@ class _RomanianConjugationDict(TypedDict):
     subjunctive_perfect: list[str]
     conditional_perfect: list[str]
     viitor_anterior: list[str]
+    known: bool
 
 
 @final
@@ -2645,8 +2822,11 @@ class RomanianConjugation:
     @property
     def viitor_anterior(self) -> list[str]:
         """Future perfect (viitor anterior: voi/vei/va... + fi + past participle): [eu, tu, el/ea, noi, voi, ei/ele]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _RomanianConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -2657,6 +2837,7 @@ class _RussianConjugationDict(TypedDict):
     past_singular: list[str]
     past_plural: str
     imperative: list[str]
+    known: bool
 
 
 @final
@@ -2681,8 +2862,11 @@ class RussianConjugation:
     @property
     def imperative(self) -> list[str]:
         """Imperative: [2sg, 2pl]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _RussianConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -2696,6 +2880,7 @@ class _ScottishGaelicConjugationDict(TypedDict):
     relative_future: list[str | None]
     conditional: list[str | None]
     imperative: list[str | None]
+    known: bool
 
 
 @final
@@ -2730,8 +2915,11 @@ class ScottishGaelicConjugation:
     @property
     def imperative(self) -> list[str | None]:
         """Imperative and jussive: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _ScottishGaelicConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -2745,6 +2933,7 @@ class _SlovenianConjugationDict(TypedDict):
     preteklik: list[str]
     prihodnjik: list[str]
     pogojnik: list[str]
+    known: bool
 
 
 @final
@@ -2779,8 +2968,11 @@ class SlovenianConjugation:
     @property
     def pogojnik(self) -> list[str]:
         """Conditional (pogojnik: bi + l-participle), masculine forms: [sg1, sg2, sg3, du1, du2, du3, pl1, pl2, pl3]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _SlovenianConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -2805,6 +2997,7 @@ class _SpanishConjugationDict(TypedDict):
     condicional_perfecto: list[str]
     subjuntivo_perfecto: list[str]
     subjuntivo_pluscuamperfecto: list[str]
+    known: bool
 
 
 @final
@@ -2871,8 +3064,11 @@ class SpanishConjugation:
     @property
     def subjuntivo_pluscuamperfecto(self) -> list[str]:
         """Pretérito pluscuamperfecto de subjuntivo (imperfect subjunctive of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _SpanishConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -2889,6 +3085,7 @@ class _SwahiliConjugationDict(TypedDict):
     perfect: list[str]
     subjunctive: list[str]
     gnomic: list[str]
+    known: bool
 
 
 @final
@@ -2932,8 +3129,11 @@ class SwahiliConjugation:
     @property
     def gnomic(self) -> list[str]:
         """Gnomic present (subject prefix + -a-, general truths): [1sg, 2sg, 3sg (class 1), 1pl, 2pl, 3pl (class 2)]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _SwahiliConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -2955,6 +3155,7 @@ class _SwedishConjugationDict(TypedDict):
     pluskvamperfekt_row: list[str] | None
     futurum_row: list[str]
     konditionalis_row: list[str]
+    known: bool
 
 
 @final
@@ -3010,8 +3211,11 @@ class SwedishConjugation:
     @property
     def konditionalis_row(self) -> list[str]:
         """Conditional (konditionalis: skulle + infinitive): [jag, du, han/hon, vi, ni, de]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _SwedishConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -3020,6 +3224,7 @@ class _TagalogConjugationDict(TypedDict):
     infinitive: str
     actor: list[str]
     patient: list[str]
+    known: bool
 
 
 @final
@@ -3039,8 +3244,11 @@ class TagalogConjugation:
     @property
     def patient(self) -> list[str]:
         """Patient-focus voice (-in/-an/i- forms) by aspect: [perfective, imperfective, contemplated]; empty strings when the root takes no patient voice."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _TagalogConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -3057,6 +3265,7 @@ class _TamilConjugationDict(TypedDict):
     relative_future: str
     conditional: str
     imperative: list[str]
+    known: bool
 
 
 @final
@@ -3100,8 +3309,11 @@ class TamilConjugation:
     @property
     def imperative(self) -> list[str]:
         """Imperative: [singular, plural]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _TamilConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -3113,6 +3325,7 @@ class _TatarConjugationDict(TypedDict):
     future: list[str | None]
     conditional: list[str | None]
     imperative: list[str | None]
+    known: bool
 
 
 @final
@@ -3138,8 +3351,11 @@ class TatarConjugation:
     @property
     def imperative(self) -> list[str | None]:
         """Imperative: [2sg, 2pl]; a cell is None where the verb lacks it."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _TatarConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -3150,6 +3366,7 @@ class _TeluguConjugationDict(TypedDict):
     present_durative: list[str]
     future: list[str]
     imperative: list[str]
+    known: bool
 
 
 @final
@@ -3175,8 +3392,11 @@ class TeluguConjugation:
     @property
     def imperative(self) -> list[str]:
         """Imperative: [2sg, 2pl]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _TeluguConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -3190,6 +3410,7 @@ class _TurkishConjugationDict(TypedDict):
     evidential: list[str]
     necessitative: list[str]
     imperative: list[str]
+    known: bool
 
 
 @final
@@ -3224,8 +3445,11 @@ class TurkishConjugation:
     @property
     def imperative(self) -> list[str]:
         """Imperative, affirmative: [2sg, 2pl]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _TurkishConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -3236,6 +3460,7 @@ class _TurkmenConjugationDict(TypedDict):
     past: list[str | None]
     aorist: list[str | None]
     imperative: list[str | None]
+    known: bool
 
 
 @final
@@ -3261,8 +3486,11 @@ class TurkmenConjugation:
     @property
     def imperative(self) -> list[str | None]:
         """Imperative: [2sg, 2pl]; a cell is None where the verb lacks the form."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _TurkmenConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -3272,6 +3500,7 @@ class _UkrainianConjugationDict(TypedDict):
     present: list[str]
     imperative: list[str]
     past: list[str]
+    known: bool
 
 
 @final
@@ -3294,8 +3523,11 @@ class UkrainianConjugation:
     @property
     def past(self) -> list[str]:
         """Past tense (the l-past, agreeing in gender and number): [masc sg, fem sg, neut sg, plural]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _UkrainianConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -3309,6 +3541,7 @@ class _UrduConjugationDict(TypedDict):
     future_feminine: list[str]
     imperfective: list[str]
     perfective: list[str]
+    known: bool
 
 
 @final
@@ -3346,8 +3579,11 @@ class UrduConjugation:
     @property
     def perfective(self) -> list[str]:
         """Perfective participle, also the simple past: [masc sg, masc pl, fem]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _UrduConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -3359,6 +3595,7 @@ class _UzbekConjugationDict(TypedDict):
     future: list[str | None]
     aorist: list[str | None]
     imperative: list[str | None]
+    known: bool
 
 
 @final
@@ -3386,8 +3623,11 @@ class UzbekConjugation:
     @property
     def imperative(self) -> list[str | None]:
         """Third-person imperative (jussive, -sin): [3sg, 3pl]; a cell is None where neither the override table nor the rules give it."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _UzbekConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -3401,6 +3641,7 @@ class _WelshConjugationDict(TypedDict):
     subjunctive: list[str | None]
     imperative: list[str | None]
     participle: str | None
+    known: bool
 
 
 @final
@@ -3432,8 +3673,11 @@ class WelshConjugation:
     @property
     def participle(self) -> str | None:
         """Past participle (verbal adjective) in -edig; None where neither the override table nor the stem rule gives it."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _WelshConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -3444,6 +3688,7 @@ class _YiddishConjugationDict(TypedDict):
     imperative: list[str | None]
     present_participle: str | None
     past_participle: str | None
+    known: bool
 
 
 @final
@@ -3466,8 +3711,11 @@ class YiddishConjugation:
     @property
     def past_participle(self) -> str | None:
         """Past participle, which forms the past with האָבן or זײַן; None where the verb lacks it."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _YiddishConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...
 
@@ -3482,6 +3730,7 @@ class _ZuluConjugationDict(TypedDict):
     remote_past: list[str]
     subjunctive: list[str]
     participle: list[str]
+    known: bool
 
 
 @final
@@ -3516,7 +3765,10 @@ class ZuluConjugation:
     @property
     def participle(self) -> list[str]:
         """Participial (situative) mood, used in dependent clauses: [1sg, 2sg, class 1, 1pl, 2pl, class 2]."""
+    @property
+    def known(self) -> bool:
+        """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
     def to_dict(self) -> _ZuluConjugationDict:
-        """The attributes as a new dict, in the class's order (rows as lists)."""
+        """The attributes as a new dict, in the class's order (rows as lists), then "known"."""
     def __eq__(self, other: object) -> bool: ...
     def __hash__(self) -> int: ...

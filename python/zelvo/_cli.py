@@ -40,6 +40,10 @@ def _cells(value: object) -> list[str] | None:
     return None
 
 
+# Said under a table whose verb is in none of the module's tables.
+NOT_KNOWN = "(not in the lexicon: forms inferred from the spelling)"
+
+
 def format_table(result: object) -> str:
     """The result as aligned text: the class docstring (which gives the order
     of persons in the rows), then one line per attribute."""
@@ -62,6 +66,9 @@ def format_table(result: object) -> str:
         else:
             text = "  ".join(_pad(c, columns[i]) for i, c in enumerate(cells)).rstrip()
         lines.append(f"{_pad(name, name_width)}  {text}".rstrip())
+    if not getattr(result, "known", True):
+        lines.append("")
+        lines.append(NOT_KNOWN)
     return "\n".join(lines)
 
 

@@ -20,7 +20,19 @@ namespace {
 struct Instance {
   PyObject_HEAD
   const ClassSpec* spec;
+  // Whether the verb (or the base of a prefixed, reflexive or compound verb)
+  // is in the module's tables; false when its table was inferred from its
+  // spelling alone.  Not a cell: not in _fields.
+  bool known;
 };
+
+bool known_of(PyObject* self) { return reinterpret_cast<Instance*>(self)->known; }
+
+constexpr const char* kKnownDoc =
+    "True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in "
+    "the module's tables; False when its forms were inferred from its spelling alone.";
+
+PyObject* get_known(PyObject* self, void*) { return PyBool_FromLong(known_of(self)); }
 
 constexpr std::size_t round_up(std::size_t n, std::size_t align) {
   return (n + align - 1) / align * align;
@@ -177,7 +189,8 @@ PyObject* richcompare(PyObject* self, PyObject* other, int op) {
     Py_RETURN_NOTIMPLEMENTED;
   }
   try {
-    bool equal = self == other || cells_of(self) == cells_of(other);
+    bool equal = self == other ||
+                 (known_of(self) == known_of(other) && cells_of(self) == cells_of(other));
     return Py_NewRef((equal == (op == Py_EQ)) ? Py_True : Py_False);
   } catch (const std::bad_alloc&) {
     return PyErr_NoMemory();
@@ -201,6 +214,7 @@ Py_hash_t hash(PyObject* self) {
       mix(std::string_view(bytes, sizeof n));
     };
     mix(spec_of(self).name);
+    mix(known_of(self) ? "k" : "u");
     for (const Cell& cell : cells_of(self)) {
       mix(cell.kind == Cell::kText ? "+" : cell.kind == Cell::kNone ? "-" : "|");
       mix_size(cell.text.size());
@@ -225,6 +239,10 @@ PyObject* to_dict(PyObject* self, PyObject*) {
       return nullptr;
     }
     Py_DECREF(value);
+  }
+  if (PyDict_SetItemString(dict, "known", known_of(self) ? Py_True : Py_False) < 0) {
+    Py_DECREF(dict);
+    return nullptr;
   }
   return dict;
 }
@@ -251,8 +269,8 @@ PyObject* reduce(PyObject* self, PyObject*) {
     }
     PyTuple_SetItem(values, static_cast<Py_ssize_t>(i), value);  // steals
   }
-  PyObject* result = Py_BuildValue("(N(ON))", restore, reinterpret_cast<PyObject*>(Py_TYPE(self)),
-                                   values);
+  PyObject* result = Py_BuildValue("(N(ONO))", restore, reinterpret_cast<PyObject*>(Py_TYPE(self)),
+                                   values, known_of(self) ? Py_True : Py_False);
   return result;
 }
 
@@ -261,7 +279,8 @@ PyObject* copy_self(PyObject* self, PyObject*) { return Py_NewRef(self); }
 
 PyMethodDef kMethods[] = {
     {"to_dict", to_dict, METH_NOARGS,
-     "to_dict()\n--\n\nThe attributes as a new dict, in the class's order (rows as lists)."},
+     "to_dict()\n--\n\nThe attributes as a new dict, in the class's order (rows as lists), "
+     "then \"known\"."},
     {"__reduce__", reduce, METH_NOARGS, nullptr},
     {"__copy__", copy_self, METH_NOARGS, nullptr},
     {"__deepcopy__", copy_self, METH_O, nullptr},
@@ -309,13 +328,15 @@ const ClassParts& parts_of(const ClassSpec& spec) {
   auto [it, fresh] = made.try_emplace(&spec);
   ClassParts& parts = it->second;
   if (fresh) {
-    parts.getset = std::make_unique<PyGetSetDef[]>(spec.attributes.size() + 1);
+    parts.getset = std::make_unique<PyGetSetDef[]>(spec.attributes.size() + 2);
     for (std::size_t i = 0; i < spec.attributes.size(); ++i) {
       const Attribute& attribute = spec.attributes[i];
       parts.getset[i] = PyGetSetDef{attribute.name, get_attribute, nullptr, attribute.doc,
                                     const_cast<Attribute*>(&attribute)};
     }
-    parts.getset[spec.attributes.size()] = PyGetSetDef{};
+    parts.getset[spec.attributes.size()] =
+        PyGetSetDef{"known", get_known, nullptr, kKnownDoc, nullptr};
+    parts.getset[spec.attributes.size() + 1] = PyGetSetDef{};
     parts.qualified = std::string("zelvo.") + spec.name;
   }
   return parts;
@@ -379,14 +400,14 @@ PyObject* create_class(PyObject* module, const ClassSpec& spec) {
   return type;
 }
 
-PyObject* restore_instance(PyObject* type, const ClassSpec& spec, PyObject* values) {
+PyObject* restore_instance(PyObject* type, const ClassSpec& spec, PyObject* values, bool known) {
   if (!PyTuple_Check(values) ||
       PyTuple_Size(values) != static_cast<Py_ssize_t>(spec.attributes.size())) {
     bad_state();
     return nullptr;
   }
   void* storage = nullptr;
-  PyObject* self = allocate_instance(type, spec, &storage);
+  PyObject* self = allocate_instance(type, spec, known, &storage);
   if (!self) return nullptr;
   try {
     spec.construct(storage);
@@ -416,7 +437,8 @@ void discard_instance(PyObject* self) {
   Py_DECREF(type);
 }
 
-PyObject* allocate_instance(PyObject* type_object, const ClassSpec& spec, void** table) {
+PyObject* allocate_instance(PyObject* type_object, const ClassSpec& spec, bool known,
+                            void** table) {
   // The instance holds no Python references (it is not tracked by the
   // collector) and its table is constructed in place right after, so the
   // memory is taken as it is: the generic allocator would first clear every
@@ -428,6 +450,7 @@ PyObject* allocate_instance(PyObject* type_object, const ClassSpec& spec, void**
   if (!self) return PyErr_NoMemory();
   PyObject_Init(self, type);
   reinterpret_cast<Instance*>(self)->spec = &spec;
+  reinterpret_cast<Instance*>(self)->known = known;
   *table = table_of(self);
   return self;
 }

@@ -204,12 +204,12 @@ PyObject* create_class(PyObject* module, const ClassSpec& spec);
 // Allocates an instance of `type` (made by create_class for `spec`) and
 // returns it with its table storage uninitialised; the caller constructs the
 // table there.
-PyObject* allocate_instance(PyObject* type, const ClassSpec& spec, void** table);
+PyObject* allocate_instance(PyObject* type, const ClassSpec& spec, bool known, void** table);
 
 // A new instance of `type` (made for `spec`) holding `values`, one per
 // attribute in order, as a pickle saved them; nullptr with TypeError set if
 // they do not fit the class.
-PyObject* restore_instance(PyObject* type, const ClassSpec& spec, PyObject* values);
+PyObject* restore_instance(PyObject* type, const ClassSpec& spec, PyObject* values, bool known);
 
 // Frees an instance whose table was never constructed.
 void discard_instance(PyObject* self);
@@ -218,10 +218,10 @@ void discard_instance(PyObject* self);
 // instance (the returned table is never moved); if build throws, the bare
 // instance is freed and the exception goes on.
 template <typename Build>
-PyObject* build_instance(PyObject* type, const ClassSpec& spec, Build&& build) {
+PyObject* build_instance(PyObject* type, const ClassSpec& spec, bool known, Build&& build) {
   using Table = std::remove_cvref_t<decltype(build())>;
   void* storage = nullptr;
-  PyObject* self = allocate_instance(type, spec, &storage);
+  PyObject* self = allocate_instance(type, spec, known, &storage);
   if (!self) return nullptr;
   try {
     ::new (storage) Table(build());
