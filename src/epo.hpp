@@ -57,6 +57,9 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  // Esperanto has no exceptions: every verb's table is certain, so every
+  // verb is known.
+  static bool known(const Verb&) { return true; }
 };
 
 }  // namespace zelvo::epo

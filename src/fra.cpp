@@ -749,6 +749,14 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
+// A verb of the sources, or one that takes its forms from a lexicon row: the
+// row's own verb or a prefixed verb on it (revenir = re + venir).  A row is
+// matched only by a verb's ending, so a made-up verb that happens to end in
+// a row's lemma (zorpvenir) counts too: its forms are those of the row.
+bool Language::known(const Verb& verb) {
+  return !verb.entries.empty() || lexicon::attested("fra", verb.infinitive);
+}
+
 bool Language::writes(char32_t c) {
   return script::is_basic_latin_letter(c) ||
          script::one_of(c, U"àâäçéèêëîïôöùûüÿœæÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸŒÆ'’-") ||
