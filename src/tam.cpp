@@ -285,12 +285,17 @@ std::expected<Verb, Error> Verb::from_root(std::string_view text) {
   const LexEntry* entry = it == lex.end() ? nullptr : &it->second;
   // A row with all six stems needs no default.
   if (!entry) {
-    if (!compound_stems(v, lex)) default_stems(v);
+    if (compound_stems(v, lex)) {
+      v.in_table = true;
+    } else {
+      default_stems(v);
+    }
   } else if (!(entry->present && entry->past && entry->future && entry->um &&
                entry->infinitive && entry->imperative_plural)) {
     default_stems(v);
   }
   if (entry) {
+    v.in_table = true;
     const LexEntry& e = *entry;
     auto take = [](std::string& stem, const std::optional<std::string_view>& cell) {
       if (cell) stem = std::string(*cell);
@@ -392,6 +397,11 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+// A root of the lexicon, or a compound ending in one of its verbs; Tamil has
+// no public paradigms, so the lexicon is all there is.  A root guessed from
+// its last letter is not known.
+bool Language::known(const Verb& verb) { return verb.in_table; }
 
 // The letters, vowel signs, virama, anusvara, aytham and au length mark of
 // the Tamil block (no digits, numerals or signs).

@@ -47,6 +47,9 @@ enum class Png { sg1, pl1, sg2, pl2, sg3m, sg3f, sg3hon, sg3n, pl3, pl3n };
 struct Verb {
   std::string root;
   std::string present, past, future, um, infinitive, imperative_plural;
+  // Whether the lexicon lists the root, or the verb that ends it as a
+  // compound (எடுத்துக்கொள் on கொள்): its stems are then the lexicon's.
+  bool in_table = false;
 
   static std::expected<Verb, Error> from_root(std::string_view text);
 
@@ -79,6 +82,7 @@ struct Language {
   static bool writes(char32_t c);  // the letters and signs of the Tamil block
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::tam

@@ -188,3 +188,21 @@ def test_refused(text):
 
 def test_repr():
     assert repr(conj("பேசு")).startswith("TamilConjugation(")
+
+
+# Tamil has no public paradigms: a verb is known when the lexicon lists it,
+# or the verb that ends it as a compound (its stems are then the lexicon's);
+# a root whose stems are guessed from its last letter is not.
+@pytest.mark.parametrize(
+    "root,known",
+    [
+        ("பேசு", True),            # a lexicon row
+        ("எடுத்துக்கொள்", True),    # a compound with its own row
+        ("கொண்டுவா", True),        # கொண்டு + வா, on the row of வா
+        ("காத்திரு", True),        # காத்த் + இரு, a vowel-initial base
+        ("பொட்டளு", False),        # made up: stems from its final ு
+        ("மிண்டு", False),         # not listed: a guessed doubling past
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(root, known):
+    assert conj(root).known is known
