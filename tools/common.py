@@ -108,6 +108,7 @@ for lemma in json.load(sys.stdin):
         continue
     names = type(r)._fields
     out[lemma] = {n: getattr(r, n) for n in names}
+    out[lemma]["known"] = getattr(r, "known", None)
 json.dump(out, sys.stdout, ensure_ascii=False)
 """
 
@@ -153,6 +154,149 @@ def table(attributes):
     if "error" in attributes:
         return None
     return types.SimpleNamespace(**attributes)
+
+
+# ---- The unknown-verb check, the same for every language -------------------
+#
+# What a user gets for a verb that is in none of our tables: the language's
+# tables are made without the held-out tenth of the source lemmas, and every
+# source cell of those lemmas that has a place in the module's result is
+# scored -- a refused lemma scores all its cells wrong, and so does a None
+# where the source has a form.  Which result cell holds which source cell is
+# read off the module itself: over the lemmas the committed tables know, each
+# feature set goes to the cell (attribute, index) that holds its form most
+# often; a feature set that no cell holds for at least half its lemmas (the
+# module has no such form: a source's extra participles, say) is not scored
+# and is counted apart.
+
+
+def nfc(text):
+    import unicodedata
+    return unicodedata.normalize("NFC", text)
+
+
+def cells_of(result):
+    """{(attribute, index): text} of a Runner result (index None for a
+    single cell); None cells are left out."""
+    out = {}
+    for name, value in result.items():
+        if name in ("known", "error"):
+            continue
+        if isinstance(value, list):
+            for i, v in enumerate(value):
+                if isinstance(v, str):
+                    out[(name, i)] = nfc(v)
+        elif isinstance(value, str):
+            out[(name, None)] = nfc(value)
+    return out
+
+
+def source_cells(paradigm):
+    """{features: set of forms} of one source paradigm (a cell given twice,
+    or with its features in another order, is one cell with variants)."""
+    out = {}
+    for form, feats in paradigm:
+        out.setdefault(feats, set()).add(nfc(form))
+    return out
+
+
+def cell_map(source, results, share=0.5):
+    """{features: (attribute, index)}: the result cell that holds each
+    source feature set's form for most of the lemmas that the module
+    accepts, when it does so for at least `share` of them."""
+    import collections
+    hits = collections.defaultdict(collections.Counter)
+    seen = collections.Counter()
+    order = {}
+    for lemma, paradigm in source.items():
+        result = results.get(lemma)
+        if not result or "error" in result:
+            continue
+        by_text = collections.defaultdict(list)
+        for position, text in cells_of(result).items():
+            order.setdefault(position, len(order))
+            by_text[text].append(position)
+        for feats, forms in source_cells(paradigm).items():
+            seen[feats] += 1
+            found = {p for f in forms for p in by_text.get(f, ())}
+            for position in found:
+                hits[feats][position] += 1
+    mapping = {}
+    for feats, n in seen.items():
+        if not hits[feats]:
+            continue
+        best = max(hits[feats].items(), key=lambda item: (item[1], -order[item[0]]))
+        if best[1] >= share * n:
+            mapping[feats] = best[0]
+    return mapping
+
+
+def without_rows(text, lemmas):
+    """A table's text without the rows keyed by one of `lemmas` (the first
+    field, compared as given, composed and lower-cased)."""
+    keys = set()
+    for lemma in lemmas:
+        keys |= {lemma, nfc(lemma), nfc(lemma).lower()}
+    out = []
+    for line in text.splitlines(keepends=True):
+        if line.startswith("#") or not line.strip():
+            out.append(line)
+            continue
+        key = line.rstrip("\r\n").split("\t", 1)[0]
+        if key not in keys:
+            out.append(line)
+    return "".join(out)
+
+
+def generic_held_out_tables(code, lemmas):
+    """Every table of the language without the rows of `lemmas`."""
+    return {f"{code}/{path.name}": without_rows(path.read_text(encoding="utf-8"), lemmas)
+            for path in sorted((DATA / code).glob("*.tsv"))}
+
+
+def unknown_verbs(code, source, held_tables=None, runner=None):
+    """The unknown-verb figures of one language.
+
+    source:      {lemma: [(form, features)]} (unimorph(code)).
+    held_tables: {"<code>/<name>.tsv": text}, the language's tables made
+                 without the held-out tenth; by default every committed table
+                 without the rows keyed by a held-out lemma.
+    Returns a dict: lemmas (held out), accepted, still_known (held-out
+    lemmas that the held-out tables still know: a leak, or a base verb),
+    right, cells (scored source cells), unmapped (source cells of the held-out
+    lemmas that no result cell holds), misses (a sample)."""
+    held = [lemma for lemma in source if held_out(lemma)]
+    runner = runner or Runner()
+    mapping = cell_map(source, runner.conjugate(code, list(source)))
+    tables = dict(generic_held_out_tables(code, held))
+    tables.update(held_tables or {})
+    data_dir = with_tables(tables)
+    try:
+        results = Runner(data_dir).conjugate(code, held)
+    finally:
+        shutil.rmtree(data_dir, ignore_errors=True)
+    accepted = still_known = right = cells = unmapped = 0
+    misses = []
+    for lemma in held:
+        result = results[lemma]
+        ok = "error" not in result
+        accepted += ok
+        still_known += bool(ok and result.get("known"))
+        got = cells_of(result) if ok else {}
+        for feats, forms in source_cells(source[lemma]).items():
+            position = mapping.get(feats)
+            if position is None:
+                unmapped += 1
+                continue
+            cells += 1
+            if got.get(position) in forms:
+                right += 1
+            elif len(misses) < 400:
+                misses.append((lemma, tag_text(feats), got.get(position) if ok else result["error"],
+                               sorted(forms)))
+    return {"lemmas": len(held), "accepted": accepted, "still_known": still_known,
+            "right": right, "cells": cells, "unmapped": unmapped, "misses": misses,
+            "mapped_features": len(mapping)}
 
 
 class Anything:
