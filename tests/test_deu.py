@@ -317,3 +317,23 @@ def test_auxiliary_choice(word, first_perfect):
 def test_audited_verbs(word, attribute, cell, expected):
     value = getattr(de(word), attribute)
     assert (value if cell is None else value[cell]) == expected
+
+
+@pytest.mark.parametrize("word, known", [
+    ("sein", True),              # tabulated whole
+    ("bleiben", True),           # a strong row of the lexicon
+    ("stylen", True),            # a weak row of its own
+    ("abmagern", True),          # only its auxiliary is listed
+    ("umgarnen", True),          # a prefix override
+    ("abalienieren", True),      # attested in the source, conjugated by rule
+    ("zurückbleiben", True),     # prefix on a lexicon verb
+    ("sich freuen", True),       # reflexive on an attested verb
+    ("Rad fahren", True),        # a phrase of the source
+    ("zu bleiben", True),
+    ("magern", False),           # the base of abmagern is in no table
+    ("schlorpen", False),
+    ("verschlorpen", False),
+    ("sich schlorpen", False),
+])
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert de(word).known is known

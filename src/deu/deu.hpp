@@ -31,6 +31,8 @@ struct Language {
   // The message carries the text, so only a short escaped excerpt of it.
   static Error refuse(std::string_view text);
   static constexpr auto class_spec = &table::class_spec;
+  // A verb whose base is in the lexicon or attested in the source.
+  static bool known(const Verb& verb) { return verb.known(); }
 };
 
 }  // namespace zelvo::deu

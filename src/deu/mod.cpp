@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "../lexicon.hpp"  // attested verbs (not deu/lexicon.hpp)
 #include "deu/orthography.hpp"
 #include "deu/prefix.hpp"
 #include "unicode.hpp"
@@ -198,15 +199,23 @@ class Analyser {
       v.entry = s;
       v.stem = w.substr(0, w.find_last_not_of('n') + 1);
       v.infinitive = std::move(w);
+      v.in_table = true;
       v.lexicon = &lex_;
       return v;
     }
     if (const LexEntry* e = lex_.lookup(w)) {
       auto v = Verb::weak(w, lex_);
-      if (v) v->entry = e;
+      if (v) {
+        v->entry = e;
+        v->in_table = true;
+      }
       return v;
     }
-    if (lex_.is_weak(w)) return Verb::weak(w, lex_);
+    if (lex_.is_weak(w)) {
+      auto v = Verb::weak(w, lex_);
+      if (v) v->in_table = true;
+      return v;
+    }
 
     if (depth < kMaxDepth) {
       if (const lexicon::DualOverride* o = use_override ? lex_.dual_override(w) : nullptr) {
@@ -214,7 +223,9 @@ class Analyser {
         std::expected<Verb, Error> base =
             o->weak ? Verb::weak(rest, lex_) : word(std::move(rest), depth + 1, !o->prefix.empty());
         if (!base) return base;
-        return combine(o->prefix, o->separability, std::move(*base), o->participle, depth);
+        auto v = combine(o->prefix, o->separability, std::move(*base), o->participle, depth);
+        if (v) v->in_table = true;
+        return v;
       }
       auto plausible = [this](std::string_view b) { return plausible_base(b, lex_); };
       if (auto s = prefix::split(w, plausible)) {
@@ -503,6 +514,16 @@ bool Verb::takes_sein() const {
       if (const Special* s = v->special()) return s->sein;
       return false;
     }
+  }
+  return false;
+}
+
+bool Verb::known() const {
+  for (const Verb* v = this; v; v = v->base.get()) {
+    if (v->in_table || v->lexicon->aux_override(v->infinitive)) return true;
+    // The source lists phrases as written ("Rad fahren") and prefixed
+    // verbs whole, so each level is looked up as it stands.
+    if (::zelvo::lexicon::attested("deu", v->infinitive)) return true;
   }
   return false;
 }

@@ -62,6 +62,10 @@ class Verb {
   bool el_er = false;
   bool ieren = false;
   bool consonant_ien = false;
+  // The lexicon has a row for this very word: tun, werden or sein, a
+  // strong, mixed or preterite-present verb, a weak verb of its own, or a
+  // prefix override that says where the word splits.
+  bool in_table = false;
   const lexicon::Lexicon* lexicon = nullptr;  // the lexicon it was analysed with
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
@@ -84,6 +88,9 @@ class Verb {
   std::string analytic(Analytic kind, Mood mood, Person person, Number number) const;
 
   bool takes_sein() const;
+  // Whether the verb, or the base under its prefix, "sich" or preceding
+  // word, is in the lexicon or among the attested verbs of the source.
+  bool known() const;
   std::string_view auxiliary() const { return takes_sein() ? "sein" : "haben"; }
 
   const lexicon::LexEntry* lex_entry() const;
