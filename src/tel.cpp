@@ -184,11 +184,14 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     v.past_3sg_nonmasc = concat(c, "పోయింది");
     v.prs_stem = concat(c, "పోతున్న");
     v.fut_stem = concat(c, "పోతా");
+    // The stems of పోవు's own row, with the part before it kept.
+    v.in_table = true;
   }
   v.fut_3sg_nonmasc = concat(utf8::drop_last_chars(v.fut_stem, 1), "ుంది");
 
   const auto& lex = lexicon();
   if (auto it = lex.find(r); it != lex.end()) {
+    v.in_table = true;
     const LexEntry& e = it->second;
     if (e.past_stem) v.past_stem = std::string(*e.past_stem);
     if (e.past_3sg_nonmasc) {
@@ -267,6 +270,13 @@ constexpr python::Attribute kAttributes[] = {
 
 // The letters and signs of the Telugu block (no digits, fractions or
 // marks of other use).
+// A verb of the lexicon or of the source, or a compound in -పోవు (its
+// stems are those of పోవు's row).  The root is the key as it is cited, in
+// -ు, which is how the source spells its lemmas.
+bool Language::known(const Verb& verb) {
+  return verb.in_table || lexicon::attested("tel", verb.root);
+}
+
 bool Language::writes(char32_t c) {
   return (c >= 0x0C00 && c <= 0x0C0C) || (c >= 0x0C0E && c <= 0x0C10) ||
          (c >= 0x0C12 && c <= 0x0C28) || (c >= 0x0C2A && c <= 0x0C39) ||

@@ -44,6 +44,9 @@ struct Verb {
   std::string past_stem, past_3sg_nonmasc, prs_stem, fut_stem, fut_3sg_nonmasc;
   std::string polite_imperative;
   std::string imperative;  // the 2sg: the root, or చెయ్యి for చేయు
+  // Whether the lexicon has a row for the root, or for పోవు that a compound
+  // in -పోవు (మోసపోవు, వెళ్ళిపోవు) is conjugated on.
+  bool in_table = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -70,6 +73,7 @@ struct Language {
   static bool writes(char32_t c);  // the letters and signs of the Telugu block
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::tel

@@ -121,3 +121,17 @@ def test_refused(text):
 
 def test_repr():
     assert repr(conj("ఆడు")).startswith("TeluguConjugation(")
+
+
+@pytest.mark.parametrize(
+    "root,known",
+    [
+        ("చూడు", True),        # a lexicon row (not in the source)
+        ("అందించు", True),     # a regular verb of the source, by rule
+        ("వెళ్ళిపోవు", True),   # a compound on the row of పోవు
+        ("నడుచు", False),      # a real verb listed nowhere: by its ending
+        ("తొడబించు", False),    # made up, of the ించు class
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(root, known):
+    assert conj(root).known is known
