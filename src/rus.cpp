@@ -366,6 +366,30 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
+namespace {
+
+// Whether a word is a verb of the source, as written or with ё spelled е:
+// the source mostly writes е (учесть), but keeps ё in some lemmas
+// (блёкнуть), so both spellings are tried.
+bool attested_either_spelling(std::string_view word) {
+  if (lexicon::attested("rus", word)) return true;
+  if (word.find("ё") == std::string_view::npos) return false;
+  std::string plain;
+  plain.reserve(word.size());
+  for (char32_t c : utf8::code_points(word)) utf8::append(plain, c == U'ё' ? U'е' : c);
+  return lexicon::attested("rus", plain);
+}
+
+}  // namespace
+
+// A verb with a lexicon row (its own, or the row of the base it is a
+// prefixed derivative of: помочь on мочь), or a verb of the source; a
+// reflexive verb also through its bare base (читаться on читать).
+bool Language::known(const Verb& verb) {
+  return verb.lex.has_value() || attested_either_spelling(verb.infinitive) ||
+         (verb.reflexive && attested_either_spelling(verb.base));
+}
+
 bool Language::writes(char32_t c) {
   return (c >= U'а' && c <= U'я') || (c >= U'А' && c <= U'Я') || c == U'ё' || c == U'Ё';
 }

@@ -422,3 +422,25 @@ def test_end_stressed_nut(word, second_singular):
 def test_prefixed_derivatives_of_exact_rows(word, first, second, masculine_past):
     r = conj(word)
     assert (r.non_past[0], r.non_past[1], r.past_singular[0]) == (first, second, masculine_past)
+
+
+# known: a verb with a lexicon row (its own or its base's), a verb of the
+# source as it spells it, a reflexive through its bare base; a regular verb
+# the source lacks is conjugated from its spelling alone.
+@pytest.mark.parametrize(
+    "word,known",
+    [
+        ("мочь", True),            # a lexicon row
+        ("помочь", True),          # prefixed on the мочь row
+        ("беречься", True),        # reflexive on the беречь row
+        ("делать", True),          # regular, a verb of the source
+        ("щёлкать", True),         # the source keeps ё here
+        ("агитироваться", True),   # only агитировать is listed
+        ("Делать", True),          # folded to lower case first
+        ("читать", False),         # regular and not in the source
+        ("глорпать", False),       # made up
+        ("глорпаться", False),
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert conj(word).known is known
