@@ -210,7 +210,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const Tables& t = tables();
   Verb verb;
   auto label = t.classes.find(word);
-  verb.cls = label != t.classes.end() ? label->second : class_by_ending(word);
+  verb.classed = label != t.classes.end();
+  verb.cls = verb.classed ? label->second : class_by_ending(word);
   if (auto row = t.rows.find(word); row != t.rows.end()) verb.row = &row->second;
   const std::string_view suffix = class_suffix(verb.cls, word);
   // A stem must keep a letter: "it" or "-it" is a whole word, not a suffix.
@@ -408,6 +409,13 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+// A verb of the form table or the class table, or a verb of the source.
+// Czech lists its prefixed verbs one by one (vidět, uvidět), so a verb is
+// looked up whole; no prefix is taken off.
+bool Language::known(const Verb& verb) {
+  return verb.row != nullptr || verb.classed || lexicon::attested("ces", verb.infinitive);
+}
 
 bool Language::writes(char32_t c) {
   return script::is_basic_latin_letter(c) || c == U'-' ||

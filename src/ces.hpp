@@ -47,6 +47,7 @@ struct Verb {
   Class cls = Class::I;
   std::size_t stem_bytes = 0;  // the class stem is infinitive[0, stem_bytes)
   bool shortened = false;      // the class suffix was found and taken off
+  bool classed = false;        // the class table names the verb's class
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -96,6 +97,7 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::ces

@@ -252,3 +252,20 @@ def test_generator_model_agrees_with_module():
         got = gen.module_cells(conj(lemma))
         differ += [(lemma, k, got[k], want[k]) for k in got if got[k] != want[k]]
     assert differ == []
+
+
+# known: a verb of the form table or the class table, or of the source;
+# Czech lists its prefixed verbs one by one, so each is looked up whole.
+@pytest.mark.parametrize(
+    "word,known",
+    [
+        ("psát", True),        # a form-table row (the source lacks it)
+        ("zaletět", True),     # only its class is listed
+        ("adresovat", True),   # regular, a verb of the source
+        ("Dělat", True),       # folded to lower case first
+        ("čistit", False),     # regular and not listed
+        ("glorpovat", False),  # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert zelvo.conjugate(word, "ces").known is known
