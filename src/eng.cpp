@@ -162,6 +162,31 @@ std::optional<std::pair<std::string_view, Row>> inherited_row(
   return std::nullopt;
 }
 
+// Whether the source attests `s` or the verb it ends in, split as
+// inherited_row splits: after the last hyphen (hand-feed: feed), else after
+// a verb prefix (outwalk: walk).
+bool attested_or_base(std::string_view s) {
+  if (lexicon::attested("eng", s)) return true;
+  auto base_attested = [&](std::size_t cut) {
+    const std::string_view base = s.substr(cut);
+    return base.size() >= 2 && lexicon::attested("eng", base);
+  };
+  if (const std::size_t dash = s.rfind('-'); dash != std::string_view::npos) {
+    return base_attested(dash + 1);
+  }
+  for (std::string_view p : kVerbPrefixes) {
+    if (s.starts_with(p) && base_attested(p.size())) return true;
+  }
+  return false;
+}
+
+bool has_ascii_upper(std::string_view s) {
+  for (char c : s) {
+    if (c >= 'A' && c <= 'Z') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 const std::unordered_map<std::string_view, Row>& rows() {
@@ -220,11 +245,21 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   Verb verb{choose_case(head), Row{}, {}, std::move(particle)};
   if (auto it = lexicon.find(verb.infinitive); it != lexicon.end()) {
     verb.row = it->second;
+    verb.in_table = true;
   } else if (auto r = inherited_row(verb.infinitive, lexicon)) {
     verb.row_prefix = std::string(r->first);
     verb.row = r->second;
+    verb.in_table = true;
   }
   return verb;
+}
+
+bool Language::known(const Verb& verb) {
+  if (verb.in_table) return true;
+  if (attested_or_base(verb.infinitive)) return true;
+  // A verb typed in capitals that the lexicon does not keep apart (Walk,
+  // WALK) keeps them in its infinitive; the source spells it in lower case.
+  return has_ascii_upper(verb.infinitive) && attested_or_base(unicode::to_lower(verb.infinitive));
 }
 
 std::string Verb::regular_past() const {

@@ -43,6 +43,8 @@ struct Verb {
   // The words after the verb in a phrasal verb, with a leading blank
   // (" up" in "give up"); they follow every form.
   std::string particle;
+  // The lexicon has a line for the verb or for the verb it ends in.
+  bool in_table = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -79,6 +81,7 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::eng

@@ -313,3 +313,19 @@ def test_phrasal_verb_rows():
     assert r.present_row[2] == "looks forward to"
     assert r.present_perfect_row[2] == "has looked forward to"
     assert r.future_perfect_row[0] == "will have looked forward to"
+
+
+@pytest.mark.parametrize("word, known", [
+    ("go", True),            # a lexicon line
+    ("walk", True),          # attested in the source, built by rule
+    ("WALK", True),          # capitals typed for an attested verb
+    ("outspeak", True),      # prefix over the line of "speak"
+    ("sky-walk", True),      # a compound ending in an attested verb
+    ("give up", True),       # phrasal verb on a lexicon verb
+    ("to go", True),
+    ("blorf", False),
+    ("reblorf", False),
+    ("gloxify up", False),
+])
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert eng(word).known is known
