@@ -114,6 +114,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (!is_vowel_sign(last) || before_last.empty()) return std::unexpected(Error{});
   Verb v;
   v.root = std::string(r);
+  const auto& lex = lexicon();
   if (last == U'ು') {
     const std::string_view b = before_last;
     v.past_stem = concat(b, "ಿದ");
@@ -129,6 +130,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
         v.past_3sg_neut = c.past_3sg_neut.empty() ? concat(v.past_stem, "ಿತು")
                                                   : concat(head, c.past_3sg_neut);
         compound = true;
+        v.in_table = lex.contains(c.verb);
         break;
       }
     }
@@ -143,8 +145,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     v.fut_stem = concat(r, "ಯುವ");
     v.polite_imperative = concat(r, "ಯಿರಿ");
   }
-  const auto& lex = lexicon();
   if (auto it = lex.find(r); it != lex.end()) {
+    v.in_table = true;
     const LexEntry& e = it->second;
     if (e.past_stem) v.past_stem = std::string(*e.past_stem);
     if (e.past_3sg_neut) {
@@ -207,6 +209,14 @@ constexpr python::Attribute kAttributes[] = {
 }  // namespace
 
 // The letters and signs of the Kannada block (no digits or other marks).
+// A verb of the lexicon or of the source, or a compound of one of the verbs
+// with an irregular past (its past is the base's, as in its row).  The root
+// is the key as it is cited, in its final vowel sign, which is how the
+// source spells its lemmas.
+bool Language::known(const Verb& verb) {
+  return verb.in_table || lexicon::attested("kan", verb.root);
+}
+
 bool Language::writes(char32_t c) {
   return (c >= 0x0C80 && c <= 0x0C83) || (c >= 0x0C85 && c <= 0x0C8C) ||
          (c >= 0x0C8E && c <= 0x0C90) || (c >= 0x0C92 && c <= 0x0CA8) ||

@@ -42,6 +42,9 @@ enum class Gender { masculine, feminine, neuter };
 struct Verb {
   std::string root;
   std::string past_stem, past_3sg_neut, prs_stem, fut_stem, polite_imperative;
+  // Whether the lexicon has a row for the root, or for the verb that ends it
+  // as a compound (ಎರವಲುಕೊಡು on ಕೊಡು, ಹೊರಹೋಗು on ಹೋಗು).
+  bool in_table = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -68,6 +71,7 @@ struct Language {
   static bool writes(char32_t c);  // the letters and signs of the Kannada block
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::kan

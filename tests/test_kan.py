@@ -92,3 +92,18 @@ def test_refused(text):
 
 def test_repr():
     assert repr(conj("ಮಾಡು")).startswith("KannadaConjugation(")
+
+
+@pytest.mark.parametrize(
+    "root,known",
+    [
+        ("ಹೋಗು", True),        # a lexicon row (its irregular past)
+        ("ಆಗಮಿಸು", True),      # a regular verb of the source, by rule
+        ("ಹೊರಹೋಗು", True),     # a compound on ಹೋಗು
+        ("ಮಾಡಿಕೊಳ್ಳು", True),   # a compound on ಕೊಳ್ಳು
+        ("ಬರೆ", False),        # a real verb listed nowhere: by its vowel sign
+        ("ತೊಗಲಿಸು", False),     # made up, in ಇಸು
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(root, known):
+    assert conj(root).known is known
