@@ -231,6 +231,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   verb.infinitive = std::move(word);  // after the last use of `head`, a view into it
   if (it != table.end()) {
     const Row& row = it->second;
+    verb.in_table = true;
     verb.aorist = row.aorist;
     verb.progressive = row.progressive;
     verb.future = row.future;
@@ -339,6 +340,52 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+namespace {
+
+// The source spells verbs made from proper names with a capital
+// (Türkçeleştirmek, İngilizceleştirmek), which the analysis lower-cased:
+// the word with its first letter upper-cased the Turkish way, written into
+// `buffer`; empty when that letter has no capital here or the word is long.
+std::string_view capitalised(std::string_view word, std::array<char, 128>& buffer) {
+  if (word.empty() || word.size() + 1 > buffer.size()) return {};
+  const utf8::Decoded first = utf8::decode(word, 0);
+  std::string_view capital;
+  char ascii[1];
+  switch (first.code_point) {
+    case U'i': capital = "İ"; break;
+    case U'ı': capital = "I"; break;
+    case U'ç': capital = "Ç"; break;
+    case U'ğ': capital = "Ğ"; break;
+    case U'ö': capital = "Ö"; break;
+    case U'ş': capital = "Ş"; break;
+    case U'ü': capital = "Ü"; break;
+    default:
+      if (first.code_point < U'a' || first.code_point > U'z') return {};
+      ascii[0] = static_cast<char>(first.code_point - U'a' + U'A');
+      capital = std::string_view(ascii, 1);
+  }
+  const std::string_view rest = word.substr(first.length);
+  std::copy(capital.begin(), capital.end(), buffer.begin());
+  std::copy(rest.begin(), rest.end(), buffer.begin() + capital.size());
+  return std::string_view(buffer.data(), capital.size() + rest.size());
+}
+
+}  // namespace
+
+bool Language::known(const Verb& verb) {
+  if (verb.in_table) return true;
+  const std::string_view word = verb.infinitive;
+  if (lexicon::attested("tur", word)) return true;
+  // The conjugated word after the light verb's words (cevap vermek on
+  // vermek) or the noun written onto etmek (hazmetmek on etmek).
+  if (!verb.prefix.empty() && lexicon::attested("tur", word.substr(verb.prefix.size()))) {
+    return true;
+  }
+  std::array<char, 128> buffer;
+  const std::string_view capital = capitalised(word, buffer);
+  return !capital.empty() && lexicon::attested("tur", capital);
+}
 
 bool Language::writes(char32_t c) {
   // the combining dot above: İ typed as I + U+0307

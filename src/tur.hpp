@@ -47,6 +47,9 @@ struct Verb {
   // The lexicon row's irregular bases, as views into the embedded table.
   std::optional<std::string_view> aorist, progressive, future, past, evidential, necessitative,
       imp_sg, imp_pl;
+  // The conjugated word (the verb itself, or etmek after a light verb's
+  // words or a noun written onto it) has a row of the lexicon.
+  bool in_table = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -102,6 +105,9 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  // A verb with a lexicon row, or one the Turkish source lists (the whole
+  // infinitive or the conjugated word of a light verb), is known.
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::tur

@@ -215,3 +215,22 @@ def test_class_conventions():
         "[2sg, 2pl]. Rows are affirmative.")
     assert list(type(r)._fields) == [
         "infinitive", *TENSES, "imperative"]
+
+
+@pytest.mark.parametrize(
+    "text, known",
+    [
+        ("gelmek", True),             # a row of the lexicon
+        ("hissetmek", True),          # a row of the lexicon, noun and etmek in one word
+        ("okumak", True),             # by rule, listed by the source
+        ("Türkçeleştirmek", True),    # the source's capital, lower-cased by the analysis
+        ("yardım etmek", True),       # light verb on etmek's row
+        ("ödev yapmak", True),        # light verb on yapmak, listed by the source
+        ("hazmetmek", True),          # hazm written onto etmek
+        ("fotoğraflamak", False),     # real, but in no table
+        ("fışfışlamak", False),       # made up
+        ("ödev fışfışlamak", False),  # light verb on a made-up verb
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(text, known):
+    assert conj(text).known is known
