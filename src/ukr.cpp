@@ -463,6 +463,34 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
+namespace {
+
+// Whether a word is a verb of the source, in its own spelling or in the
+// other spelling of its first letter (учити/вчити, іти/йти), as the
+// lexicon rows are matched.
+bool attested_either_spelling(std::string_view word) {
+  if (lexicon::attested("ukr", word)) return true;
+  std::string_view to;
+  const bool consonant_next = word.size() > 2 && is_consonant(utf8::decode(word, 2).code_point);
+  if (word.starts_with("і")) to = "й";
+  else if (word.starts_with("й")) to = "і";
+  else if (word.starts_with("у") && consonant_next) to = "в";
+  else if (word.starts_with("в") && consonant_next) to = "у";
+  else return false;
+  return lexicon::attested("ukr", concat(to, word.substr(2)));
+}
+
+}  // namespace
+
+// A verb with a lexicon row, a compound of a row's verb (перенести on
+// нести) or the bare verb of a compound's row (дати from видати), or a verb
+// of the source; a reflexive also through its bare base.
+bool Language::known(const Verb& verb) {
+  return verb.row != nullptr || verb.root != nullptr ||
+         attested_either_spelling(verb.infinitive) ||
+         (verb.reflexive && attested_either_spelling(verb.base));
+}
+
 bool Language::writes(char32_t c) {
   // The Ukrainian alphabet in both cases, the apostrophe in its three
   // spellings and the hyphen.  Latin letters are no Ukrainian word: the

@@ -151,3 +151,24 @@ def test_class_conventions():
 def test_header_examples():
     assert conj("ходити").present[0] == "ходжу"
     assert conj("вчитися").past[0] == "вчився"
+
+
+# known: a verb with a lexicon row, a compound of a row's verb, a verb of
+# the source, a reflexive through its bare base; anything else is
+# conjugated from its spelling alone.
+@pytest.mark.parametrize(
+    "word,known",
+    [
+        ("багатіти", True),     # a row (the source lacks it)
+        ("перепити", True),     # пере- on the пити row
+        ("розбитися", True),    # a reflexive compound on the бити row
+        ("бажати", True),       # regular, a verb of the source
+        ("прочитатися", True),  # only прочитати is listed
+        ("уставати", True),     # the source spells it вставати
+        ("Читати", True),       # folded to lower case first
+        ("глорпати", False),    # made up
+        ("глорпатися", False),
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert zelvo.conjugate(word, "ukr").known is known
