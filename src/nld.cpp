@@ -366,7 +366,10 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   const auto& lex = lexicon();
   if (auto it = lex.find(word); it != lex.end()) {
-    if (std::optional<Verb> verb = analyse(word, &it->second)) return std::move(*verb);
+    if (std::optional<Verb> verb = analyse(word, &it->second)) {
+      verb->in_table = true;
+      return std::move(*verb);
+    }
     return std::unexpected(Error{});
   }
   if (std::optional<Table> t = split_compound(word)) {
@@ -374,12 +377,32 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.infinitive = std::string(word);
     verb.stem = t->imperative;
     verb.compound = std::move(t);
+    verb.in_table = true;
     return verb;
   }
   std::optional<Verb> verb = analyse(word, nullptr);
   if (!verb) return std::unexpected(Error{});
   verb->strong = strong_guess(verb->infinitive, verb->stem);
   return std::move(*verb);
+}
+
+bool Language::known(const Verb& verb) {
+  if (verb.in_table) return true;
+  const std::string_view word = verb.infinitive;
+  if (lexicon::attested("nld", word)) return true;
+  // A prefix (as split_compound takes it) over a verb of the source:
+  // opwerken on werken, bewerken on werken.
+  auto base_attested = [&](std::string_view p) {
+    return word.starts_with(p) && chars(word) >= p.size() + 3 &&
+           lexicon::attested("nld", word.substr(p.size()));
+  };
+  for (std::string_view p : kInseparable) {
+    if (base_attested(p)) return true;
+  }
+  for (std::string_view p : kSeparable) {
+    if (base_attested(p)) return true;
+  }
+  return false;
 }
 
 std::string Verb::present(int person, bool plural) const {

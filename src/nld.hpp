@@ -61,6 +61,8 @@ struct Verb {
   // A word without a line made of a prefix and a listed verb: the whole
   // table, built from the listed verb's.
   std::optional<Table> compound;
+  // The lexicon has a line for the word or, after a prefix, for its base.
+  bool in_table = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -79,6 +81,7 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::nld

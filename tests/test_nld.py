@@ -110,3 +110,17 @@ def test_unknown_word_without_en_is_refused_but_a_listed_one_is_not():
     assert nld("gaan").present[0] == "ga"
     with pytest.raises(ValueError):
         nld("gaa")
+
+
+@pytest.mark.parametrize("word, known", [
+    ("zijn", True),          # a lexicon line
+    ("aarzelen", True),      # attested in the source, built by rule
+    ("opgaan", True),        # separable prefix on a lexicon verb
+    ("wegkruipen", True),    # separable prefix on an attested verb
+    ("te gaan", True),
+    ("blorken", False),
+    ("opblorken", False),
+    ("verblorken", False),
+])
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert nld(word).known is known
