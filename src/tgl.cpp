@@ -198,8 +198,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (!letter) return std::unexpected(Error{});
   const auto& table = lexicon();
   auto it = table.find(root);
-  LexEntry entry = it == table.end() ? LexEntry{} : it->second;
-  return Verb{std::move(root), entry};
+  const bool in_table = it != table.end();
+  LexEntry entry = in_table ? it->second : LexEntry{};
+  return Verb{std::move(root), entry, in_table};
 }
 
 std::string Verb::form(Voice voice, Aspect aspect) const {
@@ -303,6 +304,13 @@ constexpr python::Attribute kAttributes[] = {
 // The Latin alphabet with its accented vowels, the apostrophe of the
 // glottal stop (daya', also typed daya’), the hyphen, and the combining
 // grave, acute and circumflex of decomposed input.
+// A root of the lexicon or of the source.  The key is the root as it is
+// stored: lower case, its accents composed and its glottal stop written ',
+// as the source spells its lemmas (alís, alaga').
+bool Language::known(const Verb& verb) {
+  return verb.in_table || lexicon::attested("tgl", verb.root);
+}
+
 bool Language::writes(char32_t c) {
   return script::is_latin_letter(c) || c == U'\'' || c == U'\u2019' || c == U'-' ||
          (c >= 0x300 && c <= 0x302);

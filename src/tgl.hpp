@@ -58,6 +58,7 @@ std::vector<std::string> push_variants(std::string form, std::string_view root);
 struct Verb {
   std::string root;
   LexEntry entry;
+  bool in_table = false;  // whether the lexicon has a row for the root
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -86,6 +87,7 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::tgl

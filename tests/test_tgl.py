@@ -133,3 +133,18 @@ def test_result_is_read_only():
     r = conj("sulat")
     with pytest.raises(AttributeError):
         r.actor = []
+
+
+@pytest.mark.parametrize(
+    "root,known",
+    [
+        ("gawa", True),       # a lexicon row (not in the source)
+        ("abot", True),       # a regular root of the source, by rule
+        ("Abot", True),       # looked up as folded to lower case
+        ("alaga’", True),     # the typographic apostrophe read as the glottal stop
+        ("lakad", False),     # a real root listed nowhere: um by default
+        ("gublat", False),    # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(root, known):
+    assert conj(root).known is known
