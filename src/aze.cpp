@@ -226,6 +226,10 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
+bool Language::known(const Verb& verb) {
+  return verb.row != nullptr || lexicon::attested("aze", verb.infinitive);
+}
+
 bool Language::writes(char32_t c) {
   // the combining dot above: İ typed as I + U+0307
   return script::is_basic_latin_letter(c) || script::one_of(c, U"əçğıöşüƏÇĞİÖŞÜ\u0307");

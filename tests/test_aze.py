@@ -162,3 +162,17 @@ def test_class_conventions():
     assert "[2sg, 2pl]" in type(r).__doc__
     assert list(type(r)._fields) == [
         "infinitive", "present", "past", "future", "aorist", "imperative"]
+
+
+@pytest.mark.parametrize(
+    "text, known",
+    [
+        ("etmək", True),    # a row of the override table
+        ("ağlamaq", True),  # by rule, listed by the source
+        ("İÇMƏK", True),    # listed, once lower-cased the Azerbaijani way
+        ("gəlmək", False),  # real, but in no table
+        ("xımbılamaq", False),  # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(text, known):
+    assert conj(text).known is known
