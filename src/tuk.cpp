@@ -180,6 +180,10 @@ constexpr python::Attribute kAttributes[] = {
 }  // namespace
 
 // The Turkmen Latin alphabet, both cases (no c, q, v, x).
+bool Language::known(const Verb& verb) {
+  return verb.row != nullptr || lexicon::attested("tuk", verb.infinitive);
+}
+
 bool Language::writes(char32_t c) {
   if (script::is_basic_latin_letter(c)) return !script::one_of(c, U"cqvxCQVX");
   return script::one_of(c, U"çäžňöşüýÇÄŽŇÖŞÜÝ");

@@ -91,3 +91,17 @@ def test_class_conventions():
     assert "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl]" in type(r).__doc__
     assert list(type(r)._fields) == [
         "infinitive", "present", "past", "aorist", "imperative"]
+
+
+@pytest.mark.parametrize(
+    "text, known",
+    [
+        ("gelmek", True),       # a row of the override table
+        ("ALMAK", True),        # the same, typed in capitals
+        ("aglamak", True),      # by rule, listed by the source
+        ("ýalpyldamak", False),  # real, but in no table
+        ("tatamak", False),     # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(text, known):
+    assert conj(text).known is known
