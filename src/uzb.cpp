@@ -127,6 +127,30 @@ constexpr python::Attribute kAttributes[] = {
 
 // The Uzbek Latin alphabet, both cases, with ʻ (U+02BB) for oʻ and gʻ and
 // the tutuq belgisi ʼ (U+02BC).
+bool Language::known(const Verb& verb) {
+  if (verb.row != nullptr) return true;
+  const std::string_view word = verb.infinitive;
+  if (lexicon::attested("uzb", word)) return true;
+  // The source writes the apostrophe of oʻ and gʻ and the tutuq belgisi
+  // (taʼlim) as ASCII ', which this module does not take: both letters
+  // (U+02BB, U+02BC, two bytes each) become ' in the key.
+  if (word.find("\u02BB") == std::string_view::npos && word.find("\u02BC") == std::string_view::npos) {
+    return false;
+  }
+  std::array<char, 256> buffer;
+  if (word.size() > buffer.size()) return false;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (word.substr(i, 2) == "\u02BB" || word.substr(i, 2) == "\u02BC") {
+      buffer[n++] = '\'';
+      ++i;
+    } else {
+      buffer[n++] = word[i];
+    }
+  }
+  return lexicon::attested("uzb", std::string_view(buffer.data(), n));
+}
+
 bool Language::writes(char32_t c) {
   return script::is_basic_latin_letter(c) || c == U'\u02BB' || c == U'\u02BC';
 }

@@ -76,6 +76,9 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  // A verb with a row of the override table, or one the Uzbek source lists
+  // (its apostrophes written ' there), is known.
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::uzb

@@ -77,3 +77,18 @@ def test_class_conventions():
     assert "[3sg, 3pl]" in type(r).__doc__
     assert list(type(r)._fields) == [
         "infinitive", "present", "past", "future", "aorist", "imperative"]
+
+
+@pytest.mark.parametrize(
+    "text, known",
+    [
+        ("oʻqimoq", True),      # a row of the override table
+        ("kelmoq", True),       # by rule, listed by the source
+        ("boʻlmoq", True),      # listed as bo'lmoq: the source's apostrophe
+        ("taʼminlamoq", True),  # listed as ta'minlamoq
+        ("gullamoq", False),    # real, but in no table
+        ("xumpirlamoq", False),  # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(text, known):
+    assert conj(text).known is known
