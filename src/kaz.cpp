@@ -260,6 +260,36 @@ constexpr python::Attribute kAttributes[] = {
 
 // The Kazakh Cyrillic alphabet, both cases: the 64 letters А-я of Russian
 // and the twenty others.
+bool Language::known(const Verb& verb) {
+  if (verb.row != nullptr) return true;
+  // The Kazakh source writes а, е, і, о and р with their Latin look-alikes
+  // (aйту, бepу, iшу, oқу), every time; the others in Cyrillic.  The key is
+  // the infinitive spelt so (each of those letters two bytes become one).
+  const std::string_view word = verb.infinitive;
+  std::array<char, 256> buffer;
+  if (word.size() > buffer.size()) return false;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < word.size();) {
+    const utf8::Decoded d = utf8::decode(word, i);
+    char latin = 0;
+    switch (d.code_point) {
+      case U'а': latin = 'a'; break;
+      case U'е': latin = 'e'; break;
+      case U'і': latin = 'i'; break;
+      case U'о': latin = 'o'; break;
+      case U'р': latin = 'p'; break;
+      default: break;
+    }
+    if (latin) {
+      buffer[n++] = latin;
+    } else {
+      for (std::size_t k = 0; k < d.length; ++k) buffer[n++] = word[i + k];
+    }
+    i += d.length;
+  }
+  return lexicon::attested("kaz", std::string_view(buffer.data(), n));
+}
+
 bool Language::writes(char32_t c) {
   if (c >= U'А' && c <= U'я') return true;
   return script::one_of(c, U"әғёқңөұүһіӘҒЁҚҢӨҰҮҺІ");

@@ -91,6 +91,9 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  // A verb with a row of the override table, or one the Kazakh source lists
+  // (in its spelling with Latin look-alike letters), is known.
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::kaz

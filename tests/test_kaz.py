@@ -105,3 +105,18 @@ def test_class_conventions():
     assert type(r).__doc__ == "The conjugation table of one Kazakh verb."
     assert list(type(r)._fields) == [
         "infinitive", "aorist", "past", "future", "imperative"]
+
+
+@pytest.mark.parametrize(
+    "text, known",
+    [
+        ("ару", True),     # a row of the override table
+        ("беру", True),    # listed by the source as бepу (Latin e and p)
+        ("оқу", True),     # listed as oқу (Latin o)
+        ("сұрау", True),   # listed as сұpaу
+        ("жүзу", False),   # real, but in no table
+        ("шымбылдау", False),  # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(text, known):
+    assert conj(text).known is known
