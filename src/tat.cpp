@@ -196,6 +196,8 @@ constexpr python::Attribute kAttributes[] = {
 
 // The Tatar Cyrillic alphabet, both cases: the 64 letters А-я of Russian
 // and the fourteen others.
+bool Language::known(const Verb& verb) { return verb.row != nullptr; }
+
 bool Language::writes(char32_t c) {
   if (c >= U'А' && c <= U'я') return true;
   return script::one_of(c, U"ёҗңөүһәЁҖҢӨҮҺӘ");

@@ -80,6 +80,9 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  // A verb with a row of the override table is known (the Tatar source
+  // lists Latin-script verbs, none of which this Cyrillic table can be asked).
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::tat

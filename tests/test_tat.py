@@ -68,3 +68,16 @@ def test_class_conventions():
     assert type(r).__doc__ == "The conjugation table of one Tatar verb."
     assert list(type(r)._fields) == [
         "infinitive", "present", "past", "future", "conditional", "imperative"]
+
+
+@pytest.mark.parametrize(
+    "text, known",
+    [
+        ("бару", True),   # a row of the override table (its future барыр)
+        ("бирү", True),   # the same, front harmony
+        ("килү", False),  # real, built by rule: the Latin-script source cannot vouch for it
+        ("язу", False),
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(text, known):
+    assert conj(text).known is known
