@@ -72,7 +72,10 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     if (!Language::writes(c)) return std::unexpected(Error{});
   }
   Verb verb{std::string(s), Parts{}};
-  if (std::optional<Parts> p = afr::parts(verb.infinitive)) verb.parts = *p;
+  if (std::optional<Parts> p = afr::parts(verb.infinitive)) {
+    verb.parts = *p;
+    verb.in_table = true;
+  }
   return verb;
 }
 

@@ -35,6 +35,7 @@ struct Error {
 struct Verb {
   std::string infinitive;
   Parts parts;  // all absent when the lemma is not listed
+  bool in_table = false;  // the lexicon has a line for the lemma
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 };
@@ -60,6 +61,9 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  // Afrikaans has no source list of verbs: a verb is known when the
+  // lexicon has its line (a verb without one takes the productive forms).
+  static bool known(const Verb& verb) { return verb.in_table; }
 };
 
 }  // namespace zelvo::afr

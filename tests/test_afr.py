@@ -66,3 +66,15 @@ def test_unknown_word_keeps_its_capitals():
 def test_refused(word):
     with pytest.raises(ValueError, match="^not an Afrikaans infinitive$"):
         afr(word)
+
+
+@pytest.mark.parametrize("word, known", [
+    ("wees", True),          # a line of the lexicon
+    ("om te sien", True),
+    ("EET", True),           # capitals folded to a listed verb
+    ("opstaan", True),       # a separable verb with its own line
+    ("werk", False),         # regular: no line, productive forms
+    ("blorp", False),
+])
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert afr(word).known is known
