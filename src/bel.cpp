@@ -391,6 +391,35 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
+namespace {
+
+// Whether a word is a verb of the source, in its own spelling or with the
+// other spelling of its first letter (устаць, ўстаць), as the rows are
+// matched.
+bool attested_either_spelling(std::string_view word) {
+  if (lexicon::attested("bel", word)) return true;
+  std::string_view to;
+  if (word.starts_with("ў")) to = "у";
+  else if (word.starts_with("у") && next_is_consonant(word.substr(2))) to = "ў";
+  else return false;
+  return lexicon::attested("bel", concat(to, word.substr(2)));
+}
+
+}  // namespace
+
+// A verb with a row, a compound of a row's verb (забіць on біць) or the
+// bare verb of a compound's row (пячы from запячы), or a verb of the
+// source.  The analysis lower-cases a verb only to find its row, so a verb
+// without one is looked up in the source lower-cased too.
+bool Language::known(const Verb& verb) {
+  if (verb.row != nullptr || verb.root != nullptr) return true;
+  if (attested_either_spelling(verb.infinitive)) return true;
+  for (char32_t c : utf8::code_points(verb.infinitive)) {
+    if (unicode::is_uppercase(c)) return attested_either_spelling(unicode::to_lower(verb.infinitive));
+  }
+  return false;
+}
+
 bool Language::writes(char32_t c) {
   // The Belarusian alphabet in both cases, the apostrophe in its three
   // spellings and the hyphen.

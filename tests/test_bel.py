@@ -152,3 +152,24 @@ def test_class_conventions():
 def test_header_examples():
     assert conj("чытаць").present[0] == "чытаю"
     assert conj("крыкнуць").imperative[0] == "крыкні"
+
+
+# known: a verb with a row, a compound of a row's verb or the bare verb of a
+# compound's row, a verb of the source (also in the other spelling of its
+# first у/ў, and whatever its case); anything else is conjugated from its
+# spelling alone.
+@pytest.mark.parametrize(
+    "word,known",
+    [
+        ("пісаць", True),     # a row (the source lacks it)
+        ("прынесці", True),   # пры- on the несці row
+        ("пячы", True),       # the bare verb of the запячы row
+        ("думаць", True),     # regular, a verb of the source
+        ("Думаць", True),     # looked up lower-cased
+        ("ўпякаць", True),    # the source spells it упякаць
+        ("глорпаць", False),  # made up
+        ("глорпацца", False),
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert zelvo.conjugate(word, "bel").known is known
