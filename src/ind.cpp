@@ -173,6 +173,21 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
+// A root with a row of the override table, or a root of the source; a fully
+// reduplicated root (jalan-jalan, lihat-lihat) is known when the root it
+// repeats is.  The key is the root lower-cased, as the source spells it.
+bool Language::known(const Verb& verb) {
+  if (verb.cells != &kNoCells) return true;
+  const std::string_view root = verb.root;
+  if (lexicon::attested("ind", root)) return true;
+  const std::size_t half = root.size() / 2;
+  if (root.size() % 2 == 1 && half > 0 && root[half] == '-' &&
+      root.substr(0, half) == root.substr(half + 1)) {
+    return lexicon::attested("ind", root.substr(0, half));
+  }
+  return false;
+}
+
 // The Latin alphabet (loanwords may carry accents: é) and the hyphen of
 // reduplicated roots (jalan-jalan).
 bool Language::writes(char32_t c) { return script::is_latin_letter(c) || c == U'-'; }

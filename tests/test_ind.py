@@ -97,3 +97,19 @@ def test_input_is_trimmed_and_lowercased(text):
 def test_refused(text):
     with pytest.raises(ValueError, match="^not an Indonesian verb root$"):
         conj(text)
+
+
+@pytest.mark.parametrize(
+    "root,known",
+    [
+        ("galak", True),          # a row of the override table
+        ("tulis", True),          # a regular root of the source
+        ("Tulis", True),          # looked up lower-cased
+        ("lihat-lihat", True),    # fully reduplicated on a root of the source
+        ("jalan-lihat", False),   # two roots of the source, but no reduplication
+        ("kerjap", False),        # a real root listed nowhere
+        ("bopang-bopang", False),  # made up, reduplicated
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(root, known):
+    assert conj(root).known is known
