@@ -37,6 +37,13 @@ std::string imperative(std::string_view infinitive) {
   return std::string(s);
 }
 
+bool has_capital(std::string_view word) {
+  for (char32_t c : utf8::code_points(word)) {
+    if (unicode::is_uppercase(c)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 const std::unordered_map<std::string_view, Parts>& parts() {
@@ -58,8 +65,20 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (!word) return std::unexpected(Error{});
   Verb verb{std::move(*word), Parts{}};
   const auto& table = dan::parts();
-  if (auto it = table.find(verb.infinitive); it != table.end()) verb.parts = it->second;
+  if (auto it = table.find(verb.infinitive); it != table.end()) {
+    verb.parts = it->second;
+    verb.in_table = true;
+  }
   return verb;
+}
+
+bool Language::known(const Verb& verb) {
+  if (verb.in_table) return true;
+  if (lexicon::attested("dan", verb.infinitive)) return true;
+  // An unlisted word keeps the capitals it was typed with (Spise); the
+  // source writes its verbs in lower case.
+  return has_capital(verb.infinitive) &&
+         lexicon::attested("dan", unicode::to_lower(verb.infinitive));
 }
 
 bool Verb::is_s_verb() const { return scandinavian::is_s_verb(infinitive); }

@@ -39,6 +39,7 @@ enum class Form { Present, Past, Imperative, PresentParticiple, PastParticiple }
 struct Verb {
   std::string infinitive;
   Parts parts;  // all absent when the lemma has no lexicon line
+  bool in_table = false;  // the lemma has a lexicon line
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -70,6 +71,7 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::dan

@@ -94,3 +94,14 @@ def test_unknown_word_keeps_its_case():
 def test_refused(text):
     with pytest.raises(ValueError, match="^not a Danish infinitive$"):
         zelvo.conjugate(text, "dan")
+
+
+@pytest.mark.parametrize("word, known", [
+    ("tage", True),          # a line of principal parts
+    ("afgå", True),          # a compound with its own line
+    ("abdicere", True),      # attested in the source, built by rule
+    ("at Abdicere", True),   # particle and capital dropped for the lookup
+    ("blorpe", False),
+])
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert zelvo.conjugate(word, "dan").known is known
