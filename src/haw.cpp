@@ -76,6 +76,10 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
+// A stem with a row of the override table.  Hawaiian has no source of
+// paradigms here, so any other stem takes its forms from the rules alone.
+bool Language::known(const Verb& verb) { return verb.cells != &kNoCells; }
+
 // Latin letters (Hawaiian writes a e i o u h k l m n p w and the kahakō
 // vowels ā ē ī ō ū; loanwords keep other letters), the ʻokina, the hyphen
 // and the combining macron of decomposed input.

@@ -69,3 +69,19 @@ def test_decomposed_kahako_is_composed():
 def test_refused(text):
     with pytest.raises(ValueError, match="^not a Hawaiian verb stem$"):
         conj(text)
+
+
+# Hawaiian has no source of paradigms: a stem is known when the override
+# table has a row for it; any other stem is ruled alone.
+@pytest.mark.parametrize(
+    "stem,known",
+    [
+        ("ʻike", True),       # a lexicalised causative row (hōʻike)
+        ("hele", True),       # a row whose causative rests on the reduplication
+        ("a\u0304", True),    # ā typed decomposed finds its row
+        ("hana", False),      # a real, regular stem: hoʻohana by rule
+        ("lumeke", False),    # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(stem, known):
+    assert conj(stem).known is known
