@@ -145,8 +145,38 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       it = table.find(verb.base());
     }
   }
-  if (it != table.end()) verb.parts = it->second;
+  if (it != table.end()) {
+    verb.parts = it->second;
+    verb.in_table = true;
+  }
   return verb;
+}
+
+namespace {
+
+bool is_attested(std::string_view word) { return lexicon::attested("nob", word); }
+
+// The word as the source lists it, or a compound read as the lexicon's
+// compounds are, on a base that the source lists.
+bool attested_or_compound(std::string_view word) {
+  return is_attested(word) || scandinavian::compound_head(word, kPrefixes, is_attested);
+}
+
+bool has_capital(std::string_view word) {
+  for (char32_t c : utf8::code_points(word)) {
+    if (unicode::is_uppercase(c)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Language::known(const Verb& verb) {
+  if (verb.in_table) return true;
+  if (attested_or_compound(verb.infinitive)) return true;
+  // An unlisted word keeps the capitals it was typed with; the source
+  // writes its verbs in lower case.
+  return has_capital(verb.infinitive) && attested_or_compound(unicode::to_lower(verb.infinitive));
 }
 
 bool Verb::is_s_verb() const { return scandinavian::is_s_verb(infinitive); }

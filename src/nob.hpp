@@ -44,6 +44,8 @@ struct Verb {
   // infinitive, the rest being the base whose line `parts` holds.
   std::size_t head = 0;
   Parts parts;
+  // The lexicon has a line for the word or, behind `head`, for its base.
+  bool in_table = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -77,6 +79,7 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::nob

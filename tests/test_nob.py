@@ -85,3 +85,16 @@ def test_analysis(text, infinitive):
 def test_refused(text):
     with pytest.raises(ValueError, match="^not a Norwegian infinitive$"):
         zelvo.conjugate(text, "nob")
+
+
+@pytest.mark.parametrize("word, known", [
+    ("ta", True),            # a line of principal parts
+    ("medta", True),         # compound on a listed verb
+    ("abandonere", True),    # attested in the source, built by rule
+    ("å Abandonere", True),  # particle and capital dropped for the lookup
+    ("oppkaste", True),      # compound on an attested verb
+    ("blorpe", False),
+    ("oppblorpe", False),
+])
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert zelvo.conjugate(word, "nob").known is known

@@ -95,3 +95,17 @@ def test_analysis(text, infinitive):
 def test_refused(text):
     with pytest.raises(ValueError, match="^not a Swedish infinitive$"):
         swe(text)
+
+
+@pytest.mark.parametrize("word, known", [
+    ("gå", True),            # a line of principal parts
+    ("återgå", True),        # compound on a listed verb
+    ("abdikera", True),      # attested in the source, built by rule
+    ("Abdikera", True),      # capital dropped for the lookup
+    ("upptala", True),       # compound on an attested verb
+    ("hoppas", True),        # an attested deponent
+    ("blorpa", False),
+    ("uppblorpa", False),
+])
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert swe(word).known is known
