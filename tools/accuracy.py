@@ -32,6 +32,7 @@ import re
 import sys
 
 import common
+import guess
 
 TOOLS = pathlib.Path(__file__).resolve().parent
 README = common.ROOT / "README.md"
@@ -76,9 +77,23 @@ def generator_tables(code):
     return captured["write"](kept)
 
 
+# A source that is not in the writing the module takes: no figure.
+UNUSABLE = {"tat": "the source is in Latin letters; the module takes Tatar Cyrillic"}
+
+
 def codes():
     return sorted(p.stem for p in common.sources_dir().glob("???.tsv")
-                  if (common.DATA / p.stem).is_dir())
+                  if (common.DATA / p.stem).is_dir() and p.stem not in UNUSABLE)
+
+
+def checked_source(code):
+    """The source as the module writes it: a generator's checked_source()
+    where the source spells or cites otherwise (stress marks, Latin
+    look-alikes, a citation form of its own), else the source as it is."""
+    for path in sorted(TOOLS.glob(f"{code}_*.py")):
+        if "\ndef checked_source(" in path.read_text(encoding="utf-8"):
+            return importlib.import_module(path.stem).checked_source()
+    return common.unimorph(code)
 
 
 def percent(n, total):
@@ -86,8 +101,13 @@ def percent(n, total):
 
 
 def figures(code, runner):
-    source = common.unimorph(code)
-    return common.unknown_verbs(code, source, generator_tables(code), runner)
+    source = checked_source(code)
+    tables = generator_tables(code) or {}
+    if code in guess.generators():
+        # the guesser learns from the nine tenths too
+        kept = {lemma: p for lemma, p in common.unimorph(code).items() if not common.held_out(lemma)}
+        tables[f"{code}/guess.tsv"] = guess.table_for(code, kept)
+    return common.unknown_verbs(code, source, tables, runner)
 
 
 def write_readme(results):

@@ -388,5 +388,13 @@ def main():
     return check()
 
 
+def checked_source():
+    """The source as the module writes it (no stress marks, the plain
+    apostrophe), for tools/accuracy.py: {lemma: [(form, features)]}."""
+    out = {}
+    for lemma, paradigm in unimorph("bel").items():
+        out.setdefault(clean(lemma), []).extend((clean(f), fs) for f, fs in paradigm)
+    return out
+
 if __name__ == "__main__":
     sys.exit(main())

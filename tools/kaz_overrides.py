@@ -320,5 +320,15 @@ def main():
     return GEN.main(read_source)
 
 
+def checked_source():
+    """The source in Cyrillic letters only (its Latin look-alikes replaced),
+    for tools/accuracy.py: {lemma: [(form, features)]}."""
+    from common import unimorph
+    out = {}
+    for lemma, paradigm in unimorph("kaz").items():
+        out.setdefault(lemma.translate(LOOKALIKES), []).extend(
+            (f.translate(LOOKALIKES), fs) for f, fs in paradigm)
+    return out
+
 if __name__ == "__main__":
     sys.exit(main())

@@ -660,5 +660,15 @@ def main():
     check(forms, ours, args.verbose)
 
 
+def checked_source():
+    """The source keyed by the citation form the module takes (the present
+    1sg with its macrons, as the paradigm shows it), for tools/accuracy.py:
+    {citation: [(form, features)]}; lemmas whose class the paradigm does not
+    show are left out."""
+    forms, ours = read_source()
+    source = unimorph("lat")
+    return {citation: source[lemma]
+            for lemma, (citation, _, _, _) in analyse_source(forms, ours).items()}
+
 if __name__ == "__main__":
     sys.exit(main())

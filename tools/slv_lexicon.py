@@ -429,5 +429,11 @@ def main():
     check(source)
 
 
+def checked_source():
+    """The source as the module writes it (without the tone marks), for
+    tools/accuracy.py: {lemma: [(form, features)]}."""
+    return {lemma.translate(TONES): [(f.translate(TONES), fs) for f, fs in paradigm]
+            for lemma, paradigm in unimorph("slv").items()}
+
 if __name__ == "__main__":
     sys.exit(main())
