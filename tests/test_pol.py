@@ -144,3 +144,22 @@ def test_generator_past_model_matches_module():
              "spleść", "zamieść", "wytrząść", "podwieść", "zgnieść", "oprzeć", "zawrzeć"]
     for word in words:
         assert conj(word).past == pol_overrides.rule_past(word), word
+
+
+# known: a verb with an override row or a verb of the source, which cites
+# a verb that is only reflexive with się; anything else is conjugated from
+# its spelling alone.
+@pytest.mark.parametrize(
+    "word,known",
+    [
+        ("bać", True),        # a row (the source has only bać się)
+        ("malować", True),    # a row, not in the source
+        ("odkurzać", True),   # regular, a verb of the source
+        ("abradować", True),  # the source has only abradować się
+        ("Odkurzać", True),   # looked up lower-cased
+        ("prasować", False),  # regular and not listed
+        ("glorpować", False),  # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert zelvo.conjugate(word, "pol").known is known
