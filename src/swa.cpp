@@ -155,7 +155,10 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     }
   }
   Verb verb{std::string(stem), {}};
-  if (const Row* row = rows(verb.stem)) verb.row = *row;
+  if (const Row* row = rows(verb.stem)) {
+    verb.row = *row;
+    verb.in_table = true;
+  }
   return verb;
 }
 
@@ -281,6 +284,13 @@ constexpr python::Attribute kAttributes[] = {
 
 // Swahili is written in the 26 Latin letters; the apostrophe of ng' (and
 // the forms of it people type) stands inside words like kung'aa.
+// A stem with a lexicon row, or a verb of the source.  The source cites a
+// verb by its stem without ku (soma for kusoma, enda for kwenda), which is
+// the stem the verb keeps, lower-cased.
+bool Language::known(const Verb& verb) {
+  return verb.in_table || lexicon::attested("swa", verb.stem);
+}
+
 bool Language::writes(char32_t c) {
   return script::is_basic_latin_letter(c) || c == U'\'' || c == U'\u2019' || c == U'\u02BC';
 }

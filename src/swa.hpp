@@ -71,6 +71,7 @@ struct Error {
 struct Verb {
   std::string stem;
   Row row;  // all unset when the stem has no lexicon row
+  bool in_table = false;  // whether the stem has a lexicon row
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -117,6 +118,7 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::swa

@@ -92,3 +92,19 @@ def test_forms(word, attribute, expected):
 def test_refused(word):
     with pytest.raises(ValueError, match="^not a Swahili verb$"):
         swa(word)
+
+
+@pytest.mark.parametrize(
+    "verb,known",
+    [
+        ("kwenda", True),      # a lexicon row, its stem enda after kw
+        ("la", True),          # the row of kula, cited by its stem
+        ("kusoma", True),      # a regular verb of the source, cited without ku
+        ("Kusoma", True),      # looked up lower-cased
+        ("kukumbuka", True),   # a stem of the source that itself begins in ku
+        ("kupika", False),     # a real verb listed nowhere
+        ("kupurusa", False),   # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
+    assert zelvo.conjugate(verb, "swa").known is known
