@@ -561,6 +561,34 @@ constexpr python::Attribute kAttributes[] = {
 
 // The Icelandic alphabet in both cases, the Latin letters of loanwords and
 // the hyphen of compounds.
+namespace {
+
+bool has_capital(std::string_view word) {
+  for (char32_t c : utf8::code_points(word)) {
+    if (unicode::is_uppercase(c)) return true;
+  }
+  return false;
+}
+
+// The source lists middle-voice verbs under their own lemma (óttast) and
+// spells its lemmas in lower case; an unmatched -ast verb is also known
+// when the source has the active verb it is made from (öðlast: öðla).
+bool attested_word(std::string_view lower, bool middle) {
+  if (lexicon::attested("isl", lower)) return true;
+  return middle && lower.ends_with("ast") &&
+         lexicon::attested("isl", concat(lower.substr(0, lower.size() - 3), "a"));
+}
+
+}  // namespace
+
+// A lexicon line that matched the word or the base it ends in (uppfinna:
+// finna), or a word of the source.
+bool Language::known(const Verb& verb) {
+  if (verb.entry) return true;
+  if (!has_capital(verb.word)) return attested_word(verb.word, verb.middle);
+  return attested_word(unicode::to_lower(verb.word), verb.middle);
+}
+
 bool Language::writes(char32_t c) {
   return script::is_basic_latin_letter(c) || c == U'-' ||
          script::one_of(c, U"áéíóúýþæöðÁÉÍÓÚÝÞÆÖÐ");

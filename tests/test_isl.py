@@ -256,3 +256,17 @@ def test_j_before_i(word, subjunctive, imperative_plural):
 def test_audit(word, forms):
     r = conj(word)
     assert [r.present[2], r.past[0], r.past[3], r.supine, r.imperative[0]] == forms.split()
+
+
+@pytest.mark.parametrize("word, known", [
+    ("vera", True),          # a line of the lexicon
+    ("uppfinna", True),      # prefix on the line of finna
+    ("adda", True),          # attested in the source, built by rule
+    ("Adda", True),          # capital dropped for the lookup
+    ("óttast", True),        # an attested middle-voice verb
+    ("afbakast", True),      # middle voice of an attested verb
+    ("blorpa", False),
+    ("blorpast", False),
+])
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert conj(word).known is known
