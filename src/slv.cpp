@@ -1,5 +1,7 @@
 #include "slv.hpp"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "python/record.hpp"
@@ -101,6 +103,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const std::string_view inf = verb.infinitive;
   if (auto it = classes().find(inf); it != classes().end()) {
     verb.klass = it->second;
+    verb.listed = true;
   } else if (inf.ends_with("ovati") || inf.ends_with("evati")) {
     verb.klass = Class::Uje;
   } else if (inf.ends_with("sati") || inf.ends_with("zati")) {
@@ -114,7 +117,10 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   } else {
     verb.klass = Class::I;
   }
-  if (auto it = rows().find(inf); it != rows().end()) verb.cells = it->second;
+  if (auto it = rows().find(inf); it != rows().end()) {
+    verb.cells = it->second;
+    verb.listed = true;
+  }
 
   const std::string stem = verb.stem();
   const Row& c = verb.cells;
@@ -276,6 +282,29 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+namespace {
+
+// Whether a verb is one of the source, which cites a verb that is only
+// reflexive with its pronoun (roditi se): bare or with se.
+bool attested_bare_or_reflexive(std::string_view word) {
+  if (lexicon::attested("slv", word)) return true;
+  constexpr std::string_view kSe = " se";
+  std::array<char, 4 * kMaxInputChars + kSe.size()> key;  // no citation form is longer
+  if (word.size() + kSe.size() > key.size()) return false;
+  std::copy(word.begin(), word.end(), key.begin());
+  std::copy(kSe.begin(), kSe.end(), key.begin() + word.size());
+  return lexicon::attested("slv", std::string_view(key.data(), word.size() + kSe.size()));
+}
+
+}  // namespace
+
+// A verb of the class table or the principal forms, or a verb of the
+// source.  Slovene lists its prefixed verbs one by one (klicati,
+// poklicati), so a verb is looked up whole.
+bool Language::known(const Verb& verb) {
+  return verb.listed || attested_bare_or_reflexive(verb.infinitive);
+}
 
 bool Language::writes(char32_t c) {
   return script::is_basic_latin_letter(c) || script::one_of(c, U"čšžćđČŠŽĆĐ-");

@@ -42,6 +42,7 @@ struct Verb {
   std::string infinitive;
   Row cells{};
   Class klass = Class::I;
+  bool listed = false;  // the class table or the principal forms have the verb
   // Built once from the above: the bases of the present, the imperative
   // and the l-participle (masculine singular; the other slots).
   std::string present_base, imperative_base, participle_m, participle_base;
@@ -90,6 +91,7 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::slv

@@ -132,3 +132,22 @@ def test_docs_and_repr():
                            "run [m, f, n] × [sg, du, pl].")
     assert cls.imperative.__doc__ == "[2sg, 1du, 2du, 1pl, 2pl]"
     assert repr(conj("delati")) == 'SlovenianConjugation("delati")'
+
+
+# known: a verb of the principal forms or the class table, or a verb of the
+# source, which cites a verb that is only reflexive with se; anything else
+# is conjugated from its spelling alone.
+@pytest.mark.parametrize(
+    "word,known",
+    [
+        ("bati", True),       # principal forms (the source lacks it)
+        ("bežati", True),     # only its class is listed
+        ("govoriti", True),   # regular, a verb of the source
+        ("Govoriti", True),   # folded to lower case first
+        ("roditi", True),     # the source has only roditi se
+        ("delati", False),    # regular and not listed
+        ("glorpati", False),  # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert zelvo.conjugate(word, "slv").known is known
