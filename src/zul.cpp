@@ -150,6 +150,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   Verb verb;
   verb.stem = std::move(stem);
   const Row* row = parts(verb.stem);
+  verb.in_table = row != nullptr;
   verb.root = row && row->root ? std::string(*row->root) : verb.stem;
   verb.i_augment = verb.stem.size() == verb.root.size() + 1 && verb.stem.front() == 'i' &&
                    std::string_view(verb.stem).substr(1) == verb.root;
@@ -278,6 +279,14 @@ constexpr python::Attribute kAttributes[] = {
 }  // namespace
 
 // Zulu is written in the 26 Latin letters.
+// A stem with a lexicon row, or a verb of the source.  The source cites a
+// verb by its stem, without the infinitive's uku (hamba for ukuhamba, azi
+// for ukwazi, iza with its augment for ukuza), which is the stem the verb
+// keeps, lower-cased.
+bool Language::known(const Verb& verb) {
+  return verb.in_table || lexicon::attested("zul", verb.stem);
+}
+
 bool Language::writes(char32_t c) { return script::is_basic_latin_letter(c); }
 
 const python::ClassSpec& Language::class_spec() {

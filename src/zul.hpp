@@ -73,6 +73,7 @@ struct Verb {
   bool mono = false;
   bool vowel_initial = false;
   bool i_augment = false;  // cited with an i- before the root (iza: za)
+  bool in_table = false;   // whether the stem has a row of the lexicon
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -117,6 +118,7 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::zul

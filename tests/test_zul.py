@@ -89,3 +89,19 @@ def test_forms(word, attribute, expected):
 def test_refused(word):
     with pytest.raises(ValueError, match="^not a Zulu verb$"):
         zul(word)
+
+
+@pytest.mark.parametrize(
+    "verb,known",
+    [
+        ("ukuza", True),        # read back to the row of iza
+        ("izwa", True),         # a row, cited by its stem
+        ("ukuhamba", True),     # a regular verb of the source, cited as hamba
+        ("Hamba", True),        # looked up lower-cased
+        ("ukwazi", False),      # a real verb listed nowhere (azi after ukw)
+        ("ukupheka", False),    # a real verb listed nowhere
+        ("ukuqwempa", False),   # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
+    assert zelvo.conjugate(verb, "zul").known is known
