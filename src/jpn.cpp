@@ -180,6 +180,11 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
+// Japanese conjugates only the verbs of its lexicon (a verb's class cannot
+// be read from its spelling: 帰る is godan, 変える ichidan), so every verb
+// that is conjugated at all is known.
+bool Language::known(const Verb&) { return true; }
+
 bool Language::writes(char32_t c) {
   // Hiragana, katakana (with the long-vowel mark) and kanji, with the
   // iteration mark 々.

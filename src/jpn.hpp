@@ -86,6 +86,7 @@ struct Language {
                                                                 : Error::Kind::Unknown};
   }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::jpn

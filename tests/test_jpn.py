@@ -179,3 +179,22 @@ def test_every_lexicon_row_conjugates():
         r = zelvo.conjugate(word, "jpn")
         assert r.terminal == word
         assert all(getattr(r, f) for f in FIELDS[1:])
+
+
+# Only the lexicon's verbs are conjugated, so each one is known; a verb that
+# is not listed is refused rather than guessed (None: a ValueError).
+@pytest.mark.parametrize(
+    "verb,known",
+    [
+        ("帰る", True),       # a lexicon row: godan, though it ends in -eru
+        ("食べる", True),     # a verb of the source too
+        ("勉強する", True),   # a suru compound with its own row
+        ("ほげる", None),     # made up: refused, not guessed
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
+    if known is None:
+        with pytest.raises(ValueError):
+            zelvo.conjugate(verb, "jpn")
+    else:
+        assert zelvo.conjugate(verb, "jpn").known is known
