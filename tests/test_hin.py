@@ -111,3 +111,19 @@ def test_stem_kind_chooses_the_spelling(verb, stem_end, kind):
     assert stem.endswith(stem_end)
     assert r.perfective[0] == stem + ("या" if kind == "vowel" else "ा")
     assert r.imperative[2] == stem + ("इए" if kind == "vowel" else "िए")
+
+
+@pytest.mark.parametrize(
+    "text, known",
+    [
+        ("करना", True),          # a row of the lexicon
+        ("काम करना", True),      # a compound on करना's row
+        ("खेलना", True),         # by rule, listed by the source
+        ("अंगारे उगलना", True),  # the whole compound listed, its verb alone not
+        ("उगलना", False),        # real, but in no table
+        ("आग उगलना", False),     # a compound on that verb
+        ("गपगपाना", False),      # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(text, known):
+    assert zelvo.conjugate(text, "hin").known is known
