@@ -89,3 +89,17 @@ def test_refused(text):
     with pytest.raises(ValueError) as info:
         zelvo.conjugate(text, "urd")
     assert str(info.value) == "not an Urdu infinitive"
+
+
+@pytest.mark.parametrize(
+    "text, known",
+    [
+        ("کرنا", True),      # a row of the lexicon
+        ("کام کرنا", True),  # a compound on کرنا's row
+        ("لکھنا", True),     # by rule, listed by the source
+        ("بھاگنا", False),   # real, but in no table
+        ("غپغپانا", False),  # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(text, known):
+    assert zelvo.conjugate(text, "urd").known is known
