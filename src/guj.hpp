@@ -94,6 +94,10 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  // A verb with a lexicon row (its own or, for a compound, its last word's),
+  // or one the Gujarati source lists (the verb or the whole compound), is
+  // known.
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::guj

@@ -116,3 +116,19 @@ def test_no_two_vowel_signs_in_a_row(word):
     cells += [c for a in ROWS for c in getattr(r, a)]
     for cell in cells:
         assert not any(a in VOWEL_SIGNS and b in VOWEL_SIGNS for a, b in zip(cell, cell[1:])), cell
+
+
+@pytest.mark.parametrize(
+    "text, known",
+    [
+        ("બેસવું", True),       # a row of the lexicon
+        ("નીચે બેસવું", True),  # a compound on its row
+        ("આપવું", True),        # by rule, listed by the source
+        ("વચ્ચે આવવું", True),  # the whole compound listed, its verb alone not
+        ("આવવું", False),       # real, but in no table
+        ("સામે આવવું", False),  # a compound on that verb
+        ("ગપગપવું", False),     # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(text, known):
+    assert zelvo.conjugate(text, "guj").known is known
