@@ -209,6 +209,8 @@ bool Language::writes(char32_t c) {
   return true;
 }
 
+bool Language::known(const Verb& verb) { return verb.entry != nullptr; }
+
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "MarathiConjugation",

@@ -94,6 +94,10 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  // A verb with a row of the hand-written lexicon (its own or, for a
+  // compound, its last word's) is known; Marathi has no public paradigms to
+  // list more.
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::mar

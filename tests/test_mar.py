@@ -100,3 +100,17 @@ def test_no_two_vowel_signs_in_a_row(word):
     cells = [getattr(r, a) for a in SINGLE] + [c for a in ROWS for c in getattr(r, a)]
     for cell in cells:
         assert not any(a in VOWEL_SIGNS and b in VOWEL_SIGNS for a, b in zip(cell, cell[1:])), cell
+
+
+@pytest.mark.parametrize(
+    "text, known",
+    [
+        ("करणे", True),      # a row of the lexicon
+        ("लिहिणे", True),     # a row of the lexicon
+        ("काम करणे", True),  # a compound on करणे's row
+        ("बसणे", False),     # real, built by rule (Marathi has no source to list it)
+        ("गपगपणे", False),   # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(text, known):
+    assert zelvo.conjugate(text, "mar").known is known
