@@ -1,5 +1,7 @@
 #include "bul.hpp"
 
+#include <algorithm>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -87,6 +89,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // it: "ам" or "-ям" alone has nothing to build on and is refused unless
   // the table lists it.
   Verb verb{std::move(word), key ? split_row(row->second) : Cells{}, {}};
+  verb.in_table = key;
   const std::string_view w = verb.present;
   if (w.ends_with("ам") || w.ends_with("ям")) {
     const std::string_view before = utf8::drop_last_chars(w, 2);
@@ -205,6 +208,38 @@ constexpr python::Attribute kAttributes[] = {
 }  // namespace
 
 // The Bulgarian alphabet, both cases, and the hyphen of compounds.
+namespace {
+
+// Whether a verb is one of the source, which cites a verb that is only
+// reflexive with its pronoun (моля се, легна си): bare, with се or with си.
+bool attested_bare_or_reflexive(std::string_view word) {
+  if (lexicon::attested("bul", word)) return true;
+  constexpr std::string_view kSe = " се", kSi = " си";
+  std::array<char, 4 * kMaxInputChars + kSe.size()> key;  // no citation form is longer
+  if (word.size() + kSe.size() > key.size()) return false;
+  std::copy(word.begin(), word.end(), key.begin());
+  const std::string_view with_pronoun(key.data(), word.size() + kSe.size());
+  for (std::string_view pronoun : {kSe, kSi}) {
+    std::copy(pronoun.begin(), pronoun.end(), key.begin() + word.size());
+    if (lexicon::attested("bul", with_pronoun)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// A verb with a row of the override table, a compound of дам or ям (both
+// have rows; продам, изям are conjugated on them), or a verb of the
+// source.  The analysis lower-cases a verb only to find its row, so a verb
+// without one is looked up in the source lower-cased too.
+bool Language::known(const Verb& verb) {
+  if (verb.in_table || verb.e_stem || attested_bare_or_reflexive(verb.present)) return true;
+  for (char32_t c : utf8::code_points(verb.present)) {
+    if (unicode::is_uppercase(c)) return attested_bare_or_reflexive(unicode::to_lower(verb.present));
+  }
+  return false;
+}
+
 bool Language::writes(char32_t c) {
   // А-я, the basic Cyrillic letters, without ы and э (Ы, Э), which
   // Bulgarian does not write.

@@ -73,6 +73,8 @@ struct Verb {
   // The stem takes the e-conjugation's endings (-еш, -е, ...): the athematic
   // дам and ям under prefixes (продам, изям).
   bool e_stem = false;
+  // The override table has a row for the verb.
+  bool in_table = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -109,6 +111,7 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::bul

@@ -221,3 +221,19 @@ def test_rows_of_dashes(tmp_path):
 )
 def test_source_fixes(word, attribute, value):
     assert getattr(conj(word), attribute) == value
+
+
+# known: a verb with an override row, a compound of дам or ям, or a verb of
+# the source; anything else is conjugated from its spelling alone.
+@pytest.mark.parametrize(
+    "word,known",
+    [
+        ("затварям", True),    # a row (the source lacks it)
+        ("преям", True),       # пре- on ям, which has a row
+        ("Абдикирам", True),   # a row, found lower-cased
+        ("обядвам", False),    # regular and not listed
+        ("глорпам", False),    # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert zelvo.conjugate(word, "bul").known is known
