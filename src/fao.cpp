@@ -225,12 +225,13 @@ bool short_y_or_e(std::string_view stem) {
   return false;
 }
 
-// The row of the longest known verb that ends WORD after a prefix of at
-// least two letters holding a vowel (við|taka, sam|bera, bú|seta); the
-// part must be four letters or more, so that a short verb does not catch
-// words it does not govern.
-const Columns* compound_row(std::string_view word, std::string& prefix) {
-  const auto& table = override_columns();
+// The byte length of the prefix before the longest part that ends WORD
+// and that `is_verb` takes for a verb, after a prefix of at least two
+// letters holding a vowel (við|taka, sam|bera, bú|seta); the part must be
+// four letters or more, so that a short verb does not catch words it does
+// not govern.  0 when no part fits.
+template <typename IsVerb>
+std::size_t compound_prefix(std::string_view word, IsVerb&& is_verb) {
   bool vowel = false;
   std::size_t letters = 0;
   for (std::size_t i = 0; i < word.size();) {
@@ -241,12 +242,52 @@ const Columns* compound_row(std::string_view word, std::string& prefix) {
     if (i >= word.size()) break;
     std::string_view rest = word.substr(i);
     if (letters < 2 || !vowel || utf8::length(rest) < 4) continue;
-    if (auto it = table.find(rest); it != table.end() && !row_is_empty(&it->second)) {
-      prefix = std::string(word.substr(0, i));
-      return &it->second;
-    }
+    if (is_verb(rest)) return i;
   }
-  return nullptr;
+  return 0;
+}
+
+// The row of the longest verb with a row that ends WORD (compound_prefix).
+const Columns* compound_row(std::string_view word, std::string& prefix) {
+  const auto& table = override_columns();
+  const Columns* row = nullptr;
+  const std::size_t cut = compound_prefix(word, [&](std::string_view rest) {
+    auto it = table.find(rest);
+    if (it == table.end() || row_is_empty(&it->second)) return false;
+    row = &it->second;
+    return true;
+  });
+  if (cut == 0) return nullptr;
+  prefix = std::string(word.substr(0, cut));
+  return row;
+}
+
+// A verb of the source, or a compound on one (read as compound_row reads
+// compounds on a row).
+bool attested_or_compound(std::string_view word) {
+  auto attested = [](std::string_view w) { return lexicon::attested("fao", w); };
+  return attested(word) || compound_prefix(word, attested) != 0;
+}
+
+// The source's lemmas are lower case; the verb keeps the case it was typed
+// in when no row matched.
+bool has_capital(std::string_view word) {
+  for (char32_t c : utf8::code_points(word)) {
+    if (unicode::is_uppercase(c)) return true;
+  }
+  return false;
+}
+
+bool attested_verb(std::string_view word, bool middle) {
+  if (attested_or_compound(word)) return true;
+  // A middle-voice verb without a row is built by rule on its active verb
+  // (minnast: minna): known when the source has that verb and no row gives
+  // it other forms than the rules (takast is not built on the row of taka).
+  if (!middle) return false;
+  const std::string active = concat(word.substr(0, word.size() - 3), "a");
+  if (!attested_or_compound(active)) return false;
+  const auto verb = Verb::from_infinitive(active);
+  return verb && !verb->row;
 }
 
 }  // namespace
@@ -492,6 +533,14 @@ constexpr python::Attribute kAttributes[] = {
 
 // The Faroese alphabet in both cases, the Latin letters of loanwords, and a
 // combining acute for decomposed input.
+// A row of the table for the verb or for the last part of a compound, or
+// a verb of the source.
+bool Language::known(const Verb& verb) {
+  if (verb.row) return true;
+  if (!has_capital(verb.infinitive)) return attested_verb(verb.infinitive, verb.middle);
+  return attested_verb(unicode::to_lower(verb.infinitive), verb.middle);
+}
+
 bool Language::writes(char32_t c) {
   return script::is_basic_latin_letter(c) ||
          script::one_of(c, U"áðíóúýæøÁÐÍÓÚÝÆØ\u0301");

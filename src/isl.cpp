@@ -571,12 +571,17 @@ bool has_capital(std::string_view word) {
 }
 
 // The source lists middle-voice verbs under their own lemma (óttast) and
-// spells its lemmas in lower case; an unmatched -ast verb is also known
-// when the source has the active verb it is made from (öðlast: öðla).
+// spells its lemmas in lower case.  An unmatched -ast verb is built by rule
+// on its active verb (öðlast: öðla), so it is known too when the source
+// has that verb and no lexicon line gives it other forms than the rules
+// (takast is not built on the line of taka).
 bool attested_word(std::string_view lower, bool middle) {
   if (lexicon::attested("isl", lower)) return true;
-  return middle && lower.ends_with("ast") &&
-         lexicon::attested("isl", concat(lower.substr(0, lower.size() - 3), "a"));
+  if (!middle || !lower.ends_with("ast")) return false;
+  const std::string active = concat(lower.substr(0, lower.size() - 3), "a");
+  if (!lexicon::attested("isl", active)) return false;
+  const auto verb = Verb::from_infinitive(active);
+  return verb && !verb->entry;
 }
 
 }  // namespace

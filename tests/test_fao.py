@@ -215,3 +215,19 @@ def test_middle_voice_without_row():
         ["kallist", "kallast", "kallast", "kallast"],
         ["kallaðist", "kallaðist", "kallaðist", "kallaðust"],
         ["kallast", "kallist"], "kallast", "kallandi", None)
+
+
+@pytest.mark.parametrize("word, known", [
+    ("telja", True),         # a row of the override table
+    ("viðtaka", True),       # compound on the row of taka
+    ("anda", True),          # attested in the source, built by rule
+    ("Anda", True),          # capital dropped for the lookup
+    ("samanda", True),       # compound on an attested verb
+    ("andast", True),        # an attested middle-voice verb
+    ("dansast", True),       # middle voice of an attested verb without a row
+    ("takast", False),       # built by rule, not on the row of taka
+    ("blorpa", False),
+    ("blorpast", False),
+])
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert conj(word).known is known

@@ -265,6 +265,7 @@ def test_audit(word, forms):
     ("Adda", True),          # capital dropped for the lookup
     ("óttast", True),        # an attested middle-voice verb
     ("afbakast", True),      # middle voice of an attested verb
+    ("öðlast", False),       # its active verb öðla is in no table
     ("blorpa", False),
     ("blorpast", False),
 ])
