@@ -226,6 +226,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const Lexicon& lex = lexicon();
   Verb verb{std::string(word), std::string(stem), IrregularClass::regular, false};
   if (const auto it = lex.find(word); it != lex.end()) {
+    verb.in_table = true;
     verb.verb_class = it->second.verb_class;
     verb.descriptive = it->second.descriptive;
   } else if (const std::optional<Syllable> last = last_syllable(stem); last && !last->head.empty()) {
@@ -266,6 +267,15 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+// A verb of the lexicon or of the source, looked up by its dictionary form
+// (stem + 다), as both cite it.  An unlisted verb read as ㅂ- or 르-irregular
+// from its ending (-스럽다, -르다) is not known, and neither is an unlisted
+// -하다 verb: its 하 conjugates by rule, but nothing says whether it is
+// descriptive (깨끗한, not 깨끗하는).
+bool Language::known(const Verb& verb) {
+  return verb.in_table || lexicon::attested("kor", verb.infinitive);
+}
 
 bool Language::writes(char32_t c) {
   return c >= 0xAC00 && c <= 0xD7A3;

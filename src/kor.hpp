@@ -56,6 +56,7 @@ struct Verb {
   std::string stem;        // the infinitive without its final 다
   IrregularClass verb_class;
   bool descriptive = false;  // an adjective: 좋은, 바쁜, not 좋는
+  bool in_table = false;     // whether the lexicon lists the verb
 
   // Fails (with an error that carries nothing) for anything that is not a
   // string of Hangul syllables ending in 다.
@@ -81,6 +82,7 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::kor

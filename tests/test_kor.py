@@ -153,3 +153,18 @@ def test_adnominal_of_descriptive_verbs(word, adnominal):
 def test_productive_classes(word, intimate, adnominal):
     r = zelvo.conjugate(word, "kor")
     assert (r.intimate, r.adnominal_present) == (intimate, adnominal)
+
+
+@pytest.mark.parametrize(
+    "verb,known",
+    [
+        ("걷다", True),        # a lexicon row (ㄷ-irregular)
+        ("먹다", True),        # a regular verb of the source
+        ("공부하다", True),    # a -하다 verb of the source
+        ("짜증스럽다", False),  # unlisted: ㅂ-irregular only by its ending
+        ("달리다", False),     # a real verb listed nowhere
+        ("뿌뿌하다", False),    # made up, in -하다
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
+    assert zelvo.conjugate(verb, "kor").known is known
