@@ -54,6 +54,9 @@ struct Verb {
   bool has_present = false;
   std::array<std::string, 5> present;
   bool doubled_l = false;  // the past stem ends in ল: বল্লাম
+  // The verbal noun (or its -ওয়া spelling) has a row of the stem table; a
+  // causative is built from its spelling alone and never reads one.
+  bool in_table = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -91,6 +94,10 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  // A verb with a row of the stem table (its own or, for a compound, its
+  // verbal noun's), or one the Bengali source lists (the verbal noun or the
+  // whole compound), is known.
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::ben

@@ -163,3 +163,20 @@ def test_remaining_rows_from_the_stems(word, habitual, past_progressive, past_pe
     r = conj(word)
     assert (r.habitual[0], r.past_progressive[0], r.past_perfect[0]) == (
         habitual, past_progressive, past_perfect)
+
+
+@pytest.mark.parametrize(
+    "text, known",
+    [
+        ("খাওয়া", True),     # a row of the stem table
+        ("দেয়া", True),      # the -য়া spelling of দেওয়া, read from its row
+        ("ভাত খাওয়া", True),  # a compound on খাওয়া's row
+        ("আসা", True),        # by rule, listed by the source
+        ("ঘুমানো", True),     # a causative the source lists
+        ("শেখানো", False),    # the causative of a verb with a row: built by rule, unlisted
+        ("নামা", False),      # real, but in no table
+        ("ফুসফুসা", False),   # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(text, known):
+    assert zelvo.conjugate(text, "ben").known is known
