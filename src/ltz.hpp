@@ -83,6 +83,9 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  // Luxembourgish has no source list of verbs: a verb is known when the
+  // override table has its row (separable verbs have rows of their own).
+  static bool known(const Verb& verb) { return verb.row != nullptr; }
 };
 
 }  // namespace zelvo::ltz

@@ -120,3 +120,14 @@ def test_regular_verbs_have_no_row():
     import ltz_overrides
     rows = ltz_overrides.rows()
     assert not {"spillen", "danzen", "studéieren", "bezuelen", "spill"} & set(rows)
+
+
+@pytest.mark.parametrize("verb, known", [
+    ("sinn", True),          # a row of the override table
+    ("Kommen", True),        # capital folded to a row
+    ("ukommen", True),       # a separable verb with its own row
+    ("spillen", False),      # regular: built by the weak rules alone
+    ("blorpen", False),
+])
+def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
+    assert lb(verb).known is known
