@@ -1,5 +1,7 @@
 #include "mkd.hpp"
 
+#include <algorithm>
+
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -152,6 +154,32 @@ constexpr python::Attribute kAttributes[] = {
 }  // namespace
 
 // The Macedonian alphabet, both cases, and the hyphen of compounds.
+namespace {
+
+// Whether a lemma is one of the source, which cites a verb that is only
+// reflexive with its pronoun before it (се бања, си оди): bare, after се
+// or after си.
+bool attested_bare_or_reflexive(std::string_view lemma) {
+  if (lexicon::attested("mkd", lemma)) return true;
+  constexpr std::string_view kSe = "се ", kSi = "си ";
+  std::array<char, 4 * kMaxInputChars + kSe.size()> key;  // no citation form is longer
+  if (lemma.size() + kSe.size() > key.size()) return false;
+  std::copy(lemma.begin(), lemma.end(), key.begin() + kSe.size());
+  const std::string_view with_pronoun(key.data(), lemma.size() + kSe.size());
+  for (std::string_view pronoun : {kSe, kSi}) {
+    std::copy(pronoun.begin(), pronoun.end(), key.begin());
+    if (lexicon::attested("mkd", with_pronoun)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// A verb with a row of the override table, or a verb of the source.
+bool Language::known(const Verb& verb) {
+  return verb.row != nullptr || attested_bare_or_reflexive(verb.lemma);
+}
+
 bool Language::writes(char32_t c) {
   return c == U'-' || script::one_of(c, U"абвгдѓежзѕијклљмнњопрстќуфхцчџш"
                                         U"АБВГДЃЕЖЗЅИЈКЛЉМНЊОПРСТЌУФХЦЧЏШ");

@@ -182,3 +182,21 @@ def test_header_examples_and_tags():
 def test_audit(word, attribute, index, form):
     value = getattr(conj(word), attribute)
     assert (value if index is None else value[index]) == form
+
+
+# known: a verb with an override row or a verb of the source, which cites
+# a verb that is only reflexive with се or си before it; anything else is
+# conjugated from its spelling alone.
+@pytest.mark.parametrize(
+    "word,known",
+    [
+        ("брани", True),        # a row (the source lacks it)
+        ("абортира", True),     # regular, a verb of the source
+        ("да Абортира", True),  # the particle dropped, lower-cased
+        ("бања", True),         # the source has only се бања
+        ("чита", False),        # regular and not listed
+        ("глорпа", False),      # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert zelvo.conjugate(word, "mkd").known is known
