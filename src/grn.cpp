@@ -104,6 +104,7 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view text) {
   v.lemma = normalise(lower);
   const auto& table = classes();
   if (auto it = table.find(v.lemma); it != table.end()) {
+    v.in_table = true;
     v.family = it->second.first;
     v.nasal = it->second.second;
   } else {
@@ -199,6 +200,11 @@ Table Table::build(const Verb& verb) {
 // Guaraní is written in Latin letters with the tilde vowels (ã ẽ ĩ õ ũ ỹ),
 // ñ, g̃ and the acute of stress, precomposed or with a combining tilde or
 // acute, and the puso ' (also as ’ or ʼ).
+// A lemma of the class table, looked up as it writes lemmas (lower case,
+// NFC, the puso as ').  Guaraní has no public paradigms, so the table is all
+// there is; a verb whose family and harmony were guessed is not known.
+bool Language::known(const Verb& verb) { return verb.in_table; }
+
 bool Language::writes(char32_t c) {
   return script::is_latin_letter(c) || c == U'\'' || c == U'\u2019' || c == U'\u02BC' ||
          c == kCombiningTilde || c == kCombiningAcute;

@@ -57,6 +57,7 @@ struct Verb {
   std::string lemma;
   bool nasal = false;
   Family family = Family::areal;
+  bool in_table = false;  // whether the class table lists the lemma
 
   static std::expected<Verb, Error> from_lemma(std::string_view text);
 
@@ -74,6 +75,7 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::grn

@@ -111,3 +111,20 @@ def test_repr_shows_the_indicative():
     assert repr(grn("guata")) == (
         'GuaraniConjugation(["aguata", "reguata", "oguata", "jaguata", "roguata", '
         '"peguata", "oguata"])')
+
+
+# Guaraní has no public paradigms: a verb is known when the class table
+# lists it; one whose family and harmony were guessed is not.
+@pytest.mark.parametrize(
+    "lemma,known",
+    [
+        ("guata", True),            # a row: areal-oral
+        ("Guata", True),            # looked up lower-cased
+        ("ʼu", True),               # the h verb 'u, its puso typed as ʼ
+        ("ñe'e\u0303", True),       # ñe'ẽ typed decomposed finds its row
+        ("jopy", False),            # a real verb listed nowhere
+        ("tarokói", False),         # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(lemma, known):
+    assert zelvo.conjugate(lemma, "grn").known is known
