@@ -187,6 +187,37 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   return Verb{std::move(word), nullptr};
 }
 
+namespace {
+
+// A verb the source lists that the rules build whole: it has no row.
+bool attested_by_rule(std::string_view word) {
+  return lexicon::attested("ydd", word) && !override_columns().contains(word);
+}
+
+}  // namespace
+
+// A row of the override table, a verb of the source, or a prefix on a verb
+// of the source that the rules build (אויסלערנען on לערנען): the rules put
+// גע- after a separable prefix and leave it out after an inseparable one,
+// so such a compound comes out as its base does.  A prefix on a verb with a
+// row (a strong verb) does not: its participle is built by rule.
+bool Language::known(const Verb& verb) {
+  const std::string_view word = verb.infinitive;
+  if (verb.row || lexicon::attested("ydd", word)) return true;
+  auto on_base = [word](std::string_view p) {
+    if (!word.starts_with(p)) return false;
+    const std::string_view rest = word.substr(p.size());
+    return letter_count(rest) >= 3 && attested_by_rule(rest);
+  };
+  for (std::string_view p : kInseparable) {
+    if (on_base(p)) return true;
+  }
+  for (std::string_view p : separable_prefixes()) {
+    if (on_base(p)) return true;
+  }
+  return false;
+}
+
 std::optional<std::string> Verb::form(std::string_view tag) const {
   const auto column = lexicon::column_of(kTags, tag);
   if (column == kTags.size()) return std::nullopt;

@@ -124,3 +124,16 @@ def test_key_without_final_nun():
 def test_refused(text):
     with pytest.raises(ValueError, match="^not a Yiddish infinitive$"):
         yi(text)
+
+
+@pytest.mark.parametrize("verb, known", [
+    ("זײַן", True),            # a row of the override table
+    ("לערנען", True),          # attested in the source, built by rule
+    ("אויסלערנען", True),      # separable prefix on an attested verb
+    ("מיטאַרבעטן", True),
+    ("צוקומען", False),        # prefix on a row verb: its participle is guessed
+    ("בלאָרפּן", False),
+    ("אויסבלאָרפּן", False),
+])
+def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
+    assert yi(verb).known is known
