@@ -1,5 +1,7 @@
 #include "gle.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include <initializer_list>
@@ -342,6 +344,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const auto& lex = lexicon();
   if (auto it = lex.find(v.lemma); it != lex.end()) {
     const Row& r = it->second;
+    v.listed = true;
     auto copy = [](const std::optional<std::string_view>& cell) -> std::optional<std::string> {
       if (cell) return std::string(*cell);
       return std::nullopt;
@@ -580,6 +583,36 @@ Table Table::build(const Verb& verb) {
   return t;
 }
 
+
+namespace {
+
+// Whether a lemma is a verb of the source, which capitalises a verb made
+// from a proper name (Gaelaigh): as the analysis folds it, or with its
+// first letter (a-z or a long vowel) upper-cased.
+bool attested_either_case(std::string_view lemma) {
+  if (lexicon::attested("gle", lemma)) return true;
+  std::array<char, 4 * kMaxInputChars> key;  // no citation form is longer
+  if (lemma.empty() || lemma.size() > key.size()) return false;
+  std::copy(lemma.begin(), lemma.end(), key.begin());
+  const unsigned char first = static_cast<unsigned char>(lemma[0]);
+  if (first >= 'a' && first <= 'z') {
+    key[0] = static_cast<char>(first - 0x20);
+  } else if (first == 0xC3 && lemma.size() > 1 &&
+             std::string_view("\xA1\xA9\xAD\xB3\xBA").find(lemma[1]) != std::string_view::npos) {
+    key[1] = static_cast<char>(static_cast<unsigned char>(lemma[1]) - 0x20);  // á -> Á, ...
+  } else {
+    return false;
+  }
+  return lexicon::attested("gle", std::string_view(key.data(), lemma.size()));
+}
+
+}  // namespace
+
+// A verb with a line of the lexicon, or a verb of the source.  Parts
+// guessed from a lemma's shape (-áil, -aic, ...) do not make it known.
+bool Language::known(const Verb& verb) {
+  return verb.listed || attested_either_case(verb.lemma);
+}
 
 bool Language::writes(char32_t c) {
   // Irish is written in the Latin alphabet with the acute (síneadh fada) on

@@ -80,6 +80,7 @@ struct Verb {
   // guessed from its shape); absent cells come from the rules.
   std::optional<std::string> prs_base, pst_base, fut_base, vn, ptcp, imp2sg, imp2pl, prs_auto;
   int cls = 0;
+  bool listed = false;  // the lexicon has a line for the lemma
   // The bases that many cells are built on, worked out once by
   // from_infinitive: the present autonomous (glantar) and the future base
   // (glanfaidh).
@@ -107,6 +108,7 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::gle

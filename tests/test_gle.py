@@ -233,3 +233,22 @@ def test_future_base_without_idh(tmp_path):
     assert future[6] is None
     assert conditional == ["ghlanfasdh mé", "ghlanfasdh tú", "ghlanfasdh sé/sí",
                            "ghlanfasdh muid", "ghlanfasdh sibh", "ghlanfasdh siad", None]
+
+
+# known: a verb with a lexicon line or a verb of the source (which
+# capitalises Gaelaigh); parts guessed from a lemma's shape (-áil) and the
+# plain rules leave a verb unknown.
+@pytest.mark.parametrize(
+    "word,known",
+    [
+        ("bris", True),        # a lexicon line (the source lacks it)
+        ("aclaigh", True),     # regular, a verb of the source
+        ("gaelaigh", True),    # the source spells it Gaelaigh
+        ("Aclaigh", True),     # folded to lower case first
+        ("múin", False),       # regular and not listed
+        ("glorpáil", False),   # made up; its parts guessed from -áil
+        ("glorp", False),
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert zelvo.conjugate(word, "gle").known is known
