@@ -6,6 +6,7 @@
 #include "python/record.hpp"
 
 #include "embedded.hpp"
+#include "guess.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
 
@@ -118,6 +119,15 @@ int past_pattern_of(std::string_view word) {
 
 }  // namespace
 
+namespace {
+
+const guess::Table& guesser() {
+  static const guess::Table table(embedded::text("pol/guess.tsv"));
+  return table;
+}
+
+}  // namespace
+
 const std::unordered_map<std::string_view, Columns>& override_columns() {
   static const auto table = lexicon::parse_columns(embedded::text("pol/overrides.tsv"), kTags);
   return table;
@@ -148,8 +158,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (!has_cells && word.find_first_not_of('-') == word.size() - std::string_view("ć").size()) {
     return std::unexpected(Error{});
   }
-  Verb verb{std::move(word), cells, static_cast<std::int8_t>(pattern), 0};
+  Verb verb{std::move(word), cells, static_cast<std::int8_t>(pattern), 0, {}};
   if (pattern >= 0) verb.root = verb.infinitive.size() - kPastPatterns[pattern].suffix.size();
+  if (!has_cells) verb.guessed = guesser().edits_for(verb.infinitive);
   return verb;
 }
 
@@ -161,7 +172,9 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
 
 std::optional<std::string> Verb::cell(std::size_t column) const {
   if (row && (*row)[column]) return std::optional<std::string>(std::in_place, *(*row)[column]);
-  return rule(column);
+  auto form = rule(column);
+  if (!form && column < guessed.size()) form = guess::apply(infinitive, guessed[column]);
+  return form;
 }
 
 std::optional<std::string> Verb::rule(std::size_t column) const {

@@ -1,9 +1,12 @@
 // Polish: the present and the simple future in six persons, the third-person
 // past by gender (virile and non-virile in the plural), and the imperative.
 // Every cell is named by its UniMorph feature tag: the verb's row of the
-// override table supplies it; the rules add only the infinitive and the
-// third-person past of a verb in -ć.  A cell is None where the verb lacks
-// the form (or the table does not give it).
+// override table supplies it; the rules add the infinitive and the
+// third-person past of a verb in -ć.  A verb without a row takes its
+// present, simple future and imperative from the class guesser: the forms
+// that the source verbs with its ending take (and so also its aspect: a
+// perfective verb has a simple future and no present).  A cell is None where
+// the verb lacks the form.
 //
 //   zelvo.conjugate("robić", "pol").past[0] -> "robił"
 //   zelvo.conjugate("być", "pol").present[0] -> "jestem"
@@ -13,6 +16,7 @@
 #include <cstdint>
 #include <expected>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <string>
 #include <unordered_map>
@@ -55,6 +59,10 @@ struct Verb {
   // in bytes of what comes before the pattern's ending.
   std::int8_t past_pattern = -1;
   std::size_t root = 0;
+  // For a verb without a row: the edits of the infinitive that the verbs of
+  // the sources with its ending take (one per column of kTags; the guesser's
+  // table lives as long as the process).  Empty for a verb with a row.
+  std::span<const std::string_view> guessed;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

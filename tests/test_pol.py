@@ -38,10 +38,24 @@ def test_whole_tables(word, present, future, past, imperative):
         word, present, future, past, imperative)
 
 
-def test_unknown_verb_in_c_gets_infinitive_and_past_only():
-    r = conj("zafrobić")
-    assert r.past == ["zafrobił", "zafrobiła", "zafrobiło", "zafrobili", "zafrobiły"]
-    assert r.present == [None] * 6 and r.future == [None] * 6 and r.imperative == [None] * 3
+@pytest.mark.parametrize(
+    "word,present,future,imperative",
+    [
+        # In no table: the guesser gives the forms of the source verbs with
+        # the same ending, and with them the aspect (present or future).
+        ("doceniać", ["doceniam", "doceniasz", "docenia", "doceniamy", "doceniacie", "doceniają"],
+         [None] * 6, ["doceniaj", "doceniajmy", "doceniajcie"]),
+        ("dziergać", ["dziergam", "dziergasz", "dzierga", "dziergamy", "dziergacie", "dziergają"],
+         [None] * 6, ["dziergaj", "dziergajmy", "dziergajcie"]),
+        ("kopnąć", [None] * 6, ["kopnę", "kopniesz", "kopnie", "kopniemy", "kopniecie", "kopną"],
+         ["kopnij", "kopnijmy", "kopnijcie"]),
+    ],
+)
+def test_unknown_verbs_get_a_whole_table(word, present, future, imperative):
+    r = conj(word)
+    assert r.known is False
+    assert (r.present, r.future, r.imperative) == (present, future, imperative)
+    assert None not in r.past and r.past[0] == word[:-1] + ("ął" if word.endswith("ąć") else "ł")
 
 
 @pytest.mark.parametrize(

@@ -89,58 +89,79 @@ def dropped(e):
     return int(e.split(":", 1)[0])
 
 
-def learn(cells, columns, max_ending=MAX_ENDING, min_verbs=MIN_VERBS):
+def learn(cells, columns, max_ending=MAX_ENDING, min_verbs=MIN_VERBS, groups=(), pools=()):
     """[(ending, [edit per column])]: the table for `cells` ({lemma:
-    {column: form}}), the empty ending first."""
+    {column: form}}), the empty ending first.
+
+    groups: lists of columns that a verb has or lacks together (a Polish
+            present row): whether they have a form is voted once per group.
+    pools:  lists of columns that take the same edits (the present 1sg of an
+            imperfective and the future 1sg of a perfective verb): their
+            edits are voted together."""
+    group_of = {c: i for i, g in enumerate(groups) for c in g}
+    pool_of = {c: i for i, p in enumerate(pools) for c in p}
+    group = [group_of.get(c, ("c", c)) for c in range(columns)]
+    pool = [pool_of.get(c, ("c", c)) for c in range(columns)]
     edits = {lemma: {c: edit(lemma, f) for c, f in row.items()} for lemma, row in cells.items()}
-    overall = [collections.Counter() for _ in range(columns)]
+    overall = collections.defaultdict(collections.Counter)
     for row in edits.values():
         for c, e in row.items():
             if e not in "-+":
-                overall[c][e] += 1
-    # For every ending and column: how many verbs have the cell and how many
-    # lack it (aspect, a modal's imperative), and the votes for each edit that
-    # drops no more than the ending (the rest of the word differs among them).
-    has = collections.defaultdict(lambda: [[0, 0] for _ in range(columns)])
-    votes = collections.defaultdict(lambda: [collections.Counter() for _ in range(columns)])
+                overall[pool[c]][e] += 1
+    # For every ending: how many verbs have each group's cells and how many
+    # lack them (aspect, a modal's imperative), and the votes of each pool for
+    # the edits that drop no more than the ending (what comes before it
+    # differs among the verbs that share it).
+    has = collections.defaultdict(lambda: collections.defaultdict(lambda: [0, 0]))
+    votes = collections.defaultdict(lambda: collections.defaultdict(collections.Counter))
     verbs = collections.Counter()
     for lemma, row in edits.items():
         for k in range(0, min(max_ending, len(lemma)) + 1):
             ending = lemma[len(lemma) - k:]
             verbs[ending] += 1
             for c, e in row.items():
-                has[ending][c][e != "-"] += 1
+                has[ending][group[c]][e != "-"] += 1
                 if e not in "-+" and dropped(e) <= k:
-                    votes[ending][c][e] += 1
+                    votes[ending][pool[c]][e] += 1
 
-    def best(ending, c, inherited):
-        lack, have = has[ending][c]
-        if lack == have == 0:
-            return inherited
-        if lack > have:
-            return "-"
-        counter = votes[ending][c]
+    def present(ending, g, inherited):
+        lack, have = has[ending][g] if g in has[ending] else (0, 0)
+        return inherited if lack == have == 0 else have >= lack
+
+    def best(ending, q, inherited):
+        counter = votes[ending].get(q)
         if not counter:
             return inherited
         top = max(counter.values())
-        return max((e for e, n in counter.items() if n == top), key=lambda e: (overall[c][e], e))
+        # one verb alone does not overturn what the shorter ending says
+        if top < min_verbs and inherited != "-":
+            return inherited
+        return max((e for e, n in counter.items() if n == top), key=lambda e: (overall[q][e], e))
 
     rows = []
+    # ending -> ({group: has a form}, {pool: edit}): both inherited from the
+    # next shorter ending where the verbs of this one do not decide them, so
+    # that a group the ending has keeps the shorter ending's edit even where
+    # the shorter ending's verbs mostly lack it.
     effective = {}
 
     def visit(ending, inherited):
-        own = [best(ending, c, inherited[c]) for c in range(columns)]
-        if ending == "" or own != inherited:
+        groups_in, pools_in = inherited
+        g_now = {g: present(ending, g, groups_in.get(g, False)) for g in set(group)}
+        p_now = {q: best(ending, q, pools_in.get(q, "-")) for q in set(pool)}
+        own = [p_now[pool[c]] if g_now[group[c]] else "-" for c in range(columns)]
+        parent_row = ([p_now and (pools_in.get(pool[c], "-") if groups_in.get(group[c]) else "-")
+                       for c in range(columns)] if ending else None)
+        if ending == "" or own != parent_row:
             rows.append((ending, own))
-        effective[ending] = own
-        return own
+        effective[ending] = (g_now, p_now)
 
-    # Breadth-first by ending length so that every ending's parent is done.
+    # Shorter endings first, so that every ending's parent is done.
     by_length = collections.defaultdict(list)
     for ending in verbs:
         if ending == "" or verbs[ending] >= min_verbs:
             by_length[len(ending)].append(ending)
-    visit("", ["-"] * columns)
+    visit("", ({}, {}))
     for k in range(1, max_ending + 1):
         for ending in sorted(by_length[k]):
             parent = ending[1:]
@@ -175,11 +196,16 @@ def module_for(code):
     return importlib.import_module(generators()[code])
 
 
+def learn_for(gen, cells):
+    return learn(cells, gen.COLUMNS, groups=getattr(gen, "GROUPS", ()),
+                 pools=getattr(gen, "POOLS", ()))
+
+
 def table_for(code, source):
     """The text of data/<code>/guess.tsv learned from `source` ({lemma:
     paradigm} as common.unimorph gives it)."""
     gen = module_for(code)
-    return table_text(gen.HEADER, learn(gen.columns(source), gen.COLUMNS))
+    return table_text(gen.HEADER, learn_for(gen, gen.columns(source)))
 
 
 def accuracy(code, source):
@@ -188,7 +214,7 @@ def accuracy(code, source):
     gen = module_for(code)
     cells = gen.columns(source)
     kept = {lemma: row for lemma, row in cells.items() if not common.held_out(lemma)}
-    rows = learn(kept, gen.COLUMNS)
+    rows = learn_for(gen, kept)
     right = total = 0
     for lemma, row in cells.items():
         if not common.held_out(lemma):

@@ -13,6 +13,11 @@ from pol_overrides import TAGS
 COLUMNS = len(TAGS)
 PRESENT = [i for i, t in enumerate(TAGS) if t.startswith("V;PRS")]
 FUTURE = [i for i, t in enumerate(TAGS) if t.startswith("V;FUT")]
+IMPERATIVE = [i for i, t in enumerate(TAGS) if t.startswith("V;IMP")]
+# A verb has all six present cells or none, all six future cells or none;
+# a perfective future is built like an imperfective present.
+GROUPS = [PRESENT, FUTURE, IMPERATIVE]
+POOLS = [[p, f] for p, f in zip(PRESENT, FUTURE)]
 GUESSED = set(PRESENT + FUTURE + [i for i, t in enumerate(TAGS) if t.startswith("V;IMP")])
 
 HEADER = """\
