@@ -55,7 +55,7 @@ def test_unknown_verbs_get_a_whole_table(word, present, future, imperative):
     r = conj(word)
     assert r.known is False
     assert (r.present, r.future, r.imperative) == (present, future, imperative)
-    assert None not in r.past and r.past[0] == word[:-1] + ("ął" if word.endswith("ąć") else "ł")
+    assert None not in r.past and r.past[0] == {"kopnąć": "kopnął"}.get(word, word[:-1] + "ł")
 
 
 @pytest.mark.parametrize(
