@@ -138,6 +138,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   verb.prefix = concat(prefix, word.substr(0, head));
   word.remove_prefix(head);
   verb.past_stem = word.substr(0, word.size() - std::string_view("ن").size());
+  verb.in_table = entry != nullptr;
   if (entry) {
     verb.present_stem = entry->present_stem;
     verb.imperative_override = entry->imperative;
@@ -268,6 +269,16 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+bool Language::known(const Verb& verb) {
+  if (verb.in_table) return true;
+  // The normalised text, as the source's lemmas read once normalised.
+  const std::string_view whole = verb.text;
+  if (lexicon::attested("pes", whole)) return true;
+  // The base, the infinitive that ends the text: the past stem and its ن.
+  const std::size_t base = verb.past_stem.size() + std::string_view("ن").size();
+  return base < whole.size() && lexicon::attested("pes", whole.substr(whole.size() - base));
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

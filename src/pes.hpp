@@ -52,6 +52,9 @@ struct Verb {
   std::string imperative_override;  // empty: none
   bool light = false;        // a compound on کردن or شدن
   bool bare = false;         // no ب: light, or after a verbal particle
+  // The verb (after a particle written onto it, or the words of a compound)
+  // has a row of the lexicon.
+  bool in_table = false;
   // The two verbs with forms of their own: داشتن (دارم, no می) and بودن
   // (subjunctive باشم, no ب).
   enum class Kind : unsigned char { plain, dashtan, budan };
@@ -92,6 +95,10 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  // A verb with a lexicon row (its own or its base's: the verb of a
+  // compound or after a particle), or one the Persian source lists (the
+  // whole verb or its base), is known.
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::pes

@@ -134,3 +134,20 @@ def test_refused(text):
     with pytest.raises(ValueError) as info:
         zelvo.conjugate(text, "pes")
     assert str(info.value) == "not a Persian infinitive"
+
+
+@pytest.mark.parametrize(
+    "text, known",
+    [
+        ("رفتن", True),         # a row of the lexicon
+        ("برگشتن", True),       # a particle written onto گشتن's row
+        ("کار کردن", True),     # a light verb on کردن's row
+        ("رقصیدن", True),       # by rule, listed by the source
+        ("تند رقصیدن", True),   # a compound on that verb
+        ("چرخیدن", False),      # real, but in no table
+        ("تند چرخیدن", False),  # a compound on that verb
+        ("فرچیدن", False),      # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(text, known):
+    assert zelvo.conjugate(text, "pes").known is known
