@@ -142,7 +142,10 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   Verb v;
   v.lemma = std::move(lowered);
   const auto& lex = lexicon();
-  if (auto it = lex.find(v.lemma); it != lex.end()) v.row = it->second;
+  if (auto it = lex.find(v.lemma); it != lex.end()) {
+    v.row = it->second;
+    v.listed = true;
+  }
   v.base = v.row.cond_stem ? std::string(*v.row.cond_stem) : v.lemma;
   v.broad = broad_final(v.base);
   return v;
@@ -226,6 +229,11 @@ Table Table::build(const Verb& verb) {
   row(verb, kConditional, t.conditional);
   row(verb, kImperative, t.imperative);
   return t;
+}
+
+// A verb with principal parts or an override line, or a verb of the source.
+bool Language::known(const Verb& verb) {
+  return verb.listed || lexicon::attested("gla", verb.lemma);
 }
 
 bool Language::writes(char32_t c) {

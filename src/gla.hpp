@@ -76,6 +76,7 @@ struct Verb {
   std::string base;  // the cond_stem cell, else the lemma
   Row row;
   bool broad = true;
+  bool listed = false;  // the principal parts or the overrides have the lemma
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -95,6 +96,7 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::gla

@@ -138,3 +138,20 @@ def test_telling_rows():
     assert "bris" not in rows
     overrides = (ROOT / "data" / "gla" / "overrides.tsv").read_text(encoding="utf-8")
     assert "thoir\t-\t-\t-\t-\t-\t-\tbeir\n" in overrides
+
+
+# known: a verb with principal parts or an override line, or a verb of the
+# source; anything else is conjugated from its spelling alone.
+@pytest.mark.parametrize(
+    "word,known",
+    [
+        ("thoir", True),     # principal parts and an override line
+        ("buail", True),     # principal parts (the source lacks it)
+        ("glac", True),      # regular, a verb of the source
+        ("Stad", True),      # folded to lower case first
+        ("leugh", False),    # regular and not listed
+        ("glorp", False),    # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert zelvo.conjugate(word, "gla").known is known
