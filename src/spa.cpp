@@ -890,6 +890,22 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
+// A lexicon row for the verb or for the verb it ends in (proponer: poner),
+// a row of the stem-changing classes, or a verb of the source.  The bound
+// stems ducir and leír are no verbs of their own: any word in -ducir
+// matches them, so they make only the source's verbs known.  The source
+// lists pronominal verbs with their "se" (ababillarse), which the verb
+// drops; a verb is looked up both ways.
+bool Language::known(const Verb& verb) {
+  const std::string_view word = verb.infinitive;
+  if (verb.entry) {
+    const std::string_view lemma = word.substr(verb.prefix.size());
+    if (lemma != "ducir" && lemma != "leír") return true;
+  }
+  if (verb.stem_class) return true;
+  return lex::attested("spa", word) || lex::attested("spa", concat(word, "se"));
+}
+
 bool Language::writes(char32_t c) {
   return script::is_basic_latin_letter(c) || script::one_of(c, U"áéíóúüñÁÉÍÓÚÜÑ") ||
          // accents typed as combining marks: acute, diaeresis, tilde

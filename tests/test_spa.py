@@ -405,3 +405,18 @@ def test_tables_are_well_formed():
                         assert len(fields[i].split(",")) == 6, line
             else:
                 assert fields[1] in {"ie", "ue", "ei", "acc-i", "acc-u", "ien"}, line
+
+
+@pytest.mark.parametrize("verb, known", [
+    ("tener", True),         # a row of the irregular lexicon
+    ("componerse", True),    # prefix on poner's row, reflexive
+    ("arrendar", True),      # a row of the stem-changing classes only
+    ("hablar", True),        # attested in the source, built by rule
+    ("ababillar", True),     # the source lists it as ababillarse
+    ("conducir", True),      # attested; its row is the bound stem ducir
+    ("blorducir", False),    # the bound stem alone makes no verb known
+    ("blorpar", False),
+    ("blorparse", False),
+])
+def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
+    assert conj(verb).known is known
