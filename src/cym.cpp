@@ -539,6 +539,14 @@ Table Table::build(const Verb& verb) {
   };
 }
 
+// A verb with a row of the override table, or a verb of the source.  A
+// compound of bod found by its ending (cyfarfod, adnabod) takes the
+// endings of bod's preterite by rule, not a row, and is known only when
+// listed itself.
+bool Language::known(const Verb& verb) {
+  return verb.cells != &kNoCells || lexicon::attested("cym", verb.verbal_noun);
+}
+
 bool Language::writes(char32_t c) {
   // The Welsh alphabet is written with the Latin letters (j, k, q, v, x, z
   // in loans) and the vowels a e i o u w y with circumflex, grave, acute and

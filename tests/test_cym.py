@@ -205,3 +205,21 @@ def test_table_rows():
     assert len(rows["gweld"]) == 43 and "-" not in rows["gweld"]
     assert sorted(c for c in rows["canu"] if c != "-") == sorted(
         ["ceni", "cân", "cenwch", "cenir", "cenid", "cenais", "cenaist", "cenych", "cân"])
+
+
+# known: a verb with a row of the override table or a verb of the source;
+# a compound of bod found only by its ending (adnabod) and a verb the rules
+# build from its spelling are not.
+@pytest.mark.parametrize(
+    "word,known",
+    [
+        ("bod", True),       # a row (the source lacks it)
+        ("achosi", True),    # regular, a verb of the source
+        ("Darllen", True),   # folded to lower case first
+        ("adnabod", False),  # -nabod: bod's endings by rule, no row
+        ("nofio", False),    # regular and not listed
+        ("glorpio", False),  # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert zelvo.conjugate(word, "cym").known is known
