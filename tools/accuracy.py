@@ -77,13 +77,9 @@ def generator_tables(code):
     return captured["write"](kept)
 
 
-# A source that is not in the writing the module takes: no figure.
-UNUSABLE = {"tat": "the source is in Latin letters; the module takes Tatar Cyrillic"}
-
-
 def codes():
     return sorted(p.stem for p in common.sources_dir().glob("???.tsv")
-                  if (common.DATA / p.stem).is_dir() and p.stem not in UNUSABLE)
+                  if (common.DATA / p.stem).is_dir() and p.stem not in common.UNUSABLE_SOURCES)
 
 
 def checked_source(code):

@@ -69,6 +69,10 @@ def tag_text(features):
     return ";".join(pos + sorted(f for f in features if not f.startswith("V")))
 
 
+# Sources that are not in the writing the module takes: not read at all.
+UNUSABLE_SOURCES = {"tat": "the source is in Latin letters; the module takes Tatar Cyrillic"}
+
+
 def held_out(lemma):
     """True for the fixed tenth of lemmas that a cross-check keeps out."""
     return zlib.crc32(lemma.encode("utf-8")) % 10 == 0

@@ -62,8 +62,19 @@ def table_rows(text, heading):
 
 
 def accuracy(readme):
-    """{code: README's unknown-verb figure}."""
-    return {row[0].strip("`"): row[-1] for row in table_rows(readme, "## Languages")}
+    """{code: (cells right, verbs accepted)}, README's unknown-verb figures."""
+    return {row[0].strip("`"): (row[-2], row[-1]) for row in table_rows(readme, "## Languages")}
+
+
+def known_text(lang, result):
+    """What the result's `known` says for this language."""
+    if lang.code == "epo":
+        return ("`known` is always `True`: Esperanto has no exceptions, so no verb's table is "
+                "a guess.")
+    return ("`known` (not a cell: `to_dict()` gives it after the cells) is `True` when the verb "
+            "(or, for a prefixed, reflexive or compound verb, its base) is in the module's tables "
+            "or among the verbs of the language's sources, and `False` when its forms were inferred "
+            f"from its spelling alone. For the example above it is `{result.known}`.")
 
 
 def sources(notice, code):
@@ -123,8 +134,11 @@ def page(lang, figure, notice):
         out += ["| " + " | ".join(row[2:]) + " |" for row in repositories]
     else:
         out.append("No source paradigms.")
+    out += ["", "## Known verbs", "", known_text(lang, result)]
+    right, accepted = figure
     out += ["", "## Accuracy", "",
-            f"Unknown verbs (source cells right for held-out verbs, see README): {figure}.", ""]
+            f"Unknown verbs (the held-out tenth of the source lemmas, see README): source cells "
+            f"right {right}; verbs accepted {accepted}.", ""]
     return "\n".join(out)
 
 
@@ -133,10 +147,12 @@ def index(languages, figures):
            "# Languages", "",
            "One page per language: its result class, the order of persons in its rows, every attribute "
            "with its type and meaning, a worked example, its data sources and its accuracy.", "",
-           "| Code | Language | Result class | `lang` accepts | Unknown verbs |", "|---|---|---|---|---|"]
+           "| Code | Language | Result class | `lang` accepts | Unknown verbs: cells right | accepted |",
+           "|---|---|---|---|---|---|"]
     for lang in languages:
         out.append(f"| [`{lang.code}`]({lang.code}.md) | [{lang.name}]({lang.code}.md) | "
-                   f"`{lang.result_class.__name__}` | {', '.join(lang.names)} | {figures[lang.code]} |")
+                   f"`{lang.result_class.__name__}` | {', '.join(lang.names)} | {figures[lang.code][0]} | "
+                   f"{figures[lang.code][1]} |")
     return "\n".join(out) + "\n"
 
 

@@ -65,7 +65,7 @@ def table_text(code, exclude=()):
 
 def codes():
     return sorted(p.stem for p in common.sources_dir().glob("???.tsv")
-                  if (common.DATA / p.stem).is_dir())
+                  if (common.DATA / p.stem).is_dir() and p.stem not in common.UNUSABLE_SOURCES)
 
 
 def main(argv):
