@@ -571,6 +571,18 @@ Table Table::build(const Verb& verb) {
 std::string_view lexicon() { return embedded::text("por/lexicon.tsv"); }
 std::string_view classes() { return embedded::text("por/classes.tsv"); }
 
+// A lexicon row for the verb or for the base it ends in (compor: pôr;
+// deter: ter), a row of the stem-class list, or a verb of the source.  The
+// bound stem duzir is no verb of its own (every word in -duzir matches it),
+// and a class guessed from an ending (the -dormir family) is no row: these
+// make only the source's verbs known.
+bool Language::known(const Verb& verb) {
+  const std::string_view word = verb.infinitive;
+  if (verb.entry && verb.entry->lemma != "duzir") return true;
+  if (verb.stem_class && index().classes.contains(word)) return true;
+  return lex::attested("por", word);
+}
+
 bool Language::writes(char32_t c) {
   return script::is_basic_latin_letter(c) ||
          script::one_of(c, U"áàâãéêíóôõúüçÁÀÂÃÉÊÍÓÔÕÚÜÇ-'") ||

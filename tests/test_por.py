@@ -278,3 +278,17 @@ def test_classes_are_well_formed():
         lemma, label = line.split("\t")
         assert label in labels, line
         conj(lemma)  # every listed verb conjugates
+
+
+@pytest.mark.parametrize("verb, known", [
+    ("ter", True),           # a row of the irregular lexicon
+    ("repor", True),         # prefix on the row of pôr
+    ("bendizer", True),      # prefix on the row of dizer
+    ("ingerir", True),       # a row of the stem-class list only
+    ("contra-atacar", True), # attested in the source, built by rule
+    ("blorduzir", False),    # the bound stem duzir alone makes no verb known
+    ("redormir", False),     # a class guessed from the ending -dormir
+    ("blorpar", False),
+])
+def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
+    assert conj(verb).known is known
