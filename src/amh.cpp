@@ -834,10 +834,10 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
     };
     return Verb{Parts{decode(row.pfv), part(row.ipfv), part(row.prf), part(row.prs), part(row.ipfvn),
                       part(row.imp)},
-                std::string(lemma), false};
+                std::string(lemma), false, true};
   }
   if (residue_of(lemma))  // a lemma of the residue table only
-    return Verb{Parts{decode(lemma), {}, {}, {}, {}, {}}, std::string(lemma), false};
+    return Verb{Parts{decode(lemma), {}, {}, {}, {}, {}}, std::string(lemma), false, true};
   Chars chars = decode(lemma);
   for (char32_t c : chars)
     if (!is_ethiopic_letter(c)) return std::unexpected(Error{});
@@ -892,6 +892,10 @@ Table Table::build(const Verb& verb) {
 }
 
 bool Language::writes(char32_t c) { return is_ethiopic_letter(c); }
+
+bool Language::known(const Verb& verb) {
+  return verb.in_table || lexicon::attested("amh", verb.lemma);
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

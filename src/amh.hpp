@@ -87,6 +87,8 @@ struct Verb {
   // An unlisted verb whose last consonant is long (ዘለለ, perfect ዘሏል): the
   // perfect's first person writes it twice (ዘልያለሁ).
   bool doubled = false;
+  // A lemma of the lexicon or of the residue table, not read from its shape.
+  bool in_table = false;
 
   static std::expected<Verb, Error> from_lemma(std::string_view lemma);
 
@@ -152,6 +154,9 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  // A verb of the lexicon or the residue table, or one the Amharic source
+  // lists, is known; one whose parts were guessed from its shape is not.
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::amh

@@ -1389,6 +1389,11 @@ bool Language::writes(char32_t c) {
          c == 0x0671;
 }
 
+bool Language::known(const Verb& verb) {
+  if (!verb.guessed) return true;
+  return lexicon::attested("ara", verb.lemma) || lexicon::attested("ara", verb.parts.pa);
+}
+
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "ArabicConjugation",

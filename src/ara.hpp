@@ -124,6 +124,10 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  // A verb of the lexicon (or its second verb of the same spelling), or one
+  // the Arabic source lists, is known; a derived stem whose parts were
+  // guessed from its spelling is not.
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::ara

@@ -623,6 +623,11 @@ bool Language::writes(char32_t c) {
          c == 0x05C7;
 }
 
+bool Language::known(const Verb& verb) {
+  // The lemma with its final letters set right, as the source writes it.
+  return !verb.guessed || lexicon::attested("heb", verb.lemma);
+}
+
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "HebrewConjugation", "The conjugation table of one Modern Hebrew verb.", kAttributes);

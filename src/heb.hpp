@@ -126,6 +126,10 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  // A verb of the lexicon (every lemma of the residue table has a row
+  // there), or one the Hebrew source lists, is known; one whose parts were
+  // guessed from its letters is not.
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::heb

@@ -160,3 +160,17 @@ def test_every_shipped_lemma_conjugates_to_ethiopic_letters():
         for row in ROWS:
             for cell in getattr(t, row):
                 assert cell is None or (cell and all(map(_ethiopic_letter, cell))), (lemma, row, cell)
+
+
+@pytest.mark.parametrize(
+    "text, known",
+    [
+        ("ሰበረ", True),   # a row of the lexicon
+        ("ተማመነ", True),  # a lemma of the residue table only
+        ("ቀበረ", False),  # real, parts guessed from its shape
+        ("ዘለለ", False),  # real, guessed with its long last consonant
+        ("ደበለ", False),  # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(text, known):
+    assert conj(text).known is known

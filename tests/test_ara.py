@@ -464,3 +464,19 @@ def test_derived_stem_by_shape(text, perfect, imperfect, imperative, passive):
 def test_derived_shape_refused(text):
     with pytest.raises(ValueError, match="^not an Arabic verb we know$"):
         conj(text)
+
+
+@pytest.mark.parametrize(
+    "text, known",
+    [
+        ("كتب", True),        # a row of the lexicon
+        ("كَتَبَ", True),      # the same, typed with its vowels
+        ("وَثِقَ", True),      # the second verb of the spelling وثق
+        ("قرا", True),        # typed without its hamza: قرأ's row
+        ("ٱِبْتَسَم", True),   # the source's spelling, alef wasla and all
+        ("اكتتب", False),     # real, a Form VIII read from its spelling alone
+        ("استمغل", False),    # made up, a Form X read from its spelling
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(text, known):
+    assert conj(text).known is known

@@ -167,3 +167,17 @@ def test_every_row_conjugates():
             assert all(row), lemma
         for cell in t.past + t.future + t.imperative + t.present + [t.infinitive]:
             assert cell != ""
+
+
+@pytest.mark.parametrize(
+    "text, known",
+    [
+        ("כתב", True),    # a row of the lexicon
+        ("שמ", True),     # שם's row, typed with a medial mem at the end
+        ("נהיה", True),   # parts guessed, but listed by the source
+        ("שרבט", False),  # real, parts guessed from its letters
+        ("גלגש", False),  # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(text, known):
+    assert conj(text).known is known
