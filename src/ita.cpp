@@ -195,6 +195,19 @@ std::optional<LexMatch> find_entry(std::string_view word) {
   return std::nullopt;
 }
 
+// Rows whose lemma is no verb of its own but the bound stem of a family
+// (condurre, uccidere, espellere, esplodere, esprimere, insistere, evadere
+// ...): any word ending so matches them, so a match does not make a verb
+// known.
+constexpr std::string_view kBoundStems[] = {
+    "durre", "cidere", "cuotere", "cutere", "fliggere", "lidere",
+    "ludere", "pellere", "plodere", "primere", "sistere", "vadere",
+};
+
+bool is_bound_stem(std::string_view lemma) {
+  return std::find(std::begin(kBoundStems), std::end(kBoundStems), lemma) != std::end(kBoundStems);
+}
+
 // ---- The strong verbs --------------------------------------------------------------
 // Columns: lemma, remoto 1sg, past participle ("-" for none).  A row matches
 // a word that is or ends in its lemma; the longest lemma wins, the first row
@@ -315,6 +328,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (match) {
     verb.entry = match->entry;
     verb.prefix = word.substr(0, word.size() - match->lemma_size);
+    verb.in_table = !is_bound_stem(std::string_view(word).substr(verb.prefix.size()));
   }
   if (word.ends_with("are")) {
     verb.conj = Conj::Are;
@@ -332,7 +346,10 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (!match) {
     if (word.size() == 3 || !has_vowel(verb.stem)) return std::unexpected(Error{NotAVerb});
     const auto& classes = class_index();
-    if (auto it = classes.find(word); it != classes.end()) verb.verb_class = it->second;
+    if (auto it = classes.find(word); it != classes.end()) {
+      verb.verb_class = it->second;
+      verb.in_table = true;
+    }
 
     const StrongIndex& strong = strong_index();
     for (std::size_t pos = first_tail(word, strong.longest); pos < word.size();
@@ -342,6 +359,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       const std::string_view front = std::string_view(word).substr(0, pos);
       if (it->second.remoto) verb.strong_remoto = text::concat(front, *it->second.remoto);
       if (it->second.pp) verb.strong_pp = text::concat(front, *it->second.pp);
+      if (!is_bound_stem(it->first)) verb.in_table = true;
       break;
     }
   }
@@ -554,6 +572,20 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+// A row of the tables for the verb or the verb it ends in, an auxiliary
+// row, or a verb of the source.  The source lists a pronominal verb only
+// with its pronoun (accorgersi, porsi), which the verb here has not: both
+// spellings are looked up.
+bool Language::known(const Verb& verb) {
+  const std::string_view word = verb.infinitive;
+  if (verb.in_table || ita::auxiliary().contains(word)) return true;
+  if (lex::attested("ita", word)) return true;
+  if (!word.ends_with("re")) return false;
+  // parlare: parlarsi; porre: porsi.
+  const std::string_view base = word.substr(0, word.size() - 2);
+  return lex::attested("ita", text::concat(base, base.ends_with('r') ? "si" : "rsi"));
+}
 
 bool Language::writes(char32_t c) {
   return script::is_basic_latin_letter(c) || script::one_of(c, U"àèéìíòóùúÀÈÉÌÍÒÓÙÚ'") ||

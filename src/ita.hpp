@@ -79,6 +79,9 @@ struct Verb {
   const LexEntry* entry = nullptr;           // into the lexicon index
   Conj conj = Conj::Are;
   std::optional<VerbClass> verb_class;
+  // A row of the lexicon, strong or class list names the verb or the verb
+  // it ends in (descrivere: scrivere), not a bound stem.
+  bool in_table = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -141,6 +144,7 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{Error::Kind::NotAVerb}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::ita

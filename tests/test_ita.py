@@ -198,3 +198,20 @@ def test_committed_tables_pass_the_table_check():
 def test_header_examples():
     assert conj("parlare").present[0] == "parlo"
     assert conj("andare").passato_prossimo[3] == "siamo andati"
+
+
+@pytest.mark.parametrize("verb, known", [
+    ("essere", True),        # a row of the irregular lexicon
+    ("comporre", True),      # prefix on the row of porre
+    ("prendere", True),      # a row of the strong verbs
+    ("sorprendere", True),   # prefix on it
+    ("dormire", True),       # a row of the class list only
+    ("entrare", True),       # a row of the auxiliary list only
+    ("abbacare", True),      # attested in the source, built by rule
+    ("abbuffare", True),     # the source lists it as abbuffarsi
+    ("blordurre", False),    # the bound stem durre alone makes no verb known
+    ("blorpellere", False),  # nor does pellere (espellere)
+    ("blorpare", False),
+])
+def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
+    assert conj(verb).known is known
