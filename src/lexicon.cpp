@@ -1,6 +1,10 @@
 #include "lexicon.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
+#include <mutex>
+#include <unordered_set>
 
 #include "embedded.hpp"
 #include "unicode.hpp"
@@ -189,13 +193,47 @@ bool in_sorted_lines(std::string_view text, std::string_view word) {
   return false;
 }
 
+namespace {
+
+using WordSet = std::unordered_set<std::string_view>;
+
+WordSet parse_words(std::string_view text) {
+  WordSet words;
+  words.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+  for_each_line(text, [&words](std::string_view line) { words.insert(line); });
+  return words;
+}
+
+// A language's attested verbs, parsed into a hash set on its first lookup (a
+// binary search over the text costs a few hundred nanoseconds in a list of
+// twenty thousand verbs, on every call), one slot per three-letter code.
+constexpr std::size_t kSlots = 26 * 26 * 26;
+std::atomic<const WordSet*> word_sets[kSlots];
+std::mutex word_sets_building;
+
+const WordSet* words_of(std::string_view code) {
+  if (code.size() != 3) return nullptr;
+  std::size_t slot = 0;
+  for (char c : code) {
+    if (c < 'a' || c > 'z') return nullptr;
+    slot = slot * 26 + static_cast<std::size_t>(c - 'a');
+  }
+  if (const WordSet* set = word_sets[slot].load(std::memory_order_acquire)) return set;
+  std::lock_guard lock(word_sets_building);
+  if (const WordSet* set = word_sets[slot].load(std::memory_order_relaxed)) return set;
+  char path[] = "xxx/verbs.tsv";
+  for (std::size_t i = 0; i < 3; ++i) path[i] = code[i];
+  // Lives as long as the process, as the embedded text it points into.
+  const WordSet* set = new WordSet(parse_words(embedded::text(path)));
+  word_sets[slot].store(set, std::memory_order_release);
+  return set;
+}
+
+}  // namespace
+
 bool attested(std::string_view code, std::string_view lemma) {
-  char path[16] = {};
-  if (code.size() > 3) return false;
-  std::size_t n = 0;
-  for (char c : code) path[n++] = c;
-  for (char c : std::string_view("/verbs.tsv")) path[n++] = c;
-  return in_sorted_lines(embedded::text(std::string_view(path, n)), lemma);
+  const WordSet* words = words_of(code);
+  return words && words->contains(lemma);
 }
 
 }  // namespace zelvo::lexicon

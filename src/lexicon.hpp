@@ -45,13 +45,14 @@ void for_each_line(std::string_view text, F&& f) {
 std::vector<std::string_view> split_fields(std::string_view line);
 
 // Whether `word` is one of the lines of `text`, a list of words one per line
-// in byte order after its "#" header (a verbs.tsv table): a binary search
-// over the embedded text itself, so nothing is parsed or allocated.
+// in byte order after its "#" header: a binary search over the text itself,
+// so nothing is parsed or allocated (for a lookup that is rarely made).
 bool in_sorted_lines(std::string_view text, std::string_view word);
 
 // Whether `lemma` is one of the attested verbs of a language (its
 // data/<code>/verbs.tsv: the verbs of the language's sources, whose forms
-// the generators checked against the module).
+// the generators checked against the module).  The list is read into a hash
+// set on the language's first lookup.
 bool attested(std::string_view code, std::string_view lemma);
 
 // Splits `text` at every `separator` byte (used for variant lists such as
