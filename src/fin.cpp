@@ -738,7 +738,10 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   Verb verb{std::move(word), {}, {}};
   const auto& table = rows();
   Row row;
-  if (auto it = table.find(verb.infinitive); it != table.end()) row = it->second;
+  if (auto it = table.find(verb.infinitive); it != table.end()) {
+    row = it->second;
+    verb.listed = true;
+  }
   const std::optional<std::string_view>* listed[12] = {
       &row.p1sg, &row.p3sg, &row.pst1sg, &row.pst3sg, &row.nut, &row.pass_prs,
       &row.pass_pst, &row.imp2sg, &row.p3pl, &row.imp2pl, &row.cond3sg, &row.pot3sg};
@@ -1011,6 +1014,20 @@ constexpr python::Attribute kAttributes[] = {
 };
 
 }  // namespace
+
+// A verb with a row of the lexicon, or a verb of the source.  The model's
+// guesses from the infinitive's shape (its type, its gradation) do not
+// make a verb known.  A hyphenated compound (ali-arvioida) is conjugated on
+// its last part by the guesses alone, never by a row: it is known when that
+// part is a verb of the source that needs no row, whose guessed forms are
+// the source's own.
+bool Language::known(const Verb& verb) {
+  if (verb.listed || lexicon::attested("fin", verb.infinitive)) return true;
+  const std::size_t dash = verb.infinitive.rfind('-');
+  if (dash == std::string::npos) return false;
+  const std::string_view last = std::string_view(verb.infinitive).substr(dash + 1);
+  return lexicon::attested("fin", last) && !rows().contains(last);
+}
 
 bool Language::writes(char32_t c) {
   return script::is_basic_latin_letter(c) || script::one_of(c, U"åäöšžÅÄÖŠŽ-");

@@ -87,6 +87,7 @@ struct Verb {
     bool pass_base_back = true;
   };
   Stems stems;
+  bool listed = false;  // the lexicon has a row for the infinitive
 };
 
 // Six analytic forms, written into `out`: auxiliary word, blank, the
@@ -127,6 +128,7 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::fin

@@ -699,3 +699,24 @@ STRONG_GRADE = [
 @pytest.mark.parametrize("verb,attribute,slot,expected", STRONG_GRADE)
 def test_listed_strong_grade(verb, attribute, slot, expected):
     assert getattr(fi(verb), attribute)[slot] == expected
+
+
+# known: a verb with a lexicon row or a verb of the source; principal parts
+# guessed from the infinitive's shape leave a verb unknown.  A hyphenated
+# compound is guessed on its last part, never given a row: it is known when
+# that part is a verb of the source without a row.
+@pytest.mark.parametrize(
+    "word,known",
+    [
+        ("olla", True),               # a row (the source lacks it)
+        ("laulaa", True),             # a verb of the source
+        ("Aakkostaa", True),          # folded to lower case first
+        ("uudelleen-laulaa", True),   # guessed on laulaa, as the source has it
+        ("uudelleen-tehdä", False),   # tehdä needs its row, which is not used
+        ("uudelleen-puhua", False),
+        ("puhua", False),             # regular and not listed
+        ("glorpata", False),          # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert zelvo.conjugate(word, "fin").known is known
