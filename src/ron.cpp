@@ -389,35 +389,46 @@ struct Base {
   std::optional<Class> klass;
 };
 
-// The listed verb a word is built on with one or two prefixes.
-std::optional<Base> base_of(std::string_view word) {
-  const auto& listed = classes();
-  const auto& lexicon = rows();
-  auto lookup = [&](std::size_t at) -> std::optional<Base> {
+// The first verb, by `lookup(byte offset)`, that a word is built on with
+// one prefix, else with two (a base of three letters at least, and not one
+// whose compounds go their own way).
+template <typename Lookup>
+auto after_prefixes(std::string_view word, Lookup&& lookup) -> decltype(lookup(std::size_t{})) {
+  auto base_at = [&](std::size_t at) -> decltype(lookup(at)) {
     const std::string_view rest = word.substr(at);
-    if (utf8::length(rest) < 3) return std::nullopt;
+    if (utf8::length(rest) < 3) return {};
     for (std::string_view no : kNotInherited) {
-      if (rest == no) return std::nullopt;
+      if (rest == no) return {};
     }
-    const auto c = listed.find(rest);
-    const auto r = lexicon.find(rest);
-    if (c == listed.end() && r == lexicon.end()) return std::nullopt;
-    return Base{at, r == lexicon.end() ? nullptr : &r->second,
-                c == listed.end() ? std::nullopt : std::optional<Class>(c->second)};
+    return lookup(at);
   };
   for (std::string_view p : kPrefixes) {
     if (!word.starts_with(p)) continue;
-    if (std::optional<Base> b = lookup(p.size())) return b;
+    if (auto b = base_at(p.size())) return b;
   }
   for (std::string_view p : kPrefixes) {
     if (!word.starts_with(p)) continue;
     const std::string_view rest = word.substr(p.size());
     for (std::string_view q : kPrefixes) {
       if (!rest.starts_with(q)) continue;
-      if (std::optional<Base> b = lookup(p.size() + q.size())) return b;
+      if (auto b = base_at(p.size() + q.size())) return b;
     }
   }
-  return std::nullopt;
+  return {};
+}
+
+// The listed verb a word is built on with one or two prefixes.
+std::optional<Base> base_of(std::string_view word) {
+  const auto& listed = classes();
+  const auto& lexicon = rows();
+  return after_prefixes(word, [&](std::size_t at) -> std::optional<Base> {
+    const std::string_view rest = word.substr(at);
+    const auto c = listed.find(rest);
+    const auto r = lexicon.find(rest);
+    if (c == listed.end() && r == lexicon.end()) return std::nullopt;
+    return Base{at, r == lexicon.end() ? nullptr : &r->second,
+                c == listed.end() ? std::nullopt : std::optional<Class>(c->second)};
+  });
 }
 
 }  // namespace
@@ -474,13 +485,16 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (class_it != listed.end()) {
     verb.klass = class_it->second;
     verb.listed_class = true;
+    verb.in_table = true;
   }
   if (row_it != lexicon.end()) {
     verb.row = row_it->second;
+    verb.in_table = true;
     if (class_it == listed.end()) verb.klass = guess_class(word);
   } else if (class_it == listed.end()) {
     if (std::optional<Base> base = base_of(word)) {
       verb.prefix_size = base->prefix_size;
+      verb.in_table = true;
       if (base->row) verb.row = *base->row;
       verb.klass = base->klass ? *base->klass : guess_class(word.substr(base->prefix_size));
     } else {
@@ -489,6 +503,18 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   verb.infinitive = std::string(word);
   return verb;
+}
+
+// The row or class tables name the verb or the verb it is built on, or
+// the source has the verb, or a verb it is built on with prefixes as the
+// tables' compounds are (reabandona on abandona).
+bool Language::known(const Verb& verb) {
+  if (verb.in_table) return true;
+  const std::string_view word = verb.infinitive;
+  if (lexicon::attested("ron", word)) return true;
+  return after_prefixes(word, [word](std::size_t at) {
+    return lexicon::attested("ron", word.substr(at));
+  });
 }
 
 std::optional<std::string> Verb::cell(Row::Field field) const {

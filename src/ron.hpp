@@ -90,6 +90,8 @@ struct Verb {
   // bytes of its prefixes; the row and class are the base's, and each row
   // cell takes the prefix.
   std::size_t prefix_size = 0;
+  // The row or class tables name the verb or the verb it is built on.
+  bool in_table = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -139,6 +141,7 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::ron

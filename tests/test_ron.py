@@ -312,3 +312,19 @@ def test_generator_models_the_module():
         want = gen.model(word, *gen.effective(word, rows, classes))
         for attr in gen.CELLS:
             assert getattr(r, attr) == want[attr], (word, attr)
+
+
+@pytest.mark.parametrize("word, known", [
+    ("oferi", True),         # a row of principal parts
+    ("mirosi", True),        # a row of the class list only
+    ("a afirma", True),      # the same, after "a"
+    ("abandona", True),      # attested in the source, built by rule
+    ("reabandona", True),    # prefix on an attested verb
+    ("descuia", True),       # listed itself
+    ("reoferi", True),       # prefix on a row verb
+    ("blorpa", False),
+    ("reblorpa", False),
+    ("presta", False),       # sta lends nothing to its compounds
+])
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert conj(word).known is known
