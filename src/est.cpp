@@ -368,6 +368,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const auto& table = lexicon();
   if (auto it = table.find(verb.infinitive); it != table.end()) {
     const Row& row = it->second;
+    verb.listed = true;
     const std::optional<std::string_view>* listed[12] = {
         &row.p1sg, &row.p3sg, &row.da, &row.pst1sg, &row.nud, &row.tud,
         &row.imp2sg, &row.gu, &row.takse, &row.pst3sg, &row.v_ptcp, &row.p3pl};
@@ -546,6 +547,12 @@ constexpr python::Attribute kAttributes[] = {
 
 // Estonian letters (š and ž in loans), capitals folded by the analyser, and
 // the hyphen of compounds.
+// A verb with a row of the lexicon, or a verb of the source; principal
+// parts guessed from the infinitive's shape do not make a verb known.
+bool Language::known(const Verb& verb) {
+  return verb.listed || lexicon::attested("est", verb.infinitive);
+}
+
 bool Language::writes(char32_t c) {
   return script::is_basic_latin_letter(c) || script::one_of(c, U"õäöüšžÕÄÖÜŠŽ-");
 }

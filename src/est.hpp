@@ -71,6 +71,7 @@ struct Verb {
   // The principal parts in the order of Row: the lexicon row's cells, or,
   // for a verb without a row, the guesses from the infinitive's shape.
   std::array<std::optional<std::string>, 12> cells;
+  bool listed = false;  // the lexicon has a row for the infinitive
 
   std::optional<std::string_view> cell(int index) const {
     if (!cells[index]) return std::nullopt;
@@ -132,6 +133,7 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::est

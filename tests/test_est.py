@@ -205,3 +205,19 @@ def test_empty_stem():
 def test_refused(text):
     with pytest.raises(ValueError, match="^not an Estonian ma-infinitive$"):
         et(text)
+
+
+# known: a verb with a lexicon row or a verb of the source; principal parts
+# guessed from the ma-infinitive's shape leave a verb unknown.
+@pytest.mark.parametrize(
+    "word,known",
+    [
+        ("jooksma", True),    # a row (the source lacks it)
+        ("armastama", True),  # a verb of the source
+        ("Elama", True),      # folded to lower case first
+        ("tantsima", False),  # regular and not listed
+        ("glorpima", False),  # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert zelvo.conjugate(word, "est").known is known
