@@ -198,6 +198,17 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
+// A verb with a row of the override table, or a verb of the source.  The
+// analysis lower-cases a verb only to find its row, so a verb without one
+// is looked up in the source lower-cased too.
+bool Language::known(const Verb& verb) {
+  if (verb.row != nullptr || lexicon::attested("ell", verb.lemma)) return true;
+  for (char32_t c : utf8::code_points(verb.lemma)) {
+    if (unicode::is_uppercase(c)) return lexicon::attested("ell", unicode::to_lower(verb.lemma));
+  }
+  return false;
+}
+
 bool Language::writes(char32_t c) {
   // The Greek letters with and without tonos and dialytika (U+0386-U+03CE,
   // less the unassigned U+038B, U+038D, U+03A2 and the ano teleia U+0387),

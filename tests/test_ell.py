@@ -182,3 +182,19 @@ def test_header_examples_and_tags():
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
     assert re.findall(r'"([^"]*)"', tags) == module.TAGS
+
+
+# known: a verb with a row of the override table or a verb of the source;
+# anything else is conjugated from its spelling alone.
+@pytest.mark.parametrize(
+    "word,known",
+    [
+        ("γράφω", True),      # a row (the source lacks it)
+        ("αγναντεύω", True),  # regular, a verb of the source
+        ("Αγναντεύω", True),  # looked up lower-cased
+        ("σιδερώνω", False),  # regular and not listed
+        ("γλορπώνω", False),  # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert zelvo.conjugate(word, "ell").known is known
