@@ -197,14 +197,14 @@ Table Table::build(const Verb& verb) {
   return t;
 }
 
-// Guaraní is written in Latin letters with the tilde vowels (ã ẽ ĩ õ ũ ỹ),
-// ñ, g̃ and the acute of stress, precomposed or with a combining tilde or
-// acute, and the puso ' (also as ’ or ʼ).
 // A lemma of the class table, looked up as it writes lemmas (lower case,
 // NFC, the puso as ').  Guaraní has no public paradigms, so the table is all
 // there is; a verb whose family and harmony were guessed is not known.
 bool Language::known(const Verb& verb) { return verb.in_table; }
 
+// Guaraní is written in Latin letters with the tilde vowels (ã ẽ ĩ õ ũ ỹ),
+// ñ, g̃ and the acute of stress, precomposed or with a combining tilde or
+// acute, and the puso ' (also as ’ or ʼ).
 bool Language::writes(char32_t c) {
   return script::is_latin_letter(c) || c == U'\'' || c == U'\u2019' || c == U'\u02BC' ||
          c == kCombiningTilde || c == kCombiningAcute;

@@ -208,7 +208,6 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// The letters and signs of the Kannada block (no digits or other marks).
 // A verb of the lexicon or of the source, or a compound of one of the verbs
 // with an irregular past (its past is the base's, as in its row).  The root
 // is the key as it is cited, in its final vowel sign, which is how the
@@ -217,6 +216,7 @@ bool Language::known(const Verb& verb) {
   return verb.in_table || lexicon::attested("kan", verb.root);
 }
 
+// The letters and signs of the Kannada block (no digits or other marks).
 bool Language::writes(char32_t c) {
   return (c >= 0x0C80 && c <= 0x0C83) || (c >= 0x0C85 && c <= 0x0C8C) ||
          (c >= 0x0C8E && c <= 0x0C90) || (c >= 0x0C92 && c <= 0x0CA8) ||

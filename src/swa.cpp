@@ -282,8 +282,6 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// Swahili is written in the 26 Latin letters; the apostrophe of ng' (and
-// the forms of it people type) stands inside words like kung'aa.
 // A stem with a lexicon row, or a verb of the source.  The source cites a
 // verb by its stem without ku (soma for kusoma, enda for kwenda), which is
 // the stem the verb keeps, lower-cased.
@@ -291,6 +289,8 @@ bool Language::known(const Verb& verb) {
   return verb.in_table || lexicon::attested("swa", verb.stem);
 }
 
+// Swahili is written in the 26 Latin letters; the apostrophe of ng' (and
+// the forms of it people type) stands inside words like kung'aa.
 bool Language::writes(char32_t c) {
   return script::is_basic_latin_letter(c) || c == U'\'' || c == U'\u2019' || c == U'\u02BC';
 }

@@ -268,8 +268,6 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// The letters and signs of the Telugu block (no digits, fractions or
-// marks of other use).
 // A verb of the lexicon or of the source, or a compound in -పోవు (its
 // stems are those of పోవు's row).  The root is the key as it is cited, in
 // -ు, which is how the source spells its lemmas.
@@ -277,6 +275,8 @@ bool Language::known(const Verb& verb) {
   return verb.in_table || lexicon::attested("tel", verb.root);
 }
 
+// The letters and signs of the Telugu block (no digits, fractions or
+// marks of other use).
 bool Language::writes(char32_t c) {
   return (c >= 0x0C00 && c <= 0x0C0C) || (c >= 0x0C0E && c <= 0x0C10) ||
          (c >= 0x0C12 && c <= 0x0C28) || (c >= 0x0C2A && c <= 0x0C39) ||

@@ -301,9 +301,6 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// The Latin alphabet with its accented vowels, the apostrophe of the
-// glottal stop (daya', also typed daya’), the hyphen, and the combining
-// grave, acute and circumflex of decomposed input.
 // A root of the lexicon or of the source.  The key is the root as it is
 // stored: lower case, its accents composed and its glottal stop written ',
 // as the source spells its lemmas (alís, alaga').
@@ -311,6 +308,9 @@ bool Language::known(const Verb& verb) {
   return verb.in_table || lexicon::attested("tgl", verb.root);
 }
 
+// The Latin alphabet with its accented vowels, the apostrophe of the
+// glottal stop (daya', also typed daya’), the hyphen, and the combining
+// grave, acute and circumflex of decomposed input.
 bool Language::writes(char32_t c) {
   return script::is_latin_letter(c) || c == U'\'' || c == U'\u2019' || c == U'-' ||
          (c >= 0x300 && c <= 0x302);

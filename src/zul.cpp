@@ -278,7 +278,6 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// Zulu is written in the 26 Latin letters.
 // A stem with a lexicon row, or a verb of the source.  The source cites a
 // verb by its stem, without the infinitive's uku (hamba for ukuhamba, azi
 // for ukwazi, iza with its augment for ukuza), which is the stem the verb
@@ -287,6 +286,7 @@ bool Language::known(const Verb& verb) {
   return verb.in_table || lexicon::attested("zul", verb.stem);
 }
 
+// Zulu is written in the 26 Latin letters.
 bool Language::writes(char32_t c) { return script::is_basic_latin_letter(c); }
 
 const python::ClassSpec& Language::class_spec() {
