@@ -514,6 +514,30 @@ Table Table::build(const Verb& verb) {
   return t;
 }
 
+namespace {
+
+// Rows whose lemma is no verb of its own but the bound stem of a family
+// (inscriure; entendre, encendre, dependre; resoldre; permetre): any word
+// ending so matches them, so a match does not make a verb known.
+constexpr std::string_view kBoundStems[] = {"scriure", "tendre", "cendre",
+                                            "pendre",  "soldre", "metre"};
+
+}  // namespace
+
+// A lexicon row for the verb or for the verb it ends in (aparèixer:
+// parèixer), not a bound stem; or a verb of the source, which lists a
+// pronominal verb with its pronoun (adonar-se, veure's).
+bool Language::known(const Verb& verb) {
+  const std::string_view word = verb.infinitive;
+  if (verb.entry && std::find(std::begin(kBoundStems), std::end(kBoundStems),
+                              verb.entry->lemma) == std::end(kBoundStems)) {
+    return true;
+  }
+  if (lex::attested("cat", word)) return true;
+  const bool vowel_final = word.ends_with('e') || word.ends_with('u');
+  return lex::attested("cat", concat(word, vowel_final ? "'s" : "-se"));
+}
+
 bool Language::writes(char32_t c) {
   return script::is_basic_latin_letter(c) ||
          script::one_of(c, U"àèéíïòóúüçÀÈÉÍÏÒÓÚÜÇ·ŀĿ-'\u2019") ||

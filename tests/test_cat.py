@@ -224,3 +224,19 @@ def test_table_check():
 def test_header_examples():
     assert conj("parlar").present[0] == "parlo"
     assert conj("aparèixer").present[0] == "aparec"
+
+
+@pytest.mark.parametrize("verb, known", [
+    ("fer", True),           # a row of the irregular lexicon
+    ("sostreure", True),     # prefix on the row of treure
+    ("aparèixer", True),     # attested in the source
+    ("queixar", True),       # the source lists it as queixar-se
+    ("queixar-se", True),
+    ("asseure's", True),
+    ("blorscriure", False),  # the bound stem scriure alone makes no verb known
+    ("blortendre", False),   # nor does tendre (entendre)
+    ("blorpar", False),
+    ("blorpar-se", False),
+])
+def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
+    assert conj(verb).known is known
