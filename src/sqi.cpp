@@ -126,6 +126,17 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
+// A verb with a row of the override table, or a verb of the source.  The
+// analysis lower-cases a verb only to find its row, so a verb without one
+// is looked up in the source lower-cased too.
+bool Language::known(const Verb& verb) {
+  if (verb.row != nullptr || lexicon::attested("sqi", verb.lemma)) return true;
+  for (char32_t c : utf8::code_points(verb.lemma)) {
+    if (unicode::is_uppercase(c)) return lexicon::attested("sqi", unicode::to_lower(verb.lemma));
+  }
+  return false;
+}
+
 bool Language::writes(char32_t c) {
   // The Latin letters with ç and ë, the combining cedilla and diaeresis of
   // decomposed input.

@@ -141,3 +141,19 @@ def test_header_examples_and_tags():
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
     assert re.findall(r'"([^"]*)"', tags) == module.TAGS
+
+
+# known: a verb with a row of the override table or a verb of the source;
+# an -oj verb that neither lists is conjugated from its spelling alone.
+@pytest.mark.parametrize(
+    "word,known",
+    [
+        ("dua", True),       # a row (the source lacks it)
+        ("kërkoj", True),    # regular, a verb of the source
+        ("Kërkoj", True),    # looked up lower-cased
+        ("punoj", False),    # regular and not listed
+        ("glorpoj", False),  # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert zelvo.conjugate(word, "sqi").known is known
