@@ -366,6 +366,41 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   return verb;
 }
 
+namespace {
+
+bool attested(std::string_view word) { return lexicon::attested("glg", word); }
+
+// A verb of the source, or a prefix on one (as base_of reads a prefix on a
+// verb with a row).
+bool attested_or_prefixed(std::string_view word) {
+  if (attested(word)) return true;
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    if (known_prefix(word.substr(0, i)).empty()) continue;
+    const std::string_view rest = word.substr(i);
+    if (utf8::length(rest) < 3) break;
+    if (attested(rest)) return true;
+  }
+  return false;
+}
+
+bool has_capital(std::string_view word) {
+  for (char32_t c : utf8::code_points(word)) {
+    if (unicode::is_uppercase(c)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// A row for the verb or for a verb it is built on (manter: ter), or a verb
+// of the source, alone or after a prefix.  A word without a row keeps the
+// capitals it was typed with; the source writes its verbs in lower case.
+bool Language::known(const Verb& verb) {
+  if (verb.row || verb.base_count > 0) return true;
+  if (attested_or_prefixed(verb.infinitive)) return true;
+  return has_capital(verb.infinitive) && attested_or_prefixed(unicode::to_lower(verb.infinitive));
+}
+
 std::optional<std::string> Verb::form(std::string_view tag) const {
   const auto column = lexicon::column_of(kTags, tag);
   if (column == kTags.size()) return std::nullopt;

@@ -175,3 +175,16 @@ def test_header_examples_and_tags():
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
     assert re.findall(r'"([^"]*)"', tags) == module.TAGS
+
+
+@pytest.mark.parametrize("word, known", [
+    ("facer", True),         # a row of the override table
+    ("desfacer", True),      # prefix on the row of facer
+    ("construír", True),     # attested in the source, built by rule
+    ("Abandonar", True),     # capital dropped for the lookup
+    ("reabandonar", True),   # prefix on an attested verb
+    ("blorpar", False),
+    ("reblorpar", False),
+])
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert conj(word).known is known
