@@ -5,6 +5,7 @@
 #include "python/record.hpp"
 
 #include "embedded.hpp"
+#include "guess.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
 
@@ -37,6 +38,20 @@ bool is_prefix_chain(std::string_view s) {
 }
 
 bool is_word_char(char32_t c) { return c == U'-' || unicode::is_alphabetic(c); }
+
+// The class guesser's table: per ending of the 1sg present, the edits that
+// make each cell of kTags from it (tools/bul_guess.py).
+const guess::Table& guesser() {
+  static const guess::Table table(embedded::text("bul/guess.tsv"));
+  return table;
+}
+
+// Whether `w` has a letter (not only hyphens) before its last `n` characters.
+bool has_letter_before(std::string_view w, std::size_t n) {
+  for (char32_t c : utf8::code_points(utf8::drop_last_chars(w, n)))
+    if (c != U'-') return true;
+  return false;
+}
 
 }  // namespace
 
@@ -91,31 +106,38 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   Verb verb{std::move(word), key ? split_row(row->second) : Cells{}, {}};
   verb.in_table = key;
   const std::string_view w = verb.present;
-  if (w.ends_with("ам") || w.ends_with("ям")) {
+  if ((w.ends_with("ам") || w.ends_with("ям")) && has_letter_before(w, 2)) {
     const std::string_view before = utf8::drop_last_chars(w, 2);
-    bool has_letter = false;
-    for (char32_t c : utf8::code_points(before)) has_letter = has_letter || c != U'-';
-    if (has_letter) {
-      if (w.ends_with("дам") && is_prefix_chain(utf8::drop_last_chars(before, 1))) {
-        // дам and its compounds: продам, продадеш, ...
-        verb.stem = concat(utf8::drop_last_chars(w, 1), "д");
-        verb.e_stem = true;
-      } else if (w.ends_with("ям") && is_prefix_chain(before)) {
-        // ям and its compounds: изям, изядеш, ...
-        verb.stem = concat(utf8::drop_last_chars(w, 1), "д");
-        verb.e_stem = true;
-      } else {
-        verb.stem = std::string(utf8::drop_last_chars(w, 1));
-      }
+    if (w.ends_with("дам") && is_prefix_chain(utf8::drop_last_chars(before, 1))) {
+      // дам and its compounds: продам, продадеш, ...
+      verb.stem = concat(utf8::drop_last_chars(w, 1), "д");
+      verb.e_stem = true;
+    } else if (w.ends_with("ям") && is_prefix_chain(before)) {
+      // ям and its compounds: изям, изядеш, ...
+      verb.stem = concat(utf8::drop_last_chars(w, 1), "д");
+      verb.e_stem = true;
+    } else {
+      verb.stem = std::string(utf8::drop_last_chars(w, 1));
     }
   }
-  if (!key && verb.stem.empty()) return std::unexpected(Error{});
+  if (key) return verb;
+  // A verb without a row must look like a Bulgarian 1sg present: Bulgarian
+  // letters only, ending in -ам/-ям (the a-conjugation, read above) or in
+  // -а/-я (the e- and i-conjugations: чета, пиша, мисля) after a letter.
+  // Its cells come from the class guesser wherever the rule gives none.
+  for (char32_t c : utf8::code_points(w))
+    if (!Language::writes(c)) return std::unexpected(Error{});
+  const bool thematic = (w.ends_with("а") || w.ends_with("я")) && has_letter_before(w, 1);
+  if (verb.stem.empty() && !thematic) return std::unexpected(Error{});
+  verb.guessed = guesser().edits_for(w);
   return verb;
 }
 
 std::optional<std::string> Verb::form_at(std::size_t index) const {
   if (!cells[index].empty()) return std::string(cells[index]);
-  return rule(kTags[index]);
+  auto form = rule(kTags[index]);
+  if (!form && index < guessed.size()) form = guess::apply(present, guessed[index]);
+  return form;
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {

@@ -4,6 +4,10 @@
 // named by its UniMorph feature tag and comes from the verb's row of the
 // override table; the one productive rule is the present of the
 // a-conjugation (1sg in -ам/-ям), which also serves verbs the table lacks.
+// A verb without a row (any Bulgarian word in -а/-я/-ам/-ям) takes every
+// other cell from the class guesser: the forms that the source verbs with
+// its ending make of their 1sg present, and so also which cells it lacks
+// (a perfective verb's present participle and verbal adverb).
 //
 //   zelvo.conjugate("чакам", "bul").aorist[0] -> "чаках"
 //   zelvo.conjugate("пиша", "bul").present_all[1] -> "пишеш"
@@ -12,6 +16,7 @@
 #include <array>
 #include <expected>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <string>
 #include <unordered_map>
@@ -75,11 +80,16 @@ struct Verb {
   bool e_stem = false;
   // The override table has a row for the verb.
   bool in_table = false;
+  // For a verb without a row: the edits of the 1sg present that the source
+  // verbs with its ending take, one per column of kTags (the guesser's
+  // table lives as long as the process).  Empty for a verb with a row.
+  std::span<const std::string_view> guessed;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
   std::optional<std::string> form(std::string_view tag) const;
-  // The cell for the tag at `index` of kTags: the override, else the rule.
+  // The cell for the tag at `index` of kTags: the override, else the rule,
+  // else (a verb without a row) the guess.
   std::optional<std::string> form_at(std::size_t index) const;
 
  private:

@@ -78,7 +78,8 @@ def test_perfective_and_intransitive_cells_are_none():
     assert conj("пиша").passive_participle == ["писан", "писана", "писано", "писани"]
 
 
-# A verb the table does not know: the present by rule, every other cell None.
+# A verb the table does not know: the present by rule (it wins over the
+# guess: compounds of дам and ям take their e-conjugation present).
 @pytest.mark.parametrize(
     "word,present",
     [
@@ -100,13 +101,68 @@ def test_perfective_and_intransitive_cells_are_none():
 def test_unknown_a_verbs(word, present):
     r = conj(word)
     assert r.present == word and r.present_all == present
-    assert r.aorist == [None] * 6 and r.imperative == [None, None]
-    assert (r.verbal_adverb, r.verbal_noun) == (None, None)
+
+
+# A verb in no table, of each main class, conjugated in full from the class
+# guesser (the forms of the source verbs with its ending): a perfective verb
+# has no present participle, verbal adverb or verbal noun.
+@pytest.mark.parametrize(
+    "word,cells",
+    [
+        # i-conjugation (-я/-а after ч, ж, ш), perfective
+        ("посоча", dict(
+            present_all=["посоча", "посочиш", "посочи", "посочим", "посочите", "посочат"],
+            aorist=["посочих", "посочи", "посочи", "посочихме", "посочихте", "посочиха"],
+            imperfect=["посочех", "посочеше", "посочеше", "посочехме", "посочехте", "посочеха"],
+            imperative=["посочи", "посочете"],
+            past_participle=["посочил", "посочила", "посочило", "посочили"],
+            present_participle=[None] * 4,
+            passive_participle=["посочен", "посочена", "посочено", "посочени"],
+            verbal_adverb=None, verbal_noun=None)),
+        # e-conjugation with a stem in -т, aorist in -ох, perfective
+        ("доплета", dict(
+            present_all=["доплета", "доплетеш", "доплете", "доплетем", "доплетете", "доплетат"],
+            aorist=["доплетох", "доплете", "доплете", "доплетохме", "доплетохте", "доплетоха"],
+            imperfect=["доплетях", "доплетеше", "доплетеше", "доплетяхме", "доплетяхте",
+                       "доплетяха"],
+            imperative=["доплети", "доплетете"],
+            past_participle=["доплел", "доплела", "доплело", "доплели"],
+            present_participle=[None] * 4,
+            passive_participle=["доплетен", "доплетена", "доплетено", "доплетени"],
+            verbal_adverb=None, verbal_noun=None)),
+        # a-conjugation, perfective
+        ("вдишам", dict(
+            present_all=["вдишам", "вдишаш", "вдиша", "вдишаме", "вдишате", "вдишат"],
+            aorist=["вдишах", "вдиша", "вдиша", "вдишахме", "вдишахте", "вдишаха"],
+            imperfect=["вдишах", "вдишаше", "вдишаше", "вдишахме", "вдишахте", "вдишаха"],
+            imperative=["вдишай", "вдишайте"],
+            past_participle=["вдишал", "вдишала", "вдишало", "вдишали"],
+            present_participle=[None] * 4,
+            passive_participle=["вдишан", "вдишана", "вдишано", "вдишани"],
+            verbal_adverb=None, verbal_noun=None)),
+        # a-conjugation, imperfective
+        ("мачкам", dict(
+            present_all=["мачкам", "мачкаш", "мачка", "мачкаме", "мачкате", "мачкат"],
+            aorist=["мачках", "мачка", "мачка", "мачкахме", "мачкахте", "мачкаха"],
+            imperfect=["мачках", "мачкаше", "мачкаше", "мачкахме", "мачкахте", "мачкаха"],
+            imperative=["мачкай", "мачкайте"],
+            past_participle=["мачкал", "мачкала", "мачкало", "мачкали"],
+            present_participle=["мачкащ", "мачкаща", "мачкащо", "мачкащи"],
+            passive_participle=["мачкан", "мачкана", "мачкано", "мачкани"],
+            verbal_adverb="мачкайки", verbal_noun="мачкане")),
+    ],
+)
+def test_unknown_verbs_in_full(word, cells):
+    r = conj(word)
+    assert r.known is False and r.present == word
+    assert {name: getattr(r, name) for name in cells} == cells
 
 
 @pytest.mark.parametrize(
     "text,present",
-    [("  чакам ", "чакам"), ("ЧАКАМ", "чакам"), ("Пиша", "пиша"), ("ям", "ям")],
+    [("  чакам ", "чакам"), ("ЧАКАМ", "чакам"), ("Пиша", "пиша"), ("ям", "ям"),
+     # shaped like a 1sg present in -а/-я: conjugated from its ending
+     ("бабуша", "бабуша"), ("кърпя", "кърпя")],
 )
 def test_accepted(text, present):
     # Capitals are lowered when the lower-case word is a key of the table.
@@ -115,7 +171,7 @@ def test_accepted(text, present):
 
 @pytest.mark.parametrize(
     "text",
-    ["", "   ", "ам", "-ам", "бабуша", "чета се", "чак'ам", "чакам1", "chakam", "чакы",
+    ["", "   ", "ам", "-ам", "а", "-я", "стол", "чета се", "чак'ам", "чакам1", "chakam", "чакы",
      "БЛОГВАМ", "пишa"],
 )
 def test_refused(text):
