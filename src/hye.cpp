@@ -88,6 +88,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const auto& lex = lexicon();
   const auto found = lex.find(lower);
   const LexEntry* e = found == lex.end() ? nullptr : &found->second;
+  v.listed = e != nullptr;
 
   const std::size_t n = chars(stem);
   const bool anal = v.a_conjugation && n >= 4 && (stem.ends_with("ան") || stem.ends_with("են"));
@@ -263,6 +264,13 @@ Table Table::build(const Verb& verb) {
 
 // Armenian letters only: the capitals Ա-Ֆ and the small letters ա-ֆ with
 // the ligature և (U+0587) and the rarer ՠ and ֈ of the same block.
+// A verb with a line of the lexicon, or a verb of the source; stems the
+// rules read from the infinitive's ending (-անալ, -ցնել, -չել) do not make
+// a verb known.
+bool Language::known(const Verb& verb) {
+  return verb.listed || lexicon::attested("hye", verb.infinitive);
+}
+
 bool Language::writes(char32_t c) {
   return (c >= 0x0531 && c <= 0x0556) || (c >= 0x0560 && c <= 0x0588);
 }

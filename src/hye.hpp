@@ -100,6 +100,7 @@ struct Verb {
   std::string causative;
   bool a_conjugation = false;
   int aorist_set = 1;  // 1, 2 or 3
+  bool listed = false;  // the lexicon has a line for the infinitive
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -118,6 +119,7 @@ struct Language {
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
+  static bool known(const Verb& verb);
 };
 
 }  // namespace zelvo::hye

@@ -149,3 +149,19 @@ def test_refused(word):
 
 def test_repr():
     assert repr(hye("գրել")) == 'ArmenianConjugation("գրել")'
+
+
+# known: a verb with a lexicon line or a verb of the source; the stems the
+# rules read from an infinitive's ending leave a verb unknown.
+@pytest.mark.parametrize(
+    "word,known",
+    [
+        ("գալ", True),        # a lexicon line (the source lacks it)
+        ("ագահել", True),     # regular, a verb of the source
+        ("Ագահել", True),     # folded to lower case first
+        ("գրել", False),      # regular and not listed
+        ("գլորպել", False),   # made up
+    ],
+)
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert zelvo.conjugate(word, "hye").known is known
