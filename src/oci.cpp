@@ -5,6 +5,7 @@
 #include "text.hpp"
 #include "unicode.hpp"
 
+#include <algorithm>
 #include <tuple>
 #include <unordered_map>
 
@@ -87,6 +88,43 @@ const lexicon::RowTable& overrides() {
   static const lexicon::RowTable table =
       lexicon::parse_row_table(embedded::text("oci/overrides.tsv"), kTags);
   return table;
+}
+
+namespace {
+
+bool attested(std::string_view word) { return lexicon::attested("oci", word); }
+
+// A verb of the source, or a prefix on one (as base_of reads a prefix on a
+// verb with a row).
+bool attested_or_prefixed(std::string_view word) {
+  if (attested(word)) return true;
+  for (std::size_t i = 1; i + 3 <= word.size(); ++i) {
+    const std::string_view head = word.substr(0, i);
+    if (std::find(std::begin(kPrefixes), std::end(kPrefixes), head) == std::end(kPrefixes)) {
+      continue;
+    }
+    const std::string_view rest = word.substr(i);
+    if (utf8::length(rest) >= 3 && attested(rest)) return true;
+  }
+  return false;
+}
+
+bool has_capital(std::string_view word) {
+  for (char32_t c : utf8::code_points(word)) {
+    if (unicode::is_uppercase(c)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// A row for the verb or for the verb it is built on (revenir: venir), or a
+// verb of the source, alone or after a prefix.  A word without a row keeps
+// the capitals it was typed with; the source writes its verbs in lower case.
+bool Language::known(const Verb& verb) {
+  if (verb.cells != &kNoCells || verb.base != &kNoCells) return true;
+  if (attested_or_prefixed(verb.infinitive)) return true;
+  return has_capital(verb.infinitive) && attested_or_prefixed(unicode::to_lower(verb.infinitive));
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {

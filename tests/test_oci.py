@@ -118,3 +118,17 @@ def test_header_examples_and_tags():
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
     assert re.findall(r'"([^"]*)"', tags) == module.TAGS
+
+
+@pytest.mark.parametrize("word, known", [
+    ("venir", True),         # a row of the override table
+    ("revenir", True),       # prefix on the row of venir
+    ("parlar", True),        # attested in the source, built by rule
+    ("Parlar", True),        # capital dropped for the lookup
+    ("reparlar", True),      # prefix on an attested verb
+    ("bastir", False),       # an inchoative -ir built by rule, in no table
+    ("blorpar", False),
+    ("reblorpar", False),
+])
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert conj(word).known is known
