@@ -273,7 +273,9 @@ def unknown_verbs(code, source, held_tables=None, runner=None):
     runner = runner or Runner()
     mapping = cell_map(source, runner.conjugate(code, list(source)))
     tables = dict(generic_held_out_tables(code, held))
-    tables.update(held_tables or {})
+    # a generator's own tables too lose any row keyed by a held-out lemma
+    # (it may key its source otherwise and hold out another tenth)
+    tables.update({rel: without_rows(text, held) for rel, text in (held_tables or {}).items()})
     data_dir = with_tables(tables)
     try:
         results = Runner(data_dir).conjugate(code, held)

@@ -71,6 +71,9 @@ def known_text(lang, result):
     if lang.code == "epo":
         return ("`known` is always `True`: Esperanto has no exceptions, so no verb's table is "
                 "a guess.")
+    if lang.code == "jpn":
+        return ("`known` is always `True`: only the verbs of the lexicon are conjugated (any "
+                "other verb is refused).")
     return ("`known` (not a cell: `to_dict()` gives it after the cells) is `True` when the verb "
             "(or, for a prefixed, reflexive or compound verb, its base) is in the module's tables "
             "or among the verbs of the language's sources, and `False` when its forms were inferred "
