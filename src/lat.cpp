@@ -214,6 +214,58 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   return verb;
 }
 
+namespace {
+
+// The source spells its lemmas without macrons and in lower case (laudo,
+// abeo): the citation form so written.
+std::string source_key(std::string_view citation) {
+  std::string out;
+  out.reserve(citation.size());
+  for (char32_t c : utf8::code_points(citation)) {
+    switch (c) {
+      case U'ā': case U'Ā': out += 'a'; continue;
+      case U'ē': case U'Ē': out += 'e'; continue;
+      case U'ī': case U'Ī': out += 'i'; continue;
+      case U'ō': case U'Ō': out += 'o'; continue;
+      case U'ū': case U'Ū': out += 'u'; continue;
+      case U'ȳ': case U'Ȳ': out += 'y'; continue;
+      default: break;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c >= U'A' && c <= U'Z' ? c + 0x20 : c);
+    } else {
+      utf8::append(out, c);
+    }
+  }
+  return out;
+}
+
+bool attested(std::string_view citation) {
+  return lexicon::attested("lat", source_key(citation));
+}
+
+}  // namespace
+
+// A row for the verb or for the verb it is built on by a prefix (abeō:
+// eō), or a verb of the source, alone or after a prefix as base_of reads
+// one (ēlaudō on laudō).  A class learnt from an ending (cēdō in
+// retrōcēdō) is no row.
+bool Language::known(const Verb& verb) {
+  if (verb.row || verb.base) return true;
+  const std::string_view word = verb.citation;
+  if (attested(word)) return true;
+  for (std::string_view p : kPrefixes) {
+    if (word.size() <= p.size() || !word.starts_with(p)) continue;
+    const std::string_view rest = word.substr(p.size());
+    if (std::find(std::begin(kNoCompounds), std::end(kNoCompounds), rest) !=
+        std::end(kNoCompounds)) {
+      continue;
+    }
+    if (attested(rest)) return true;
+  }
+  return false;
+}
+
 std::optional<std::string> Verb::form(std::string_view tag) const {
   const auto column = lexicon::column_of(kTags, tag);
   if (column == kTags.size()) return std::nullopt;

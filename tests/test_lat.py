@@ -133,3 +133,17 @@ def test_header_examples_and_tags():
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
     assert re.findall(r'"([^"]*)"', tags) == module.TAGS
+
+
+@pytest.mark.parametrize("word, known", [
+    ("sum", True),           # a row of the override table
+    ("cōnsequor", True),     # prefix on the row of sequor
+    ("adoptō", True),        # attested in the source (adopto), built by rule
+    ("Adoptō", True),        # capital and macron dropped for the lookup
+    ("superadoptō", True),   # prefix on an attested verb
+    ("laudō", False),        # regular, but in no table and not in the source
+    ("blorpō", False),
+    ("reblorpō", False),
+])
+def test_known_says_whether_the_verb_is_in_the_tables(word, known):
+    assert conj(word).known is known
