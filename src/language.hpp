@@ -46,6 +46,7 @@ concept BuiltLanguage = L::kBuilt && requires(std::string_view text, char32_t c,
   { L::refuse(text) } -> std::same_as<typename L::Error>;
   { std::declval<const typename L::Error&>().message() } -> std::convertible_to<std::string>;
   { L::class_spec() } -> std::same_as<const python::ClassSpec&>;
+  { L::known(verb) } -> std::same_as<bool>;
 };
 
 // No citation form of any language comes near this many characters; longer

@@ -75,9 +75,7 @@ PyObject* run(PyObject* module, Lang lang, std::string_view text, std::string_vi
     auto verb = attempt(text);
     if (!verb && text.data() != typed.data()) verb = attempt(typed);
     if (!verb) return raise_value_error(verb.error());
-    bool known = false;
-    if constexpr (requires { L::known(*verb); }) known = L::known(*verb);
-    return python::build_instance(state_of(module).types[lang], L::class_spec(), known,
+    return python::build_instance(state_of(module).types[lang], L::class_spec(), L::known(*verb),
                                   [&verb] { return L::Table::build(*verb); });
   }
 }
