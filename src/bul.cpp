@@ -103,7 +103,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // The present rule reads a citation form in -ам/-ям with a stem before
   // it: "ам" or "-ям" alone has nothing to build on and is refused unless
   // the table lists it.
-  Verb verb{std::move(word), key ? split_row(row->second) : Cells{}, {}};
+  Verb verb{std::move(word), key ? split_row(row->second) : Cells{}, {}, false, false, {}, {}, 0};
   verb.in_table = key;
   const std::string_view w = verb.present;
   if ((w.ends_with("ам") || w.ends_with("ям")) && has_letter_before(w, 2)) {
@@ -121,6 +121,18 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     }
   }
   if (key) return verb;
+  if (verb.e_stem) {
+    // A compound of дам or ям that the table lacks: its base's row after
+    // the prefix (раз-дадох, пре-ядох).
+    const bool of_dam = w.ends_with("дам");
+    const auto base = table.find(of_dam ? "дам" : "изям");
+    if (base != table.end()) {
+      verb.cells = split_row(base->second);
+      verb.prefix = std::string(utf8::drop_last_chars(w, of_dam ? 3 : 2));
+      verb.base_drop = of_dam ? 0 : std::string_view("из").size();
+      return verb;
+    }
+  }
   // A verb without a row must look like a Bulgarian 1sg present: Bulgarian
   // letters only, ending in -ам/-ям (the a-conjugation, read above) or in
   // -а/-я (the e- and i-conjugations: чета, пиша, мисля) after a letter.
@@ -134,7 +146,10 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 }
 
 std::optional<std::string> Verb::form_at(std::size_t index) const {
-  if (!cells[index].empty()) return std::string(cells[index]);
+  if (!cells[index].empty()) {
+    if (prefix.empty() && base_drop == 0) return std::string(cells[index]);
+    return concat(prefix, cells[index].substr(std::min(base_drop, cells[index].size())));
+  }
   auto form = rule(kTags[index]);
   if (!form && index < guessed.size()) form = guess::apply(present, guessed[index]);
   return form;

@@ -84,6 +84,12 @@ struct Verb {
   // verbs with its ending take, one per column of kTags (the guesser's
   // table lives as long as the process).  Empty for a verb with a row.
   std::span<const std::string_view> guessed;
+  // For a compound of дам or ям without a row (раздам, преям): the cells
+  // are those of дам's row (of изям's, with its из- dropped: the compounds
+  // of ям are perfective, as изям, unlike ям), each written after the
+  // verb's own prefix.  Empty and 0 for any other verb.
+  std::string prefix;
+  std::size_t base_drop = 0;  // bytes dropped from the start of each cell
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

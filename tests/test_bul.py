@@ -158,6 +158,26 @@ def test_unknown_verbs_in_full(word, cells):
     assert {name: getattr(r, name) for name in cells} == cells
 
 
+# A compound of дам or ям that the table lacks is conjugated on дам (on
+# изям: perfective, so no present participle, verbal adverb or noun).
+@pytest.mark.parametrize(
+    "word,attribute,value",
+    [
+        ("раздам", "aorist", ["раздадох", "раздаде", "раздаде", "раздадохме", "раздадохте",
+                              "раздадоха"]),
+        ("раздам", "passive_participle", ["раздаден", "раздадена", "раздадено", "раздадени"]),
+        ("пресъздам", "imperative", ["пресъздай", "пресъздайте"]),
+        ("преям", "aorist", ["преядох", "преяде", "преяде", "преядохме", "преядохте", "преядоха"]),
+        ("преям", "imperative", ["преяж", "преяжте"]),
+        ("преям", "past_participle", ["преял", "преяла", "преяло", "преяли"]),
+        ("преям", "present_participle", [None] * 4),
+        ("преям", "verbal_adverb", None),
+    ],
+)
+def test_unlisted_compounds_of_dam_and_yam(word, attribute, value):
+    assert getattr(conj(word), attribute) == value
+
+
 @pytest.mark.parametrize(
     "text,present",
     [("  чакам ", "чакам"), ("ЧАКАМ", "чакам"), ("Пиша", "пиша"), ("ям", "ям"),
