@@ -216,30 +216,29 @@ constexpr python::Attribute kAttributes[] = {
         "The 1sg present, by which a Bulgarian verb is named (it has no infinitive)."),
     attribute<&Table::present_all>("present_all").means(
         "Present: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a verb the override table lacks gets it by the "
-        "a-conjugation rule, and a cell is None where neither gives it."),
+        "a-conjugation rule or from the verbs with its ending."),
     attribute<&Table::aorist>("aorist").means(
-        "Aorist (past perfective): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; cells are None where the "
-        "verb's row of the override table lacks them (every cell for a verb not in it)."),
+        "Aorist (past perfective): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; from the verb's row of the "
+        "override table, else from the verbs with its ending."),
     attribute<&Table::imperfect>("imperfect").means(
-        "Imperfect (past imperfective): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; cells are None where the "
-        "verb's row of the override table lacks them (every cell for a verb not in it)."),
+        "Imperfect (past imperfective): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; from the verb's row of "
+        "the override table, else from the verbs with its ending."),
     attribute<&Table::imperative>("imperative").means(
-        "Imperative: [2sg, 2pl]; None where the override table gives none (e.g. verbs without an "
-        "imperative or not in the table)."),
+        "Imperative: [2sg, 2pl]; None for a verb without an imperative."),
     attribute<&Table::past_participle>("past_participle").means(
         "Past active aorist participle (l-participle), indefinite form, used in the perfect: "
-        "[masc sg, fem sg, neut sg, pl]; None cells where the override table lacks them."),
+        "[masc sg, fem sg, neut sg, pl]."),
     attribute<&Table::present_participle>("present_participle").means(
         "Present active participle in -щ, indefinite form: [masc sg, fem sg, neut sg, pl]; None "
-        "where the override table lacks it (perfective verbs have none)."),
+        "for a perfective verb, which has none."),
     attribute<&Table::passive_participle>("passive_participle").means(
-        "Past passive participle, indefinite form: [masc sg, fem sg, neut sg, pl]; None where the "
-        "override table lacks it (intransitive verbs have none)."),
+        "Past passive participle, indefinite form: [masc sg, fem sg, neut sg, pl]; None for an "
+        "intransitive verb, which has none."),
     attribute<&Table::verbal_adverb>("verbal_adverb").means(
-        "Verbal adverb (gerund) in -йки: \"while doing\"; None where the override table lacks it "
-        "(e.g. perfective verbs)."),
+        "Verbal adverb (gerund) in -йки: \"while doing\"; None for a perfective verb, which has "
+        "none."),
     attribute<&Table::verbal_noun>("verbal_noun").means(
-        "Verbal noun in -не; None where the override table lacks it."),
+        "Verbal noun in -не; None for a verb that has none (most perfective verbs)."),
 };
 
 }  // namespace

@@ -667,31 +667,31 @@ class BulgarianConjugation:
         """The 1sg present, by which a Bulgarian verb is named (it has no infinitive)."""
     @property
     def present_all(self) -> list[str | None]:
-        """Present: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a verb the override table lacks gets it by the a-conjugation rule, and a cell is None where neither gives it."""
+        """Present: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a verb the override table lacks gets it by the a-conjugation rule or from the verbs with its ending."""
     @property
     def aorist(self) -> list[str | None]:
-        """Aorist (past perfective): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; cells are None where the verb's row of the override table lacks them (every cell for a verb not in it)."""
+        """Aorist (past perfective): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; from the verb's row of the override table, else from the verbs with its ending."""
     @property
     def imperfect(self) -> list[str | None]:
-        """Imperfect (past imperfective): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; cells are None where the verb's row of the override table lacks them (every cell for a verb not in it)."""
+        """Imperfect (past imperfective): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; from the verb's row of the override table, else from the verbs with its ending."""
     @property
     def imperative(self) -> list[str | None]:
-        """Imperative: [2sg, 2pl]; None where the override table gives none (e.g. verbs without an imperative or not in the table)."""
+        """Imperative: [2sg, 2pl]; None for a verb without an imperative."""
     @property
     def past_participle(self) -> list[str | None]:
-        """Past active aorist participle (l-participle), indefinite form, used in the perfect: [masc sg, fem sg, neut sg, pl]; None cells where the override table lacks them."""
+        """Past active aorist participle (l-participle), indefinite form, used in the perfect: [masc sg, fem sg, neut sg, pl]."""
     @property
     def present_participle(self) -> list[str | None]:
-        """Present active participle in -щ, indefinite form: [masc sg, fem sg, neut sg, pl]; None where the override table lacks it (perfective verbs have none)."""
+        """Present active participle in -щ, indefinite form: [masc sg, fem sg, neut sg, pl]; None for a perfective verb, which has none."""
     @property
     def passive_participle(self) -> list[str | None]:
-        """Past passive participle, indefinite form: [masc sg, fem sg, neut sg, pl]; None where the override table lacks it (intransitive verbs have none)."""
+        """Past passive participle, indefinite form: [masc sg, fem sg, neut sg, pl]; None for an intransitive verb, which has none."""
     @property
     def verbal_adverb(self) -> str | None:
-        """Verbal adverb (gerund) in -йки: "while doing"; None where the override table lacks it (e.g. perfective verbs)."""
+        """Verbal adverb (gerund) in -йки: "while doing"; None for a perfective verb, which has none."""
     @property
     def verbal_noun(self) -> str | None:
-        """Verbal noun in -не; None where the override table lacks it."""
+        """Verbal noun in -не; None for a verb that has none (most perfective verbs)."""
     @property
     def known(self) -> bool:
         """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
