@@ -173,8 +173,35 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
 std::optional<std::string> Verb::cell(std::size_t column) const {
   if (row && (*row)[column]) return std::optional<std::string>(std::in_place, *(*row)[column]);
   auto form = rule(column);
-  if (!form && column < guessed.size()) form = guess::apply(infinitive, guessed[column]);
+  if (!form && !guessed.empty()) form = guessed_cell(column);
   return form;
+}
+
+// The guesser gives an unknown verb its principal parts (the 1sg, 2sg and 3pl
+// of its present or future, its imperative 2sg); the other persons hang on
+// the 2sg: robisz → robi, robimy, robicie; rób → róbmy, róbcie.
+std::optional<std::string> Verb::guessed_cell(std::size_t column) const {
+  auto part = [this](std::size_t c) -> std::optional<std::string> {
+    if (c >= guessed.size()) return std::nullopt;
+    return guess::apply(infinitive, guessed[c]);
+  };
+  for (const lexicon::TagRange row : {kPresent, kFuture}) {
+    if (column < row.first || column >= row.first + row.count) continue;
+    const std::size_t person = column - row.first;
+    if (person < 2 || person > 4) return part(column);
+    auto third = part(row.first + 1);
+    if (!third || !third->ends_with("sz")) return std::nullopt;
+    third->resize(third->size() - 2);
+    if (person == 3) third->append("my");
+    if (person == 4) third->append("cie");
+    return third;
+  }
+  if (column > kImperative.first && column < kImperative.first + kImperative.count) {
+    auto imperative = part(kImperative.first);
+    if (imperative) imperative->append(column == kImperative.first + 1 ? "my" : "cie");
+    return imperative;
+  }
+  return part(column);
 }
 
 std::optional<std::string> Verb::rule(std::size_t column) const {

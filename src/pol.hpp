@@ -73,6 +73,7 @@ struct Verb {
 
  private:
   std::optional<std::string> rule(std::size_t column) const;
+  std::optional<std::string> guessed_cell(std::size_t column) const;
 };
 
 struct Table {

@@ -89,7 +89,8 @@ def dropped(e):
     return int(e.split(":", 1)[0])
 
 
-def learn(cells, columns, max_ending=MAX_ENDING, min_verbs=MIN_VERBS, groups=(), pools=()):
+def learn(cells, columns, max_ending=MAX_ENDING, min_verbs=MIN_VERBS, groups=(), pools=(),
+          exclusive=()):
     """[(ending, [edit per column])]: the table for `cells` ({lemma:
     {column: form}}), the empty ending first.
 
@@ -97,7 +98,10 @@ def learn(cells, columns, max_ending=MAX_ENDING, min_verbs=MIN_VERBS, groups=(),
             present row): whether they have a form is voted once per group.
     pools:  lists of columns that take the same edits (the present 1sg of an
             imperfective and the future 1sg of a perfective verb): their
-            edits are voted together."""
+            edits are voted together.
+    exclusive: pairs of groups (indices into `groups`) of which a verb has
+            one only (a present or a simple future): where the votes would
+            give both, the one that more of the ending's verbs have wins."""
     group_of = {c: i for i, g in enumerate(groups) for c in g}
     pool_of = {c: i for i, p in enumerate(pools) for c in p}
     group = [group_of.get(c, ("c", c)) for c in range(columns)]
@@ -148,6 +152,11 @@ def learn(cells, columns, max_ending=MAX_ENDING, min_verbs=MIN_VERBS, groups=(),
     def visit(ending, inherited):
         groups_in, pools_in = inherited
         g_now = {g: present(ending, g, groups_in.get(g, False)) for g in set(group)}
+        for a, b in exclusive:
+            if g_now.get(a) and g_now.get(b):
+                share = {g: (lambda n: n[1] / (n[0] + n[1]) if sum(n) else 0.0)(
+                    has[ending][g] if g in has[ending] else (0, 0)) for g in (a, b)}
+                g_now[b if share[a] >= share[b] else a] = False
         p_now = {q: best(ending, q, pools_in.get(q, "-")) for q in set(pool)}
         own = [p_now[pool[c]] if g_now[group[c]] else "-" for c in range(columns)]
         parent_row = ([p_now and (pools_in.get(pool[c], "-") if groups_in.get(group[c]) else "-")
@@ -198,7 +207,7 @@ def module_for(code):
 
 def learn_for(gen, cells):
     return learn(cells, gen.COLUMNS, groups=getattr(gen, "GROUPS", ()),
-                 pools=getattr(gen, "POOLS", ()))
+                 pools=getattr(gen, "POOLS", ()), exclusive=getattr(gen, "EXCLUSIVE", ()))
 
 
 def table_for(code, source):
