@@ -344,27 +344,14 @@ bool Language::writes(char32_t c) {
   return true;
 }
 
-namespace {
-
-// Whether the source lists the whole compound, the words before the verbal
-// noun as they were typed and the verbal noun (অনুবাদ করা), spelt into a
-// buffer on the stack: nothing is allocated.
-bool attested_compound(std::string_view prefix, std::string_view word) {
-  std::array<char, 1024> buffer;
-  if (prefix.size() + word.size() > buffer.size()) return false;
-  std::copy(prefix.begin(), prefix.end(), buffer.begin());
-  std::copy(word.begin(), word.end(), buffer.begin() + prefix.size());
-  return lexicon::attested("ben", std::string_view(buffer.data(), prefix.size() + word.size()));
-}
-
-}  // namespace
 
 bool Language::known(const Verb& verb) {
   if (verb.in_table) return true;
   // The verbal noun as the analysis keeps it: its য় decomposed and its ো
   // and ৌ composed, which is how NFC writes them too, as the source is.
   if (lexicon::attested("ben", verb.word)) return true;
-  return !verb.prefix.empty() && attested_compound(verb.prefix, verb.word);
+  // or the whole compound as the source lists it (অনুবাদ করা)
+  return !verb.prefix.empty() && lexicon::attested("ben", verb.prefix, verb.word);
 }
 
 const python::ClassSpec& Language::class_spec() {

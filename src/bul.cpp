@@ -243,23 +243,13 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// The Bulgarian alphabet, both cases, and the hyphen of compounds.
 namespace {
 
 // Whether a verb is one of the source, which cites a verb that is only
 // reflexive with its pronoun (моля се, легна си): bare, with се or with си.
 bool attested_bare_or_reflexive(std::string_view word) {
-  if (lexicon::attested("bul", word)) return true;
-  constexpr std::string_view kSe = " се", kSi = " си";
-  std::array<char, 4 * kMaxInputChars + kSe.size()> key;  // no citation form is longer
-  if (word.size() + kSe.size() > key.size()) return false;
-  std::copy(word.begin(), word.end(), key.begin());
-  const std::string_view with_pronoun(key.data(), word.size() + kSe.size());
-  for (std::string_view pronoun : {kSe, kSi}) {
-    std::copy(pronoun.begin(), pronoun.end(), key.begin() + word.size());
-    if (lexicon::attested("bul", with_pronoun)) return true;
-  }
-  return false;
+  return lexicon::attested("bul", word) || lexicon::attested("bul", word, " се") ||
+         lexicon::attested("bul", word, " си");
 }
 
 }  // namespace
@@ -270,12 +260,11 @@ bool attested_bare_or_reflexive(std::string_view word) {
 // without one is looked up in the source lower-cased too.
 bool Language::known(const Verb& verb) {
   if (verb.in_table || verb.e_stem || attested_bare_or_reflexive(verb.present)) return true;
-  for (char32_t c : utf8::code_points(verb.present)) {
-    if (unicode::is_uppercase(c)) return attested_bare_or_reflexive(unicode::to_lower(verb.present));
-  }
-  return false;
+  return unicode::has_uppercase(verb.present) &&
+         attested_bare_or_reflexive(unicode::to_lower(verb.present));
 }
 
+// The Bulgarian alphabet, both cases, and the hyphen of compounds.
 bool Language::writes(char32_t c) {
   // А-я, the basic Cyrillic letters, without ы and э (Ы, Э), which
   // Bulgarian does not write.

@@ -37,13 +37,6 @@ std::string imperative(std::string_view infinitive) {
   return std::string(s);
 }
 
-bool has_capital(std::string_view word) {
-  for (char32_t c : utf8::code_points(word)) {
-    if (unicode::is_uppercase(c)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 const std::unordered_map<std::string_view, Parts>& parts() {
@@ -77,7 +70,7 @@ bool Language::known(const Verb& verb) {
   if (lexicon::attested("dan", verb.infinitive)) return true;
   // An unlisted word keeps the capitals it was typed with (Spise); the
   // source writes its verbs in lower case.
-  return has_capital(verb.infinitive) &&
+  return unicode::has_uppercase(verb.infinitive) &&
          lexicon::attested("dan", unicode::to_lower(verb.infinitive));
 }
 

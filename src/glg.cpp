@@ -383,13 +383,6 @@ bool attested_or_prefixed(std::string_view word) {
   return false;
 }
 
-bool has_capital(std::string_view word) {
-  for (char32_t c : utf8::code_points(word)) {
-    if (unicode::is_uppercase(c)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 // A row for the verb or for a verb it is built on (manter: ter), or a verb
@@ -398,7 +391,7 @@ bool has_capital(std::string_view word) {
 bool Language::known(const Verb& verb) {
   if (verb.row || verb.base_count > 0) return true;
   if (attested_or_prefixed(verb.infinitive)) return true;
-  return has_capital(verb.infinitive) && attested_or_prefixed(unicode::to_lower(verb.infinitive));
+  return unicode::has_uppercase(verb.infinitive) && attested_or_prefixed(unicode::to_lower(verb.infinitive));
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {

@@ -225,26 +225,13 @@ bool Language::writes(char32_t c) {
   return true;
 }
 
-namespace {
-
-// Whether the source lists the whole compound, the words before the verb as
-// they were typed and the verb (આડું પડવું), spelt into a buffer on the
-// stack: nothing is allocated.
-bool attested_compound(std::string_view prefix, std::string_view word) {
-  std::array<char, 1024> buffer;
-  if (prefix.size() + word.size() > buffer.size()) return false;
-  std::copy(prefix.begin(), prefix.end(), buffer.begin());
-  std::copy(word.begin(), word.end(), buffer.begin() + prefix.size());
-  return lexicon::attested("guj", std::string_view(buffer.data(), prefix.size() + word.size()));
-}
-
-}  // namespace
 
 bool Language::known(const Verb& verb) {
   // The verb's row, which serves every compound built on it (કામ કરવું).
   if (verb.entry) return true;
   if (lexicon::attested("guj", verb.word)) return true;
-  return !verb.prefix.empty() && attested_compound(verb.prefix, verb.word);
+  // or the whole compound as the source lists it (આડું પડવું)
+  return !verb.prefix.empty() && lexicon::attested("guj", verb.prefix, verb.word);
 }
 
 const python::ClassSpec& Language::class_spec() {

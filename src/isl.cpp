@@ -563,13 +563,6 @@ constexpr python::Attribute kAttributes[] = {
 // the hyphen of compounds.
 namespace {
 
-bool has_capital(std::string_view word) {
-  for (char32_t c : utf8::code_points(word)) {
-    if (unicode::is_uppercase(c)) return true;
-  }
-  return false;
-}
-
 // The source lists middle-voice verbs under their own lemma (óttast) and
 // spells its lemmas in lower case.  An unmatched -ast verb is built by rule
 // on its active verb (öðlast: öðla), so it is known too when the source
@@ -590,7 +583,7 @@ bool attested_word(std::string_view lower, bool middle) {
 // finna), or a word of the source.
 bool Language::known(const Verb& verb) {
   if (verb.entry) return true;
-  if (!has_capital(verb.word)) return attested_word(verb.word, verb.middle);
+  if (!unicode::has_uppercase(verb.word)) return attested_word(verb.word, verb.middle);
   return attested_word(unicode::to_lower(verb.word), verb.middle);
 }
 

@@ -1,6 +1,7 @@
 #include "lexicon.hpp"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -234,6 +235,16 @@ const WordSet* words_of(std::string_view code) {
 bool attested(std::string_view code, std::string_view lemma) {
   const WordSet* words = words_of(code);
   return words && words->contains(lemma);
+}
+
+bool attested(std::string_view code, std::string_view first, std::string_view second) {
+  // No citation form is longer than the frame admits (256 characters of at
+  // most four bytes); a longer text is no verb of any list.
+  std::array<char, 1024 + 64> joined;
+  if (first.size() + second.size() > joined.size()) return false;
+  std::copy(first.begin(), first.end(), joined.begin());
+  std::copy(second.begin(), second.end(), joined.begin() + first.size());
+  return attested(code, std::string_view(joined.data(), first.size() + second.size()));
 }
 
 }  // namespace zelvo::lexicon

@@ -55,6 +55,11 @@ bool in_sorted_lines(std::string_view text, std::string_view word);
 // set on the language's first lookup.
 bool attested(std::string_view code, std::string_view lemma);
 
+// The same for a lemma written in two parts, `first` then `second` (a
+// compound's words and its verb, a verb and its reflexive pronoun: "bać"
+// " się"), joined on the stack: nothing is allocated.
+bool attested(std::string_view code, std::string_view first, std::string_view second);
+
 // Splits `text` at every `separator` byte (used for variant lists such as
 // "a|b" or "a,b").
 std::vector<std::string_view> split(std::string_view text, char separator);

@@ -109,13 +109,6 @@ bool attested_or_prefixed(std::string_view word) {
   return false;
 }
 
-bool has_capital(std::string_view word) {
-  for (char32_t c : utf8::code_points(word)) {
-    if (unicode::is_uppercase(c)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 // A row for the verb or for the verb it is built on (revenir: venir), or a
@@ -124,7 +117,7 @@ bool has_capital(std::string_view word) {
 bool Language::known(const Verb& verb) {
   if (verb.cells != &kNoCells || verb.base != &kNoCells) return true;
   if (attested_or_prefixed(verb.infinitive)) return true;
-  return has_capital(verb.infinitive) && attested_or_prefixed(unicode::to_lower(verb.infinitive));
+  return unicode::has_uppercase(verb.infinitive) && attested_or_prefixed(unicode::to_lower(verb.infinitive));
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {

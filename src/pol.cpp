@@ -254,13 +254,7 @@ namespace {
 // Whether a verb is one of the source, which cites a verb that is only
 // reflexive with its pronoun (bać się, abradować się): bare or with się.
 bool attested_bare_or_reflexive(std::string_view word) {
-  if (lexicon::attested("pol", word)) return true;
-  constexpr std::string_view kSie = " się";
-  std::array<char, 4 * kMaxInputChars + kSie.size()> key;  // no citation form is longer
-  if (word.size() + kSie.size() > key.size()) return false;
-  std::copy(word.begin(), word.end(), key.begin());
-  std::copy(kSie.begin(), kSie.end(), key.begin() + word.size());
-  return lexicon::attested("pol", std::string_view(key.data(), word.size() + kSie.size()));
+  return lexicon::attested("pol", word) || lexicon::attested("pol", word, " się");
 }
 
 }  // namespace
@@ -270,10 +264,8 @@ bool attested_bare_or_reflexive(std::string_view word) {
 // is looked up in the source lower-cased too.
 bool Language::known(const Verb& verb) {
   if (verb.row != nullptr || attested_bare_or_reflexive(verb.infinitive)) return true;
-  for (char32_t c : utf8::code_points(verb.infinitive)) {
-    if (unicode::is_uppercase(c)) return attested_bare_or_reflexive(unicode::to_lower(verb.infinitive));
-  }
-  return false;
+  return unicode::has_uppercase(verb.infinitive) &&
+         attested_bare_or_reflexive(unicode::to_lower(verb.infinitive));
 }
 
 bool Language::writes(char32_t c) {

@@ -88,13 +88,6 @@ bool attested_or_compound(std::string_view word) {
   return is_attested(word) || scandinavian::compound_head(word, kPrefixes, is_attested);
 }
 
-bool has_capital(std::string_view word) {
-  for (char32_t c : utf8::code_points(word)) {
-    if (unicode::is_uppercase(c)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool Language::known(const Verb& verb) {
@@ -102,7 +95,7 @@ bool Language::known(const Verb& verb) {
   if (attested_or_compound(verb.infinitive)) return true;
   // An unlisted word keeps the capitals it was typed with; the source
   // writes its verbs in lower case.
-  return has_capital(verb.infinitive) && attested_or_compound(unicode::to_lower(verb.infinitive));
+  return unicode::has_uppercase(verb.infinitive) && attested_or_compound(unicode::to_lower(verb.infinitive));
 }
 
 bool Verb::is_deponent() const { return scandinavian::is_s_verb(infinitive); }

@@ -416,6 +416,13 @@ bool has_white_space(std::string_view text) {
   return false;
 }
 
+bool has_uppercase(std::string_view text) {
+  for (char32_t c : utf8::code_points(text)) {
+    if (is_uppercase(c)) return true;
+  }
+  return false;
+}
+
 // ---- Normalization Form C ------------------------------------------------
 
 namespace {

@@ -152,4 +152,7 @@ std::string_view trim(std::string_view text);
 // True when the text contains a White_Space character.
 bool has_white_space(std::string_view text);
 
+// True when the text contains an Uppercase character.
+bool has_uppercase(std::string_view text);
+
 }  // namespace zelvo::unicode

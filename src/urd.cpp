@@ -148,26 +148,13 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-namespace {
-
-// Whether the source lists the whole compound, the words before the verb as
-// they were typed and the verb (آرام کرنا), spelt into a buffer on the
-// stack: nothing is allocated.
-bool attested_compound(std::string_view prefix, std::string_view word) {
-  std::array<char, 1024> buffer;
-  if (prefix.size() + word.size() > buffer.size()) return false;
-  std::copy(prefix.begin(), prefix.end(), buffer.begin());
-  std::copy(word.begin(), word.end(), buffer.begin() + prefix.size());
-  return lexicon::attested("urd", std::string_view(buffer.data(), prefix.size() + word.size()));
-}
-
-}  // namespace
 
 bool Language::known(const Verb& verb) {
   // The verb's row, which serves every compound built on it (کام کرنا).
   if (verb.entry) return true;
   if (lexicon::attested("urd", verb.infinitive)) return true;
-  return !verb.prefix.empty() && attested_compound(verb.prefix, verb.infinitive);
+  // or the whole compound as the source lists it (آرام کرنا)
+  return !verb.prefix.empty() && lexicon::attested("urd", verb.prefix, verb.infinitive);
 }
 
 const python::ClassSpec& Language::class_spec() {
