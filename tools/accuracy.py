@@ -32,7 +32,6 @@ import re
 import sys
 
 import common
-import guess
 
 TOOLS = pathlib.Path(__file__).resolve().parent
 README = common.ROOT / "README.md"
@@ -82,28 +81,12 @@ def codes():
                   if (common.DATA / p.stem).is_dir() and p.stem not in common.UNUSABLE_SOURCES)
 
 
-def checked_source(code):
-    """The source as the module writes it: a generator's checked_source()
-    where the source spells or cites otherwise (stress marks, Latin
-    look-alikes, a citation form of its own), else the source as it is."""
-    for path in sorted(TOOLS.glob(f"{code}_*.py")):
-        if "\ndef checked_source(" in path.read_text(encoding="utf-8"):
-            return importlib.import_module(path.stem).checked_source()
-    return common.unimorph(code)
-
-
 def percent(n, total):
     return f"{100.0 * n / total:.1f} %" if total else "—"
 
 
 def figures(code, runner):
-    source = checked_source(code)
-    tables = generator_tables(code) or {}
-    if code in guess.generators():
-        # the guesser learns from the nine tenths too
-        kept = {lemma: p for lemma, p in common.unimorph(code).items() if not common.held_out(lemma)}
-        tables[f"{code}/guess.tsv"] = guess.table_for(code, kept)
-    return common.unknown_verbs(code, source, tables, runner)
+    return common.unknown_verb_figures(code, generator_tables(code), runner)
 
 
 def write_readme(results):

@@ -258,6 +258,29 @@ def generic_held_out_tables(code, lemmas):
             for path in sorted((DATA / code).glob("*.tsv"))}
 
 
+def checked_source(code):
+    """The source as the module writes it: a generator's checked_source()
+    where the source spells or cites otherwise (stress marks, Latin
+    look-alikes, a citation form of its own), else the source as it is."""
+    import importlib
+    for path in sorted((ROOT / "tools").glob(f"{code}_*.py")):
+        if "\ndef checked_source(" in path.read_text(encoding="utf-8"):
+            return importlib.import_module(path.stem).checked_source()
+    return unimorph(code)
+
+
+def unknown_verb_figures(code, held_tables=None, runner=None):
+    """unknown_verbs() of the language's source as the module writes it,
+    with `held_tables` (its tables made without the held-out tenth, where
+    its generator makes them) and the guesser relearned without it."""
+    import guess
+    tables = dict(held_tables or {})
+    if code in guess.generators():
+        kept = {lemma: p for lemma, p in unimorph(code).items() if not held_out(lemma)}
+        tables[f"{code}/guess.tsv"] = guess.table_for(code, kept)
+    return unknown_verbs(code, checked_source(code), tables, runner)
+
+
 def unknown_verbs(code, source, held_tables=None, runner=None):
     """The unknown-verb figures of one language.
 
@@ -354,24 +377,16 @@ def _score(runner, code, lemmas, source, score):
     return agree, total
 
 
-def cross_check(code, source, write_tables, score):
-    """The module's cell accuracy on the held-out tenth of `source`.
-
-    source:        {lemma: paradigm}, as the language's check reads it.
-    write_tables:  f(kept) -> {"<code>/<name>.tsv": text}, the language's
-                   tables generated from the lemmas in `kept` only.
-    score:         f(lemma, table, paradigm) -> (agree, total), the source
-                   cells of one lemma that the module's result (as table()
-                   returns it, None for a refused lemma) reproduces.
-    Returns (agree, total, lemmas)."""
+def cross_check(code, source, write_tables, score=None):
+    """The unknown-verb check of the language (unknown_verb_figures), with
+    its tables made by `write_tables` from the lemmas of `source` outside
+    the held-out tenth: (cells right, cells scored, held-out lemmas).  Every
+    source cell of the held-out lemmas that has a place in the result is
+    scored, whatever `score` (a language's own choice of cells, kept for its
+    other figures) would count."""
     kept = {lemma: p for lemma, p in source.items() if not held_out(lemma)}
-    out = [lemma for lemma in source if held_out(lemma)]
-    data_dir = with_tables(write_tables(kept))
-    try:
-        agree, total = _score(Runner(data_dir), code, out, source, score)
-    finally:
-        shutil.rmtree(data_dir, ignore_errors=True)
-    return agree, total, len(out)
+    f = unknown_verb_figures(code, write_tables(kept))
+    return f["right"], f["cells"], f["lemmas"]
 
 
 def figures(code, source, write_tables, score):
@@ -390,14 +405,13 @@ def figures(code, source, write_tables, score):
 
 
 def report(code, figs):
-    """Prints the figures as every --check does (tools/accuracy.py reads
-    them from figures() directly)."""
+    """Prints the figures as every --check does."""
     a, t, n = figs["cross"]
     print(f"{code} module, committed tables:  {percent(*figs['committed'])} source cells "
           f"({figs['lemmas']:,} lemmas)")
     print(f"{code} rules alone (empty tables): {percent(*figs['rules'])}")
-    print(f"{code} cross-check, held-out tenth: {percent(a, t)} ({n:,} lemmas, "
-          f"tables generated without them)")
+    print(f"{code} cross-check, held-out tenth: {percent(a, t)} of all their source cells, "
+          f"refusals and None counted ({n:,} lemmas, tables generated without them)")
 
 
 def percent(agree, total):
