@@ -337,3 +337,95 @@ def test_audited_verbs(word, attribute, cell, expected):
 ])
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert de(word).known is known
+
+
+# Verbs in no table, one of each weak class: their forms come from the spelling alone.
+UNKNOWN_VERBS = [
+    ('faxen', {  # stem in -x: the -st of du fuses to -t
+        'present': ['faxe', 'faxt', 'faxt', 'faxen', 'faxt', 'faxen'],
+        'preterite': ['faxte', 'faxtest', 'faxte', 'faxten', 'faxtet', 'faxten'],
+        'konjunktiv1': ['faxe', 'faxest', 'faxe', 'faxen', 'faxet', 'faxen'],
+        'imperative': ['fax', 'faxt'],
+        'past_participle': 'gefaxt',
+        'zu_infinitive': 'zu faxen',
+        'auxiliary': 'haben',
+    }),
+    ('rasten', {  # stem in -t: an -e- before -st and -t
+        'present': ['raste', 'rastest', 'rastet', 'rasten', 'rastet', 'rasten'],
+        'preterite': ['rastete', 'rastetest', 'rastete', 'rasteten', 'rastetet', 'rasteten'],
+        'konjunktiv1': ['raste', 'rastest', 'raste', 'rasten', 'rastet', 'rasten'],
+        'imperative': ['raste', 'rastet'],
+        'past_participle': 'gerastet',
+        'zu_infinitive': 'zu rasten',
+        'auxiliary': 'haben',
+    }),
+    ('rechnen', {  # consonant + n: an -e- as after a dental
+        'present': ['rechne', 'rechnest', 'rechnet', 'rechnen', 'rechnet', 'rechnen'],
+        'preterite': ['rechnete', 'rechnetest', 'rechnete', 'rechneten', 'rechnetet', 'rechneten'],
+        'konjunktiv1': ['rechne', 'rechnest', 'rechne', 'rechnen', 'rechnet', 'rechnen'],
+        'imperative': ['rechne', 'rechnet'],
+        'past_participle': 'gerechnet',
+        'zu_infinitive': 'zu rechnen',
+        'auxiliary': 'haben',
+    }),
+    ('kopieren', {  # -ieren: no ge- in the participle
+        'present': ['kopiere', 'kopierst', 'kopiert', 'kopieren', 'kopiert', 'kopieren'],
+        'preterite': ['kopierte', 'kopiertest', 'kopierte', 'kopierten', 'kopiertet', 'kopierten'],
+        'konjunktiv1': ['kopiere', 'kopierest', 'kopiere', 'kopieren', 'kopieret', 'kopieren'],
+        'imperative': ['kopiere', 'kopiert'],
+        'past_participle': 'kopiert',
+        'zu_infinitive': 'zu kopieren',
+        'auxiliary': 'haben',
+    }),
+    ('pflastern', {  # -ern
+        'present': ['pflastere', 'pflasterst', 'pflastert', 'pflastern', 'pflastert', 'pflastern'],
+        'preterite': ['pflasterte', 'pflastertest', 'pflasterte', 'pflasterten', 'pflastertet', 'pflasterten'],
+        'imperative': ['pflastere', 'pflastert'],
+        'past_participle': 'gepflastert',
+        'zu_infinitive': 'zu pflastern',
+        'auxiliary': 'haben',
+    }),
+    ('bügeln', {  # -eln: ich bügle
+        'present': ['bügle', 'bügelst', 'bügelt', 'bügeln', 'bügelt', 'bügeln'],
+        'preterite': ['bügelte', 'bügeltest', 'bügelte', 'bügelten', 'bügeltet', 'bügelten'],
+        'imperative': ['bügle', 'bügelt'],
+        'past_participle': 'gebügelt',
+        'zu_infinitive': 'zu bügeln',
+        'auxiliary': 'haben',
+    }),
+    ('blühen', {  # stem in a vowel + h
+        'present': ['blühe', 'blühst', 'blüht', 'blühen', 'blüht', 'blühen'],
+        'preterite': ['blühte', 'blühtest', 'blühte', 'blühten', 'blühtet', 'blühten'],
+        'konjunktiv1': ['blühe', 'blühest', 'blühe', 'blühen', 'blühet', 'blühen'],
+        'imperative': ['blüh', 'blüht'],
+        'past_participle': 'geblüht',
+        'zu_infinitive': 'zu blühen',
+        'auxiliary': 'haben',
+    }),
+    ('verkaufen', {  # inseparable prefix: no ge-
+        'present': ['verkaufe', 'verkaufst', 'verkauft', 'verkaufen', 'verkauft', 'verkaufen'],
+        'preterite': ['verkaufte', 'verkauftest', 'verkaufte', 'verkauften', 'verkauftet', 'verkauften'],
+        'konjunktiv1': ['verkaufe', 'verkaufest', 'verkaufe', 'verkaufen', 'verkaufet', 'verkaufen'],
+        'imperative': ['verkauf', 'verkauft'],
+        'past_participle': 'verkauft',
+        'zu_infinitive': 'zu verkaufen',
+        'auxiliary': 'haben',
+    }),
+    ('nachrechnen', {  # separable prefix: split in the finite forms
+        'present': ['rechne nach', 'rechnest nach', 'rechnet nach', 'rechnen nach', 'rechnet nach', 'rechnen nach'],
+        'preterite': ['rechnete nach', 'rechnetest nach', 'rechnete nach', 'rechneten nach', 'rechnetet nach', 'rechneten nach'],
+        'konjunktiv1': ['rechne nach', 'rechnest nach', 'rechne nach', 'rechnen nach', 'rechnet nach', 'rechnen nach'],
+        'imperative': ['rechne nach', 'rechnet nach'],
+        'past_participle': 'nachgerechnet',
+        'zu_infinitive': 'nachzurechnen',
+        'auxiliary': 'haben',
+    }),
+]
+
+
+@pytest.mark.parametrize("verb, cells", UNKNOWN_VERBS)
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    result = de(verb)
+    assert result.known is False
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute
