@@ -269,3 +269,71 @@ def test_generator_model_agrees_with_module():
 )
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert zelvo.conjugate(word, "ces").known is known
+
+
+# Verbs that no table lists, one per present class: the rules alone must give
+# the whole table. A passive is given only for verbs that take an object.
+@pytest.mark.parametrize("verb,cells", [
+    # -ovat: -uji/-uje, imperative -uj
+    ("telefonovat", {
+        "present": ["telefonuji", "telefonuješ", "telefonuje", "telefonujeme", "telefonujete",
+                    "telefonují"],
+        "imperative": ["telefonuj", "telefonujme", "telefonujte"],
+        "past_participle": ["telefonoval", "telefonovala", "telefonovalo", "telefonovali",
+                            "telefonovaly", "telefonovala"],
+        "transgressive": ["telefonuje", "telefonujíc", "telefonujíce"],
+    }),
+    # -at: -ám/-ají, imperative -ej
+    ("hledat", {
+        "present": ["hledám", "hledáš", "hledá", "hledáme", "hledáte", "hledají"],
+        "imperative": ["hledej", "hledejme", "hledejte"],
+        "past_participle": ["hledal", "hledala", "hledalo", "hledali", "hledaly", "hledala"],
+        "passive_participle": ["hledán", "hledána", "hledáno", "hledáni", "hledány", "hledána"],
+        "transgressive": ["hledaje", "hledajíc", "hledajíce"],
+        "minuly_cas": ["hledal jsem", "hledal jsi", "hledal", "hledali jsme", "hledali jste",
+                       "hledali"],
+    }),
+    # -it: -ím/-í; t softens to ť in the imperative, st to š in the passive
+    ("čistit", {
+        "present": ["čistím", "čistíš", "čistí", "čistíme", "čistíte", "čistí"],
+        "imperative": ["čisť", "čisťme", "čisťte"],
+        "past_participle": ["čistil", "čistila", "čistilo", "čistili", "čistily", "čistila"],
+        "passive_participle": ["čištěn", "čištěna", "čištěno", "čištěni", "čištěny", "čištěna"],
+        "transgressive": ["čistě", "čistíc", "čistíce"],
+    }),
+    ("sušit", {
+        "present": ["suším", "sušíš", "suší", "sušíme", "sušíte", "suší"],
+        "imperative": ["suš", "sušme", "sušte"],
+        "past_participle": ["sušil", "sušila", "sušilo", "sušili", "sušily", "sušila"],
+        "passive_participle": ["sušen", "sušena", "sušeno", "sušeni", "sušeny", "sušena"],
+        "transgressive": ["suše", "sušíc", "sušíce"],
+    }),
+    # -et/-ět with 3pl -í
+    ("večeřet", {
+        "present": ["večeřím", "večeříš", "večeří", "večeříme", "večeříte", "večeří"],
+        "imperative": ["večeř", "večeřme", "večeřte"],
+        "past_participle": ["večeřel", "večeřela", "večeřelo", "večeřeli", "večeřely",
+                            "večeřela"],
+        "transgressive": ["večeře", "večeříc", "večeříce"],
+    }),
+    # -et with 3pl -ejí (the iteratives in -áčet)
+    ("otáčet", {
+        "present": ["otáčím", "otáčíš", "otáčí", "otáčíme", "otáčíte", "otáčejí"],
+        "imperative": ["otáčej", "otáčejme", "otáčejte"],
+        "past_participle": ["otáčel", "otáčela", "otáčelo", "otáčeli", "otáčely", "otáčela"],
+        "passive_participle": ["otáčen", "otáčena", "otáčeno", "otáčeni", "otáčeny", "otáčena"],
+        "transgressive": ["otáčeje", "otáčejíc", "otáčejíce"],
+    }),
+    # -nout after a consonant: the past drops -nu-
+    ("zvednout", {
+        "present": ["zvednu", "zvedneš", "zvedne", "zvedneme", "zvednete", "zvednou"],
+        "imperative": ["zvedni", "zvedněme", "zvedněte"],
+        "past_participle": ["zvedl", "zvedla", "zvedlo", "zvedli", "zvedly", "zvedla"],
+        "passive_participle": ["zvednut", "zvednuta", "zvednuto", "zvednuti", "zvednuty",
+                               "zvednuta"],
+    }),
+])
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    r = conj(verb)
+    assert r.known is False
+    assert {name: getattr(r, name) for name in cells} == cells
