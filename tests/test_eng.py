@@ -329,3 +329,58 @@ def test_phrasal_verb_rows():
 ])
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert eng(word).known is known
+
+
+# Verbs in no table, one of each spelling class of the regular verb: their forms come from the spelling alone.
+UNKNOWN_VERBS = [
+    ('livestream', {  # plain: -s, -ed, -ing
+        'third_singular': 'livestreams',
+        'past': 'livestreamed',
+        'past_participle': 'livestreamed',
+        'present_participle': 'livestreaming',
+        'present_row': ['livestream', 'livestream', 'livestreams', 'livestream', 'livestream', 'livestream'],
+    }),
+    ('bodyshame', {  # silent -e: dropped before -ed and -ing
+        'third_singular': 'bodyshames',
+        'past': 'bodyshamed',
+        'past_participle': 'bodyshamed',
+        'present_participle': 'bodyshaming',
+        'present_row': ['bodyshame', 'bodyshame', 'bodyshames', 'bodyshame', 'bodyshame', 'bodyshame'],
+    }),
+    ('emojify', {  # consonant + y: -ies, -ied
+        'third_singular': 'emojifies',
+        'past': 'emojified',
+        'past_participle': 'emojified',
+        'present_participle': 'emojifying',
+        'present_row': ['emojify', 'emojify', 'emojifies', 'emojify', 'emojify', 'emojify'],
+    }),
+    ('deglitch', {  # sibilant: -es
+        'third_singular': 'deglitches',
+        'past': 'deglitched',
+        'past_participle': 'deglitched',
+        'present_participle': 'deglitching',
+        'present_row': ['deglitch', 'deglitch', 'deglitches', 'deglitch', 'deglitch', 'deglitch'],
+    }),
+    ('vax', {  # final x: -es, never doubled
+        'third_singular': 'vaxes',
+        'past': 'vaxed',
+        'past_participle': 'vaxed',
+        'present_participle': 'vaxing',
+        'present_row': ['vax', 'vax', 'vaxes', 'vax', 'vax', 'vax'],
+    }),
+    ('stan', {  # one-syllable consonant-vowel-consonant: the consonant doubles
+        'third_singular': 'stans',
+        'past': 'stanned',
+        'past_participle': 'stanned',
+        'present_participle': 'stanning',
+        'present_row': ['stan', 'stan', 'stans', 'stan', 'stan', 'stan'],
+    }),
+]
+
+
+@pytest.mark.parametrize("verb, cells", UNKNOWN_VERBS)
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    result = eng(verb)
+    assert result.known is False
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute
