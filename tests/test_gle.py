@@ -252,3 +252,118 @@ def test_future_base_without_idh(tmp_path):
 )
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert zelvo.conjugate(word, "gle").known is known
+
+
+# Verbs that no table lists, one per class: the shape guesses alone must give
+# the verbal noun and adjective and every finite row, and known must say so.
+@pytest.mark.parametrize("verb,cells", [
+    # first conjugation, broad
+    ("mol", {
+        "verbal_noun": "moladh",
+        "verbal_adjective": "molta",
+        "present": ["molaim", "molann tú", "molann sé/sí", "molaimid", "molann sibh", "molann siad", "moltar"],
+        "past": ["mhol mé", "mhol tú", "mhol sé/sí", "mholamar", "mhol sibh", "mholadar", "moladh"],
+        "past_habitual": ["mholainn", "mholtá", "mholadh sé/sí", "mholaimis", "mholadh sibh", "mholaidís", "mholtaí"],
+        "future": ["molfaidh mé", "molfaidh tú", "molfaidh sé/sí", "molfaimid", "molfaidh sibh", "molfaidh siad", "molfar"],
+        "conditional": ["mholfainn", "mholfá", "mholfadh sé/sí", "mholfaimis", "mholfadh sibh", "mholfaidís", "mholfaí"],
+        "imperative": ["molaim", "mol", "moladh sé/sí", "molaimis", "molaigí", "molaidís", "moltar"],
+    }),
+    ("dún", {
+        "verbal_noun": "dúnadh",
+        "verbal_adjective": "dúnta",
+        "present": ["dúnaim", "dúnann tú", "dúnann sé/sí", "dúnaimid", "dúnann sibh", "dúnann siad", "dúntar"],
+        "past": ["dhún mé", "dhún tú", "dhún sé/sí", "dhúnamar", "dhún sibh", "dhúnadar", "dúnadh"],
+        "past_habitual": ["dhúnainn", "dhúntá", "dhúnadh sé/sí", "dhúnaimis", "dhúnadh sibh", "dhúnaidís", "dhúntaí"],
+        "future": ["dúnfaidh mé", "dúnfaidh tú", "dúnfaidh sé/sí", "dúnfaimid", "dúnfaidh sibh", "dúnfaidh siad", "dúnfar"],
+        "conditional": ["dhúnfainn", "dhúnfá", "dhúnfadh sé/sí", "dhúnfaimis", "dhúnfadh sibh", "dhúnfaidís", "dhúnfaí"],
+        "imperative": ["dúnaim", "dún", "dúnadh sé/sí", "dúnaimis", "dúnaigí", "dúnaidís", "dúntar"],
+    }),
+    # first conjugation, slender
+    ("múin", {
+        "verbal_noun": "múineadh",
+        "verbal_adjective": "múinte",
+        "present": ["múinim", "múineann tú", "múineann sé/sí", "múinimid", "múineann sibh", "múineann siad", "múintear"],
+        "past": ["mhúin mé", "mhúin tú", "mhúin sé/sí", "mhúineamar", "mhúin sibh", "mhúineadar", "múineadh"],
+        "past_habitual": ["mhúininn", "mhúinteá", "mhúineadh sé/sí", "mhúinimis", "mhúineadh sibh", "mhúinidís", "mhúintí"],
+        "future": ["múinfidh mé", "múinfidh tú", "múinfidh sé/sí", "múinfimid", "múinfidh sibh", "múinfidh siad", "múinfear"],
+        "conditional": ["mhúinfinn", "mhúinfeá", "mhúinfeadh sé/sí", "mhúinfimis", "mhúinfeadh sibh", "mhúinfidís", "mhúinfí"],
+        "imperative": ["múinim", "múin", "múineadh sé/sí", "múinimis", "múinigí", "múinidís", "múintear"],
+    }),
+    ("sín", {
+        "verbal_noun": "síneadh",
+        "verbal_adjective": "sínte",
+        "present": ["sínim", "síneann tú", "síneann sé/sí", "sínimid", "síneann sibh", "síneann siad", "síntear"],
+        "past": ["shín mé", "shín tú", "shín sé/sí", "shíneamar", "shín sibh", "shíneadar", "síneadh"],
+        "past_habitual": ["shíninn", "shínteá", "shíneadh sé/sí", "shínimis", "shíneadh sibh", "shínidís", "shíntí"],
+        "future": ["sínfidh mé", "sínfidh tú", "sínfidh sé/sí", "sínfimid", "sínfidh sibh", "sínfidh siad", "sínfear"],
+        "conditional": ["shínfinn", "shínfeá", "shínfeadh sé/sí", "shínfimis", "shínfeadh sibh", "shínfidís", "shínfí"],
+        "imperative": ["sínim", "sín", "síneadh sé/sí", "sínimis", "sínigí", "sínidís", "síntear"],
+    }),
+    # -áil: the stem drops the i before an ending
+    ("sábháil", {
+        "verbal_noun": "sábháil",
+        "verbal_adjective": "sábháilte",
+        "present": ["sábhálaim", "sábhálann tú", "sábhálann sé/sí", "sábhálaimid", "sábhálann sibh", "sábhálann siad", "sábháltar"],
+        "past": ["shábháil mé", "shábháil tú", "shábháil sé/sí", "shábhálamar", "shábháil sibh", "shábháladar", "sábháladh"],
+        "past_habitual": ["shábhálainn", "shábháltá", "shábháladh sé/sí", "shábhálaimis", "shábháladh sibh", "shábhálaidís", "shábháltaí"],
+        "future": ["sábhálfaidh mé", "sábhálfaidh tú", "sábhálfaidh sé/sí", "sábhálfaimid", "sábhálfaidh sibh", "sábhálfaidh siad", "sábhálfar"],
+        "conditional": ["shábhálfainn", "shábhálfá", "shábhálfadh sé/sí", "shábhálfaimis", "shábhálfadh sibh", "shábhálfaidís", "shábhálfaí"],
+        "imperative": ["sábhálaim", "sábháil", "sábháladh sé/sí", "sábhálaimis", "sábhálaigí", "sábhálaidís", "sábháltar"],
+    }),
+    # second conjugation -aigh, -igh
+    ("tosaigh", {
+        "verbal_noun": "tosú",
+        "verbal_adjective": "tosaithe",
+        "present": ["tosaím", "tosaíonn tú", "tosaíonn sé/sí", "tosaímid", "tosaíonn sibh", "tosaíonn siad", "tosaítear"],
+        "past": ["thosaigh mé", "thosaigh tú", "thosaigh sé/sí", "thosaíomar", "thosaigh sibh", "thosaíodar", "tosaíodh"],
+        "past_habitual": ["thosaínn", "thosaíteá", "thosaíodh sé/sí", "thosaímis", "thosaíodh sibh", "thosaídís", "thosaítí"],
+        "future": ["tosóidh mé", "tosóidh tú", "tosóidh sé/sí", "tosóimid", "tosóidh sibh", "tosóidh siad", "tosófar"],
+        "conditional": ["thosóinn", "thosófá", "thosódh sé/sí", "thosóimis", "thosódh sibh", "thosóidís", "thosófaí"],
+        "imperative": ["tosaím", "tosaigh", "tosaíodh sé/sí", "tosaímis", "tosaígí", "tosaídís", "tosaítear"],
+    }),
+    ("mínigh", {
+        "verbal_noun": "míniú",
+        "verbal_adjective": "mínithe",
+        "present": ["míním", "míníonn tú", "míníonn sé/sí", "mínímid", "míníonn sibh", "míníonn siad", "mínítear"],
+        "past": ["mhínigh mé", "mhínigh tú", "mhínigh sé/sí", "mhíníomar", "mhínigh sibh", "mhíníodar", "míníodh"],
+        "past_habitual": ["mhínínn", "mhíníteá", "mhíníodh sé/sí", "mhínímis", "mhíníodh sibh", "mhínídís", "mhínítí"],
+        "future": ["míneoidh mé", "míneoidh tú", "míneoidh sé/sí", "míneoimid", "míneoidh sibh", "míneoidh siad", "míneofar"],
+        "conditional": ["mhíneoinn", "mhíneofá", "mhíneodh sé/sí", "mhíneoimis", "mhíneodh sibh", "mhíneoidís", "mhíneofaí"],
+        "imperative": ["míním", "mínigh", "míníodh sé/sí", "mínímis", "mínígí", "mínídís", "mínítear"],
+    }),
+    # second conjugation, syncopated: d'fh before a vowel after lenition
+    ("fógair", {
+        "verbal_noun": "fógairt",
+        "verbal_adjective": "fógartha",
+        "present": ["fógraím", "fógraíonn tú", "fógraíonn sé/sí", "fógraímid", "fógraíonn sibh", "fógraíonn siad", "fógraítear"],
+        "past": ["d'fhógair mé", "d'fhógair tú", "d'fhógair sé/sí", "d'fhógraíomar", "d'fhógair sibh", "d'fhógraíodar", "fógraíodh"],
+        "past_habitual": ["d'fhógraínn", "d'fhógraíteá", "d'fhógraíodh sé/sí", "d'fhógraímis", "d'fhógraíodh sibh", "d'fhógraídís", "d'fhógraítí"],
+        "future": ["fógróidh mé", "fógróidh tú", "fógróidh sé/sí", "fógróimid", "fógróidh sibh", "fógróidh siad", "fógrófar"],
+        "conditional": ["d'fhógróinn", "d'fhógrófá", "d'fhógródh sé/sí", "d'fhógróimis", "d'fhógródh sibh", "d'fhógróidís", "d'fhógrófaí"],
+        "imperative": ["fógraím", "fógair", "fógraíodh sé/sí", "fógraímis", "fógraígí", "fógraídís", "fógraítear"],
+    }),
+    ("seachain", {
+        "verbal_noun": "seachaint",
+        "verbal_adjective": "seachanta",
+        "present": ["seachnaím", "seachnaíonn tú", "seachnaíonn sé/sí", "seachnaímid", "seachnaíonn sibh", "seachnaíonn siad", "seachnaítear"],
+        "past": ["sheachain mé", "sheachain tú", "sheachain sé/sí", "sheachnaíomar", "sheachain sibh", "sheachnaíodar", "seachnaíodh"],
+        "past_habitual": ["sheachnaínn", "sheachnaíteá", "sheachnaíodh sé/sí", "sheachnaímis", "sheachnaíodh sibh", "sheachnaídís", "sheachnaítí"],
+        "future": ["seachnóidh mé", "seachnóidh tú", "seachnóidh sé/sí", "seachnóimid", "seachnóidh sibh", "seachnóidh siad", "seachnófar"],
+        "conditional": ["sheachnóinn", "sheachnófá", "sheachnódh sé/sí", "sheachnóimis", "sheachnódh sibh", "sheachnóidís", "sheachnófaí"],
+        "imperative": ["seachnaím", "seachain", "seachnaíodh sé/sí", "seachnaímis", "seachnaígí", "seachnaídís", "seachnaítear"],
+    }),
+    ("díbir", {
+        "verbal_noun": "díbirt",
+        "verbal_adjective": "díbeartha",
+        "present": ["díbrím", "díbríonn tú", "díbríonn sé/sí", "díbrímid", "díbríonn sibh", "díbríonn siad", "díbrítear"],
+        "past": ["dhíbir mé", "dhíbir tú", "dhíbir sé/sí", "dhíbríomar", "dhíbir sibh", "dhíbríodar", "díbríodh"],
+        "past_habitual": ["dhíbrínn", "dhíbríteá", "dhíbríodh sé/sí", "dhíbrímis", "dhíbríodh sibh", "dhíbrídís", "dhíbrítí"],
+        "future": ["díbreoidh mé", "díbreoidh tú", "díbreoidh sé/sí", "díbreoimid", "díbreoidh sibh", "díbreoidh siad", "díbreofar"],
+        "conditional": ["dhíbreoinn", "dhíbreofá", "dhíbreodh sé/sí", "dhíbreoimis", "dhíbreodh sibh", "dhíbreoidís", "dhíbreofaí"],
+        "imperative": ["díbrím", "díbir", "díbríodh sé/sí", "díbrímis", "díbrígí", "díbrídís", "díbrítear"],
+    }),
+])
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    r = conj(verb)
+    assert r.known is False
+    assert {name: getattr(r, name) for name in cells} == cells
