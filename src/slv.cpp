@@ -7,6 +7,7 @@
 #include "python/record.hpp"
 
 #include "embedded.hpp"
+#include "guess.hpp"
 #include "lexicon.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
@@ -47,6 +48,47 @@ std::string palatalized(std::string_view root) {
     if (root.ends_with(hard)) return concat({root.substr(0, root.size() - hard.size()), soft});
   }
   return std::string(root);
+}
+
+// The class guesser's table: per ending of the infinitive, the edits that
+// make its first singular present and its imperative 2sg
+// (tools/slv_guess.py).
+const guess::Table& guesser() {
+  static const guess::Table table(embedded::text("slv/guess.tsv"));
+  return table;
+}
+constexpr std::size_t kGuessPresent = 0, kGuessImperative = 1;
+
+// Whether an -niti verb takes the e class by its shape: the semelfactives,
+// whose n is the suffix -ni- after a consonant (dvigniti dvignem, brcniti
+// brcnem, dihniti dihnem, otrpniti otrpnem, vrniti vrnem), and a few
+// roots in a vowel before n (kreniti krenem, izginiti izginem, skleniti
+// sklenem, miniti minem, ganiti ganem, suniti sunem).  An n that ends an
+// adjective's stem stays in the i class: prazniti praznim (prazen),
+// pojasniti pojasnim (jasen), črniti črnim, polniti polnim, spomniti
+// spomnim.
+bool semelfactive(std::string_view inf) {
+  if (!inf.ends_with("niti") || inf.size() < 5) return false;
+  const std::string_view before = inf.substr(0, inf.size() - 4);
+  for (std::string_view root : {"kre", "gi", "skle", "mi", "ga", "u", "vr"}) {
+    if (before.ends_with(root)) return true;
+  }
+  for (std::string_view c : {"p", "b", "t", "d", "k", "g", "c", "č", "h", "f", "š", "ž"}) {
+    if (before.ends_with(c)) return true;
+  }
+  // s and z, but not the adjectives in -asen, -azen (jasen, prazen).
+  if (before.ends_with("s") || before.ends_with("z")) {
+    return !(before.ends_with("as") || before.ends_with("az"));
+  }
+  return false;
+}
+
+// The class of a present base (the first singular without -m).
+Class class_of_base(std::string_view base) {
+  if (base.ends_with("uje")) return Class::Uje;
+  if (base.ends_with("a")) return Class::A;
+  if (base.ends_with("i")) return Class::I;
+  return Class::Ne;
 }
 
 }  // namespace
@@ -106,6 +148,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.listed = true;
   } else if (inf.ends_with("ovati") || inf.ends_with("evati")) {
     verb.klass = Class::Uje;
+  } else if (semelfactive(inf)) {
+    verb.klass = Class::Ne;
   } else if (inf.ends_with("sati") || inf.ends_with("zati")) {
     // pisati: pišem, kazati: kažem (the e class, palatalized)
     verb.klass = Class::Ne;
@@ -121,11 +165,35 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.cells = it->second;
     verb.listed = true;
   }
+  // A verb in neither table whose ending does not tell its class (as
+  // -ovati, -evati, the semelfactive -niti and -umeti do; nor the consonant
+  // stems, whose root the infinitive hides: nesti nesem, tepsti tepem,
+  // pasti padem, where the rule keeps the root as written) takes the
+  // class and stem of the source verbs with the same ending (their first
+  // singular) and their imperative: verjeti verjamem verjemi, like objeti.
+  // The rules fill what the guess leaves open.
+  std::optional<std::string> guessed_imperative;
+  const bool telling = inf.ends_with("ovati") || inf.ends_with("evati") || semelfactive(inf) ||
+                       inf.ends_with("umeti") || consonant_stem(inf);
+  if (!verb.listed && !telling) {
+    const auto edits = guesser().edits_for(inf);
+    if (edits.size() > kGuessImperative) {
+      auto first = guess::apply(inf, edits[kGuessPresent]);
+      if (first && first->size() > 1 && first->ends_with('m')) {
+        first->pop_back();
+        verb.klass = class_of_base(*first);
+        verb.present_base = std::move(*first);
+      }
+      guessed_imperative = guess::apply(inf, edits[kGuessImperative]);
+    }
+  }
 
   const std::string stem = verb.stem();
   const Row& c = verb.cells;
   if (!c[0].empty() && c[0].ends_with('m')) {
     verb.present_base = std::string(c[0].substr(0, c[0].size() - 1));
+  } else if (!verb.present_base.empty()) {
+    // the guessed base
   } else {
     std::string_view vowel = verb.klass == Class::A   ? ""
                              : verb.klass == Class::I ? "i"
@@ -134,6 +202,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   if (!c[kImp2sg].empty()) {
     verb.imperative_base = std::string(c[kImp2sg]);
+  } else if (guessed_imperative && !guessed_imperative->empty()) {
+    verb.imperative_base = std::move(*guessed_imperative);
   } else if (verb.klass == Class::A) {
     verb.imperative_base = concat({stem, "j"});
   } else if (verb.klass == Class::Uje) {

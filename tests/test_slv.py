@@ -151,3 +151,31 @@ def test_docs_and_repr():
 )
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert zelvo.conjugate(word, "slv").known is known
+
+
+# A verb in none of the tables, one of each main class, conjugated in full:
+# the semelfactive -niti takes the e class by its shape (brcnem), an n of an
+# adjective's stem stays in the i class (pojasnim, from jasen), and the
+# other classes come from the source verbs that share the ending.
+@pytest.mark.parametrize(
+    "word,base,imperative,participle",
+    [
+        ("brcniti", "brcne", "brcni", "brcnil"),
+        ("kihniti", "kihne", "kihni", "kihnil"),
+        ("pojasniti", "pojasni", "pojasni", "pojasnil"),
+        ("grabiti", "grabi", "grabi", "grabil"),
+        ("trgati", "trga", "trgaj", "trgal"),
+        ("trpeti", "trpi", "trpi", "trpel"),
+        ("česati", "češe", "češi", "česal"),
+        ("obiskovati", "obiskuje", "obiskuj", "obiskoval"),
+    ],
+)
+def test_unknown_verbs_whole(word, base, imperative, participle):
+    r = conj(word)
+    assert r.known is False
+    assert r.present == [base + e for e in ("m", "š", "", "va", "ta", "ta", "mo", "te", "jo")]
+    assert r.imperative == [imperative + e for e in ("", "va", "ta", "mo", "te")]
+    stem = participle[:-1]
+    assert r.participle == [participle] + [stem + e for e in (
+        "la", "li", "la", "li", "le", "lo", "li", "la")]
+    assert r.prihodnjik[0] == "bom " + participle
