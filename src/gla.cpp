@@ -73,6 +73,19 @@ constexpr Ending kImp2Pl{"aibh", "ibh"};
 constexpr Ending kAr{"ar", "ear"};
 constexpr Ending kAdjective{"ta", "te"};
 
+// The verbal noun of a verb without a row. The verbs in -ich, the large
+// class of verbs made from adjectives and nouns, take -achadh after a broad
+// vowel and -eachadh after a slender one in place of -ich (ullaich ullachadh,
+// mìnich mìneachadh); the few that do not (èirich èirigh, ceannaich ceannach)
+// have rows. Any other verb adds -adh/-eadh (glan glanadh, bris briseadh).
+std::string derived_verbal_noun(std::string_view lemma, std::string adh) {
+  if (lemma.ends_with("aich")) return concat(lemma.substr(0, lemma.size() - 4), "achadh");
+  if (lemma.ends_with("ich") && lemma.size() > 3) {
+    return concat(lemma.substr(0, lemma.size() - 3), "eachadh");
+  }
+  return adh;
+}
+
 }  // namespace
 
 std::unordered_map<std::string_view, std::vector<std::optional<std::string_view>>> parse_tsv(
@@ -221,7 +234,8 @@ Table Table::build(const Verb& verb) {
   };
   Table t;
   t.lemma = verb.lemma;
-  t.verbal_noun = verb.row.vn ? std::string(*verb.row.vn) : with(kAdh);
+  t.verbal_noun =
+      verb.row.vn ? std::string(*verb.row.vn) : derived_verbal_noun(verb.lemma, with(kAdh));
   t.verbal_adjective = verb.row.ptcp ? std::string(*verb.row.ptcp) : with(kAdjective);
   row(verb, kPast, t.past);
   row(verb, kFuture, t.future);

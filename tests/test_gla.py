@@ -155,3 +155,79 @@ def test_telling_rows():
 )
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert zelvo.conjugate(word, "gla").known is known
+
+
+# Verbs that no table lists, one per stem shape: the rules alone must give
+# every part and row, and known must say so.
+@pytest.mark.parametrize("verb,cells", [
+    # broad and slender stems: -adh/-eadh, -aidh/-idh, -ta/-te
+    ("glan", {
+        "verbal_noun": "glanadh",
+        "verbal_adjective": "glanta",
+        "past": ["ghlan mi", "ghlan thu", "ghlan e/i", "ghlan sinn", "ghlan sibh", "ghlan iad", "ghlanadh"],
+        "future": ["glanaidh mi", "glanaidh tu", "glanaidh e/i", "glanaidh sinn", "glanaidh sibh", "glanaidh iad", "glanar"],
+        "relative_future": ["glanas mi", "glanas tu", "glanas e/i", "glanas sinn", "glanas sibh", "glanas iad", None],
+        "conditional": ["ghlanainn", "ghlanadh tu", "ghlanadh e/i", "ghlanamaid", "ghlanadh sibh", "ghlanadh iad", "ghlantadh"],
+        "imperative": ["glanam", "glan", "glanadh e/i", "glanamaid", "glanaibh", "glanadh iad", "glanar"],
+    }),
+    ("bris", {
+        "verbal_noun": "briseadh",
+        "verbal_adjective": "briste",
+        "past": ["bhris mi", "bhris thu", "bhris e/i", "bhris sinn", "bhris sibh", "bhris iad", "bhriseadh"],
+        "future": ["brisidh mi", "brisidh tu", "brisidh e/i", "brisidh sinn", "brisidh sibh", "brisidh iad", "brisear"],
+        "relative_future": ["briseas mi", "briseas tu", "briseas e/i", "briseas sinn", "briseas sibh", "briseas iad", None],
+        "conditional": ["bhrisinn", "bhriseadh tu", "bhriseadh e/i", "bhriseamaid", "bhriseadh sibh", "bhriseadh iad", "bhristeadh"],
+        "imperative": ["briseam", "bris", "briseadh e/i", "briseamaid", "brisibh", "briseadh iad", "brisear"],
+    }),
+    # l, n, r are not written lenited
+    ("leugh", {
+        "verbal_noun": "leughadh",
+        "past": ["leugh mi", "leugh thu", "leugh e/i", "leugh sinn", "leugh sibh", "leugh iad", "leughadh"],
+        "future": ["leughaidh mi", "leughaidh tu", "leughaidh e/i", "leughaidh sinn", "leughaidh sibh", "leughaidh iad", "leughar"],
+        "relative_future": ["leughas mi", "leughas tu", "leughas e/i", "leughas sinn", "leughas sibh", "leughas iad", None],
+        "conditional": ["leughainn", "leughadh tu", "leughadh e/i", "leughamaid", "leughadh sibh", "leughadh iad", "leughtadh"],
+        "imperative": ["leugham", "leugh", "leughadh e/i", "leughamaid", "leughaibh", "leughadh iad", "leughar"],
+    }),
+    ("pòg", {
+        "verbal_noun": "pògadh",
+        "verbal_adjective": "pògta",
+        "past": ["phòg mi", "phòg thu", "phòg e/i", "phòg sinn", "phòg sibh", "phòg iad", "phògadh"],
+        "future": ["pògaidh mi", "pògaidh tu", "pògaidh e/i", "pògaidh sinn", "pògaidh sibh", "pògaidh iad", "pògar"],
+        "relative_future": ["pògas mi", "pògas tu", "pògas e/i", "pògas sinn", "pògas sibh", "pògas iad", None],
+        "conditional": ["phògainn", "phògadh tu", "phògadh e/i", "phògamaid", "phògadh sibh", "phògadh iad", "phògtadh"],
+        "imperative": ["pògam", "pòg", "pògadh e/i", "pògamaid", "pògaibh", "pògadh iad", "pògar"],
+    }),
+    # -ich: the verbal noun in -(e)achadh
+    ("mìnich", {
+        "verbal_noun": "mìneachadh",
+        "verbal_adjective": "mìnichte",
+        "past": ["mhìnich mi", "mhìnich thu", "mhìnich e/i", "mhìnich sinn", "mhìnich sibh", "mhìnich iad", "mhìnicheadh"],
+        "future": ["mìnichidh mi", "mìnichidh tu", "mìnichidh e/i", "mìnichidh sinn", "mìnichidh sibh", "mìnichidh iad", "mìnichear"],
+        "relative_future": ["mìnicheas mi", "mìnicheas tu", "mìnicheas e/i", "mìnicheas sinn", "mìnicheas sibh", "mìnicheas iad", None],
+        "conditional": ["mhìnichinn", "mhìnicheadh tu", "mhìnicheadh e/i", "mhìnicheamaid", "mhìnicheadh sibh", "mhìnicheadh iad", "mhìnichteadh"],
+        "imperative": ["mìnicheam", "mìnich", "mìnicheadh e/i", "mìnicheamaid", "mìnichibh", "mìnicheadh iad", "mìnichear"],
+    }),
+    # dh' before a vowel, dh'fh for f
+    ("ullaich", {
+        "verbal_noun": "ullachadh",
+        "verbal_adjective": "ullaichte",
+        "past": ["dh'ullaich mi", "dh'ullaich thu", "dh'ullaich e/i", "dh'ullaich sinn", "dh'ullaich sibh", "dh'ullaich iad", "dh'ullaicheadh"],
+        "future": ["ullaichidh mi", "ullaichidh tu", "ullaichidh e/i", "ullaichidh sinn", "ullaichidh sibh", "ullaichidh iad", "ullaichear"],
+        "relative_future": ["ullaicheas mi", "ullaicheas tu", "ullaicheas e/i", "ullaicheas sinn", "ullaicheas sibh", "ullaicheas iad", None],
+        "conditional": ["dh'ullaichinn", "dh'ullaicheadh tu", "dh'ullaicheadh e/i", "dh'ullaicheamaid", "dh'ullaicheadh sibh", "dh'ullaicheadh iad", "dh'ullaichteadh"],
+        "imperative": ["ullaicheam", "ullaich", "ullaicheadh e/i", "ullaicheamaid", "ullaichibh", "ullaicheadh iad", "ullaichear"],
+    }),
+    ("fuadaich", {
+        "verbal_noun": "fuadachadh",
+        "verbal_adjective": "fuadaichte",
+        "past": ["dh'fhuadaich mi", "dh'fhuadaich thu", "dh'fhuadaich e/i", "dh'fhuadaich sinn", "dh'fhuadaich sibh", "dh'fhuadaich iad", "dh'fhuadaicheadh"],
+        "future": ["fuadaichidh mi", "fuadaichidh tu", "fuadaichidh e/i", "fuadaichidh sinn", "fuadaichidh sibh", "fuadaichidh iad", "fuadaichear"],
+        "relative_future": ["fuadaicheas mi", "fuadaicheas tu", "fuadaicheas e/i", "fuadaicheas sinn", "fuadaicheas sibh", "fuadaicheas iad", None],
+        "conditional": ["dh'fhuadaichinn", "dh'fhuadaicheadh tu", "dh'fhuadaicheadh e/i", "dh'fhuadaicheamaid", "dh'fhuadaicheadh sibh", "dh'fhuadaicheadh iad", "dh'fhuadaichteadh"],
+        "imperative": ["fuadaicheam", "fuadaich", "fuadaicheadh e/i", "fuadaicheamaid", "fuadaichibh", "fuadaicheadh iad", "fuadaichear"],
+    }),
+])
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    r = conj(verb)
+    assert r.known is False
+    assert {name: getattr(r, name) for name in cells} == cells

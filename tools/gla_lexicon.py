@@ -6,7 +6,7 @@
 data/gla/parts.tsv holds the principal parts (past without its lenition,
 independent future, verbal noun, verbal adjective; "-" derives the part):
 1. the irregular verbs and the common verbs whose verbal noun or adjective
-   the rules (-adh/-eadh, -ta/-te) get wrong, written from knowledge of the
+   the rules (-adh/-eadh, -ich to -(e)achadh, -ta/-te) get wrong, written from knowledge of the
    language (KNOWN);
 2. the parts of the UniMorph Scottish Gaelic verbs (past, future and the
    "ag ..." verbal noun) that differ from the derived ones.
@@ -142,6 +142,15 @@ def broad(word):
     return True
 
 
+def verbal_noun(lemma):
+    """The verbal noun the module derives: -ich verbs take -(e)achadh."""
+    if lemma.endswith("aich"):
+        return lemma[:-4] + "achadh"
+    if lemma.endswith("ich") and len(lemma) > 3:
+        return lemma[:-3] + "eachadh"
+    return lemma + ("adh" if broad(lemma) else "eadh")
+
+
 def delenite(word):
     if word.startswith("dh'fh"):
         return "f" + word[5:]
@@ -174,8 +183,7 @@ def rows(known=KNOWN):
     for lemma, (past, future, vn) in sorted(source_parts().items()):
         if lemma in table:
             continue
-        b = broad(lemma)
-        derived = (lemma, lemma + ("aidh" if b else "idh"), lemma + ("adh" if b else "eadh"))
+        derived = (lemma, lemma + ("aidh" if broad(lemma) else "idh"), verbal_noun(lemma))
         cells = [p if p and p != d else "-" for p, d in zip((past, future, vn), derived)] + ["-"]
         if any(c != "-" for c in cells):
             table[lemma] = cells
