@@ -135,7 +135,17 @@ const std::unordered_map<std::string_view, Columns>& override_columns() {
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string_view trimmed = unicode::trim(text);
-  // A blank is refused before the table is read: no key holds one.
+  // A reflexive verb is cited with its pronoun after it (bać się); the
+  // pronoun is as it is typed in lower case or with a capital letter.
+  bool reflexive = false;
+  for (std::string_view pronoun : {" się", " Się", " SIĘ"}) {
+    if (trimmed.size() > pronoun.size() && trimmed.ends_with(pronoun)) {
+      trimmed.remove_suffix(pronoun.size());
+      reflexive = true;
+      break;
+    }
+  }
+  // Any other blank is refused before the table is read: no key holds one.
   if (trimmed.empty() || unicode::has_white_space(trimmed)) return std::unexpected(Error{});
   const auto& table = override_columns();
   std::string word(trimmed);
@@ -158,7 +168,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (!has_cells && word.find_first_not_of('-') == word.size() - std::string_view("ć").size()) {
     return std::unexpected(Error{});
   }
-  Verb verb{std::move(word), cells, static_cast<std::int8_t>(pattern), 0, {}};
+  Verb verb{std::move(word), cells, static_cast<std::int8_t>(pattern), 0, {}, reflexive};
   if (pattern >= 0) verb.root = verb.infinitive.size() - kPastPatterns[pattern].suffix.size();
   if (!has_cells) verb.guessed = guesser().edits_for(verb.infinitive);
   return verb;
@@ -215,9 +225,13 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
 
 
 Table Table::build(const Verb& verb) {
-  auto at = [&verb](std::size_t column) { return verb.cell(column); };
+  auto at = [&verb](std::size_t column) {
+    auto form = verb.cell(column);
+    if (form && verb.reflexive) form->append(" się");
+    return form;
+  };
   return Table{
-      verb.infinitive,
+      verb.reflexive ? text::concat(verb.infinitive, " się") : verb.infinitive,
       lexicon::cells_at<kPresent>(kTags, at),
       lexicon::cells_at<kFuture>(kTags, at),
       lexicon::cells_at<kPast>(kTags, at),
@@ -231,7 +245,8 @@ using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
     attribute<&Table::infinitive>("infinitive").means(
-        "The infinitive in -ć (or -c), as the verb is cited."),
+        "The infinitive in -ć (or -c), as the verb is cited (with się after a reflexive verb: "
+        "bać się; every form of it takes się too)."),
     attribute<&Table::present>("present").means(
         "Present: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for perfective verbs and where the "
         "override table does not give it."),

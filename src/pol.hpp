@@ -9,6 +9,7 @@
 // the verb lacks the form.
 //
 //   zelvo.conjugate("robić", "pol").past[0] -> "robił"
+//   zelvo.conjugate("bać się", "pol").present[0] -> "boję się"
 //   zelvo.conjugate("być", "pol").present[0] -> "jestem"
 #pragma once
 
@@ -63,6 +64,9 @@ struct Verb {
   // the sources with its ending take (one per column of kTags; the guesser's
   // table lives as long as the process).  Empty for a verb with a row.
   std::span<const std::string_view> guessed;
+  // A reflexive verb, cited with its pronoun (bać się, myć się): the verb
+  // above is the bare one, and every form takes "się" after it.
+  bool reflexive = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

@@ -961,5 +961,18 @@ def main():
     check(paradigms, args.verbose)
 
 
+def checked_source():
+    """The source as the module writes it, for tools/accuracy.py: a
+    reflexive verb's forms with its pronoun (the source cites spieszyć się
+    but gives its forms bare: spieszyła for spieszyła się)."""
+    out = {}
+    for lemma, paradigm in unimorph("pol").items():
+        if lemma.endswith(" się"):
+            paradigm = [(f if f.endswith("się") or f.startswith("się ") else f + " się", fs)
+                        for f, fs in paradigm]
+        out[lemma] = paradigm
+    return out
+
+
 if __name__ == "__main__":
     sys.exit(main())
