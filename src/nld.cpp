@@ -309,6 +309,8 @@ std::optional<Verb> analyse(std::string_view word, const LexEntry* entry) {
   return verb;
 }
 
+Table with_prefix(std::string_view word, std::string_view best, bool separable, Table t);
+
 // A word without a line that is a prefix and a listed verb: the shortest
 // such prefix (the longest listed verb).
 std::optional<Table> split_compound(std::string_view word) {
@@ -328,7 +330,41 @@ std::optional<Table> split_compound(std::string_view word) {
   if (best.empty()) return std::nullopt;
   std::string_view base = word.substr(best.size());
   std::optional<Verb> verb = analyse(base, &lex.find(base)->second);
-  Table t = Table::build(*verb);
+  return with_prefix(word, best, separable, Table::build(*verb));
+}
+
+// A word without a line after a separable prefix whose rest reads as a verb
+// of its own: one of the source (afkoelen on koelen) or, unlisted, a word in
+// -en with a vowel in its root that begins with a consonant and is no loan
+// in a stressed -eer (opruimen, uitwerken, aanpakken; not opereren,
+// inspireren, openen, naasten, interviewen). The rest is guessed as a verb
+// of its own and the prefix stands before it, with ge- between the two in
+// the participle (opgeruimd). The longest prefix is taken (voorbij- before
+// voor-).
+std::optional<Table> split_separable(std::string_view word) {
+  if (word.starts_with("inter")) return std::nullopt;
+  std::string_view best;
+  for (std::string_view p : kSeparable) {
+    if (!word.starts_with(p) || p.size() <= best.size()) continue;
+    std::string_view base = word.substr(p.size());
+    if (chars(base) < 4 || !base.ends_with("en")) continue;
+    if (!lexicon::attested("nld", base)) {
+      std::u32string root = utf8::to_u32(base.substr(0, base.size() - 2));
+      if (is_vowel_or_y(root.front()) || vowel_groups(root) == 0) continue;
+      if (base.ends_with("eren") && lengthens(root)) continue;
+    }
+    best = p;
+  }
+  if (best.empty()) return std::nullopt;
+  std::optional<Verb> verb = analyse(word.substr(best.size()), nullptr);
+  if (!verb) return std::nullopt;
+  verb->strong = strong_guess(verb->infinitive, verb->stem);
+  return with_prefix(word, best, true, Table::build(*verb));
+}
+
+// The table of PREFIX + a verb from the verb's own table.
+Table with_prefix(std::string_view word, std::string_view best, bool separable, Table t) {
+  std::string_view base = word.substr(best.size());
   t.infinitive = std::string(word);
   for (std::string& f : t.present) f.insert(0, best);
   for (std::string& f : t.past) f.insert(0, best);
@@ -378,6 +414,13 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.stem = t->imperative;
     verb.compound = std::move(t);
     verb.in_table = true;
+    return verb;
+  }
+  if (std::optional<Table> t = split_separable(word)) {
+    Verb verb;
+    verb.infinitive = std::string(word);
+    verb.stem = t->imperative;
+    verb.compound = std::move(t);
     return verb;
   }
   std::optional<Verb> verb = analyse(word, nullptr);

@@ -124,3 +124,107 @@ def test_unknown_word_without_en_is_refused_but_a_listed_one_is_not():
 ])
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert nld(word).known is known
+
+
+# Verbs in no table, one of each weak class: their forms come from the spelling alone.
+UNKNOWN_VERBS = [
+    ('werken', {  # voiceless stem ('t kofschip): -te, -t
+        'present': ['werk', 'werkt', 'werkt', 'werken', 'werken', 'werken'],
+        'past': ['werkte', 'werkten'],
+        'imperative': 'werk',
+        'present_participle': 'werkend',
+        'past_participle': 'gewerkt',
+    }),
+    ('leven', {  # v devoiced to f at the end, the vowel doubled; -de
+        'present': ['leef', 'leeft', 'leeft', 'leven', 'leven', 'leven'],
+        'past': ['leefde', 'leefden'],
+        'imperative': 'leef',
+        'present_participle': 'levend',
+        'past_participle': 'geleefd',
+    }),
+    ('kloppen', {  # double consonant reduced; -te
+        'present': ['klop', 'klopt', 'klopt', 'kloppen', 'kloppen', 'kloppen'],
+        'past': ['klopte', 'klopten'],
+        'imperative': 'klop',
+        'present_participle': 'kloppend',
+        'past_participle': 'geklopt',
+    }),
+    ('sturen', {  # vowel doubled in the closed stem; -de
+        'present': ['stuur', 'stuurt', 'stuurt', 'sturen', 'sturen', 'sturen'],
+        'past': ['stuurde', 'stuurden'],
+        'imperative': 'stuur',
+        'present_participle': 'sturend',
+        'past_participle': 'gestuurd',
+    }),
+    ('gapen', {  # vowel doubled; -te
+        'present': ['gaap', 'gaapt', 'gaapt', 'gapen', 'gapen', 'gapen'],
+        'past': ['gaapte', 'gaapten'],
+        'imperative': 'gaap',
+        'present_participle': 'gapend',
+        'past_participle': 'gegaapt',
+    }),
+    ('tekenen', {  # unstressed -en- keeps its single e
+        'present': ['teken', 'tekent', 'tekent', 'tekenen', 'tekenen', 'tekenen'],
+        'past': ['tekende', 'tekenden'],
+        'imperative': 'teken',
+        'present_participle': 'tekenend',
+        'past_participle': 'getekend',
+    }),
+    ('twitteren', {  # native -eren: unstressed, no doubling
+        'present': ['twitter', 'twittert', 'twittert', 'twitteren', 'twitteren', 'twitteren'],
+        'past': ['twitterde', 'twitterden'],
+        'imperative': 'twitter',
+        'present_participle': 'twitterend',
+        'past_participle': 'getwitterd',
+    }),
+    ('inspireren', {  # loan in -eren: stressed -eer-
+        'present': ['inspireer', 'inspireert', 'inspireert', 'inspireren', 'inspireren', 'inspireren'],
+        'past': ['inspireerde', 'inspireerden'],
+        'imperative': 'inspireer',
+        'present_participle': 'inspirerend',
+        'past_participle': 'geïnspireerd',
+    }),
+    ('baden', {  # stem in d: no second d in the participle
+        'present': ['baad', 'baadt', 'baadt', 'baden', 'baden', 'baden'],
+        'past': ['baadde', 'baadden'],
+        'imperative': 'baad',
+        'present_participle': 'badend',
+        'past_participle': 'gebaad',
+    }),
+    ('hoesten', {  # stem in t: no -t added in the present nor the participle
+        'present': ['hoest', 'hoest', 'hoest', 'hoesten', 'hoesten', 'hoesten'],
+        'past': ['hoestte', 'hoestten'],
+        'imperative': 'hoest',
+        'present_participle': 'hoestend',
+        'past_participle': 'gehoest',
+    }),
+    ('vertellen', {  # inseparable prefix: no ge-
+        'present': ['vertel', 'vertelt', 'vertelt', 'vertellen', 'vertellen', 'vertellen'],
+        'past': ['vertelde', 'vertelden'],
+        'imperative': 'vertel',
+        'present_participle': 'vertellend',
+        'past_participle': 'verteld',
+    }),
+    ('opruimen', {  # separable prefix: ge- after it
+        'present': ['opruim', 'opruimt', 'opruimt', 'opruimen', 'opruimen', 'opruimen'],
+        'past': ['opruimde', 'opruimden'],
+        'imperative': 'opruim',
+        'present_participle': 'opruimend',
+        'past_participle': 'opgeruimd',
+    }),
+    ('aanpakken', {  # separable prefix on a voiceless stem
+        'present': ['aanpak', 'aanpakt', 'aanpakt', 'aanpakken', 'aanpakken', 'aanpakken'],
+        'past': ['aanpakte', 'aanpakten'],
+        'imperative': 'aanpak',
+        'present_participle': 'aanpakkend',
+        'past_participle': 'aangepakt',
+    }),
+]
+
+
+@pytest.mark.parametrize("verb, cells", UNKNOWN_VERBS)
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    result = nld(verb)
+    assert result.known is False
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute
