@@ -223,3 +223,72 @@ def test_table_rows():
 )
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert zelvo.conjugate(word, "cym").known is known
+
+
+# Verbs that the override table and the source lack, one per shape of the
+# verbal noun: the stem guessed from it must give every row, and known must
+# say so.
+@pytest.mark.parametrize("verb,cells", [
+    # -u falls; a stem of more than one syllable takes -a where no ending follows
+    ("cynhyrchu", {
+        "present": ["cynhyrchaf", "cynhyrchi", "cynhyrcha", "cynhyrchwn", "cynhyrchwch", "cynhyrchant", "cynhyrchir"],
+        "imperfect": ["cynhyrchwn", "cynhyrchit", "cynhyrchai", "cynhyrchem", "cynhyrchech", "cynhyrchent", "cynhyrchid"],
+        "preterite": ["cynhyrchais", "cynhyrchaist", "cynhyrchodd", "cynhyrchasom", "cynhyrchasoch", "cynhyrchasant", "cynhyrchwyd"],
+        "pluperfect": ["cynhyrchaswn", "cynhyrchasit", "cynhyrchasai", "cynhyrchasem", "cynhyrchasech", "cynhyrchasent", "cynhyrchasid"],
+        "subjunctive": ["cynhyrchwyf", "cynhyrchych", "cynhyrcho", "cynhyrchom", "cynhyrchoch", "cynhyrchont", "cynhyrcher"],
+        "imperative": ["cynhyrcha", "cynhyrched", "cynhyrchwn", "cynhyrchwch", "cynhyrchent", "cynhyrcher"],
+        "participle": "cynhyrchedig",
+    }),
+    # -io leaves an i-stem: -a in the endless cells, -ech for -ych
+    ("gweithio", {
+        "present": ["gweithiaf", "gweithi", "gweithia", "gweithiwn", "gweithiwch", "gweithiant", "gweithir"],
+        "imperfect": ["gweithiwn", "gweithit", "gweithiai", "gweithiem", "gweithiech", "gweithient", "gweithid"],
+        "preterite": ["gweithiais", "gweithiaist", "gweithiodd", "gweithiasom", "gweithiasoch", "gweithiasant", "gweithiwyd"],
+        "pluperfect": ["gweithiaswn", "gweithiasit", "gweithiasai", "gweithiasem", "gweithiasech", "gweithiasent", "gweithiasid"],
+        "subjunctive": ["gweithiwyf", "gweithiech", "gweithio", "gweithiom", "gweithioch", "gweithiont", "gweithier"],
+        "imperative": ["gweithia", "gweithied", "gweithiwn", "gweithiwch", "gweithient", "gweithier"],
+        "participle": "gweithiedig",
+    }),
+    ("nofio", {
+        "present": ["nofiaf", "nofi", "nofia", "nofiwn", "nofiwch", "nofiant", "nofir"],
+        "imperfect": ["nofiwn", "nofit", "nofiai", "nofiem", "nofiech", "nofient", "nofid"],
+        "preterite": ["nofiais", "nofiaist", "nofiodd", "nofiasom", "nofiasoch", "nofiasant", "nofiwyd"],
+        "pluperfect": ["nofiaswn", "nofiasit", "nofiasai", "nofiasem", "nofiasech", "nofiasent", "nofiasid"],
+        "subjunctive": ["nofiwyf", "nofiech", "nofio", "nofiom", "nofioch", "nofiont", "nofier"],
+        "imperative": ["nofia", "nofied", "nofiwn", "nofiwch", "nofient", "nofier"],
+        "participle": "nofiedig",
+    }),
+    # a verbal noun without an ending is the stem
+    ("edrych", {
+        "present": ["edrychaf", "edrychi", "edrych", "edrychwn", "edrychwch", "edrychant", "edrychir"],
+        "imperfect": ["edrychwn", "edrychit", "edrychai", "edrychem", "edrychech", "edrychent", "edrychid"],
+        "preterite": ["edrychais", "edrychaist", "edrychodd", "edrychasom", "edrychasoch", "edrychasant", "edrychwyd"],
+        "pluperfect": ["edrychaswn", "edrychasit", "edrychasai", "edrychasem", "edrychasech", "edrychasent", "edrychasid"],
+        "subjunctive": ["edrychwyf", "edrychych", "edrycho", "edrychom", "edrychoch", "edrychont", "edrycher"],
+        "imperative": ["edrych", "edryched", "edrychwn", "edrychwch", "edrychent", "edrycher"],
+        "participle": "edrychedig",
+    }),
+    ("symud", {
+        "present": ["symudaf", "symudi", "symud", "symudwn", "symudwch", "symudant", "symudir"],
+        "imperfect": ["symudwn", "symudit", "symudai", "symudem", "symudech", "symudent", "symudid"],
+        "preterite": ["symudais", "symudaist", "symudodd", "symudasom", "symudasoch", "symudasant", "symudwyd"],
+        "pluperfect": ["symudaswn", "symudasit", "symudasai", "symudasem", "symudasech", "symudasent", "symudasid"],
+        "subjunctive": ["symudwyf", "symudych", "symudo", "symudom", "symudoch", "symudont", "symuder"],
+        "imperative": ["symud", "symuded", "symudwn", "symudwch", "symudent", "symuder"],
+        "participle": "symudedig",
+    }),
+    # -ed falls
+    ("yfed", {
+        "present": ["yfaf", "yfi", "yf", "yfwn", "yfwch", "yfant", "yfir"],
+        "imperfect": ["yfwn", "yfit", "yfai", "yfem", "yfech", "yfent", "yfid"],
+        "preterite": ["yfais", "yfaist", "yfodd", "yfasom", "yfasoch", "yfasant", "yfwyd"],
+        "pluperfect": ["yfaswn", "yfasit", "yfasai", "yfasem", "yfasech", "yfasent", "yfasid"],
+        "subjunctive": ["yfwyf", "yfych", "yfo", "yfom", "yfoch", "yfont", "yfer"],
+        "imperative": ["yf", "yfed", "yfwn", "yfwch", "yfent", "yfer"],
+        "participle": "yfedig",
+    }),
+])
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    r = conj(verb)
+    assert r.known is False
+    assert {name: getattr(r, name) for name in cells} == cells
