@@ -720,3 +720,173 @@ def test_listed_strong_grade(verb, attribute, slot, expected):
 )
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert zelvo.conjugate(word, "fin").known is known
+
+
+# Verbs that no table lists (the lexicon and the source alike), one per verb
+# type and the main gradation pairs: the model of unknown verbs must give the
+# whole table, and known must say so.
+@pytest.mark.parametrize("verb,cells", [
+    # type I: no gradation, past -i
+    ("puhdistaa", {
+        "present": ["puhdistan", "puhdistat", "puhdistaa", "puhdistamme", "puhdistatte", "puhdistavat"],
+        "past": ["puhdistin", "puhdistit", "puhdisti", "puhdistimme", "puhdistitte", "puhdistivat"],
+        "conditional": ["puhdistaisin", "puhdistaisit", "puhdistaisi", "puhdistaisimme", "puhdistaisitte", "puhdistaisivat"],
+        "potential": ["puhdistanen", "puhdistanet", "puhdistanee", "puhdistanemme", "puhdistanette", "puhdistanevat"],
+        "imperative": ["puhdista", "puhdistakoon", "puhdistakaamme", "puhdistakaa", "puhdistakoot"],
+        "present_passive": "puhdistetaan",
+        "past_passive": "puhdistettiin",
+        "conditional_passive": "puhdistettaisiin",
+        "imperative_passive": "puhdistettakoon",
+        "present_participle": "puhdistava",
+        "past_participle": "puhdistanut",
+        "present_passive_participle": "puhdistettava",
+        "past_passive_participle": "puhdistettu",
+    }),
+    # type I: pp : p, past -oi after a
+    ("tappaa", {
+        "present": ["tapan", "tapat", "tappaa", "tapamme", "tapatte", "tappavat"],
+        "past": ["tapoin", "tapoit", "tappoi", "tapoimme", "tapoitte", "tappoivat"],
+        "conditional": ["tappaisin", "tappaisit", "tappaisi", "tappaisimme", "tappaisitte", "tappaisivat"],
+        "potential": ["tappanen", "tappanet", "tappanee", "tappanemme", "tappanette", "tappanevat"],
+        "imperative": ["tapa", "tappakoon", "tappakaamme", "tappakaa", "tappakoot"],
+        "present_passive": "tapetaan",
+        "past_passive": "tapettiin",
+        "conditional_passive": "tapettaisiin",
+        "imperative_passive": "tapettakoon",
+        "present_participle": "tappava",
+        "past_participle": "tappanut",
+        "present_passive_participle": "tapettava",
+        "past_passive_participle": "tapettu",
+    }),
+    # type I: nt : nn, past -si
+    ("rakentaa", {
+        "present": ["rakennan", "rakennat", "rakentaa", "rakennamme", "rakennatte", "rakentavat"],
+        "past": ["rakensin", "rakensit", "rakensi", "rakensimme", "rakensitte", "rakensivat"],
+        "conditional": ["rakentaisin", "rakentaisit", "rakentaisi", "rakentaisimme", "rakentaisitte", "rakentaisivat"],
+        "potential": ["rakentanen", "rakentanet", "rakentanee", "rakentanemme", "rakentanette", "rakentanevat"],
+        "imperative": ["rakenna", "rakentakoon", "rakentakaamme", "rakentakaa", "rakentakoot"],
+        "present_passive": "rakennetaan",
+        "past_passive": "rakennettiin",
+        "conditional_passive": "rakennettaisiin",
+        "imperative_passive": "rakennettakoon",
+        "present_participle": "rakentava",
+        "past_participle": "rakentanut",
+        "present_passive_participle": "rakennettava",
+        "past_passive_participle": "rakennettu",
+    }),
+    # type I in -ea: lk : lj
+    ("polkea", {
+        "present": ["poljen", "poljet", "polkee", "poljemme", "poljette", "polkevat"],
+        "past": ["poljin", "poljit", "polki", "poljimme", "poljitte", "polkivat"],
+        "conditional": ["polkisin", "polkisit", "polkisi", "polkisimme", "polkisitte", "polkisivat"],
+        "potential": ["polkenen", "polkenet", "polkenee", "polkenemme", "polkenette", "polkenevat"],
+        "imperative": ["polje", "polkekoon", "polkekaamme", "polkekaa", "polkekoot"],
+        "present_passive": "poljetaan",
+        "past_passive": "poljettiin",
+        "conditional_passive": "poljettaisiin",
+        "imperative_passive": "poljettakoon",
+        "present_participle": "polkeva",
+        "past_participle": "polkenut",
+        "present_passive_participle": "poljettava",
+        "past_passive_participle": "poljettu",
+    }),
+    # type II: the diphthong shortens in the past and conditional
+    ("juoda", {
+        "present": ["juon", "juot", "juo", "juomme", "juotte", "juovat"],
+        "past": ["join", "joit", "joi", "joimme", "joitte", "joivat"],
+        "conditional": ["joisin", "joisit", "joisi", "joisimme", "joisitte", "joisivat"],
+        "potential": ["juonen", "juonet", "juonee", "juonemme", "juonette", "juonevat"],
+        "imperative": ["juo", "juokoon", "juokaamme", "juokaa", "juokoot"],
+        "present_passive": "juodaan",
+        "past_passive": "juotiin",
+        "conditional_passive": "juotaisiin",
+        "imperative_passive": "juotakoon",
+        "present_participle": "juova",
+        "past_participle": "juonut",
+        "present_passive_participle": "juotava",
+        "past_passive_participle": "juotu",
+    }),
+    # type III: the strong grade tt in the vowel stem
+    ("ajatella", {
+        "present": ["ajattelen", "ajattelet", "ajattelee", "ajattelemme", "ajattelette", "ajattelevat"],
+        "past": ["ajattelin", "ajattelit", "ajatteli", "ajattelimme", "ajattelitte", "ajattelivat"],
+        "conditional": ["ajattelisin", "ajattelisit", "ajattelisi", "ajattelisimme", "ajattelisitte", "ajattelisivat"],
+        "potential": ["ajatellen", "ajatellet", "ajatellee", "ajatellemme", "ajatellette", "ajatellevat"],
+        "imperative": ["ajattele", "ajatelkoon", "ajatelkaamme", "ajatelkaa", "ajatelkoot"],
+        "present_passive": "ajatellaan",
+        "past_passive": "ajateltiin",
+        "conditional_passive": "ajateltaisiin",
+        "imperative_passive": "ajateltakoon",
+        "present_participle": "ajatteleva",
+        "past_participle": "ajatellut",
+        "present_passive_participle": "ajateltava",
+        "past_passive_participle": "ajateltu",
+    }),
+    # type IV: weak d in the infinitive, strong t in the vowel stem
+    ("pudota", {
+        "present": ["putoan", "putoat", "putoaa", "putoamme", "putoatte", "putoavat"],
+        "past": ["putosin", "putosit", "putosi", "putosimme", "putositte", "putosivat"],
+        "conditional": ["putoaisin", "putoaisit", "putoaisi", "putoaisimme", "putoaisitte", "putoaisivat"],
+        "potential": ["pudonnen", "pudonnet", "pudonnee", "pudonnemme", "pudonnette", "pudonnevat"],
+        "imperative": ["putoa", "pudotkoon", "pudotkaamme", "pudotkaa", "pudotkoot"],
+        "present_passive": "pudotaan",
+        "past_passive": "pudottiin",
+        "conditional_passive": "pudottaisiin",
+        "imperative_passive": "pudottakoon",
+        "present_participle": "putoava",
+        "past_participle": "pudonnut",
+        "present_passive_participle": "pudottava",
+        "past_passive_participle": "pudottu",
+    }),
+    ("hävitä", {
+        "present": ["häviän", "häviät", "häviää", "häviämme", "häviätte", "häviävät"],
+        "past": ["hävisin", "hävisit", "hävisi", "hävisimme", "hävisitte", "hävisivät"],
+        "conditional": ["häviäisin", "häviäisit", "häviäisi", "häviäisimme", "häviäisitte", "häviäisivät"],
+        "potential": ["hävinnen", "hävinnet", "hävinnee", "hävinnemme", "hävinnette", "hävinnevät"],
+        "imperative": ["häviä", "hävitköön", "hävitkäämme", "hävitkää", "hävitkööt"],
+        "present_passive": "hävitään",
+        "past_passive": "hävittiin",
+        "conditional_passive": "hävittäisiin",
+        "imperative_passive": "hävittäköön",
+        "present_participle": "häviävä",
+        "past_participle": "hävinnyt",
+        "present_passive_participle": "hävittävä",
+        "past_passive_participle": "hävitty",
+    }),
+    # type V: -itse-
+    ("valita", {
+        "present": ["valitsen", "valitset", "valitsee", "valitsemme", "valitsette", "valitsevat"],
+        "past": ["valitsin", "valitsit", "valitsi", "valitsimme", "valitsitte", "valitsivat"],
+        "conditional": ["valitsisin", "valitsisit", "valitsisi", "valitsisimme", "valitsisitte", "valitsisivat"],
+        "potential": ["valinnen", "valinnet", "valinnee", "valinnemme", "valinnette", "valinnevat"],
+        "imperative": ["valitse", "valitkoon", "valitkaamme", "valitkaa", "valitkoot"],
+        "present_passive": "valitaan",
+        "past_passive": "valittiin",
+        "conditional_passive": "valittaisiin",
+        "imperative_passive": "valittakoon",
+        "present_participle": "valitseva",
+        "past_participle": "valinnut",
+        "present_passive_participle": "valittava",
+        "past_passive_participle": "valittu",
+    }),
+    # type VI: -ene-
+    ("kylmetä", {
+        "present": ["kylmenen", "kylmenet", "kylmenee", "kylmenemme", "kylmenette", "kylmenevät"],
+        "past": ["kylmenin", "kylmenit", "kylmeni", "kylmenimme", "kylmenitte", "kylmenivät"],
+        "conditional": ["kylmenisin", "kylmenisit", "kylmenisi", "kylmenisimme", "kylmenisitte", "kylmenisivät"],
+        "potential": ["kylmennen", "kylmennet", "kylmennee", "kylmennemme", "kylmennette", "kylmennevät"],
+        "imperative": ["kylmene", "kylmetköön", "kylmetkäämme", "kylmetkää", "kylmetkööt"],
+        "present_passive": "kylmetään",
+        "past_passive": "kylmettiin",
+        "conditional_passive": "kylmettäisiin",
+        "imperative_passive": "kylmettäköön",
+        "present_participle": "kylmenevä",
+        "past_participle": "kylmennyt",
+        "present_passive_participle": "kylmettävä",
+        "past_passive_participle": "kylmetty",
+    }),
+])
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    r = fi(verb)
+    assert r.known is False
+    assert {name: getattr(r, name) for name in cells} == cells
