@@ -221,3 +221,138 @@ def test_refused(text):
 )
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert zelvo.conjugate(word, "est").known is known
+
+
+# Verbs that no table lists (the lexicon and the source alike), one per stem
+# type: the guess must give the whole table, not only the principal parts
+# that test_unknown_verbs checks, and known must say so.
+@pytest.mark.parametrize("verb,cells", [
+    # -ima: weak grade in the present, the conditional and the impersonal
+    ("õppima", {
+        "da_infinitive": "õppida",
+        "present": ["õpin", "õpid", "õpib", "õpime", "õpite", "õpivad"],
+        "past": ["õppisin", "õppisid", "õppis", "õppisime", "õppisite", "õppisid"],
+        "conditional": ["õpiksin", "õpiksid", "õpiks", "õpiksime", "õpiksite", "õpiksid"],
+        "imperative": ["õpi", "õppigu", "õppigem", "õppige"],
+        "present_impersonal": "õpitakse",
+        "past_impersonal": "õpiti",
+        "quotative": "õppivat",
+        "present_participle": "õppiv",
+        "nud_participle": "õppinud",
+        "tud_participle": "õpitud",
+    }),
+    # -ama: weak grade in the da-infinitive, the jussive and the participles
+    ("lõikama", {
+        "da_infinitive": "lõigata",
+        "present": ["lõikan", "lõikad", "lõikab", "lõikame", "lõikate", "lõikavad"],
+        "past": ["lõikasin", "lõikasid", "lõikas", "lõikasime", "lõikasite", "lõikasid"],
+        "conditional": ["lõikaksin", "lõikaksid", "lõikaks", "lõikaksime", "lõikaksite", "lõikaksid"],
+        "imperative": ["lõika", "lõigaku", "lõigakem", "lõigake"],
+        "present_impersonal": "lõigatakse",
+        "past_impersonal": "lõigati",
+        "quotative": "lõikavat",
+        "present_participle": "lõikav",
+        "nud_participle": "lõiganud",
+        "tud_participle": "lõigatud",
+    }),
+    # -tama: no gradation, -ada
+    ("teatama", {
+        "da_infinitive": "teatada",
+        "present": ["teatan", "teatad", "teatab", "teatame", "teatate", "teatavad"],
+        "past": ["teatasin", "teatasid", "teatas", "teatasime", "teatasite", "teatasid"],
+        "conditional": ["teataksin", "teataksid", "teataks", "teataksime", "teataksite", "teataksid"],
+        "imperative": ["teata", "teatagu", "teatagem", "teatage"],
+        "present_impersonal": "teatatakse",
+        "past_impersonal": "teatati",
+        "quotative": "teatavat",
+        "present_participle": "teatav",
+        "nud_participle": "teatanud",
+        "tud_participle": "teatatud",
+    }),
+    # -uma
+    ("kohtuma", {
+        "da_infinitive": "kohtuda",
+        "present": ["kohtun", "kohtud", "kohtub", "kohtume", "kohtute", "kohtuvad"],
+        "past": ["kohtusin", "kohtusid", "kohtus", "kohtusime", "kohtusite", "kohtusid"],
+        "conditional": ["kohtuksin", "kohtuksid", "kohtuks", "kohtuksime", "kohtuksite", "kohtuksid"],
+        "imperative": ["kohtu", "kohtugu", "kohtugem", "kohtuge"],
+        "present_impersonal": "kohtutakse",
+        "past_impersonal": "kohtuti",
+        "quotative": "kohtuvat",
+        "present_participle": "kohtuv",
+        "nud_participle": "kohtunud",
+        "tud_participle": "kohtutud",
+    }),
+    # -lema after a consonant: -el- before a consonant ending
+    ("mõtlema", {
+        "da_infinitive": "mõelda",
+        "present": ["mõtlen", "mõtled", "mõtleb", "mõtleme", "mõtlete", "mõtlevad"],
+        "past": ["mõtlesin", "mõtlesid", "mõtles", "mõtlesime", "mõtlesite", "mõtlesid"],
+        "conditional": ["mõtleksin", "mõtleksid", "mõtleks", "mõtleksime", "mõtleksite", "mõtleksid"],
+        "imperative": ["mõtle", "mõelgu", "mõelgem", "mõelge"],
+        "present_impersonal": "mõeldakse",
+        "past_impersonal": "mõeldi",
+        "quotative": "mõtlevat",
+        "present_participle": "mõtlev",
+        "nud_participle": "mõelnud",
+        "tud_participle": "mõeldud",
+    }),
+    # one-syllable stem
+    ("viima", {
+        "da_infinitive": "viia",
+        "present": ["viin", "viid", "viib", "viime", "viite", "viivad"],
+        "past": ["viisin", "viisid", "viis", "viisime", "viisite", "viisid"],
+        "conditional": ["viiksin", "viiksid", "viiks", "viiksime", "viiksite", "viiksid"],
+        "imperative": ["vii", "viigu", "viigem", "viige"],
+        "present_impersonal": "viiakse",
+        "past_impersonal": "viidi",
+        "quotative": "viivat",
+        "present_participle": "viiv",
+        "nud_participle": "viinud",
+        "tud_participle": "viidud",
+    }),
+    # consonant stems
+    ("kandma", {
+        "da_infinitive": "kanda",
+        "present": ["kannan", "kannad", "kannab", "kanname", "kannate", "kannavad"],
+        "past": ["kandsin", "kandsid", "kandis", "kandsime", "kandsite", "kandsid"],
+        "conditional": ["kannaksin", "kannaksid", "kannaks", "kannaksime", "kannaksite", "kannaksid"],
+        "imperative": ["kanna", "kandku", "kandkem", "kandke"],
+        "present_impersonal": "kantakse",
+        "past_impersonal": "kanti",
+        "quotative": "kandvat",
+        "present_participle": "kandev",
+        "nud_participle": "kandnud",
+        "tud_participle": "kantud",
+    }),
+    ("petma", {
+        "da_infinitive": "petta",
+        "present": ["petan", "petad", "petab", "petame", "petate", "petavad"],
+        "past": ["petsin", "petsid", "pettis", "petsime", "petsite", "petsid"],
+        "conditional": ["petaksin", "petaksid", "petaks", "petaksime", "petaksite", "petaksid"],
+        "imperative": ["peta", "petku", "petkem", "petke"],
+        "present_impersonal": "petetakse",
+        "past_impersonal": "peteti",
+        "quotative": "petvat",
+        "present_participle": "pettev",
+        "nud_participle": "petnud",
+        "tud_participle": "petetud",
+    }),
+    ("tõusma", {
+        "da_infinitive": "tõusta",
+        "present": ["tõusen", "tõused", "tõuseb", "tõuseme", "tõusete", "tõusevad"],
+        "past": ["tõusin", "tõusid", "tõusis", "tõusime", "tõusite", "tõusid"],
+        "conditional": ["tõuseksin", "tõuseksid", "tõuseks", "tõuseksime", "tõuseksite", "tõuseksid"],
+        "imperative": ["tõuse", "tõusku", "tõuskem", "tõuske"],
+        "present_impersonal": "tõustakse",
+        "past_impersonal": "tõusti",
+        "quotative": "tõusvat",
+        "present_participle": "tõusev",
+        "nud_participle": "tõusnud",
+        "tud_participle": "tõustud",
+    }),
+])
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    r = et(verb)
+    assert r.known is False
+    assert {name: getattr(r, name) for name in cells} == cells
