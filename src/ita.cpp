@@ -261,6 +261,30 @@ const std::unordered_map<std::string_view, VerbClass>& class_index() {
   return index;
 }
 
+// The -ire verbs without -isc- are a closed set: these roots, alone or
+// after a prefix (dormo, riapro, scopro, acconsento, inseguo, converto,
+// ricucio, riempio).  Every other -ire verb takes -isc- (finisco, capisco),
+// and so do a few on these roots: smentisco, impartisco, compartisco,
+// spartisco, bipartisco, tripartisco, asservisco.
+constexpr std::string_view kPlainIreRoots[] = {
+    "aprire", "bollire", "coprire", "cucire",  "dormire", "empire",  "fuggire",
+    "mentire", "offrire", "partire", "pentire", "seguire", "sentire", "servire",
+    "soffrire", "vertire", "vestire",
+};
+constexpr std::string_view kIscOnPlainRoots[] = {
+    "smentire", "impartire", "compartire", "spartire", "bipartire", "tripartire", "asservire",
+};
+
+bool plain_ire(std::string_view word) {
+  for (std::string_view isc : kIscOnPlainRoots) {
+    if (word.ends_with(isc)) return false;
+  }
+  for (std::string_view root : kPlainIreRoots) {
+    if (word.ends_with(root)) return true;
+  }
+  return false;
+}
+
 const Six& ending_row(Tense tense, Conj conj, std::optional<VerbClass> cls) {
   const int c = static_cast<int>(conj);
   const bool isc = conj == Conj::Ire && cls != VerbClass::Plain;
@@ -312,9 +336,78 @@ const std::unordered_map<std::string_view, std::string_view>& auxiliary() {
   return map;
 }
 
+// ---- Clitics ---------------------------------------------------------------------------
+
+namespace {
+
+// The clitics a pronominal verb is cited with, after the r of its
+// infinitive (lavar-si, andar-sene, far-cela, smetter-la).
+struct CitedClitics {
+  std::string_view text;
+  Clitics clitics;
+};
+
+constexpr CitedClitics kCitedClitics[] = {
+    {"si", {true, "", ""}},       {"sene", {true, "", "ne"}},   {"sela", {true, "", "la"}},
+    {"sele", {true, "", "le"}},   {"selo", {true, "", "lo"}},   {"seli", {true, "", "li"}},
+    {"ci", {false, "ci", ""}},    {"vi", {false, "vi", ""}},    {"cela", {false, "ci", "la"}},
+    {"cele", {false, "ci", "le"}}, {"celo", {false, "ci", "lo"}}, {"celi", {false, "ci", "li"}},
+    {"cene", {false, "ci", "ne"}}, {"la", {false, "", "la"}},    {"le", {false, "", "le"}},
+    {"lo", {false, "", "lo"}},    {"li", {false, "", "li"}},    {"ne", {false, "", "ne"}},
+};
+
+// The reflexive pronoun of each person, and its form before ne, la, le,
+// lo, li.
+constexpr std::string_view kReflexive[] = {"mi", "ti", "si", "ci", "vi", "si"};
+constexpr std::string_view kReflexiveE[] = {"me", "te", "se", "ce", "ve", "se"};
+
+std::string_view first_pronoun(const Clitics& c, int slot) {
+  if (c.reflexive) return c.object.empty() ? kReflexive[slot] : kReflexiveE[slot];
+  if (c.locative.empty() || c.object.empty()) return c.locative;
+  return c.locative == "ci" ? "ce" : "ve";
+}
+
+bool starts_with_vowel(std::string_view s) {
+  return !s.empty() && is_vowel(utf8::decode(s, 0).code_point);
+}
+
+bool starts_with_e_or_i(std::string_view s) {
+  if (s.empty()) return false;
+  const char32_t c = utf8::decode(s, 0).code_point;
+  return c == U'e' || c == U'è' || c == U'é' || c == U'i';
+}
+
+}  // namespace
+
+std::string Clitics::before(int slot, std::string_view next) const {
+  const std::string_view first = first_pronoun(*this, slot);
+  const std::string_view last = object.empty() ? first : object;
+  // lo and la are elided before a vowel or h (l'ho, se l'è cavata), the
+  // locative ci before e and i (c'è, c'entro), ne before e (se n'è andato).
+  std::string_view elided;
+  if ((last == "lo" || last == "la") && (starts_with_vowel(next) || next.starts_with('h'))) {
+    elided = "l'";
+  } else if (last == "ci" && !reflexive && starts_with_e_or_i(next)) {
+    elided = "c'";
+  } else if (last == "ne" && starts_with_e_or_i(next) && !next.starts_with('i')) {
+    elided = "n'";
+  }
+  std::string out;
+  if (!object.empty() && !first.empty()) text::assign_concat(out, first, " ");
+  if (!elided.empty()) return text::concat(out, elided);
+  return text::concat(out, last, " ");
+}
+
+std::string Clitics::after(int slot) const {
+  return text::concat(first_pronoun(*this, slot), object);
+}
+
 // ---- Analysis ------------------------------------------------------------------------
 
-std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+namespace {
+
+// The word lower-cased, composed and checked for Italian letters.
+std::expected<std::string, Error> normalised(std::string_view text) {
   using enum Error::Kind;
   std::string word = unicode::compose_latin(unicode::to_lower(unicode::trim(text)), Language::writes);
   if (word.empty() || unicode::has_white_space(word) || word.find('\'') != std::string::npos) {
@@ -323,6 +416,52 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   for (char32_t c : utf8::code_points(word)) {
     if (!is_italian_letter(c)) return std::unexpected(Error{NotAVerb});
   }
+  return word;
+}
+
+// The prefixes of the trarre family (attrarre, contrarre, distrarre,
+// sottrarre): a pronominal verb in -trarsi is built on one of these, any
+// other (mostrarsi, incontrarsi, entrarci) on a verb in -trare.
+constexpr std::string_view kTrarrePrefixes[] = {"",   "ab", "as",  "at",  "con", "de",
+                                                "dis", "es", "pro", "ri", "sot", "sub"};
+
+// An infinitive in -rre that a row of the lexicon conjugates: porre,
+// comporre, trarre and its family, condurre.
+bool rre_infinitive(std::string_view word) {
+  const std::optional<LexMatch> match = find_entry(word);
+  if (!match) return false;
+  if (!word.ends_with("arre") || lex::attested("ita", word)) return true;
+  const std::string_view prefix = word.substr(0, word.size() - match->lemma_size);
+  return std::find(std::begin(kTrarrePrefixes), std::end(kTrarrePrefixes), prefix) !=
+         std::end(kTrarrePrefixes);
+}
+
+}  // namespace
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::expected<std::string, Error> word = normalised(text);
+  if (!word) return std::unexpected(word.error());
+  if (word->ends_with("re")) return from_word(std::move(*word));
+  // A pronominal verb: the infinitive without its final e, then its
+  // clitics (lavar-si: lavare; por-si: porre; andar-sene: andare).
+  for (const CitedClitics& c : kCitedClitics) {
+    if (word->size() <= c.text.size() + 1 || !word->ends_with(c.text)) continue;
+    const std::string_view base = std::string_view(*word).substr(0, word->size() - c.text.size());
+    if (!base.ends_with('r')) continue;
+    // porsi, trarsi, condursi are built on porre, trarre, condurre.
+    std::string infinitive = text::concat(base, "re");
+    if (!rre_infinitive(infinitive)) infinitive = text::concat(base, "e");
+    std::expected<Verb, Error> verb = from_word(std::move(infinitive));
+    if (!verb) return verb;
+    verb->clitics = c.clitics;
+    verb->cited = std::move(*word);
+    return verb;
+  }
+  return from_word(std::move(*word));
+}
+
+std::expected<Verb, Error> Verb::from_word(std::string word) {
+  using enum Error::Kind;
   Verb verb;
   std::optional<LexMatch> match = find_entry(word);
   if (match) {
@@ -349,6 +488,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     if (auto it = classes.find(word); it != classes.end()) {
       verb.verb_class = it->second;
       verb.in_table = true;
+    } else if (verb.conj == Conj::Ire && plain_ire(word)) {
+      verb.verb_class = VerbClass::Plain;
     }
 
     const StrongIndex& strong = strong_index();
@@ -472,6 +613,24 @@ std::string Verb::present_participle() const {
 }
 
 std::string Verb::imperative(int index) const {
+  std::string bare = bare_imperative(index);
+  if (!clitics.any()) return bare;
+  // Lei and Loro put the clitics before the subjunctive (si lavi, se ne
+  // vada); tu, noi and voi take them after (lavati, laviamoci, lavatevi).
+  static constexpr int kSlots[] = {1, 2, 3, 4, 5};
+  const int slot = kSlots[index];
+  if (index == 1 || index == 4) return text::concat(clitics.before(slot, bare), bare);
+  std::string joined = clitics.after(slot);
+  // The short tu forms va', da', fa', sta', di' double the clitic's first
+  // consonant: vattene, dammi, faccela, dillo.
+  if (bare.ends_with('\'')) {
+    bare.pop_back();
+    if (!joined.starts_with("gl")) joined.insert(joined.begin(), joined.front());
+  }
+  return text::concat(bare, joined);
+}
+
+std::string Verb::bare_imperative(int index) const {
   switch (index) {
     case 0:  // tu
       if (entry && entry->imp2) return text::concat(prefix, *entry->imp2);
@@ -490,6 +649,8 @@ std::string Verb::imperative(int index) const {
 }
 
 std::string_view Verb::auxiliary() const {
+  // A reflexive verb takes essere: mi sono lavato.
+  if (clitics.reflexive) return "essere";
   const auto& map = ita::auxiliary();
   const auto it = map.find(infinitive);
   return it == map.end() ? std::string_view("avere") : it->second;
@@ -497,32 +658,58 @@ std::string_view Verb::auxiliary() const {
 
 Table Table::build(const Verb& verb) {
   Table t;
-  t.infinitive = verb.infinitive;
+  const Clitics& clitics = verb.clitics;
+  const bool pronominal = clitics.any();
+  t.infinitive = pronominal ? verb.cited : verb.infinitive;
   t.auxiliary = std::string(verb.auxiliary());
   t.gerund = verb.gerund();
   t.present_participle = verb.present_participle();
+  if (pronominal) {
+    // The clitics of the cited infinitive join both: lavandosi, lavantesi.
+    t.gerund += clitics.after(2);
+    t.present_participle += clitics.after(2);
+  }
   t.past_participle = verb.past_participle();
   for (int i = 0; i < 5; ++i) t.imperative[i] = verb.imperative(i);
   std::array<std::string, 6>* simple[] = {
       &t.present,     &t.imperfect,           &t.past_historic,        &t.future,
       &t.conditional, &t.subjunctive_present, &t.subjunctive_imperfect};
   for (int tense = 0; tense < 7; ++tense) {
-    for (int slot = 0; slot < 6; ++slot) (*simple[tense])[slot] = verb.form(Tense(tense), slot);
+    for (int slot = 0; slot < 6; ++slot) {
+      std::string& cell = (*simple[tense])[slot];
+      cell = verb.form(Tense(tense), slot);
+      if (pronominal) cell.insert(0, clitics.before(slot, cell));
+    }
   }
-  // essere agrees with the subject: sono andato, siamo andati.
+  // essere agrees with the subject: sono andato, siamo andati.  An object
+  // clitic la, le, lo, li before the auxiliary is agreed with instead, in
+  // every person: me la sono cavata, ce l'ho fatta, le ho prese.
   const bool essere = t.auxiliary.starts_with("essere");
   const Six* aux = essere ? kEssere : kAvere;
+  std::string singular = t.past_participle;
   std::string plural = t.past_participle;
-  if (essere && plural.ends_with('o')) plural.back() = 'i';
+  const std::string_view object = clitics.object;
+  if (object.size() == 2 && object.front() == 'l' && singular.ends_with('o')) {
+    singular.back() = plural.back() = object.back();
+  } else if (essere && plural.ends_with('o')) {
+    plural.back() = 'i';
+  }
   std::array<std::string, 6>* compound[] = {
       &t.passato_prossimo,     &t.trapassato_prossimo, &t.futuro_anteriore,
       &t.condizionale_passato, &t.congiuntivo_passato, &t.congiuntivo_trapassato};
   // Each compound cell is the auxiliary's form and the participle after a
-  // blank (plural in the plural persons).
-  const std::string tails[2] = {text::concat(" ", t.past_participle), text::concat(" ", plural)};
+  // blank (plural in the plural persons), a pronominal verb's clitics
+  // before them (mi sono lavato, se n'è andato).
+  const std::string tails[2] = {text::concat(" ", singular), text::concat(" ", plural)};
   for (int k = 0; k < 6; ++k) {
     for (int slot = 0; slot < 6; ++slot) {
-      text::assign_concat((*compound[k])[slot], aux[k][slot], tails[slot < 3 ? 0 : 1]);
+      const std::string_view form = aux[k][slot];
+      const std::string& tail = tails[slot < 3 ? 0 : 1];
+      if (pronominal) {
+        text::assign_concat((*compound[k])[slot], clitics.before(slot, form), form, tail);
+      } else {
+        text::assign_concat((*compound[k])[slot], form, tail);
+      }
     }
   }
   return t;
@@ -573,11 +760,13 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
+namespace {
+
 // A row of the tables for the verb or the verb it ends in, an auxiliary
 // row, or a verb of the source.  The source lists a pronominal verb only
 // with its pronoun (accorgersi, porsi), which the verb here has not: both
 // spellings are looked up.
-bool Language::known(const Verb& verb) {
+bool known_plain(const Verb& verb) {
   const std::string_view word = verb.infinitive;
   if (verb.in_table || ita::auxiliary().contains(word)) return true;
   if (lex::attested("ita", word)) return true;
@@ -585,6 +774,15 @@ bool Language::known(const Verb& verb) {
   // parlare: parlarsi; porre: porsi.
   const std::string_view base = word.substr(0, word.size() - 2);
   return lex::attested("ita", text::concat(base, base.ends_with('r') ? "si" : "rsi"));
+}
+
+}  // namespace
+
+// A pronominal verb is known as cited in the source (andarsene) or by the
+// verb it is built on (lavarsi: lavare).
+bool Language::known(const Verb& verb) {
+  if (!verb.cited.empty() && lex::attested("ita", verb.cited)) return true;
+  return known_plain(verb);
 }
 
 bool Language::writes(char32_t c) {

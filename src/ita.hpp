@@ -46,6 +46,24 @@ enum class Conj { Are, Ere, Ire };  // a lexicon verb in -rre is Ere
 // (-iare with a stressed i: invii, inviino), "etti" (remoto in -etti).
 enum class VerbClass { Plain, Ii, Etti };
 
+// The clitics a pronominal verb is cited with after its infinitive's r:
+// lavarsi (si), andarsene (si + ne), cavarsela (si + la), farcela (ci +
+// la), entrarci (ci), smetterla (la).  The reflexive pronoun follows the
+// person (mi lavo, ti lavi, ci laviamo); the others are the same in every
+// person.  Before ne, la, le, lo, li the first pronoun takes its e-form
+// (me ne vado, ce la faccio).
+struct Clitics {
+  bool reflexive = false;
+  std::string_view locative;  // "ci", "vi" or empty (not with a reflexive)
+  std::string_view object;    // "ne", "la", "le", "lo", "li" or empty
+  bool any() const { return reflexive || !locative.empty() || !object.empty(); }
+  // The clitics before a finite form `next` of person `slot` (0-5), ending in
+  // a blank or, elided, an apostrophe: "mi ", "se ne ", "ce l'" (ce l'ho).
+  std::string before(int slot, std::string_view next) const;
+  // The clitics joined to the end of a form (lavati, andiamocene, facendocela).
+  std::string after(int slot) const;
+};
+
 struct Error {
   enum class Kind { Unsupported, NotAVerb };
   Kind kind;
@@ -82,8 +100,15 @@ struct Verb {
   // A row of the lexicon, strong or class list names the verb or the verb
   // it ends in (descrivere: scrivere), not a bound stem.
   bool in_table = false;
+  // A pronominal verb: its clitics, and the infinitive as cited (lavarsi;
+  // `infinitive` is then the verb it is built on, lavare).  Empty for a
+  // plain verb.
+  Clitics clitics;
+  std::string cited;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
+  // The verb of a lower-cased, composed word without clitics.
+  static std::expected<Verb, Error> from_word(std::string word);
 
   // A simple-tense cell.
   std::string conjugate(Tense tense, Person person, Number number) const;
@@ -95,12 +120,14 @@ struct Verb {
   std::string past_participle() const;
   std::string gerund() const;
   std::string present_participle() const;
-  // [tu, Lei, noi, voi, Loro] by index 0-4.
+  // [tu, Lei, noi, voi, Loro] by index 0-4; a pronominal verb's with its
+  // clitics (lavati, si lavi, laviamoci, lavatevi, si lavino).
   std::string imperative(int index) const;
   // "avere", "essere" or "essere/avere".
   std::string_view auxiliary() const;
 
  private:
+  std::string bare_imperative(int index) const;
   std::string rule_form(Tense tense, int slot) const;
   std::string lexicon_form(Tense tense, int slot) const;
 };

@@ -76,6 +76,16 @@ CELLS = [
     ("seguire", "present_participle", None, "seguente"),
     ("provenire", "present_participle", None, "proveniente"),
     ("aprire", "past_participle", None, "aperto"),
+    # -ire verbs in no table: without -isc- on a root of the closed set that
+    # lacks it (after a prefix too), with it otherwise
+    ("ricucire", "present", None, ["ricucio", "ricuci", "ricuce", "ricuciamo", "ricucite",
+                                   "ricuciono"]),
+    ("riconvertire", "subjunctive_present", 0, "riconverta"),
+    ("perseguire", "subjunctive_present", 1, "persegua"),
+    ("ripartire", "present", 5, "ripartono"),
+    ("smentire", "present", 0, "smentisco"),
+    ("impartire", "present", 0, "impartisco"),
+    ("blorfire", "present", 0, "blorfisco"),
     # the lexicon and its suffix families
     ("comporre", "present", 0, "compongo"),
     ("comporre", "past_historic", None,
@@ -157,7 +167,7 @@ def test_input_is_normalised(text, infinitive):
 
 
 @pytest.mark.parametrize("text,message", [
-    ("lavarsi", "not a supported Italian verb"),
+    ("parlasi", "not a supported Italian verb"),  # clitics after no infinitive
     ("xyz", "not a supported Italian verb"),
     ("are", "not an Italian infinitive"),
     ("ire", "not an Italian infinitive"),
@@ -212,6 +222,98 @@ def test_header_examples():
     ("blordurre", False),    # the bound stem durre alone makes no verb known
     ("blorpellere", False),  # nor does pellere (espellere)
     ("blorpare", False),
+    ("lavarsi", True),       # attested as cited
+    ("abbacarsi", True),     # the verb it is built on is attested
+    ("blorparsi", False),
 ])
 def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
     assert conj(verb).known is known
+
+
+# Pronominal verbs, cited with their clitics: the reflexive pronoun follows
+# the person, other clitics stay; both go before a finite form and after
+# the gerund and the tu, noi and voi imperatives; essere for a reflexive,
+# and a participle that agrees with an object clitic la, le.
+PRONOMINAL = {
+    "lavarsi": {
+        "infinitive": "lavarsi", "auxiliary": "essere", "gerund": "lavandosi",
+        "present_participle": "lavantesi", "past_participle": "lavato",
+        "present": ["mi lavo", "ti lavi", "si lava", "ci laviamo", "vi lavate", "si lavano"],
+        "past_historic": ["mi lavai", "ti lavasti", "si lavò", "ci lavammo", "vi lavaste",
+                          "si lavarono"],
+        "future": ["mi laverò", "ti laverai", "si laverà", "ci laveremo", "vi laverete",
+                   "si laveranno"],
+        "imperative": ["lavati", "si lavi", "laviamoci", "lavatevi", "si lavino"],
+        "passato_prossimo": ["mi sono lavato", "ti sei lavato", "si è lavato", "ci siamo lavati",
+                             "vi siete lavati", "si sono lavati"],
+    },
+    "pentirsi": {
+        "auxiliary": "essere", "gerund": "pentendosi",
+        "present": ["mi pento", "ti penti", "si pente", "ci pentiamo", "vi pentite", "si pentono"],
+        "imperative": ["pentiti", "si penta", "pentiamoci", "pentitevi", "si pentano"],
+        "trapassato_prossimo": ["mi ero pentito", "ti eri pentito", "si era pentito",
+                                "ci eravamo pentiti", "vi eravate pentiti", "si erano pentiti"],
+    },
+    "porsi": {
+        "infinitive": "porsi", "auxiliary": "essere", "past_participle": "posto",
+        "present": ["mi pongo", "ti poni", "si pone", "ci poniamo", "vi ponete", "si pongono"],
+        "imperative": ["poniti", "si ponga", "poniamoci", "ponetevi", "si pongano"],
+        "passato_prossimo": ["mi sono posto", "ti sei posto", "si è posto", "ci siamo posti",
+                             "vi siete posti", "si sono posti"],
+    },
+    "distrarsi": {"present": ["mi distraggo", "ti distrai", "si distrae", "ci distraiamo",
+                              "vi distraete", "si distraggono"]},
+    "mostrarsi": {"present": ["mi mostro", "ti mostri", "si mostra", "ci mostriamo",
+                              "vi mostrate", "si mostrano"]},
+    "andarsene": {
+        "gerund": "andandosene",
+        "present": ["me ne vado", "te ne vai", "se ne va", "ce ne andiamo", "ve ne andate",
+                    "se ne vanno"],
+        "imperative": ["vattene", "se ne vada", "andiamocene", "andatevene", "se ne vadano"],
+        "passato_prossimo": ["me ne sono andato", "te ne sei andato", "se n'è andato",
+                             "ce ne siamo andati", "ve ne siete andati", "se ne sono andati"],
+    },
+    "cavarsela": {
+        "present": ["me la cavo", "te la cavi", "se la cava", "ce la caviamo", "ve la cavate",
+                    "se la cavano"],
+        "imperative": ["cavatela", "se la cavi", "caviamocela", "cavatevela", "se la cavino"],
+        "passato_prossimo": ["me la sono cavata", "te la sei cavata", "se l'è cavata",
+                             "ce la siamo cavata", "ve la siete cavata", "se la sono cavata"],
+    },
+    "farcela": {
+        "auxiliary": "avere", "gerund": "facendocela",
+        "present": ["ce la faccio", "ce la fai", "ce la fa", "ce la facciamo", "ce la fate",
+                    "ce la fanno"],
+        "imperative": ["faccela", "ce la faccia", "facciamocela", "fatecela", "ce la facciano"],
+        "passato_prossimo": ["ce l'ho fatta", "ce l'hai fatta", "ce l'ha fatta",
+                             "ce l'abbiamo fatta", "ce l'avete fatta", "ce l'hanno fatta"],
+    },
+    "entrarci": {
+        "auxiliary": "essere",
+        "present": ["c'entro", "c'entri", "c'entra", "c'entriamo", "c'entrate", "c'entrano"],
+        "passato_prossimo": ["ci sono entrato", "ci sei entrato", "c'è entrato",
+                             "ci siamo entrati", "ci siete entrati", "ci sono entrati"],
+    },
+    "smetterla": {
+        "present": ["la smetto", "la smetti", "la smette", "la smettiamo", "la smettete",
+                    "la smettono"],
+        "imperative": ["smettila", "la smetta", "smettiamola", "smettetela", "la smettano"],
+        "passato_prossimo": ["l'ho smessa", "l'hai smessa", "l'ha smessa", "l'abbiamo smessa",
+                             "l'avete smessa", "l'hanno smessa"],
+    },
+    "blorparsi": {
+        "known": False, "auxiliary": "essere",
+        "present": ["mi blorpo", "ti blorpi", "si blorpa", "ci blorpiamo", "vi blorpate",
+                    "si blorpano"],
+        "imperative": ["blorpati", "si blorpi", "blorpiamoci", "blorpatevi", "si blorpino"],
+        "conditional": ["mi blorperei", "ti blorperesti", "si blorperebbe", "ci blorperemmo",
+                        "vi blorpereste", "si blorperebbero"],
+        "subjunctive_imperfect": ["mi blorpassi", "ti blorpassi", "si blorpasse",
+                                  "ci blorpassimo", "vi blorpaste", "si blorpassero"],
+    },
+}
+
+
+@pytest.mark.parametrize("verb,attr", [(v, a) for v, cells in PRONOMINAL.items() for a in cells])
+def test_pronominal_verbs(verb, attr):
+    assert getattr(conj(verb), attr) == PRONOMINAL[verb][attr]

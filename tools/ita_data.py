@@ -209,10 +209,18 @@ PLAIN = """
     fuggire sfuggire rifuggire
     bollire ribollire
     avvertire convertire divertire invertire pervertire sovvertire riconvertire
-    mentire smentire pentire
+    mentire pentire
     ripartire dipartire
     nutrire sortire languire
 """
+# The roots of the closed set of -ire verbs without -isc-, which serve their
+# compounds too, and the compounds on them that take -isc- (as
+# kPlainIreRoots and kIscOnPlainRoots in src/ita.cpp).
+PLAIN_ROOTS = """
+    aprire bollire coprire cucire dormire empire fuggire mentire offrire partire
+    pentire seguire sentire servire soffrire vertire vestire
+"""
+ISC_ON_PLAIN_ROOTS = "smentire impartire compartire spartire bipartire tripartire asservire"
 II = "inviare spiare avviare espiare rinviare sciare deviare sviare traviare fuorviare ovviare obliare riavviare"
 ETTI = ""
 

@@ -204,6 +204,14 @@ class Tables:
         return "", None
 
 
+def plain_ire(word):
+    """An -ire verb on a root of the closed set without -isc- (ricucire,
+    inseguire), not one of the compounds on them that take it."""
+    if word.endswith(tuple(ita_data.ISC_ON_PLAIN_ROOTS.split())):
+        return False
+    return word.endswith(tuple(ita_data.PLAIN_ROOTS.split()))
+
+
 def attach(conj, cls, s, e):
     if conj == "are" and e[:1] in ("i", "e", "é", "è") and s[-1:] in ("c", "g"):
         return s + "h" + e
@@ -230,6 +238,8 @@ class Model:
             if len(word) == 3 or not any(ch in "aeiouàèéìíòóùú" for ch in self.stem):
                 raise ValueError("not an Italian infinitive")
             self.cls = t.classes.get(word)
+            if self.cls is None and self.conj == "ire" and plain_ire(word):
+                self.cls = "plain"
             front, s = t.find_strong(word)
             if s:
                 self.remoto = None if s[0] == "-" else front + s[0]
@@ -427,7 +437,7 @@ def derive(paradigms, rows, strong, classes, skip=lambda lemma: False):
         stem, conj = lemma[:-3], lemma[-3:]
         # The class.
         if lemma not in classes:
-            if conj == "ire":
+            if conj == "ire" and not plain_ire(lemma):
                 for tag in ("V;IND;PRS;1;SG", "V;IND;PRS;3;SG", "V;IND;PRS;3;PL", "V;IND;PRS;2;SG",
                             "V;SBJV;PRS;1;SG", "V;SBJV;PRS;3;SG", "V;SBJV;PRS;3;PL", "V;POS;IMP;2;SG"):
                     if tag in cells:
