@@ -12,6 +12,14 @@
 // descrivere), the class list (-ire verbs without -isc-, -iare verbs that keep
 // their stressed i) and the auxiliary list (verbs that take essere, or either
 // auxiliary).  The first three are indexed once by lemma, the last is a map.
+//
+// A pronominal verb is cited with its clitics after the infinitive's r
+// (lavarsi, porsi, andarsene, farcela, smetterla) and conjugated as the
+// verb it is built on with the clitics placed as Italian places them: before
+// a finite form (mi lavo, se ne va, ce l'ho fatta), after the gerund and the
+// tu, noi and voi imperatives (lavandosi, lavati, laviamoci, vattene).  An
+// -ire verb in no table takes -isc- unless it ends in a root of the closed
+// set without it (dormire, seguire, ricucire).
 #pragma once
 
 #include <array>
