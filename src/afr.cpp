@@ -40,6 +40,106 @@ std::string choose_case(std::string_view t) {
   return std::string(t);
 }
 
+bool is_vowel(char c) { return std::string_view("aeiouy").find(c) != std::string_view::npos; }
+
+bool has_vowel(std::string_view s) {
+  for (char c : s) {
+    if (is_vowel(c)) return true;
+  }
+  return false;
+}
+
+// Prefixes that are never stressed and take no ge- (bewerk, verkoop,
+// ontwerp, herstel, erken, gesels), before a rest of at least the length
+// given: be- and ge- need four letters after them, so that bedel and gewen,
+// whose first syllable is no prefix, keep their ge-.
+struct Inseparable {
+  std::string_view prefix;
+  std::size_t rest;
+};
+constexpr Inseparable kInseparable[] = {{"be", 4}, {"ge", 4}, {"er", 3},
+                                        {"her", 3}, {"ont", 3}, {"ver", 3}};
+
+// Prefixes that are always separable, so that ge- stands between them and
+// the verb (afgewas, opgeruim, uitgewerk). voor-, oor-, deur-, om- and
+// agter- are left out: they are as often unstressed (voorspel, oortuig).
+constexpr std::string_view kSeparable[] = {"aan",  "af",   "binne", "buite", "by",   "heen",
+                                           "in",   "los",  "mee",   "na",    "neer", "op",
+                                           "saam", "terug", "toe",  "uit",   "vas",  "weg"};
+
+// The separable prefix of an unlisted verb, if it has one: the longest that
+// leaves a rest beginning with a consonant and holding a vowel, which is no
+// loan in stressed -eer (inspireer, opereer stay whole).
+std::string_view separable_prefix(std::string_view inf) {
+  std::string_view best;
+  for (std::string_view p : kSeparable) {
+    if (!inf.starts_with(p) || p.size() <= best.size()) continue;
+    std::string_view rest = inf.substr(p.size());
+    if (rest.size() < 2 || is_vowel(rest[0]) || !has_vowel(rest) || rest.ends_with("eer")) {
+      continue;
+    }
+    best = p;
+  }
+  return best;
+}
+
+bool inseparable(std::string_view inf) {
+  for (const Inseparable& p : kInseparable) {
+    if (inf.starts_with(p.prefix) && inf.size() >= p.prefix.size() + p.rest &&
+        has_vowel(inf.substr(p.prefix.size()))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// ge + the verb: eet -> geëet, inspireer -> geïnspireer, the diaeresis
+// keeping ge and the verb's e or i apart; a verb after an unstressed
+// prefix takes none (betaal).
+std::string with_ge(std::string_view verb) {
+  if (inseparable(verb)) return std::string(verb);
+  if (verb.starts_with('e')) return concat("geë", verb.substr(1));
+  if (verb.starts_with('i')) return concat("geï", verb.substr(1));
+  return concat("ge", verb);
+}
+
+// The present participle in -ende, spelled as a Dutch word of its shape:
+// a long vowel written double in the closed syllable is written once in the
+// open one (speel -> spelende, studeer -> studerende), f after a long vowel
+// goes to w (leef -> lewende), and a short vowel before one consonant
+// doubles it when the syllable is stressed (klop -> kloppende, vertel ->
+// vertellende), not in an unstressed -el, -em, -en, -er after another
+// syllable (wandel -> wandelende, teken -> tekenende).
+std::string ende(std::string_view inf) {
+  const std::size_t n = inf.size();
+  if (n < 2 || is_vowel(inf[n - 1]) || !is_vowel(inf[n - 2])) return concat(inf, "ende");
+  const char c = inf[n - 1], v = inf[n - 2];
+  const char before = n >= 3 ? inf[n - 3] : ' ';
+  if (before == v && std::string_view("aeou").find(v) != std::string_view::npos &&
+      (n < 4 || !is_vowel(inf[n - 4]))) {
+    std::string stem(inf.substr(0, n - 2));
+    stem += c == 'f' ? 'w' : c;
+    return concat(stem, "ende");
+  }
+  if (is_vowel(before) || v == 'y' || c == 'w' || c == 'x') {
+    // A diphthong (ie, ei, ui, oe, y ...): only f goes to w (skryf ->
+    // skrywende).
+    if (c == 'f') return concat(inf.substr(0, n - 1), "wende");
+    return concat(inf, "ende");
+  }
+  if (v == 'e' && std::string_view("lmnr").find(c) != std::string_view::npos) {
+    std::string_view head = inf.substr(0, n - 2);
+    for (std::string_view p : {"be", "ge", "her", "ont", "ver"}) {
+      if (head.starts_with(p)) {
+        head.remove_prefix(p.size());
+        break;
+      }
+    }
+    if (has_vowel(head)) return concat(inf, "ende");
+  }
+  return concat(inf, std::string_view(&c, 1), "ende");
+}
+
 }  // namespace
 
 std::optional<Parts> parts(std::string_view lemma) {
@@ -90,17 +190,30 @@ Table Table::build(const Verb& verb) {
   t.infinitive = inf;
   t.present = p.present ? std::string(*p.present) : inf;
   t.past = copy(p.past);
+  // An unlisted verb after a separable prefix takes the participles of the
+  // rest, listed or made by rule, behind the prefix (opgeruim, afwassende;
+  // aflees on lees: afgelees, aflesende).
+  std::string_view prefix = p.past_participle && !p.past_participle->starts_with(
+                                                      separable_prefix(inf))
+                                ? std::string_view()
+                                : separable_prefix(inf);
+  std::string_view rest = std::string_view(inf).substr(prefix.size());
+  std::optional<Parts> base = prefix.empty() ? std::nullopt : afr::parts(rest);
   if (p.past_participle) {
     t.past_participle = std::string(*p.past_participle);
-  } else if (inf.starts_with('e')) {
-    // eet -> geëet: the diaeresis keeps ge and the verb's e apart.
-    t.past_participle = concat("geë", std::string_view(inf).substr(1));
+  } else if (base && base->past_participle) {
+    t.past_participle = concat(prefix, *base->past_participle);
   } else {
-    t.past_participle = concat("ge", inf);
+    t.past_participle = concat(prefix, with_ge(rest));
   }
   t.perfect = concat("het ", *t.past_participle);
-  t.present_participle = p.present_participle ? std::string(*p.present_participle)
-                                              : concat(inf, "ende");
+  if (p.present_participle) {
+    t.present_participle = std::string(*p.present_participle);
+  } else if (base && base->present_participle) {
+    t.present_participle = concat(prefix, *base->present_participle);
+  } else {
+    t.present_participle = concat(prefix, ende(rest));
+  }
   t.imperative = p.imperative ? std::string(*p.imperative) : inf;
   return t;
 }
@@ -119,9 +232,11 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::perfect>("perfect").means(
         "Perfect, also the ordinary past (het + past participle)."),
     attribute<&Table::past_participle>("past_participle").means(
-        "Past participle, ge- + infinitive unless the lexicon gives another form."),
+        "Past participle: ge- + infinitive, after a separable prefix (opgeruim), none after an "
+        "unstressed one (betaal), unless the lexicon gives another form."),
     attribute<&Table::present_participle>("present_participle").means(
-        "Present participle in -ende (werkende)."),
+        "Present participle in -ende, spelled as the stem requires (werkende, spelende, "
+        "kloppende)."),
     attribute<&Table::imperative>("imperative").means(
         "Imperative, the same for singular and plural."),
 };

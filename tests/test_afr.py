@@ -26,12 +26,12 @@ def forms(word):
         ("werk", ("werk", "werk", None, "het gewerk", "gewerk", "werkende", "werk")),
         ("SMS", ("SMS", "SMS", None, "het ge-SMS", "ge-SMS", "SMSende", "SMS")),
         ("sms", ("sms", "sms", None, "het gesms", "gesms", "smsende", "sms")),
-        ("ervaar", ("ervaar", "ervaar", None, "het ervaar", "ervaar", "ervaarende", "ervaar")),
-        ("kan", ("kan", "kan", "kon", "het gekan", "gekan", "kanende", "kan")),
+        ("ervaar", ("ervaar", "ervaar", None, "het ervaar", "ervaar", "ervarende", "ervaar")),
+        ("kan", ("kan", "kan", "kon", "het gekan", "gekan", "kannende", "kan")),
         ("dink", ("dink", "dink", "dag", "het gedink", "gedink", "dinkende", "dink")),
         ("opstaan", ("opstaan", "opstaan", None, "het opgestaan", "opgestaan", "opstaande",
                      "opstaan")),
-        ("betaal", ("betaal", "betaal", None, "het betaal", "betaal", "betaalende", "betaal")),
+        ("betaal", ("betaal", "betaal", None, "het betaal", "betaal", "betalende", "betaal")),
         ("sien", ("sien", "sien", None, "het gesien", "gesien", "siende", "sien")),
         # only a plain e takes the diaeresis
         ("êrens", ("êrens", "êrens", None, "het geêrens", "geêrens", "êrensende", "êrens")),
@@ -78,3 +78,112 @@ def test_refused(word):
 ])
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert afr(word).known is known
+
+
+# Verbs in no list, one of each kind of stem and prefix: their forms come from the spelling alone.
+UNKNOWN_VERBS = [
+    ('werk', {  # plain
+        'present': 'werk',
+        'past': None,
+        'perfect': 'het gewerk',
+        'past_participle': 'gewerk',
+        'present_participle': 'werkende',
+        'imperative': 'werk',
+    }),
+    ('speel', {  # long vowel written once in the open syllable: spelende
+        'present': 'speel',
+        'past': None,
+        'perfect': 'het gespeel',
+        'past_participle': 'gespeel',
+        'present_participle': 'spelende',
+        'imperative': 'speel',
+    }),
+    ('studeer', {  # loan in -eer
+        'present': 'studeer',
+        'past': None,
+        'perfect': 'het gestudeer',
+        'past_participle': 'gestudeer',
+        'present_participle': 'studerende',
+        'imperative': 'studeer',
+    }),
+    ('klop', {  # short vowel: the consonant doubles
+        'present': 'klop',
+        'past': None,
+        'perfect': 'het geklop',
+        'past_participle': 'geklop',
+        'present_participle': 'kloppende',
+        'imperative': 'klop',
+    }),
+    ('wandel', {  # unstressed -el: no doubling
+        'present': 'wandel',
+        'past': None,
+        'perfect': 'het gewandel',
+        'past_participle': 'gewandel',
+        'present_participle': 'wandelende',
+        'imperative': 'wandel',
+    }),
+    ('leef', {  # f after a long vowel goes to w
+        'present': 'leef',
+        'past': None,
+        'perfect': 'het geleef',
+        'past_participle': 'geleef',
+        'present_participle': 'lewende',
+        'imperative': 'leef',
+    }),
+    ('bewerk', {  # unstressed be-: no ge-
+        'present': 'bewerk',
+        'past': None,
+        'perfect': 'het bewerk',
+        'past_participle': 'bewerk',
+        'present_participle': 'bewerkende',
+        'imperative': 'bewerk',
+    }),
+    ('ontwerp', {  # unstressed ont-
+        'present': 'ontwerp',
+        'past': None,
+        'perfect': 'het ontwerp',
+        'past_participle': 'ontwerp',
+        'present_participle': 'ontwerpende',
+        'imperative': 'ontwerp',
+    }),
+    ('herstel', {  # her- before a stressed syllable: no ge-, doubled l
+        'present': 'herstel',
+        'past': None,
+        'perfect': 'het herstel',
+        'past_participle': 'herstel',
+        'present_participle': 'herstellende',
+        'imperative': 'herstel',
+    }),
+    ('afwas', {  # separable af-: ge- after it
+        'present': 'afwas',
+        'past': None,
+        'perfect': 'het afgewas',
+        'past_participle': 'afgewas',
+        'present_participle': 'afwassende',
+        'imperative': 'afwas',
+    }),
+    ('opruim', {  # separable op-
+        'present': 'opruim',
+        'past': None,
+        'perfect': 'het opgeruim',
+        'past_participle': 'opgeruim',
+        'present_participle': 'opruimende',
+        'imperative': 'opruim',
+    }),
+    ('inspireer', {  # ge- before i: geï-, and in- is no prefix here
+        'present': 'inspireer',
+        'past': None,
+        'perfect': 'het geïnspireer',
+        'past_participle': 'geïnspireer',
+        'present_participle': 'inspirerende',
+        'imperative': 'inspireer',
+    }),
+]
+
+
+@pytest.mark.parametrize("verb, cells", UNKNOWN_VERBS)
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    result = afr(verb)
+    assert result.known is False
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute

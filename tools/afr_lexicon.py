@@ -47,6 +47,7 @@ spreek - - - sprekende -
 hoop - - - hopende -
 sit - - - sittende -
 lag - - - laggende -
+kom - - - komende -
 kook - - - kokende -
 ry - - - rydende -
 ly - - - lydende -
@@ -119,12 +120,13 @@ afskakel - - afgeskakel - -
 HEADER = """\
 # Afrikaans verb lexicon: the forms that differ from the productive defaults
 # (present = infinitive, no simple past, past participle ge + infinitive,
-# present participle infinitive + ende, imperative = infinitive).  Rows: the
+# present participle in -ende spelled by rule, imperative = infinitive).  Rows: the
 # closed set with a simple past (wees, hê, kan, moet, sal, wil, mag, weet,
 # dink, durf), the verbs with a present of their own (wees, hê), participles
 # without ge- (inseparable be-, er-, ge-, her-, ont-, ver-, oor-),
-# separable verbs (opstaan -> opgestaan), present participles other than
-# -ende (eet -> etend).  Written by hand in tools/afr_lexicon.py from the
+# separable verbs (opstaan -> opgestaan), present participles that the
+# spelling rule does not give (eet -> etend, kom -> komende with the long
+# vowel of the older open syllable).  Written by hand in tools/afr_lexicon.py from the
 # standard grammar of Afrikaans; no third-party data.
 # lemma\tpresent\tpast\tpast-participle\tpresent-participle\timperative  ("-" = productive default)
 """

@@ -203,10 +203,10 @@ class AfrikaansConjugation:
         """Perfect, also the ordinary past (het + past participle)."""
     @property
     def past_participle(self) -> str | None:
-        """Past participle, ge- + infinitive unless the lexicon gives another form."""
+        """Past participle: ge- + infinitive, after a separable prefix (opgeruim), none after an unstressed one (betaal), unless the lexicon gives another form."""
     @property
     def present_participle(self) -> str | None:
-        """Present participle in -ende (werkende)."""
+        """Present participle in -ende, spelled as the stem requires (werkende, spelende, kloppende)."""
     @property
     def imperative(self) -> str | None:
         """Imperative, the same for singular and plural."""
