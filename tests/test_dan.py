@@ -105,3 +105,96 @@ def test_refused(text):
 ])
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert zelvo.conjugate(word, "dan").known is known
+
+
+# Verbs in no table, one of each shape of the weak first class (-ede, -et): their forms come from the spelling alone.
+UNKNOWN_VERBS = [
+    ('lave', {  # plain stem
+        'present': 'laver',
+        'past': 'lavede',
+        'past_participle': 'lavet',
+        'imperative': 'lav',
+        'present_participle': 'lavende',
+        'infinitive_passive': 'laves',
+        'present_passive': 'laves',
+        'past_passive': 'lavedes',
+    }),
+    ('spille', {  # double consonant: spil in the imperative
+        'present': 'spiller',
+        'past': 'spillede',
+        'past_participle': 'spillet',
+        'imperative': 'spil',
+        'present_participle': 'spillende',
+        'infinitive_passive': 'spilles',
+        'present_passive': 'spilles',
+        'past_passive': 'spilledes',
+    }),
+    ('svømme', {  # -mm- reduced in the imperative
+        'present': 'svømmer',
+        'past': 'svømmede',
+        'past_participle': 'svømmet',
+        'imperative': 'svøm',
+        'present_participle': 'svømmende',
+        'infinitive_passive': 'svømmes',
+        'present_passive': 'svømmes',
+        'past_passive': 'svømmedes',
+    }),
+    ('arbejde', {  # stem in -d
+        'present': 'arbejder',
+        'past': 'arbejdede',
+        'past_participle': 'arbejdet',
+        'imperative': 'arbejd',
+        'present_participle': 'arbejdende',
+        'infinitive_passive': 'arbejdes',
+        'present_passive': 'arbejdes',
+        'past_passive': 'arbejdedes',
+    }),
+    ('cykle', {  # consonant + le: imperative cykl
+        'present': 'cykler',
+        'past': 'cyklede',
+        'past_participle': 'cyklet',
+        'imperative': 'cykl',
+        'present_participle': 'cyklende',
+        'infinitive_passive': 'cykles',
+        'present_passive': 'cykles',
+        'past_passive': 'cykledes',
+    }),
+    ('tro', {  # stem in a vowel: -r, -ede, -et
+        'present': 'tror',
+        'past': 'troede',
+        'past_participle': 'troet',
+        'imperative': 'tro',
+        'present_participle': 'troende',
+        'infinitive_passive': 'tros',
+        'present_passive': 'tros',
+        'past_passive': 'troedes',
+    }),
+    ('nå', {  # stem in å
+        'present': 'når',
+        'past': 'nåede',
+        'past_participle': 'nået',
+        'imperative': 'nå',
+        'present_participle': 'nående',
+        'infinitive_passive': 'nås',
+        'present_passive': 'nås',
+        'past_passive': 'nåedes',
+    }),
+    ('sortere', {  # loan in -ere
+        'present': 'sorterer',
+        'past': 'sorterede',
+        'past_participle': 'sorteret',
+        'imperative': 'sorter',
+        'present_participle': 'sorterende',
+        'infinitive_passive': 'sorteres',
+        'present_passive': 'sorteres',
+        'past_passive': 'sorteredes',
+    }),
+]
+
+
+@pytest.mark.parametrize("verb, cells", UNKNOWN_VERBS)
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    result = zelvo.conjugate(verb, "dan")
+    assert result.known is False
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute
