@@ -2,6 +2,7 @@
 
 #include "python/record.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "embedded.hpp"
@@ -70,8 +71,12 @@ std::string godan_form(VerbClass c, std::string_view d, int index) {
 std::string ichidan_form(std::string_view d, int index) {
   const std::string_view head = split_last(d).first;
   constexpr std::string_view kEndings[] = {"", "", "", "れ", "ろ", "た"};
-  // くれる (give me) commands with the bare stem: くれ, not くれろ.
-  if (index == 4 && (d == "くれる" || d == "呉れる")) return std::string(head);
+  // くれる (give me) commands with the bare stem: くれ, not くれろ; so does
+  // it after the te-form (書いてくれ).
+  if (index == 4 && (d == "くれる" || d == "呉れる" || d.ends_with("てくれる") ||
+                     d.ends_with("でくれる") || d.ends_with("て呉れる") || d.ends_with("で呉れる"))) {
+    return std::string(head);
+  }
   return concat(head, kEndings[index]);
 }
 
@@ -129,17 +134,173 @@ std::pair<std::string_view, std::string_view> split_last(std::string_view text) 
   return {text.substr(0, cut), text.substr(cut)};
 }
 
+namespace {
+
+bool is_kanji(char32_t c) {
+  return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF);
+}
+bool is_hiragana(char32_t c) { return c >= 0x3041 && c <= 0x3096; }
+// With the long-vowel mark ー, which loanwords written in katakana take.
+bool is_katakana(char32_t c) { return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC; }
+// The iteration marks: 々 after a kanji, ゝゞ after hiragana, ヽヾ after katakana.
+bool is_iteration_mark(char32_t c) {
+  return c == 0x3005 || c == 0x309D || c == 0x309E || c == 0x30FD || c == 0x30FE;
+}
+
+// Kana that no word starts with: the small kana, the moraic nasal and the
+// long-vowel mark.
+bool starts_no_word(char32_t c) {
+  return script::one_of(c, U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶんンー");
+}
+
+// The kana of the i- and e-rows (a verb in -iru or -eru), with the small ぃ
+// and ぇ of spellings such as ディる.
+bool is_i_or_e_row(char32_t c) {
+  return script::one_of(c, U"いきぎしじちぢにひびぴみりぃえけげせぜてでねへべぺめれぇ");
+}
+
+// The classes of the lexicon's verbs by their kanji-led endings: every
+// ending of a lexicon verb that starts with a kanji (切る, 見切る, 入れる,
+// 書き入れる ...) with how many verbs of each class end in it.  A verb the
+// lexicon lacks takes the class of its longest such ending: 読み切る that of
+// 切る, 見る (were it not listed) that of 夢見る and 垣間見る.  Built on
+// the first verb that is not in the lexicon.
+using Votes = std::array<std::uint16_t, kClassNames.size()>;
+using Endings = std::unordered_map<std::string_view, Votes>;
+
+const Endings& endings() {
+  static const Endings table = [] {
+    Endings map;
+    for (const auto& [word, name] : lexicon()) {
+      const std::optional<VerbClass> c = class_from_name(name);
+      if (!c) continue;
+      for (auto it = utf8::code_points(word).begin(); it != utf8::code_points(word).end(); ++it) {
+        if (is_kanji(*it)) ++map[word.substr(it.position())][static_cast<std::size_t>(*c)];
+      }
+    }
+    return map;
+  }();
+  return table;
+}
+
+// The ending itself, when the lexicon has it, decides (来る: kuru, though
+// 出来る ends in it too); else the class most of the verbs ending in it
+// have.  A kanji-led ending in する that starts inside a run of kanji is no
+// verb of its own: 動揺する is the noun 動揺 with する, not a compound of 揺する.
+std::optional<VerbClass> class_by_kanji_ending(std::string_view d) {
+  const Endings& table = endings();
+  const Lexicon& lex = lexicon();
+  bool after_kanji = false;
+  for (auto it = utf8::code_points(d).begin(); it != utf8::code_points(d).end(); ++it) {
+    const bool kanji = is_kanji(*it);
+    const bool inside_run = after_kanji;
+    after_kanji = kanji;
+    if (!kanji) continue;
+    const std::string_view ending = d.substr(it.position());
+    if (inside_run && ending.ends_with("する")) continue;
+    const auto found = table.find(ending);
+    if (found == table.end()) continue;
+    if (const auto row = lex.find(ending); row != lex.end()) {
+      if (const auto c = class_from_name(row->second)) return c;
+    }
+    const Votes& votes = found->second;
+    return static_cast<VerbClass>(std::max_element(votes.begin(), votes.end()) - votes.begin());
+  }
+  return std::nullopt;
+}
+
+// The last member of a compound written in kana after the first member's
+// stem: an auxiliary verb after the te-form (食べてみる, 持ってくる,
+// 読んでくださる) or a verb after a stem in the i- or e-row whose kanji is
+// written (褒めちぎる, 言いきる, 寄りくる).  The compound conjugates as the
+// lexicon's verb of that spelling, the longest one found.  かえる and あせる
+// are left out: the kana verb of the lexicon is 帰る and 焦る (godan), but
+// after a stem they are mostly 替える and 褪せる (取りかえる, 色あせる:
+// ichidan).  In a word of kana alone, only the te-form marks where a member
+// starts (ひかえる is no compound of かえる).
+std::optional<VerbClass> class_of_last_member(std::string_view d, std::u32string_view letters) {
+  const Lexicon& lex = lexicon();
+  bool kanji_before = false;
+  std::size_t position = 0;  // byte offset of letters[i]
+  for (std::size_t i = 0; i + 2 < letters.size(); ++i) {
+    const char32_t stem_end = letters[i];
+    position += utf8::decode(d, position).length;  // now the start of letters[i + 1]
+    const bool te_form = i > 0 && (stem_end == U'て' || stem_end == U'で');
+    const bool stem = kanji_before && is_hiragana(stem_end) && is_i_or_e_row(stem_end);
+    kanji_before = kanji_before || is_kanji(stem_end);
+    if (!te_form && !stem) continue;
+    const std::string_view rest = d.substr(position);
+    if (!te_form && (rest == "かえる" || rest == "あせる")) continue;
+    bool kana = true;
+    for (std::size_t j = i + 1; j < letters.size(); ++j) kana = kana && is_hiragana(letters[j]);
+    if (!kana) continue;
+    if (const auto found = lex.find(rest); found != lex.end()) {
+      if (const auto c = class_from_name(found->second)) return c;
+    }
+  }
+  return std::nullopt;
+}
+
+// Honorific verbs after a noun or a verb stem (お休みなさる, ご覧くださる).
+constexpr std::string_view kHonorificEndings[] = {"なさる", "くださる", "下さる", "ござる",
+                                                  "いらっしゃる", "おっしゃる"};
+
+}  // namespace
+
+std::optional<VerbClass> guessed_class(std::string_view d) {
+  // The shape: Japanese letters ending in a hiragana of the u-row, at least
+  // two characters, none of them a small kana, ん or ー at the start, and
+  // no small っ or ん just before the final kana.
+  const std::u32string letters = utf8::to_u32(d);
+  if (letters.size() < 2 || starts_no_word(letters.front()) || is_iteration_mark(letters.front())) {
+    return std::nullopt;
+  }
+  for (char32_t c : letters) {
+    if (!is_kanji(c) && !is_hiragana(c) && !is_katakana(c) && !is_iteration_mark(c)) {
+      return std::nullopt;
+    }
+  }
+  const char32_t final = letters.back();
+  const char32_t before = letters[letters.size() - 2];
+  if (!script::one_of(final, U"うくぐすつぬぶむる") || script::one_of(before, U"っッんン")) {
+    return std::nullopt;
+  }
+  if (auto c = class_by_kanji_ending(d)) return c;
+  if (auto c = class_of_last_member(d, letters)) return c;
+  for (std::string_view ending : kHonorificEndings) {
+    if (d.ends_with(ending)) return VerbClass::rspecial;
+  }
+  // Nouns (勉強する, ほっとする) and Sino-Japanese roots (信ずる, 重んずる)
+  // with the sahen auxiliary; after other kana ずる is the end of a godan
+  // verb (ゆずる, 引きずる).
+  if (d.ends_with("する")) return VerbClass::suru;
+  if (d.ends_with("ずる")) {
+    const char32_t root = letters.size() >= 3 ? letters[letters.size() - 3] : U'\0';
+    return is_kanji(root) || root == U'ん' ? VerbClass::zuru : VerbClass::godan;
+  }
+  // 行く after a te-form or in a compound (消えゆく) is written ゆく too.
+  if (d.ends_with("ゆく")) return VerbClass::godan_iku;
+  // A verb in -iru or -eru with the i- or e-row kana written is ichidan
+  // (食べる, 起きる, 控える); the godan ones among them are mostly written
+  // with the kanji alone before る (帰る, 入る, 切る), or are in the lexicon
+  // (はしる, いじる, 混じる).  Every other る verb is godan (取る, ググる),
+  // and so is a verb in any other final kana.
+  if (final == U'る' && is_i_or_e_row(before)) return VerbClass::ichidan;
+  return VerbClass::godan;
+}
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const std::string_view trimmed = unicode::trim(text);
-  if (trimmed.empty() || unicode::has_white_space(trimmed)) {
-    return std::unexpected(Error{Error::Kind::NotAVerb});
-  }
+  if (trimmed.empty() || unicode::has_white_space(trimmed)) return std::unexpected(Error{});
   const Lexicon& lex = lexicon();
-  const auto it = lex.find(trimmed);
-  if (it == lex.end()) return std::unexpected(Error{Error::Kind::Unknown});
-  const std::optional<VerbClass> c = class_from_name(it->second);
-  if (!c) return std::unexpected(Error{Error::Kind::Unknown});
-  return Verb{std::string(trimmed), *c};
+  if (const auto it = lex.find(trimmed); it != lex.end()) {
+    if (const std::optional<VerbClass> c = class_from_name(it->second)) {
+      return Verb{std::string(trimmed), *c, true};
+    }
+  }
+  const std::optional<VerbClass> c = guessed_class(trimmed);
+  if (!c) return std::unexpected(Error{});
+  return Verb{std::string(trimmed), *c, false};
 }
 
 std::string Verb::form(int index) const {
@@ -180,10 +341,12 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// Japanese conjugates only the verbs of its lexicon (a verb's class cannot
-// be read from its spelling: 帰る is godan, 変える ichidan), so every verb
-// that is conjugated at all is known.
-bool Language::known(const Verb&) { return true; }
+// A verb with a lexicon row, or a verb of the source; any other verb's class
+// was read from its spelling (帰る is godan, 変える ichidan: the spelling
+// does not always tell).
+bool Language::known(const Verb& verb) {
+  return verb.listed || lexicon::attested("jpn", verb.dictionary_form);
+}
 
 bool Language::writes(char32_t c) {
   // Hiragana, katakana (with the long-vowel mark) and kanji, with the

@@ -1,8 +1,9 @@
 // Japanese: the five conjugation bases (katsuyou-kei) and the plain past, as
 // stems and whole words without auxiliaries.
 //
-// Every accepted verb is in the lexicon, which gives it one of eight
-// inflection classes; the rules then work on the final kana of the
+// A verb of the lexicon has its inflection class there (one of eight); any
+// other verb-shaped dictionary form takes the class that its spelling tells
+// (guessed_class in jpn.cpp).  The rules then work on the final kana of the
 // dictionary form.  Positions count characters, never bytes.
 #pragma once
 
@@ -34,11 +35,7 @@ enum class VerbClass : std::uint8_t {
 std::optional<VerbClass> class_from_name(std::string_view name);
 
 struct Error {
-  enum class Kind : std::uint8_t { Unknown, NotAVerb };
-  Kind kind;
-  std::string message() const {
-    return kind == Kind::Unknown ? "not a known Japanese verb" : "not a Japanese verb";
-  }
+  std::string message() const { return "not a Japanese verb"; }
 };
 
 // The lexicon, indexed once: dictionary form -> class cell of the first line
@@ -50,9 +47,18 @@ const Lexicon& lexicon();
 // Everything but the last character, and the last character.
 std::pair<std::string_view, std::string_view> split_last(std::string_view text);
 
+// The class of a verb-shaped dictionary form that the lexicon lacks: that of
+// the lexicon's verbs ending in the same kanji-led verb (見切る as 切る), of a
+// listed verb in kana after a te-form or a stem (持ってくる as くる, 褒めちぎる
+// as ちぎる), else what the final kana and the kana before it say (-iru/-eru
+// ichidan, the rest godan; する and ずる sahen).  nullopt for text that is
+// not shaped like a verb.
+std::optional<VerbClass> guessed_class(std::string_view dictionary_form);
+
 struct Verb {
   std::string dictionary_form;  // the trimmed input
   VerbClass verb_class;
+  bool listed = false;  // a lexicon row gave the class
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -79,12 +85,7 @@ struct Language {
   using Error = jpn::Error;
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
-  // Text broken by white space is no verb; other foreign text is no verb
-  // the lexicon knows.
-  static Error refuse(std::string_view text) {
-    return Error{unicode::has_white_space(unicode::trim(text)) ? Error::Kind::NotAVerb
-                                                                : Error::Kind::Unknown};
-  }
+  static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

@@ -134,27 +134,24 @@ def test_trimmed_and_repr():
 
 
 @pytest.mark.parametrize(
-    "text,message",
+    "text",
     [
-        ("", "not a Japanese verb"),
-        ("   ", "not a Japanese verb"),
-        ("\u3000", "not a Japanese verb"),
-        ("書 く", "not a Japanese verb"),
-        ("書\u3000く", "not a Japanese verb"),
-        ("勉強 する", "not a Japanese verb"),
-        # shaped like verbs, but not lexicon keys in this spelling
-        ("ほげる", "not a known Japanese verb"),
-        ("書くる", "not a known Japanese verb"),
-        ("る", "not a known Japanese verb"),
-        ("taberu", "not a known Japanese verb"),
-        ("書", "not a known Japanese verb"),
-        ("書く\0", "not a known Japanese verb"),
+        "", "   ", "\u3000",
+        "書 く", "書\u3000く", "勉強 する",
+        # not in Japanese letters
+        "taberu", "書く\0",
+        # not ending in a u-row hiragana: a kanji, a past, a stem, katakana
+        "書", "書いた", "食べ", "ググル",
+        # too short, or kana no word has where it stands
+        "る", "んる", "ーる", "書っく", "書んる",
     ],
 )
-def test_rejected(text, message):
+def test_rejected(text):
     with pytest.raises(ValueError) as info:
         zelvo.conjugate(text, "jpn")
-    assert str(info.value) == message
+    assert str(info.value) == "not a Japanese verb"
+
+
 
 
 def test_class_docs():
@@ -181,20 +178,66 @@ def test_every_lexicon_row_conjugates():
         assert all(getattr(r, f) for f in FIELDS[1:])
 
 
-# Only the lexicon's verbs are conjugated, so each one is known; a verb that
-# is not listed is refused rather than guessed (None: a ValueError).
+# known: a verb with a lexicon row or a verb of the source; any other verb's
+# class was read from its spelling.
 @pytest.mark.parametrize(
     "verb,known",
     [
-        ("帰る", True),       # a lexicon row: godan, though it ends in -eru
-        ("食べる", True),     # a verb of the source too
-        ("勉強する", True),   # a suru compound with its own row
-        ("ほげる", None),     # made up: refused, not guessed
+        ("帰る", True),        # a lexicon row: godan, though it ends in -eru
+        ("食べる", True),      # a verb of the source too
+        ("勉強する", True),    # a suru compound with its own row
+        ("猛勉強する", False), # a compound of it that has none
+        ("持ってくる", False), # くる after a te-form
+        ("ほげる", False),     # made up, shaped like an ichidan verb
     ],
 )
 def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
-    if known is None:
-        with pytest.raises(ValueError):
-            zelvo.conjugate(verb, "jpn")
-    else:
-        assert zelvo.conjugate(verb, "jpn").known is known
+    assert zelvo.conjugate(verb, "jpn").known is known
+
+
+# Verbs without a lexicon row take the class their spelling tells: that of
+# the listed verb they end in (a kanji-led ending, a kana verb after a stem
+# or a te-form), else -iru/-eru with the kana written ichidan, the rest godan.
+@pytest.mark.parametrize(
+    "word,expected",
+    [
+        # godan: the kanji alone before る, and one of each other final
+        ("頬張る", ["頬張る", "頬張り", "頬張ら", "頬張れ", "頬張れ", "頬張った"]),
+        ("託つ", ["託つ", "託ち", "託た", "託て", "託て", "託った"]),
+        ("漕ぎ出す", ["漕ぎ出す", "漕ぎ出し", "漕ぎ出さ", "漕ぎ出せ", "漕ぎ出せ", "漕ぎ出した"]),
+        ("粘り勝つ", ["粘り勝つ", "粘り勝ち", "粘り勝た", "粘り勝て", "粘り勝て", "粘り勝った"]),
+        ("駆け巡る", ["駆け巡る", "駆け巡り", "駆け巡ら", "駆け巡れ", "駆け巡れ", "駆け巡った"]),
+        ("書いておく", ["書いておく", "書いておき", "書いておか", "書いておけ", "書いておけ", "書いておいた"]),
+        ("書いてしまう", ["書いてしまう", "書いてしまい", "書いてしまわ", "書いてしまえ", "書いてしまえ",
+                       "書いてしまった"]),
+        # a loanword in katakana with る
+        ("ググる", ["ググる", "ググり", "ググら", "ググれ", "ググれ", "ググった"]),
+        # godan in -iru / -eru: after a stem, a listed godan verb in kana
+        ("褒めちぎる", ["褒めちぎる", "褒めちぎり", "褒めちぎら", "褒めちぎれ", "褒めちぎれ", "褒めちぎった"]),
+        ("言いきる", ["言いきる", "言いきり", "言いきら", "言いきれ", "言いきれ", "言いきった"]),
+        # ichidan: the e- or i-row kana written
+        ("寂れる", ["寂れる", "寂れ", "寂れ", "寂れれ", "寂れろ", "寂れた"]),
+        ("ひかえる", ["ひかえる", "ひかえ", "ひかえ", "ひかえれ", "ひかえろ", "ひかえた"]),
+        ("食べすぎる", ["食べすぎる", "食べすぎ", "食べすぎ", "食べすぎれ", "食べすぎろ", "食べすぎた"]),
+        ("食べてみる", ["食べてみる", "食べてみ", "食べてみ", "食べてみれ", "食べてみろ", "食べてみた"]),
+        ("来てくれる", ["来てくれる", "来てくれ", "来てくれ", "来てくれれ", "来てくれ", "来てくれた"]),
+        # suru and zuru: 動揺する-like nouns are not compounds of 揺する
+        ("猛勉強する", ["猛勉強する", "猛勉強し", "猛勉強し", "猛勉強すれ", "猛勉強しろ", "猛勉強した"]),
+        ("驚嘆する", ["驚嘆する", "驚嘆し", "驚嘆し", "驚嘆すれ", "驚嘆しろ", "驚嘆した"]),
+        ("陳ずる", ["陳ずる", "陳じ", "陳じ", "陳ずれ", "陳じろ", "陳じた"]),
+        # kuru and iku after a te-form
+        ("持ってくる", ["持ってくる", "持ってき", "持ってこ", "持ってくれ", "持ってこい", "持ってきた"]),
+        ("帰って来る", ["帰って来る", "帰って来", "帰って来", "帰って来れ", "帰って来い", "帰って来た"]),
+        ("持っていく", ["持っていく", "持っていき", "持っていか", "持っていけ", "持っていけ", "持っていった"]),
+        ("連れて行く", ["連れて行く", "連れて行き", "連れて行か", "連れて行け", "連れて行け", "連れて行った"]),
+        # honorific verbs after a te-form or a noun
+        ("読んでくださる", ["読んでくださる", "読んでください", "読んでくださら", "読んでくだされ",
+                         "読んでください", "読んでくださった"]),
+        ("お休みなさる", ["お休みなさる", "お休みなさい", "お休みなさら", "お休みなされ", "お休みなさい",
+                       "お休みなさった"]),
+    ],
+)
+def test_unlisted_verbs(word, expected):
+    r = zelvo.conjugate(word, "jpn")
+    assert [getattr(r, f) for f in FIELDS] == expected
+    assert r.known is False

@@ -72,8 +72,12 @@ def known_text(lang, result):
         return ("`known` is always `True`: Esperanto has no exceptions, so no verb's table is "
                 "a guess.")
     if lang.code == "jpn":
-        return ("`known` is always `True`: only the verbs of the lexicon are conjugated (any "
-                "other verb is refused).")
+        return ("`known` (not a cell: `to_dict()` gives it after the cells) is `True` when the verb "
+                "has a row in the lexicon or is among the verbs of the source, and `False` when its "
+                "inflection class was read from its spelling alone: from the listed verb it ends in "
+                "(見切る as 切る, 持ってくる as くる), else from its final kana (-iru/-eru with the "
+                "kana written ichidan, する and ずる sahen, the rest godan). For the example above it "
+                f"is `{result.known}`.")
     return ("`known` (not a cell: `to_dict()` gives it after the cells) is `True` when the verb "
             "(or, for a prefixed, reflexive or compound verb, its base) is in the module's tables "
             "or among the verbs of the language's sources, and `False` when its forms were inferred "

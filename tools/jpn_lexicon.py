@@ -6,8 +6,12 @@
                                           lemma with the installed module and
                                           compares the bases with the source
 
-Every accepted verb must be in the lexicon, which gives it its inflection
-class.  The rows below are written by hand from the grammar of standard
+The lexicon gives each of its verbs its inflection class; a verb without a
+row takes the class that its spelling tells (src/jpn.cpp: that of the
+listed verbs it ends in, else its final kana), so the rows also hold the
+verbs whose class the spelling hides: the godan verbs in -iru/-eru (帰る,
+知る, and the kana spellings はしる, ちる, ちぎる) and the ichidan verbs of one
+kanji (見る, 着る, 寝る).  The rows below are written by hand from the grammar of standard
 Japanese: the usual kanji spelling of each verb and, where the verb is
 usually written in kana, the kana spelling too.  Kana spellings that stand
 for several verbs of different (or even the same) class, such as かく
@@ -611,6 +615,8 @@ KANA = """
 しらべる:調べる ならべる:並べる くらべる:比べる のべる:述べる
 たてる:建てる すてる:捨てる そだてる:育てる
 かりる:借りる おりる:降りる あびる:浴びる のびる:伸びる いきる:生きる すぎる:過ぎる
+ちる:散る ける:蹴る すべる:滑る しげる:茂る ほてる:火照る かぎる:限る ちぎる:千切る
+みなぎる:漲る たぎる:滾る なじる:詰る ゆする:揺する
 """
 
 # Kana spellings that several verbs share: the commonest verb takes the
@@ -688,7 +694,7 @@ def entries_of():
 
 def tables(kept):
     """The table without the rows of held-out lemmas (the rows are curated;
-    a verb without a row is refused, so the cross-check measures coverage)."""
+    a held-out lemma is then conjugated from its spelling alone)."""
     entries = {w: c for w, c in entries_of().items() if not common.held_out(w)}
     return {"jpn/lexicon.tsv": table_text(entries)}
 
