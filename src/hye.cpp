@@ -49,6 +49,14 @@ bool inchoative_in_chel(std::string_view stem) {
   return c == U'ռ' && chars(before) == 2;
 }
 
+// A passive or middle in -վել: the -վ- follows a consonant (գրվել,
+// լվացվել, հագնվել); after a vowel it is the root's own (ապահովել, from
+// ապահով, has a passive ապահովվել).
+bool passive_in_vel(std::string_view stem) {
+  if (!stem.ends_with("վ") || chars(stem) < 2) return false;
+  return !script::one_of(utf8::last_code_point(minus(stem, 1)), U"աեէըիոօւ");
+}
+
 }  // namespace
 
 const std::unordered_map<std::string_view, LexEntry>& lexicon() {
@@ -136,8 +144,14 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   v.imperative_plural = e && e->imp_pl ? std::string(*e->imp_pl) : concat(v.perfective_stem, "եք");
   v.imperfective_converb = e && e->ipfv ? std::string(*e->ipfv) : concat(stem, "ում");
 
+  // A passive or middle in -վել (գրվել, լվացվել) has no passive of its own,
+  // and no causative; nor has a causative in -ցնել (հասցնել) a causative of
+  // its own.
+  const bool vel = !v.a_conjugation && passive_in_vel(stem);
   if (e && e->pass) {
     v.passive = std::string(*e->pass);
+  } else if (vel) {
+    v.passive = std::nullopt;
   } else if (cnel) {
     v.passive = concat(minus(stem, 1), "վել");
   } else {
@@ -146,6 +160,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 
   if (e && e->caus) {
     v.causative = std::string(*e->caus);
+  } else if (vel || cnel) {
+    v.causative = std::nullopt;
   } else if (anal) {
     v.causative = concat(v.perfective_stem, "նել");
   } else if (v.a_conjugation) {
@@ -319,8 +335,11 @@ constexpr python::Attribute kAttributes[] = {
         "Subject participle (in -ող): \"the one who does\"."),
     attribute<&Table::participle_resultative>("participle_resultative").means(
         "Resultative participle (in -ած): \"done\"."),
-    attribute<&Table::passive>("passive").means("The passive infinitive (with -վ-)."),
-    attribute<&Table::causative>("causative").means("The causative infinitive (in -ցնել)."),
+    attribute<&Table::passive>("passive").means(
+        "The passive infinitive (with -վ-); None for a verb in -վել, itself passive."),
+    attribute<&Table::causative>("causative").means(
+        "The causative infinitive (in -ցնել); None for a verb in -ցնել, itself causative, "
+        "and for a verb in -վել."),
 };
 
 }  // namespace

@@ -81,8 +81,8 @@ struct Table {
   std::string connegative;
   std::string participle_subject;
   std::string participle_resultative;
-  std::string passive;
-  std::string causative;
+  std::optional<std::string> passive;
+  std::optional<std::string> causative;
 
   static Table build(const Verb& verb);
 };
@@ -96,8 +96,8 @@ struct Verb {
   std::string imperative_singular;
   std::string imperative_plural;
   std::string imperfective_converb;
-  std::string passive;
-  std::string causative;
+  std::optional<std::string> passive;    // none for a verb in -վել, passive itself
+  std::optional<std::string> causative;  // none for a verb in -ցնել or -վել
   bool a_conjugation = false;
   int aorist_set = 1;  // 1, 2 or 3
   bool listed = false;  // the lexicon has a line for the infinitive

@@ -106,6 +106,11 @@ def inchoative_in_chel(stem):
     return before[-1] == "ռ" and len(before) == 2
 
 
+def passive_in_vel(stem):
+    """A passive or middle in -վել: the -վ- follows a consonant."""
+    return stem.endswith("վ") and len(stem) >= 2 and stem[-2] not in "աեէըիոօւ"
+
+
 def stems(lemma, row):
     """The Verb's stems and forms for `lemma` with lexicon cells `row`
     (a dict of the columns present), or None for a refused word."""
@@ -148,14 +153,19 @@ def stems(lemma, row):
         imp_sg = stem + "իր"
     imp_pl = e.get("imp_pl", perf + "եք")
     ipfv = e.get("ipfv", stem + "ում")
+    vel = not a and passive_in_vel(stem)
     if "pass" in e:
         passive = e["pass"]
+    elif vel:
+        passive = None
     elif cnel:
         passive = stem[:-1] + "վել"
     else:
         passive = (perf if a else stem) + "վել"
     if "caus" in e:
         caus = e["caus"]
+    elif vel or cnel:
+        caus = None
     elif anal:
         caus = perf + "նել"
     elif a:

@@ -389,8 +389,8 @@ class _ArmenianConjugationDict(TypedDict):
     connegative: str
     participle_subject: str
     participle_resultative: str
-    passive: str
-    causative: str
+    passive: str | None
+    causative: str | None
     known: bool
 
 
@@ -464,11 +464,11 @@ class ArmenianConjugation:
     def participle_resultative(self) -> str:
         """Resultative participle (in -ած): "done"."""
     @property
-    def passive(self) -> str:
-        """The passive infinitive (with -վ-)."""
+    def passive(self) -> str | None:
+        """The passive infinitive (with -վ-); None for a verb in -վել, itself passive."""
     @property
-    def causative(self) -> str:
-        """The causative infinitive (in -ցնել)."""
+    def causative(self) -> str | None:
+        """The causative infinitive (in -ցնել); None for a verb in -ցնել, itself causative, and for a verb in -վել."""
     @property
     def known(self) -> bool:
         """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
