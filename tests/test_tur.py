@@ -234,3 +234,107 @@ def test_class_conventions():
 )
 def test_known_says_whether_the_verb_is_in_the_tables(text, known):
     assert conj(text).known is known
+
+
+# Verbs that no table lists, one per stem shape and harmony: the rules alone
+# must give the whole table, and known must say so.
+@pytest.mark.parametrize("word,cells", [
+    # one-syllable consonant stems: aorist -ar/-er, the four harmonies
+    ("yazmak", {
+        "aorist": ["yazarım", "yazarsın", "yazar", "yazarız", "yazarsınız", "yazarlar"],
+        "progressive": ["yazıyorum", "yazıyorsun", "yazıyor", "yazıyoruz", "yazıyorsunuz", "yazıyorlar"],
+        "future": ["yazacağım", "yazacaksın", "yazacak", "yazacağız", "yazacaksınız", "yazacaklar"],
+        "past": ["yazdım", "yazdın", "yazdı", "yazdık", "yazdınız", "yazdılar"],
+        "evidential": ["yazmışım", "yazmışsın", "yazmış", "yazmışız", "yazmışsınız", "yazmışlar"],
+        "necessitative": ["yazmalıyım", "yazmalısın", "yazmalı", "yazmalıyız", "yazmalısınız", "yazmalılar"],
+        "imperative": ["yaz", "yazın"],
+    }),
+    ("koşmak", {
+        "aorist": ["koşarım", "koşarsın", "koşar", "koşarız", "koşarsınız", "koşarlar"],
+        "progressive": ["koşuyorum", "koşuyorsun", "koşuyor", "koşuyoruz", "koşuyorsunuz", "koşuyorlar"],
+        "future": ["koşacağım", "koşacaksın", "koşacak", "koşacağız", "koşacaksınız", "koşacaklar"],
+        "past": ["koştum", "koştun", "koştu", "koştuk", "koştunuz", "koştular"],
+        "evidential": ["koşmuşum", "koşmuşsun", "koşmuş", "koşmuşuz", "koşmuşsunuz", "koşmuşlar"],
+        "necessitative": ["koşmalıyım", "koşmalısın", "koşmalı", "koşmalıyız", "koşmalısınız", "koşmalılar"],
+        "imperative": ["koş", "koşun"],
+    }),
+    ("yüzmek", {
+        "aorist": ["yüzerim", "yüzersin", "yüzer", "yüzeriz", "yüzersiniz", "yüzerler"],
+        "progressive": ["yüzüyorum", "yüzüyorsun", "yüzüyor", "yüzüyoruz", "yüzüyorsunuz", "yüzüyorlar"],
+        "future": ["yüzeceğim", "yüzeceksin", "yüzecek", "yüzeceğiz", "yüzeceksiniz", "yüzecekler"],
+        "past": ["yüzdüm", "yüzdün", "yüzdü", "yüzdük", "yüzdünüz", "yüzdüler"],
+        "evidential": ["yüzmüşüm", "yüzmüşsün", "yüzmüş", "yüzmüşüz", "yüzmüşsünüz", "yüzmüşler"],
+        "necessitative": ["yüzmeliyim", "yüzmelisin", "yüzmeli", "yüzmeliyiz", "yüzmelisiniz", "yüzmeliler"],
+        "imperative": ["yüz", "yüzün"],
+    }),
+    ("sürmek", {
+        "aorist": ["sürerim", "sürersin", "sürer", "süreriz", "sürersiniz", "sürerler"],
+        "progressive": ["sürüyorum", "sürüyorsun", "sürüyor", "sürüyoruz", "sürüyorsunuz", "sürüyorlar"],
+        "future": ["süreceğim", "süreceksin", "sürecek", "süreceğiz", "süreceksiniz", "sürecekler"],
+        "past": ["sürdüm", "sürdün", "sürdü", "sürdük", "sürdünüz", "sürdüler"],
+        "evidential": ["sürmüşüm", "sürmüşsün", "sürmüş", "sürmüşüz", "sürmüşsünüz", "sürmüşler"],
+        "necessitative": ["sürmeliyim", "sürmelisin", "sürmeli", "sürmeliyiz", "sürmelisiniz", "sürmeliler"],
+        "imperative": ["sür", "sürün"],
+    }),
+    # longer consonant stems: aorist -ır/-ir/-ur/-ür
+    ("anlatmak", {
+        "aorist": ["anlatırım", "anlatırsın", "anlatır", "anlatırız", "anlatırsınız", "anlatırlar"],
+        "progressive": ["anlatıyorum", "anlatıyorsun", "anlatıyor", "anlatıyoruz", "anlatıyorsunuz", "anlatıyorlar"],
+        "future": ["anlatacağım", "anlatacaksın", "anlatacak", "anlatacağız", "anlatacaksınız", "anlatacaklar"],
+        "past": ["anlattım", "anlattın", "anlattı", "anlattık", "anlattınız", "anlattılar"],
+        "evidential": ["anlatmışım", "anlatmışsın", "anlatmış", "anlatmışız", "anlatmışsınız", "anlatmışlar"],
+        "necessitative": ["anlatmalıyım", "anlatmalısın", "anlatmalı", "anlatmalıyız", "anlatmalısınız", "anlatmalılar"],
+        "imperative": ["anlat", "anlatın"],
+    }),
+    ("konuşmak", {
+        "aorist": ["konuşurum", "konuşursun", "konuşur", "konuşuruz", "konuşursunuz", "konuşurlar"],
+        "progressive": ["konuşuyorum", "konuşuyorsun", "konuşuyor", "konuşuyoruz", "konuşuyorsunuz", "konuşuyorlar"],
+        "future": ["konuşacağım", "konuşacaksın", "konuşacak", "konuşacağız", "konuşacaksınız", "konuşacaklar"],
+        "past": ["konuştum", "konuştun", "konuştu", "konuştuk", "konuştunuz", "konuştular"],
+        "evidential": ["konuşmuşum", "konuşmuşsun", "konuşmuş", "konuşmuşuz", "konuşmuşsunuz", "konuşmuşlar"],
+        "necessitative": ["konuşmalıyım", "konuşmalısın", "konuşmalı", "konuşmalıyız", "konuşmalısınız", "konuşmalılar"],
+        "imperative": ["konuş", "konuşun"],
+    }),
+    # a verb stem in k keeps it before a vowel (bırakır, bırakacak)
+    ("bırakmak", {
+        "aorist": ["bırakırım", "bırakırsın", "bırakır", "bırakırız", "bırakırsınız", "bırakırlar"],
+        "progressive": ["bırakıyorum", "bırakıyorsun", "bırakıyor", "bırakıyoruz", "bırakıyorsunuz", "bırakıyorlar"],
+        "future": ["bırakacağım", "bırakacaksın", "bırakacak", "bırakacağız", "bırakacaksınız", "bırakacaklar"],
+        "past": ["bıraktım", "bıraktın", "bıraktı", "bıraktık", "bıraktınız", "bıraktılar"],
+        "evidential": ["bırakmışım", "bırakmışsın", "bırakmış", "bırakmışız", "bırakmışsınız", "bırakmışlar"],
+        "necessitative": ["bırakmalıyım", "bırakmalısın", "bırakmalı", "bırakmalıyız", "bırakmalısınız", "bırakmalılar"],
+        "imperative": ["bırak", "bırakın"],
+    }),
+    # vowel stems: the stem vowel narrows before -iyor (istiyor, söylüyor)
+    ("istemek", {
+        "aorist": ["isterim", "istersin", "ister", "isteriz", "istersiniz", "isterler"],
+        "progressive": ["istiyorum", "istiyorsun", "istiyor", "istiyoruz", "istiyorsunuz", "istiyorlar"],
+        "future": ["isteyeceğim", "isteyeceksin", "isteyecek", "isteyeceğiz", "isteyeceksiniz", "isteyecekler"],
+        "past": ["istedim", "istedin", "istedi", "istedik", "istediniz", "istediler"],
+        "evidential": ["istemişim", "istemişsin", "istemiş", "istemişiz", "istemişsiniz", "istemişler"],
+        "necessitative": ["istemeliyim", "istemelisin", "istemeli", "istemeliyiz", "istemelisiniz", "istemeliler"],
+        "imperative": ["iste", "isteyin"],
+    }),
+    ("söylemek", {
+        "aorist": ["söylerim", "söylersin", "söyler", "söyleriz", "söylersiniz", "söylerler"],
+        "progressive": ["söylüyorum", "söylüyorsun", "söylüyor", "söylüyoruz", "söylüyorsunuz", "söylüyorlar"],
+        "future": ["söyleyeceğim", "söyleyeceksin", "söyleyecek", "söyleyeceğiz", "söyleyeceksiniz", "söyleyecekler"],
+        "past": ["söyledim", "söyledin", "söyledi", "söyledik", "söylediniz", "söylediler"],
+        "evidential": ["söylemişim", "söylemişsin", "söylemiş", "söylemişiz", "söylemişsiniz", "söylemişler"],
+        "necessitative": ["söylemeliyim", "söylemelisin", "söylemeli", "söylemeliyiz", "söylemelisiniz", "söylemeliler"],
+        "imperative": ["söyle", "söyleyin"],
+    }),
+    ("uyumak", {
+        "aorist": ["uyurum", "uyursun", "uyur", "uyuruz", "uyursunuz", "uyurlar"],
+        "progressive": ["uyuyorum", "uyuyorsun", "uyuyor", "uyuyoruz", "uyuyorsunuz", "uyuyorlar"],
+        "future": ["uyuyacağım", "uyuyacaksın", "uyuyacak", "uyuyacağız", "uyuyacaksınız", "uyuyacaklar"],
+        "past": ["uyudum", "uyudun", "uyudu", "uyuduk", "uyudunuz", "uyudular"],
+        "evidential": ["uyumuşum", "uyumuşsun", "uyumuş", "uyumuşuz", "uyumuşsunuz", "uyumuşlar"],
+        "necessitative": ["uyumalıyım", "uyumalısın", "uyumalı", "uyumalıyız", "uyumalısınız", "uyumalılar"],
+        "imperative": ["uyu", "uyuyun"],
+    }),
+])
+def test_unknown_verbs_get_whole_tables(word, cells):
+    r = conj(word)
+    assert r.known is False
+    assert {name: getattr(r, name) for name in cells} == cells
