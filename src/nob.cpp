@@ -41,9 +41,22 @@ bool ends_in_vowel_e(std::string_view s) {
          scandinavian::is_vowel(utf8::last_code_point(s.substr(0, s.size() - 1)));
 }
 
+// A verb whose infinitive ends in its stem vowel: sy, tro, spa, and gre,
+// kle, whose only vowel is that e (no -e to drop).
+bool ends_in_stem_vowel(std::string_view i) {
+  const char32_t last = utf8::last_code_point(i);
+  if (!scandinavian::is_vowel(last)) return false;
+  if (last != U'e') return true;
+  if (i.size() < 2) return false;
+  for (char32_t c : utf8::code_points(i.substr(0, i.size() - 1))) {
+    if (scandinavian::is_vowel(c)) return false;
+  }
+  return true;
+}
+
 // Past and participle of a verb without a line, guessed from the shape of
 // its infinitive: skrive -> skrev, skrevet; bite -> bet, bitt; veie, pløye
-// -> veide, pløyde; true -> truet; sy, tro -> sydde, sydd; studere ->
+// -> veide, pløyde; true -> truet; sy, tro, gre -> sydde, sydd; studere ->
 // studerte, studert; fylle, kjenne -> fylte, kjente; leve -> levde, levd;
 // dele, lese, kjøpe -> delte, leste, kjøpte; anything else (kaste, glemme)
 // -> kastet, kastet.
@@ -76,10 +89,7 @@ Weak weak_forms(std::string_view i) {
     std::string s = concat(i.substr(0, i.size() - 1), "et");
     return {s, s};
   }
-  const char32_t last = utf8::last_code_point(i);
-  if (scandinavian::is_vowel(last) && last != U'e') {
-    return {concat(i, "dde"), concat(i, "dd")};
-  }
+  if (ends_in_stem_vowel(i)) return {concat(i, "dde"), concat(i, "dd")};
   if (is_strong_i(i)) {
     const std::string_view onset = i.substr(0, i.size() - 3);
     const std::string_view c = i.substr(i.size() - 2, 1);
@@ -112,6 +122,7 @@ Weak weak_forms(std::string_view i) {
 
 std::string imperative(std::string_view i) {
   if (ends_in_vowel_e(i)) return std::string(i.substr(0, i.size() - 1));  // dreie -> drei
+  if (ends_in_stem_vowel(i)) return std::string(i);                         // gre -> gre
   std::string_view s = scandinavian::stem(i);
   if (s.ends_with("mm")) s.remove_suffix(1);  // komme -> kom: no word ends in -mm
   return std::string(s);

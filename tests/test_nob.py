@@ -98,3 +98,62 @@ def test_refused(text):
 ])
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert zelvo.conjugate(word, "nob").known is known
+
+
+# Verbs in no table, one of each weak class: their forms come from the spelling alone.
+UNKNOWN_VERBS = [
+    ('lage', {  # -et class
+        'present': 'lager',
+        'past': 'laget',
+        'past_participle': 'laget',
+        'imperative': 'lag',
+        'present_participle': 'lagende',
+        'present_passive': 'lages',
+    }),
+    ('danse', {  # -et after a consonant cluster
+        'present': 'danser',
+        'past': 'danset',
+        'past_participle': 'danset',
+        'imperative': 'dans',
+        'present_participle': 'dansende',
+        'present_passive': 'danses',
+    }),
+    ('bjeffe', {  # double consonant kept in the imperative
+        'present': 'bjeffer',
+        'past': 'bjeffet',
+        'past_participle': 'bjeffet',
+        'imperative': 'bjeff',
+        'present_participle': 'bjeffende',
+        'present_passive': 'bjeffes',
+    }),
+    ('sortere', {  # loan in -ere: -te, -t
+        'present': 'sorterer',
+        'past': 'sorterte',
+        'past_participle': 'sortert',
+        'imperative': 'sorter',
+        'present_participle': 'sorterende',
+        'present_passive': 'sorteres',
+    }),
+    ('gre', {  # the e is the stem vowel: -dde, -dd, nothing dropped
+        'present': 'grer',
+        'past': 'gredde',
+        'past_participle': 'gredd',
+        'imperative': 'gre',
+        'present_passive': 'gres',
+    }),
+    ('spa', {  # stem in a vowel: -dde, -dd
+        'present': 'spar',
+        'past': 'spadde',
+        'past_participle': 'spadd',
+        'imperative': 'spa',
+        'present_passive': 'spas',
+    }),
+]
+
+
+@pytest.mark.parametrize("verb, cells", UNKNOWN_VERBS)
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    result = zelvo.conjugate(verb, "nob")
+    assert result.known is False
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute
