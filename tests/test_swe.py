@@ -109,3 +109,86 @@ def test_refused(text):
 ])
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert swe(word).known is known
+
+
+# Verbs in no table, of the first conjugation (-ar, -ade, -at) and the third (-r, -dde, -tt): their forms come from the spelling alone.
+UNKNOWN_VERBS = [
+    ('kasta', {  # first conjugation
+        'present': 'kastar',
+        'past': 'kastade',
+        'supine': 'kastat',
+        'imperative': 'kasta',
+        'infinitive_passive': 'kastas',
+        'present_passive': 'kastas',
+        'past_passive': 'kastades',
+        'supine_passive': 'kastats',
+    }),
+    ('hoppa', {  # first, double consonant
+        'present': 'hoppar',
+        'past': 'hoppade',
+        'supine': 'hoppat',
+        'imperative': 'hoppa',
+        'infinitive_passive': 'hoppas',
+        'present_passive': 'hoppas',
+        'past_passive': 'hoppades',
+        'supine_passive': 'hoppats',
+    }),
+    ('parkera', {  # loan in -era
+        'present': 'parkerar',
+        'past': 'parkerade',
+        'supine': 'parkerat',
+        'imperative': 'parkera',
+        'infinitive_passive': 'parkeras',
+        'present_passive': 'parkeras',
+        'past_passive': 'parkerades',
+        'supine_passive': 'parkerats',
+    }),
+    ('mejla', {  # loan
+        'present': 'mejlar',
+        'past': 'mejlade',
+        'supine': 'mejlat',
+        'imperative': 'mejla',
+        'infinitive_passive': 'mejlas',
+        'present_passive': 'mejlas',
+        'past_passive': 'mejlades',
+        'supine_passive': 'mejlats',
+    }),
+    ('tro', {  # third: one-syllable verb in a vowel
+        'present': 'tror',
+        'past': 'trodde',
+        'supine': 'trott',
+        'imperative': 'tro',
+        'infinitive_passive': 'tros',
+        'present_passive': 'tros',
+        'past_passive': 'troddes',
+        'supine_passive': 'trotts',
+    }),
+    ('sy', {  # third, y
+        'present': 'syr',
+        'past': 'sydde',
+        'supine': 'sytt',
+        'imperative': 'sy',
+        'infinitive_passive': 'sys',
+        'present_passive': 'sys',
+        'past_passive': 'syddes',
+        'supine_passive': 'sytts',
+    }),
+    ('nå', {  # third, å
+        'present': 'når',
+        'past': 'nådde',
+        'supine': 'nått',
+        'imperative': 'nå',
+        'infinitive_passive': 'nås',
+        'present_passive': 'nås',
+        'past_passive': 'nåddes',
+        'supine_passive': 'nåtts',
+    }),
+]
+
+
+@pytest.mark.parametrize("verb, cells", UNKNOWN_VERBS)
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    result = swe(verb)
+    assert result.known is False
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute
