@@ -6,6 +6,7 @@
 #include "python/record.hpp"
 
 #include "embedded.hpp"
+#include "guess.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
 
@@ -13,7 +14,7 @@ namespace zelvo::ell {
 
 namespace {
 
-constexpr std::string_view kEnding = "ω";
+constexpr std::string_view kNoForm = "∅";  // a table cell: the verb has no such form
 
 bool is_vowel(char32_t c) {
   return script::one_of(c, U"αεηιουωάέήίόύώϊϋΐΰ");
@@ -28,7 +29,7 @@ bool has_letter(std::string_view text) {
   return false;
 }
 
-// The same letter without its stress mark.
+// The same letter without its stress mark (ΐ and ΰ keep their dialytika).
 char32_t unstressed(char32_t c) {
   switch (c) {
     case U'ά': return U'α';
@@ -38,9 +39,34 @@ char32_t unstressed(char32_t c) {
     case U'ό': return U'ο';
     case U'ύ': return U'υ';
     case U'ώ': return U'ω';
+    case U'ΐ': return U'ϊ';
+    case U'ΰ': return U'ϋ';
     default: return c;
   }
 }
+
+char32_t stressed_letter(char32_t c) {
+  switch (c) {
+    case U'α': return U'ά';
+    case U'ε': return U'έ';
+    case U'η': return U'ή';
+    case U'ι': return U'ί';
+    case U'ο': return U'ό';
+    case U'υ': return U'ύ';
+    case U'ω': return U'ώ';
+    default: return c;
+  }
+}
+
+// A word's letters without stress marks.
+std::u32string plain(std::string_view word) {
+  std::u32string out;
+  out.reserve(word.size());
+  for (char32_t c : utf8::code_points(word)) out.push_back(unstressed(c));
+  return out;
+}
+
+std::string plain_utf8(std::string_view word) { return utf8::to_utf8(plain(word)); }
 
 // The number of vowel groups of a word: αι, ου, ει count once.
 std::size_t syllables(std::string_view word) {
@@ -54,13 +80,125 @@ std::size_t syllables(std::string_view word) {
   return groups;
 }
 
-// The stem's present type.  A stem that ends in a stressed vowel loses the
-// ε/ο of the endings: the -άω verbs contract (μιλάω, μιλάς, μιλούμε); a
-// one-syllable stem (λέω, τρώω, κλαίω, πάω) and -ούω (ακούω) keep the vowel
-// and take the bare endings.  Every other stem takes the endings as they
-// are, the learned verbs in -έω too (εμπνέω, εμπνέεις).
+// ---- The accent of the past ----------------------------------------------
+// A past form (έγραφα, αγόρασα, σκέφτηκα) carries its accent on the third
+// syllable from the end; one that would have only two syllables and starts
+// with a consonant takes the augment έ- (έγραψα, but γράψαμε; άκουσα).
+
+bool plain_vowel(char32_t c) { return script::one_of(c, U"αεηιουω"); }
+
+// The letter that takes the accent in each syllable of an unaccented word:
+// the second letter of αι, ει, οι, ου, υι, and of αυ, ευ (δουλεύαμε: its υ
+// is a consonant before a vowel, δού-λευ-α); the vowel after the glide ι
+// (διά-, πιά-) and after ει, οι before α, ο (άδειαζα, έμοιαζα; but
+// χρησιμοποί-η-σα).  ϊ and ϋ close the syllable before them (χάιδευα).
+std::size_t vowel_groups(std::u32string_view w, std::array<std::size_t, 32>& at) {
+  std::size_t n = 0;
+  auto push = [&](std::size_t i) {
+    if (n < at.size()) at[n++] = i;
+  };
+  std::size_t i = 0;
+  while (i < w.size()) {
+    const char32_t c = w[i];
+    if (!plain_vowel(c)) {
+      ++i;
+      continue;
+    }
+    const char32_t next = i + 1 < w.size() ? w[i + 1] : 0;
+    if ((c == U'α' || c == U'ε') && next == U'υ') {
+      push(i + 1);
+      i += 2;
+      continue;
+    }
+    const bool digraph = (next == U'ι' && script::one_of(c, U"αεο")) ||
+                         (c == U'ο' && next == U'υ') || (c == U'υ' && next == U'ι');
+    if (digraph) {
+      std::size_t j = i + 1;
+      if (next == U'ι' && i + 2 < w.size() && (w[i + 2] == U'α' || w[i + 2] == U'ο')) {
+        j = i + 2;
+      }
+      push(j);
+      i = j + 1;
+      continue;
+    }
+    if (c == U'ι' && plain_vowel(next) && i > 0 && !plain_vowel(w[i - 1])) {
+      ++i;  // the glide ι of πιάνω, διαβάζω
+      continue;
+    }
+    push(i);
+    ++i;
+  }
+  return n;
+}
+
+// `word` (unaccented) with the accent on the `from_end`-th syllable from
+// the end, or on the first where it has fewer; ϊ after the stressed vowel
+// loses its dialytika (χάιδευα).
+std::string stress(std::u32string word, std::size_t from_end) {
+  std::array<std::size_t, 32> at{};
+  const std::size_t n = vowel_groups(word, at);
+  if (n > 0) {
+    const std::size_t k = at[n > from_end ? n - from_end : 0];
+    word[k] = stressed_letter(word[k]);
+    if (k + 1 < word.size() && (word[k + 1] == U'ϊ' || word[k + 1] == U'ϋ')) {
+      word[k + 1] = word[k + 1] == U'ϊ' ? U'ι' : U'υ';
+    }
+  }
+  return utf8::to_utf8(word);
+}
+
+std::u32string joined(std::string_view stem, std::string_view ending) {
+  std::u32string w = plain(stem);
+  w += plain(ending);
+  return w;
+}
+
+// A past form of an unaccented stem: the accent on the antepenult, the
+// augment έ- before a two-syllable form that starts with a consonant.
+std::string past(std::string_view stem, std::string_view ending) {
+  std::u32string w = joined(stem, ending);
+  std::array<std::size_t, 32> at{};
+  if (!w.empty() && vowel_groups(w, at) < 3 && !plain_vowel(w.front())) {
+    return utf8::to_utf8(U"έ" + w);
+  }
+  return stress(std::move(w), 3);
+}
+
+constexpr std::array<std::string_view, 6> kPastEndings = {"α", "ες", "ε", "αμε", "ατε", "αν"};
+constexpr std::array<std::string_view, 6> kPassivePast = {"ηκα",   "ηκες",  "ηκε",
+                                                          "ηκαμε", "ηκατε", "ηκαν"};
+
+// The stem of the perfective imperative of a verb in -μαι (σκέψου,
+// κουράσου, αγαπήσου) from its passive aorist stem (σκεφτ, κουραστ,
+// αγαπηθ): -στ and -θ after a vowel become -σ, -χτ and -κτ -ξ, -φτ, -φθ,
+// -πτ and -υτ -ψ (παντρευτ: παντρέψου).  A stem in another consonant
+// (φάνηκα, χάρηκα) has none: empty.
+std::u32string sigmatic(std::u32string passive) {
+  if (passive.size() < 2) return {};
+  const char32_t last = passive.back();
+  const char32_t before = passive[passive.size() - 2];
+  if (last != U'τ' && last != U'θ') return {};
+  passive.pop_back();
+  if (last == U'τ' && before == U'σ') return passive;
+  passive.pop_back();
+  if (before == U'χ' || before == U'κ') return passive + U"ξ";
+  if (script::one_of(before, U"φπβυ")) return passive + U"ψ";
+  if (before == U'σ') return passive + U"σ";
+  passive.push_back(before);
+  return passive + U"σ";
+}
+
+// ---- The present ---------------------------------------------------------
+
+// The type of a stem in -ω.  A stem that ends in a stressed vowel loses
+// the ε/ο of the endings: the -άω verbs contract (μιλάω, μιλάς, μιλούμε);
+// a one-syllable stem (λέω, τρώω, κλαίω, πάω) and -ούω (ακούω) keep the
+// vowel and take the bare endings.  Every other stem takes the endings as
+// they are, the learned verbs in -έω too (εμπνέω, εμπνέεις); a stem with
+// no vowel at all is a contracted one-syllable verb (δρω, like ζω).
 Stem stem_type(std::string_view stem, bool monosyllable) {
   if (stem.empty()) return Stem::kNone;
+  if (syllables(stem) == 0) return Stem::kOxytone;
   const char32_t last = utf8::last_code_point(stem);
   std::string_view before = utf8::drop_last_chars(stem, 1);
   const char32_t prev = before.empty() ? 0 : utf8::last_code_point(before);
@@ -76,8 +214,56 @@ Stem stem_type(std::string_view stem, bool monosyllable) {
 constexpr std::array<std::string_view, 6> kConsonantEndings = {"ω", "εις", "ει", "ουμε", "ετε", "ουν"};
 // After the stressed vowel of a one-syllable stem or -ού-: (λέ)ς, ει, με, τε, νε.
 constexpr std::array<std::string_view, 6> kVowelEndings = {"ω", "ς", "ει", "με", "τε", "νε"};
-// After the stem of an -άω verb without its ά.
+// After the stem of an -άω verb without its ά, and of an -ώ verb like it.
 constexpr std::array<std::string_view, 6> kContractEndings = {"ώ", "άς", "ά", "ούμε", "άτε", "ούν"};
+// After the stem of an -ώ verb like μπορώ.
+constexpr std::array<std::string_view, 6> kEiEndings = {"ώ", "είς", "εί", "ούμε", "είτε", "ούν"};
+constexpr std::array<std::string_view, 6> kContractPast = {"ούσα",   "ούσες",   "ούσε",
+                                                           "ούσαμε", "ούσατε", "ούσαν"};
+
+// The present and imperfect endings of the verbs in -μαι after their stem
+// (the stem keeps its accent in the present singular and 2pl, 3pl).
+constexpr std::array<std::string_view, 6> kMiddlePresent = {"ομαι", "εσαι", "εται",
+                                                            "όμαστε", "εστε", "ονται"};
+constexpr std::array<std::string_view, 6> kMiddlePast = {"όμουν", "όσουν", "όταν",
+                                                         "όμασταν", "όσασταν", "ονταν"};
+constexpr std::array<std::string_view, 6> kMiddleAPresent = {"άμαι", "άσαι", "άται",
+                                                             "όμαστε", "άστε", "ούνται"};
+constexpr std::array<std::string_view, 6> kMiddleAPast = {"όμουν", "όσουν", "όταν",
+                                                          "όμασταν", "όσασταν", "ούνταν"};
+constexpr std::array<std::string_view, 6> kMiddleIePresent = {"ιέμαι", "ιέσαι", "ιέται",
+                                                              "ιόμαστε", "ιέστε", "ιούνται"};
+constexpr std::array<std::string_view, 6> kMiddleOuPresent = {"ούμαι", "είσαι", "είται",
+                                                              "ούμαστε", "είστε", "ούνται"};
+// The imperfect of -ιέμαι and of -ούμαι alike: αγαπιόμουν, θεωριόμουν.
+constexpr std::array<std::string_view, 6> kMiddleIePast = {"ιόμουν", "ιόσουν", "ιόταν",
+                                                           "ιόμασταν", "ιόσασταν", "ιόνταν"};
+constexpr std::array<std::string_view, 6> kMiddleWPresent = {"ώμαι", "άσαι", "άται",
+                                                             "ώμαστε", "άστε", "ώνται"};
+constexpr std::array<std::string_view, 6> kMiddleWPast = {"ώμουν", "ώσουν", "ώταν",
+                                                          "ώμασταν", "ώσασταν", "ώνταν"};
+
+struct MiddleEnding {
+  std::string_view ending;
+  Stem kind;
+};
+// Longest first: -ιέμαι and -ούμαι before -ομαι's cousins.
+constexpr MiddleEnding kMiddleEndings[] = {
+    {"ιέμαι", Stem::kMiddleIe}, {"ούμαι", Stem::kMiddleOu}, {"άμαι", Stem::kMiddleA},
+    {"ώμαι", Stem::kMiddleW},   {"ομαι", Stem::kMiddle},
+};
+
+// The class guesser's table: per ending of the lemma, the edits that make
+// its active aorist stem, the 2sg present of a verb in -ώ and the passive
+// aorist stem of a verb in -μαι (tools/ell_guess.py).
+const guess::Table& guesser() {
+  static const guess::Table table(embedded::text("ell/guess.tsv"));
+  return table;
+}
+enum GuessColumn : std::size_t { kGuessAorist, kGuessPresent2sg, kGuessPassive };
+
+// The one-syllable form without its accent (δρας, δρα, δρουν).
+std::string unaccented(std::string_view word) { return plain_utf8(word); }
 
 }  // namespace
 
@@ -92,24 +278,69 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string word(trimmed);
   auto row = table.find(word);
   if (row == table.end()) {
-    std::string lower = unicode::to_lower(trimmed);
-    if (auto it = table.find(lower); it != table.end()) {
-      word = std::move(lower);
-      row = it;
-    }
+    // A verb without a row is read lower-cased too (ΓΡΆΦΩ).
+    word = unicode::to_lower(trimmed);
+    row = table.find(word);
   }
   if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
   const bool has_cells = row != table.end() &&
                          std::ranges::any_of(row->second, [](const auto& c) { return c.has_value(); });
+  Verb verb{std::move(word), has_cells ? &row->second : nullptr, {}, Stem::kNone, false, false,
+            nullptr, {}};
   // The ending is tested as written, and needs a stem with a letter before
   // it: neither the bare "ω" nor "'ω" is a verb.
-  const bool ending = word.ends_with(kEnding) && has_letter(word.substr(0, word.size() - kEnding.size()));
-  if (!has_cells && !ending) return std::unexpected(Error{});
-  Verb verb{std::move(word), has_cells ? &row->second : nullptr, {}, Stem::kNone, false};
-  if (ending) {
-    verb.stem = std::string(utf8::drop_last_chars(verb.lemma, 1));
-    verb.monosyllable = syllables(verb.stem) == 1;
+  const std::string_view w = verb.lemma;
+  auto ends = [w](std::string_view ending) {
+    return w.ends_with(ending) && has_letter(w.substr(0, w.size() - ending.size()));
+  };
+  if (w.ends_with("μαι")) {
+    for (const auto& [ending, kind] : kMiddleEndings) {
+      if (ends(ending)) {
+        verb.stem = std::string(w.substr(0, w.size() - ending.size()));
+        verb.kind = kind;
+        break;
+      }
+    }
+  } else if (ends("ώ")) {
+    verb.stem = std::string(utf8::drop_last_chars(w, 1));
+    verb.kind = Stem::kOxytone;
+  } else if (ends("ω")) {
+    verb.stem = std::string(utf8::drop_last_chars(w, 1));
+    verb.monosyllable = syllables(verb.stem) <= 1;
     verb.kind = stem_type(verb.stem, verb.monosyllable);
+  }
+  if (!has_cells && verb.kind == Stem::kNone) return std::unexpected(Error{});
+  if (verb.kind == Stem::kNone) return verb;
+  // A verb in -άω has a twin in -ώ and a verb like αγαπώ one in -άω (μιλώ,
+  // μιλάω): a verb in -ώ whose twin is listed is of μιλάω's type, and the
+  // twin's row gives the cells outside the present.
+  std::string twin;
+  if (verb.kind == Stem::kOxytone) {
+    twin = text::concat(verb.stem, "άω");
+  } else if (verb.kind == Stem::kContract) {
+    twin = text::concat(utf8::drop_last_chars(verb.stem, 1), "ώ");
+  }
+  if (!twin.empty()) {
+    if (auto it = table.find(twin); it != table.end()) verb.twin = &it->second;
+  }
+  // What the ending only suggests: the aorist stem, and the present type of
+  // a verb in -ώ (δρω is looked up as δρώ).
+  std::string oxytone;
+  if (verb.kind == Stem::kOxytone && !w.ends_with("ώ")) oxytone = text::concat(verb.stem, "ώ");
+  const std::string_view key = oxytone.empty() ? w : std::string_view(oxytone);
+  const auto edits = guesser().edits_for(key);
+  auto guessed = [&edits, key](std::size_t column) -> std::optional<std::string> {
+    if (column >= edits.size()) return std::nullopt;
+    return guess::apply(key, edits[column]);
+  };
+  if (auto stem = guessed(verb.middle() ? kGuessPassive : kGuessAorist)) {
+    verb.aorist = plain_utf8(*stem);
+  }
+  if (verb.kind == Stem::kOxytone) {
+    verb.monosyllable = syllables(verb.stem) == 0;
+    auto second = guessed(kGuessPresent2sg);
+    verb.a_type = verb.twin != nullptr || lexicon::attested("ell", twin) ||
+                  (second && second->ends_with("άς"));
   }
   return verb;
 }
@@ -121,42 +352,131 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
 }
 
 std::optional<std::string> Verb::cell(std::size_t column) const {
-  if (row && (*row)[column]) return std::optional<std::string>(std::in_place, *(*row)[column]);
+  if (row && (*row)[column]) {
+    if (*(*row)[column] == kNoForm) return std::nullopt;
+    return std::optional<std::string>(std::in_place, *(*row)[column]);
+  }
+  if (twin && column >= kImperfect.first && (*twin)[column]) {
+    if (*(*twin)[column] == kNoForm) return std::nullopt;
+    return std::optional<std::string>(std::in_place, *(*twin)[column]);
+  }
   return rule(column);
 }
 
-// The rule builds the present (columns 0..5, the person index 1sg ... 3pl)
-// and the gerund.
-std::optional<std::string> Verb::rule(std::size_t column) const {
-  if (kind == Stem::kNone) return std::nullopt;
-  const bool gerund = column == kGerund.first;
-  if (!gerund && column >= kPresent.first + kPresent.count) return std::nullopt;
-  const int person = gerund ? -1 : static_cast<int>(column - kPresent.first);
-  if (person == 0 && kind != Stem::kContract) return lemma;
+std::optional<std::string> Verb::present(int person) const {
   switch (kind) {
     case Stem::kConsonant:
-      return text::optional_concat(stem, gerund ? "οντας" : kConsonantEndings[person]);
+      if (person == 0) return lemma;
+      return text::optional_concat(stem, kConsonantEndings[person]);
     case Stem::kContract: {
       std::string_view base = utf8::drop_last_chars(stem, 1);
-      return text::optional_concat(base, gerund ? "ώντας" : kContractEndings[person]);
+      return text::optional_concat(base, kContractEndings[person]);
     }
     case Stem::kVowel: {
-      if (gerund) return text::optional_concat(stem, "γοντας");
-      if (person == 1 && monosyllable) {
-        // λες, τρως, κλαις, πας: a one-syllable form carries no accent.
-        std::string out;
-        for (char32_t c : utf8::code_points(stem)) utf8::append(out, unstressed(c));
-        out += "ς";
-        return out;
-      }
+      if (person == 0) return lemma;
+      if (person == 1 && monosyllable) return text::optional_concat(unaccented(stem), "ς");
       // ακούν: a longer stem ends its 3pl in -ν.
       if (person == 5 && !monosyllable) return text::optional_concat(stem, "ν");
       return text::optional_concat(stem, kVowelEndings[person]);
     }
+    case Stem::kOxytone: {
+      if (person == 0) return lemma;
+      auto form = text::concat(stem, (a_type ? kContractEndings : kEiEndings)[person]);
+      // δρω: δρας, δρα, δρουν carry no accent; δρούμε, δράτε keep it.
+      if (monosyllable && syllables(form) == 1) return unaccented(form);
+      return form;
+    }
+    case Stem::kMiddle:
+      if (person == 3) return text::optional_concat(plain_utf8(stem), kMiddlePresent[person]);
+      return text::optional_concat(stem, kMiddlePresent[person]);
+    case Stem::kMiddleA:
+      return text::optional_concat(stem, kMiddleAPresent[person]);
+    case Stem::kMiddleIe:
+      return text::optional_concat(stem, kMiddleIePresent[person]);
+    case Stem::kMiddleOu:
+      return text::optional_concat(stem, kMiddleOuPresent[person]);
+    case Stem::kMiddleW:
+      return text::optional_concat(stem, kMiddleWPresent[person]);
     case Stem::kNone:
       break;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> Verb::imperfect(int person) const {
+  switch (kind) {
+    case Stem::kConsonant:
+      return past(stem, kPastEndings[person]);
+    case Stem::kVowel: {
+      // έκλαιγα, άκουγα: the vowel stem takes -γ-, but not after ε (έπλεα).
+      std::string base = plain_utf8(stem);
+      if (!base.ends_with("ε")) base += "γ";
+      return past(base, kPastEndings[person]);
+    }
+    case Stem::kContract:
+      return text::optional_concat(utf8::drop_last_chars(stem, 1), kContractPast[person]);
+    case Stem::kOxytone:
+      return text::optional_concat(stem, kContractPast[person]);
+    case Stem::kMiddle:
+      if (person == 5) return text::optional_concat(stem, kMiddlePast[person]);
+      return text::optional_concat(plain_utf8(stem), kMiddlePast[person]);
+    case Stem::kMiddleA:
+      return text::optional_concat(stem, kMiddleAPast[person]);
+    case Stem::kMiddleIe:
+    case Stem::kMiddleOu:
+      return text::optional_concat(stem, kMiddleIePast[person]);
+    case Stem::kMiddleW:
+      return text::optional_concat(stem, kMiddleWPast[person]);
+    case Stem::kNone:
+      break;
+  }
+  return std::nullopt;
+}
+
+// The perfective imperative: γράψε, γράψτε; αγόρασε, αγοράστε; πάρκαρε,
+// παρκάρετε (-τε after σ, ψ, ξ, λ, else -ετε); of a verb in -μαι
+// κουράσου, κουραστείτε.
+std::optional<std::string> Verb::imperative(int number) const {
+  if (aorist.empty()) return std::nullopt;
+  std::u32string base = plain(aorist);
+  if (middle()) {
+    if (number == 1) return text::optional_concat(aorist, "είτε");
+    std::u32string sigma = sigmatic(std::move(base));
+    if (sigma.empty()) return std::nullopt;
+    return stress(sigma + U"ου", 2);
+  }
+  if (number == 0) return stress(base + U"ε", 3);
+  if (script::one_of(base.back(), U"σψξλ")) return stress(base + U"τε", 2);
+  return stress(base + U"ετε", 3);
+}
+
+std::optional<std::string> Verb::gerund() const {
+  switch (kind) {
+    case Stem::kConsonant:
+      return text::optional_concat(stem, "οντας");
+    case Stem::kContract:
+      return text::optional_concat(utf8::drop_last_chars(stem, 1), "ώντας");
+    case Stem::kOxytone:
+      return text::optional_concat(stem, "ώντας");
+    case Stem::kVowel:
+      return text::optional_concat(stem, "γοντας");
+    default:
+      // A verb in -μαι has no gerund in -οντας.
+      return std::nullopt;
+  }
+}
+
+std::optional<std::string> Verb::rule(std::size_t column) const {
+  if (kind == Stem::kNone) return std::nullopt;
+  if (column == kGerund.first) return gerund();
+  if (column < kImperfect.first) return present(static_cast<int>(column - kPresent.first));
+  if (column < kAorist.first) return imperfect(static_cast<int>(column - kImperfect.first));
+  if (column < kImperative.first) {
+    if (aorist.empty()) return std::nullopt;
+    const auto person = column - kAorist.first;
+    return past(aorist, (middle() ? kPassivePast : kPastEndings)[person]);
+  }
+  return imperative(static_cast<int>(column - kImperative.first));
 }
 
 
@@ -181,19 +501,22 @@ constexpr python::Attribute kAttributes[] = {
         "The 1sg present indicative, as a Greek verb is cited."),
     attribute<&Table::present_all>("present_all").means(
         "Present indicative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; from the override table, else built "
-        "by rule for a verb in -ω; cells are None where neither gives them."),
+        "by rule from the lemma's ending (-ω, -άω, -ώ, -ομαι, -άμαι, -ιέμαι, -ούμαι, -ώμαι)."),
     attribute<&Table::imperfect>("imperfect").means(
-        "Imperfect (past continuous): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; cells are None where the "
-        "verb's row of the override table lacks them (every cell for a verb not in it)."),
+        "Imperfect (past continuous): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; from the override table, "
+        "else by rule (the accent on the antepenult, the augment έ- of a two-syllable form; "
+        "-ούσα of the contracted verbs, -όμουν of the verbs in -μαι)."),
     attribute<&Table::aorist>("aorist").means(
-        "Aorist (simple past): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; cells are None where the verb's "
-        "row of the override table lacks them (every cell for a verb not in it)."),
+        "Aorist (simple past): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl], passive in -ηκα for a verb in "
+        "-μαι; from the override table, else by rule on the aorist stem that the class guesser "
+        "reads off the lemma's ending; None for a verb without one (είμαι, έχω)."),
     attribute<&Table::imperative>("imperative").means(
-        "Imperative: [2sg, 2pl]; cells are None where the verb's row of the override table lacks "
-        "them."),
+        "Imperative: [2sg, 2pl], perfective (γράψε, γράψτε; κουράσου, κουραστείτε); from the "
+        "override table, else by rule on the aorist stem; None for a verb without one "
+        "(μπορώ, θέλω)."),
     attribute<&Table::gerund>("gerund").means(
-        "Gerund (active participle) in -οντας/-ώντας; from the override table, else by rule for a "
-        "verb in -ω; None where neither gives it."),
+        "Gerund (active participle) in -οντας/-ώντας; from the override table, else by rule; "
+        "None for a verb in -μαι, which has none."),
 };
 
 }  // namespace

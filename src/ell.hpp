@@ -1,8 +1,11 @@
 // Modern Greek: the present, imperfect and aorist in six persons, the
-// imperative and the gerund; a cell known neither from the table nor from
-// the rule is absent.  Every cell is named by its UniMorph feature tag: the
-// verb's row of the override table supplies it when it has one, else a
-// small rule builds the present and the gerund of a verb in -ω.
+// imperative and the gerund.  Every cell is named by its UniMorph feature
+// tag: the verb's row of the override table supplies it when it has one,
+// else the rules build it from the lemma (a verb in -ω, -άω, -ώ, -ομαι,
+// -άμαι, -ιέμαι, -ούμαι or -ώμαι), with the aorist stem that the class
+// guesser (data/ell/guess.tsv) reads off the lemma's ending.  A cell is
+// absent only where the verb has no such form (the aorist of είμαι, the
+// gerund of a verb in -μαι).
 //
 //   zelvo.conjugate("κλείνω", "ell").present_all[1] -> "κλείνεις"
 //   zelvo.conjugate("γράφω", "ell").aorist[0] -> "έγραψα"
@@ -43,12 +46,18 @@ inline constexpr lexicon::TagRange kPresent{0, 6}, kImperfect{6, 6}, kAorist{12,
 using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
 const std::unordered_map<std::string_view, Columns>& override_columns();
 
-// How the rule builds the present of a verb in -ω outside the table.
+// How the rules build the cells of a verb outside the table, by its ending.
 enum class Stem : unsigned char {
-  kNone,       // no rule: the lemma does not end in -ω, or is only the ending
-  kConsonant,  // γράφω: γράφεις, γράφει, γράφουμε; γράφοντας
-  kContract,   // μιλάω: μιλάς, μιλάει, μιλάμε; μιλώντας
-  kVowel,      // λέω, κλαίω, ακούω: λες, λέει, λέμε; λέγοντας
+  kNone,       // no rule: the lemma has no verb ending, or is only the ending
+  kConsonant,  // γράφω: γράφεις, γράφει, γράφουμε; έγραφα; γράφοντας
+  kContract,   // μιλάω: μιλάς, μιλάει, μιλάμε; μιλούσα; μιλώντας
+  kVowel,      // λέω, κλαίω, ακούω: λες, λέει, λέμε; έκλαιγα; λέγοντας
+  kOxytone,    // αγαπώ (αγαπάς) or μπορώ (μπορείς): the guesser says which
+  kMiddle,     // έρχομαι: έρχεσαι, ερχόμαστε; ερχόμουν
+  kMiddleA,    // θυμάμαι: θυμάσαι, θυμόμαστε; θυμόμουν
+  kMiddleIe,   // αγαπιέμαι: αγαπιέσαι, αγαπιόμαστε; αγαπιόμουν
+  kMiddleOu,   // θεωρούμαι: θεωρείσαι, θεωρούμαστε; θεωριόμουν
+  kMiddleW,    // απατώμαι: απατάσαι, απατώμαστε; απατώμουν
 };
 
 struct Verb {
@@ -56,10 +65,19 @@ struct Verb {
   // The lemma's row of the override table (nullptr when it has none or an
   // empty one); the table lives as long as the process.
   const Columns* row;
-  // The lemma without its -ω, and how the rule treats it.
+  // The lemma without its ending (-ω, -ώ, -ομαι, -άμαι, -ιέμαι, -ούμαι,
+  // -ώμαι), and how the rules treat it.
   std::string stem;
   Stem kind = Stem::kNone;
-  bool monosyllable = false;  // λέω, πάω: the 2sg loses its accent (λες)
+  bool monosyllable = false;  // λέω, πάω, δρω: one-syllable forms lose the accent (λες)
+  bool a_type = false;        // a verb in -ώ conjugated like μιλάω (αγαπάς), not μπορείς
+  // The row of the verb's other form, for the cells outside the present:
+  // μιλάω's for μιλώ, αγαπώ's for αγαπάω (nullptr when it has none).
+  const Columns* twin = nullptr;
+  // The aorist stem without accents, as the class guesser reads it off the
+  // lemma's ending: the active one (γραψ, αγορασ, μιλησ), or the passive
+  // one of a verb in -μαι (κουραστ, αγαπηθ); empty when it has none.
+  std::string aorist;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -69,7 +87,12 @@ struct Verb {
   std::optional<std::string> cell(std::size_t column) const;
 
  private:
+  bool middle() const { return kind >= Stem::kMiddle; }
   std::optional<std::string> rule(std::size_t column) const;
+  std::optional<std::string> present(int person) const;
+  std::optional<std::string> imperfect(int person) const;
+  std::optional<std::string> imperative(int number) const;
+  std::optional<std::string> gerund() const;
 };
 
 struct Table {

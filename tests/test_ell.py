@@ -18,15 +18,85 @@ def conj(word):
     return zelvo.conjugate(word, "ell")
 
 
-def test_klino_outside_the_table():
-    r = conj("κλείνω")
-    assert r.present == "κλείνω"
-    assert r.present_all == ["κλείνω", "κλείνεις", "κλείνει", "κλείνουμε", "κλείνετε",
-                             "κλείνουν"]
-    assert r.gerund == "κλείνοντας"
-    assert r.imperfect == [None] * 6
-    assert r.aorist == [None] * 6
-    assert r.imperative == [None, None]
+# A verb in no table, one of each class, conjugated in full: the present
+# by its ending, the past by the accent on the antepenult and the augment
+# έ- of a two-syllable form, the aorist stem from the class guesser.
+@pytest.mark.parametrize("word,present_all,imperfect,aorist,imperative,gerund", [
+    ("σιδερώνω",
+     ["σιδερώνω", "σιδερώνεις", "σιδερώνει", "σιδερώνουμε", "σιδερώνετε", "σιδερώνουν"],
+     ["σιδέρωνα", "σιδέρωνες", "σιδέρωνε", "σιδερώναμε", "σιδερώνατε", "σιδέρωναν"],
+     ["σιδέρωσα", "σιδέρωσες", "σιδέρωσε", "σιδερώσαμε", "σιδερώσατε", "σιδέρωσαν"],
+     ["σιδέρωσε", "σιδερώστε"], "σιδερώνοντας"),
+    # -άρω: the aorist has the imperfect's forms.
+    ("παρκάρω",
+     ["παρκάρω", "παρκάρεις", "παρκάρει", "παρκάρουμε", "παρκάρετε", "παρκάρουν"],
+     ["πάρκαρα", "πάρκαρες", "πάρκαρε", "παρκάραμε", "παρκάρατε", "πάρκαραν"],
+     ["πάρκαρα", "πάρκαρες", "πάρκαρε", "παρκάραμε", "παρκάρατε", "πάρκαραν"],
+     ["πάρκαρε", "παρκάρετε"], "παρκάροντας"),
+    ("καπνίζω",
+     ["καπνίζω", "καπνίζεις", "καπνίζει", "καπνίζουμε", "καπνίζετε", "καπνίζουν"],
+     ["κάπνιζα", "κάπνιζες", "κάπνιζε", "καπνίζαμε", "καπνίζατε", "κάπνιζαν"],
+     ["κάπνισα", "κάπνισες", "κάπνισε", "καπνίσαμε", "καπνίσατε", "κάπνισαν"],
+     ["κάπνισε", "καπνίστε"], "καπνίζοντας"),
+    # -εύω: the aorist in -εψα; ευ before a vowel takes the accent on υ.
+    ("φυτεύω",
+     ["φυτεύω", "φυτεύεις", "φυτεύει", "φυτεύουμε", "φυτεύετε", "φυτεύουν"],
+     ["φύτευα", "φύτευες", "φύτευε", "φυτεύαμε", "φυτεύατε", "φύτευαν"],
+     ["φύτεψα", "φύτεψες", "φύτεψε", "φυτέψαμε", "φυτέψατε", "φύτεψαν"],
+     ["φύτεψε", "φυτέψτε"], "φυτεύοντας"),
+    ("τρυπάω",
+     ["τρυπώ", "τρυπάς", "τρυπά", "τρυπούμε", "τρυπάτε", "τρυπούν"],
+     ["τρυπούσα", "τρυπούσες", "τρυπούσε", "τρυπούσαμε", "τρυπούσατε", "τρυπούσαν"],
+     ["τρύπησα", "τρύπησες", "τρύπησε", "τρυπήσαμε", "τρυπήσατε", "τρύπησαν"],
+     ["τρύπησε", "τρυπήστε"], "τρυπώντας"),
+    # -ώ of μπορώ's type (-είς).
+    ("αποκωδικοποιώ",
+     ["αποκωδικοποιώ", "αποκωδικοποιείς", "αποκωδικοποιεί", "αποκωδικοποιούμε",
+      "αποκωδικοποιείτε", "αποκωδικοποιούν"],
+     ["αποκωδικοποιούσα", "αποκωδικοποιούσες", "αποκωδικοποιούσε", "αποκωδικοποιούσαμε",
+      "αποκωδικοποιούσατε", "αποκωδικοποιούσαν"],
+     ["αποκωδικοποίησα", "αποκωδικοποίησες", "αποκωδικοποίησε", "αποκωδικοποιήσαμε",
+      "αποκωδικοποιήσατε", "αποκωδικοποίησαν"],
+     ["αποκωδικοποίησε", "αποκωδικοποιήστε"], "αποκωδικοποιώντας"),
+    # -ομαι: the passive aorist in -ηκα, the imperative in -σου, -είτε, no
+    # gerund.
+    ("ξεμπερδεύομαι",
+     ["ξεμπερδεύομαι", "ξεμπερδεύεσαι", "ξεμπερδεύεται", "ξεμπερδευόμαστε", "ξεμπερδεύεστε",
+      "ξεμπερδεύονται"],
+     ["ξεμπερδευόμουν", "ξεμπερδευόσουν", "ξεμπερδευόταν", "ξεμπερδευόμασταν",
+      "ξεμπερδευόσασταν", "ξεμπερδεύονταν"],
+     ["ξεμπερδεύτηκα", "ξεμπερδεύτηκες", "ξεμπερδεύτηκε", "ξεμπερδευτήκαμε", "ξεμπερδευτήκατε",
+      "ξεμπερδεύτηκαν"],
+     ["ξεμπερδέψου", "ξεμπερδευτείτε"], None),
+    ("συγκινούμαι",
+     ["συγκινούμαι", "συγκινείσαι", "συγκινείται", "συγκινούμαστε", "συγκινείστε",
+      "συγκινούνται"],
+     ["συγκινιόμουν", "συγκινιόσουν", "συγκινιόταν", "συγκινιόμασταν", "συγκινιόσασταν",
+      "συγκινιόνταν"],
+     ["συγκινήθηκα", "συγκινήθηκες", "συγκινήθηκε", "συγκινηθήκαμε", "συγκινηθήκατε",
+      "συγκινήθηκαν"],
+     ["συγκινήσου", "συγκινηθείτε"], None),
+])
+def test_unknown_verb_in_full(word, present_all, imperfect, aorist, imperative, gerund):
+    r = conj(word)
+    assert r.known is False
+    assert (r.present_all, r.imperfect, r.aorist, r.imperative, r.gerund) == (
+        present_all, imperfect, aorist, imperative, gerund)
+
+
+@pytest.mark.parametrize("word,present_all,imperfect", [
+    ("στενοχωριέμαι",
+     ["στενοχωριέμαι", "στενοχωριέσαι", "στενοχωριέται", "στενοχωριόμαστε", "στενοχωριέστε",
+      "στενοχωριούνται"],
+     ["στενοχωριόμουν", "στενοχωριόσουν", "στενοχωριόταν", "στενοχωριόμασταν",
+      "στενοχωριόσασταν", "στενοχωριόνταν"]),
+    ("εξαρτώμαι",
+     ["εξαρτώμαι", "εξαρτάσαι", "εξαρτάται", "εξαρτώμαστε", "εξαρτάστε", "εξαρτώνται"],
+     ["εξαρτώμουν", "εξαρτώσουν", "εξαρτώταν", "εξαρτώμασταν", "εξαρτώσασταν", "εξαρτώνταν"]),
+])
+def test_unknown_middle_present_and_imperfect(word, present_all, imperfect):
+    r = conj(word)
+    assert (r.known, r.present_all, r.imperfect, r.gerund) == (False, present_all, imperfect, None)
 
 
 @pytest.mark.parametrize("word,present_all,gerund", [
@@ -54,6 +124,12 @@ def test_rule_present_and_gerund(word, present_all, gerund):
     ("είμαι", "present_all", ["είμαι", "είσαι", "είναι", "είμαστε", "είστε", "είναι"]),
     ("είμαι", "imperfect", ["ήμουν", "ήσουν", "ήταν", "ήμαστε", "ήσαστε", "ήταν"]),
     ("είμαι", "aorist", [None] * 6),
+    # A row's "∅": no such form, where the rules would build one.
+    ("έχω", "aorist", [None] * 6),
+    ("μπορώ", "imperative", [None, None]),
+    ("κλείνω", "aorist", ["έκλεισα", "έκλεισες", "έκλεισε", "κλείσαμε", "κλείσατε", "έκλεισαν"]),
+    ("πικραίνω", "aorist", ["πίκρανα", "πίκρανες", "πίκρανε", "πικράναμε", "πικράνατε",
+                           "πίκραναν"]),
     ("έχω", "imperfect", ["είχα", "είχες", "είχε", "είχαμε", "είχατε", "είχανε"]),
     ("λέω", "aorist", ["είπα", "είπες", "είπε", "είπαμε", "είπατε", "είπαν"]),
     ("λέω", "imperative", ["πες", "πείτε"]),
@@ -105,14 +181,28 @@ def test_row_with_dash_cells_falls_back_to_the_rule():
     assert r.imperative == ["πάρε", "πάρτε"]
 
 
-def test_dash_cells_outside_present_and_gerund_are_none():
-    # φταίω's row has no imperative; γαμιέμαι's only its present 2pl, and
-    # the rule knows no verb in -μαι.
+def test_row_cells_and_rules_together():
+    # φταίω's row has no imperative; γαμιέμαι's gives its present 2pl, its
+    # imperfect 1sg and its aorist, the rules the other persons.
     r = conj("φταίω")
     assert (r.imperative, r.gerund, r.aorist[0]) == ([None, None], "φταίγοντας", "έφταιξα")
     r = conj("γαμιέμαι")
-    assert r.present_all == [None, None, None, None, "γαμιέστε", None]
+    assert r.present_all == ["γαμιέμαι", "γαμιέσαι", "γαμιέται", "γαμιόμαστε", "γαμιέστε",
+                             "γαμιούνται"]
     assert (r.imperfect[0], r.aorist[0], r.gerund) == ("γαμιόμουν", "γαμήθηκα", None)
+
+
+@pytest.mark.parametrize("word,present_all,aorist_1sg", [
+    # A verb in -ώ whose -άω twin has a row is of its type and takes its
+    # cells outside the present.
+    ("μιλώ", ["μιλώ", "μιλάς", "μιλά", "μιλούμε", "μιλάτε", "μιλούν"], "μίλησα"),
+    ("πετώ", ["πετώ", "πετάς", "πετά", "πετούμε", "πετάτε", "πετούν"], "πέταξα"),
+    # A one-syllable verb without a vowel before -ω is contracted.
+    ("ζω", ["ζω", "ζεις", "ζει", "ζούμε", "ζείτε", "ζουν"], "έζησα"),
+])
+def test_contracted_twins(word, present_all, aorist_1sg):
+    r = conj(word)
+    assert (r.present_all, r.aorist[0]) == (present_all, aorist_1sg)
 
 
 @pytest.mark.parametrize("word,present", [
@@ -120,14 +210,15 @@ def test_dash_cells_outside_present_and_gerund_are_none():
     ("σκέφτομαι", "σκέφτομαι"), ("γαμιέμαι", "γαμιέμαι"),
     # Capitals reach the rows through the lower-case form.
     ("Μπορώ", "μπορώ"), ("ΜΠΟΡΏ", "μπορώ"), ("ΈΡΧΟΜΑΙ", "έρχομαι"), ("  Γράφω ", "γράφω"),
+    ("ΚΛΕΊΝΩ", "κλείνω"), ("ΣΙΔΕΡΏΝΩ", "σιδερώνω"),
 ])
 def test_accepted_from_the_table(word, present):
     assert conj(word).present == present
 
 
 @pytest.mark.parametrize("word", [
-    "", "   ", "ω", "'ω", "κλείνω γράφω", "αποκωδικοποιώ", "φαντάζομαι2", "ξεμπερδεύομαι",
-    "κλείνει", "ΚΛΕΊΝΩ", "έγραψα", "grafo", "κλείνω\u200b", "ω ω",
+    "", "   ", "ω", "'ω", "κλείνω γράφω", "φαντάζομαι2", "μαι", "ομαι", "ώ",
+    "κλείνει", "έγραψα", "γράφεσαι", "ερχόμαστε", "grafo", "κλείνω\u200b", "ω ω",
 ])
 def test_refused(word):
     with pytest.raises(ValueError, match="^not a Greek verb$"):
@@ -160,12 +251,16 @@ def test_generator_model_agrees_with_module():
     rows = tool.build_rows(tool.target(paradigms)[0])
     src = tool.source(paradigms)
     wrong = []
-    for lemma in sorted(set(rows) | set(src) | tool.OUT_OF_TABLE):
+    # The model knows the rows and the rule of the present and the gerund
+    # of a verb in -ω; the cells it leaves open are the module's other rules'.
+    for lemma in sorted(set(rows) | set(src)):
         r = conj(lemma)
         table = type("T", (), r.to_dict())
         for tag in tool.TAGS:
             got = tool.module_cell(table, tag)
-            if got is not False and got != tool.form(lemma, tag, rows):
+            want = tool.form(lemma, tag, rows)
+            in_row = tag in rows.get(lemma, {})
+            if (want is not None or in_row) and got != want:
                 wrong.append((lemma, tag, got))
     assert wrong == []
 

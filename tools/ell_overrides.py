@@ -19,15 +19,21 @@ else.  A lemma gets a row for the cells where a faithful model of the rules
    21 tags (tags compared by their sorted components; "V;PTCP" is the
    gerund), where it is not corrected by FIXES.
 
-Kept out, and named in the table's header: κλείνω's aorist έκλεισα (κλείνω
-stays outside the table: its present and gerund come from the rule, the
-rest is None); the source lemmas that are inflected forms of έχω and είμαι
-or word groups (έχεις, είχα, θα είναι, ...); cells with stray characters.
+Kept out, and named in the table's header: the source lemmas that are
+inflected forms of έχω and είμαι or word groups (έχεις, είχα, θα είναι,
+...); cells with stray characters.  A cell "∅" (NO_FORM) says the verb has
+no such form where the module's rules would build one (the aorist of έχω).
+
+The model below covers the rule of the present and the gerund of a verb in
+-ω only, which decides the rows' cells; the module's rules build the other
+cells of a verb outside the table (the past, the other classes) with the
+class guesser (tools/ell_guess.py), and a row's cell always wins over them.
 
 The check reports the source cells the module reproduces, the same by the
 rules alone (an empty table), and the cross-check: the table built without
 a fixed tenth of the lemmas, and the module's accuracy on that tenth over
-the cells its rule fills (the present and the gerund of a verb in -ω).
+the cells the model's rule fills (the present and the gerund of a verb in
+-ω).
 """
 
 import argparse
@@ -90,6 +96,8 @@ def rule(lemma, tag):
     if not lemma.endswith("ω") or not any("\u0386" <= c <= "\u03ce" for c in lemma[:-1]):
         return None
     stem = lemma[:-1]
+    if syllables(stem) == 0:
+        return None  # ζω, δρω: contracted, their type guessed by the module
     kind = stem_type(stem)
     gerund = tag == "V;PTCP"
     if not gerund and tag not in PRESENT:
@@ -112,8 +120,19 @@ def rule(lemma, tag):
 
 
 def form(lemma, tag, rows):
+    """The module's cell as far as the model knows it: the row's (None for
+    NO_FORM), else the rule's (None where the model has no rule)."""
     row = rows.get(lemma, {})
-    return row[tag] if tag in row else rule(lemma, tag)
+    if tag in row:
+        return None if row[tag] == NO_FORM else row[tag]
+    return rule(lemma, tag)
+
+
+# A table cell that says the verb has no such form (the aorist of έχω, the
+# imperative of μπορώ), where the module's rules would build one.
+NO_FORM = "∅"
+NONE_2 = f"{NO_FORM} {NO_FORM}"
+NONE_6 = " ".join([NO_FORM] * 6)
 
 
 # ---- The Greek past: stress and augment -------------------------------------
@@ -183,8 +202,11 @@ def past(stem, endings=("α", "ες", "ε", "αμε", "ατε", "αν")):
 
 def imperative(stem):
     """The perfective imperative on the aorist stem: γράψε, γράψτε;
-    αγόρασε, αγοράστε."""
-    return f"{stressed(stem + 'ε')} {stressed(stem + 'τε', 2)}"
+    αγόρασε, αγοράστε; after a stem in another consonant than σ, ψ, ξ, λ
+    the plural -ετε: μάρανε, μαράνετε (as src/ell.cpp builds it)."""
+    if stem[-1] in "σψξλ":
+        return f"{stressed(stem + 'ε')} {stressed(stem + 'τε', 2)}"
+    return f"{stressed(stem + 'ε')} {stressed(stem + 'ετε')}"
 
 
 def ousa(base):
@@ -199,6 +221,9 @@ def contract_present(base):
 def ei_present(base):
     """The present of the -ώ verbs in -είς: μπορώ, μπορείς, μπορεί."""
     return " ".join(base + e for e in ("ώ", "είς", "εί", "ούμε", "είτε", "ούν"))
+
+
+PASSIVE_ENDINGS = ("ηκα", "ηκες", "ηκε", "ηκαμε", "ηκατε", "ηκαν")
 
 
 def middle(lemma, aorist=None, imp=None):
@@ -243,6 +268,8 @@ def active(ipf=None, aor=None, imp=None, prs=None, ger=None, auto_imp=True):
         row["aor"] = aor if " " in aor else past(aor)
         if imp is None and auto_imp and " " not in aor:
             imp = imperative(aor)
+    if imp is None and not auto_imp:
+        imp = NONE_2  # no imperative in use (θέλω, μπορώ, νομίζω)
     if imp:
         row["imp"] = imp
     if ger:
@@ -263,8 +290,9 @@ def contract(base, aor, imp=None, present=None, auto_imp=True):
 
 KNOWN = {
     "είμαι": {"prs": "είμαι είσαι είναι είμαστε είστε είναι",
-              "ipf": "ήμουν ήσουν ήταν ήμαστε ήσαστε ήταν", "ger": "όντας"},
-    "έχω": active(ipf="είχα είχες είχε είχαμε είχατε είχαν", imp="έχε έχετε"),
+              "ipf": "ήμουν ήσουν ήταν ήμαστε ήσαστε ήταν", "ger": "όντας",
+              "aor": NONE_6, "imp": NONE_2},
+    "έχω": active(ipf="είχα είχες είχε είχαμε είχατε είχαν", aor=NONE_6, imp="έχε έχετε"),
     "λέω": active(ipf="λεγ", aor="είπα είπες είπε είπαμε είπατε είπαν", imp="πες πείτε"),
     "τρώω": active(ipf="τρωγ", aor="φαγ", imp="φάε φάτε"),
     "πάω": active(ipf="πηγαιν", aor="πήγα πήγες πήγε πήγαμε πήγατε πήγαν",
@@ -276,7 +304,7 @@ KNOWN = {
     "σκέφτομαι": middle("σκέφτομαι", "σκεφτ", "σκέψου σκεφτείτε"),
     "κάθομαι": middle("κάθομαι", "κάθισα κάθισες κάθισε καθίσαμε καθίσατε κάθισαν",
                       "κάθισε καθίστε"),
-    "αισθάνομαι": middle("αισθάνομαι", "αισθανθ"),
+    "αισθάνομαι": middle("αισθάνομαι", "αισθανθ", NONE_2),
     "εργάζομαι": middle("εργάζομαι", "εργαστ"),
     "χρειάζομαι": middle("χρειάζομαι", "χρειαστ"),
     "σηκώνομαι": middle("σηκώνομαι", "σηκωθ", "σήκω σηκωθείτε"),
@@ -284,7 +312,7 @@ KNOWN = {
     "φοβάμαι": amai("φοβάμαι", "φοβηθ", "φοβήσου φοβηθείτε"),
     "κοιμάμαι": amai("κοιμάμαι", "κοιμηθ", "κοιμήσου κοιμηθείτε"),
     "θέλω": active(ipf="ήθελα ήθελες ήθελε θέλαμε θέλατε ήθελαν", aor="θελησ", auto_imp=False),
-    "ξέρω": active(ipf="ήξερα ήξερες ήξερε ξέραμε ξέρατε ήξεραν"),
+    "ξέρω": active(ipf="ήξερα ήξερες ήξερε ξέραμε ξέρατε ήξεραν", aor=NONE_6, imp=NONE_2),
     "μπορώ": contract("μπορ", "μπορεσ", present=ei_present("μπορ"), auto_imp=False),
     "ζω": contract("ζ", "ζησ", present="ζω ζεις ζει ζούμε ζείτε ζουν"),
     "παίρνω": active(ipf="παιρν", aor="πήρα πήρες πήρε πήραμε πήρατε πήραν", imp="πάρε πάρτε"),
@@ -332,6 +360,24 @@ KNOWN = {
                        aor="πλησίασα πλησίασες πλησίασε πλησιάσαμε πλησιάσατε πλησίασαν",
                        imp="πλησίασε πλησιάστε"),
     "χάνω": active(ipf="χαν", aor="χασ"),
+    "κλείνω": active(ipf="κλειν", aor="κλεισ"),
+    "κρίνω": active(ipf="κριν", aor="κριν"),
+    # The -αίνω verbs made from adjectives: -ανα or -υνα, as the ending
+    # does not tell.
+    "μαραίνω": active(ipf="μαραιν", aor="μαραν"),
+    "ξεραίνω": active(ipf="ξεραιν", aor="ξεραν"),
+    "πικραίνω": active(ipf="πικραιν", aor="πικραν"),
+    "γλυκαίνω": active(ipf="γλυκαιν", aor="γλυκαν"),
+    "θερμαίνω": active(ipf="θερμαιν", aor="θερμαν"),
+    "ανασαίνω": active(ipf="ανασαιν", aor="ανασαν"),
+    "ξεθυμαίνω": active(ipf="ξεθυμαιν", aor="ξεθυμαν"),
+    "μικραίνω": active(ipf="μικραιν", aor="μικρυν"),
+    "κονταίνω": active(ipf="κονταιν", aor="κοντυν"),
+    "χοντραίνω": active(ipf="χοντραιν", aor="χοντρυν"),
+    "ομορφαίνω": active(ipf="ομορφαιν", aor="ομορφυν"),
+    "βαθαίνω": active(ipf="βαθαιν", aor="βαθυν"),
+    "πλαταίνω": active(ipf="πλαταιν", aor="πλατυν"),
+    "μακραίνω": active(ipf="μακραιν", aor="μακρυν"),
     "πιάνω": active(ipf="πιαν", aor="πιασ"),
     "φτάνω": active(ipf="φταν", aor="φτασ"),
     "λύνω": active(ipf="λυν", aor="λυσ"),
@@ -355,7 +401,9 @@ KNOWN = {
     "κλέβω": active(ipf="κλεβ", aor="κλεψ"),
     "κρύβω": active(ipf="κρυβ", aor="κρυψ"),
     "σπρώχνω": active(ipf="σπρωχν", aor="σπρωξ"),
-    "περιμένω": active(ipf="περιμεν", imp="περίμενε περιμένετε"),
+    # περιμένω's aorist is its imperfect's forms.
+    "περιμένω": active(ipf="περιμεν", aor="περίμενα περίμενες περίμενε περιμέναμε περιμένατε "
+                       "περίμεναν", imp="περίμενε περιμένετε"),
     "νομίζω": active(ipf="νομιζ", aor="νομισ", auto_imp=False),
     "γυρίζω": active(ipf="γυριζ", aor="γυρισ"),
     "καθαρίζω": active(ipf="καθαριζ", aor="καθαρισ"),
@@ -440,13 +488,16 @@ KNOWN = {
     "δέχομαι": middle("δέχομαι", "δεχτ", "δέξου δεχτείτε"),
     "κουράζομαι": middle("κουράζομαι", "κουραστ"),
     "ξεκουράζομαι": middle("ξεκουράζομαι", "ξεκουραστ", "ξεκουράσου ξεκουραστείτε"),
-    "φαίνομαι": middle("φαίνομαι", "φαν"),
-    "χαίρομαι": middle("χαίρομαι", "χαρ"),
-    "ντρέπομαι": middle("ντρέπομαι", "ντραπ"),
+    "φαίνομαι": middle("φαίνομαι", "φαν", NONE_2),
+    "χαίρομαι": middle("χαίρομαι", "χαρ", NONE_2),
+    "ντρέπομαι": middle("ντρέπομαι", "ντραπ", NONE_2),
     "στέκομαι": middle("στέκομαι", "σταθ", "στάσου σταθείτε"),
     "παντρεύομαι": middle("παντρεύομαι", "παντρευτ"),
     "ντύνομαι": middle("ντύνομαι", "ντυθ", "ντύσου ντυθείτε"),
     "πλένομαι": middle("πλένομαι", "πλυθ", "πλύσου πλυθείτε"),
+    # -ιέμαι with the aorist in -έθηκα (the rule's is -ήθηκα: αγαπήθηκα).
+    "βαριέμαι": {"aor": past("βαρεθ", PASSIVE_ENDINGS), "imp": NONE_2},
+    "παραπονιέμαι": {"aor": past("παραπονεθ", PASSIVE_ENDINGS), "imp": NONE_2},
 }
 
 # Source slips found in the audit: (lemma, tag) -> the right form, or None
@@ -460,9 +511,6 @@ FIXES = {
 # of έχω and είμαι, and word groups.
 NOT_LEMMAS = {"έχει", "έχεις", "έχετε", "έχοντας", "έχουμε", "έχουν", "έχουνε", "ήμαστε",
               "ήμουν", "ήτανε", "είναι", "είσαστε", "είστε", "είχα", "είχαν", "είχανε", "είχε"}
-# Left to the rule on purpose: κλείνω's present and gerund are the rule's,
-# and its other cells stay None.
-OUT_OF_TABLE = {"κλείνω"}
 
 
 def expand(written):
@@ -529,8 +577,6 @@ def target(paradigms, with_known=True):
                 cells[lemma].pop(tag, None)
             else:
                 cells[lemma][tag] = f
-    for lemma in OUT_OF_TABLE:
-        cells.pop(lemma, None)
     return cells, disagreements
 
 
@@ -555,9 +601,8 @@ HEADER = """\
 # Rows: the imperfect, aorist and imperative of common verbs, written from
 # knowledge of the language (imperatives perfective: γράψε, γράψτε); then
 # every cell of the UniMorph Greek paradigms that the rules do not
-# reproduce.  Kept out of the source: κλείνω's aorist έκλεισα (κλείνω is
-# left to the rule, which fills its present and gerund only); the lemmas
-# that are inflected forms of έχω and είμαι or word groups ({dropped}); cells
+# reproduce.  A cell "∅": the verb has no such form.  Kept out of the
+# source: the lemmas that are inflected forms of έχω and είμαι or word groups ({dropped}); cells
 # with stray characters.
 # Generated by tools/ell_overrides.py.  Source: UniMorph Greek (ell), CC BY-SA
 # 3.0; the derived table is shared under the same licence.
@@ -661,7 +706,7 @@ def check(paradigms):
     src = source(paradigms)
     runner = Runner()
     rows = build_rows(target(paradigms)[0])
-    names = sorted(set(rows) | set(src) | OUT_OF_TABLE)
+    names = sorted(set(rows) | set(src))
     results = runner.conjugate("ell", names)
     misses = [f"{l} {t}: {module_cell(common.table(results[l]), t)} != {f}"
               for l in src for t, f in source_cells({l: src[l]})[0].get(l, {}).items()
@@ -669,7 +714,8 @@ def check(paradigms):
     for m in misses[:10]:
         print("  differs from the source on purpose: " + m)
     disagree = sum(module_cell(common.table(results[l]), t) != form(l, t, rows)
-                   for l in names for t in TAGS if "error" not in results[l])
+                   for l in names for t in TAGS
+                   if "error" not in results[l] and form(l, t, rows) is not None)
     print(f"ell: model and module disagree on {disagree} cells")
 
 

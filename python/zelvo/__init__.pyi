@@ -1554,19 +1554,19 @@ class GreekConjugation:
         """The 1sg present indicative, as a Greek verb is cited."""
     @property
     def present_all(self) -> list[str | None]:
-        """Present indicative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; from the override table, else built by rule for a verb in -ω; cells are None where neither gives them."""
+        """Present indicative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; from the override table, else built by rule from the lemma's ending (-ω, -άω, -ώ, -ομαι, -άμαι, -ιέμαι, -ούμαι, -ώμαι)."""
     @property
     def imperfect(self) -> list[str | None]:
-        """Imperfect (past continuous): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; cells are None where the verb's row of the override table lacks them (every cell for a verb not in it)."""
+        """Imperfect (past continuous): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; from the override table, else by rule (the accent on the antepenult, the augment έ- of a two-syllable form; -ούσα of the contracted verbs, -όμουν of the verbs in -μαι)."""
     @property
     def aorist(self) -> list[str | None]:
-        """Aorist (simple past): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; cells are None where the verb's row of the override table lacks them (every cell for a verb not in it)."""
+        """Aorist (simple past): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl], passive in -ηκα for a verb in -μαι; from the override table, else by rule on the aorist stem that the class guesser reads off the lemma's ending; None for a verb without one (είμαι, έχω)."""
     @property
     def imperative(self) -> list[str | None]:
-        """Imperative: [2sg, 2pl]; cells are None where the verb's row of the override table lacks them."""
+        """Imperative: [2sg, 2pl], perfective (γράψε, γράψτε; κουράσου, κουραστείτε); from the override table, else by rule on the aorist stem; None for a verb without one (μπορώ, θέλω)."""
     @property
     def gerund(self) -> str | None:
-        """Gerund (active participle) in -οντας/-ώντας; from the override table, else by rule for a verb in -ω; None where neither gives it."""
+        """Gerund (active participle) in -οντας/-ώντας; from the override table, else by rule; None for a verb in -μαι, which has none."""
     @property
     def known(self) -> bool:
         """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
