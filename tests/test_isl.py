@@ -271,3 +271,79 @@ def test_audit(word, forms):
 ])
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert conj(word).known is known
+
+
+# Verbs in no table, of the weak classes in -aði and in -ja (-di, -ti): their forms come from the spelling alone.
+UNKNOWN_VERBS = [
+    ('tala', {  # -aði, u-umlaut a -> ö before u
+        'supine': 'talað',
+        'present_participle': 'talandi',
+        'imperative': ['tala', 'talið'],
+        'present': ['tala', 'talar', 'talar', 'tölum', 'talið', 'tala'],
+        'past': ['talaði', 'talaðir', 'talaði', 'töluðum', 'töluðuð', 'töluðu'],
+        'subjunctive_present': ['tali', 'talir', 'tali', 'tölum', 'talið', 'tali'],
+        'subjunctive_past': ['talaði', 'talaðir', 'talaði', 'töluðum', 'töluðuð', 'töluðu'],
+    }),
+    ('dansa', {  # -aði, umlaut before a cluster
+        'supine': 'dansað',
+        'present_participle': 'dansandi',
+        'imperative': ['dansa', 'dansið'],
+        'present': ['dansa', 'dansar', 'dansar', 'dönsum', 'dansið', 'dansa'],
+        'past': ['dansaði', 'dansaðir', 'dansaði', 'dönsuðum', 'dönsuðuð', 'dönsuðu'],
+        'subjunctive_present': ['dansi', 'dansir', 'dansi', 'dönsum', 'dansið', 'dansi'],
+        'subjunctive_past': ['dansaði', 'dansaðir', 'dansaði', 'dönsuðum', 'dönsuðuð', 'dönsuðu'],
+    }),
+    ('spjalla', {  # -aði, ja -> jö
+        'supine': 'spjallað',
+        'present_participle': 'spjallandi',
+        'imperative': ['spjalla', 'spjallið'],
+        'present': ['spjalla', 'spjallar', 'spjallar', 'spjöllum', 'spjallið', 'spjalla'],
+        'past': ['spjallaði', 'spjallaðir', 'spjallaði', 'spjölluðum', 'spjölluðuð', 'spjölluðu'],
+        'subjunctive_present': ['spjalli', 'spjallir', 'spjalli', 'spjöllum', 'spjallið', 'spjalli'],
+        'subjunctive_past': ['spjallaði', 'spjallaðir', 'spjallaði', 'spjölluðum', 'spjölluðuð', 'spjölluðu'],
+    }),
+    ('sauma', {  # -aði, au takes no umlaut
+        'supine': 'saumað',
+        'present_participle': 'saumandi',
+        'imperative': ['sauma', 'saumið'],
+        'present': ['sauma', 'saumar', 'saumar', 'saumum', 'saumið', 'sauma'],
+        'past': ['saumaði', 'saumaðir', 'saumaði', 'saumuðum', 'saumuðuð', 'saumuðu'],
+        'subjunctive_present': ['saumi', 'saumir', 'saumi', 'saumum', 'saumið', 'saumi'],
+        'subjunctive_past': ['saumaði', 'saumaðir', 'saumaði', 'saumuðum', 'saumuðuð', 'saumuðu'],
+    }),
+    ('gúgla', {  # a loan in -aði
+        'supine': 'gúglað',
+        'present_participle': 'gúglandi',
+        'imperative': ['gúgla', 'gúglið'],
+        'present': ['gúgla', 'gúglar', 'gúglar', 'gúglum', 'gúglið', 'gúgla'],
+        'past': ['gúglaði', 'gúglaðir', 'gúglaði', 'gúgluðum', 'gúgluðuð', 'gúgluðu'],
+        'subjunctive_present': ['gúgli', 'gúglir', 'gúgli', 'gúglum', 'gúglið', 'gúgli'],
+        'subjunctive_past': ['gúglaði', 'gúglaðir', 'gúglaði', 'gúgluðum', 'gúgluðuð', 'gúgluðu'],
+    }),
+    ('hringja', {  # -ja, -di after a voiced stem
+        'supine': 'hringt',
+        'present_participle': 'hringjandi',
+        'imperative': ['hring', 'hringið'],
+        'present': ['hringi', 'hringir', 'hringir', 'hringjum', 'hringið', 'hringja'],
+        'past': ['hringdi', 'hringdir', 'hringdi', 'hringdum', 'hringduð', 'hringdu'],
+        'subjunctive_present': ['hringi', 'hringir', 'hringi', 'hringjum', 'hringið', 'hringi'],
+        'subjunctive_past': ['hringdi', 'hringdir', 'hringdi', 'hringdum', 'hringduð', 'hringdu'],
+    }),
+    ('reykja', {  # -ja, -ti after k
+        'supine': 'reykt',
+        'present_participle': 'reykjandi',
+        'imperative': ['reyk', 'reykið'],
+        'present': ['reyki', 'reykir', 'reykir', 'reykjum', 'reykið', 'reykja'],
+        'past': ['reykti', 'reyktir', 'reykti', 'reyktum', 'reyktuð', 'reyktu'],
+        'subjunctive_present': ['reyki', 'reykir', 'reyki', 'reykjum', 'reykið', 'reyki'],
+        'subjunctive_past': ['reykti', 'reyktir', 'reykti', 'reyktum', 'reyktuð', 'reyktu'],
+    }),
+]
+
+
+@pytest.mark.parametrize("verb, cells", UNKNOWN_VERBS)
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    result = conj(verb)
+    assert result.known is False
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute
