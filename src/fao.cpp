@@ -24,6 +24,10 @@ bool is_vowel(char32_t c) {
   }
 }
 
+// A cell of the override table for a form the verb lacks (the past
+// participle of the preterite-presents: vilja, skula, kunna).
+constexpr std::string_view kNoForm = "∅";
+
 // The consonants after which the past's d is written t (keypti, lýsti).
 bool is_voiceless(char32_t c) { return c == U'p' || c == U'k' || c == U's' || c == U't'; }
 
@@ -364,6 +368,12 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     std::string_view onset = utf8::drop_last_chars(v, 1);
     const bool short_root = (vowel == U'e' || vowel == U'y') && !is_vowel(c) &&
                             (onset.empty() || !is_vowel(utf8::last_code_point(onset)));
+    // ei before ng, nk goes to o in the past: heingja, hongdi, hongt;
+    // spreingja, sprongdi; skeinkja, skonkti.
+    if (r.ends_with("eing") || r.ends_with("eink")) {
+      const std::size_t ei = r.size() - std::string_view("eing").size();
+      changed = concat(r.substr(0, ei), "o", r.substr(ei + 2));
+    }
     if (short_root && !(vowel == U'y' && c == U'r')) {
       changed = concat(onset, vowel == U'e' ? "a" : "u", r.substr(v.size()));
       if (script::one_of(c, U"mlnv")) verb.di_present = concat(r, "ur");
@@ -384,7 +394,10 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
 }
 
 std::optional<std::string> Verb::form_at(std::size_t column) const {
-  if (row && (*row)[column]) return concat(prefix, *(*row)[column]);
+  if (row && (*row)[column]) {
+    if (*(*row)[column] == kNoForm) return std::nullopt;
+    return concat(prefix, *(*row)[column]);
+  }
   return rule(column);
 }
 

@@ -88,7 +88,10 @@ def test_principal_cells(word, pres1, pres3, past3, imp, supine):
     "word,participle",
     [("taka", "tikin"), ("fara", "farin"), ("keypa", "keyptur"), ("selja", "seldur"),
      ("bjóða", "boðin"), ("koma", "komin"), ("elska", "elskaður"), ("hoyra", "hoyrdur"),
-     ("siga", "sagdur"), ("leggja", "lagdur")],
+     ("siga", "sagdur"), ("leggja", "lagdur"), ("heingja", "hongdur"),
+     # vera's is the form of its supine; the preterite-presents have none.
+     ("vera", "verið"), ("vilja", None), ("skula", None), ("kunna", None), ("vita", None),
+     ("eiga", None)],
 )
 def test_past_participle(word, participle):
     assert conj(word).past_participle == participle
@@ -187,6 +190,11 @@ def test_class_conventions():
          ["hækkaði", "hækkaði", "hækkaði", "hækkaðu"], ["hækka", "hækkið"], "hækkað"),
         ("nevna", ["nevni", "nevnir", "nevnir", "nevna"], ["nevndi", "nevndi", "nevndi", "nevndu"],
          ["nevn", "nevnið"], "nevnt"),
+        # ei before ng, nk is o in the past: hongdi, hongt; skonkti.
+        ("heingja", ["heingi", "heingir", "heingir", "heingja"],
+         ["hongdi", "hongdi", "hongdi", "hongdu"], ["heingj", "heingjið"], "hongt"),
+        ("treingja", ["treingi", "treingir", "treingir", "treingja"],
+         ["trongdi", "trongdi", "trongdi", "trongdu"], ["treingj", "treingjið"], "trongt"),
         # í before l, r is weak -di.
         ("skíra", ["skíri", "skírir", "skírir", "skíra"], ["skírdi", "skírdi", "skírdi", "skírdu"],
          ["skír", "skírið"], "skírt"),

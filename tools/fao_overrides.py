@@ -231,6 +231,9 @@ def active_rule(infinitive, tag):
         v, c = r[:-1], r[-1]
         vowel, onset = (v[-1] if v else ""), v[:-1]
         short = vowel in ("e", "y") and c not in VOWELS and (not onset or onset[-1] not in VOWELS)
+        if r.endswith(("eing", "eink")):
+            # heingja, hongdi, hongt; skeinkja, skonkti
+            changed = r[:-4] + "o" + r[-2:]
         if short and not (vowel == "y" and c == "r"):
             changed = onset + ("a" if vowel == "e" else "u") + c
             if c in "mlnv":
@@ -328,8 +331,13 @@ KNOWLEDGE.update({
 })
 
 
-# Verbs without a past participle: vera and the preterite-presents.
-NO_PARTICIPLE = {"vera", "vita", "vilja", "skula", "mega", "munna", "kunna", "eiga"}
+# A cell that the verb lacks: the rules are not asked (they would make one).
+NO_FORM = "∅"
+
+# The preterite-presents have no past participle; vera's is verið, the
+# form of its supine (havi verið).
+NO_PARTICIPLE = {"vita", "vilja", "skula", "mega", "munna", "kunna", "eiga"}
+PARTICIPLES = {"vera": "verið"}
 
 
 def past_participle(infinitive, cells):
@@ -337,8 +345,10 @@ def past_participle(infinitive, cells):
     class: -aði verbs kallaður, -di/-ti verbs the past stem + ur (dømdur,
     keyptur), -ði verbs the supine's stem + dur (sagt: sagdur), strong verbs
     the supine in -ið with -in (tikin, farin)."""
+    if infinitive in PARTICIPLES:
+        return PARTICIPLES[infinitive]
     if infinitive in NO_PARTICIPLE:
-        return None
+        return NO_FORM
     past, supine = cells.get("V;IND;PST;3;SG", ""), cells.get("V.CVB", "")
     if past.endswith("aði"):
         return past[:-1] + "ur"
@@ -387,7 +397,8 @@ HEADER = """\
 # feature tag in the column order below (the infinitive; the present 1sg,
 # 2sg, 3sg and plural; the past likewise; the imperative 2sg and 2pl; the
 # supine; the present and past participles).  A cell "-" (or empty) is left
-# to the rules; any other cell wins over the rule-built form.
+# to the rules; "∅" is a form the verb lacks (the past participle of the
+# preterite-presents); any other cell wins over the rule-built form.
 # Rows: telja (tel, taldi, talt), kalla, koma (kemur, kom, komin) and common
 # strong and preterite-present verbs (ganga, fáa, draga, stinga, skera,
 # leypa, svimja, vilja, skula ...), written from knowledge of the language;
@@ -407,6 +418,8 @@ def build_rows(paradigms, skip=()):
     rows = collections.OrderedDict()
     for verb, cells in KNOWLEDGE.items():
         if verb not in skip:
+            if "V.PTCP.PST" not in cells and (form := past_participle(verb, cells)) == NO_FORM:
+                cells = cells | {"V.PTCP.PST": form}
             rows[verb] = ["-" if t == "V;NFIN" else cells.get(t, "-") for t in TAGS]
     # Shorter lemmas first: a compound is checked against the row of its
     # last part (viðtaka against taka), which must be known by then.
@@ -458,11 +471,15 @@ def generate(paradigms):
 def model(rows, lemma, tag):
     cells = rows.get(lemma)
     if cells:
-        return cells[TAGS.index(tag)] if cells[TAGS.index(tag)] != "-" else rule(lemma, tag, True)
+        cell = cells[TAGS.index(tag)]
+        return None if cell == NO_FORM else cell if cell != "-" else rule(lemma, tag, True)
     if found := compound(rows, lemma):
         prefix, cells = found
-        if cells[TAGS.index(tag)] not in ("-", ""):
-            return prefix + cells[TAGS.index(tag)]
+        cell = cells[TAGS.index(tag)]
+        if cell == NO_FORM:
+            return None
+        if cell not in ("-", ""):
+            return prefix + cell
     return rule(lemma, tag)
 
 
