@@ -1,16 +1,24 @@
 // Albanian: the present, imperfect, aorist and admirative in six persons,
-// the imperative and the participle; a cell known neither from the table
-// nor from the rule is absent.  Every cell is named by its UniMorph feature
-// tag: the verb's row of the override table supplies it when it has one,
-// else the rule of the -oj verbs (punoj) builds it.
+// the imperative and the participle.  Every cell is named by its UniMorph
+// feature tag: the verb's row of the override table supplies it when it has
+// one, else the rule of the -oj verbs (punoj) builds it.  A verb in none of
+// the tables is conjugated from its 1sg present: the rules of the classes
+// that its ending shows (-ej kthej, -yej thyej, -uaj shkruaj, -aj laj, -ij
+// fshij, the consonant stems hap, the mediopassive in -em on its active
+// verb), and where the spelling does not show the aorist or the participle
+// (-as/-es flas, pres; a stem with e that may turn to i or o: heq, hiqni,
+// hoqa) the class guesser (data/sqi/guess.tsv).
 //
 //   zelvo.conjugate("punoj", "sqi").aorist[2] -> "punoi"
 //   zelvo.conjugate("flas", "sqi").present_all[2] -> "flet"
+//   zelvo.conjugate("pëlqej", "sqi").participle -> "pëlqyer"
 #pragma once
 
 #include <array>
 #include <expected>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <string>
 #include <unordered_map>
@@ -47,6 +55,22 @@ inline constexpr lexicon::TagRange kPresent{0, 6}, kImperfect{6, 6}, kAorist{12,
 using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
 const std::unordered_map<std::string_view, Columns>& override_columns();
 
+// The class of a verb without a row, as its ending shows it (the -oj verbs
+// have their own rule).
+enum class Class : std::uint8_t {
+  None,       // a verb with a row, or an -oj verb
+  Ej,         // kthej: ktheva, kthyem, kthyer; imperative kthe
+  Yej,        // thyej: theva, thyem, thyer
+  Uaj,        // shkruaj: shkrova, shkruam, shkruar
+  Aj,         // laj: lava, lamë, larë
+  Ij,         // fshij: fshiva, fshimë, fshirë; imperative fshi
+  VowelJ,     // another vowel before -j (ndiej, hyj): present and imperfect only
+  Consonant,  // hap: hapa, hapëm, hapur
+  Sibilant,   // -as/-es (flas, pres): the 1sg, 1pl and 3pl present only
+  EStem,      // e in the last syllable (heq, hiqni): the present but the 2pl only
+  Middle,     // the mediopassive in -em, on its active verb (lahem: laj)
+};
+
 struct Verb {
   std::string lemma;
   // The lemma's row of the override table (nullptr when it has none or an
@@ -54,6 +78,13 @@ struct Verb {
   const Columns* row;
   // The lemma without -oj when it is a verb of that class, else empty.
   std::string stem;
+  // For a verb without a row that is no -oj verb: its class, and the edits of
+  // the 1sg present that the verbs with its ending take, one per column of
+  // kTags (the guesser's table lives as long as the process).
+  Class kind = Class::None;
+  std::span<const std::string_view> guessed;
+  // The active verb of a mediopassive one (lahem: laj), else empty.
+  std::string active;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -64,6 +95,10 @@ struct Verb {
 
  private:
   std::optional<std::string> rule(std::size_t column) const;
+  // The class rule's cell of a verb without a row, else the guess.
+  std::optional<std::string> unlisted(std::size_t column) const;
+  std::optional<std::string> class_rule(std::size_t column) const;
+  std::optional<std::string> middle(std::size_t column) const;
 };
 
 struct Table {

@@ -65,12 +65,14 @@ def test_rows(word, attr, expected):
     assert getattr(conj(word), attr) == expected
 
 
-def test_cells_missing_from_a_row_are_none():
-    # The source gives ngjitem no aorist and no admirative; it is no -oj
-    # verb, so the rule has none either.
+def test_cells_missing_from_the_source_are_written():
+    # The source gives ngjitem no aorist and no admirative; its row has them
+    # from the active ngjit after u, the aorist 3sg without ending.
     r = conj("ngjitem")
     assert r.present_all[0] == "ngjitem"
-    assert r.aorist == r.admirative == [None] * 6
+    assert r.aorist == ["u ngjita", "u ngjite", "u ngjit", "u ngjitëm", "u ngjitët", "u ngjitën"]
+    assert r.admirative == ["u ngjitkam", "u ngjitke", "u ngjitka", "u ngjitkemi", "u ngjitkeni",
+                            "u ngjitkan"]
 
 
 @pytest.mark.parametrize("word,present", [
@@ -86,6 +88,9 @@ def test_letter_case(word, present):
 @pytest.mark.parametrize("word", [
     "", "  ", "oj", "OJ", "PUNOJ", "punoj flas", "punon", "shkruan", "lexova", "punoj1", "πουνοj",
     "pun\u200boj",
+    # No citation forms: a 1pl and a 3pl, participles, a word in a vowel, a
+    # bare ending, letters without a vowel.
+    "hapim", "hapën", "hapët", "punuar", "kthyer", "hapi", "uaj", "em", "prsh",
 ])
 def test_refused(word):
     with pytest.raises(ValueError, match="^not an Albanian verb$"):
@@ -157,3 +162,96 @@ def test_header_examples_and_tags():
 )
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert zelvo.conjugate(word, "sqi").known is known
+
+
+# A verb in none of the tables, one of each class, conjugated in full by the
+# rules of its ending (and the guesser where they leave a cell open): the
+# attributes present_all, imperfect, aorist, admirative, imperative, participle.
+UNLISTED = {
+    # -ej: the aorist plural and the participle in -y-, the imperative in -e.
+    "pëlqej": (["pëlqej", "pëlqen", "pëlqen", "pëlqejmë", "pëlqeni", "pëlqejnë"],
+               ["pëlqeja", "pëlqeje", "pëlqente", "pëlqenim", "pëlqenit", "pëlqenin"],
+               ["pëlqeva", "pëlqeve", "pëlqeu", "pëlqyem", "pëlqyet", "pëlqyen"],
+               ["pëlqyekam", "pëlqyeke", "pëlqyeka", "pëlqyekemi", "pëlqyekeni", "pëlqyekan"],
+               ["pëlqe", "pëlqeni"], "pëlqyer"),
+    # -yej: the aorist singular in -e-.
+    "thyej": (["thyej", "thyen", "thyen", "thyejmë", "thyeni", "thyejnë"],
+              ["thyeja", "thyeje", "thyente", "thyenim", "thyenit", "thyenin"],
+              ["theva", "theve", "theu", "thyem", "thyet", "thyen"],
+              ["thyekam", "thyeke", "thyeka", "thyekemi", "thyekeni", "thyekan"],
+              ["thyej", "thyeni"], "thyer"),
+    # -uaj: the aorist singular in -o-, as shkruaj's.
+    "përshkruaj": (["përshkruaj", "përshkruan", "përshkruan", "përshkruajmë", "përshkruani",
+                    "përshkruajnë"],
+                   ["përshkruaja", "përshkruaje", "përshkruante", "përshkruanim",
+                    "përshkruanit", "përshkruanin"],
+                   ["përshkrova", "përshkrove", "përshkroi", "përshkruam", "përshkruat",
+                    "përshkruan"],
+                   ["përshkruakam", "përshkruake", "përshkruaka", "përshkruakemi",
+                    "përshkruakeni", "përshkruakan"],
+                   ["përshkruaj", "përshkruani"], "përshkruar"),
+    # -ij: the participle in -rë, the imperative without -j.
+    "shkrij": (["shkrij", "shkrin", "shkrin", "shkrijmë", "shkrini", "shkrijnë"],
+               ["shkrija", "shkrije", "shkrinte", "shkrinim", "shkrinit", "shkrinin"],
+               ["shkriva", "shkrive", "shkriu", "shkrimë", "shkritë", "shkrinë"],
+               ["shkrikam", "shkrike", "shkrika", "shkrikemi", "shkrikeni", "shkrikan"],
+               ["shkri", "shkrini"], "shkrirë"),
+    # A consonant stem.
+    "humb": (["humb", "humb", "humb", "humbim", "humbni", "humbin"],
+             ["humbja", "humbje", "humbte", "humbnim", "humbnit", "humbnin"],
+             ["humba", "humbe", "humbi", "humbëm", "humbët", "humbën"],
+             ["humbkam", "humbke", "humbka", "humbkemi", "humbkeni", "humbkan"],
+             ["humb", "humbni"], "humbur"),
+    # A stem in k: the aorist 3sg in -u.
+    "fik": (["fik", "fik", "fik", "fikim", "fikni", "fikin"],
+            ["fikja", "fikje", "fikte", "fiknim", "fiknit", "fiknin"],
+            ["fika", "fike", "fiku", "fikëm", "fikët", "fikën"],
+            ["fikkam", "fikke", "fikka", "fikkemi", "fikkeni", "fikkan"],
+            ["fik", "fikni"], "fikur"),
+    # A stem with e that turns to i and o, as ndjek's (the guesser).
+    "përndjek": (["përndjek", "përndjek", "përndjek", "përndjekim", "përndiqni", "përndjekin"],
+                 ["përndiqja", "përndiqje", "përndiqte", "përndiqnim", "përndiqnit",
+                  "përndiqnin"],
+                 ["përndoqa", "përndoqe", "përndoqi", "përndoqëm", "përndoqët", "përndoqën"],
+                 ["përndjekkam", "përndjekke", "përndjekka", "përndjekkemi", "përndjekkeni",
+                  "përndjekkan"],
+                 ["përndiq", "përndiqni"], "përndjekur"),
+    # The mediopassive on its active verb: u and the aorist, the 3sg the
+    # short participle.
+    "kujtohem": (["kujtohem", "kujtohesh", "kujtohet", "kujtohemi", "kujtoheni", "kujtohen"],
+                 ["kujtohesha", "kujtoheshe", "kujtohej", "kujtoheshim", "kujtoheshit",
+                  "kujtoheshin"],
+                 ["u kujtova", "u kujtove", "u kujtua", "u kujtuam", "u kujtuat", "u kujtuan"],
+                 ["u kujtuakam", "u kujtuake", "u kujtuaka", "u kujtuakemi", "u kujtuakeni",
+                  "u kujtuakan"],
+                 ["kujtohu", "kujtohuni"], "kujtuar"),
+    "kthehem": (["kthehem", "kthehesh", "kthehet", "kthehemi", "ktheheni", "kthehen"],
+                ["kthehesha", "ktheheshe", "kthehej", "ktheheshim", "ktheheshit", "ktheheshin"],
+                ["u ktheva", "u ktheve", "u kthye", "u kthyem", "u kthyet", "u kthyen"],
+                ["u kthyekam", "u kthyeke", "u kthyeka", "u kthyekemi", "u kthyekeni",
+                 "u kthyekan"],
+                ["kthehu", "kthehuni"], "kthyer"),
+}
+
+
+@pytest.mark.parametrize("word", sorted(UNLISTED))
+def test_unlisted_verbs_conjugated_in_full(word):
+    r = conj(word)
+    assert r.known is False
+    assert (r.present_all, r.imperfect, r.aorist, r.admirative, r.imperative,
+            r.participle) == UNLISTED[word]
+
+
+@pytest.mark.parametrize("word,attr,index,form", [
+    # A stem in t writes the imperfect 3sg in -ste.
+    ("ngjit", "imperfect", 2, "ngjiste"),
+    # -aj: the aorist in -va, the participle in -rë (as laj, ndaj).
+    ("shpëlaj", "aorist", 0, "shpëlava"),
+    ("shpëlaj", "participle", None, "shpëlarë"),
+    # The mediopassive aorist 3sg of a row, mended from the source's u takoi.
+    ("takohem", "aorist", 2, "u takua"),
+    ("bëhem", "aorist", 2, "u bë"),
+])
+def test_unlisted_cells(word, attr, index, form):
+    value = getattr(conj(word), attr)
+    assert (value if index is None else value[index]) == form

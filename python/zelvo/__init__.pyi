@@ -243,22 +243,22 @@ class AlbanianConjugation:
         """The 1sg present indicative, as an Albanian verb is cited."""
     @property
     def present_all(self) -> list[str | None]:
-        """Present indicative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the -oj rule gives it."""
+        """Present indicative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
     def imperfect(self) -> list[str | None]:
-        """Imperfect indicative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the -oj rule gives it."""
+        """Imperfect indicative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
     def aorist(self) -> list[str | None]:
-        """Aorist (simple past): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the -oj rule gives it."""
+        """Aorist (simple past): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; after u for a mediopassive verb (u lava, 3sg u la)."""
     @property
     def admirative(self) -> list[str | None]:
-        """Present admirative (the mood of surprise, participle + -kam): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the -oj rule gives it."""
+        """Present admirative (the mood of surprise, participle + -kam): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; after u for a mediopassive verb (u lakam)."""
     @property
     def imperative(self) -> list[str | None]:
-        """Imperative: [2sg, 2pl]; a cell is None where neither the override table nor the -oj rule gives it."""
+        """Imperative: [2sg, 2pl]."""
     @property
     def participle(self) -> str | None:
-        """Past participle (punuar), the base of the perfect tenses; None where neither the override table nor the -oj rule gives it."""
+        """Past participle (punuar), the base of the perfect tenses."""
     @property
     def known(self) -> bool:
         """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
