@@ -31,6 +31,37 @@ bool without_ge(std::string_view word) {
   return false;
 }
 
+// Separable prefixes that a verb without a row is split at, so that ge-
+// stands between prefix and verb (opraumen -> opgeraumt): the longest that
+// leaves an infinitive of four letters or more beginning with a consonant,
+// with a vowel before its -en and no loan in -éieren (operéieren, notéieren stay whole). an- and un-
+// are left out: before most consonants they are written a- and u- (amaachen,
+// ukucken), and a word in ant- or unt- is seldom one of them (antwerten).
+std::string_view separable_prefix(std::string_view word) {
+  static constexpr std::string_view kSeparable[] = {
+      "op", "of", "aus", "mat", "no", "bei", "zou", "zréck", "zeréck", "ewech",
+      "fort", "eran", "eraus", "erop", "erof", "eriwwer", "duerno"};
+  std::string_view best;
+  for (std::string_view p : kSeparable) {
+    if (!word.starts_with(p) || p.size() <= best.size()) continue;
+    std::string_view rest = word.substr(p.size());
+    if (utf8::length(rest) < 4 || !has_ending(rest) || rest.ends_with("éieren") ||
+        std::string_view("aeiouäëéö").find(rest[0]) != std::string_view::npos ||
+        static_cast<unsigned char>(rest[0]) >= 0x80) {
+      continue;
+    }
+    // notzen is no no- + tzen: the rest needs a vowel before its -en.
+    std::string_view root = utf8::drop_last_chars(rest, 2);
+    bool vowel = false;
+    for (char32_t c : utf8::code_points(root)) {
+      vowel = vowel || std::u32string_view(U"aeiouäëéöüy").find(c) != std::u32string_view::npos;
+    }
+    if (!vowel) continue;
+    best = p;
+  }
+  return best;
+}
+
 }  // namespace
 
 const std::unordered_map<std::string_view, Columns>& override_columns() {
@@ -87,7 +118,34 @@ static_assert(kTags[kNfin] == "V;NFIN" && kTags[kSg2] == "V;IND;PRS;SG;2" &&
 
 std::optional<std::string> Verb::rule(std::size_t column) const {
   if (stem_size == std::string::npos) return std::nullopt;
+  // A separable verb without a row: the verb after the prefix, with a row
+  // or by rule, and the prefix written before each of its forms.
+  if (std::string_view prefix = separable_prefix(infinitive); !prefix.empty()) {
+    std::expected<Verb, Error> rest = from_infinitive(infinitive.substr(prefix.size()));
+    if (rest) {
+      std::optional<std::string> form = rest->form_at(column);
+      if (form) return concat(prefix, *form);
+      return form;
+    }
+  }
   const std::string_view stem = std::string_view(infinitive).substr(0, stem_size);
+  // A stem in a consonant + n takes an e before it where no vowel follows:
+  // rechnen -> du rechens, hie rechent, gerechent, rechen!
+  const std::size_t n = stem.size();
+  if (n >= 3 && stem.back() == 'n' && std::string_view("aeiounrl").find(stem[n - 2]) ==
+                                          std::string_view::npos &&
+      static_cast<unsigned char>(stem[n - 2]) < 0x80) {
+    const std::string_view head = stem.substr(0, n - 1);
+    switch (column) {
+      case kSg2: return concat(head, "ens");
+      case kSg3: case kPl2: case kImp2Pl: return concat(head, "ent");
+      case kImp2Sg: return concat(head, "en");
+      case kPtcpPst:
+        if (without_ge(infinitive)) return concat(head, "ent");
+        return concat("ge", head, "ent");
+      default: break;
+    }
+  }
   switch (column) {
     case kNfin: case kSg1: case kPl1: case kPl3:
       return infinitive;

@@ -131,3 +131,61 @@ def test_regular_verbs_have_no_row():
 ])
 def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
     assert lb(verb).known is known
+
+
+# Verbs in no table, one of each weak shape and prefix: their forms come from the spelling alone.
+UNKNOWN_VERBS = [
+    ('spillen', {  # plain stem
+        'present': ['spillen', 'spills', 'spillt', 'spillen', 'spillt', 'spillen'],
+        'imperative': ['spill', 'spillt'],
+        'past_participle': 'gespillt',
+    }),
+    ('schaffen', {  # double consonant
+        'present': ['schaffen', 'schaffs', 'schafft', 'schaffen', 'schafft', 'schaffen'],
+        'imperative': ['schaff', 'schafft'],
+        'past_participle': 'geschafft',
+    }),
+    ('danzen', {  # stem in z: du danz
+        'present': ['danzen', 'danz', 'danzt', 'danzen', 'danzt', 'danzen'],
+        'imperative': ['danz', 'danzt'],
+        'past_participle': 'gedanzt',
+    }),
+    ('raschten', {  # stem in t: no second t
+        'present': ['raschten', 'raschts', 'rascht', 'raschten', 'rascht', 'raschten'],
+        'imperative': ['rascht', 'rascht'],
+        'past_participle': 'gerascht',
+    }),
+    ('zeechnen', {  # consonant + n: an e before -s and -t
+        'present': ['zeechnen', 'zeechens', 'zeechent', 'zeechnen', 'zeechent', 'zeechnen'],
+        'imperative': ['zeechen', 'zeechent'],
+        'past_participle': 'gezeechent',
+    }),
+    ('studéieren', {  # loan in -éieren: no ge-
+        'present': ['studéieren', 'studéiers', 'studéiert', 'studéieren', 'studéiert', 'studéieren'],
+        'imperative': ['studéier', 'studéiert'],
+        'past_participle': 'studéiert',
+    }),
+    ('bezuelen', {  # unstressed be-: no ge-
+        'present': ['bezuelen', 'bezuels', 'bezuelt', 'bezuelen', 'bezuelt', 'bezuelen'],
+        'imperative': ['bezuel', 'bezuelt'],
+        'past_participle': 'bezuelt',
+    }),
+    ('opraumen', {  # separable op-: ge- after it
+        'present': ['opraumen', 'opraums', 'opraumt', 'opraumen', 'opraumt', 'opraumen'],
+        'imperative': ['opraum', 'opraumt'],
+        'past_participle': 'opgeraumt',
+    }),
+    ('ausdrécken', {  # separable aus-
+        'present': ['ausdrécken', 'ausdrécks', 'ausdréckt', 'ausdrécken', 'ausdréckt', 'ausdrécken'],
+        'imperative': ['ausdréck', 'ausdréckt'],
+        'past_participle': 'ausgedréckt',
+    }),
+]
+
+
+@pytest.mark.parametrize("verb, cells", UNKNOWN_VERBS)
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    result = lb(verb)
+    assert result.known is False
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute
