@@ -137,3 +137,64 @@ def test_refused(text):
 ])
 def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
     assert yi(verb).known is known
+
+
+# Verbs in no table, one of each weak shape and prefix: their forms come from the spelling alone.
+UNKNOWN_VERBS = [
+    ('זוכן', {  # -ן after a consonant
+        'present': ['זוך', 'זוכסט', 'זוכט', 'זוכן', 'זוכט', 'זוכן'],
+        'imperative': ['זוך', 'זוכט'],
+        'present_participle': 'זוכנדיק',
+        'past_participle': 'געזוכט',
+    }),
+    ('פֿרעגן', {
+        'present': ['פֿרעג', 'פֿרעגסט', 'פֿרעגט', 'פֿרעגן', 'פֿרעגט', 'פֿרעגן'],
+        'imperative': ['פֿרעג', 'פֿרעגט'],
+        'present_participle': 'פֿרעגנדיק',
+        'past_participle': 'געפֿרעגט',
+    }),
+    ('ראַמען', {  # -ען after מ
+        'present': ['ראַם', 'ראַמסט', 'ראַמט', 'ראַמען', 'ראַמט', 'ראַמען'],
+        'imperative': ['ראַם', 'ראַמט'],
+        'present_participle': 'ראַמענדיק',
+        'past_participle': 'געראַמט',
+    }),
+    ('טרייסלען', {  # -ען after a syllabic ל
+        'present': ['טרייסל', 'טרייסלסט', 'טרייסלט', 'טרייסלען', 'טרייסלט', 'טרייסלען'],
+        'imperative': ['טרייסל', 'טרייסלט'],
+        'present_participle': 'טרייסלענדיק',
+        'past_participle': 'געטרייסלט',
+    }),
+    ('רייניקן', {  # -יק stem
+        'present': ['רייניק', 'רייניקסט', 'רייניקט', 'רייניקן', 'רייניקט', 'רייניקן'],
+        'imperative': ['רייניק', 'רייניקט'],
+        'present_participle': 'רייניקנדיק',
+        'past_participle': 'גערייניקט',
+    }),
+    ('שטודירן', {  # -ירן: no גע-
+        'present': ['שטודיר', 'שטודירסט', 'שטודירט', 'שטודירן', 'שטודירט', 'שטודירן'],
+        'imperative': ['שטודיר', 'שטודירט'],
+        'present_participle': 'שטודירנדיק',
+        'past_participle': 'שטודירט',
+    }),
+    ('אויפֿראַמען', {  # separable prefix: גע- after it
+        'present': ['אויפֿראַם', 'אויפֿראַמסט', 'אויפֿראַמט', 'אויפֿראַמען', 'אויפֿראַמט', 'אויפֿראַמען'],
+        'imperative': ['אויפֿראַם', 'אויפֿראַמט'],
+        'present_participle': 'אויפֿראַמענדיק',
+        'past_participle': 'אויפֿגעראַמט',
+    }),
+    ('אָפּצאָלן', {  # separable prefix
+        'present': ['אָפּצאָל', 'אָפּצאָלסט', 'אָפּצאָלט', 'אָפּצאָלן', 'אָפּצאָלט', 'אָפּצאָלן'],
+        'imperative': ['אָפּצאָל', 'אָפּצאָלט'],
+        'present_participle': 'אָפּצאָלנדיק',
+        'past_participle': 'אָפּגעצאָלט',
+    }),
+]
+
+
+@pytest.mark.parametrize("verb, cells", UNKNOWN_VERBS)
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    result = yi(verb)
+    assert result.known is False
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute
