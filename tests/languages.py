@@ -28,7 +28,7 @@ LANGUAGES = [
     ('ron', 'RomanianConjugation', ['ron', 'ro', 'rum', 'romanian'], ['not a Romanian infinitive']),
     ('swe', 'SwedishConjugation', ['swe', 'sv', 'swedish'], ['not a Swedish infinitive']),
     ('ukr', 'UkrainianConjugation', ['ukr', 'uk', 'ukrainian'], ['not a Ukrainian infinitive']),
-    ('jpn', 'JapaneseConjugation', ['jpn', 'ja', 'japanese'], ['not a known Japanese verb', 'not a Japanese verb']),
+    ('jpn', 'JapaneseConjugation', ['jpn', 'ja', 'japanese'], ['not a Japanese verb']),
     ('tur', 'TurkishConjugation', ['tur', 'tr', 'turkish', 'türkçe'], ['not a Turkish infinitive']),
     ('hin', 'HindiConjugation', ['hin', 'hi', 'hindi'], ['not a Hindi infinitive']),
     ('swa', 'SwahiliConjugation', ['swa', 'sw', 'swahili', 'kiswahili'], ['not a Swahili verb']),
