@@ -420,3 +420,126 @@ def test_tables_are_well_formed():
 ])
 def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
     assert conj(verb).known is known
+
+
+# Verbs in no table, one of each regular conjugation and spelling change: their forms come from the spelling alone.
+UNKNOWN_VERBS = [
+    ('formatear', {  # -ear: formateé
+        'gerund': 'formateando',
+        'past_participle': 'formateado',
+        'present': ['formateo', 'formateas', 'formatea', 'formateamos', 'formateáis', 'formatean'],
+        'preterite': ['formateé', 'formateaste', 'formateó', 'formateamos', 'formateasteis', 'formatearon'],
+        'imperfect': ['formateaba', 'formateabas', 'formateaba', 'formateábamos', 'formateabais', 'formateaban'],
+        'future': ['formatearé', 'formatearás', 'formateará', 'formatearemos', 'formatearéis', 'formatearán'],
+        'subjunctive_present': ['formatee', 'formatees', 'formatee', 'formateemos', 'formateéis', 'formateen'],
+        'subjunctive_imperfect': ['formateara', 'formatearas', 'formateara', 'formateáramos', 'formatearais', 'formatearan'],
+        'imperative': ['formatea', 'formatee', 'formateemos', 'formatead', 'formateen'],
+    }),
+    ('encriptar', {  # -ar
+        'gerund': 'encriptando',
+        'past_participle': 'encriptado',
+        'present': ['encripto', 'encriptas', 'encripta', 'encriptamos', 'encriptáis', 'encriptan'],
+        'preterite': ['encripté', 'encriptaste', 'encriptó', 'encriptamos', 'encriptasteis', 'encriptaron'],
+        'imperfect': ['encriptaba', 'encriptabas', 'encriptaba', 'encriptábamos', 'encriptabais', 'encriptaban'],
+        'future': ['encriptaré', 'encriptarás', 'encriptará', 'encriptaremos', 'encriptaréis', 'encriptarán'],
+        'subjunctive_present': ['encripte', 'encriptes', 'encripte', 'encriptemos', 'encriptéis', 'encripten'],
+        'subjunctive_imperfect': ['encriptara', 'encriptaras', 'encriptara', 'encriptáramos', 'encriptarais', 'encriptaran'],
+        'imperative': ['encripta', 'encripte', 'encriptemos', 'encriptad', 'encripten'],
+    }),
+    ('castigar', {  # -gar: gu before e
+        'gerund': 'castigando',
+        'past_participle': 'castigado',
+        'present': ['castigo', 'castigas', 'castiga', 'castigamos', 'castigáis', 'castigan'],
+        'preterite': ['castigué', 'castigaste', 'castigó', 'castigamos', 'castigasteis', 'castigaron'],
+        'imperfect': ['castigaba', 'castigabas', 'castigaba', 'castigábamos', 'castigabais', 'castigaban'],
+        'future': ['castigaré', 'castigarás', 'castigará', 'castigaremos', 'castigaréis', 'castigarán'],
+        'subjunctive_present': ['castigue', 'castigues', 'castigue', 'castiguemos', 'castiguéis', 'castiguen'],
+        'subjunctive_imperfect': ['castigara', 'castigaras', 'castigara', 'castigáramos', 'castigarais', 'castigaran'],
+        'imperative': ['castiga', 'castigue', 'castiguemos', 'castigad', 'castiguen'],
+    }),
+    ('googlizar', {  # -zar: c before e
+        'gerund': 'googlizando',
+        'past_participle': 'googlizado',
+        'present': ['googlizo', 'googlizas', 'googliza', 'googlizamos', 'googlizáis', 'googlizan'],
+        'preterite': ['googlicé', 'googlizaste', 'googlizó', 'googlizamos', 'googlizasteis', 'googlizaron'],
+        'imperfect': ['googlizaba', 'googlizabas', 'googlizaba', 'googlizábamos', 'googlizabais', 'googlizaban'],
+        'future': ['googlizaré', 'googlizarás', 'googlizará', 'googlizaremos', 'googlizaréis', 'googlizarán'],
+        'subjunctive_present': ['googlice', 'googlices', 'googlice', 'googlicemos', 'googlicéis', 'googlicen'],
+        'subjunctive_imperfect': ['googlizara', 'googlizaras', 'googlizara', 'googlizáramos', 'googlizarais', 'googlizaran'],
+        'imperative': ['googliza', 'googlice', 'googlicemos', 'googlizad', 'googlicen'],
+    }),
+    ('averiguar', {  # -guar: gü before e
+        'gerund': 'averiguando',
+        'past_participle': 'averiguado',
+        'present': ['averiguo', 'averiguas', 'averigua', 'averiguamos', 'averiguáis', 'averiguan'],
+        'preterite': ['averigüé', 'averiguaste', 'averiguó', 'averiguamos', 'averiguasteis', 'averiguaron'],
+        'imperfect': ['averiguaba', 'averiguabas', 'averiguaba', 'averiguábamos', 'averiguabais', 'averiguaban'],
+        'future': ['averiguaré', 'averiguarás', 'averiguará', 'averiguaremos', 'averiguaréis', 'averiguarán'],
+        'subjunctive_present': ['averigüe', 'averigües', 'averigüe', 'averigüemos', 'averigüéis', 'averigüen'],
+        'subjunctive_imperfect': ['averiguara', 'averiguaras', 'averiguara', 'averiguáramos', 'averiguarais', 'averiguaran'],
+        'imperative': ['averigua', 'averigüe', 'averigüemos', 'averiguad', 'averigüen'],
+    }),
+    ('exceder', {  # -er
+        'gerund': 'excediendo',
+        'past_participle': 'excedido',
+        'present': ['excedo', 'excedes', 'excede', 'excedemos', 'excedéis', 'exceden'],
+        'preterite': ['excedí', 'excediste', 'excedió', 'excedimos', 'excedisteis', 'excedieron'],
+        'imperfect': ['excedía', 'excedías', 'excedía', 'excedíamos', 'excedíais', 'excedían'],
+        'future': ['excederé', 'excederás', 'excederá', 'excederemos', 'excederéis', 'excederán'],
+        'subjunctive_present': ['exceda', 'excedas', 'exceda', 'excedamos', 'excedáis', 'excedan'],
+        'subjunctive_imperfect': ['excediera', 'excedieras', 'excediera', 'excediéramos', 'excedierais', 'excedieran'],
+        'imperative': ['excede', 'exceda', 'excedamos', 'exceded', 'excedan'],
+    }),
+    ('mecer', {  # -cer after a vowel: z before a and o
+        'gerund': 'meciendo',
+        'past_participle': 'mecido',
+        'present': ['mezo', 'meces', 'mece', 'mecemos', 'mecéis', 'mecen'],
+        'preterite': ['mecí', 'meciste', 'meció', 'mecimos', 'mecisteis', 'mecieron'],
+        'imperfect': ['mecía', 'mecías', 'mecía', 'mecíamos', 'mecíais', 'mecían'],
+        'future': ['meceré', 'mecerás', 'mecerá', 'meceremos', 'meceréis', 'mecerán'],
+        'subjunctive_present': ['meza', 'mezas', 'meza', 'mezamos', 'mezáis', 'mezan'],
+        'subjunctive_imperfect': ['meciera', 'mecieras', 'meciera', 'meciéramos', 'mecierais', 'mecieran'],
+        'imperative': ['mece', 'meza', 'mezamos', 'meced', 'mezan'],
+    }),
+    ('escoger', {  # -ger: j before a and o
+        'gerund': 'escogiendo',
+        'past_participle': 'escogido',
+        'present': ['escojo', 'escoges', 'escoge', 'escogemos', 'escogéis', 'escogen'],
+        'preterite': ['escogí', 'escogiste', 'escogió', 'escogimos', 'escogisteis', 'escogieron'],
+        'imperfect': ['escogía', 'escogías', 'escogía', 'escogíamos', 'escogíais', 'escogían'],
+        'future': ['escogeré', 'escogerás', 'escogerá', 'escogeremos', 'escogeréis', 'escogerán'],
+        'subjunctive_present': ['escoja', 'escojas', 'escoja', 'escojamos', 'escojáis', 'escojan'],
+        'subjunctive_imperfect': ['escogiera', 'escogieras', 'escogiera', 'escogiéramos', 'escogierais', 'escogieran'],
+        'imperative': ['escoge', 'escoja', 'escojamos', 'escoged', 'escojan'],
+    }),
+    ('romper', {  # -er, participle roto
+        'gerund': 'rompiendo',
+        'past_participle': 'roto',
+        'present': ['rompo', 'rompes', 'rompe', 'rompemos', 'rompéis', 'rompen'],
+        'preterite': ['rompí', 'rompiste', 'rompió', 'rompimos', 'rompisteis', 'rompieron'],
+        'imperfect': ['rompía', 'rompías', 'rompía', 'rompíamos', 'rompíais', 'rompían'],
+        'future': ['romperé', 'romperás', 'romperá', 'romperemos', 'romperéis', 'romperán'],
+        'subjunctive_present': ['rompa', 'rompas', 'rompa', 'rompamos', 'rompáis', 'rompan'],
+        'subjunctive_imperfect': ['rompiera', 'rompieras', 'rompiera', 'rompiéramos', 'rompierais', 'rompieran'],
+        'imperative': ['rompe', 'rompa', 'rompamos', 'romped', 'rompan'],
+    }),
+    ('blandir', {  # -ir
+        'gerund': 'blandiendo',
+        'past_participle': 'blandido',
+        'present': ['blando', 'blandes', 'blande', 'blandimos', 'blandís', 'blanden'],
+        'preterite': ['blandí', 'blandiste', 'blandió', 'blandimos', 'blandisteis', 'blandieron'],
+        'imperfect': ['blandía', 'blandías', 'blandía', 'blandíamos', 'blandíais', 'blandían'],
+        'future': ['blandiré', 'blandirás', 'blandirá', 'blandiremos', 'blandiréis', 'blandirán'],
+        'subjunctive_present': ['blanda', 'blandas', 'blanda', 'blandamos', 'blandáis', 'blandan'],
+        'subjunctive_imperfect': ['blandiera', 'blandieras', 'blandiera', 'blandiéramos', 'blandierais', 'blandieran'],
+        'imperative': ['blande', 'blanda', 'blandamos', 'blandid', 'blandan'],
+    }),
+]
+
+
+@pytest.mark.parametrize("verb, cells", UNKNOWN_VERBS)
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    result = conj(verb)
+    assert result.known is False
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute
