@@ -262,6 +262,31 @@ const guess::Table& guesser() {
 }
 enum GuessColumn : std::size_t { kGuessAorist, kGuessPresent2sg, kGuessPassive };
 
+// The aorist stem, unaccented, that a row's aorist shows (the 1pl and 2pl
+// first, which have no augment: γράψαμε; else a singular or the 3pl without
+// its έ-: έγραψα, unless the lemma starts with ε: ελέγχω, έλεγξα), so that
+// the cells the rules add to a row agree with it; empty when the row has no
+// aorist.
+std::string stem_of_row(const Columns& row, bool middle, bool initial_e) {
+  static constexpr std::size_t kOrder[] = {3, 4, 0, 1, 2, 5};
+  for (std::size_t person : kOrder) {
+    const auto& cell = row[kAorist.first + person];
+    if (!cell || *cell == kNoForm) continue;
+    std::string_view form = *cell;
+    const std::string_view ending = (middle ? kPassivePast : kPastEndings)[person];
+    std::u32string w = plain(form);
+    const std::u32string end = plain(ending);
+    if (w.size() <= end.size() || w.compare(w.size() - end.size(), end.size(), end) != 0) continue;
+    w.resize(w.size() - end.size());
+    if (!middle && (person == 3 || person == 4)) return utf8::to_utf8(w);
+    if (!middle && !initial_e && form.starts_with("έ") && w.size() > 1 && !plain_vowel(w[1])) {
+      w.erase(0, 1);
+    }
+    return utf8::to_utf8(w);
+  }
+  return {};
+}
+
 // The one-syllable form without its accent (δρας, δρα, δρουν).
 std::string unaccented(std::string_view word) { return plain_utf8(word); }
 
@@ -333,8 +358,15 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     if (column >= edits.size()) return std::nullopt;
     return guess::apply(key, edits[column]);
   };
-  if (auto stem = guessed(verb.middle() ? kGuessPassive : kGuessAorist)) {
-    verb.aorist = plain_utf8(*stem);
+  const bool initial_e = w.starts_with("ε") || w.starts_with("έ");
+  if (verb.row) verb.aorist = stem_of_row(*verb.row, verb.middle(), initial_e);
+  if (verb.aorist.empty() && verb.twin) {
+    verb.aorist = stem_of_row(*verb.twin, verb.middle(), initial_e);
+  }
+  if (verb.aorist.empty()) {
+    if (auto stem = guessed(verb.middle() ? kGuessPassive : kGuessAorist)) {
+      verb.aorist = plain_utf8(*stem);
+    }
   }
   if (verb.kind == Stem::kOxytone) {
     verb.monosyllable = syllables(verb.stem) == 0;
@@ -466,15 +498,49 @@ std::optional<std::string> Verb::gerund() const {
   }
 }
 
+namespace {
+
+// A past person that a row lacks, made from another person of the same
+// tense that it gives, of the same number of syllables (the singular and
+// the 3pl, or the 1pl and 2pl): its ending swapped, its accent and augment
+// kept as they are, so that an internal augment (περιέγραψε: περιέγραψα)
+// or ή- (υπήρξε: υπήρξα) is kept; nullopt when the row gives none.
+std::optional<std::string> sibling(const Columns* row, std::size_t first, std::size_t person,
+                                   const std::array<std::string_view, 6>& endings) {
+  if (row == nullptr) return std::nullopt;
+  const bool plural = person == 3 || person == 4;
+  for (std::size_t other = 0; other < 6; ++other) {
+    if (other == person || (other == 3 || other == 4) != plural) continue;
+    const auto& cell = (*row)[first + other];
+    if (!cell || *cell == kNoForm || !cell->ends_with(endings[other])) continue;
+    return text::optional_concat(cell->substr(0, cell->size() - endings[other].size()),
+                                 endings[person]);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> Verb::rule(std::size_t column) const {
   if (kind == Stem::kNone) return std::nullopt;
   if (column == kGerund.first) return gerund();
   if (column < kImperfect.first) return present(static_cast<int>(column - kPresent.first));
-  if (column < kAorist.first) return imperfect(static_cast<int>(column - kImperfect.first));
+  const bool contract = kind == Stem::kContract || kind == Stem::kOxytone;
+  if (column < kAorist.first) {
+    const auto person = column - kImperfect.first;
+    if (!middle()) {
+      auto form = sibling(row, kImperfect.first, person, contract ? kContractPast : kPastEndings);
+      if (form) return form;
+    }
+    return imperfect(static_cast<int>(person));
+  }
   if (column < kImperative.first) {
-    if (aorist.empty()) return std::nullopt;
     const auto person = column - kAorist.first;
-    return past(aorist, (middle() ? kPassivePast : kPastEndings)[person]);
+    const auto& endings = middle() ? kPassivePast : kPastEndings;
+    if (auto form = sibling(row, kAorist.first, person, endings)) return form;
+    if (auto form = sibling(twin, kAorist.first, person, endings)) return form;
+    if (aorist.empty()) return std::nullopt;
+    return past(aorist, endings[person]);
   }
   return imperative(static_cast<int>(column - kImperative.first));
 }
