@@ -66,6 +66,7 @@ constexpr std::array<Ending, 6> kSubjunctive{
 constexpr std::u32string_view kVowels = U"ािीुूृेैोौअआइईउऊएऐओऔ";
 
 constexpr std::string_view kNa = "ना";
+constexpr std::string_view kLongU = "ू", kShortU = "ु";
 
 // Slot of a three-form group: masculine singular, masculine plural, feminine.
 std::size_t gender_slot(bool feminine, bool plural) { return feminine ? 2 : plural ? 1 : 0; }
@@ -87,6 +88,11 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   verb.infinitive = word;
   verb.stem = stem;
   verb.vowel_final = script::one_of(utf8::last_code_point(stem), kVowels);
+  // A long ū at the end of the stem is short before a vowel: छुआ, चुओ, चुइए,
+  // चुऊं (as the lexicon writes छूना); the rest keep their vowel (सोया).
+  verb.vowel_stem = verb.stem;
+  if (verb.vowel_stem.ends_with(kLongU))
+    verb.vowel_stem.replace(verb.vowel_stem.size() - kLongU.size(), kLongU.size(), kShortU);
   const Lexicon& lex = lexicon();
   if (auto it = lex.find(word); it != lex.end()) verb.entry = &it->second;
   return verb;
@@ -97,23 +103,23 @@ std::string Verb::imperative(Level level) const {
   if (entry && entry->imperative) return concat(prefix, (*entry->imperative)[slot]);
   switch (level) {
     case Level::intimate: return concat(prefix, stem);
-    case Level::familiar: return concat(prefix, stem, kFamiliar[vowel_final]);
+    case Level::familiar: return concat(prefix, vowel_stem, kFamiliar[vowel_final]);
     case Level::polite: break;
   }
-  return concat(prefix, stem, kPolite[vowel_final]);
+  return concat(prefix, vowel_stem, kPolite[vowel_final]);
 }
 
 std::string Verb::subjunctive(int person, bool plural) const {
   std::size_t slot = person_slot(person, plural);
   if (entry && entry->subjunctive) return concat(prefix, (*entry->subjunctive)[slot]);
-  return concat(prefix, stem, kSubjunctive[slot][vowel_final]);
+  return concat(prefix, vowel_stem, kSubjunctive[slot][vowel_final]);
 }
 
 std::string Verb::future(int person, bool plural, bool feminine) const {
   std::string_view marker = feminine ? "गी" : plural ? "गे" : "गा";
   std::size_t slot = person_slot(person, plural);
   if (entry && entry->subjunctive) return concat(prefix, (*entry->subjunctive)[slot], marker);
-  return concat(prefix, stem, kSubjunctive[slot][vowel_final], marker);
+  return concat(prefix, vowel_stem, kSubjunctive[slot][vowel_final], marker);
 }
 
 std::string Verb::imperfective(bool feminine, bool plural) const {
@@ -124,7 +130,9 @@ std::string Verb::imperfective(bool feminine, bool plural) const {
 std::string Verb::perfective(bool feminine, bool plural) const {
   std::size_t slot = gender_slot(feminine, plural);
   if (entry && entry->perfective) return concat(prefix, (*entry->perfective)[slot]);
-  return concat(prefix, stem, kPerfective[slot][vowel_final]);
+  // after the shortened u the masculine singular takes no glide: छुआ, चुआ
+  if (slot == 0 && vowel_stem != stem) return concat(prefix, vowel_stem, "आ");
+  return concat(prefix, vowel_stem, kPerfective[slot][vowel_final]);
 }
 
 Table Table::build(const Verb& v) {

@@ -64,6 +64,9 @@ struct Verb {
   std::string prefix;      // the words before the verb, with their blank
   std::string infinitive;  // the last word, ending in ना
   std::string stem;        // the infinitive without ना
+  // The stem before an ending that begins with a vowel: a final ू is
+  // shortened there (चू-ना, चुआ, चुओ, चुए), else the stem itself.
+  std::string vowel_stem;
   const LexEntry* entry = nullptr;
   bool vowel_final = false;
 

@@ -127,3 +127,52 @@ def test_stem_kind_chooses_the_spelling(verb, stem_end, kind):
 )
 def test_known_says_whether_the_verb_is_in_the_tables(text, known):
     assert zelvo.conjugate(text, "hin").known is known
+
+
+def _person_rows(stem_before_vowel, sg1, sg23, pl13, pl2):
+    """The subjunctive and both futures of a regular stem, from its five shapes."""
+    subj = [sg1, sg23, sg23, pl13, pl2, pl13]
+    subj = [stem_before_vowel + e for e in subj]
+    return {
+        "subjunctive": subj,
+        "future_masculine": [f + m for f, m in zip(subj, ["गा", "गा", "गा", "गे", "गे", "गे"])],
+        "future_feminine": [f + "गी" for f in subj],
+    }
+
+
+@pytest.mark.parametrize("verb,expected", [
+    # a consonant stem: the endings are vowel signs
+    ("उगलना", {"oblique_infinitive": "उगलने", "imperative": ["उगल", "उगलो", "उगलिए"],
+               **_person_rows("उगल", "ूं", "े", "ें", "ो"),
+               "imperfective": ["उगलता", "उगलते", "उगलती"], "perfective": ["उगला", "उगले", "उगली"]}),
+    ("सिसकना", {"oblique_infinitive": "सिसकने", "imperative": ["सिसक", "सिसको", "सिसकिए"],
+                **_person_rows("सिसक", "ूं", "े", "ें", "ो"),
+                "imperfective": ["सिसकता", "सिसकते", "सिसकती"],
+                "perfective": ["सिसका", "सिसके", "सिसकी"]}),
+    # a stem in -ā (a causative too): full vowels, -या in the perfective
+    ("कतराना", {"oblique_infinitive": "कतराने", "imperative": ["कतरा", "कतराओ", "कतराइए"],
+                **_person_rows("कतरा", "ऊं", "ए", "एं", "ओ"),
+                "imperfective": ["कतराता", "कतराते", "कतराती"],
+                "perfective": ["कतराया", "कतराए", "कतराई"]}),
+    ("नहलाना", {"oblique_infinitive": "नहलाने", "imperative": ["नहला", "नहलाओ", "नहलाइए"],
+                **_person_rows("नहला", "ऊं", "ए", "एं", "ओ"),
+                "imperfective": ["नहलाता", "नहलाते", "नहलाती"],
+                "perfective": ["नहलाया", "नहलाए", "नहलाई"]}),
+    # a stem in -o
+    ("ढोना", {"oblique_infinitive": "ढोने", "imperative": ["ढो", "ढोओ", "ढोइए"],
+              **_person_rows("ढो", "ऊं", "ए", "एं", "ओ"),
+              "imperfective": ["ढोता", "ढोते", "ढोती"], "perfective": ["ढोया", "ढोए", "ढोई"]}),
+    ("पिरोना", {"oblique_infinitive": "पिरोने", "imperative": ["पिरो", "पिरोओ", "पिरोइए"],
+                **_person_rows("पिरो", "ऊं", "ए", "एं", "ओ"),
+                "imperfective": ["पिरोता", "पिरोते", "पिरोती"],
+                "perfective": ["पिरोया", "पिरोए", "पिरोई"]}),
+    # a stem in -ū shortens it before a vowel, like छूना: चुआ, चुओ, चुऊं
+    ("चूना", {"oblique_infinitive": "चूने", "imperative": ["चू", "चुओ", "चुइए"],
+              **_person_rows("चु", "ऊं", "ए", "एं", "ओ"),
+              "imperfective": ["चूता", "चूते", "चूती"], "perfective": ["चुआ", "चुए", "चुई"]}),
+])
+def test_unknown_verbs_get_whole_tables(verb, expected):
+    r = zelvo.conjugate(verb, "hin")
+    assert r.known is False
+    assert r.infinitive == verb
+    assert {name: getattr(r, name) for name in expected} == expected
