@@ -105,15 +105,161 @@ def test_stem_classes_and_vowel_stems(verb, attr, forms):
     assert getattr(conj(verb), attr) == forms
 
 
-@pytest.mark.parametrize("verb,guess", [
-    # verbs that neither list names take the class of their family
-    ("readerir", "readiro"),
-    ("redormir", "redurmo"),
-    ("retransgredir", "retransgrido"),
-    ("desproibir", "desproíbo"),
-])
-def test_unknown_verbs_follow_their_family(verb, guess):
-    assert conj(verb).present[0] == guess
+# Verbs that no table lists, one of each regular conjugation and spelling change, and verbs whose
+# family is listed and gives them its stem changes: their forms come from the spelling alone.
+UNKNOWN_VERBS = [
+    ('encriptar', {  # -ar
+        'gerund': 'encriptando',
+        'past_participle': 'encriptado',
+        'present': ['encripto', 'encriptas', 'encripta', 'encriptamos', 'encriptais', 'encriptam'],
+        'preterite': ['encriptei', 'encriptaste', 'encriptou', 'encriptámos', 'encriptastes', 'encriptaram'],
+        'imperfect': ['encriptava', 'encriptavas', 'encriptava', 'encriptávamos', 'encriptáveis', 'encriptavam'],
+        'future': ['encriptarei', 'encriptarás', 'encriptará', 'encriptaremos', 'encriptareis', 'encriptarão'],
+        'subjunctive_present': ['encripte', 'encriptes', 'encripte', 'encriptemos', 'encripteis', 'encriptem'],
+        'subjunctive_imperfect': ['encriptasse', 'encriptasses', 'encriptasse', 'encriptássemos', 'encriptásseis', 'encriptassem'],
+        'imperative': ['encripta', 'encripte', 'encriptemos', 'encriptai', 'encriptem'],
+    }),
+    ('resetar', {  # -ar, open e stays in the spelling
+        'gerund': 'resetando',
+        'past_participle': 'resetado',
+        'present': ['reseto', 'resetas', 'reseta', 'resetamos', 'resetais', 'resetam'],
+        'preterite': ['resetei', 'resetaste', 'resetou', 'resetámos', 'resetastes', 'resetaram'],
+        'imperfect': ['resetava', 'resetavas', 'resetava', 'resetávamos', 'resetáveis', 'resetavam'],
+        'future': ['resetarei', 'resetarás', 'resetará', 'resetaremos', 'resetareis', 'resetarão'],
+        'subjunctive_present': ['resete', 'resetes', 'resete', 'resetemos', 'reseteis', 'resetem'],
+        'subjunctive_imperfect': ['resetasse', 'resetasses', 'resetasse', 'resetássemos', 'resetásseis', 'resetassem'],
+        'imperative': ['reseta', 'resete', 'resetemos', 'resetai', 'resetem'],
+    }),
+    ('castigar', {  # -gar: gu before e
+        'gerund': 'castigando',
+        'past_participle': 'castigado',
+        'present': ['castigo', 'castigas', 'castiga', 'castigamos', 'castigais', 'castigam'],
+        'preterite': ['castiguei', 'castigaste', 'castigou', 'castigámos', 'castigastes', 'castigaram'],
+        'imperfect': ['castigava', 'castigavas', 'castigava', 'castigávamos', 'castigáveis', 'castigavam'],
+        'future': ['castigarei', 'castigarás', 'castigará', 'castigaremos', 'castigareis', 'castigarão'],
+        'subjunctive_present': ['castigue', 'castigues', 'castigue', 'castiguemos', 'castigueis', 'castiguem'],
+        'subjunctive_imperfect': ['castigasse', 'castigasses', 'castigasse', 'castigássemos', 'castigásseis', 'castigassem'],
+        'imperative': ['castiga', 'castigue', 'castiguemos', 'castigai', 'castiguem'],
+    }),
+    ('esboçar', {  # -çar: c before e
+        'gerund': 'esboçando',
+        'past_participle': 'esboçado',
+        'present': ['esboço', 'esboças', 'esboça', 'esboçamos', 'esboçais', 'esboçam'],
+        'preterite': ['esbocei', 'esboçaste', 'esboçou', 'esboçámos', 'esboçastes', 'esboçaram'],
+        'imperfect': ['esboçava', 'esboçavas', 'esboçava', 'esboçávamos', 'esboçáveis', 'esboçavam'],
+        'future': ['esboçarei', 'esboçarás', 'esboçará', 'esboçaremos', 'esboçareis', 'esboçarão'],
+        'subjunctive_present': ['esboce', 'esboces', 'esboce', 'esbocemos', 'esboceis', 'esbocem'],
+        'subjunctive_imperfect': ['esboçasse', 'esboçasses', 'esboçasse', 'esboçássemos', 'esboçásseis', 'esboçassem'],
+        'imperative': ['esboça', 'esboce', 'esbocemos', 'esboçai', 'esbocem'],
+    }),
+    ('linkar', {  # -kar: k before e too
+        'gerund': 'linkando',
+        'past_participle': 'linkado',
+        'present': ['linko', 'linkas', 'linka', 'linkamos', 'linkais', 'linkam'],
+        'preterite': ['linkei', 'linkaste', 'linkou', 'linkámos', 'linkastes', 'linkaram'],
+        'imperfect': ['linkava', 'linkavas', 'linkava', 'linkávamos', 'linkáveis', 'linkavam'],
+        'future': ['linkarei', 'linkarás', 'linkará', 'linkaremos', 'linkareis', 'linkarão'],
+        'subjunctive_present': ['linke', 'linkes', 'linke', 'linkemos', 'linkeis', 'linkem'],
+        'subjunctive_imperfect': ['linkasse', 'linkasses', 'linkasse', 'linkássemos', 'linkásseis', 'linkassem'],
+        'imperative': ['linka', 'linke', 'linkemos', 'linkai', 'linkem'],
+    }),
+    ('eleger', {  # -ger: j before a and o
+        'gerund': 'elegendo',
+        'past_participle': 'elegido',
+        'present': ['elejo', 'eleges', 'elege', 'elegemos', 'elegeis', 'elegem'],
+        'preterite': ['elegi', 'elegeste', 'elegeu', 'elegemos', 'elegestes', 'elegeram'],
+        'imperfect': ['elegia', 'elegias', 'elegia', 'elegíamos', 'elegíeis', 'elegiam'],
+        'future': ['elegerei', 'elegerás', 'elegerá', 'elegeremos', 'elegereis', 'elegerão'],
+        'subjunctive_present': ['eleja', 'elejas', 'eleja', 'elejamos', 'elejais', 'elejam'],
+        'subjunctive_imperfect': ['elegesse', 'elegesses', 'elegesse', 'elegêssemos', 'elegêsseis', 'elegessem'],
+        'imperative': ['elege', 'eleja', 'elejamos', 'elegei', 'elejam'],
+    }),
+    ('entardecer', {  # -cer: ç before a and o
+        'gerund': 'entardecendo',
+        'past_participle': 'entardecido',
+        'present': ['entardeço', 'entardeces', 'entardece', 'entardecemos', 'entardeceis', 'entardecem'],
+        'preterite': ['entardeci', 'entardeceste', 'entardeceu', 'entardecemos', 'entardecestes', 'entardeceram'],
+        'imperfect': ['entardecia', 'entardecias', 'entardecia', 'entardecíamos', 'entardecíeis', 'entardeciam'],
+        'future': ['entardecerei', 'entardecerás', 'entardecerá', 'entardeceremos', 'entardecereis', 'entardecerão'],
+        'subjunctive_present': ['entardeça', 'entardeças', 'entardeça', 'entardeçamos', 'entardeçais', 'entardeçam'],
+        'subjunctive_imperfect': ['entardecesse', 'entardecesses', 'entardecesse', 'entardecêssemos', 'entardecêsseis', 'entardecessem'],
+        'imperative': ['entardece', 'entardeça', 'entardeçamos', 'entardecei', 'entardeçam'],
+    }),
+    ('imergir', {  # -gir: j before a and o
+        'gerund': 'imergindo',
+        'past_participle': 'imergido',
+        'present': ['imerjo', 'imerges', 'imerge', 'imergimos', 'imergis', 'imergem'],
+        'preterite': ['imergi', 'imergiste', 'imergiu', 'imergimos', 'imergistes', 'imergiram'],
+        'imperfect': ['imergia', 'imergias', 'imergia', 'imergíamos', 'imergíeis', 'imergiam'],
+        'future': ['imergirei', 'imergirás', 'imergirá', 'imergiremos', 'imergireis', 'imergirão'],
+        'subjunctive_present': ['imerja', 'imerjas', 'imerja', 'imerjamos', 'imerjais', 'imerjam'],
+        'subjunctive_imperfect': ['imergisse', 'imergisses', 'imergisse', 'imergíssemos', 'imergísseis', 'imergissem'],
+        'imperative': ['imerge', 'imerja', 'imerjamos', 'imergi', 'imerjam'],
+    }),
+    ('zunir', {  # -ir
+        'gerund': 'zunindo',
+        'past_participle': 'zunido',
+        'present': ['zuno', 'zunes', 'zune', 'zunimos', 'zunis', 'zunem'],
+        'preterite': ['zuni', 'zuniste', 'zuniu', 'zunimos', 'zunistes', 'zuniram'],
+        'imperfect': ['zunia', 'zunias', 'zunia', 'zuníamos', 'zuníeis', 'zuniam'],
+        'future': ['zunirei', 'zunirás', 'zunirá', 'zuniremos', 'zunireis', 'zunirão'],
+        'subjunctive_present': ['zuna', 'zunas', 'zuna', 'zunamos', 'zunais', 'zunam'],
+        'subjunctive_imperfect': ['zunisse', 'zunisses', 'zunisse', 'zuníssemos', 'zunísseis', 'zunissem'],
+        'imperative': ['zune', 'zuna', 'zunamos', 'zuni', 'zunam'],
+    }),
+    ('readerir', {  # family of aderir: e -> i in eu and the subjunctive
+        'gerund': 'readerindo',
+        'past_participle': 'readerido',
+        'present': ['readiro', 'readeres', 'readere', 'readerimos', 'readeris', 'readerem'],
+        'preterite': ['readeri', 'readeriste', 'readeriu', 'readerimos', 'readeristes', 'readeriram'],
+        'imperfect': ['readeria', 'readerias', 'readeria', 'readeríamos', 'readeríeis', 'readeriam'],
+        'future': ['readerirei', 'readerirás', 'readerirá', 'readeriremos', 'readerireis', 'readerirão'],
+        'subjunctive_present': ['readira', 'readiras', 'readira', 'readiramos', 'readirais', 'readiram'],
+        'subjunctive_imperfect': ['readerisse', 'readerisses', 'readerisse', 'readeríssemos', 'readerísseis', 'readerissem'],
+        'imperative': ['readere', 'readira', 'readiramos', 'readeri', 'readiram'],
+    }),
+    ('redormir', {  # family of dormir: o -> u
+        'gerund': 'redormindo',
+        'past_participle': 'redormido',
+        'present': ['redurmo', 'redormes', 'redorme', 'redormimos', 'redormis', 'redormem'],
+        'preterite': ['redormi', 'redormiste', 'redormiu', 'redormimos', 'redormistes', 'redormiram'],
+        'imperfect': ['redormia', 'redormias', 'redormia', 'redormíamos', 'redormíeis', 'redormiam'],
+        'future': ['redormirei', 'redormirás', 'redormirá', 'redormiremos', 'redormireis', 'redormirão'],
+        'subjunctive_present': ['redurma', 'redurmas', 'redurma', 'redurmamos', 'redurmais', 'redurmam'],
+        'subjunctive_imperfect': ['redormisse', 'redormisses', 'redormisse', 'redormíssemos', 'redormísseis', 'redormissem'],
+        'imperative': ['redorme', 'redurma', 'redurmamos', 'redormi', 'redurmam'],
+    }),
+    ('retransgredir', {  # family of transgredir
+        'gerund': 'retransgredindo',
+        'past_participle': 'retransgredido',
+        'present': ['retransgrido', 'retransgrides', 'retransgride', 'retransgredimos', 'retransgredis', 'retransgridem'],
+        'preterite': ['retransgredi', 'retransgrediste', 'retransgrediu', 'retransgredimos', 'retransgredistes', 'retransgrediram'],
+        'imperfect': ['retransgredia', 'retransgredias', 'retransgredia', 'retransgredíamos', 'retransgredíeis', 'retransgrediam'],
+        'future': ['retransgredirei', 'retransgredirás', 'retransgredirá', 'retransgrediremos', 'retransgredireis', 'retransgredirão'],
+        'subjunctive_present': ['retransgrida', 'retransgridas', 'retransgrida', 'retransgridamos', 'retransgridais', 'retransgridam'],
+        'subjunctive_imperfect': ['retransgredisse', 'retransgredisses', 'retransgredisse', 'retransgredíssemos', 'retransgredísseis', 'retransgredissem'],
+        'imperative': ['retransgride', 'retransgrida', 'retransgridamos', 'retransgredi', 'retransgridam'],
+    }),
+    ('desproibir', {  # family of proibir: í where stressed
+        'gerund': 'desproibindo',
+        'past_participle': 'desproibido',
+        'present': ['desproíbo', 'desproíbes', 'desproíbe', 'desproibimos', 'desproibis', 'desproíbem'],
+        'preterite': ['desproibi', 'desproibiste', 'desproibiu', 'desproibimos', 'desproibistes', 'desproibiram'],
+        'imperfect': ['desproibia', 'desproibias', 'desproibia', 'desproibíamos', 'desproibíeis', 'desproibiam'],
+        'future': ['desproibirei', 'desproibirás', 'desproibirá', 'desproibiremos', 'desproibireis', 'desproibirão'],
+        'subjunctive_present': ['desproíba', 'desproíbas', 'desproíba', 'desproibamos', 'desproibais', 'desproíbam'],
+        'subjunctive_imperfect': ['desproibisse', 'desproibisses', 'desproibisse', 'desproibíssemos', 'desproibísseis', 'desproibissem'],
+        'imperative': ['desproíbe', 'desproíba', 'desproibamos', 'desproibi', 'desproíbam'],
+    }),
+]
+
+
+@pytest.mark.parametrize("verb, cells", UNKNOWN_VERBS)
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    result = conj(verb)
+    assert result.known is False
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute
 
 
 @pytest.mark.parametrize("verb,attr,forms", [
