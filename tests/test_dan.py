@@ -107,7 +107,8 @@ def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert zelvo.conjugate(word, "dan").known is known
 
 
-# Verbs in no table, one of each shape of the weak first class (-ede, -et): their forms come from the spelling alone.
+# Verbs in no table, one of each shape of the weak first class (-ede, -et): their forms come from
+# the spelling alone.
 UNKNOWN_VERBS = [
     ('lave', {  # plain stem
         'present': 'laver',

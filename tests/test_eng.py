@@ -331,7 +331,8 @@ def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert eng(word).known is known
 
 
-# Verbs in no table, one of each spelling class of the regular verb: their forms come from the spelling alone.
+# Verbs in no table, one of each spelling class of the regular verb: their forms come from the
+# spelling alone.
 UNKNOWN_VERBS = [
     ('livestream', {  # plain: -s, -ed, -ing
         'third_singular': 'livestreams',

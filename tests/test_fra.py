@@ -549,7 +549,8 @@ def test_shipped_rows_are_well_formed():
 
 
 
-# Verbs in no table, one of each class and spelling change of the regular conjugations (every -oir verb is in a table): their forms come from the spelling alone.
+# Verbs in no table, one of each class and spelling change of the regular conjugations (every
+# -oir verb is in a table): their forms come from the spelling alone.
 UNKNOWN_VERBS = [
     ('tweeter', {  # -er
         'present': ['tweete', 'tweetes', 'tweete', 'tweetons', 'tweetez', 'tweetent'],

@@ -273,7 +273,8 @@ def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert conj(word).known is known
 
 
-# Verbs in no table, of the weak classes in -aði and in -ja (-di, -ti): their forms come from the spelling alone.
+# Verbs in no table, of the weak classes in -aði and in -ja (-di, -ti): their forms come from the
+# spelling alone.
 UNKNOWN_VERBS = [
     ('tala', {  # -aði, u-umlaut a -> ö before u
         'supine': 'talað',

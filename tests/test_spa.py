@@ -422,7 +422,8 @@ def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
     assert conj(verb).known is known
 
 
-# Verbs in no table, one of each regular conjugation and spelling change: their forms come from the spelling alone.
+# Verbs in no table, one of each regular conjugation and spelling change: their forms come from
+# the spelling alone.
 UNKNOWN_VERBS = [
     ('formatear', {  # -ear: formateé
         'gerund': 'formateando',

@@ -111,7 +111,8 @@ def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert swe(word).known is known
 
 
-# Verbs in no table, of the first conjugation (-ar, -ade, -at) and the third (-r, -dde, -tt): their forms come from the spelling alone.
+# Verbs in no table, of the first conjugation (-ar, -ade, -at) and the third (-r, -dde, -tt):
+# their forms come from the spelling alone.
 UNKNOWN_VERBS = [
     ('kasta', {  # first conjugation
         'present': 'kastar',
