@@ -103,3 +103,45 @@ def test_refused(text):
 )
 def test_known_says_whether_the_verb_is_in_the_tables(text, known):
     assert zelvo.conjugate(text, "urd").known is known
+
+
+def _person_rows(stem, sg1, sg23, pl13, pl2):
+    """The subjunctive and both two-word futures of a regular stem."""
+    subj = [stem + e for e in (sg1, sg23, sg23, pl13, pl2, pl13)]
+    return {
+        "subjunctive": subj,
+        "future_masculine": [f + m for f, m in zip(subj, [" گا"] * 3 + [" گے"] * 3)],
+        "future_feminine": [f + " گی" for f in subj],
+    }
+
+
+@pytest.mark.parametrize("verb,expected", [
+    # a consonant stem: the endings are joined to its last letter
+    ("اگلنا", {"oblique_infinitive": "اگلنے", "imperative": ["اگل", "اگلو", "اگلئیے"],
+               **_person_rows("اگل", "وں", "ے", "یں", "و"),
+               "imperfective": ["اگلتا", "اگلتے", "اگلتی"], "perfective": ["اگلا", "اگلے", "اگلی"]}),
+    ("سسکنا", {"oblique_infinitive": "سسکنے", "imperative": ["سسک", "سسکو", "سسکئیے"],
+               **_person_rows("سسک", "وں", "ے", "یں", "و"),
+               "imperfective": ["سسکتا", "سسکتے", "سسکتی"], "perfective": ["سسکا", "سسکے", "سسکی"]}),
+    # a stem in -ā: hamza-carrying endings, یا in the perfective
+    ("کترانا", {"oblique_infinitive": "کترانے", "imperative": ["کترا", "کتراؤ", "کترائیے"],
+                **_person_rows("کترا", "ؤں", "ئے", "ئیں", "ؤ"),
+                "imperfective": ["کتراتا", "کتراتے", "کتراتی"],
+                "perfective": ["کترایا", "کترائے", "کترائی"]}),
+    ("نہلانا", {"oblique_infinitive": "نہلانے", "imperative": ["نہلا", "نہلاؤ", "نہلائیے"],
+                **_person_rows("نہلا", "ؤں", "ئے", "ئیں", "ؤ"),
+                "imperfective": ["نہلاتا", "نہلاتے", "نہلاتی"],
+                "perfective": ["نہلایا", "نہلائے", "نہلائی"]}),
+    # a stem in -o (ḍho-, piro-)
+    ("ڈھونا", {"oblique_infinitive": "ڈھونے", "imperative": ["ڈھو", "ڈھوؤ", "ڈھوئیے"],
+               **_person_rows("ڈھو", "ؤں", "ئے", "ئیں", "ؤ"),
+               "imperfective": ["ڈھوتا", "ڈھوتے", "ڈھوتی"], "perfective": ["ڈھویا", "ڈھوئے", "ڈھوئی"]}),
+    ("پرونا", {"oblique_infinitive": "پرونے", "imperative": ["پرو", "پروؤ", "پروئیے"],
+               **_person_rows("پرو", "ؤں", "ئے", "ئیں", "ؤ"),
+               "imperfective": ["پروتا", "پروتے", "پروتی"], "perfective": ["پرویا", "پروئے", "پروئی"]}),
+])
+def test_unknown_verbs_get_whole_tables(verb, expected):
+    r = zelvo.conjugate(verb, "urd")
+    assert r.known is False
+    assert r.infinitive == verb
+    assert {name: getattr(r, name) for name in expected} == expected
