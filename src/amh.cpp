@@ -187,12 +187,17 @@ Chars revowel_last(Chars s) {
   return s;
 }
 
+// The 2sg feminine: the last consonant takes i, a palatalising one turning
+// palatal (ስበር -> ስበሪ, ሂድ -> ሂጂ, ዝለል -> ዝለዪ).  In the imperative a
+// vowelless consonant before a bare last ል takes i too (ቀጥል -> ቀጢዪ), but
+// not before ላ, the last syllable of a verb in -a (ብላ -> ብዪ, ፍላ -> ፍዪ).
 Chars revowel_last_i(Chars s, bool jussive) {
   if (s.empty() || !is_syllable(s.back())) return s;
   char32_t row = row_of(s.back());
+  const bool bare_last = slot_of(s.back()) == 5;
   char32_t palatal = palatal_of(row);
   s.back() = palatal ? palatal + 2 : with_slot(s.back(), 2);
-  if (row == kLaRow && jussive && s.size() > 1 && is_syllable(s[s.size() - 2]) &&
+  if (row == kLaRow && bare_last && jussive && s.size() > 1 && is_syllable(s[s.size() - 2]) &&
       slot_of(s[s.size() - 2]) == 5)
     s[s.size() - 2] = with_slot(s[s.size() - 2], 2);
   return s;
