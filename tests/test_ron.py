@@ -328,3 +328,89 @@ def test_generator_models_the_module():
 ])
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert conj(word).known is known
+
+
+# Verbs that no table lists, whole tables of each conjugation: -a with -ez, -a without it after a
+# listed family, -e after a listed family, -i and -ui with -esc, -î with -ăsc.
+UNKNOWN_VERBS = [
+    ('formata', {  # -a with -ez
+        'gerund': 'formatând',
+        'participle': 'formatat',
+        'present': ['formatez', 'formatezi', 'formatează', 'formatăm', 'formatați', 'formatează'],
+        'subjunctive': ['formatez', 'formatezi', 'formateze', 'formatăm', 'formatați', 'formateze'],
+        'imperfect': ['formatam', 'formatai', 'formata', 'formatam', 'formatați', 'formatau'],
+        'simple_perfect': ['formatai', 'formatași', 'formată', 'formatarăm', 'formatarăți', 'formatară'],
+        'imperative': ['formatează', 'formatați'],
+    }),
+    ('accesa', {  # -a with -ez
+        'gerund': 'accesând',
+        'participle': 'accesat',
+        'present': ['accesez', 'accesezi', 'accesează', 'accesăm', 'accesați', 'accesează'],
+        'subjunctive': ['accesez', 'accesezi', 'acceseze', 'accesăm', 'accesați', 'acceseze'],
+        'imperfect': ['accesam', 'accesai', 'accesa', 'accesam', 'accesați', 'accesau'],
+        'simple_perfect': ['accesai', 'accesași', 'accesă', 'accesarăm', 'accesarăți', 'accesară'],
+        'imperative': ['accesează', 'accesați'],
+    }),
+    ('reclasifica', {  # -a without -ez, as clasifica
+        'gerund': 'reclasificând',
+        'participle': 'reclasificat',
+        'present': ['reclasific', 'reclasifici', 'reclasifică', 'reclasificăm', 'reclasificați', 'reclasifică'],
+        'subjunctive': ['reclasific', 'reclasifici', 'reclasifice', 'reclasificăm', 'reclasificați', 'reclasifice'],
+        'imperfect': ['reclasificam', 'reclasificai', 'reclasifica', 'reclasificam', 'reclasificați', 'reclasificau'],
+        'simple_perfect': ['reclasificai', 'reclasificași', 'reclasifică', 'reclasificarăm', 'reclasificarăți', 'reclasificară'],
+        'imperative': ['reclasifică', 'reclasificați'],
+    }),
+    ('repune', {  # -e, as pune
+        'gerund': 'repunând',
+        'participle': 'repus',
+        'present': ['repun', 'repui', 'repune', 'repunem', 'repuneți', 'repun'],
+        'subjunctive': ['repun', 'repui', 'repună', 'repunem', 'repuneți', 'repună'],
+        'imperfect': ['repuneam', 'repuneai', 'repunea', 'repuneam', 'repuneați', 'repuneau'],
+        'simple_perfect': ['repusei', 'repuseși', 'repuse', 'repuserăm', 'repuserăți', 'repuseră'],
+        'imperative': ['repune', 'repuneți'],
+    }),
+    ('chatui', {  # -ui with -esc
+        'gerund': 'chatuind',
+        'participle': 'chatuit',
+        'present': ['chatuiesc', 'chatuiești', 'chatuiește', 'chatuim', 'chatuiți', 'chatuiesc'],
+        'subjunctive': ['chatuiesc', 'chatuiești', 'chatuiască', 'chatuim', 'chatuiți', 'chatuiască'],
+        'imperfect': ['chatuiam', 'chatuiai', 'chatuia', 'chatuiam', 'chatuiați', 'chatuiau'],
+        'simple_perfect': ['chatuii', 'chatuiși', 'chatui', 'chatuirăm', 'chatuirăți', 'chatuiră'],
+        'imperative': ['chatuiește', 'chatuiți'],
+    }),
+    ('sictiri', {  # -i with -esc
+        'gerund': 'sictirind',
+        'participle': 'sictirit',
+        'present': ['sictiresc', 'sictirești', 'sictirește', 'sictirim', 'sictiriți', 'sictiresc'],
+        'subjunctive': ['sictiresc', 'sictirești', 'sictirească', 'sictirim', 'sictiriți', 'sictirească'],
+        'imperfect': ['sictiream', 'sictireai', 'sictirea', 'sictiream', 'sictireați', 'sictireau'],
+        'simple_perfect': ['sictirii', 'sictiriși', 'sictiri', 'sictirirăm', 'sictirirăți', 'sictiriră'],
+        'imperative': ['sictirește', 'sictiriți'],
+    }),
+    ('mărunți', {  # -ți with -esc
+        'gerund': 'mărunțind',
+        'participle': 'mărunțit',
+        'present': ['mărunțesc', 'mărunțești', 'mărunțește', 'mărunțim', 'mărunțiți', 'mărunțesc'],
+        'subjunctive': ['mărunțesc', 'mărunțești', 'mărunțească', 'mărunțim', 'mărunțiți', 'mărunțească'],
+        'imperfect': ['mărunțeam', 'mărunțeai', 'mărunțea', 'mărunțeam', 'mărunțeați', 'mărunțeau'],
+        'simple_perfect': ['mărunții', 'mărunțiși', 'mărunți', 'mărunțirăm', 'mărunțirăți', 'mărunțiră'],
+        'imperative': ['mărunțește', 'mărunțiți'],
+    }),
+    ('pârî', {  # -î with -ăsc
+        'gerund': 'pârând',
+        'participle': 'pârât',
+        'present': ['pârăsc', 'pârăști', 'pârăște', 'pârâm', 'pârâți', 'pârăsc'],
+        'subjunctive': ['pârăsc', 'pârăști', 'pârască', 'pârâm', 'pârâți', 'pârască'],
+        'imperfect': ['pâram', 'pârai', 'pâra', 'pâram', 'pârați', 'pârau'],
+        'simple_perfect': ['pârâi', 'pârâși', 'pârî', 'pârârăm', 'pârârăți', 'pârâră'],
+        'imperative': ['pârăște', 'pârâți'],
+    }),
+]
+
+
+@pytest.mark.parametrize("verb, cells", UNKNOWN_VERBS)
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    result = conj(verb)
+    assert result.known is False
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute
