@@ -168,3 +168,36 @@ def test_productive_classes(word, intimate, adnominal):
 )
 def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
     assert zelvo.conjugate(verb, "kor").known is known
+
+
+# Verbs that no table lists, one per stem shape: the Hangul rules alone must
+# give every form, and known must say so. (An unlisted descriptive verb that
+# no ending marks as one, such as 낡다, takes the action verbs' -는.)
+@pytest.mark.parametrize(
+    "word,expected",
+    [
+        # -하다
+        ("출근하다", ["출근하다", "출근해", "출근하니", "출근하는", "출근합니다"]),
+        ("설거지하다", ["설거지하다", "설거지해", "설거지하니", "설거지하는", "설거지합니다"]),
+        # consonant-final stems, dark and bright vowels
+        ("넘다", ["넘다", "넘어", "넘으니", "넘는", "넘습니다"]),
+        ("볶다", ["볶다", "볶아", "볶으니", "볶는", "볶습니다"]),
+        # vowel-final stems: ㅣ + 어 → ㅕ, ㅜ + 어 → ㅝ
+        ("달리다", ["달리다", "달려", "달리니", "달리는", "달립니다"]),
+        ("꾸다", ["꾸다", "꿔", "꾸니", "꾸는", "꿉니다"]),
+        ("춤추다", ["춤추다", "춤춰", "춤추니", "춤추는", "춤춥니다"]),
+        ("싸우다", ["싸우다", "싸워", "싸우니", "싸우는", "싸웁니다"]),
+        # ㄹ-final stems
+        ("걸다", ["걸다", "걸어", "거니", "거는", "겁니다"]),
+        ("놀다", ["놀다", "놀아", "노니", "노는", "놉니다"]),
+        # ㅡ-deletion, by the vowel before it
+        ("잠그다", ["잠그다", "잠가", "잠그니", "잠그는", "잠급니다"]),
+        ("뜨다", ["뜨다", "떠", "뜨니", "뜨는", "뜹니다"]),
+        # -스럽다, -답다: ㅂ-irregular adjectives
+        ("짜증스럽다", ["짜증스럽다", "짜증스러워", "짜증스러우니", "짜증스러운", "짜증스럽습니다"]),
+        ("인간답다", ["인간답다", "인간다워", "인간다우니", "인간다운", "인간답습니다"]),
+    ],
+)
+def test_unknown_verbs_get_whole_tables(word, expected):
+    assert zelvo.conjugate(word, "kor").known is False
+    assert forms(word) == expected
