@@ -240,3 +240,149 @@ def test_header_examples():
 ])
 def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
     assert conj(verb).known is known
+
+
+# Verbs that no table lists, one of each conjugation and spelling change: their forms come from
+# the spelling alone.
+UNKNOWN_VERBS = [
+    ('formatar', {  # -ar
+        'gerund': 'formatant',
+        'past_participle': 'formatat',
+        'present': ['formato', 'formates', 'formata', 'formatem', 'formateu', 'formaten'],
+        'imperfect': ['formatava', 'formataves', 'formatava', 'formatàvem', 'formatàveu', 'formataven'],
+        'preterite': ['formatí', 'formatares', 'formatà', 'formatàrem', 'formatàreu', 'formataren'],
+        'future': ['formataré', 'formataràs', 'formatarà', 'formatarem', 'formatareu', 'formataran'],
+        'subjunctive_present': ['formati', 'formatis', 'formati', 'formatem', 'formateu', 'formatin'],
+        'subjunctive_imperfect': ['formatés', 'formatessis', 'formatés', 'formatéssim', 'formatéssiu', 'formatessin'],
+        'imperative': ['formata', 'formati', 'formatem', 'formateu', 'formatin'],
+    }),
+    ('piular', {  # -ar after a diphthong
+        'gerund': 'piulant',
+        'past_participle': 'piulat',
+        'present': ['piulo', 'piules', 'piula', 'piulem', 'piuleu', 'piulen'],
+        'imperfect': ['piulava', 'piulaves', 'piulava', 'piulàvem', 'piulàveu', 'piulaven'],
+        'preterite': ['piulí', 'piulares', 'piulà', 'piulàrem', 'piulàreu', 'piularen'],
+        'future': ['piularé', 'piularàs', 'piularà', 'piularem', 'piulareu', 'piularan'],
+        'subjunctive_present': ['piuli', 'piulis', 'piuli', 'piulem', 'piuleu', 'piulin'],
+        'subjunctive_imperfect': ['piulés', 'piulessis', 'piulés', 'piuléssim', 'piuléssiu', 'piulessin'],
+        'imperative': ['piula', 'piuli', 'piulem', 'piuleu', 'piulin'],
+    }),
+    ('tuitejar', {  # -ejar: g before e and i
+        'gerund': 'tuitejant',
+        'past_participle': 'tuitejat',
+        'present': ['tuitejo', 'tuiteges', 'tuiteja', 'tuitegem', 'tuitegeu', 'tuitegen'],
+        'imperfect': ['tuitejava', 'tuitejaves', 'tuitejava', 'tuitejàvem', 'tuitejàveu', 'tuitejaven'],
+        'preterite': ['tuitegí', 'tuitejares', 'tuitejà', 'tuitejàrem', 'tuitejàreu', 'tuitejaren'],
+        'future': ['tuitejaré', 'tuitejaràs', 'tuitejarà', 'tuitejarem', 'tuitejareu', 'tuitejaran'],
+        'subjunctive_present': ['tuitegi', 'tuitegis', 'tuitegi', 'tuitegem', 'tuitegeu', 'tuitegin'],
+        'subjunctive_imperfect': ['tuitegés', 'tuitegessis', 'tuitegés', 'tuitegéssim', 'tuitegéssiu', 'tuitegessin'],
+        'imperative': ['tuiteja', 'tuitegi', 'tuitegem', 'tuitegeu', 'tuitegin'],
+    }),
+    ('clicar', {  # -car: qu before e and i
+        'gerund': 'clicant',
+        'past_participle': 'clicat',
+        'present': ['clico', 'cliques', 'clica', 'cliquem', 'cliqueu', 'cliquen'],
+        'imperfect': ['clicava', 'clicaves', 'clicava', 'clicàvem', 'clicàveu', 'clicaven'],
+        'preterite': ['cliquí', 'clicares', 'clicà', 'clicàrem', 'clicàreu', 'clicaren'],
+        'future': ['clicaré', 'clicaràs', 'clicarà', 'clicarem', 'clicareu', 'clicaran'],
+        'subjunctive_present': ['cliqui', 'cliquis', 'cliqui', 'cliquem', 'cliqueu', 'cliquin'],
+        'subjunctive_imperfect': ['cliqués', 'cliquessis', 'cliqués', 'cliquéssim', 'cliquéssiu', 'cliquessin'],
+        'imperative': ['clica', 'cliqui', 'cliquem', 'cliqueu', 'cliquin'],
+    }),
+    ('navegar', {  # -gar: gu before e and i
+        'gerund': 'navegant',
+        'past_participle': 'navegat',
+        'present': ['navego', 'navegues', 'navega', 'naveguem', 'navegueu', 'naveguen'],
+        'imperfect': ['navegava', 'navegaves', 'navegava', 'navegàvem', 'navegàveu', 'navegaven'],
+        'preterite': ['naveguí', 'navegares', 'navegà', 'navegàrem', 'navegàreu', 'navegaren'],
+        'future': ['navegaré', 'navegaràs', 'navegarà', 'navegarem', 'navegareu', 'navegaran'],
+        'subjunctive_present': ['navegui', 'naveguis', 'navegui', 'naveguem', 'navegueu', 'naveguin'],
+        'subjunctive_imperfect': ['navegués', 'naveguessis', 'navegués', 'naveguéssim', 'naveguéssiu', 'naveguessin'],
+        'imperative': ['navega', 'navegui', 'naveguem', 'navegueu', 'naveguin'],
+    }),
+    ('pujar', {  # -jar: g before e and i
+        'gerund': 'pujant',
+        'past_participle': 'pujat',
+        'present': ['pujo', 'puges', 'puja', 'pugem', 'pugeu', 'pugen'],
+        'imperfect': ['pujava', 'pujaves', 'pujava', 'pujàvem', 'pujàveu', 'pujaven'],
+        'preterite': ['pugí', 'pujares', 'pujà', 'pujàrem', 'pujàreu', 'pujaren'],
+        'future': ['pujaré', 'pujaràs', 'pujarà', 'pujarem', 'pujareu', 'pujaran'],
+        'subjunctive_present': ['pugi', 'pugis', 'pugi', 'pugem', 'pugeu', 'pugin'],
+        'subjunctive_imperfect': ['pugés', 'pugessis', 'pugés', 'pugéssim', 'pugéssiu', 'pugessin'],
+        'imperative': ['puja', 'pugi', 'pugem', 'pugeu', 'pugin'],
+    }),
+    ('témer', {  # -er
+        'gerund': 'tement',
+        'past_participle': 'temut',
+        'present': ['temo', 'tems', 'tem', 'temem', 'temeu', 'temen'],
+        'imperfect': ['temia', 'temies', 'temia', 'temíem', 'temíeu', 'temien'],
+        'preterite': ['temí', 'temeres', 'temé', 'temérem', 'teméreu', 'temeren'],
+        'future': ['temeré', 'temeràs', 'temerà', 'temerem', 'temereu', 'temeran'],
+        'subjunctive_present': ['temi', 'temis', 'temi', 'temem', 'temeu', 'temin'],
+        'subjunctive_imperfect': ['temés', 'temessis', 'temés', 'teméssim', 'teméssiu', 'temessin'],
+        'imperative': ['tem', 'temi', 'temem', 'temeu', 'temin'],
+    }),
+    ('batre', {  # -re
+        'gerund': 'batent',
+        'past_participle': 'batut',
+        'present': ['bato', 'bats', 'bat', 'batem', 'bateu', 'baten'],
+        'imperfect': ['batia', 'baties', 'batia', 'batíem', 'batíeu', 'batien'],
+        'preterite': ['batí', 'bateres', 'baté', 'batérem', 'batéreu', 'bateren'],
+        'future': ['batré', 'batràs', 'batrà', 'batrem', 'batreu', 'batran'],
+        'subjunctive_present': ['bati', 'batis', 'bati', 'batem', 'bateu', 'batin'],
+        'subjunctive_imperfect': ['batés', 'batessis', 'batés', 'batéssim', 'batéssiu', 'batessin'],
+        'imperative': ['bat', 'bati', 'batem', 'bateu', 'batin'],
+    }),
+    ('perdre', {  # -re
+        'gerund': 'perdent',
+        'past_participle': 'perdut',
+        'present': ['perdo', 'perds', 'perd', 'perdem', 'perdeu', 'perden'],
+        'imperfect': ['perdia', 'perdies', 'perdia', 'perdíem', 'perdíeu', 'perdien'],
+        'preterite': ['perdí', 'perderes', 'perdé', 'perdérem', 'perdéreu', 'perderen'],
+        'future': ['perdré', 'perdràs', 'perdrà', 'perdrem', 'perdreu', 'perdran'],
+        'subjunctive_present': ['perdi', 'perdis', 'perdi', 'perdem', 'perdeu', 'perdin'],
+        'subjunctive_imperfect': ['perdés', 'perdessis', 'perdés', 'perdéssim', 'perdéssiu', 'perdessin'],
+        'imperative': ['perd', 'perdi', 'perdem', 'perdeu', 'perdin'],
+    }),
+    ('dormir', {  # pure -ir, as its family
+        'gerund': 'dormint',
+        'past_participle': 'dormit',
+        'present': ['dormo', 'dorms', 'dorm', 'dormim', 'dormiu', 'dormen'],
+        'imperfect': ['dormia', 'dormies', 'dormia', 'dormíem', 'dormíeu', 'dormien'],
+        'preterite': ['dormí', 'dormires', 'dormí', 'dormírem', 'dormíreu', 'dormiren'],
+        'future': ['dormiré', 'dormiràs', 'dormirà', 'dormirem', 'dormireu', 'dormiran'],
+        'subjunctive_present': ['dormi', 'dormis', 'dormi', 'dormim', 'dormiu', 'dormin'],
+        'subjunctive_imperfect': ['dormís', 'dormissis', 'dormís', 'dormíssim', 'dormíssiu', 'dormissin'],
+        'imperative': ['dorm', 'dormi', 'dormim', 'dormiu', 'dormin'],
+    }),
+    ('brandir', {  # inchoative -ir: -eix-
+        'gerund': 'brandint',
+        'past_participle': 'brandit',
+        'present': ['brandeixo', 'brandeixes', 'brandeix', 'brandim', 'brandiu', 'brandeixen'],
+        'imperfect': ['brandia', 'brandies', 'brandia', 'brandíem', 'brandíeu', 'brandien'],
+        'preterite': ['brandí', 'brandires', 'brandí', 'brandírem', 'brandíreu', 'brandiren'],
+        'future': ['brandiré', 'brandiràs', 'brandirà', 'brandirem', 'brandireu', 'brandiran'],
+        'subjunctive_present': ['brandeixi', 'brandeixis', 'brandeixi', 'brandim', 'brandiu', 'brandeixin'],
+        'subjunctive_imperfect': ['brandís', 'brandissis', 'brandís', 'brandíssim', 'brandíssiu', 'brandissin'],
+        'imperative': ['brandeix', 'brandeixi', 'brandim', 'brandiu', 'brandeixin'],
+    }),
+    ('fruir', {  # inchoative -ir after a vowel: diaeresis on i
+        'gerund': 'fruint',
+        'past_participle': 'fruït',
+        'present': ['frueixo', 'frueixes', 'frueix', 'fruïm', 'fruïu', 'frueixen'],
+        'imperfect': ['fruïa', 'fruïes', 'fruïa', 'fruíem', 'fruíeu', 'fruïen'],
+        'preterite': ['fruí', 'fruïres', 'fruí', 'fruírem', 'fruíreu', 'fruïren'],
+        'future': ['fruiré', 'fruiràs', 'fruirà', 'fruirem', 'fruireu', 'fruiran'],
+        'subjunctive_present': ['frueixi', 'frueixis', 'frueixi', 'fruïm', 'fruïu', 'frueixin'],
+        'subjunctive_imperfect': ['fruís', 'fruïssis', 'fruís', 'fruíssim', 'fruíssiu', 'fruïssin'],
+        'imperative': ['frueix', 'frueixi', 'fruïm', 'fruïu', 'frueixin'],
+    }),
+]
+
+
+@pytest.mark.parametrize("verb, cells", UNKNOWN_VERBS)
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    result = conj(verb)
+    assert result.known is False
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute
