@@ -188,3 +188,134 @@ def test_header_examples_and_tags():
 ])
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert conj(word).known is known
+
+
+# Verbs that no table lists, one of each conjugation and spelling change: their forms come from
+# the spelling alone.
+UNKNOWN_VERBS = [
+    ('falar', {  # -ar
+        'gerund': 'falando',
+        'participle': ['falado', 'falada', 'falados', 'faladas'],
+        'present': ['falo', 'falas', 'fala', 'falamos', 'falades', 'falan'],
+        'preterite': ['falei', 'falaches', 'falou', 'falamos', 'falastes', 'falaron'],
+        'imperfect': ['falaba', 'falabas', 'falaba', 'falabamos', 'falabades', 'falaban'],
+        'pluperfect': ['falara', 'falaras', 'falara', 'falaramos', 'falarades', 'falaran'],
+        'future': ['falarei', 'falarás', 'falará', 'falaremos', 'falaredes', 'falarán'],
+        'conditional': ['falaría', 'falarías', 'falaría', 'falariamos', 'falariades', 'falarían'],
+        'present_subjunctive': ['fale', 'fales', 'fale', 'falemos', 'faledes', 'falen'],
+        'imperfect_subjunctive': ['falase', 'falases', 'falase', 'falásemos', 'falásedes', 'falasen'],
+        'imperative': ['fala', 'falade'],
+    }),
+    ('tuitear', {  # -ear: no i inserted
+        'gerund': 'tuiteando',
+        'participle': ['tuiteado', 'tuiteada', 'tuiteados', 'tuiteadas'],
+        'present': ['tuiteo', 'tuiteas', 'tuitea', 'tuiteamos', 'tuiteades', 'tuitean'],
+        'preterite': ['tuiteei', 'tuiteaches', 'tuiteou', 'tuiteamos', 'tuiteastes', 'tuitearon'],
+        'imperfect': ['tuiteaba', 'tuiteabas', 'tuiteaba', 'tuiteabamos', 'tuiteabades', 'tuiteaban'],
+        'pluperfect': ['tuiteara', 'tuitearas', 'tuiteara', 'tuitearamos', 'tuitearades', 'tuitearan'],
+        'future': ['tuitearei', 'tuitearás', 'tuiteará', 'tuitearemos', 'tuitearedes', 'tuitearán'],
+        'conditional': ['tuitearía', 'tuitearías', 'tuitearía', 'tuiteariamos', 'tuiteariades', 'tuitearían'],
+        'present_subjunctive': ['tuitee', 'tuitees', 'tuitee', 'tuiteemos', 'tuiteedes', 'tuiteen'],
+        'imperfect_subjunctive': ['tuitease', 'tuiteases', 'tuitease', 'tuiteásemos', 'tuiteásedes', 'tuiteasen'],
+        'imperative': ['tuitea', 'tuiteade'],
+    }),
+    ('clicar', {  # -car: qu before e
+        'gerund': 'clicando',
+        'participle': ['clicado', 'clicada', 'clicados', 'clicadas'],
+        'present': ['clico', 'clicas', 'clica', 'clicamos', 'clicades', 'clican'],
+        'preterite': ['cliquei', 'clicaches', 'clicou', 'clicamos', 'clicastes', 'clicaron'],
+        'imperfect': ['clicaba', 'clicabas', 'clicaba', 'clicabamos', 'clicabades', 'clicaban'],
+        'pluperfect': ['clicara', 'clicaras', 'clicara', 'clicaramos', 'clicarades', 'clicaran'],
+        'future': ['clicarei', 'clicarás', 'clicará', 'clicaremos', 'clicaredes', 'clicarán'],
+        'conditional': ['clicaría', 'clicarías', 'clicaría', 'clicariamos', 'clicariades', 'clicarían'],
+        'present_subjunctive': ['clique', 'cliques', 'clique', 'cliquemos', 'cliquedes', 'cliquen'],
+        'imperfect_subjunctive': ['clicase', 'clicases', 'clicase', 'clicásemos', 'clicásedes', 'clicasen'],
+        'imperative': ['clica', 'clicade'],
+    }),
+    ('navegar', {  # -gar: gu before e
+        'gerund': 'navegando',
+        'participle': ['navegado', 'navegada', 'navegados', 'navegadas'],
+        'present': ['navego', 'navegas', 'navega', 'navegamos', 'navegades', 'navegan'],
+        'preterite': ['naveguei', 'navegaches', 'navegou', 'navegamos', 'navegastes', 'navegaron'],
+        'imperfect': ['navegaba', 'navegabas', 'navegaba', 'navegabamos', 'navegabades', 'navegaban'],
+        'pluperfect': ['navegara', 'navegaras', 'navegara', 'navegaramos', 'navegarades', 'navegaran'],
+        'future': ['navegarei', 'navegarás', 'navegará', 'navegaremos', 'navegaredes', 'navegarán'],
+        'conditional': ['navegaría', 'navegarías', 'navegaría', 'navegariamos', 'navegariades', 'navegarían'],
+        'present_subjunctive': ['navegue', 'navegues', 'navegue', 'naveguemos', 'naveguedes', 'naveguen'],
+        'imperfect_subjunctive': ['navegase', 'navegases', 'navegase', 'navegásemos', 'navegásedes', 'navegasen'],
+        'imperative': ['navega', 'navegade'],
+    }),
+    ('esbozar', {  # -zar: c before e
+        'gerund': 'esbozando',
+        'participle': ['esbozado', 'esbozada', 'esbozados', 'esbozadas'],
+        'present': ['esbozo', 'esbozas', 'esboza', 'esbozamos', 'esbozades', 'esbozan'],
+        'preterite': ['esbocei', 'esbozaches', 'esbozou', 'esbozamos', 'esbozastes', 'esbozaron'],
+        'imperfect': ['esbozaba', 'esbozabas', 'esbozaba', 'esbozabamos', 'esbozabades', 'esbozaban'],
+        'pluperfect': ['esbozara', 'esbozaras', 'esbozara', 'esbozaramos', 'esbozarades', 'esbozaran'],
+        'future': ['esbozarei', 'esbozarás', 'esbozará', 'esbozaremos', 'esbozaredes', 'esbozarán'],
+        'conditional': ['esbozaría', 'esbozarías', 'esbozaría', 'esbozariamos', 'esbozariades', 'esbozarían'],
+        'present_subjunctive': ['esboce', 'esboces', 'esboce', 'esbocemos', 'esbocedes', 'esbocen'],
+        'imperfect_subjunctive': ['esbozase', 'esbozases', 'esbozase', 'esbozásemos', 'esbozásedes', 'esbozasen'],
+        'imperative': ['esboza', 'esbozade'],
+    }),
+    ('temer', {  # -er
+        'gerund': 'temendo',
+        'participle': ['temido', 'temida', 'temidos', 'temidas'],
+        'present': ['temo', 'temes', 'teme', 'tememos', 'temedes', 'temen'],
+        'preterite': ['temín', 'temiches', 'temeu', 'tememos', 'temestes', 'temeron'],
+        'imperfect': ['temía', 'temías', 'temía', 'temiamos', 'temiades', 'temían'],
+        'pluperfect': ['temera', 'temeras', 'temera', 'temeramos', 'temerades', 'temeran'],
+        'future': ['temerei', 'temerás', 'temerá', 'temeremos', 'temeredes', 'temerán'],
+        'conditional': ['temería', 'temerías', 'temería', 'temeriamos', 'temeriades', 'temerían'],
+        'present_subjunctive': ['tema', 'temas', 'tema', 'temamos', 'temades', 'teman'],
+        'imperfect_subjunctive': ['temese', 'temeses', 'temese', 'temésemos', 'temésedes', 'temesen'],
+        'imperative': ['teme', 'temede'],
+    }),
+    ('coller', {  # -er after ll
+        'gerund': 'collendo',
+        'participle': ['collido', 'collida', 'collidos', 'collidas'],
+        'present': ['collo', 'colles', 'colle', 'collemos', 'colledes', 'collen'],
+        'preterite': ['collín', 'colliches', 'colleu', 'collemos', 'collestes', 'colleron'],
+        'imperfect': ['collía', 'collías', 'collía', 'colliamos', 'colliades', 'collían'],
+        'pluperfect': ['collera', 'colleras', 'collera', 'colleramos', 'collerades', 'colleran'],
+        'future': ['collerei', 'collerás', 'collerá', 'colleremos', 'colleredes', 'collerán'],
+        'conditional': ['collería', 'collerías', 'collería', 'colleriamos', 'colleriades', 'collerían'],
+        'present_subjunctive': ['colla', 'collas', 'colla', 'collamos', 'collades', 'collan'],
+        'imperfect_subjunctive': ['collese', 'colleses', 'collese', 'collésemos', 'collésedes', 'collesen'],
+        'imperative': ['colle', 'collede'],
+    }),
+    ('fundir', {  # -ir
+        'gerund': 'fundindo',
+        'participle': ['fundido', 'fundida', 'fundidos', 'fundidas'],
+        'present': ['fundo', 'fundes', 'funde', 'fundimos', 'fundides', 'funden'],
+        'preterite': ['fundín', 'fundiches', 'fundiu', 'fundimos', 'fundistes', 'fundiron'],
+        'imperfect': ['fundía', 'fundías', 'fundía', 'fundiamos', 'fundiades', 'fundían'],
+        'pluperfect': ['fundira', 'fundiras', 'fundira', 'fundiramos', 'fundirades', 'fundiran'],
+        'future': ['fundirei', 'fundirás', 'fundirá', 'fundiremos', 'fundiredes', 'fundirán'],
+        'conditional': ['fundiría', 'fundirías', 'fundiría', 'fundiriamos', 'fundiriades', 'fundirían'],
+        'present_subjunctive': ['funda', 'fundas', 'funda', 'fundamos', 'fundades', 'fundan'],
+        'imperfect_subjunctive': ['fundise', 'fundises', 'fundise', 'fundísemos', 'fundísedes', 'fundisen'],
+        'imperative': ['funde', 'fundide'],
+    }),
+    ('unir', {  # -ir
+        'gerund': 'unindo',
+        'participle': ['unido', 'unida', 'unidos', 'unidas'],
+        'present': ['uno', 'unes', 'une', 'unimos', 'unides', 'unen'],
+        'preterite': ['unín', 'uniches', 'uniu', 'unimos', 'unistes', 'uniron'],
+        'imperfect': ['unía', 'unías', 'unía', 'uniamos', 'uniades', 'unían'],
+        'pluperfect': ['unira', 'uniras', 'unira', 'uniramos', 'unirades', 'uniran'],
+        'future': ['unirei', 'unirás', 'unirá', 'uniremos', 'uniredes', 'unirán'],
+        'conditional': ['uniría', 'unirías', 'uniría', 'uniriamos', 'uniriades', 'unirían'],
+        'present_subjunctive': ['una', 'unas', 'una', 'unamos', 'unades', 'unan'],
+        'imperfect_subjunctive': ['unise', 'unises', 'unise', 'unísemos', 'unísedes', 'unisen'],
+        'imperative': ['une', 'unide'],
+    }),
+]
+
+
+@pytest.mark.parametrize("verb, cells", UNKNOWN_VERBS)
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    result = conj(verb)
+    assert result.known is False
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute
