@@ -180,3 +180,65 @@ def test_remaining_rows_from_the_stems(word, habitual, past_progressive, past_pe
 )
 def test_known_says_whether_the_verb_is_in_the_tables(text, known):
     assert zelvo.conjugate(text, "ben").known is known
+
+
+def _five(stem, endings):
+    return [stem + e for e in endings.split()]
+
+
+# verb -> (present, past, future, habitual, present progressive, present perfect,
+#          perfective, verbal infinitive, conditional)
+UNKNOWN = {
+    # short a, no vowel change
+    "ঝরা": (["ঝরি", "ঝরিস", "ঝরো", "ঝরে", "ঝরেন"], _five("ঝর", "লাম লি লে লো লেন"),
+             _five("ঝর", "বো বি বে বে বেন"), _five("ঝর", "তাম তিস তে তো তেন"),
+             _five("ঝর", "ছি ছিস ছো ছে ছেন"), _five("ঝর", "েছি েছিস েছো েছে েছেন"),
+             "ঝরে", "ঝরতে", "ঝরলে"),
+    # long ā: e in the perfective and the perfect tenses (মেপে, মেপেছি)
+    "মাপা": (["মাপি", "মাপিস", "মাপো", "মাপে", "মাপেন"], _five("মাপ", "লাম লি লে লো লেন"),
+              _five("মাপ", "বো বি বে বে বেন"), _five("মাপ", "তাম তিস তে তো তেন"),
+              _five("মাপ", "ছি ছিস ছো ছে ছেন"), _five("মেপ", "েছি েছিস েছো েছে েছেন"),
+              "মেপে", "মাপতে", "মাপলে"),
+    "নাড়া": (["নাড়ি", "নাড়িস", "নাড়ো", "নাড়ে", "নাড়েন"], _five("নাড়", "লাম লি লে লো লেন"),
+              _five("নাড়", "বো বি বে বে বেন"), _five("নাড়", "তাম তিস তে তো তেন"),
+              _five("নাড়", "ছি ছিস ছো ছে ছেন"), _five("নেড়", "েছি েছিস েছো েছে েছেন"),
+              "নেড়ে", "নাড়তে", "নাড়লে"),
+    # e read as open æ: its raising to e is not written (বেচি, বেচে)
+    "বেচা": (["বেচি", "বেচিস", "বেচো", "বেচে", "বেচেন"], _five("বেচ", "লাম লি লে লো লেন"),
+              _five("বেচ", "বো বি বে বে বেন"), _five("বেচ", "তাম তিস তে তো তেন"),
+              _five("বেচ", "ছি ছিস ছো ছে ছেন"), _five("বেচ", "েছি েছিস েছো েছে েছেন"),
+              "বেচে", "বেচতে", "বেচলে"),
+    # o raised to u wherever the ending begins with i or a consonant
+    "ঘোরা": (["ঘুরি", "ঘুরিস", "ঘোরো", "ঘোরে", "ঘোরেন"], _five("ঘুর", "লাম লি লে লো লেন"),
+              _five("ঘুর", "বো বি বে বে বেন"), _five("ঘুর", "তাম তিস তে তো তেন"),
+              _five("ঘুর", "ছি ছিস ছো ছে ছেন"), _five("ঘুর", "েছি েছিস েছো েছে েছেন"),
+              "ঘুরে", "ঘুরতে", "ঘুরলে"),
+    "ফোটা": (["ফুটি", "ফুটিস", "ফোটো", "ফোটে", "ফোটেন"], _five("ফুট", "লাম লি লে লো লেন"),
+              _five("ফুট", "বো বি বে বে বেন"), _five("ফুট", "তাম তিস তে তো তেন"),
+              _five("ফুট", "ছি ছিস ছো ছে ছেন"), _five("ফুট", "েছি েছিস েছো েছে েছেন"),
+              "ফুটে", "ফুটতে", "ফুটলে"),
+    "গোনা": (["গুনি", "গুনিস", "গোনো", "গোনে", "গোনেন"], _five("গুন", "লাম লি লে লো লেন"),
+              _five("গুন", "বো বি বে বে বেন"), _five("গুন", "তাম তিস তে তো তেন"),
+              _five("গুন", "ছি ছিস ছো ছে ছেন"), _five("গুন", "েছি েছিস েছো েছে েছেন"),
+              "গুনে", "গুনতে", "গুনলে"),
+    # the causative in -ানো: a vowel stem, -িয়ে on the raised root
+    "ঘোরানো": (["ঘোরাই", "ঘোরাস", "ঘোরাও", "ঘোরায়", "ঘোরান"], _five("ঘোরা", "লাম লি লে লো লেন"),
+                _five("ঘোরা", "বো বি বে বে বেন"), _five("ঘোরা", "তাম তিস তে তো তেন"),
+                _five("ঘোরা", "চ্ছি চ্ছিস চ্ছো চ্ছে চ্ছেন"),
+                _five("ঘুরিয়", "েছি েছিস েছো েছে েছেন"), "ঘুরিয়ে", "ঘোরাতে", "ঘোরালে"),
+    "ফাটানো": (["ফাটাই", "ফাটাস", "ফাটাও", "ফাটায়", "ফাটান"], _five("ফাটা", "লাম লি লে লো লেন"),
+                _five("ফাটা", "বো বি বে বে বেন"), _five("ফাটা", "তাম তিস তে তো তেন"),
+                _five("ফাটা", "চ্ছি চ্ছিস চ্ছো চ্ছে চ্ছেন"),
+                _five("ফাটিয়", "েছি েছিস েছো েছে েছেন"), "ফাটিয়ে", "ফাটাতে", "ফাটালে"),
+}
+
+
+@pytest.mark.parametrize("verb", sorted(UNKNOWN))
+def test_unknown_verbs_get_whole_tables(verb):
+    r = conj(verb)
+    assert r.known is False
+    *rows, perfective, nfin, cond = UNKNOWN[verb]
+    got = [r.present, r.past, r.future, r.habitual, r.present_progressive, r.present_perfect]
+    assert got == rows
+    assert (r.perfective, r.verbal_infinitive, r.conditional) == (perfective, nfin, cond)
+    assert r.habitual_participle == perfective
