@@ -308,6 +308,14 @@ def test_known_says_whether_the_verb_is_in_the_tables(word, known):
         "passive_participle": ["sušen", "sušena", "sušeno", "sušeni", "sušeny", "sušena"],
         "transgressive": ["suše", "sušíc", "sušíce"],
     }),
+    # a long vowel shortens in the imperative
+    ("trápit", {
+        "present": ["trápím", "trápíš", "trápí", "trápíme", "trápíte", "trápí"],
+        "imperative": ["trap", "trapme", "trapte"],
+        "past_participle": ["trápil", "trápila", "trápilo", "trápili", "trápily", "trápila"],
+        "passive_participle": ["trápen", "trápena", "trápeno", "trápeni", "trápeny", "trápena"],
+        "transgressive": ["trápě", "trápíc", "trápíce"],
+    }),
     # -et/-ět with 3pl -í
     ("večeřet", {
         "present": ["večeřím", "večeříš", "večeří", "večeříme", "večeříte", "večeří"],
@@ -331,6 +339,13 @@ def test_known_says_whether_the_verb_is_in_the_tables(word, known):
         "past_participle": ["zvedl", "zvedla", "zvedlo", "zvedli", "zvedly", "zvedla"],
         "passive_participle": ["zvednut", "zvednuta", "zvednuto", "zvednuti", "zvednuty",
                                "zvednuta"],
+    }),
+    # -nout after a vowel keeps -nu- in the past; n softens to ň
+    ("plynout", {
+        "present": ["plynu", "plyneš", "plyne", "plyneme", "plynete", "plynou"],
+        "imperative": ["plyň", "plyňme", "plyňte"],
+        "past_participle": ["plynul", "plynula", "plynulo", "plynuli", "plynuly", "plynula"],
+        "transgressive": ["plyna", "plynouc", "plynouce"],
     }),
 ])
 def test_unknown_verbs_get_whole_tables(verb, cells):
