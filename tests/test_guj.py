@@ -132,3 +132,57 @@ def test_no_two_vowel_signs_in_a_row(word):
 )
 def test_known_says_whether_the_verb_is_in_the_tables(text, known):
     assert zelvo.conjugate(text, "guj").known is known
+
+
+def _consonant_stem(s):
+    """The whole regular table of a consonant stem, as a teacher writes it out."""
+    return (
+        [s + "ું", s + "ે", s + "ે", s + "ીએ", s + "ો"],
+        [s + "ીશ", s + "ીશ", s + "શે", s + "ીશું", s + "શો"],
+        [s, s + "ો", s + "જે", s + "જો"],
+        [s + "્યો", s + "્યા", s + "ી", s + "્યું", s + "્યાં"],
+        [s + "તો", s + "તા", s + "તી", s + "તું", s + "તાં"],
+        s + "ી", s + "ીને", s + "વાનું",
+    )
+
+
+@pytest.mark.parametrize(
+    "word,present,future,imperative,perfective,imperfective,conjunctive,consecutive,verbal_noun",
+    [
+        # consonant stems, plain and with a long vowel or a v before -વું
+        ("ઓગળવું", *_consonant_stem("ઓગળ")),
+        ("ફફડવું", *_consonant_stem("ફફડ")),
+        ("ઉકાળવું", *_consonant_stem("ઉકાળ")),
+        ("ચાવવું", *_consonant_stem("ચાવ")),
+        # the causative in -આવવું is a consonant stem in -આવ
+        ("ભણાવવું", *_consonant_stem("ભણાવ")),
+        ("હસાવવું", *_consonant_stem("હસાવ")),
+        # a stem in -ા (the passive in -આવું too): ય in the 3rd person and the
+        # perfective, ઈ before the other vowels
+        ("શરમાવું", ["શરમાઉં", "શરમાય", "શરમાય", "શરમાઈએ", "શરમાઓ"],
+         ["શરમાઈશ", "શરમાઈશ", "શરમાશે", "શરમાઈશું", "શરમાશો"],
+         ["શરમા", "શરમાઓ", "શરમાજે", "શરમાજો"],
+         ["શરમાયો", "શરમાયા", "શરમાઈ", "શરમાયું", "શરમાયાં"],
+         ["શરમાતો", "શરમાતા", "શરમાતી", "શરમાતું", "શરમાતાં"], "શરમાઈ", "શરમાઈને", "શરમાવાનું"),
+        ("ઘડાવું", ["ઘડાઉં", "ઘડાય", "ઘડાય", "ઘડાઈએ", "ઘડાઓ"],
+         ["ઘડાઈશ", "ઘડાઈશ", "ઘડાશે", "ઘડાઈશું", "ઘડાશો"], ["ઘડા", "ઘડાઓ", "ઘડાજે", "ઘડાજો"],
+         ["ઘડાયો", "ઘડાયા", "ઘડાઈ", "ઘડાયું", "ઘડાયાં"],
+         ["ઘડાતો", "ઘડાતા", "ઘડાતી", "ઘડાતું", "ઘડાતાં"], "ઘડાઈ", "ઘડાઈને", "ઘડાવાનું"),
+        # a stem in -ો: ુ in the 2nd and 3rd persons of the present
+        ("ખોવું", ["ખોઉં", "ખુએ", "ખુએ", "ખોઈએ", "ખુઓ"], ["ખોઈશ", "ખોઈશ", "ખોશે", "ખોઈશું", "ખોશો"],
+         ["ખો", "ખુઓ", "ખોજે", "ખોજો"], ["ખોયો", "ખોયા", "ખોઈ", "ખોયું", "ખોયાં"],
+         ["ખોતો", "ખોતા", "ખોતી", "ખોતું", "ખોતાં"], "ખોઈ", "ખોઈને", "ખોવાનું"),
+        ("રોવું", ["રોઉં", "રુએ", "રુએ", "રોઈએ", "રુઓ"], ["રોઈશ", "રોઈશ", "રોશે", "રોઈશું", "રોશો"],
+         ["રો", "રુઓ", "રોજે", "રોજો"], ["રોયો", "રોયા", "રોઈ", "રોયું", "રોયાં"],
+         ["રોતો", "રોતા", "રોતી", "રોતું", "રોતાં"], "રોઈ", "રોઈને", "રોવાનું"),
+    ],
+)
+def test_unknown_verbs_get_whole_tables(word, present, future, imperative, perfective,
+                                        imperfective, conjunctive, consecutive, verbal_noun):
+    r = conj(word)
+    assert r.known is False
+    assert (r.present, r.future, r.imperative) == (present, future, imperative)
+    assert (r.perfective, r.imperfective) == (perfective, imperfective)
+    assert (r.conjunctive, r.consecutive, r.verbal_noun) == (conjunctive, consecutive, verbal_noun)
+    assert r.present_progressive == [p + " " + b for p, b in
+                                     zip(present, ["છું", "છે", "છે", "છીએ", "છો"])]
