@@ -7,6 +7,7 @@
 #include "embedded.hpp"
 #include "unicode.hpp"
 #include "text.hpp"
+#include "turkic.hpp"
 
 namespace zelvo::aze {
 
@@ -92,19 +93,22 @@ std::array<std::string_view, 5> ending_of(Suffix suffix, std::size_t p, const Ha
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const auto& table = override_columns();
   // I and İ are lower-cased the Azerbaijani way (ALMAQ is almaq, İÇMƏK
   // içmək) before the table is read and harmony is worked out.
-  std::string word = unicode::to_lower_turkic(unicode::trim(text));
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
-  auto row = table.find(word);
+  std::optional<turkic::Phrase> phrase = turkic::read(text, turkic::Capitals::DottedI);
+  if (!phrase) return std::unexpected(Error{});
+  const auto& table = override_columns();
+  auto row = turkic::find_row(table, *phrase);
   const bool key = row != table.end();
-  // A word that is only the ending is refused, unless the table lists it.
+  // A word that is only the ending is refused, unless the table lists it;
+  // so is a compound whose verb is.
+  const std::string_view word = phrase->verb();
   const bool ending = has_ending(word) && utf8::length(word) > 3;
   if (!key && !ending) return std::unexpected(Error{});
-  Verb verb{std::move(word), key ? &row->second : nullptr, {}, {}, {}};
+  const std::size_t head = phrase->head;
+  Verb verb{std::move(phrase->text), head, key ? &row->second : nullptr, {}, {}, {}};
   if (ending) {
-    verb.stem = std::string(utf8::drop_last_chars(verb.infinitive, 3));
+    verb.stem = std::string(utf8::drop_last_chars(verb.verb(), 3));
     verb.harmony = Harmony::of(verb.stem);
     // A stem of more than one syllable that ends in a vowel + t, lt or rt
     // (causatives above all: islat-, qısalt-, öyrət-) voices its t to d
@@ -175,11 +179,13 @@ std::optional<std::string> Verb::cell(std::size_t column, const Shape& shape) co
 std::optional<std::string> Verb::form(std::string_view tag) const {
   const auto column = lexicon::column_of(kTags, tag);
   if (column == kTags.size()) return std::nullopt;
-  if (row && (*row)[column]) return std::string(*(*row)[column]);
-  if (!harmony) return std::nullopt;
-  if (tag == "V;NFIN") return infinitive;
-  if (column >= kImperative.first + kImperative.count) return std::nullopt;
-  return cell(column, Shape(*this));
+  std::optional<std::string> cell;
+  if (row && (*row)[column]) cell.emplace(*(*row)[column]);
+  else if (!harmony) return std::nullopt;
+  else if (tag == "V;NFIN") return infinitive;  // the whole compound
+  else if (column < kImperative.first + kImperative.count) cell = this->cell(column, Shape(*this));
+  turkic::put_words(words(), cell);
+  return cell;
 }
 
 Table Table::build(const Verb& verb) {
@@ -187,9 +193,11 @@ Table Table::build(const Verb& verb) {
   std::optional<Verb::Shape> shape;
   if (verb.harmony) shape.emplace(verb);
   auto form = [&](std::size_t column) -> std::optional<std::string> {
-    if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
-    if (!shape) return std::nullopt;
-    return verb.cell(column, *shape);
+    std::optional<std::string> cell;
+    if (verb.row && (*verb.row)[column]) cell.emplace(*(*verb.row)[column]);
+    else if (shape) cell = verb.cell(column, *shape);
+    turkic::put_words(verb.words(), cell);
+    return cell;
   };
   Table t;
   t.infinitive = verb.infinitive;
@@ -227,7 +235,9 @@ constexpr python::Attribute kAttributes[] = {
 }  // namespace
 
 bool Language::known(const Verb& verb) {
-  return verb.row != nullptr || lexicon::attested("aze", verb.infinitive);
+  return verb.row != nullptr || turkic::known(verb.infinitive, verb.head, [](std::string_view w) {
+           return lexicon::attested("aze", w);
+         });
 }
 
 bool Language::writes(char32_t c) {

@@ -51,12 +51,19 @@ using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
 const std::unordered_map<std::string_view, Columns>& override_columns();
 
 struct Verb {
+  // The infinitive as read: in lower case, a compound's words (kömək
+  // etmək) one blank apart.
   std::string infinitive;
-  // The row of the override table for the infinitive (nullptr when it has
-  // none); the table lives as long as the process.
+  // Where the verb that is conjugated starts: after the words of a
+  // compound, which stand in front of every form (kömək edirəm); 0 for a
+  // single word.
+  std::size_t head;
+  // The row of the override table for the infinitive, else for the verb
+  // (nullptr when neither has one); the table lives as long as the
+  // process.
   const Columns* row;
-  // The stem (the infinitive without -maq/-mək) and its harmony, present
-  // only when the infinitive has that ending and something before it.
+  // The verb's stem (without -maq/-mək) and its harmony, present only
+  // when the verb has that ending and something before it.
   std::string stem;
   std::optional<Harmony> harmony;
   // The stem with its final t voiced to d, for the suffixes that begin with
@@ -64,6 +71,9 @@ struct Verb {
   std::optional<std::string> voiced;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
+
+  std::string_view words() const { return std::string_view(infinitive).substr(0, head); }
+  std::string_view verb() const { return std::string_view(infinitive).substr(head); }
 
   // The cell of a feature tag: its override, else the rule-built form.
   std::optional<std::string> form(std::string_view tag) const;
@@ -99,7 +109,7 @@ struct Language {
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
   // A verb with a row of the override table, or one the Azerbaijani source
-  // lists, is known.
+  // lists, is known; a compound when it or its verb is.
   static bool known(const Verb& verb);
 };
 

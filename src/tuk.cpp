@@ -6,6 +6,7 @@
 
 #include "embedded.hpp"
 #include "text.hpp"
+#include "turkic.hpp"
 #include "unicode.hpp"
 
 namespace zelvo::tuk {
@@ -13,8 +14,6 @@ namespace zelvo::tuk {
 using text::concat;
 
 namespace {
-
-
 
 bool is_vowel(char32_t c) {
   switch (c) {
@@ -48,26 +47,21 @@ const std::unordered_map<std::string_view, Columns>& override_columns() {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  // Capitals are lowered (ALMAK is almak, Ýazmak ýazmak): Turkmen writes
+  // no dotless ı, so I is plain i.
+  std::optional<turkic::Phrase> phrase = turkic::read(text, turkic::Capitals::Plain);
+  if (!phrase) return std::unexpected(Error{});
   const auto& table = override_columns();
-  std::string_view trimmed = unicode::trim(text);
-  std::string word(trimmed);
-  auto row = table.find(word);
-  if (row == table.end()) {
-    std::string lower = unicode::to_lower(trimmed);
-    if (auto it = table.find(lower); it != table.end()) {
-      word = std::move(lower);
-      row = it;
-    }
-  }
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  auto row = turkic::find_row(table, *phrase);
   const bool key = row != table.end();
-  // The ending is tested as written ("ALMAK" is no infinitive unless its
-  // lower-case form is a key); a word that is only the ending (mak, mek)
-  // is refused unless the table lists it.
-  const bool ending = has_ending(word) && word.size() > 3;
+  // A word that is only the ending (mak, mek) is refused unless the table
+  // lists it; so is a compound whose verb is.
+  const std::string_view verb = phrase->verb();
+  const bool ending = has_ending(verb) && verb.size() > 3;
   if (!key && !ending) return std::unexpected(Error{});
-  std::string stem = ending ? std::string(word.substr(0, word.size() - 3)) : "";
-  return Verb{std::move(word), key ? &row->second : nullptr, std::move(stem)};
+  std::string stem = ending ? std::string(verb.substr(0, verb.size() - 3)) : "";
+  return Verb{std::move(phrase->text), phrase->head, key ? &row->second : nullptr,
+              std::move(stem)};
 }
 
 // What the rules read of a verb's stem, worked out once per verb: its
@@ -132,11 +126,13 @@ std::optional<std::string> Verb::cell(std::size_t column, const Shape& shape) co
 std::optional<std::string> Verb::form(std::string_view tag) const {
   const auto column = lexicon::column_of(kTags, tag);
   if (column == kTags.size()) return std::nullopt;
-  if (row && (*row)[column]) return std::string(*(*row)[column]);
-  if (stem.empty()) return std::nullopt;
-  if (tag == "V;NFIN") return infinitive;
-  if (column >= kImperative.first + kImperative.count) return std::nullopt;
-  return cell(column, Shape(stem));
+  std::optional<std::string> cell;
+  if (row && (*row)[column]) cell.emplace(*(*row)[column]);
+  else if (stem.empty()) return std::nullopt;
+  else if (tag == "V;NFIN") return infinitive;  // the whole compound
+  else if (column < kImperative.first + kImperative.count) cell = this->cell(column, Shape(stem));
+  turkic::put_words(words(), cell);
+  return cell;
 }
 
 Table Table::build(const Verb& verb) {
@@ -144,9 +140,11 @@ Table Table::build(const Verb& verb) {
   std::optional<Verb::Shape> shape;
   if (!verb.stem.empty()) shape.emplace(verb.stem);
   auto form = [&](std::size_t column) -> std::optional<std::string> {
-    if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
-    if (!shape) return std::nullopt;
-    return verb.cell(column, *shape);
+    std::optional<std::string> cell;
+    if (verb.row && (*verb.row)[column]) cell.emplace(*(*verb.row)[column]);
+    else if (shape) cell = verb.cell(column, *shape);
+    turkic::put_words(verb.words(), cell);
+    return cell;
   };
   Table t;
   t.infinitive = verb.infinitive;
@@ -181,7 +179,9 @@ constexpr python::Attribute kAttributes[] = {
 
 // The Turkmen Latin alphabet, both cases (no c, q, v, x).
 bool Language::known(const Verb& verb) {
-  return verb.row != nullptr || lexicon::attested("tuk", verb.infinitive);
+  return verb.row != nullptr || turkic::known(verb.infinitive, verb.head, [](std::string_view w) {
+           return lexicon::attested("tuk", w);
+         });
 }
 
 bool Language::writes(char32_t c) {

@@ -40,13 +40,22 @@ using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
 const std::unordered_map<std::string_view, Columns>& override_columns();
 
 struct Verb {
+  // The infinitive as read: in lower case, a compound's words (alyp
+  // barmak) one blank apart.
   std::string infinitive;
-  // The row of the override table for the infinitive (nullptr when it has
-  // none); the table lives as long as the process.
+  // Where the verb that is conjugated starts: after the words of a
+  // compound, which stand in front of every form (alyp barýar); 0 for a
+  // single word.
+  std::size_t head;
+  // The row of the override table for the infinitive, else for the verb
+  // (nullptr when neither has one); the table lives as long as the
+  // process.
   const Columns* row;
-  // The stem (the infinitive without -mak/-mek), present only when the
-  // infinitive has that ending and something before it.
+  // The verb's stem (without -mak/-mek), present only when the verb has
+  // that ending and something before it.
   std::string stem;
+
+  std::string_view words() const { return std::string_view(infinitive).substr(0, head); }
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -79,7 +88,7 @@ struct Language {
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
   // A verb with a row of the override table, or one the Turkmen source
-  // lists, is known.
+  // lists, is known; a compound when it or its verb is.
   static bool known(const Verb& verb);
 };
 

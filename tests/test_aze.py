@@ -138,8 +138,40 @@ def test_stem_without_vowel():
     assert (r.present[0], r.future[0], r.imperative) == ("xirəm", "xəcəyəm", ["x", "xin"])
 
 
+# A noun and a light verb: the verb is conjugated, the words before it stay.
 @pytest.mark.parametrize(
-    "text", ["", "  ", "al", "al maq", "maq", "mək", "MAQ", "almaq\u2003x",
+    "text,present,past,future,aorist,imperative",
+    [
+        ("kömək etmək",
+         ["kömək edirəm", "kömək edirsən", "kömək edir", "kömək edirik", "kömək edirsiniz",
+          "kömək edirlər"],
+         ["kömək etdim", "kömək etdin", "kömək etdi", "kömək etdik", "kömək etdiniz",
+          "kömək etdilər"],
+         ["kömək edəcəyəm", "kömək edəcəksən", "kömək edəcək", "kömək edəcəyik",
+          "kömək edəcəksiniz", "kömək edəcəklər"],
+         ["kömək edərəm", "kömək edərsən", "kömək edər", "kömək edərik", "kömək edərsiniz",
+          "kömək edərlər"],
+         ["kömək et", "kömək edin"]),
+        ("QƏRAR  VERMƏK",
+         ["qərar verirəm", "qərar verirsən", "qərar verir", "qərar veririk", "qərar verirsiniz",
+          "qərar verirlər"],
+         ["qərar verdim", "qərar verdin", "qərar verdi", "qərar verdik", "qərar verdiniz",
+          "qərar verdilər"],
+         ["qərar verəcəyəm", "qərar verəcəksən", "qərar verəcək", "qərar verəcəyik",
+          "qərar verəcəksiniz", "qərar verəcəklər"],
+         ["qərar verərəm", "qərar verərsən", "qərar verər", "qərar verərik", "qərar verərsiniz",
+          "qərar verərlər"],
+         ["qərar ver", "qərar verin"]),
+    ],
+)
+def test_compounds(text, present, past, future, aorist, imperative):
+    r = conj(text)
+    assert (r.infinitive, r.present, r.past, r.future, r.aorist, r.imperative) == (
+        " ".join(text.lower().split()), present, past, future, aorist, imperative)
+
+
+@pytest.mark.parametrize(
+    "text", ["", "  ", "al", "al maq", "kömək mək", "maq", "mək", "MAQ", "almaq\u2003x",
              "almak", "ma", "gəlmaк"],
 )
 def test_refused(text):
@@ -172,6 +204,9 @@ def test_class_conventions():
         ("İÇMƏK", True),    # listed, once lower-cased the Azerbaijani way
         ("gəlmək", False),  # real, but in no table
         ("xımbılamaq", False),  # made up
+        ("kömək etmək", True),  # its verb has a row
+        ("çay içmək", True),  # its verb is listed
+        ("evə gəlmək", False),
     ],
 )
 def test_known_says_whether_the_verb_is_in_the_tables(text, known):

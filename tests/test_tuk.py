@@ -62,15 +62,50 @@ def test_cells(word, present, past, aorist, aorist1, imperative):
 
 @pytest.mark.parametrize(
     "text,infinitive",
-    [("  almak ", "almak"), ("ALMAK", "almak"), ("Gelmek", "gelmek"), ("Ýazmak", "Ýazmak")],
+    [("  almak ", "almak"), ("ALMAK", "almak"), ("Gelmek", "gelmek"), ("Ýazmak", "ýazmak"),
+     ("ÝAZMAK", "ýazmak"), ("Aglamak", "aglamak"), ("Alyp  Barmak", "alyp barmak")],
 )
 def test_accepted(text, infinitive):
-    # Capitals are lowered only for a key of the override table.
     assert conj(text).infinitive == infinitive
 
 
+def test_capitals_conjugate_as_lower_case():
+    assert conj("ÝAZMAK").present == conj("ýazmak").present == [
+        "ýazýaryn", "ýazýarsyň", "ýazýar", "ýazýarys", "ýazýarsyňyz", "ýazýarlar"]
+
+
+# A noun or converb and a light verb: the verb is conjugated, the words
+# before it stay.
 @pytest.mark.parametrize(
-    "text", ["", " ", "al", "al mak", "ÝAZMAK", "mak", "mek", "almaq", "almak\u00a0x"],
+    "word,present,past,aorist,imperative",
+    [
+        ("alyp barmak",
+         ["alyp barýaryn", "alyp barýarsyň", "alyp barýar", "alyp barýarys", "alyp barýarsyňyz",
+          "alyp barýarlar"],
+         ["alyp bardym", "alyp bardyň", "alyp bardy", "alyp bardyk", "alyp bardyňyz",
+          "alyp bardylar"],
+         ["alyp bararyn", "alyp bararsyň", "alyp barar", "alyp bararys", "alyp bararsyňyz",
+          "alyp bararlar"],
+         ["alyp bar", "alyp baryň"]),
+        # etmek from its row: edýär, eder.
+        ("inkär etmek",
+         ["inkär edýärin", "inkär edýärsiň", "inkär edýär", "inkär edýäris", "inkär edýärsiňiz",
+          "inkär edýärler"],
+         ["inkär etdim", "inkär etdiň", "inkär etdi", "inkär etdik", "inkär etdiňiz",
+          "inkär etdiler"],
+         ["inkär ederin", "inkär edersiň", "inkär eder", "inkär ederis", "inkär edersiňiz",
+          "inkär ederler"],
+         ["inkär et", "inkär ediň"]),
+    ],
+)
+def test_compounds(word, present, past, aorist, imperative):
+    r = conj(word)
+    assert (r.infinitive, r.present, r.past, r.aorist, r.imperative) == (
+        word, present, past, aorist, imperative)
+
+
+@pytest.mark.parametrize(
+    "text", ["", " ", "al", "al mak", "alyp mak", "mak", "mek", "almaq", "almak\u00a0x"],
 )
 def test_refused(text):
     with pytest.raises(ValueError) as e:
@@ -101,6 +136,9 @@ def test_class_conventions():
         ("aglamak", True),      # by rule, listed by the source
         ("ýalpyldamak", False),  # real, but in no table
         ("tatamak", False),     # made up
+        ("bil baglamak", True),  # listed whole (baglamak is not)
+        ("pikir etmek", True),  # its verb has a row (etmek)
+        ("tiz ýalpyldamak", False),
     ],
 )
 def test_known_says_whether_the_verb_is_in_the_tables(text, known):
