@@ -6,6 +6,7 @@
 
 #include "embedded.hpp"
 #include "text.hpp"
+#include "turkic.hpp"
 #include "unicode.hpp"
 
 namespace zelvo::uzb {
@@ -32,24 +33,60 @@ const std::unordered_map<std::string_view, Columns>& override_columns() {
   return table;
 }
 
-std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const auto& table = override_columns();
-  std::string_view trimmed = unicode::trim(text);
-  std::string word(trimmed);
-  auto row = table.find(word);
-  if (row == table.end()) {
-    std::string lower = unicode::to_lower(trimmed);
-    if (auto it = table.find(lower); it != table.end()) {
-      word = std::move(lower);
-      row = it;
+namespace {
+
+constexpr std::string_view kTutuq = "\u02bc";
+
+// The apostrophes a keyboard types for the letters of oʻ and gʻ and for
+// the tutuq belgisi: ASCII ' and `, and the quotation marks ‘ and ’
+// (U+2018, U+2019).  The byte length of the one at `i`, or 0.
+std::size_t apostrophe_at(std::string_view s, std::size_t i) {
+  if (s[i] == '\'' || s[i] == '`') return 1;
+  if (s.substr(i, 3) == "\u2018" || s.substr(i, 3) == "\u2019") return 3;
+  return 0;
+}
+
+// The word with its apostrophes written as the alphabet writes them: after
+// o and g the ʻ of oʻ and gʻ (an ʼ typed there too, the commonest slip),
+// elsewhere the tutuq belgisi ʼ (eʼlon, taʼlim, sanʼat).  The text is
+// already in lower case; most words have no apostrophe and come back as
+// they are.
+void write_apostrophes(std::string& word) {
+  if (word.find_first_of("'`\xe2\xca") == std::string::npos) return;
+  std::string out;
+  out.reserve(word.size() + 4);
+  const std::string_view s = word;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t n = apostrophe_at(s, i);
+    const bool tutuq = n == 0 && s.substr(i, 2) == kTutuq;
+    if (n == 0 && !tutuq) {
+      out.push_back(s[i++]);
+      continue;
     }
+    if (tutuq) n = 2;
+    const bool letter = !out.empty() && (out.back() == 'o' || out.back() == 'g');
+    out += letter ? kTurnedComma : kTutuq;
+    i += n;
   }
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  word = std::move(out);
+}
+
+}  // namespace
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::optional<turkic::Phrase> phrase = turkic::read(text, turkic::Capitals::Plain);
+  if (!phrase) return std::unexpected(Error{});
+  write_apostrophes(phrase->text);
+  const auto& table = override_columns();
+  auto row = turkic::find_row(table, *phrase);
   const bool key = row != table.end();
-  // The ending is tested as written; "moq" alone is an infinitive with an
-  // empty stem.
-  if (!key && !word.ends_with("moq")) return std::unexpected(Error{});
-  return Verb{std::move(word), key ? &row->second : nullptr};
+  // A compound's verb needs a stem (javob bermoq, not javob moq); "moq"
+  // alone is an infinitive with an empty stem.
+  const std::string_view verb = phrase->verb();
+  if (!key && (!verb.ends_with("moq") || (phrase->head != 0 && verb.size() == 3))) {
+    return std::unexpected(Error{});
+  }
+  return Verb{std::move(phrase->text), phrase->head, key ? &row->second : nullptr};
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
@@ -59,8 +96,12 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
 }
 
 std::optional<std::string> Verb::form_at(std::size_t column) const {
-  if (row && (*row)[column]) return std::string(*(*row)[column]);
-  return rule(column);
+  std::optional<std::string> cell;
+  if (row && (*row)[column]) cell.emplace(*(*row)[column]);
+  else if (column == kTags.size() - 1) return infinitive;  // V;NFIN, the whole compound
+  else cell = rule(column);
+  turkic::put_words(words(), cell);
+  return cell;
 }
 
 namespace {
@@ -81,9 +122,9 @@ constexpr std::string_view kEndings[kTags.size() - 1][2] = {
 static_assert(kTags.back() == "V;NFIN");
 
 std::optional<std::string> Verb::rule(std::size_t column) const {
-  if (!infinitive.ends_with("moq")) return std::nullopt;
-  if (column == kTags.size() - 1) return infinitive;  // V;NFIN
-  std::string_view s = std::string_view(infinitive).substr(0, infinitive.size() - 3);
+  const std::string_view v = verb();
+  if (!v.ends_with("moq")) return std::nullopt;
+  std::string_view s = v.substr(0, v.size() - 3);
   return concat(s, kEndings[column][vowel_final(s)]);
 }
 
@@ -125,34 +166,37 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// The Uzbek Latin alphabet, both cases, with ʻ (U+02BB) for oʻ and gʻ and
-// the tutuq belgisi ʼ (U+02BC).
 bool Language::known(const Verb& verb) {
   if (verb.row != nullptr) return true;
-  const std::string_view word = verb.infinitive;
-  if (lexicon::attested("uzb", word)) return true;
-  // The source writes the apostrophe of oʻ and gʻ and the tutuq belgisi
-  // (taʼlim) as ASCII ', which this module does not take: both letters
-  // (U+02BB, U+02BC, two bytes each) become ' in the key.
-  if (word.find("\u02BB") == std::string_view::npos && word.find("\u02BC") == std::string_view::npos) {
-    return false;
-  }
-  std::array<char, 256> buffer;
-  if (word.size() > buffer.size()) return false;
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    if (word.substr(i, 2) == "\u02BB" || word.substr(i, 2) == "\u02BC") {
-      buffer[n++] = '\'';
-      ++i;
-    } else {
-      buffer[n++] = word[i];
+  return turkic::known(verb.infinitive, verb.head, [](std::string_view word) {
+    if (lexicon::attested("uzb", word)) return true;
+    // The source writes the apostrophe of oʻ and gʻ and the tutuq belgisi
+    // (taʼlim) as ASCII ': both letters (U+02BB, U+02BC, two bytes each)
+    // become ' in the key.
+    if (word.find("\u02BB") == std::string_view::npos &&
+        word.find("\u02BC") == std::string_view::npos) {
+      return false;
     }
-  }
-  return lexicon::attested("uzb", std::string_view(buffer.data(), n));
+    std::array<char, 256> buffer;
+    if (word.size() > buffer.size()) return false;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      if (word.substr(i, 2) == "\u02BB" || word.substr(i, 2) == "\u02BC") {
+        buffer[n++] = '\'';
+        ++i;
+      } else {
+        buffer[n++] = word[i];
+      }
+    }
+    return lexicon::attested("uzb", std::string_view(buffer.data(), n));
+  });
 }
 
+// The Uzbek Latin alphabet, both cases, with ʻ (U+02BB) for oʻ and gʻ and
+// the tutuq belgisi ʼ (U+02BC), and the apostrophes typed for either.
 bool Language::writes(char32_t c) {
-  return script::is_basic_latin_letter(c) || c == U'\u02BB' || c == U'\u02BC';
+  return script::is_basic_latin_letter(c) ||
+         script::one_of(c, U"\u02BB\u02BC'`\u2018\u2019");
 }
 
 const python::ClassSpec& Language::class_spec() {

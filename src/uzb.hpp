@@ -38,10 +38,20 @@ using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
 const std::unordered_map<std::string_view, Columns>& override_columns();
 
 struct Verb {
+  // The infinitive as read: in lower case, its apostrophes written ʻ and
+  // ʼ, a compound's words (javob bermoq) one blank apart.
   std::string infinitive;
-  // The row of the override table for the infinitive (nullptr when it has
-  // none); the table lives as long as the process.
+  // Where the verb that is conjugated starts: after the words of a
+  // compound, which stand in front of every form (javob beradi); 0 for a
+  // single word.
+  std::size_t head;
+  // The row of the override table for the infinitive, else for the verb
+  // (nullptr when neither has one); the table lives as long as the
+  // process.
   const Columns* row;
+
+  std::string_view words() const { return std::string_view(infinitive).substr(0, head); }
+  std::string_view verb() const { return std::string_view(infinitive).substr(head); }
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -77,7 +87,8 @@ struct Language {
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
   // A verb with a row of the override table, or one the Uzbek source lists
-  // (its apostrophes written ' there), is known.
+  // (its apostrophes written ' there), is known; a compound when it or its
+  // verb is.
   static bool known(const Verb& verb);
 };
 

@@ -58,13 +58,52 @@ def test_aorist_by_stem_shape(word, aorist):
 
 @pytest.mark.parametrize(
     "text,infinitive",
-    [("  kelmoq ", "kelmoq"), ("TANIMOQ", "tanimoq"), ("Kelmoq", "Kelmoq")],
+    [("  kelmoq ", "kelmoq"), ("TANIMOQ", "tanimoq"), ("Kelmoq", "kelmoq"), ("KELMOQ", "kelmoq"),
+     ("Oʻqimoq", "oʻqimoq"),
+     # The apostrophes typed for oʻ and gʻ and for the tutuq belgisi.
+     ("ko'rmoq", "koʻrmoq"), ("ko‘rmoq", "koʻrmoq"), ("ko’rmoq", "koʻrmoq"),
+     ("ko`rmoq", "koʻrmoq"), ("koʼrmoq", "koʻrmoq"), ("BO'LMOQ", "boʻlmoq"),
+     ("tug'moq", "tugʻmoq"), ("ta'minlamoq", "taʼminlamoq"), ("e’lon qilmoq", "eʼlon qilmoq"),
+     ("javob   bermoq", "javob bermoq")],
 )
 def test_accepted(text, infinitive):
     assert conj(text).infinitive == infinitive
 
 
-@pytest.mark.parametrize("text", ["", " ", "kel", "kel moq", "KELMOQ", "kelmoq2", "келмоқ"])
+def test_apostrophes_typed_conjugate_as_the_letters():
+    assert rows(conj("o'qimoq")) == rows(conj("oʻqimoq"))
+    assert conj("bo'lmoq").past == ["boʻldi", "boʻldilar"]
+    assert conj("bo'lmoq").known is True
+
+
+# A noun and a light verb: the verb is conjugated, the words before it stay.
+@pytest.mark.parametrize(
+    "word,expected",
+    [
+        ("javob bermoq", [["javob beradi", "javob beradilar"], ["javob berdi", "javob berdilar"],
+                          ["javob berajak", "javob berajaklar"], ["javob berar", "javob berarlar"],
+                          ["javob bersin", "javob bersinlar"]]),
+        ("afzal koʻrmoq", [["afzal koʻradi", "afzal koʻradilar"],
+                           ["afzal koʻrdi", "afzal koʻrdilar"],
+                           ["afzal koʻrajak", "afzal koʻrajaklar"],
+                           ["afzal koʻrar", "afzal koʻrarlar"],
+                           ["afzal koʻrsin", "afzal koʻrsinlar"]]),
+        # The row of the verb (tanir) serves the compound too.
+        ("yuzini tanimoq", [["yuzini taniydi", "yuzini taniydilar"],
+                            ["yuzini tanidi", "yuzini tanidilar"],
+                            ["yuzini taniyajak", "yuzini taniyajaklar"],
+                            ["yuzini tanir", "yuzini tanirlar"],
+                            ["yuzini tanisin", "yuzini tanisinlar"]]),
+    ],
+)
+def test_compounds(word, expected):
+    r = conj(word)
+    assert r.infinitive == word
+    assert rows(r) == expected
+
+
+@pytest.mark.parametrize("text", ["", " ", "kel", "kel moq", "javob moq", "kelmoq2", "келмоқ",
+                                  "javob\tbermoq"])
 def test_refused(text):
     with pytest.raises(ValueError) as e:
         conj(text)
@@ -88,6 +127,10 @@ def test_class_conventions():
         ("taʼminlamoq", True),  # listed as ta'minlamoq
         ("gullamoq", False),    # real, but in no table
         ("xumpirlamoq", False),  # made up
+        ("esga solmoq", True),  # listed whole (solmoq is not)
+        ("afzal ko'rmoq", True),  # the same, typed with the source's apostrophe
+        ("bekor qilmoq", True),  # its verb listed (qilmoq)
+        ("ertaga gullamoq", False),
     ],
 )
 def test_known_says_whether_the_verb_is_in_the_tables(text, known):
