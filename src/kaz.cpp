@@ -6,6 +6,7 @@
 
 #include "embedded.hpp"
 #include "text.hpp"
+#include "turkic.hpp"
 #include "unicode.hpp"
 
 namespace zelvo::kaz {
@@ -13,8 +14,6 @@ namespace zelvo::kaz {
 using text::concat;
 
 namespace {
-
-
 
 // The fifteen letters the harmony search looks at.
 bool is_vowel(char32_t c) {
@@ -58,17 +57,27 @@ bool is_voiceless(char32_t c) {
 }
 
 // Back harmony from the stem's last vowel.  The letter и stands for ый or
-// ій, so it takes the harmony of a vowel before it (жымию: back) and is
-// front only as the stem's one vowel (тию).
+// ій, so it takes the harmony of a vowel before it (жымию: back); as the
+// stem's one vowel it is back after қ and ғ, which only back vowels follow
+// (қию: қиямын, қидым), and front elsewhere (тию, кию: тиемін, киемін;
+// сию and жию, back, have rows).
 bool is_back(std::string_view stem) {
   bool has_i = false;
+  bool back_i = false;
   for (std::size_t end = stem.size(); end > 0;) {
     utf8::Decoded d = utf8::decode_before(stem, end);
     end -= d.length;
-    if (d.code_point == U'и') has_i = true;
-    else if (is_vowel(d.code_point)) return is_back_vowel(d.code_point);
+    if (d.code_point == U'и') {
+      if (!has_i && end > 0) {
+        const char32_t before = utf8::decode_before(stem, end).code_point;
+        back_i = before == U'қ' || before == U'ғ';
+      }
+      has_i = true;
+    } else if (is_vowel(d.code_point)) {
+      return is_back_vowel(d.code_point);
+    }
   }
-  return !has_i;
+  return !has_i || back_i;
 }
 
 }  // namespace
@@ -89,25 +98,18 @@ std::optional<std::string> stem_of(std::string_view word) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::optional<turkic::Phrase> phrase = turkic::read(text, turkic::Capitals::Plain);
+  if (!phrase) return std::unexpected(Error{});
   const auto& table = override_columns();
-  std::string_view trimmed = unicode::trim(text);
-  std::string word(trimmed);
-  auto row = table.find(word);
-  if (row == table.end()) {
-    std::string lower = unicode::to_lower(trimmed);
-    if (auto it = table.find(lower); it != table.end()) {
-      word = std::move(lower);
-      row = it;
-    }
-  }
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  auto row = turkic::find_row(table, *phrase);
   const bool key = row != table.end();
-  // The ending is tested as written ("БАРУ" is no infinitive unless its
-  // lower-case form is a key); a word that is only the ending (у, ю) has no
-  // stem to conjugate and is refused unless the table lists it.
+  // A word that is only the ending (у, ю) has no stem to conjugate and is
+  // refused unless the table lists it; so is a compound whose verb is.
+  const std::string_view word = phrase->verb();
   std::optional<std::string> stem = utf8::length(word) > 1 ? stem_of(word) : std::nullopt;
   if (!key && !stem) return std::unexpected(Error{});
-  Verb verb{std::move(word), key ? &row->second : nullptr, stem.value_or("")};
+  Verb verb{std::move(phrase->text), phrase->head, key ? &row->second : nullptr,
+            stem.value_or("")};
   // A stem that ends in a vowel and к/қ hides an ы/і: between vowels the
   // consonant would be written г/ғ (шығу), so оқу is оқы-у (оқимын, оқыды).
   std::string_view s = verb.stem;
@@ -205,14 +207,20 @@ std::optional<std::string> Verb::cell(std::size_t column, const Shape& shape) co
 std::optional<std::string> Verb::form(std::string_view tag) const {
   const auto column = lexicon::column_of(kTags, tag);
   if (column == kTags.size()) return std::nullopt;
-  if (row && (*row)[column]) return std::string(*(*row)[column]);
-  if (tag == "V;NFIN") {
-    if (utf8::length(infinitive) > 1 && stem_of(infinitive)) return infinitive;
+  std::optional<std::string> cell;
+  if (row && (*row)[column]) {
+    cell.emplace(*(*row)[column]);
+  } else if (tag == "V;NFIN") {
+    const std::string_view verb = std::string_view(infinitive).substr(head);
+    if (utf8::length(verb) > 1 && stem_of(verb)) return infinitive;  // the whole compound
     return std::nullopt;
+  } else if (stem.empty() || column >= kImperative.first + kImperative.count) {
+    return std::nullopt;
+  } else {
+    cell = this->cell(column, Shape(stem));
   }
-  if (stem.empty()) return std::nullopt;
-  if (column >= kImperative.first + kImperative.count) return std::nullopt;
-  return cell(column, Shape(stem));
+  turkic::put_words(words(), cell);
+  return cell;
 }
 
 Table Table::build(const Verb& verb) {
@@ -220,9 +228,11 @@ Table Table::build(const Verb& verb) {
   std::optional<Verb::Shape> shape;
   if (!verb.stem.empty()) shape.emplace(verb.stem);
   auto form = [&](std::size_t column) -> std::optional<std::string> {
-    if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
-    if (!shape) return std::nullopt;
-    return verb.cell(column, *shape);
+    std::optional<std::string> cell;
+    if (verb.row && (*verb.row)[column]) cell.emplace(*(*verb.row)[column]);
+    else if (shape) cell = verb.cell(column, *shape);
+    turkic::put_words(verb.words(), cell);
+    return cell;
   };
   Table t;
   t.infinitive = verb.infinitive;
@@ -262,32 +272,34 @@ constexpr python::Attribute kAttributes[] = {
 // and the twenty others.
 bool Language::known(const Verb& verb) {
   if (verb.row != nullptr) return true;
-  // The Kazakh source writes а, е, і, о and р with their Latin look-alikes
-  // (aйту, бepу, iшу, oқу), every time; the others in Cyrillic.  The key is
-  // the infinitive spelt so (each of those letters two bytes become one).
-  const std::string_view word = verb.infinitive;
-  std::array<char, 256> buffer;
-  if (word.size() > buffer.size()) return false;
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < word.size();) {
-    const utf8::Decoded d = utf8::decode(word, i);
-    char latin = 0;
-    switch (d.code_point) {
-      case U'а': latin = 'a'; break;
-      case U'е': latin = 'e'; break;
-      case U'і': latin = 'i'; break;
-      case U'о': latin = 'o'; break;
-      case U'р': latin = 'p'; break;
-      default: break;
+  return turkic::known(verb.infinitive, verb.head, [](std::string_view word) {
+    // The Kazakh source writes а, е, і, о and р with their Latin look-alikes
+    // (aйту, бepу, iшу, oқу), every time; the others in Cyrillic.  The key
+    // is the infinitive spelt so (each of those letters' two bytes become
+    // one).
+    std::array<char, 256> buffer;
+    if (word.size() > buffer.size()) return false;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < word.size();) {
+      const utf8::Decoded d = utf8::decode(word, i);
+      char latin = 0;
+      switch (d.code_point) {
+        case U'а': latin = 'a'; break;
+        case U'е': latin = 'e'; break;
+        case U'і': latin = 'i'; break;
+        case U'о': latin = 'o'; break;
+        case U'р': latin = 'p'; break;
+        default: break;
+      }
+      if (latin) {
+        buffer[n++] = latin;
+      } else {
+        for (std::size_t k = 0; k < d.length; ++k) buffer[n++] = word[i + k];
+      }
+      i += d.length;
     }
-    if (latin) {
-      buffer[n++] = latin;
-    } else {
-      for (std::size_t k = 0; k < d.length; ++k) buffer[n++] = word[i + k];
-    }
-    i += d.length;
-  }
-  return lexicon::attested("kaz", std::string_view(buffer.data(), n));
+    return lexicon::attested("kaz", std::string_view(buffer.data(), n));
+  });
 }
 
 bool Language::writes(char32_t c) {

@@ -52,12 +52,21 @@ std::string_view drop_last(std::string_view word);
 char32_t last_char(std::string_view word);
 
 struct Verb {
+  // The infinitive as read: in lower case, a compound's words (ауа жұту)
+  // one blank apart.
   std::string infinitive;
-  // The row of the override table for the infinitive (nullptr when it has
-  // none); the table lives as long as the process.
+  // Where the verb that is conjugated starts: after the words of a
+  // compound, which stand in front of every form (ауа жұтамын); 0 for a
+  // single word.
+  std::size_t head;
+  // The row of the override table for the infinitive, else for the verb
+  // (nullptr when neither has one); the table lives as long as the
+  // process.
   const Columns* row;
-  // The stem, present when the infinitive ends in у or ю after something.
+  // The verb's stem, present when the verb ends in у or ю after something.
   std::string stem;
+
+  std::string_view words() const { return std::string_view(infinitive).substr(0, head); }
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -92,7 +101,8 @@ struct Language {
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
   // A verb with a row of the override table, or one the Kazakh source lists
-  // (in its spelling with Latin look-alike letters), is known.
+  // (in its spelling with Latin look-alike letters), is known; a compound
+  // when it or its verb is.
   static bool known(const Verb& verb);
 };
 

@@ -60,6 +60,9 @@ def test_whole_tables(word, aorist, past, future, imperative):
         # и takes the harmony of the vowel before it and holds the glide й.
         ("жымию", "жымиямын", "жымидым", "жымиярмын", ["жыми", "жымиыңыз", "жымиыңдар"]),
         ("тию", "тиемін", "тидім", "тиермін", ["ти", "тиіңіз", "тиіңдер"]),
+        ("кию", "киемін", "кидім", "киермін", ["ки", "киіңіз", "киіңдер"]),
+        # As the stem's one vowel, и after қ or ғ is back (қый-).
+        ("қию", "қиямын", "қидым", "қиярмын", ["қи", "қиыңыз", "қиыңдар"]),
         # Audit: the bare imperative devoices б, г, ғ as the past does.
         ("шығу", "шығамын", "шықтым", "шығармын", ["шық", "шығыңыз", "шығыңдар"]),
         # Audit rows: the hidden ы/і of оқы-, есті-; қорық- before a consonant.
@@ -76,15 +79,48 @@ def test_first_persons(word, aorist, past, future, imperative):
 
 
 @pytest.mark.parametrize(
-    "text,infinitive", [("  бару ", "бару"), ("Бару", "Бару"), ("АРУ", "ару"), ("Есту", "есту"), ("Оқу", "Оқу")],
+    "text,infinitive",
+    [("  бару ", "бару"), ("Бару", "бару"), ("БАРУ", "бару"), ("АРУ", "ару"), ("Есту", "есту"),
+     ("Оқу", "оқу"), ("ҚИЮ", "қию"), ("Ауа  Жұту", "ауа жұту")],
 )
 def test_accepted(text, infinitive):
-    # Capitals are lowered only for a key of the override table.
     assert conj(text).infinitive == infinitive
 
 
+def test_capitals_conjugate_as_lower_case():
+    assert conj("ОҚУ").aorist == conj("оқу").aorist
+
+
+# A noun and a light verb: the verb is conjugated, the words before it stay.
 @pytest.mark.parametrize(
-    "text", ["", "  ", "бар", "бару мен", "БАРУ", "у", "ю", "У", "baru", "бару\u2003x"],
+    "word,aorist,past,future,imperative",
+    [
+        ("ауа жұту",
+         ["ауа жұтамын", "ауа жұтасың", "ауа жұтасыз", "ауа жұтады", "ауа жұтамыз",
+          "ауа жұтасыңдар", "ауа жұтасыздар", "ауа жұтады"],
+         ["ауа жұттым", "ауа жұттың", "ауа жұттыңыз", "ауа жұтты", "ауа жұттық", "ауа жұттыңдар",
+          "ауа жұттыңыздар", "ауа жұтты"],
+         ["ауа жұтармын", "ауа жұтарсың", "ауа жұтарсыз", "ауа жұтар", "ауа жұтармыз",
+          "ауа жұтарсыңдар", "ауа жұтарсыздар", "ауа жұтар"],
+         ["ауа жұт", "ауа жұтыңыз", "ауа жұтыңдар"]),
+        ("жақсы көру",
+         ["жақсы көремін", "жақсы көресің", "жақсы көресіз", "жақсы көреді", "жақсы көреміз",
+          "жақсы көресіңдер", "жақсы көресіздер", "жақсы көреді"],
+         ["жақсы көрдім", "жақсы көрдің", "жақсы көрдіңіз", "жақсы көрді", "жақсы көрдік",
+          "жақсы көрдіңдер", "жақсы көрдіңіздер", "жақсы көрді"],
+         ["жақсы көрермін", "жақсы көрерсің", "жақсы көрерсіз", "жақсы көрер", "жақсы көрерміз",
+          "жақсы көрерсіңдер", "жақсы көрерсіздер", "жақсы көрер"],
+         ["жақсы көр", "жақсы көріңіз", "жақсы көріңдер"]),
+    ],
+)
+def test_compounds(word, aorist, past, future, imperative):
+    r = conj(word)
+    assert (r.infinitive, r.aorist, r.past, r.future, r.imperative) == (
+        word, aorist, past, future, imperative)
+
+
+@pytest.mark.parametrize(
+    "text", ["", "  ", "бар", "бару мен", "ауа у", "у", "ю", "У", "baru", "бару\u2003x"],
 )
 def test_refused(text):
     with pytest.raises(ValueError) as e:
@@ -116,6 +152,9 @@ def test_class_conventions():
         ("сұрау", True),   # listed as сұpaу
         ("жүзу", False),   # real, but in no table
         ("шымбылдау", False),  # made up
+        ("тамақ дайындау", True),  # listed whole (дайындау is not)
+        ("рұқсат ету", True),  # listed whole as pұқсaт eту
+        ("суда жүзу", False),
     ],
 )
 def test_known_says_whether_the_verb_is_in_the_tables(text, known):
