@@ -6,6 +6,7 @@
 
 #include "embedded.hpp"
 #include "text.hpp"
+#include "turkic.hpp"
 #include "unicode.hpp"
 
 namespace zelvo::tat {
@@ -45,63 +46,98 @@ const std::unordered_map<std::string_view, Columns>& override_columns() {
   return table;
 }
 
-std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const auto& table = override_columns();
-  std::string_view trimmed = unicode::trim(text);
-  std::string word(trimmed);
-  auto row = table.find(word);
-  if (row == table.end()) {
-    std::string lower = unicode::to_lower(trimmed);
-    if (auto it = table.find(lower); it != table.end()) {
-      word = std::move(lower);
-      row = it;
+namespace {
+
+// Harmony from a stem's last vowel (back when it has none).
+bool back_stem(std::string_view stem) {
+  char32_t v = U'а';
+  for (char32_t c : utf8::code_points(stem)) {
+    if (is_vowel(c)) v = c;
+  }
+  return is_back_vowel(v);
+}
+
+// The stem of a verbal noun, or nothing for a word without one.  A stem in
+// й takes -ю (куй- кую, елмай- елмаю, сөй- сөю; и- as ий-: ки- кию); every
+// other stem -у/-ү, and a final ы or е falls before it (укы- уку, төзе-
+// төзү).  Spelling shows it after a vowel and к: between vowels the stem
+// would write г (ягу, сугу), so уку is укы-у (укыйм, укыдым).
+std::optional<std::string> stem_of(std::string_view word) {
+  if (utf8::length(word) < 2) return std::nullopt;
+  const std::string_view before = utf8::drop_last_chars(word, 1);
+  if (word.ends_with("ю")) return concat(before, "й");
+  if (!word.ends_with("у") && !word.ends_with("ү")) return std::nullopt;
+  std::string stem(before);
+  if (stem.ends_with("к")) {
+    const std::string_view rest = utf8::drop_last_chars(stem, 1);
+    if (!rest.empty() && is_vowel(utf8::last_code_point(rest))) {
+      stem += back_stem(stem) ? "ы" : "е";
     }
   }
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  return stem;
+}
+
+}  // namespace
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  std::optional<turkic::Phrase> phrase = turkic::read(text, turkic::Capitals::Plain);
+  if (!phrase) return std::unexpected(Error{});
+  const auto& table = override_columns();
+  auto row = turkic::find_row(table, *phrase);
   const bool key = row != table.end();
-  // The ending is tested as written ("КИЛҮ" is refused unless its lower-case
-  // form is a key); a word that is only the ending (у, ү) is refused unless
-  // the table lists it.
-  const bool ending = (word.ends_with("у") || word.ends_with("ү")) && utf8::length(word) > 1;
-  if (!key && !ending) return std::unexpected(Error{});
-  std::string stem = ending ? std::string(utf8::drop_last_chars(word, 1)) : "";
-  return Verb{std::move(word), key ? &row->second : nullptr, std::move(stem)};
+  // A word that is only the ending (у, ү, ю) is refused unless the table
+  // lists it; so is a compound whose verb is.
+  std::optional<std::string> stem = stem_of(phrase->verb());
+  if (!key && !stem) return std::unexpected(Error{});
+  return Verb{std::move(phrase->text), phrase->head, key ? &row->second : nullptr,
+              stem.value_or("")};
 }
 
 // What the rules read of a verb's stem, worked out once per verb: its
 // harmony and the bases of its tenses.
 struct Verb::Shape {
   bool back;
-  std::string present;      // stem + -а/-ә, or -ый/-и for a final а/ә (уйный, эшли)
+  std::string present;      // stem + -а/-ә, or -ый/-и for a final а/ә/ы/е (уйный, эшли, укый)
   std::string past;         // stem + -ды/-де, -ты/-те
   std::string future;       // stem + -р, -ар/-әр or -ыр/-ер
   std::string conditional;  // stem + -са/-сә
+  std::string bare;         // the 2sg imperative: the stem, ий written и (куй, ки)
   std::string imperative;   // the 2pl (-гыз/-гез, -ыгыз/-егез)
 
   explicit Shape(std::string_view stem) {
-    // Harmony from the stem's last vowel (back when it has none); C is its
-    // last letter.
-    char32_t v = U'а';
     std::size_t vowels = 0;
-    for (char32_t c : utf8::code_points(stem)) {
-      if (is_vowel(c)) {
-        v = c;
-        ++vowels;
-      }
-    }
-    back = is_back_vowel(v);
+    for (char32_t c : utf8::code_points(stem)) vowels += is_vowel(c);
+    back = back_stem(stem);
     std::string_view a = back ? "а" : "ә";
     std::string_view i = back ? "ы" : "е";
     const char32_t c = utf8::last_code_point(stem);
-    const bool low_final = c == U'а' || c == U'ә';
+    const std::string_view before = utf8::drop_last_chars(stem, 1);
     std::string_view g = back ? "гыз" : "гез";
-    imperative = low_final ? concat(stem, g) : concat(stem, i, g);
-    // A final а/ә with the present's vowel gives ый/и (уйный, эшли).
-    present = low_final ? concat(utf8::drop_last_chars(stem, 1), back ? "ый" : "и")
-                        : concat(stem, a);
+    // A stem in й (кую): й with the vowel after it is written я or е
+    // (куя, куяр, куегыз, елмаер); и carries the й before a consonant and
+    // alone (кидем, ки, кигез).
+    if (c == U'й') {
+      const bool i_glide = before.ends_with("и");
+      bare = i_glide ? std::string(before) : std::string(stem);
+      present = concat(before, "я");
+      past = concat(bare, "д", i);
+      // -ар/-әр after one syllable, -ыр/-ер after more (елмаер).
+      future = concat(before, vowels <= 1 ? "я" : "е", "р");
+      conditional = concat(bare, "с", a);
+      imperative = i_glide ? concat(bare, g) : concat(before, "е", g);
+      return;
+    }
+    // а, ә, ы and е end an open stem: the present's vowel makes ый/и of
+    // it (уйный, эшли, укый), the future takes -р and the plural
+    // imperative -гыз/-гез straight after it.
+    const bool open = c == U'а' || c == U'ә' || c == U'ы' || c == U'е';
+    bare = std::string(stem);
+    imperative = open ? concat(stem, g) : concat(stem, i, g);
+    present = open ? concat(before, back ? "ый" : "и") : concat(stem, a);
     past = concat(stem, is_voiceless(c) ? "т" : "д", i);
-    // -р after а/ә; else -ар/-әр after one syllable, -ыр/-ер after more.
-    future = low_final ? concat(stem, "р") : concat(stem, vowels <= 1 ? a : i, "р");
+    // -р after an open stem; else -ар/-әр after one syllable, -ыр/-ер after
+    // more.
+    future = open ? concat(stem, "р") : concat(stem, vowels <= 1 ? a : i, "р");
     conditional = concat(stem, "с", a);
   }
 };
@@ -133,7 +169,7 @@ std::optional<std::string> Verb::cell(std::size_t column, const Shape& shape) co
   if (column < kImperative.first) {
     return concat(shape.conditional, kSecondSet[back][column - kConditional.first]);
   }
-  if (column == kImperative.first) return stem;
+  if (column == kImperative.first) return shape.bare;
   if (column == kImperative.first + 1) return shape.imperative;
   return std::nullopt;
 }
@@ -141,11 +177,13 @@ std::optional<std::string> Verb::cell(std::size_t column, const Shape& shape) co
 std::optional<std::string> Verb::form(std::string_view tag) const {
   const auto column = lexicon::column_of(kTags, tag);
   if (column == kTags.size()) return std::nullopt;
-  if (row && (*row)[column]) return std::string(*(*row)[column]);
-  if (stem.empty()) return std::nullopt;
-  if (tag == "V;NFIN") return infinitive;
-  if (column >= kImperative.first + kImperative.count) return std::nullopt;
-  return cell(column, Shape(stem));
+  std::optional<std::string> cell;
+  if (row && (*row)[column]) cell.emplace(*(*row)[column]);
+  else if (stem.empty()) return std::nullopt;
+  else if (tag == "V;NFIN") return infinitive;  // the whole compound
+  else if (column < kImperative.first + kImperative.count) cell = this->cell(column, Shape(stem));
+  turkic::put_words(words(), cell);
+  return cell;
 }
 
 Table Table::build(const Verb& verb) {
@@ -153,9 +191,11 @@ Table Table::build(const Verb& verb) {
   std::optional<Verb::Shape> shape;
   if (!verb.stem.empty()) shape.emplace(verb.stem);
   auto form = [&](std::size_t column) -> std::optional<std::string> {
-    if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
-    if (!shape) return std::nullopt;
-    return verb.cell(column, *shape);
+    std::optional<std::string> cell;
+    if (verb.row && (*verb.row)[column]) cell.emplace(*(*verb.row)[column]);
+    else if (shape) cell = verb.cell(column, *shape);
+    turkic::put_words(verb.words(), cell);
+    return cell;
   };
   Table t;
   t.infinitive = verb.infinitive;

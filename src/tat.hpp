@@ -42,12 +42,22 @@ using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
 const std::unordered_map<std::string_view, Columns>& override_columns();
 
 struct Verb {
-  std::string infinitive;  // the verbal noun
-  // The row of the override table for the verbal (nullptr when it has
-  // none); the table lives as long as the process.
+  // The verbal noun as read: in lower case, a compound's words (ярдәм
+  // итү) one blank apart.
+  std::string infinitive;
+  // Where the verb that is conjugated starts: after the words of a
+  // compound, which stand in front of every form (ярдәм итәм); 0 for a
+  // single word.
+  std::size_t head;
+  // The row of the override table for the verbal noun, else for the verb
+  // (nullptr when neither has one); the table lives as long as the
+  // process.
   const Columns* row;
-  // The stem (the verbal noun without -у/-ү), when there is something before it.
+  // The verb's stem: without -у/-ү, a hidden ы/е restored (уку: укы); a
+  // stem in -ю ends in й (кую: куй).  Empty when the verb has none.
   std::string stem;
+
+  std::string_view words() const { return std::string_view(infinitive).substr(0, head); }
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

@@ -16,7 +16,8 @@ def test_kilu_whole_table():
     assert r.infinitive == "килү"
     assert r.present == ["киләм", "киләсең", "килә", "киләбез", "киләсез", "киләләр"]
     assert r.past == ["килдем", "килдең", "килде", "килдек", "килдегез", "килделәр"]
-    assert r.future == ["киләрмен", "киләрсең", "киләр", "киләрбез", "киләрсез", "киләрләр"]
+    # A row: кил- is one of the verbs with the narrow future (килер).
+    assert r.future == ["килермен", "килерсең", "килер", "килербез", "килерсез", "килерләр"]
     assert r.conditional == ["килсәм", "килсәң", "килсә", "килсәк", "килсәгез", "килсәләр"]
     assert r.imperative == ["кил", "килегез"]
 
@@ -36,6 +37,16 @@ def test_kilu_whole_table():
         ("бару", "барам", "баралар", "бардым", "барырмын", "барсак", ["бар", "барыгыз"]),
         ("алу", "алам", "алалар", "алдым", "алырмын", "алсак", ["ал", "алыгыз"]),
         ("бирү", "бирәм", "бирәләр", "бирдем", "бирермен", "бирсәк", ["бир", "бирегез"]),
+        ("керү", "керәм", "керәләр", "кердем", "керермен", "керсәк", ["кер", "керегез"]),
+        # к after a vowel hides the stem's ы/е: уку is укы-у.
+        ("уку", "укыйм", "укыйлар", "укыдым", "укырмын", "укысак", ["укы", "укыгыз"]),
+        # Stems in й take -ю: й and the vowel after it are written я, е.
+        ("кую", "куям", "куялар", "куйдым", "куярмын", "куйсак", ["куй", "куегыз"]),
+        ("тыю", "тыям", "тыялар", "тыйдым", "тыярмын", "тыйсак", ["тый", "тыегыз"]),
+        ("сөю", "сөям", "сөяләр", "сөйдем", "сөярмен", "сөйсәк", ["сөй", "сөегез"]),
+        ("елмаю", "елмаям", "елмаялар", "елмайдым", "елмаермын", "елмайсак",
+         ["елмай", "елмаегыз"]),
+        ("кию", "киям", "кияләр", "кидем", "киярмен", "кисәк", ["ки", "кигез"]),
     ],
 )
 def test_cells(word, present, present3pl, past, future, cond, imperative):
@@ -50,12 +61,33 @@ def test_bar_future_from_the_row():
 
 
 @pytest.mark.parametrize("text,infinitive", [(" килү ", "килү"), ("БАРУ", "бару"),
-                                             ("Килү", "Килү")])
+                                             ("Килү", "килү"), ("КИЛҮ", "килү"),
+                                             ("Ярдәм  Итү", "ярдәм итү")])
 def test_accepted(text, infinitive):
     assert conj(text).infinitive == infinitive
 
 
-@pytest.mark.parametrize("text", ["", "кил", "килү дә", "КИЛҮ", "у", "ү", "kilü", "килү1"])
+def test_capitals_conjugate_as_lower_case():
+    assert conj("УКУ").present == conj("уку").present
+
+
+# A noun and a light verb: the verb is conjugated, the words before it stay.
+def test_compound():
+    r = conj("ярдәм итү")
+    assert r.infinitive == "ярдәм итү"
+    assert r.present == ["ярдәм итәм", "ярдәм итәсең", "ярдәм итә", "ярдәм итәбез",
+                         "ярдәм итәсез", "ярдәм итәләр"]
+    assert r.past == ["ярдәм иттем", "ярдәм иттең", "ярдәм итте", "ярдәм иттек",
+                      "ярдәм иттегез", "ярдәм иттеләр"]
+    assert r.future == ["ярдәм итәрмен", "ярдәм итәрсең", "ярдәм итәр", "ярдәм итәрбез",
+                        "ярдәм итәрсез", "ярдәм итәрләр"]
+    assert r.conditional == ["ярдәм итсәм", "ярдәм итсәң", "ярдәм итсә", "ярдәм итсәк",
+                             "ярдәм итсәгез", "ярдәм итсәләр"]
+    assert r.imperative == ["ярдәм ит", "ярдәм итегез"]
+
+
+@pytest.mark.parametrize("text", ["", "кил", "килү дә", "ярдәм ү", "у", "ү", "ю", "kilü",
+                                  "килү1"])
 def test_refused(text):
     with pytest.raises(ValueError) as e:
         conj(text)
@@ -75,8 +107,9 @@ def test_class_conventions():
     [
         ("бару", True),   # a row of the override table (its future барыр)
         ("бирү", True),   # the same, front harmony
-        ("килү", False),  # real, built by rule: the Latin-script source cannot vouch for it
-        ("язу", False),
+        ("язу", False),   # real, built by rule: the Latin-script source cannot vouch for it
+        ("кайтып килү", True),  # its verb has a row
+        ("ярдәм итү", False),
     ],
 )
 def test_known_says_whether_the_verb_is_in_the_tables(text, known):
