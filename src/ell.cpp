@@ -287,6 +287,52 @@ std::string stem_of_row(const Columns& row, bool middle, bool initial_e) {
   return {};
 }
 
+// The active aorist stem that a stem's last letters make, where the
+// guesser gives none that Greek can write: -ζω, -νω and a vowel take -σ-
+// (άρχισα), a labial -ψ- (έγραψα, έκοψα, ανακάλυψα), a velar -ξ- (έπλεξα,
+// έτρεξα, έδειξα), a liquid keeps its stem (πάρκαρα).
+std::string sigmatic_default(std::string_view stem) {
+  std::u32string w = plain(stem);
+  if (w.size() >= 2 && w.back() == U'ν' && (w[w.size() - 2] == U'χ' || w[w.size() - 2] == U'φ')) {
+    w.pop_back();  // δείχνω, ψάχνω: δειξ, ψαξ
+  }
+  if (w.size() >= 2 && w.back() == U'τ' && script::one_of(w[w.size() - 2], U"πφ")) {
+    w.pop_back();  // ανακαλύπτω: ανακαλυψ
+  }
+  if (w.empty()) return {};
+  const char32_t last = w.back();
+  if (last == U'ρ' || last == U'λ') return utf8::to_utf8(w);
+  if (script::one_of(last, U"πβφ")) {
+    w.back() = U'ψ';
+  } else if (script::one_of(last, U"κγχ")) {
+    w.back() = U'ξ';
+  } else if (script::one_of(last, U"ζνθτδσ")) {
+    w.back() = U'σ';
+  } else {
+    w.push_back(U'σ');
+  }
+  return utf8::to_utf8(w);
+}
+
+// A guessed active aorist stem as Greek writes it: a velar or labial
+// before σ is ξ or ψ (πλεκ+σ: πλεξ); a stem that has lost every vowel
+// (the edit of another verb's ending) is replaced by the default above.
+std::string sigma_cluster(std::string guessed, std::string_view stem) {
+  if (guessed.empty() || syllables(guessed) == 0) return sigmatic_default(stem);
+  std::u32string w = plain(guessed);
+  if (w.size() >= 2 && w.back() == U'σ') {
+    const char32_t before = w[w.size() - 2];
+    if (script::one_of(before, U"κγχ")) {
+      w.pop_back();
+      w.back() = U'ξ';
+    } else if (script::one_of(before, U"πβφ")) {
+      w.pop_back();
+      w.back() = U'ψ';
+    }
+  }
+  return utf8::to_utf8(w);
+}
+
 // The one-syllable form without its accent (δρας, δρα, δρουν).
 std::string unaccented(std::string_view word) { return plain_utf8(word); }
 
@@ -367,6 +413,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     if (auto stem = guessed(verb.middle() ? kGuessPassive : kGuessAorist)) {
       verb.aorist = plain_utf8(*stem);
     }
+    if (!verb.middle()) verb.aorist = sigma_cluster(std::move(verb.aorist), verb.stem);
   }
   if (verb.kind == Stem::kOxytone) {
     verb.monosyllable = syllables(verb.stem) == 0;

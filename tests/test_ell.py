@@ -84,12 +84,24 @@ def test_unknown_verb_in_full(word, present_all, imperfect, aorist, imperative, 
         present_all, imperfect, aorist, imperative, gerund)
 
 
+@pytest.mark.parametrize("word,aorist_1sg,aorist_1pl,imperative", [
+    # a velar or labial before the σ of the aorist is written ξ, ψ
+    ("βρέχω", "έβρεξα", "βρέξαμε", ["βρέξε", "βρέξτε"]),
+    ("λάμπω", "έλαμψα", "λάμψαμε", ["λάμψε", "λάμψτε"]),
+    ("σκύβω", "έσκυψα", "σκύψαμε", ["σκύψε", "σκύψτε"]),
+    # the passive aorist in -ήθηκα of a verb in -ιέμαι
+    ("κουνιέμαι", "κουνήθηκα", "κουνηθήκαμε", ["κουνήσου", "κουνηθείτε"]),
+])
+def test_unknown_aorist_stems(word, aorist_1sg, aorist_1pl, imperative):
+    r = conj(word)
+    assert (r.known, r.aorist[0], r.aorist[3], r.imperative) == (
+        False, aorist_1sg, aorist_1pl, imperative)
+
+
 @pytest.mark.parametrize("word,present_all,imperfect", [
-    ("στενοχωριέμαι",
-     ["στενοχωριέμαι", "στενοχωριέσαι", "στενοχωριέται", "στενοχωριόμαστε", "στενοχωριέστε",
-      "στενοχωριούνται"],
-     ["στενοχωριόμουν", "στενοχωριόσουν", "στενοχωριόταν", "στενοχωριόμασταν",
-      "στενοχωριόσασταν", "στενοχωριόνταν"]),
+    ("κουνιέμαι",
+     ["κουνιέμαι", "κουνιέσαι", "κουνιέται", "κουνιόμαστε", "κουνιέστε", "κουνιούνται"],
+     ["κουνιόμουν", "κουνιόσουν", "κουνιόταν", "κουνιόμασταν", "κουνιόσασταν", "κουνιόνταν"]),
     ("εξαρτώμαι",
      ["εξαρτώμαι", "εξαρτάσαι", "εξαρτάται", "εξαρτώμαστε", "εξαρτάστε", "εξαρτώνται"],
      ["εξαρτώμουν", "εξαρτώσουν", "εξαρτώταν", "εξαρτώμασταν", "εξαρτώσασταν", "εξαρτώνταν"]),

@@ -361,6 +361,10 @@ KNOWN = {
                        imp="πλησίασε πλησιάστε"),
     "χάνω": active(ipf="χαν", aor="χασ"),
     "κλείνω": active(ipf="κλειν", aor="κλεισ"),
+    "πνίγω": active(ipf="πνιγ", aor="πνιξ"),
+    "πλέκω": active(ipf="πλεκ", aor="πλεξ"),
+    # οφείλω has no aorist in use.
+    "οφείλω": active(ipf="οφειλ", aor=NONE_6, imp=NONE_2),
     "κρίνω": active(ipf="κριν", aor="κριν"),
     # The -αίνω verbs made from adjectives: -ανα or -υνα, as the ending
     # does not tell.
@@ -495,6 +499,10 @@ KNOWN = {
     "παντρεύομαι": middle("παντρεύομαι", "παντρευτ"),
     "ντύνομαι": middle("ντύνομαι", "ντυθ", "ντύσου ντυθείτε"),
     "πλένομαι": middle("πλένομαι", "πλυθ", "πλύσου πλυθείτε"),
+    "γεννιέμαι": {"aor": past("γεννηθ", PASSIVE_ENDINGS), "imp": NONE_2},
+    "αρνιέμαι": {"aor": past("αρνηθ", PASSIVE_ENDINGS), "imp": "αρνήσου αρνηθείτε"},
+    "στενοχωριέμαι": {"aor": past("στενοχωρηθ", PASSIVE_ENDINGS), "imp": NONE_2},
+    "στεναχωριέμαι": {"aor": past("στεναχωρηθ", PASSIVE_ENDINGS), "imp": NONE_2},
     # -ιέμαι with the aorist in -έθηκα (the rule's is -ήθηκα: αγαπήθηκα).
     "βαριέμαι": {"aor": past("βαρεθ", PASSIVE_ENDINGS), "imp": NONE_2},
     "παραπονιέμαι": {"aor": past("παραπονεθ", PASSIVE_ENDINGS), "imp": NONE_2},
