@@ -45,6 +45,21 @@ constexpr std::string_view kIr[] = {
 };
 static_assert(std::size(kAr) == std::size(kTags) && std::size(kIr) == std::size(kTags));
 
+// Stem + ending of a verb by rule.  The last consonant of an -ar stem keeps
+// its sound before e, è and i as the spelling requires: c is written qu,
+// g gu, ç c (tocar -> toqui, toque, toquèri; pagar -> pagui, pague;
+// començar -> comenci, comence).
+std::string by_rule(std::string_view infinitive, std::string_view ending) {
+  std::string_view stem = infinitive.substr(0, infinitive.size() - 2);
+  const bool soft = ending.starts_with('e') || ending.starts_with("è") || ending.starts_with('i');
+  if (infinitive.ends_with("ar") && soft) {
+    if (stem.ends_with('c')) return text::concat({stem.substr(0, stem.size() - 1), "qu", ending});
+    if (stem.ends_with('g')) return text::concat({stem, "u", ending});
+    if (stem.ends_with("ç")) return text::concat({stem.substr(0, stem.size() - 2), "c", ending});
+  }
+  return text::concat({stem, ending});
+}
+
 const lexicon::CellMap kNoCells;
 
 // Prefixes under which a verb conjugates like the verb it is built on
@@ -155,8 +170,7 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
   if (!endings) return std::nullopt;
   for (std::size_t i = 0; i < std::size(kTags); ++i) {
     if (kTags[i] == tag) {
-      return text::concat({std::string_view(infinitive).substr(0, infinitive.size() - 2),
-                           endings[i]});
+      return by_rule(infinitive, endings[i]);
     }
   }
   return std::nullopt;
@@ -198,8 +212,7 @@ struct Cells {
     if (const std::string_view* cell = own[column]) return std::string(*cell);
     if (const std::string_view* cell = base[column]) return text::concat({verb.prefix, *cell});
     if (!endings) return std::nullopt;
-    return text::concat({std::string_view(verb.infinitive).substr(0, verb.infinitive.size() - 2),
-                         endings[column]});
+    return by_rule(verb.infinitive, endings[column]);
   }
 
   // The cells of the columns of range R, in order.

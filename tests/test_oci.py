@@ -132,3 +132,102 @@ def test_header_examples_and_tags():
 ])
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert conj(word).known is known
+
+
+# Verbs that no table lists, -ar verbs with each spelling change and inchoative -ir verbs: their
+# forms come from the spelling alone.
+UNKNOWN_VERBS = [
+    ('formatar', {  # -ar
+        'present': ['formati', 'formatas', 'formata', 'formatam', 'formatatz', 'formatan'],
+        'imperfect': ['formatavi', 'formatavas', 'formatava', 'formatàvem', 'formatàvetz', 'formatavan'],
+        'preterite': ['formatèri', 'formatères', 'formatèt', 'formatèrem', 'formatèretz', 'formatèron'],
+        'future': ['formatarai', 'formataràs', 'formatarà', 'formatarem', 'formataretz', 'formataràn'],
+        'conditional': ['formatariái', 'formatariás', 'formatariá', 'formatariam', 'formatariatz', 'formatarián'],
+        'present_subjunctive': ['formate', 'formates', 'formate', 'formatem', 'formatetz', 'formaten'],
+        'imperative': ['formata', 'formatem', 'formatatz'],
+        'past_participle': 'formatat',
+        'gerund': 'formatant',
+    }),
+    ('trabalhar', {  # -ar
+        'present': ['trabalhi', 'trabalhas', 'trabalha', 'trabalham', 'trabalhatz', 'trabalhan'],
+        'imperfect': ['trabalhavi', 'trabalhavas', 'trabalhava', 'trabalhàvem', 'trabalhàvetz', 'trabalhavan'],
+        'preterite': ['trabalhèri', 'trabalhères', 'trabalhèt', 'trabalhèrem', 'trabalhèretz', 'trabalhèron'],
+        'future': ['trabalharai', 'trabalharàs', 'trabalharà', 'trabalharem', 'trabalharetz', 'trabalharàn'],
+        'conditional': ['trabalhariái', 'trabalhariás', 'trabalhariá', 'trabalhariam', 'trabalhariatz', 'trabalharián'],
+        'present_subjunctive': ['trabalhe', 'trabalhes', 'trabalhe', 'trabalhem', 'trabalhetz', 'trabalhen'],
+        'imperative': ['trabalha', 'trabalhem', 'trabalhatz'],
+        'past_participle': 'trabalhat',
+        'gerund': 'trabalhant',
+    }),
+    ('pagar', {  # -gar: gu before e, è and i
+        'present': ['pagui', 'pagas', 'paga', 'pagam', 'pagatz', 'pagan'],
+        'imperfect': ['pagavi', 'pagavas', 'pagava', 'pagàvem', 'pagàvetz', 'pagavan'],
+        'preterite': ['paguèri', 'paguères', 'paguèt', 'paguèrem', 'paguèretz', 'paguèron'],
+        'future': ['pagarai', 'pagaràs', 'pagarà', 'pagarem', 'pagaretz', 'pagaràn'],
+        'conditional': ['pagariái', 'pagariás', 'pagariá', 'pagariam', 'pagariatz', 'pagarián'],
+        'present_subjunctive': ['pague', 'pagues', 'pague', 'paguem', 'paguetz', 'paguen'],
+        'imperative': ['paga', 'paguem', 'pagatz'],
+        'past_participle': 'pagat',
+        'gerund': 'pagant',
+    }),
+    ('tocar', {  # -car: qu before e, è and i
+        'present': ['toqui', 'tocas', 'toca', 'tocam', 'tocatz', 'tocan'],
+        'imperfect': ['tocavi', 'tocavas', 'tocava', 'tocàvem', 'tocàvetz', 'tocavan'],
+        'preterite': ['toquèri', 'toquères', 'toquèt', 'toquèrem', 'toquèretz', 'toquèron'],
+        'future': ['tocarai', 'tocaràs', 'tocarà', 'tocarem', 'tocaretz', 'tocaràn'],
+        'conditional': ['tocariái', 'tocariás', 'tocariá', 'tocariam', 'tocariatz', 'tocarián'],
+        'present_subjunctive': ['toque', 'toques', 'toque', 'toquem', 'toquetz', 'toquen'],
+        'imperative': ['toca', 'toquem', 'tocatz'],
+        'past_participle': 'tocat',
+        'gerund': 'tocant',
+    }),
+    ('començar', {  # -çar: c before e, è and i
+        'present': ['comenci', 'començas', 'comença', 'començam', 'començatz', 'començan'],
+        'imperfect': ['començavi', 'començavas', 'començava', 'començàvem', 'començàvetz', 'començavan'],
+        'preterite': ['comencèri', 'comencères', 'comencèt', 'comencèrem', 'comencèretz', 'comencèron'],
+        'future': ['començarai', 'començaràs', 'començarà', 'començarem', 'començaretz', 'començaràn'],
+        'conditional': ['començariái', 'començariás', 'començariá', 'començariam', 'començariatz', 'començarián'],
+        'present_subjunctive': ['comence', 'comences', 'comence', 'comencem', 'comencetz', 'comencen'],
+        'imperative': ['comença', 'comencem', 'començatz'],
+        'past_participle': 'començat',
+        'gerund': 'començant',
+    }),
+    ('bastir', {  # inchoative -ir
+        'present': ['bastissi', 'bastisses', 'bastís', 'bastissèm', 'bastissètz', 'bastisson'],
+        'imperfect': ['bastissiái', 'bastissiás', 'bastissiá', 'bastissiam', 'bastissiatz', 'bastissián'],
+        'preterite': ['bastiguèri', 'bastiguères', 'bastiguèt', 'bastiguèrem', 'bastiguèretz', 'bastiguèron'],
+        'future': ['bastirai', 'bastiràs', 'bastirà', 'bastirem', 'bastiretz', 'bastiràn'],
+        'conditional': ['bastiriái', 'bastiriás', 'bastiriá', 'bastiriam', 'bastiriatz', 'bastirián'],
+        'present_subjunctive': ['bastisca', 'bastiscas', 'bastisca', 'bastiscam', 'bastiscatz', 'bastiscan'],
+        'past_participle': 'bastit',
+        'gerund': 'bastissent',
+    }),
+    ('florir', {  # inchoative -ir
+        'present': ['florissi', 'florisses', 'florís', 'florissèm', 'florissètz', 'florisson'],
+        'imperfect': ['florissiái', 'florissiás', 'florissiá', 'florissiam', 'florissiatz', 'florissián'],
+        'preterite': ['floriguèri', 'floriguères', 'floriguèt', 'floriguèrem', 'floriguèretz', 'floriguèron'],
+        'future': ['florirai', 'floriràs', 'florirà', 'florirem', 'floriretz', 'floriràn'],
+        'conditional': ['floririái', 'floririás', 'floririá', 'floririam', 'floririatz', 'floririán'],
+        'present_subjunctive': ['florisca', 'floriscas', 'florisca', 'floriscam', 'floriscatz', 'floriscan'],
+        'past_participle': 'florit',
+        'gerund': 'florissent',
+    }),
+    ('causir', {  # inchoative -ir
+        'present': ['causissi', 'causisses', 'causís', 'causissèm', 'causissètz', 'causisson'],
+        'imperfect': ['causissiái', 'causissiás', 'causissiá', 'causissiam', 'causissiatz', 'causissián'],
+        'preterite': ['causiguèri', 'causiguères', 'causiguèt', 'causiguèrem', 'causiguèretz', 'causiguèron'],
+        'future': ['causirai', 'causiràs', 'causirà', 'causirem', 'causiretz', 'causiràn'],
+        'conditional': ['causiriái', 'causiriás', 'causiriá', 'causiriam', 'causiriatz', 'causirián'],
+        'present_subjunctive': ['causisca', 'causiscas', 'causisca', 'causiscam', 'causiscatz', 'causiscan'],
+        'past_participle': 'causit',
+        'gerund': 'causissent',
+    }),
+]
+
+
+@pytest.mark.parametrize("verb, cells", UNKNOWN_VERBS)
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    result = conj(verb)
+    assert result.known is False
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute
