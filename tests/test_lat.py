@@ -147,3 +147,81 @@ def test_header_examples_and_tags():
 ])
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert conj(word).known is known
+
+
+# Verbs that no table lists, active and deponent, of the first, second and fourth conjugations,
+# which the citation form shows (a third-conjugation verb in plain -ō, such as serpō, reads as a
+# first): their forms come from the spelling alone.
+UNKNOWN_VERBS = [
+    ('laudō', {  # first
+        'infinitive': 'laudāre',
+        'present': ['laudō', 'laudās', 'laudat', 'laudāmus', 'laudātis', 'laudant'],
+        'imperfect': ['laudābam', 'laudābās', 'laudābat', 'laudābāmus', 'laudābātis', 'laudābant'],
+        'future': ['laudābō', 'laudābis', 'laudābit', 'laudābimus', 'laudābitis', 'laudābunt'],
+        'imperative': ['laudā', 'laudāte'],
+    }),
+    ('vigilō', {  # first
+        'infinitive': 'vigilāre',
+        'present': ['vigilō', 'vigilās', 'vigilat', 'vigilāmus', 'vigilātis', 'vigilant'],
+        'imperfect': ['vigilābam', 'vigilābās', 'vigilābat', 'vigilābāmus', 'vigilābātis', 'vigilābant'],
+        'future': ['vigilābō', 'vigilābis', 'vigilābit', 'vigilābimus', 'vigilābitis', 'vigilābunt'],
+        'imperative': ['vigilā', 'vigilāte'],
+    }),
+    ('moneō', {  # second
+        'infinitive': 'monēre',
+        'present': ['moneō', 'monēs', 'monet', 'monēmus', 'monētis', 'monent'],
+        'imperfect': ['monēbam', 'monēbās', 'monēbat', 'monēbāmus', 'monēbātis', 'monēbant'],
+        'future': ['monēbō', 'monēbis', 'monēbit', 'monēbimus', 'monēbitis', 'monēbunt'],
+        'imperative': ['monē', 'monēte'],
+    }),
+    ('sedeō', {  # second
+        'infinitive': 'sedēre',
+        'present': ['sedeō', 'sedēs', 'sedet', 'sedēmus', 'sedētis', 'sedent'],
+        'imperfect': ['sedēbam', 'sedēbās', 'sedēbat', 'sedēbāmus', 'sedēbātis', 'sedēbant'],
+        'future': ['sedēbō', 'sedēbis', 'sedēbit', 'sedēbimus', 'sedēbitis', 'sedēbunt'],
+        'imperative': ['sedē', 'sedēte'],
+    }),
+    ('audiō', {  # fourth
+        'infinitive': 'audīre',
+        'present': ['audiō', 'audīs', 'audit', 'audīmus', 'audītis', 'audiunt'],
+        'imperfect': ['audiēbam', 'audiēbās', 'audiēbat', 'audiēbāmus', 'audiēbātis', 'audiēbant'],
+        'future': ['audiam', 'audiēs', 'audiet', 'audiēmus', 'audiētis', 'audient'],
+        'imperative': ['audī', 'audīte'],
+    }),
+    ('dormiō', {  # fourth
+        'infinitive': 'dormīre',
+        'present': ['dormiō', 'dormīs', 'dormit', 'dormīmus', 'dormītis', 'dormiunt'],
+        'imperfect': ['dormiēbam', 'dormiēbās', 'dormiēbat', 'dormiēbāmus', 'dormiēbātis', 'dormiēbant'],
+        'future': ['dormiam', 'dormiēs', 'dormiet', 'dormiēmus', 'dormiētis', 'dormient'],
+        'imperative': ['dormī', 'dormīte'],
+    }),
+    ('mīror', {  # first, deponent
+        'infinitive': 'mīrārī',
+        'present': ['mīror', 'mīrāris', 'mīrātur', 'mīrāmur', 'mīrāminī', 'mīrantur'],
+        'imperfect': ['mīrābar', 'mīrābāris', 'mīrābātur', 'mīrābāmur', 'mīrābāminī', 'mīrābantur'],
+        'future': ['mīrābor', 'mīrāberis', 'mīrābitur', 'mīrābimur', 'mīrābiminī', 'mīrābuntur'],
+        'imperative': ['mīrāre', 'mīrāminī'],
+    }),
+    ('vereor', {  # second, deponent
+        'infinitive': 'verērī',
+        'present': ['vereor', 'verēris', 'verētur', 'verēmur', 'verēminī', 'verentur'],
+        'imperfect': ['verēbar', 'verēbāris', 'verēbātur', 'verēbāmur', 'verēbāminī', 'verēbantur'],
+        'future': ['verēbor', 'verēberis', 'verēbitur', 'verēbimur', 'verēbiminī', 'verēbuntur'],
+        'imperative': ['verēre', 'verēminī'],
+    }),
+    ('partior', {  # fourth, deponent
+        'infinitive': 'partīrī',
+        'present': ['partior', 'partīris', 'partītur', 'partīmur', 'partīminī', 'partiuntur'],
+        'imperfect': ['partiēbar', 'partiēbāris', 'partiēbātur', 'partiēbāmur', 'partiēbāminī', 'partiēbantur'],
+        'future': ['partiar', 'partiēris', 'partiētur', 'partiēmur', 'partiēminī', 'partientur'],
+        'imperative': ['partīre', 'partīminī'],
+    }),
+]
+
+
+@pytest.mark.parametrize("verb, cells", UNKNOWN_VERBS)
+def test_unknown_verbs_get_whole_tables(verb, cells):
+    result = conj(verb)
+    assert result.known is False
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute
