@@ -96,3 +96,28 @@ def test_property_letters_and_hyphens(text):
         assert r.infinitive == want
         assert r.present == want[:-1] + "as"
 
+
+
+# Esperanto has no tables: every verb is regular and known. One verb, its whole table
+# written out, ĝ kept in every form.
+MANGXI = {
+    'infinitive': 'manĝi',
+    'present': 'manĝas',
+    'past': 'manĝis',
+    'future': 'manĝos',
+    'conditional': 'manĝus',
+    'volitive': 'manĝu',
+    'active_present': ['manĝanta', 'manĝantaj', 'manĝantan', 'manĝantajn', 'manĝanto', 'manĝantoj', 'manĝanton', 'manĝantojn', 'manĝante'],
+    'active_past': ['manĝinta', 'manĝintaj', 'manĝintan', 'manĝintajn', 'manĝinto', 'manĝintoj', 'manĝinton', 'manĝintojn', 'manĝinte'],
+    'active_future': ['manĝonta', 'manĝontaj', 'manĝontan', 'manĝontajn', 'manĝonto', 'manĝontoj', 'manĝonton', 'manĝontojn', 'manĝonte'],
+    'passive_present': ['manĝata', 'manĝataj', 'manĝatan', 'manĝatajn', 'manĝato', 'manĝatoj', 'manĝaton', 'manĝatojn', 'manĝate'],
+    'passive_past': ['manĝita', 'manĝitaj', 'manĝitan', 'manĝitajn', 'manĝito', 'manĝitoj', 'manĝiton', 'manĝitojn', 'manĝite'],
+    'passive_future': ['manĝota', 'manĝotaj', 'manĝotan', 'manĝotajn', 'manĝoto', 'manĝotoj', 'manĝoton', 'manĝotojn', 'manĝote'],
+}
+
+
+@pytest.mark.parametrize("attribute, expected", list(MANGXI.items()))
+def test_any_verb_is_known_with_its_whole_table(attribute, expected):
+    result = zelvo.conjugate("manĝi", "epo")
+    assert result.known is True
+    assert getattr(result, attribute) == expected
