@@ -78,6 +78,9 @@ std::optional<std::string> apply(std::string_view word, std::string_view edit) {
     } while (keep > 0 && continuation(word[keep]));
   }
   const std::string_view suffix = edit.substr(colon + 1);
+  // A word that is no more than the ending its verbs drop (the bare "yć")
+  // makes no form of them.
+  if (keep == 0 && suffix.empty()) return std::nullopt;
   std::string out;
   out.reserve(keep + suffix.size());
   out.append(word.substr(0, keep));

@@ -42,8 +42,9 @@ class Table {
   std::size_t longest_ = 0;  // the longest ending, in characters
 };
 
-// The form that `edit` makes of `word`; nullopt for "-" and for an edit that
-// drops more characters than the word has (or is not an edit).
+// The form that `edit` makes of `word`; nullopt for "-", for an edit that
+// drops more characters than the word has or all of it and adds nothing,
+// and for what is not an edit.
 std::optional<std::string> apply(std::string_view word, std::string_view edit);
 
 }  // namespace zelvo::guess

@@ -37,6 +37,7 @@ TEST_CASE("guesser: an edit drops characters, never bytes, and never more than t
   CHECK_EQ(*guess::apply("być", "=jestem"), std::string("jestem"));
   CHECK_EQ(*guess::apply("ać", "2:x"), std::string("x"));
   CHECK(!guess::apply("ać", "3:x"));
+  CHECK(!guess::apply("ać", "2:"));  // nothing left: no form
   CHECK(!guess::apply("ać", "-"));
   CHECK(!guess::apply("ać", ""));
   CHECK(!guess::apply("ać", "x:y"));
