@@ -161,11 +161,35 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   v.base = v.row.cond_stem ? std::string(*v.row.cond_stem) : v.lemma;
   v.broad = broad_final(v.base);
+  v.vowel_base = v.base;
+  v.vowel_broad = v.broad;
+  if (!v.row.cond_stem && v.row.future) {
+    std::string_view future = *v.row.future;
+    // fosglaidh, freagraidh: broad; innsidh: slender
+    const bool broad_future = future.ends_with("aidh");
+    std::string_view stem =
+        future.substr(0, future.size() - (broad_future ? 4 : future.ends_with("idh") ? 3 : 0));
+    // a syncope of the lemma, not a suppletive future (bheir, thèid)
+    std::size_t common = 0;
+    while (common < stem.size() && common < v.lemma.size() && stem[common] == v.lemma[common]) {
+      ++common;
+    }
+    if (stem.size() < future.size() && stem.size() < v.lemma.size() && stem.size() >= 3 &&
+        common + 1 >= stem.size()) {
+      v.vowel_base = std::string(stem);
+      v.vowel_broad = broad_future;
+    }
+  }
   return v;
 }
 
 std::optional<std::string> Verb::form(int tense, int slot) const {
-  auto with = [this](const Ending& e) { return concat(base, broad ? e.broad : e.slender); };
+  // Every ending but the conditional impersonal's -t(e)adh begins with a
+  // vowel and follows the vowel base.
+  auto with = [this](const Ending& e) {
+    if (&e == &kCondImpersonal) return concat(base, broad ? e.broad : e.slender);
+    return concat(vowel_base, vowel_broad ? e.broad : e.slender);
+  };
   switch (tense) {
     case kPast:
       if (slot == kBase) return row.past ? std::string(*row.past) : lemma;

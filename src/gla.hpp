@@ -74,8 +74,13 @@ struct Table {
 struct Verb {
   std::string lemma;
   std::string base;  // the cond_stem cell, else the lemma
+  // The base before an ending that begins with a vowel: a verb whose listed
+  // future drops the vowel of its last syllable (fosgail: fosglaidh) drops
+  // it before every such ending (fosglas, dh'fhosglainn, fosglaibh).
+  std::string vowel_base;
   Row row;
   bool broad = true;
+  bool vowel_broad = true;
   bool listed = false;  // the principal parts or the overrides have the lemma
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);

@@ -93,6 +93,15 @@ def test_cuir_worked_example():
     ("bi", "imperative", 4, "bithibh"),
     # verbs that drop their last vowel before -aidh: future from the row
     ("fosgail", "future", 0, "fosglaidh mi"),
+    # ... and before every other ending that begins with a vowel
+    ("fosgail", "future", 6, "fosglar"),
+    ("fosgail", "relative_future", 0, "fosglas mi"),
+    ("fosgail", "conditional", 0, "dh'fhosglainn"),
+    ("fosgail", "past", 6, "dh'fhosgladh"),
+    ("fosgail", "imperative", 4, "fosglaibh"),
+    ("innis", "conditional", 0, "dh'innsinn"),
+    ("innis", "imperative", 4, "innsibh"),
+    ("tachair", "conditional", 2, "thachradh e/i"),
     ("fosgail", "verbal_noun", None, "fosgladh"),
     ("ceangail", "verbal_noun", None, "ceangal"),
     ("freagair", "future", 0, "freagraidh mi"),
