@@ -100,7 +100,10 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (auto it = table.find(word); it != table.end()) v.entry = &it->second;
   const LexEntry* e = v.entry;
   v.present_base = e && e->present ? std::string(*e->present) : join(v.stem, "त");
-  v.perfective_base = e && e->perfective ? std::string(*e->perfective) : join(v.stem, "ल");
+  // A stem in ाह takes िल, as पाहणे and राहणे do: वाहिला, वाहिली.
+  v.perfective_base = e && e->perfective ? std::string(*e->perfective)
+                      : v.stem.ends_with("ाह") ? concat(v.stem, "िल")
+                                               : join(v.stem, "ल");
   v.subjunctive_base = e && e->subjunctive ? std::string(*e->subjunctive) : join(v.stem, "ाव");
   return v;
 }
@@ -138,8 +141,9 @@ std::string Verb::imperative(Person person, bool plural) const {
     case 0: return stem.ends_with("ाह") ? concat(prefix, stem, kAa) : concat(prefix, stem);
     case 1: return concat(prefix, join(stem, "ा"));
     case 2: return concat(prefix, join(stem, "ू"));
-    case 3: return concat(prefix, join(stem, "ो"));
-    default: return concat(prefix, join(stem, "ोत"));
+    // After ा the 3rd person's ो is carried by व: खावो, न्हावोत.
+    case 3: return concat(prefix, stem.ends_with(kAa) ? concat(stem, "वो") : join(stem, "ो"));
+    default: return concat(prefix, stem.ends_with(kAa) ? concat(stem, "वोत") : join(stem, "ोत"));
   }
 }
 

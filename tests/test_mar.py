@@ -39,12 +39,13 @@ def test_worked_example():
         # Only the perfective base is irregular.
         ("करणे", "केला", "केल्या", "करतो", ["करेन", "करशील", "करेल", "करू", "कराल", "करतील"],
          ["कर", "करा", "करू", "करो", "करोत"], "करून", "करायला", "करावा"),
+        # the 3rd-person imperative of a stem in ा carries its ो on व (जावो)
         ("जाणे", "गेला", "गेल्या", "जातो", ["जाईन", "जाशील", "जाईल", "जाऊ", "जाल", "जातील"],
-         ["जा", "जा", "जाऊ", "जाओ", "जाओत"], "जाऊन", "जायला", "जावा"),
-        # A stem in ा without a row: ा + ा merges, any other vowel sign after
-        # it is written as its independent vowel (खाईन, खाऊ, खाओ, खाऊन).
-        ("खाणे", "खाला", "खाल्या", "खातो", ["खाईन", "खाशील", "खाईल", "खाऊ", "खाल", "खातील"],
-         ["खा", "खा", "खाऊ", "खाओ", "खाओत"], "खाऊन", "खायला", "खावा"),
+         ["जा", "जा", "जाऊ", "जावो", "जावोत"], "जाऊन", "जायला", "जावा"),
+        # A stem in ा: ा + ा merges, another vowel sign after it is written as
+        # its independent vowel (खाईन, खाऊ, खाऊन); the row gives खाल्ला.
+        ("खाणे", "खाल्ला", "खाल्ल्या", "खातो", ["खाईन", "खाशील", "खाईल", "खाऊ", "खाल", "खातील"],
+         ["खा", "खा", "खाऊ", "खावो", "खावोत"], "खाऊन", "खायला", "खावा"),
         ("येणे", "आला", "आल्या", "येतो", ["येईन", "येशील", "येईल", "येऊ", "याल", "येतील"],
          ["ये", "या", "येऊ", "येवो", "येवोत"], "येऊन", "यायला", "यावा"),
         ("होणे", "झाला", "झाल्या", "होतो", ["होईन", "होशील", "होईल", "होऊ", "व्हाल", "होतील"],
@@ -114,3 +115,56 @@ def test_no_two_vowel_signs_in_a_row(word):
 )
 def test_known_says_whether_the_verb_is_in_the_tables(text, known):
     assert zelvo.conjugate(text, "mar").known is known
+
+
+def _consonant_stem(s):
+    """The regular table of a consonant stem: present, perfective (masculine,
+    feminine), future, imperative, completive, purposive, subjunctive."""
+    return (
+        [s + "तो", s + "तोस", s + "तो", s + "तो", s + "ता", s + "तात"],
+        [s + "ते", s + "तेस", s + "ते", s + "तो", s + "ता", s + "तात"],
+        [s + "लो", s + "लास", s + "ला", s + "लो", s + "लात", s + "ले"],
+        [s + "ले", s + "लीस", s + "ली", s + "लो", s + "लात", s + "ल्या"],
+        [s + "ेन", s + "शील", s + "ेल", s + "ू", s + "ाल", s + "तील"],
+        [s, s + "ा", s + "ू", s + "ो", s + "ोत"],
+        s + "ून", s + "ायला", [s + "ावा", s + "ावी", s + "ावं", s + "ावे", s + "ाव्या", s + "ावी"],
+    )
+
+
+@pytest.mark.parametrize(
+    "word,present_m,present_f,perf_m,perf_f,future,imperative,completive,purposive,subjunctive",
+    [
+        # consonant stems: the rule's -ला perfective
+        ("ओढणे", *_consonant_stem("ओढ")),
+        ("ढकलणे", *_consonant_stem("ढकल")),
+        ("धावणे", *_consonant_stem("धाव")),
+        # the causative in -वणे is a consonant stem in व
+        ("शिकवणे", *_consonant_stem("शिकव")),
+        ("चालवणे", *_consonant_stem("चालव")),
+        # a stem in ाह: perfective in -िला, future in -ीन/-ील, 2sg imperative in ा
+        ("वाहणे", ["वाहतो", "वाहतोस", "वाहतो", "वाहतो", "वाहता", "वाहतात"],
+         ["वाहते", "वाहतेस", "वाहते", "वाहतो", "वाहता", "वाहतात"],
+         ["वाहिलो", "वाहिलास", "वाहिला", "वाहिलो", "वाहिलात", "वाहिले"],
+         ["वाहिले", "वाहिलीस", "वाहिली", "वाहिलो", "वाहिलात", "वाहिल्या"],
+         ["वाहीन", "वाहशील", "वाहील", "वाहू", "वाहाल", "वाहतील"],
+         ["वाहा", "वाहा", "वाहू", "वाहो", "वाहोत"], "वाहून", "वाहायला",
+         ["वाहावा", "वाहावी", "वाहावं", "वाहावे", "वाहाव्या", "वाहावी"]),
+        # a stem in ा: the vowels after it written in full, ा + ा merged
+        ("न्हाणे", ["न्हातो", "न्हातोस", "न्हातो", "न्हातो", "न्हाता", "न्हातात"],
+         ["न्हाते", "न्हातेस", "न्हाते", "न्हातो", "न्हाता", "न्हातात"],
+         ["न्हालो", "न्हालास", "न्हाला", "न्हालो", "न्हालात", "न्हाले"],
+         ["न्हाले", "न्हालीस", "न्हाली", "न्हालो", "न्हालात", "न्हाल्या"],
+         ["न्हाईन", "न्हाशील", "न्हाईल", "न्हाऊ", "न्हाल", "न्हातील"],
+         ["न्हा", "न्हा", "न्हाऊ", "न्हावो", "न्हावोत"], "न्हाऊन", "न्हायला",
+         ["न्हावा", "न्हावी", "न्हावं", "न्हावे", "न्हाव्या", "न्हावी"]),
+    ],
+)
+def test_unknown_verbs_get_whole_tables(word, present_m, present_f, perf_m, perf_f, future,
+                                        imperative, completive, purposive, subjunctive):
+    r = conj(word)
+    assert r.known is False
+    assert (r.present_masculine, r.present_feminine) == (present_m, present_f)
+    assert (r.perfective_masculine, r.perfective_feminine) == (perf_m, perf_f)
+    assert (r.future, r.imperative, r.subjunctive) == (future, imperative, subjunctive)
+    assert (r.completive, r.purposive, r.prospective) == (completive, purposive,
+                                                          word[:-2] + "णार")
