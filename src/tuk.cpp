@@ -37,6 +37,47 @@ bool is_back(std::string_view stem) {
   return false;
 }
 
+bool is_voiceless(char32_t c) {
+  switch (c) {
+    case U'p': case U'ç': case U't': case U'k': case U's': case U'ş': case U'f': case U'h':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Where a front stem's last vowel is rounded (ö, ü), the i of a suffix
+// after it is written ü in two places.  The plural imperative: gömüň,
+// güldürüň, söýüň, but not where ý and a consonant follow the vowel
+// (öýdiň, süýşiň).  The past: after ü unless a voiceless consonant ends
+// the stem (güldüm, süpürdüm; bükdim, düşdim), after ö only when w or ý
+// ends it (döwdüm, söýdüm; gömdim, böldim), and only where an ending
+// closes the syllable: the third persons keep i (güldüm, güldüň, but
+// güldi, güldiler).
+struct Rounding {
+  bool imperative = false, past = false;
+};
+
+Rounding rounding(std::string_view stem) {
+  std::u32string after;  // the letters after the last vowel
+  for (std::size_t end = stem.size(); end > 0;) {
+    utf8::Decoded d = utf8::decode_before(stem, end);
+    end -= d.length;
+    if (!is_vowel(d.code_point)) {
+      after.insert(after.begin(), d.code_point);
+      continue;
+    }
+    if (d.code_point != U'ö' && d.code_point != U'ü') return {};
+    const bool u = d.code_point == U'ü';
+    Rounding r;
+    r.imperative = !(after.size() >= 2 && after[0] == U'ý');
+    const char32_t last = after.empty() ? d.code_point : after.back();
+    r.past = u ? !is_voiceless(last) : (last == U'w' || last == U'ý');
+    return r;
+  }
+  return {};
+}
+
 bool has_ending(std::string_view word) { return word.ends_with("mak") || word.ends_with("mek"); }
 
 }  // namespace
@@ -70,6 +111,7 @@ struct Verb::Shape {
   bool back;
   std::string present;     // stem + -ýar/-ýär, a final t voiced (aýdýar, edýär)
   std::string past;        // stem + -dy/-di
+  std::string past_round;  // the same with -dü, for the 1st and 2nd persons (güldüm, güldi)
   std::string aorist;      // stem + -ar/-er, -r, a final e as är (alar, okar, işlär)
   std::string imperative;  // the 2pl (alyň, okaň, işläň)
 
@@ -80,13 +122,18 @@ struct Verb::Shape {
     const char32_t last = utf8::last_code_point(stem);
     const bool vowel_final = is_vowel(last);
     std::string_view before_last = utf8::drop_last_chars(stem, 1);
-    // After a vowel only ň, a final e written ä (okaň, işläň).
+    const Rounding round = back ? Rounding{} : rounding(stem);
+    // After a vowel only ň, a final e written ä (okaň, işläň).  A front
+    // stem's final t voices before the vowel (ediň, gidiň, serediň); a back
+    // one keeps it (atyň, aýtyň).
     if (last == U'e') imperative = concat(before_last, "äň");
     else if (vowel_final) imperative = concat(stem, "ň");
-    else imperative = concat(stem, i, "ň");
+    else if (last == U't' && !back) imperative = concat(before_last, "d", round.imperative ? "ü" : i, "ň");
+    else imperative = concat(stem, round.imperative ? "ü" : i, "ň");
     // A stem-final t voices before the present's ý (aýdýar, edýär).
     present = last == U't' ? concat(before_last, "dý", a, "r") : concat(stem, "ý", a, "r");
     past = concat(stem, "d", i);
+    if (round.past) past_round = concat(stem, "dü");
     // -ar/-er after a consonant (alar, geler), -r after a vowel (okar), a
     // final e turning into är (işlär).
     if (last == U'e') aorist = concat(before_last, "är");
@@ -114,7 +161,12 @@ constexpr std::string_view kPastEndings[2][6] = {
 std::optional<std::string> Verb::cell(std::size_t column, const Shape& shape) const {
   const bool back = shape.back;
   if (column < kPast.first) return concat(shape.present, kProductive[back][column]);
-  if (column < kAorist.first) return concat(shape.past, kPastEndings[back][column - kPast.first]);
+  if (column < kAorist.first) {
+    const std::size_t p = column - kPast.first;
+    const bool third = p == 2 || p == 5;
+    const std::string& base = shape.past_round.empty() || third ? shape.past : shape.past_round;
+    return concat(base, kPastEndings[back][p]);
+  }
   if (column < kImperative.first) {
     return concat(shape.aorist, kProductive[back][column - kAorist.first]);
   }

@@ -60,6 +60,34 @@ def test_cells(word, present, past, aorist, aorist1, imperative):
         present, past, aorist, aorist1, imperative)
 
 
+# A front stem's rounded last vowel rounds the i of the plural imperative
+# and, where an ending closes the syllable, of the past; a front stem's t
+# voices before the imperative's vowel.  All by rule (no row).
+@pytest.mark.parametrize(
+    "word,past,imperative",
+    [
+        ("düşünmek", ["düşündüm", "düşündüň", "düşündi", "düşündük", "düşündüňiz", "düşündiler"],
+         ["düşün", "düşünüň"]),
+        ("gülmek", ["güldüm", "güldüň", "güldi", "güldük", "güldüňiz", "güldiler"],
+         ["gül", "gülüň"]),
+        ("bölmek", ["böldim", "böldiň", "böldi", "böldik", "böldiňiz", "böldiler"],
+         ["böl", "bölüň"]),
+        ("söýmek", ["söýdüm", "söýdüň", "söýdi", "söýdük", "söýdüňiz", "söýdiler"],
+         ["söý", "söýüň"]),
+        ("bükmek", ["bükdim", "bükdiň", "bükdi", "bükdik", "bükdiňiz", "bükdiler"],
+         ["bük", "büküň"]),
+        ("öýtmek", ["öýtdim", "öýtdiň", "öýtdi", "öýtdik", "öýtdiňiz", "öýtdiler"],
+         ["öýt", "öýdiň"]),
+        ("seretmek", ["seretdim", "seretdiň", "seretdi", "seretdik", "seretdiňiz", "seretdiler"],
+         ["seret", "serediň"]),
+        ("atmak", ["atdym", "atdyň", "atdy", "atdyk", "atdyňyz", "atdylar"], ["at", "atyň"]),
+    ],
+)
+def test_rounding_and_voicing(word, past, imperative):
+    r = conj(word)
+    assert (r.past, r.imperative) == (past, imperative)
+
+
 @pytest.mark.parametrize(
     "text,infinitive",
     [("  almak ", "almak"), ("ALMAK", "almak"), ("Gelmek", "gelmek"), ("Ýazmak", "ýazmak"),

@@ -66,6 +66,22 @@ def ending(tense, r, stem):
     return table.get(r, "")
 
 
+VOICELESS = set("pçtksşfh")
+
+
+def rounding(s):
+    """Where a front stem's last vowel is ö or ü: (the plural imperative
+    takes ü, the past takes dü), as rounding() in src/tuk.cpp."""
+    k = max((n for n, c in enumerate(s) if c in VOWELS), default=-1)
+    if k < 0 or s[k] not in "öü":
+        return False, False
+    after = s[k + 1:]
+    imperative = not (len(after) >= 2 and after[0] == "ý")
+    last = s[-1]
+    past = last not in VOICELESS if s[k] == "ü" else last in "wý"
+    return imperative, past
+
+
 def aorist_stem(s):
     """The aorist suffix: -ar/-er after a consonant (alar, geler), -r after
     a (okar), and a final e turns into är (işlär)."""
@@ -86,14 +102,17 @@ def rule(infinitive, tag):
     if tag == "V;NFIN":
         return infinitive
     s = infinitive[:-3]
-    a, i, _, _ = harmony(s)
+    a, i, _, back = harmony(s)
+    round_imperative, round_past = (False, False) if back else rounding(s)
     vowel_final = s[-1] in VOWELS
     if tag == "V;IMP;2;SG":
         return s
     if tag == "V;IMP;2;PL":
         if vowel_final:
             return (s[:-1] + "ä" if s[-1] == "e" else s) + "ň"
-        return s + i + "ň"
+        # a front stem's t voices before the vowel (ediň, serediň)
+        base = s[:-1] + "d" if s.endswith("t") and not back else s
+        return base + ("ü" if round_imperative else i) + "ň"
     parts = tag.split(";")
     tense, r = parts[1], ";".join(parts[2:4])
     if tense == "PRS":
@@ -101,7 +120,9 @@ def rule(infinitive, tag):
         t_voiced = s[:-1] + "d" if s.endswith("t") else s
         return t_voiced + "ý" + a + "r" + ending(tense, r, s)
     if tense == "PST":
-        return s + "d" + i + ending(tense, r, s)
+        # dü only where an ending closes the syllable (güldüm, but güldi)
+        third = r.startswith("3")
+        return s + "d" + ("ü" if round_past and not third else i) + ending(tense, r, s)
     if tense == "AOR":
         return aorist_stem(s) + ending(tense, r, s)
     return None
