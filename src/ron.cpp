@@ -187,6 +187,12 @@ struct Bases {
         return concat(s, after_vowel ? kEndI[slot] : kEnd[slot]);
       }
       case Class::IBare:
+        if (after_vowel) {
+          // After a vowel the i stays and -e follows it: sui, sui, suie;
+          // bâzâi, bâzâi, bâzâie.
+          static constexpr Six kEnd = {"i", "i", "ie", "im", "iți", "ie"};
+          return concat(s, kEnd[slot]);
+        }
         switch (slot) {
           case 1: return concat(pal, "i");
           case 2: return concat(dip_e, "e");
@@ -233,6 +239,9 @@ struct Bases {
       case Class::Ea: return e_sub;
       case Class::IEsc: return concat(s, after_vowel ? "iască" : "ească");
       case Class::IhAsc: return concat(s, "ască");
+      case Class::IBare:
+        if (after_vowel) return concat(s, "ie");  // să bâzâie
+        return concat(dip, "ă");
       default: return concat(dip, "ă");
     }
   }
@@ -433,6 +442,17 @@ std::optional<Base> base_of(std::string_view word) {
 
 }  // namespace
 
+// Whether the vowel of the syllable before a final -âi is â too: the
+// sound-verbs bâzâi, mârâi, țârâi, scârțâi, zbârnâi go without -esc
+// (bâzâi, bâzâie), while zgâi, of one syllable, takes it (zgâiesc).
+bool echoes_a_hat(std::string_view before) {
+  char32_t last = 0;
+  for (char32_t c : utf8::code_points(before)) {
+    if (is_vowel(c)) last = c;
+  }
+  return last == U'â';
+}
+
 Class guess_class(std::string_view word) {
   if (word.ends_with("chea") || word.ends_with("ghea")) return Class::AEz;  // veghez
   if (word.size() >= 2 && word.ends_with("ea")) return Class::Ea;
@@ -443,6 +463,7 @@ Class guess_class(std::string_view word) {
     return Class::AEz;
   }
   if (word.ends_with('e')) return Class::E;
+  if (word.ends_with("âi") && echoes_a_hat(drop_chars(word, 2))) return Class::IBare;
   if (word.ends_with('i')) return Class::IEsc;
   return Class::IhAsc;
 }

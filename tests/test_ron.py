@@ -331,7 +331,7 @@ def test_known_says_whether_the_verb_is_in_the_tables(word, known):
 
 
 # Verbs that no table lists, whole tables of each conjugation: -a with -ez, -a without it after a
-# listed family, -e after a listed family, -i and -ui with -esc, -î with -ăsc.
+# listed family, -e after a listed family, -i and -ui with -esc, -âi without it, -î with -ăsc.
 UNKNOWN_VERBS = [
     ('formata', {  # -a with -ez
         'gerund': 'formatând',
@@ -404,6 +404,15 @@ UNKNOWN_VERBS = [
         'imperfect': ['pâram', 'pârai', 'pâra', 'pâram', 'pârați', 'pârau'],
         'simple_perfect': ['pârâi', 'pârâși', 'pârî', 'pârârăm', 'pârârăți', 'pârâră'],
         'imperative': ['pârăște', 'pârâți'],
+    }),
+    ('țârâi', {  # sound-verb in -âi after â: no -esc, -ie in the 3rd person
+        'gerund': 'țârâind',
+        'participle': 'țârâit',
+        'present': ['țârâi', 'țârâi', 'țârâie', 'țârâim', 'țârâiți', 'țârâie'],
+        'subjunctive': ['țârâi', 'țârâi', 'țârâie', 'țârâim', 'țârâiți', 'țârâie'],
+        'imperfect': ['țârâiam', 'țârâiai', 'țârâia', 'țârâiam', 'țârâiați', 'țârâiau'],
+        'simple_perfect': ['țârâii', 'țârâiși', 'țârâi', 'țârâirăm', 'țârâirăți', 'țârâiră'],
+        'imperative': ['țârâie', 'țârâiți'],
     }),
 ]
 
