@@ -91,7 +91,7 @@ bool plain_vowel(char32_t c) { return script::one_of(c, U"αεηιουω"); }
 // the second letter of αι, ει, οι, ου, υι, and of αυ, ευ (δουλεύαμε: its υ
 // is a consonant before a vowel, δού-λευ-α); the vowel after the glide ι
 // (διά-, πιά-) and after ει, οι before α, ο (άδειαζα, έμοιαζα; but
-// χρησιμοποί-η-σα).  ϊ and ϋ close the syllable before them (χάιδευα).
+// χρησιμοποί-η-σα), though not in -σια- after a syllable (πλησίασα).  ϊ and ϋ close the syllable before them (χάιδευα).
 std::size_t vowel_groups(std::u32string_view w, std::array<std::size_t, 32>& at) {
   std::size_t n = 0;
   auto push = [&](std::size_t i) {
@@ -122,8 +122,13 @@ std::size_t vowel_groups(std::u32string_view w, std::array<std::size_t, 32>& at)
       continue;
     }
     if (c == U'ι' && plain_vowel(next) && i > 0 && !plain_vowel(w[i - 1])) {
-      ++i;  // the glide ι of πιάνω, διαβάζω
-      continue;
+      // The glide ι of πιάνω, διαβάζω, λιάζω; but -σια- after a syllable is
+      // two (πλη-σί-α-σα, παρου-σί-α-σα, διπλα-σί-α-σα).
+      const bool hiatus = w[i - 1] == U'σ' && (next == U'α' || next == U'ο') && n > 0;
+      if (!hiatus) {
+        ++i;
+        continue;
+      }
     }
     push(i);
     ++i;
@@ -420,6 +425,26 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     auto second = guessed(kGuessPresent2sg);
     verb.a_type = verb.twin != nullptr || lexicon::attested("ell", twin) ||
                   (second && second->ends_with("άς"));
+    // The row's present (or imperfective imperative) says the type where it
+    // gives a person that differs: αγαπάς, αγαπά, αγαπάτε against -είς, -εί,
+    // -είτε.
+    if (verb.row) {
+      constexpr std::size_t kTelling[] = {kPresent.first + 1, kPresent.first + 2,
+                                          kPresent.first + 4, kImperative.first + 1};
+      for (std::size_t column : kTelling) {
+        const auto& c = (*verb.row)[column];
+        if (!c || !c->starts_with(verb.stem)) continue;
+        const std::string_view ending = c->substr(verb.stem.size());
+        if (ending == "άς" || ending == "ά" || ending == "άτε") {
+          verb.a_type = true;
+          break;
+        }
+        if (ending == "είς" || ending == "εί" || ending == "είτε") {
+          verb.a_type = false;
+          break;
+        }
+      }
+    }
   }
   return verb;
 }
@@ -516,6 +541,29 @@ std::optional<std::string> Verb::imperfect(int person) const {
 // παρκάρετε (-τε after σ, ψ, ξ, λ, else -ετε); of a verb in -μαι
 // κουράσου, κουραστείτε.
 std::optional<std::string> Verb::imperative(int number) const {
+  // A row that gives only the imperfective plural (γράφετε, the present's
+  // 2pl) gets the imperfective singular beside it: γράφε, διάβαζε, άκουγε;
+  // πέτα, κοίτα of the -άω type.
+  const Columns* given = row && (*row)[kImperative.first + 1] ? row : twin;
+  if (number == 0 && given && (*given)[kImperative.first + 1] && !middle()) {
+    const auto present_2pl = cell(kPresent.first + 4);
+    if (present_2pl && *present_2pl == *(*given)[kImperative.first + 1]) {
+      switch (kind) {
+        case Stem::kConsonant:
+          return stress(plain(stem) + U"ε", 3);
+        case Stem::kVowel:
+          if (!monosyllable) return stress(plain(stem) + U"γε", 3);
+          break;
+        case Stem::kContract:
+          return stress(plain(utf8::drop_last_chars(stem, 1)) + U"α", 3);
+        case Stem::kOxytone:
+          if (a_type) return stress(plain(stem) + U"α", 3);
+          break;
+        default:
+          break;
+      }
+    }
+  }
   if (aorist.empty()) return std::nullopt;
   std::u32string base = plain(aorist);
   if (middle()) {
