@@ -101,7 +101,7 @@ struct Verb::Shape {
   std::string past;         // stem + -ды/-де, -ты/-те
   std::string future;       // stem + -р, -ар/-әр or -ыр/-ер
   std::string conditional;  // stem + -са/-сә
-  std::string bare;         // the 2sg imperative: the stem, ий written и (куй, ки)
+  std::string bare;         // the 2sg imperative: the stem, ий written и, г/б as к/п (куй, ки, чык)
   std::string imperative;   // the 2pl (-гыз/-гез, -ыгыз/-егез)
 
   explicit Shape(std::string_view stem) {
@@ -131,14 +131,18 @@ struct Verb::Shape {
     // it (уйный, эшли, укый), the future takes -р and the plural
     // imperative -гыз/-гез straight after it.
     const bool open = c == U'а' || c == U'ә' || c == U'ы' || c == U'е';
-    bare = std::string(stem);
+    // A final г or б is written so only before a vowel (чыгам, табам); it
+    // is к or п before a consonant and at the end (чыктым, чыксам, чык;
+    // таптым, тап).
+    const bool voiced = c == U'г' || c == U'б';
+    bare = voiced ? concat(before, c == U'г' ? "к" : "п") : std::string(stem);
     imperative = open ? concat(stem, g) : concat(stem, i, g);
     present = open ? concat(before, back ? "ый" : "и") : concat(stem, a);
-    past = concat(stem, is_voiceless(c) ? "т" : "д", i);
+    past = concat(bare, is_voiceless(c) || voiced ? "т" : "д", i);
     // -р after an open stem; else -ар/-әр after one syllable, -ыр/-ер after
     // more.
     future = open ? concat(stem, "р") : concat(stem, vowels <= 1 ? a : i, "р");
-    conditional = concat(stem, "с", a);
+    conditional = concat(bare, "с", a);
   }
 };
 
