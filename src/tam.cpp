@@ -167,7 +167,10 @@ void default_stems(Verb& v) {
     v.infinitive = std::string(b);
     v.imperative_plural = concat(r, "ங்கள்");
   } else if (is_vowel_sign(last) || is_vowel_letter(last)) {
-    // அழை: அழைத்த், அழைக்க, அழைக்கும், அழையுங்கள்
+    // அழை: strong throughout, the present and future too: அழைக்கிற்,
+    // அழைத்த், அழைப்ப், அழைக்கும், அழைக்க, அழையுங்கள்
+    v.present = concat(r, "க்", kPresent);
+    v.future = concat(r, "ப்ப்");
     v.past = concat(r, "த்த்");
     v.um = concat(r, "க்கும்");
     v.infinitive = concat(r, "க்க");
