@@ -18,7 +18,7 @@ namespace {
 
 // The endings a verb the rules know may take, and the endings the table
 // alone fills.
-constexpr std::array<std::string_view, 4> kVerbEndings = {"ць", "ці", "чы", "цца"};
+constexpr std::array<std::string_view, 6> kVerbEndings = {"ць", "ці", "чы", "цца", "ціся", "чыся"};
 
 // The first singular of an -іць verb mutates the stem's last consonant:
 // сц -> шч (чышчу), дз -> дж (хаджу), з -> ж, с -> ш, ц -> ч (плачу), a
@@ -129,13 +129,15 @@ std::string trim(std::string_view word, std::size_t n, std::string_view suffix) 
 
 namespace {
 
-constexpr std::array<std::array<std::string_view, 6>, 6> kEndings = {{
+constexpr std::array<std::array<std::string_view, 6>, 8> kEndings = {{
     {"ю", "еш", "е", "ем", "еце", "юць"},
     {"у", "ыш", "ыць", "ым", "ыце", "аць"},
     {"ю", "іш", "іць", "ім", "іце", "яць"},
     {"у", "еш", "е", "ем", "еце", "уць"},
     {"у", "аш", "а", "ам", "аце", "уць"},
     {"ю", "еш", "е", "ём", "яце", "юць"},
+    {"у", "еш", "е", "ём", "яце", "уць"},
+    {"у", "эш", "э", "ом", "аце", "уць"},
 }};
 
 // The ending of `table` for the person [1sg, 2sg, 3sg, 1pl, 2pl, 3pl].
@@ -154,6 +156,156 @@ std::optional<std::string_view> ending(std::string_view key, Endings table) {
   return std::nullopt;
 }
 
+namespace {
+
+// The notes of the table's rows (a column after the cells): "impf" or
+// "pf" where the cells do not show the verb's aspect and the rule below
+// would take it wrongly, "noimp" for a verb without an imperative.
+struct Notes {
+  std::optional<bool> perfective;
+  bool no_imperative = false;
+};
+
+const std::unordered_map<std::string_view, Notes>& notes() {
+  static const std::unordered_map<std::string_view, Notes> table = [] {
+    std::unordered_map<std::string_view, Notes> out;
+    lexicon::for_each_line(embedded::text("bel/overrides.tsv"), [&out](std::string_view line) {
+      std::vector<std::string_view> f = lexicon::split_fields(line);
+      if (f.size() <= kTags.size() + 1 || !lexicon::has_value(f[kTags.size() + 1])) return;
+      Notes n;
+      std::string_view field = f[kTags.size() + 1];
+      while (!field.empty()) {
+        const std::size_t comma = field.find(',');
+        const std::string_view note = field.substr(0, comma);
+        if (note == "pf") n.perfective = true;
+        else if (note == "impf") n.perfective = false;
+        else if (note == "noimp") n.no_imperative = true;
+        field = comma == std::string_view::npos ? std::string_view() : field.substr(comma + 1);
+      }
+      out.emplace(f[0], n);
+    });
+    return out;
+  }();
+  return table;
+}
+
+bool is_vowel(char32_t c) { return script::one_of(c, U"аеёіоуыэюя"); }
+
+// The number of vowels (syllables) of `s`.
+std::size_t syllables(std::string_view s) {
+  std::size_t n = 0;
+  for (char32_t c : utf8::code_points(s)) n += is_vowel(c);
+  return n;
+}
+
+// `s` with its last `from` (one letter) written `to`.
+std::string replace_last(std::string_view s, std::string_view from, std::string_view to) {
+  const std::size_t at = s.rfind(from);
+  if (at == std::string_view::npos) return std::string(s);
+  return concat(s.substr(0, at), to, s.substr(at + from.size()));
+}
+
+// The infinitive's ending: ць, ці or чы (nothing for another).
+std::string_view ending_of_infinitive(std::string_view w) {
+  for (std::string_view e : {"ць", "ці", "чы"}) {
+    if (w.ends_with(e)) return e;
+  }
+  return {};
+}
+
+// Whether `w` begins with a prefix (a chain of kPrefixes) before a root
+// that has a vowel of its own ahead of the infinitive's ending (пера-пісаць,
+// за-біць).
+// `simple`, if given, is set to whether some verb after such a prefix is
+// one of the table or the source (на-пісаць, пра-чытаць).
+bool prefixed(std::string_view w, bool* simple = nullptr) {
+  const std::string_view e = ending_of_infinitive(w);
+  if (e.empty()) return false;
+  const std::string_view body = w.substr(0, w.size() - e.size());
+  bool found = false;
+  for (std::size_t pos = 1; pos + 1 < body.size(); ++pos) {
+    if ((static_cast<unsigned char>(body[pos]) & 0xC0) == 0x80) continue;
+    if (!is_compound(body.substr(0, pos), w.substr(pos))) continue;
+    if (syllables(body.substr(pos)) < 1) continue;
+    // a prefix in a consonant does not meet a root in a vowel (сушыць is
+    // no с-ушыць; адысці is read as a compound of ісці before this)
+    if (!is_vowel(utf8::last_code_point(body.substr(0, pos))) &&
+        is_vowel(utf8::decode(body, pos).code_point))
+      continue;
+    // A prefix of one letter (з, с, у, ў) only before a verb of the table
+    // or the source: ставіць, сцерагчы, спяваць are simple verbs.
+    const std::string_view rest = w.substr(pos);
+    const bool listed = override_columns().contains(rest) || lexicon::attested("bel", rest);
+    if (utf8::length(body.substr(0, pos)) < 2 && !listed) continue;
+    found = true;
+    if (listed) {
+      if (simple) *simple = true;
+      break;
+    }
+  }
+  return found;
+}
+
+// The suffixes of the secondary imperfectives: -ываць, -іваць, -оўваць and
+// -ваць after a consonant (апісваць, паказваць), and дава-, става-, знава-,
+// дзява- (прадаваць, уставаць, пазнаваць, надзяваць).
+bool secondary_imperfective(std::string_view w) {
+  for (std::string_view e : {"ываць", "іваць", "даваць", "ставаць", "знаваць", "дзяваць"}) {
+    if (w.ends_with(e)) return true;
+  }
+  if (!w.ends_with("ваць")) return false;
+  const std::string_view before = utf8::drop_last_chars(w, 4);
+  return !before.empty() && !is_vowel(utf8::last_code_point(before)) &&
+         utf8::last_code_point(before) != U'\'';
+}
+
+// The aspect of a verb that neither a row nor a verb of the table shows:
+// a secondary imperfective is imperfective; a prefixed verb is perfective
+// (напісаць, забіць, прынесці, пабудаваць) unless it is
+// an -аць/-яць verb made
+// imperfective from a perfective (змяняць, прымаць, пачынаць: an -аць verb
+// is taken for perfective when a verb of the table or the source follows
+// its prefix, прачытаць on чытаць) or a verb
+// of motion in -іць after a prefix other than па- (выходзіць, абвозіць; but
+// пахадзіць); of the simple verbs, the -нуць verbs are perfective
+// (крыкнуць, кінуць), the rest imperfective.
+bool perfective_by_shape(std::string_view w) {
+  if (secondary_imperfective(w)) return false;
+  bool simple = false;
+  if (prefixed(w, &simple)) {
+    // -аваць after a prefix and a root with a vowel (пабудаваць,
+    // адрамантаваць; not да-раваць, пра-цаваць, which are simple verbs).
+    if (w.ends_with("аваць") || w.ends_with("яваць")) {
+      return prefixed(concat(utf8::drop_last_chars(w, 5), "ць"));
+    }
+    // -саць, -заць, -таць, -хаць after a prefix are perfective (напісаць,
+    // сказаць, прачытаць, даехаць): their imperfectives are in -ваць.
+    for (std::string_view e : {"саць", "заць", "таць", "хаць"}) {
+      if (w.ends_with(e)) return true;
+    }
+    if (w.ends_with("аць") || w.ends_with("яць")) return simple;
+    for (std::string_view motion : {"ходзіць", "возіць", "носіць", "водзіць", "лазіць", "ездзіць"}) {
+      if (w.ends_with(motion)) {
+        const std::string_view p = w.substr(0, w.size() - motion.size());
+        return p == "па";
+      }
+    }
+    return true;
+  }
+  return w.ends_with("нуць");
+}
+
+// The third singular and the -ць forms take -цца, every other form -ся:
+// змяняе -> змяняецца, змяняюць -> змяняюцца, змяняю -> змяняюся,
+// змяняўся, змяняйцеся.
+std::string reflexive_form(std::string_view form, bool third_singular) {
+  if (form.ends_with("ць")) return concat(utf8::drop_last_chars(form, 1), "ца");
+  if (third_singular && is_vowel(utf8::last_code_point(form))) return concat(form, "цца");
+  return concat(form, "ся");
+}
+
+}  // namespace
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // ’ and ʼ are the apostrophe, written ' as in the table's keys.
   const std::string_view trimmed = unicode::trim(text);
@@ -170,18 +322,17 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string word = std::move(typed);
   auto row = table.find(word);
   if (row == table.end()) {
+    // A verb is looked up and conjugated in lower case (Думаць: думаю).
     std::string lower = unicode::to_lower(word);
-    if (auto it = table.find(lower); it != table.end()) {
-      word = std::move(lower);
-      row = it;
-    }
+    row = table.find(lower);
+    word = std::move(lower);
   }
   if (word.empty()) return std::unexpected(Error{});
   for (char32_t c : utf8::code_points(word)) {
     if (unicode::is_white_space(c)) return std::unexpected(Error{});
     if (!unicode::is_alphabetic(c) && c != U'\'' && c != U'-') return std::unexpected(Error{});
   }
-  const bool key = row != table.end();
+  bool key = row != table.end();
   // A verb ending with a letter before it; the ending alone is no verb.
   bool verb_ending = false;
   for (std::string_view e : kVerbEndings) {
@@ -198,8 +349,25 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 
   Verb verb;
   verb.infinitive = std::move(word);
+  verb.base = verb.infinitive;
+  // A reflexive verb without a row of its own is its base verb with -ся:
+  // -цца is -ць + -ся (змяняцца), -ціся and -чыся the -ці, -чы verb's.
+  if (!key) {
+    const std::string_view w = verb.infinitive;
+    if (w.ends_with("цца")) {
+      verb.base = concat(utf8::drop_last_chars(w, 2), "ь");
+      verb.reflexive = true;
+    } else if (w.ends_with("ціся") || w.ends_with("чыся")) {
+      verb.base = std::string(utf8::drop_last_chars(w, 2));
+      verb.reflexive = true;
+    }
+    if (verb.reflexive) {
+      row = table.find(verb.base);
+      key = row != table.end();
+    }
+  }
   verb.row = key ? &row->second : nullptr;
-  const std::string& w = verb.infinitive;
+  const std::string& w = verb.base;
   if (!key) {
     // у and ў alternate at the start of a word (устаць, ўстаць): a verb
     // without a row takes the row of its other spelling, or else of the
@@ -213,10 +381,28 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       verb.respell_to = from;
     };
     if (!other.empty() && table.contains(other)) {
-      verb.root = &table.find(other)->second;
+      auto it = table.find(other);
+      verb.root = &it->second;
+      verb.root_key = it->first;
       respell();
     } else if (!verb.attach(w) && !other.empty() && verb.attach(other)) {
       respell();
+    }
+    // A compound of ісці writes its і as й after a vowel (прыйсці прыйду
+    // прыйшоў, выйсці, дайсці) and as ы after a consonant (падысці падыду,
+    // сысці, абысці).
+    auto go = table.find("ісці");
+    if (!verb.root && go != table.end()) {
+      for (std::string_view joint : {"йсці", "ысці"}) {
+        if (!w.ends_with(joint) || w.size() == joint.size()) continue;
+        const std::string_view p = std::string_view(w).substr(0, w.size() - joint.size());
+        const bool vowel = is_vowel(utf8::last_code_point(p));
+        if (joint.starts_with("й") ? !vowel : (vowel || !is_prefix_chain(p))) continue;
+        verb.root = &go->second;
+        verb.root_key = go->first;
+        verb.prefix = std::string(p);
+        verb.joint = joint.substr(0, joint.size() - std::string_view("сці").size());
+      }
     }
   }
   verb.past_rule = w.ends_with("ць");
@@ -257,12 +443,27 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       break;
     }
   }
+  // A verb of the second conjugation in -жаць, -чаць, -шчаць: a simple verb
+  // of one syllable before the ending (ляжаць ляжу ляжыш, крычаць,
+  // маўчаць, пішчаць); a prefixed one is a secondary imperfective of the
+  // first (выражаць, скарачаць), and -джаць is one too (згаджацца).
+  bool hushing = false;
+  for (std::string_view e : {"жаць", "чаць", "шчаць"}) {
+    if (!w.ends_with(e) || w.ends_with("джаць")) continue;
+    const std::string_view head = utf8::drop_last_chars(w, 3);
+    const std::string_view before = utf8::drop_last_chars(w, utf8::length(e));
+    hushing = syllables(head) == 1 && !before.empty() && !is_prefix_chain(before) &&
+              !is_prefix_chain(head);
+  }
   if (w.ends_with("даваць") || w.ends_with("ставаць") || w.ends_with("знаваць"))
     set(Class::A, 4, "", Endings::T1, 2, "й");
+  // -дзяваць keeps -ва- (надзяваю, спадзяваюся), unlike маляваць малюю.
+  else if (w.ends_with("дзяваць")) set(Class::A, 2, "", Endings::T1, 2, "й");
   else if (w.ends_with("аваць")) set(Class::Ava, 5, "у", Endings::T1, 5, "уй");
   else if (w.ends_with("яваць")) set(Class::Yava, 5, "ю", Endings::T1, 5, "юй");
   else if (w.ends_with("нуць")) set(Class::Nu, 3, "", Endings::T4, 3, "і");
   else if (w.ends_with("заць") && utf8::length(w) > 4) set(Class::A, 4, "ж", Endings::Consonant, 4, "жы");
+  else if (hushing) set(Class::Y, 3, "", Endings::T2, 3, "ы");
   else if (w.ends_with("аць") || w.ends_with("яць")) set(Class::A, 2, "", Endings::T1, 2, "й");
   else if (w.ends_with("іць") && one_syllable) {
     // біць -> б'ю, ліць -> лью: the apostrophe after a labial or р, else ь.
@@ -272,13 +473,101 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
              utf8::length(root) == 1 && script::one_of(first, U"бпв");
     verb.stem = concat(root_prefix, a ? "а" : "", root,
                        script::one_of(utf8::last_code_point(root), U"бпвмфр") ? "'" : "ь");
-  } else if (w.ends_with("іць")) set(Class::I, 3, "", Endings::T3, 3, "і");
-  else if (w.ends_with("ыць") && one_syllable) set(Class::A, 2, "", Endings::T1, 2, "й");
+  } else if (w.ends_with("іць")) {
+    set(Class::I, 3, "", Endings::T3, 3, "і");
+    // A stem stressed on о, ё or э (the letters Belarusian writes only
+    // under stress) before one soft consonant drops the imperative's і:
+    // дазволіць дазволь, абвозіць абвозь.
+    const std::string_view stem = utf8::drop_last_chars(w, 3);
+    const std::string_view head = utf8::drop_last_chars(stem, 1);
+    if (utf8::length(stem) >= 3 && script::one_of(utf8::last_code_point(stem), U"злнсц") &&
+        script::one_of(utf8::last_code_point(head), U"оёэ")) {
+      verb.imperative_stem = concat(stem, "ь");
+    }
+  } else if (w.ends_with("ыць") && one_syllable) set(Class::A, 2, "", Endings::T1, 2, "й");
   else if (w.ends_with("ыць")) set(Class::Y, 3, "", Endings::T2, 3, "ы");
   else if ((w.ends_with("дзець") || w.ends_with("цець") || w.ends_with("сець")) && utf8::length(w) > 5)
     set(Class::I, 3, "", Endings::T3, 3, "і");
   else if (w.ends_with("ець")) set(Class::E, 3, "е", Endings::T1, 3, "ей");
+  else if ((w.ends_with("сці") || w.ends_with("зці")) && syllables(utf8::drop_last_chars(w, 2)) >= 1) {
+    // несці: нясу нясеш нясе нясём несяце нясуць, нёс несла, нясі; the
+    // stem's е is я before a stressed ending but two syllables before it.
+    const std::string_view stem = utf8::drop_last_chars(w, 2);
+    std::string soft = replace_last(stem, "е", "я");
+    set(Class::Sci, 0, "", Endings::Sci, 0, "");
+    verb.stem = soft;
+    verb.plural_stem = std::string(stem);
+    verb.imperative_stem = concat(soft, "і");
+    verb.past_masculine = replace_last(stem, "е", "ё");
+    verb.past_stem = std::string(stem);
+  } else if (w.ends_with("чы") && syllables(utf8::drop_last_chars(w, 2)) >= 1) {
+    // пячы: пяку пячэш пячэ пячом печаце пякуць, пёк пякла пякло, пячы;
+    // магчы: магу; the stem's к or г is ч or ж before э, о, а, ы.
+    const std::string_view head = utf8::drop_last_chars(w, 2);
+    std::string hard = head.ends_with("г") ? std::string(head) : concat(head, "к");
+    std::string soft = concat(utf8::drop_last_chars(hard, 1), head.ends_with("г") ? "ж" : "ч");
+    set(Class::Chy, 0, "", Endings::Chy, 0, "");
+    verb.first = concat(hard, "у");
+    verb.last = concat(hard, "уць");
+    verb.plural_stem = replace_last(soft, "я", "е");
+    verb.imperative_stem = concat(soft, "ы");
+    // пёк; мог, and the е before a stressed о is я (сцерагчы сцярог).
+    std::string masculine = replace_last(hard, "я", "ё");
+    if (masculine == hard) {
+      const std::size_t o = hard.rfind("а");
+      if (o != std::string::npos) {
+        std::string before = hard.substr(0, o);
+        std::size_t vowel = std::string::npos;
+        for (std::size_t pos = 0; pos < before.size();) {
+          const utf8::Decoded d = utf8::decode(before, pos);
+          if (is_vowel(d.code_point)) vowel = pos;
+          pos += d.length;
+        }
+        if (vowel != std::string::npos && std::string_view(before).substr(vowel).starts_with("е")) {
+          before = concat(std::string_view(before).substr(0, vowel), "я",
+                          std::string_view(before).substr(vowel + std::string_view("е").size()));
+        }
+        masculine = concat(before, "о", std::string_view(hard).substr(o + std::string_view("а").size()));
+      }
+    }
+    verb.past_masculine = std::move(masculine);
+    verb.past_stem = std::move(hard);
+    verb.neuter_o = true;
+    verb.stem = std::move(soft);
+  }
   if (verb.kind == Class::I) verb.first = first_singular(utf8::drop_last_chars(w, 3));
+
+  // The aspect: a row that has only the present (only the future) says
+  // imperfective (perfective), else the row's note; a compound of a verb
+  // of the table is perfective, a secondary imperfective aside; else (the
+  // bare verb of a compound too: пячы, кінуць) the verb's shape.
+  const auto& noted = notes();
+  std::optional<bool> perfective;
+  auto from_row = [&noted](std::string_view k, const Columns& r) -> std::optional<bool> {
+    bool present = false, future = false;
+    for (std::size_t i = 0; i < 6; ++i) {
+      present = present || r[kPresent.first + i];
+      future = future || r[kFuture.first + i];
+    }
+    if (present != future) return future;
+    if (auto it = noted.find(k); it != noted.end()) return it->second.perfective;
+    return std::nullopt;
+  };
+  auto no_imperative = [&noted](std::string_view k) {
+    auto it = noted.find(k);
+    return it != noted.end() && it->second.no_imperative;
+  };
+  if (verb.row) {
+    perfective = from_row(row->first, *verb.row);
+    verb.no_imperative = no_imperative(row->first);
+  } else if (verb.root) {
+    const std::string_view root_key = verb.root_key;
+    // a compound has the imperative its verb may lack (памагчы памажы)
+    verb.no_imperative = verb.prefix.empty() && verb.strip.empty() && no_imperative(root_key);
+    if (!verb.prefix.empty()) perfective = !secondary_imperfective(w);
+    else if (verb.strip.empty()) perfective = from_row(root_key, *verb.root);
+  }
+  verb.perfective = perfective ? *perfective : perfective_by_shape(w);
   return verb;
 }
 
@@ -292,6 +581,7 @@ bool Verb::attach(std::string_view word) {
     auto it = table.find(word.substr(pos));
     if (it == table.end()) continue;
     root = &it->second;
+    root_key = it->first;
     prefix = std::string(word.substr(0, pos));
     return true;
   }
@@ -300,6 +590,7 @@ bool Verb::attach(std::string_view word) {
   const auto& simple = simple_verbs();
   if (auto it = simple.find(word); it != simple.end()) {
     root = it->second.row;
+    root_key = it->second.key;
     strip = it->second.prefix;
     return true;
   }
@@ -313,7 +604,21 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
 }
 
 std::optional<std::string> Verb::form(std::size_t column) const {
-  if (row && (*row)[column]) return std::string(*(*row)[column]);
+  if (row && (*row)[column]) {
+    if (!reflexive) return std::string(*(*row)[column]);
+    return reflexive_form(*(*row)[column], column == kPresent.first + 2 || column == kFuture.first + 2);
+  }
+  // The verb's aspect keeps the present or the simple future; a verb
+  // without an imperative has none.
+  if (column < kFuture.first && perfective) return std::nullopt;
+  if (column >= kFuture.first && column < kPast.first && !perfective) return std::nullopt;
+  if (column >= kImperative.first && no_imperative) return std::nullopt;
+  auto cell = plain(column);
+  if (!cell || !reflexive) return cell;
+  return reflexive_form(*cell, column == kPresent.first + 2 || column == kFuture.first + 2);
+}
+
+std::optional<std::string> Verb::plain(std::size_t column) const {
   if (root) {
     // A compound is mostly perfective: where the verb's row has only the
     // present, that is the compound's future, and the other way round.
@@ -325,6 +630,20 @@ std::optional<std::string> Verb::form(std::size_t column) const {
     }
     if (cell && !strip.empty()) {
       if (cell->starts_with(strip)) return std::string(cell->substr(strip.size()));
+    } else if (cell && !joint.empty()) {
+      // прыйсці: прый- + ду (іду).  After й the stress leaves the ending
+      // of the plural (прыйдзем, прыйдзеце: ідзём, ідзяце) and a prefix of
+      // one syllable takes it, а written о (знайду, знойдзеш, пойдзе).
+      if (!cell->starts_with("і")) return rule(column);
+      std::string_view rest = cell->substr(std::string_view("і").size());
+      const bool person = column < kPast.first && column != kPresent.first && column != kFuture.first;
+      if (joint == "й" && person) {
+        std::string p = syllables(prefix) == 1 ? replace_last(prefix, "а", "о") : prefix;
+        if (rest.ends_with("ём")) return concat(p, joint, utf8::drop_last_chars(rest, 2), "ем");
+        if (rest.ends_with("яце")) return concat(p, joint, utf8::drop_last_chars(rest, 3), "еце");
+        return concat(p, joint, rest);
+      }
+      return concat(prefix, joint, rest);
     } else if (cell) {
       // ад, аб, пад, над, раз take а before б', п', в' (адаб'ю).
       bool a = (prefix.ends_with("ад") || prefix.ends_with("аб") || prefix.ends_with("раз")) &&
@@ -341,8 +660,14 @@ std::optional<std::string> Verb::form(std::size_t column) const {
 
 std::optional<std::string> Verb::rule(std::size_t column) const {
   if (column >= kPast.first && column < kPast.first + kPast.count) {
-    if (!past_rule) return std::nullopt;
     // [masc sg, fem sg, neut sg, plural]
+    if (!past_masculine.empty()) {
+      static constexpr std::string_view kConsonantPast[] = {"", "ла", "ла", "лі"};
+      if (column == kPast.first) return past_masculine;
+      if (column == kPast.first + 2 && neuter_o) return concat(past_stem, "ло");
+      return concat(past_stem, kConsonantPast[column - kPast.first]);
+    }
+    if (!past_rule) return std::nullopt;
     static constexpr std::string_view kPastEndings[] = {"ў", "ла", "ла", "лі"};
     return concat(past_stem, kPastEndings[column - kPast.first]);
   }
@@ -352,7 +677,11 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
   }
   // The present and the future: the person is the column within its row.
   const std::size_t person = column < kFuture.first ? column - kPresent.first : column - kFuture.first;
-  if (kind == Class::I && person == 0) return first;
+  if ((kind == Class::I || kind == Class::Chy) && person == 0) return first;
+  if (kind == Class::Chy && person == 5) return last;
+  if ((kind == Class::Sci || kind == Class::Chy) && person == 4) {
+    return concat(plural_stem, ending_of(person, endings));
+  }
   return concat(stem, ending_of(person, endings));
 }
 
@@ -375,18 +704,15 @@ using python::attribute;
 constexpr python::Attribute kAttributes[] = {
     attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
     attribute<&Table::present>("present").means(
-        "Present: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table "
-        "nor the suffix rules give it."),
+        "Present of an imperfective verb: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for a perfective "
+        "verb, which has none."),
     attribute<&Table::future>("future").means(
-        "Simple future (the suffix rules build it like the present): "
-        "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the "
-        "rules give it."),
-    attribute<&Table::past>("past").means(
-        "Past: [masc sg, fem sg, neut sg, pl]; a cell is None where neither the override table "
-        "nor the suffix rules give it."),
+        "Simple future of a perfective verb (built like the present): "
+        "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for an imperfective verb, whose future is "
+        "analytic (буду + the infinitive)."),
+    attribute<&Table::past>("past").means("Past: [masc sg, fem sg, neut sg, pl]."),
     attribute<&Table::imperative>("imperative").means(
-        "Imperative: [2sg, 2pl]; a cell is None where neither the override table nor the suffix "
-        "rules give it."),
+        "Imperative: [2sg, 2pl]; None for a verb without one (магчы)."),
 };
 
 }  // namespace
@@ -409,15 +735,12 @@ bool attested_either_spelling(std::string_view word) {
 
 // A verb with a row, a compound of a row's verb (забіць on біць) or the
 // bare verb of a compound's row (пячы from запячы), or a verb of the
-// source.  The analysis lower-cases a verb only to find its row, so a verb
-// without one is looked up in the source lower-cased too.
+// source; a reflexive verb also when the verb it is made of is one (the
+// analysis has lower-cased the verb).
 bool Language::known(const Verb& verb) {
   if (verb.row != nullptr || verb.root != nullptr) return true;
-  if (attested_either_spelling(verb.infinitive)) return true;
-  for (char32_t c : utf8::code_points(verb.infinitive)) {
-    if (unicode::is_uppercase(c)) return attested_either_spelling(unicode::to_lower(verb.infinitive));
-  }
-  return false;
+  return attested_either_spelling(verb.infinitive) ||
+         (verb.reflexive && attested_either_spelling(verb.base));
 }
 
 bool Language::writes(char32_t c) {

@@ -2,9 +2,12 @@
 // gender and number, and the imperative.  Every cell is named by its
 // UniMorph feature tag: the verb's row of the override table supplies it
 // when it has one, else suffix rules keyed on the infinitive's ending
-// (-аваць, -нуць, -аць/-яць, -іць, -ыць, -ець) build it; the present and the
-// future share those rules.  Infinitives in -ці, -чы and -цца are filled by
-// the table alone; a cell is None where nothing fills it.
+// (-аваць, -нуць, -аць/-яць, -іць, -ыць, -ець, -сці, -чы) build it; the
+// present and the future share those rules, and the verb's aspect keeps one
+// of them: an imperfective verb has the present (its future is буду + the
+// infinitive, not a cell here), a perfective verb the simple future.  A
+// reflexive verb (-цца, -ціся, -чыся) without a row of its own takes the
+// cells of the verb it is made of with -ся.
 //
 //   zelvo.conjugate("чытаць", "bel").present[0] -> "чытаю"
 //   zelvo.conjugate("крыкнуць", "bel").imperative[0] -> "крыкні"
@@ -48,20 +51,33 @@ const std::unordered_map<std::string_view, Columns>& override_columns();
 std::string trim(std::string_view word, std::size_t n, std::string_view suffix);
 
 // The person endings of the four present classes: T1 (-аць, -яць, -ець,
-// -аваць, -яваць), T2 (-ыць), T3 (-іць), T4 (-нуць); and two more for
-// stems the infinitive's shape reveals: a consonant stem of the first
-// conjugation (кажу, кажаш) and a one-syllable verb's stressed endings
-// (б'ю, б'еш, б'ём, б'яце).
-enum class Endings { T1, T2, T3, T4, Consonant, Stressed };
+// -аваць, -яваць), T2 (-ыць), T3 (-іць), T4 (-нуць); and more for stems
+// the infinitive's shape reveals: a consonant stem of the first
+// conjugation (кажу, кажаш), a one-syllable verb's stressed endings (б'ю,
+// б'еш, б'ём, б'яце), the -сці verbs' (нясу, нясеш, нясём, несяце) and the
+// -чы verbs' (пяку, пячэш, пячом, печаце).
+enum class Endings { T1, T2, T3, T4, Consonant, Stressed, Sci, Chy };
 
 // The ending of `table` for a person key ("1;SG" ... "3;PL"), or nothing.
 std::optional<std::string_view> ending(std::string_view key, Endings table);
 
 // The infinitive endings the rules know, tested in this order.
-enum class Class { Ava, Yava, Nu, A, I, Y, E, None };
+enum class Class { Ava, Yava, Nu, A, I, Y, E, Sci, Chy, None };
 
 struct Verb {
   std::string infinitive;
+  // The verb the rules read: the infinitive, or for a reflexive verb
+  // without a row of its own the verb it is made of (змяняцца: змяняць,
+  // несціся: несці), whose cells then take -ся (-цца after -ць and in the
+  // third singular: змяняецца, змяняюцца).
+  std::string base;
+  bool reflexive = false;
+  // Perfective: no present, the simple future.  Imperfective: the present,
+  // no simple future (the future is буду + the infinitive).  A row's cells
+  // are kept whatever the aspect.
+  bool perfective = false;
+  // No imperative (магчы), as the table says of the verb or its base.
+  bool no_imperative = false;
   // The row of the override table (nullptr when the verb has none); the
   // table lives as long as the process.
   const Columns* row = nullptr;
@@ -71,13 +87,20 @@ struct Verb {
   // and its ending table, the first singular of an -іць verb, the
   // imperative singular.
   std::string past_stem, stem, first, imperative_stem;
+  // The -сці and -чы verbs: the masculine past (нёс, пёк), the stem of the
+  // second plural (нес-яце, печ-аце) and, -чы, of the third plural (пяк-уць).
+  std::string past_masculine, plural_stem, last;
+  bool neuter_o = false;  // пякло, магло (the -чы verbs)
   Endings endings = Endings::T1;
   // A verb without a row that is a compound of a verb of the table (or the
   // other spelling of one, у/ў): that verb's row, the prefix its cells take,
   // and the first letter respelled.
   const Columns* root = nullptr;
+  std::string_view root_key;  // that verb
   std::string prefix;
   std::string_view respell_from, respell_to;
+  // A compound of ісці written with й or ы for its і (прыйсці, падысці).
+  std::string_view joint;
   // A verb without a row whose compound has one: the compound's prefix,
   // taken off its cells.
   std::string_view strip;
@@ -94,6 +117,7 @@ struct Verb {
   // it is a compound of; false when there is none.
   bool attach(std::string_view word);
   std::optional<std::string> rule(std::size_t column) const;
+  std::optional<std::string> plain(std::size_t column) const;
 };
 
 struct Table {

@@ -15,37 +15,88 @@ def words(row):
     return " ".join("None" if c is None else c for c in row)
 
 
+# The aspect keeps one of present and future: an imperfective verb has the
+# present (its future is буду + the infinitive, no cell of `future`), a
+# perfective one the simple future.
 @pytest.mark.parametrize(
     "word,present,future,past,imperative",
     [
-        ("чытаць", "чытаю чытаеш чытае чытаем чытаеце чытаюць", "чытаю чытаеш чытае чытаем чытаеце чытаюць",
+        ("чытаць", "чытаю чытаеш чытае чытаем чытаеце чытаюць", "None None None None None None",
          "чытаў чытала чытала чыталі", "чытай чытайце"),
-        ("дараваць", "дарую даруеш даруе даруем даруеце даруюць", "дарую даруеш даруе даруем даруеце даруюць",
+        ("дараваць", "дарую даруеш даруе даруем даруеце даруюць", "None None None None None None",
          "дараваў даравала даравала даравалі", "даруй даруйце"),
-        ("крыкнуць", "крыкну крыкнеш крыкне крыкнем крыкнеце крыкнуць",
+        ("крыкнуць", "None None None None None None",
          "крыкну крыкнеш крыкне крыкнем крыкнеце крыкнуць",
          "крыкнуў крыкнула крыкнула крыкнулі", "крыкні крыкніце"),
         # The row holds only the present; the rest is the rules' (the first
         # singular mutates дз to дж).
-        ("хадзіць", "хаджу ходзіш ходзіць ходзім ходзіце ходзяць", "хаджу хадзіш хадзіць хадзім хадзіце хадзяць",
+        ("хадзіць", "хаджу ходзіш ходзіць ходзім ходзіце ходзяць", "None None None None None None",
          "хадзіў хадзіла хадзіла хадзілі", "хадзі хадзіце"),
-        # -ці: the row alone fills the cells; its future columns are empty.
         ("несці", "нясу нясеш нясе нясём несяце нясуць", "None None None None None None",
          "нёс несла несла неслі", "нясі нясіце"),
-        ("чытацца", "None None None None None None", "None None None None None None",
-         "None None None None", "None None"),
-        ("гуляць", "гуляю гуляеш гуляе гуляем гуляеце гуляюць", "гуляю гуляеш гуляе гуляем гуляеце гуляюць",
+        # A reflexive verb without a row: its verb's cells with -ся, -цца.
+        ("чытацца", "чытаюся чытаешся чытаецца чытаемся чытаецеся чытаюцца",
+         "None None None None None None", "чытаўся чыталася чыталася чыталіся", "чытайся чытайцеся"),
+        ("гуляць", "гуляю гуляеш гуляе гуляем гуляеце гуляюць", "None None None None None None",
          "гуляў гуляла гуляла гулялі", "гуляй гуляйце"),
-        ("сушыць", "сушу сушыш сушыць сушым сушыце сушаць", "сушу сушыш сушыць сушым сушыце сушаць",
+        ("сушыць", "сушу сушыш сушыць сушым сушыце сушаць", "None None None None None None",
          "сушыў сушыла сушыла сушылі", "сушы сушыце"),
-        ("умець", "умею умееш умее умеем умееце умеюць", "умею умееш умее умеем умееце умеюць",
+        ("умець", "умею умееш умее умеем умееце умеюць", "None None None None None None",
          "умеў умела умела умелі", "умей умейце"),
         ("абяцаваць", "абяцую абяцуеш абяцуе абяцуем абяцуеце абяцуюць",
-         "абяцую абяцуеш абяцуе абяцуем абяцуеце абяцуюць", "абяцаваў абяцавала абяцавала абяцавалі",
+         "None None None None None None", "абяцаваў абяцавала абяцавала абяцавалі",
          "абяцуй абяцуйце"),
+        # A modal has no imperative.
+        ("магчы", "магу можаш можа можам можаце могуць", "None None None None None None",
+         "мог магла магло маглі", "None None"),
     ],
 )
 def test_whole_tables(word, present, future, past, imperative):
+    r = conj(word)
+    assert r.infinitive == word
+    assert (words(r.present), words(r.future), words(r.past), words(r.imperative)) == (
+        present, future, past, imperative)
+
+
+# Verbs in none of the tables, one of each main class, conjugated in full:
+# their shape tells the class and the aspect.
+@pytest.mark.parametrize(
+    "word,present,future,past,imperative",
+    [
+        # second conjugation in -жаць, -чаць
+        ("ляжаць", "ляжу ляжыш ляжыць ляжым ляжыце ляжаць", "None None None None None None",
+         "ляжаў ляжала ляжала ляжалі", "ляжы ляжыце"),
+        ("крычаць", "крычу крычыш крычыць крычым крычыце крычаць", "None None None None None None",
+         "крычаў крычала крычала крычалі", "крычы крычыце"),
+        # a secondary imperfective, and a prefixed verb on a verb of the table
+        ("выконваць", "выконваю выконваеш выконвае выконваем выконваеце выконваюць",
+         "None None None None None None", "выконваў выконвала выконвала выконвалі",
+         "выконвай выконвайце"),
+        ("перачытаць", "None None None None None None",
+         "перачытаю перачытаеш перачытае перачытаем перачытаеце перачытаюць",
+         "перачытаў перачытала перачытала перачыталі", "перачытай перачытайце"),
+        ("вывучыць", "None None None None None None", "вывучу вывучыш вывучыць вывучым вывучыце вывучаць",
+         "вывучыў вывучыла вывучыла вывучылі", "вывучы вывучыце"),
+        # -чы: к, г before у; ч, ж before the other endings
+        ("пячы", "пяку пячэш пячэ пячом печаце пякуць", "None None None None None None",
+         "пёк пякла пякло пяклі", "пячы пячыце"),
+        ("сцерагчы", "сцерагу сцеражэш сцеражэ сцеражом сцеражаце сцерагуць",
+         "None None None None None None", "сцярог сцерагла сцерагло сцераглі", "сцеражы сцеражыце"),
+        # compounds of ісці: й after a vowel, ы after a consonant
+        ("знайсці", "None None None None None None", "знайду знойдзеш знойдзе знойдзем знойдзеце знойдуць",
+         "знайшоў знайшла знайшло знайшлі", "знайдзі знайдзіце"),
+        ("падысці", "None None None None None None",
+         "падыду падыдзеш падыдзе падыдзём падыдзяце падыдуць", "падышоў падышла падышло падышлі",
+         "падыдзі падыдзіце"),
+        # a reflexive verb of each conjugation
+        ("вучыцца", "вучуся вучышся вучыцца вучымся вучыцеся вучацца", "None None None None None None",
+         "вучыўся вучылася вучылася вучыліся", "вучыся вучыцеся"),
+        ("прачынацца", "прачынаюся прачынаешся прачынаецца прачынаемся прачынаецеся прачынаюцца",
+         "None None None None None None", "прачынаўся прачыналася прачыналася прачыналіся",
+         "прачынайся прачынайцеся"),
+    ],
+)
+def test_unknown_verbs_whole(word, present, future, past, imperative):
     r = conj(word)
     assert r.infinitive == word
     assert (words(r.present), words(r.future), words(r.past), words(r.imperative)) == (
@@ -59,7 +110,7 @@ def test_whole_tables(word, present, future, past, imperative):
      ("ставіць", "стаўлю"), ("хваліць", "хвалю"), ("касіць", "кашу")],
 )
 def test_first_singular(word, first):
-    assert conj(word).future[0] == first
+    assert conj(word).present[0] == first
 
 
 # What the infinitive's shape tells beyond the ending tables (audit fixes).
@@ -79,31 +130,35 @@ def test_first_singular(word, first):
         ("разліць", "разлью разльеш разлье", "разлі"),
         # адпа- is no prefix before a one-syllable root; the row gives адпачну.
         ("адпачыць", "адпачну адпачнеш адпачне", "адпачні"),
-        # No compound of есці: that would be written з'есці.
-        ("сесці", "None None None", "None"),
+        # No compound of есці (that would be written з'есці): its own row.
+        ("сесці", "сяду сядзеш сядзе", "сядзь"),
     ],
 )
 def test_shape_of_the_infinitive(word, future, imperative):
+    # the present of an imperfective verb, the future of a perfective one
     r = conj(word)
-    assert (words(r.future[:3]), words(r.imperative[:1])) == (future, imperative)
+    cells = r.future if r.present[0] is None else r.present
+    assert (words(cells[:3]), words(r.imperative[:1])) == (future, imperative)
 
 
 # Verbs outside the table: compounds of its verbs take their cells behind the
-# prefix (a compound's future is its verb's present), and у/ў spell one verb.
+# prefix (a compound is perfective: its future is its verb's present), and
+# у/ў spell one verb.
 @pytest.mark.parametrize(
     "word,present,future,past0",
     [
-        ("занесці", "занясу занясеш", "занясу занясеш", "занёс"),
-        ("пражыць", "пражыву пражывеш", "пражыву пражывеш", "пражыў"),
-        ("паўстаць", "паўстану паўстанеш", "паўстану паўстанеш", "паўстаў"),
-        ("адбіць", "адаб'ю адаб'еш", "адаб'ю адаб'еш", "адбіў"),
-        ("выпіць", "вып'ю вып'еш", "вып'ю вып'еш", "выпіў"),
-        ("паехаць", "паеду паедзеш", "паеду паедзеш", "паехаў"),
-        # A bare verb from its compound in the table (пакінуць).
-        ("кінуць", "кіну кінеш", "кіну кінеш", "кінуў"),
+        ("занесці", "None None", "занясу занясеш", "занёс"),
+        ("пражыць", "None None", "пражыву пражывеш", "пражыў"),
+        ("паўстаць", "None None", "паўстану паўстанеш", "паўстаў"),
+        ("адбіць", "None None", "адаб'ю адаб'еш", "адбіў"),
+        ("выпіць", "None None", "вып'ю вып'еш", "выпіў"),
+        ("паехаць", "None None", "паеду паедзеш", "паехаў"),
+        # A bare verb from its compound in the table (пакінуць), perfective
+        # by its -нуць.
+        ("кінуць", "None None", "кіну кінеш", "кінуў"),
         # Neither a compound of мець (маю) nor of сумець's с + у.
-        ("умець", "умею умееш", "умею умееш", "умеў"),
-        ("сумець", "сумею сумееш", "сумею сумееш", "сумеў"),
+        ("умець", "умею умееш", "None None", "умеў"),
+        ("сумець", "None None", "сумею сумееш", "сумеў"),
     ],
 )
 def test_outside_the_table(word, present, future, past0):
@@ -112,15 +167,18 @@ def test_outside_the_table(word, present, future, past0):
 
 
 @pytest.mark.parametrize(
-    "text,infinitive", [("  чытаць ", "чытаць"), ("Чытаць", "Чытаць"), ("НЕСЦІ", "несці"), ("з’есці", "з'есці")],
+    "text,infinitive,first",
+    [("  чытаць ", "чытаць", "чытаю"), ("Чытаць", "чытаць", "чытаю"), ("НЕСЦІ", "несці", "нясу"),
+     ("з’есці", "з'есці", None), ("ЧЫТАЦЬ", "чытаць", "чытаю"), ("Глорпаць", "глорпаць", "глорпаю")],
 )
-def test_accepted(text, infinitive):
-    # Capitals are lowered only for a key of the override table.
-    assert conj(text).infinitive == infinitive
+def test_accepted(text, infinitive, first):
+    # A verb is conjugated in lower case, whatever its capitals.
+    r = conj(text)
+    assert (r.infinitive, r.present[0]) == (infinitive, first)
 
 
 @pytest.mark.parametrize(
-    "text", ["", "  ", "чытаю", "ЧЫТАЦЬ", "чыт аць", "ць", "ці", "чы", "цца", "-ць", "'ць", "читать",
+    "text", ["", "  ", "чытаю", "чыт аць", "ць", "ці", "чы", "цца", "-ць", "'ць", "читать",
              "chytac", "чытаць1"],
 )
 def test_refused(text):

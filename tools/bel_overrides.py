@@ -8,12 +8,15 @@ The table is the infinitive, then one cell per feature tag (TAGS, the order
 of src/bel.hpp); "-" leaves a cell to the rules.  It keeps exceptions only:
 
 1. rows written from knowledge of the language (KNOWN): несці and хадзіць as
-   they stand, and a few verbs of the -ці class the rules leave empty;
+   they stand, and a few verbs of the -ці class the rules miss;
 2. every cell of the UniMorph Belarusian paradigms
    (../shared/sources/unimorph/bel.tsv) that a faithful model of the rules
    (rule() below, kept in step with src/bel.cpp) does not reproduce.  The
    source's stress marks (U+0301) are stripped, its apostrophes written ',
-   and its compound futures ("буду чытаць") dropped.
+   and its compound futures ("буду чытаць") dropped;
+3. a note of the verb's aspect where the source shows it (a present: imperfective;
+   a simple future: perfective) and neither the row's cells nor the rule of
+   the verb's shape give it, and of a verb without an imperative (KNOWN_NOTES).
 
 The check prints three figures: source cells the built module reproduces,
 the same by the rules alone (the module over an empty table), and the
@@ -44,6 +47,18 @@ T3 = ["ю", "іш", "іць", "ім", "іце", "яць"]
 T4 = ["у", "еш", "е", "ем", "еце", "уць"]
 T5 = ["у", "аш", "а", "ам", "аце", "уць"]
 T6 = ["ю", "еш", "е", "ём", "яце", "юць"]
+T_SCI = ["у", "еш", "е", "ём", "яце", "уць"]
+T_CHY = ["у", "эш", "э", "ом", "аце", "уць"]
+VOWELS = "аеёіоуыэюя"
+
+
+def syllables(s):
+    return sum(c in VOWELS for c in s)
+
+
+def replace_last(s, a, b):
+    i = s.rfind(a)
+    return s if i < 0 else s[:i] + b + s[i + len(a):]
 
 
 def trim(word, n, suffix):
@@ -80,66 +95,118 @@ def is_prefix_chain(p):
 
 
 def classify(w):
-    """(kind, present stem, endings, imperative singular), as
-    Verb::from_infinitive sets them; kind None when the rules know nothing."""
+    """The analysis Verb::from_infinitive makes of `w` (a dict: kind,
+    stem, endings, imperative singular; first, last and plural stems and
+    the past of the -сці and -чы verbs); kind None when the rules know
+    nothing."""
     one, root_prefix, root = False, "", ""
     if w.endswith(("іць", "ыць")):
         stem = w[:-3]
-        start = max([i + 1 for i, c in enumerate(stem) if c in "аеёіоуыэюя"], default=0)
+        start = max([i + 1 for i, c in enumerate(stem) if c in VOWELS], default=0)
         for pos in range(start, len(stem)):
             if pos > 0 and stem[:pos] not in PREFIXES:
                 continue
             one, root_prefix, root = True, stem[:pos], stem[pos:]
             break
+    hushing = False
+    for e in ("жаць", "чаць", "шчаць"):
+        if not w.endswith(e) or w.endswith("джаць"):
+            continue
+        head, before = w[:-3], w[:-len(e)]
+        hushing = (syllables(head) == 1 and before != "" and not is_prefix_chain(before)
+                   and not is_prefix_chain(head))
+
+    def c(kind, stem, table, imperative, **more):
+        return dict(kind=kind, stem=stem, endings=table, imperative=imperative, **more)
+
     if w.endswith(("даваць", "ставаць", "знаваць")):
-        return "a", trim(w, 4, ""), T1, trim(w, 2, "й")
+        return c("a", trim(w, 4, ""), T1, trim(w, 2, "й"))
+    if w.endswith("дзяваць"):
+        return c("a", trim(w, 2, ""), T1, trim(w, 2, "й"))
     if w.endswith("аваць"):
-        return "ava", trim(w, 5, "у"), T1, trim(w, 5, "уй")
+        return c("ava", trim(w, 5, "у"), T1, trim(w, 5, "уй"))
     if w.endswith("яваць"):
-        return "yava", trim(w, 5, "ю"), T1, trim(w, 5, "юй")
+        return c("yava", trim(w, 5, "ю"), T1, trim(w, 5, "юй"))
     if w.endswith("нуць"):
-        return "nu", trim(w, 3, ""), T4, trim(w, 3, "і")
+        return c("nu", trim(w, 3, ""), T4, trim(w, 3, "і"))
     if w.endswith("заць") and len(w) > 4:
-        return "a", trim(w, 4, "ж"), T5, trim(w, 4, "жы")
+        return c("a", trim(w, 4, "ж"), T5, trim(w, 4, "жы"))
+    if hushing:
+        return c("y", trim(w, 3, ""), T2, trim(w, 3, "ы"))
     if w.endswith(("аць", "яць")):
-        return "a", trim(w, 2, ""), T1, trim(w, 2, "й")
+        return c("a", trim(w, 2, ""), T1, trim(w, 2, "й"))
     if w.endswith("іць") and one:
         a = root_prefix.endswith(("ад", "аб", "раз")) and len(root) == 1 and root in "бпв"
         mark = "'" if root[-1] in "бпвмфр" else "ь"
-        return "a", root_prefix + ("а" if a else "") + root + mark, T6, trim(w, 3, "і")
+        return c("a", root_prefix + ("а" if a else "") + root + mark, T6, trim(w, 3, "і"))
     if w.endswith("іць"):
-        return "i", trim(w, 3, ""), T3, trim(w, 3, "і")
+        stem = w[:-3]
+        imperative = trim(w, 3, "і")
+        if len(stem) >= 3 and stem[-1] in "злнсц" and stem[-2] in "оёэ":
+            imperative = stem + "ь"
+        return c("i", stem, T3, imperative, first=first_singular(stem))
     if w.endswith("ыць") and one:
-        return "a", trim(w, 2, ""), T1, trim(w, 2, "й")
+        return c("a", trim(w, 2, ""), T1, trim(w, 2, "й"))
     if w.endswith("ыць"):
-        return "y", trim(w, 3, ""), T2, trim(w, 3, "ы")
+        return c("y", trim(w, 3, ""), T2, trim(w, 3, "ы"))
     if w.endswith(("дзець", "цець", "сець")) and len(w) > 5:
-        return "i", trim(w, 3, ""), T3, trim(w, 3, "і")
+        stem = w[:-3]
+        return c("i", stem, T3, trim(w, 3, "і"), first=first_singular(stem))
     if w.endswith("ець"):
-        return "e", trim(w, 3, "е"), T1, trim(w, 3, "ей")
-    return None, "", T1, ""
+        return c("e", trim(w, 3, "е"), T1, trim(w, 3, "ей"))
+    if w.endswith(("сці", "зці")) and syllables(w[:-2]) >= 1:
+        stem = w[:-2]
+        soft = replace_last(stem, "е", "я")
+        return c("sci", soft, T_SCI, soft + "і", plural=stem,
+                 past=(replace_last(stem, "е", "ё"), stem, False))
+    if w.endswith("чы") and syllables(w[:-2]) >= 1:
+        head = w[:-2]
+        hard = head if head.endswith("г") else head + "к"
+        soft = hard[:-1] + ("ж" if head.endswith("г") else "ч")
+        masculine = replace_last(hard, "я", "ё")
+        if masculine == hard and "а" in hard:
+            o = hard.rfind("а")
+            before = hard[:o]
+            vowels = [i for i, ch in enumerate(before) if ch in VOWELS]
+            if vowels and before[vowels[-1]] == "е":
+                before = before[:vowels[-1]] + "я" + before[vowels[-1] + 1:]
+            masculine = before + "о" + hard[o + 1:]
+        return c("chy", soft, T_CHY, soft + "ы", first=hard + "у", last=hard + "уць",
+                 plural=replace_last(soft, "я", "е"), past=(masculine, hard, True))
+    return c(None, "", T1, "")
 
 
 def rule(w, tag):
-    kind, stem, table, imperative = classify(w)
+    """The rules' cell (Verb::rule), whatever the verb's aspect."""
+    an = classify(w)
+    kind = an["kind"]
     if tag.startswith("V;PST"):
+        i = ["V;PST;SG;MASC", "V;PST;SG;FEM", "V;PST;SG;NEUT", "V;PST;PL"].index(tag)
+        if "past" in an:
+            masculine, stem, neuter_o = an["past"]
+            if i == 0:
+                return masculine
+            return stem + ("ло" if i == 2 and neuter_o else ["", "ла", "ла", "лі"][i])
         if not w.endswith("ць"):
             return None
-        return {"V;PST;SG;MASC": trim(w, 2, "ў"), "V;PST;SG;FEM": trim(w, 2, "ла"),
-                "V;PST;SG;NEUT": trim(w, 2, "ла"), "V;PST;PL": trim(w, 2, "лі")}.get(tag)
+        return trim(w, 2, ["ў", "ла", "ла", "лі"][i])
     if kind is None:
         return None
     if tag.startswith("V;IMP"):
-        return imperative + ("це" if tag.endswith("PL") else "")
+        return an["imperative"] + ("це" if tag.endswith("PL") else "")
     if not tag.startswith(("V;PRS", "V;FUT")):
         return None
     key = tag.split(";", 2)[2] if tag.count(";") >= 2 else None
     if key not in PERSONS:
         return None
     i = PERSONS.index(key)
-    if kind == "i" and i == 0:
-        return first_singular(w[:-3])
-    return stem + table[i]
+    if i == 0 and "first" in an:
+        return an["first"]
+    if i == 5 and "last" in an:
+        return an["last"]
+    if i == 4 and "plural" in an:
+        return an["plural"] + an["endings"][i]
+    return an["stem"] + an["endings"][i]
 
 
 def is_compound(prefix, root):
@@ -148,73 +215,219 @@ def is_compound(prefix, root):
     return not (root[0] in "еёіюя" and prefix[-1] not in "аеёіоуыэюя'")
 
 
-def simple_verbs(table):
+_SIMPLE = {}
+
+
+def attach(table, word):
+    """(root key, prefix, strip): the verb `word` is a compound of (and the
+    prefix), or a compound of `word` (and the prefix to take off); None
+    when there is none."""
+    for pos in range(1, len(word)):
+        if word[pos:] in table and is_compound(word[:pos], word[pos:]):
+            return word[pos:], word[:pos], ""
+    key = id(table)
+    if key not in _SIMPLE or _SIMPLE[key][0] is not table or _SIMPLE[key][2] != len(table):
+        _SIMPLE[key] = (table, simple_verbs_keys(table), len(table))
+    simple = _SIMPLE[key][1]
+    if word in simple:
+        compound, strip = simple[word]
+        return compound, "", strip
+    return None
+
+
+def simple_verbs_keys(table):
     out = {}
     for key in sorted(table, key=lambda k: k.encode("utf-8")):
         for pos in range(1, len(key)):
             verb = key[pos:]
             if verb in table or not is_compound(key[:pos], verb):
                 continue
-            out.setdefault(verb, (table[key], key[:pos]))
+            out.setdefault(verb, (key, key[:pos]))
     return out
 
 
-_SIMPLE = {}
+# ---- Aspect ---------------------------------------------------------------------------
+
+def infinitive_ending(w):
+    return next((e for e in ("ць", "ці", "чы") if w.endswith(e)), "")
 
 
-def attach(table, word):
-    """(row, prefix, strip): the row of the verb `word` is a compound of
-    (and the prefix), or of a compound of `word` (and the prefix to take
-    off); None when there is none."""
-    for pos in range(1, len(word)):
-        if word[pos:] in table and is_compound(word[:pos], word[pos:]):
-            return table[word[pos:]], word[:pos], ""
-    key = id(table)
-    if key not in _SIMPLE or _SIMPLE[key][0] is not table or _SIMPLE[key][2] != len(table):
-        _SIMPLE[key] = (table, simple_verbs(table), len(table))
-    simple = _SIMPLE[key][1]
-    if word in simple:
-        row, strip = simple[word]
-        return row, "", strip
-    return None
+def prefixed(w, table=(), known=()):
+    """(has a prefix, a verb of the table or the source follows one)."""
+    e = infinitive_ending(w)
+    if not e:
+        return False, False
+    body = w[:-len(e)]
+    found = False
+    for pos in range(1, len(body)):
+        if not is_compound(body[:pos], w[pos:]) or syllables(body[pos:]) < 1:
+            continue
+        if body[pos - 1] not in VOWELS and body[pos] in VOWELS:
+            continue
+        listed = w[pos:] in table or w[pos:] in known
+        if pos < 2 and not listed:
+            continue
+        found = True
+        if listed:
+            return True, True
+    return found, False
 
 
-def model_cell(table, w, tag):
-    """The module's cell: the own row, the row of a compound's verb (or the
-    other spelling's, у/ў), the rules."""
-    if w in table:
-        c = table[w][tag]
-        return c if c != "-" else rule(w, tag)
-    respell = None
-    if w.startswith("ў"):
-        respell = ("у", "ў")
-    elif w.startswith("у") and w[1:2] and w[1] in "бвгджзйклмнпрстфхцчшў":
-        respell = ("ў", "у")
-    other = respell[0] + w[1:] if respell else None
-    if other in table:
-        found = (table[other], "", "")
+def secondary_imperfective(w):
+    if w.endswith(("ываць", "іваць", "даваць", "ставаць", "знаваць", "дзяваць")):
+        return True
+    return w.endswith("ваць") and len(w) > 4 and w[-5] not in VOWELS + "'"
+
+
+MOTION = ("ходзіць", "возіць", "носіць", "водзіць", "лазіць", "ездзіць")
+
+
+def perfective_by_shape(w, table=(), known=()):
+    if secondary_imperfective(w):
+        return False
+    is_prefixed, simple = prefixed(w, table, known)
+    if is_prefixed:
+        if w.endswith(("аваць", "яваць")):
+            return prefixed(w[:-5] + "ць")[0]
+        if w.endswith(("саць", "заць", "таць", "хаць")):
+            return True
+        if w.endswith(("аць", "яць")):
+            return simple
+        for motion in MOTION:
+            if w.endswith(motion):
+                p = w[:-len(motion)]
+                return p == "па"
+        return True
+    return w.endswith("нуць")
+
+
+def row_aspect(row):
+    """True (perfective) or False from a row's cells or its note; None."""
+    present = any(row[t] != "-" for t in TAGS[:6])
+    future = any(row[t] != "-" for t in TAGS[6:12])
+    if present != future:
+        return future
+    return {"pf": True, "impf": False}.get(row.get("notes", "-"))
+
+
+def analyse(table, w, known=()):
+    """What Verb::from_infinitive finds for `w` (lower case) over `table`."""
+    an = dict(base=w, reflexive=False, row=None, root=None, prefix="", strip="",
+              respell=None, joint="")
+    if w not in table:
+        if w.endswith("цца"):
+            an.update(base=w[:-2] + "ь", reflexive=True)
+        elif w.endswith(("ціся", "чыся")):
+            an.update(base=w[:-2], reflexive=True)
+    base = an["base"]
+    if base in table:
+        an["row"] = base
     else:
-        found = attach(table, w)
+        respell = None
+        if base.startswith("ў"):
+            respell = ("у", "ў")
+        elif base.startswith("у") and base[1:2] and base[1] in "бвгджзйклмнпрстфхцчшў":
+            respell = ("ў", "у")
+        other = respell[0] + base[1:] if respell else None
+        found = None
+        if other in table:
+            found = (other, "", "")
+        else:
+            found = attach(table, base)
+            if found:
+                respell = None
+            elif other:
+                found = attach(table, other)
+            if not found:
+                respell = None
         if found:
-            respell = None
-        elif other:
-            found = attach(table, other)
-    if found:
-        row, prefix, strip = found
+            an.update(root=found[0], prefix=found[1], strip=found[2], respell=respell)
+        elif "ісці" in table:
+            for joint in ("йсці", "ысці"):
+                if not base.endswith(joint) or base == joint:
+                    continue
+                p = base[:-len(joint)]
+                vowel = p[-1] in VOWELS
+                if (not vowel) if joint[0] == "й" else (vowel or not is_prefix_chain(p)):
+                    continue
+                an.update(root="ісці", prefix=p, joint=joint[0])
+    perfective = None
+    key = an["row"] or an["root"]
+    if an["row"]:
+        perfective = row_aspect(table[an["row"]])
+    elif an["root"]:
+        if an["prefix"]:
+            perfective = not secondary_imperfective(base)
+        elif not an["strip"]:
+            perfective = row_aspect(table[an["root"]])
+    an["perfective"] = perfective if perfective is not None else perfective_by_shape(base, table, known)
+    an["no_imperative"] = (bool(key) and not an["prefix"] and not an["strip"]
+                           and "noimp" in table[key].get("notes", "-").split(","))
+    return an
+
+
+def reflexive_form(form, third_singular):
+    if form.endswith("ць"):
+        return form[:-1] + "ца"
+    if third_singular and form[-1:] in VOWELS:
+        return form + "цца"
+    return form + "ся"
+
+
+def plain_cell(table, an, tag):
+    """Verb::plain: the root's cell, else the rules."""
+    w = an["base"]
+    if an["root"]:
+        row, prefix, strip = table[an["root"]], an["prefix"], an["strip"]
         cell = row[tag]
-        if cell == "-" and (prefix or strip) and TAGS.index(tag) < 12:
-            i = TAGS.index(tag)
+        i = TAGS.index(tag)
+        if cell == "-" and (prefix or strip) and i < 12:
             cell = row[TAGS[i + 6 if i < 6 else i - 6]]
         if cell != "-" and strip:
             if cell.startswith(strip):
                 return cell[len(strip):]
+        elif cell != "-" and an["joint"]:
+            if not cell.startswith("і"):
+                return rule(w, tag)
+            rest = cell[1:]
+            person = i < 12 and i not in (0, 6)
+            if an["joint"] == "й" and person:
+                p = replace_last(prefix, "а", "о") if syllables(prefix) == 1 else prefix
+                if rest.endswith("ём"):
+                    return p + "й" + rest[:-2] + "ем"
+                if rest.endswith("яце"):
+                    return p + "й" + rest[:-3] + "еце"
+                return p + "й" + rest
+            return prefix + an["joint"] + rest
         elif cell != "-":
             a = prefix.endswith(("ад", "аб", "раз")) and cell.startswith(("б'", "п'", "в'"))
             out = prefix + ("а" if a else "") + cell
+            respell = an["respell"]
             if respell and out.startswith(respell[0]):
                 out = respell[1] + out[1:]
             return out
     return rule(w, tag)
+
+
+def model_cell(table, w, tag, known=()):
+    """The module's cell (Verb::form): the row, the aspect, the root's
+    cell or the rules, -ся for a reflexive verb."""
+    an = analyse(table, w, known)
+    i = TAGS.index(tag)
+    third = i in (2, 8)
+    if an["row"] and table[an["row"]][tag] != "-":
+        c = table[an["row"]][tag]
+        return reflexive_form(c, third) if an["reflexive"] else c
+    if i < 6 and an["perfective"]:
+        return None
+    if 6 <= i < 12 and not an["perfective"]:
+        return None
+    if i >= 16 and an["no_imperative"]:
+        return None
+    c = plain_cell(table, an, tag)
+    if c is None or not an["reflexive"]:
+        return c
+    return reflexive_form(c, third)
 
 
 # ---- Rows from knowledge of the language --------------------------------------
@@ -230,6 +443,8 @@ KNOWN = """
 пісаць | пішу пішаш піша пішам пішаце пішуць | - | - | пішы пішыце
 адпачыць | - | адпачну адпачнеш адпачне адпачнём адпачняце адпачнуць | - | адпачні адпачніце
 прасіць | прашу просіш просіць просім просіце просяць | - | - | -
+сесці | - | сяду сядзеш сядзе сядзем сядзеце сядуць | сеў села села селі | сядзь сядзьце
+класці | кладу кладзеш кладзе кладзём кладзяце кладуць | - | клаў клала клала клалі | кладзі кладзіце
 весці | вяду вядзеш вядзе вядзём вядзяце вядуць | - | вёў вяла вяло вялі | вядзі вядзіце
 """
 
@@ -261,7 +476,10 @@ def known_rows():
 # ---- The source --------------------------------------------------------------------
 
 def clean(text):
-    return text.replace("\u0301", "").replace("\u2019", "'").replace("\u02bc", "'")
+    # Besides the stress marks (U+0301) the source writes a few stressed
+    # vowels with a Latin letter or a spacing accent (былó, былі´).
+    return (text.replace("\u0301", "").replace("\u00b4", "").replace("\u00f3", "о")
+            .replace("\u2019", "'").replace("\u02bc", "'"))
 
 
 def tag_of(features):
@@ -289,43 +507,91 @@ def source():
 
 # ---- Building the table ------------------------------------------------------------
 
+def source_aspect(cells):
+    """True (perfective: a simple future, no present), False
+    (imperfective: a present, no simple future) or None (both, or
+    neither), as the source shows a verb."""
+    present = any(t.startswith("V;PRS") for t in cells)
+    future = any(t.startswith("V;FUT") for t in cells)
+    return None if present == future else future
+
+
+# Notes written from knowledge of the language: verbs without an imperative.
+KNOWN_NOTES = {"магчы": "noimp"}
+
+
+def known_verbs(skip=lambda lemma: False):
+    """The verbs of data/bel/verbs.tsv (what the module's known() and its
+    aspect rule look up), less those `skip` holds out."""
+    path = ROOT / "data" / "bel" / "verbs.tsv"
+    return {line for line in path.read_text(encoding="utf-8").splitlines()
+            if line and not line.startswith("#") and not skip(line)}
+
+
 def build(src, skip=lambda lemma: False):
     table = {}
+    known = known_verbs(skip)
     for lemma, cells in known_rows().items():
         if not skip(lemma):
             table[lemma] = dict(cells)
+
+    def fill(lemma, row):
+        for tag, forms in src[lemma].items():
+            have = row[tag] if row[tag] != "-" else rule(lemma, tag)
+            if have not in forms:
+                row[tag] = forms[0]
+
     for lemma in sorted(src):
         if skip(lemma) or lemma in NO_ROW:
             continue
         row = table.get(lemma, {t: "-" for t in TAGS})
-        for tag, forms in src[lemma].items():
-            want = forms[0]
-            have = row[tag] if row[tag] != "-" else rule(lemma, tag)
-            if have not in forms:
-                row[tag] = want
+        fill(lemma, row)
         if any(c != "-" for c in row.values()):
             table[lemma] = row
+
+    # The aspect: a verb that the module would take for the other one gets
+    # a note (and a row, its cells those the rules miss, when it has none).
+    def note_aspect(lemma):
+        want = source_aspect(src[lemma])
+        if want is None or analyse(table, lemma, known)["perfective"] == want:
+            return
+        if lemma not in table:
+            row = {t: "-" for t in TAGS}
+            fill(lemma, row)
+            table[lemma] = row
+        if analyse(table, lemma, known)["perfective"] != want:
+            table[lemma]["notes"] = "pf" if want else "impf"
+
+    for lemma in sorted(src):
+        if not skip(lemma) and lemma not in NO_ROW:
+            note_aspect(lemma)
     # A verb whose every cell the rules give keeps a row of "-" when the
     # module would otherwise take it for a compound of another row.
     for lemma in sorted(src):
         if skip(lemma) or lemma in table or lemma in NO_ROW:
             continue
-        if any(model_cell(table, lemma, t) not in forms for t, forms in src[lemma].items()):
+        if any(model_cell(table, lemma, t, known) not in forms for t, forms in src[lemma].items()):
             table[lemma] = {t: "-" for t in TAGS}
+            note_aspect(lemma)
+    for lemma, note in KNOWN_NOTES.items():
+        if lemma in table and not skip(lemma):
+            notes = [n for n in table[lemma].get("notes", "-").split(",") if n != "-"]
+            table[lemma]["notes"] = ",".join(notes + [note])
     return table
 
 
 HEADER = """\
 # Belarusian row override table: one line per infinitive, then one cell per feature tag in the column order below (present and future in the persons 1sg 2sg 3sg 1pl 2pl 3pl; past masc sg, fem sg, neut sg, plural; imperative 2sg, 2pl).
-# A cell wins over the rule-built form.  Rows: несці, хадзіць, ісці, везці, весці the present of прасіць, ехаць and пісаць, the future of адпачыць written from knowledge of the language; then every cell of the UniMorph Belarusian paradigms that the rules do not reproduce, with the source's stress marks (U+0301) stripped, its apostrophes written ' and its compound futures ("буду чытаць") left out.  Kept out of the source: the paradigms of прасіць, змяняць and выкапаць, which hold the forms of папрасіць, змяніць and капаць; прыйдзець (written прыйдзе).
+# A cell wins over the rule-built form.  The last column notes the verb's aspect ("pf", "impf") where neither its cells nor the rule of its shape tell it, and "noimp" for a verb without an imperative.  Rows: несці, хадзіць, ісці, везці, весці, сесці, класці, the present of прасіць, ехаць and пісаць, the future of адпачыць written from knowledge of the language; then every cell of the UniMorph Belarusian paradigms that the rules do not reproduce, with the source's stress marks (U+0301) stripped, its apostrophes written ' and its compound futures ("буду чытаць") left out.  Kept out of the source: the paradigms of прасіць, змяняць and выкапаць, which hold the forms of папрасіць, змяніць and капаць; прыйдзець (written прыйдзе).
 # Generated by tools/bel_overrides.py.  Source: UniMorph Belarusian (bel), CC BY-SA 3.0; the derived table is shared under the same licence.
 """
 
 
 def table_text(table):
-    lines = ["# lemma\t" + "\t".join(TAGS) + '\t("-" is the productive default)\n']
+    lines = ["# lemma\t" + "\t".join(TAGS) + '\tnotes\t("-" is the productive default)\n']
     for lemma in sorted(table):
-        lines.append("\t".join([lemma] + [table[lemma][t] for t in TAGS]) + "\n")
+        lines.append("\t".join([lemma] + [table[lemma][t] for t in TAGS]
+                               + [table[lemma].get("notes", "-")]) + "\n")
     return HEADER + "".join(lines)
 
 
@@ -362,13 +628,14 @@ def check():
     common.report("bel", figures(src))
     # The model must agree with the module on every row and source lemma.
     table = build(src)
+    known = known_verbs()
     words = sorted(set(table) | set(src))
     full = Runner().conjugate("bel", words)
     differ = []
     for w in words:
         cells = module_cells(full[w])
         for t in TAGS:
-            if cells is None or cells[t] != model_cell(table, w, t):
+            if cells is None or cells[t] != model_cell(table, w, t, known):
                 differ.append(f"{w} {t}")
     print(f"bel: model and module differ on {len(differ)} cells {differ[:8]}")
     return 1 if differ else 0

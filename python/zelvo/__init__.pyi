@@ -543,16 +543,16 @@ class BelarusianConjugation:
         """The infinitive, as the verb is cited."""
     @property
     def present(self) -> list[str | None]:
-        """Present: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the suffix rules give it."""
+        """Present of an imperfective verb: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for a perfective verb, which has none."""
     @property
     def future(self) -> list[str | None]:
-        """Simple future (the suffix rules build it like the present): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a cell is None where neither the override table nor the rules give it."""
+        """Simple future of a perfective verb (built like the present): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for an imperfective verb, whose future is analytic (буду + the infinitive)."""
     @property
     def past(self) -> list[str | None]:
-        """Past: [masc sg, fem sg, neut sg, pl]; a cell is None where neither the override table nor the suffix rules give it."""
+        """Past: [masc sg, fem sg, neut sg, pl]."""
     @property
     def imperative(self) -> list[str | None]:
-        """Imperative: [2sg, 2pl]; a cell is None where neither the override table nor the suffix rules give it."""
+        """Imperative: [2sg, 2pl]; None for a verb without one (магчы)."""
     @property
     def known(self) -> bool:
         """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
