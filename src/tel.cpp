@@ -80,7 +80,8 @@ std::string harmonised(std::string_view b) {
 }
 
 // The 2sg imperative of a root in యు: c + య్యి, the long vowel before it
-// shortened (చేయు -> చెయ్యి, తీయు -> తియ్యి), c + యి after ా (రాయు -> రాయి).
+// shortened (చేయు -> చెయ్యి, తీయు -> తియ్యి, మూయు -> ముయ్యి), c + యి after ా
+// (రాయు -> రాయి).
 std::string yu_imperative(std::string_view c) {
   if (c.ends_with("ా")) return concat(c, "యి");
   std::string_view stem = c;
@@ -88,6 +89,7 @@ std::string yu_imperative(std::string_view c) {
   if (c.ends_with("ే")) vowel = "ె";
   else if (c.ends_with("ో")) vowel = "ొ";
   else if (c.ends_with("ీ")) vowel = "ి";
+  else if (c.ends_with("ూ")) vowel = "ు";
   if (!vowel.empty()) stem = c.substr(0, c.size() - 3);
   return concat(stem, vowel, "య్యి");
 }

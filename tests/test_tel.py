@@ -135,3 +135,54 @@ def test_repr():
 )
 def test_known_says_whether_the_verb_is_in_the_tables(root, known):
     assert conj(root).known is known
+
+
+def _rows(past, present):
+    """The past, durative and future rows from the past stem (before ా) and
+    the present stem (before ున్న / ా): the endings are the same for every verb."""
+    p, s = past, present
+    return (
+        [p + "ాను", p + "ావు", p + "ాడు", None, p + "ాము", p + "ారు", p + "ారు", p + "ారు"],
+        [s + e for e in ("ున్నాను", "ున్నావు", "ున్నాడు", "ున్నది", "ున్నాము", "ున్నారు",
+                         "ున్నారు", "ున్నారు")],
+        [s + e for e in ("ాను", "ావు", "ాడు", "ుంది", "ాము", "ారు", "ారు", "ారు")],
+    )
+
+
+# root, past stem, present stem, past 3sg-nonmasc, imperative (None: not asserted,
+# where the written and spoken plurals differ: కలుపండి / కలపండి)
+@pytest.mark.parametrize(
+    "root,past,present,past_3n,imperative",
+    [
+        # -ించు: past in ించ, present and future in ిస్త
+        ("ఊహించు", "ఊహించ", "ఊహిస్త", "ఊహించింది", ["ఊహించు", "ఊహించండి"]),
+        ("గమనించు", "గమనించ", "గమనిస్త", "గమనించింది", ["గమనించు", "గమనించండి"]),
+        ("వివరించు", "వివరించ", "వివరిస్త", "వివరించింది", ["వివరించు", "వివరించండి"]),
+        # a consonant root after a long vowel: past on the root, present in ుత
+        ("దూకు", "దూక", "దూకుత", "దూకింది", ["దూకు", "దూకండి"]),
+        # ు before the last consonant harmonises to ి in the past
+        ("కలుపు", "కలిప", "కలుపుత", "కలిపింది", None),
+        ("ఉతుకు", "ఉతిక", "ఉతుకుత", "ఉతికింది", None),
+        ("నడుపు", "నడిప", "నడుపుత", "నడిపింది", None),
+        # ుచు: past in ిచ, present and future in ుస్త
+        ("విరుచు", "విరిచ", "విరుస్త", "విరిచింది", None),
+        ("తుడుచు", "తుడిచ", "తుడుస్త", "తుడిచింది", None),
+        # యు: past in శ (సింది), present in స్త; the 2sg imperative య్యి on a
+        # shortened vowel
+        ("మోయు", "మోశ", "మోస్త", "మోసింది", ["మొయ్యి", "మోయండి"]),
+        ("మూయు", "మూశ", "మూస్త", "మూసింది", ["ముయ్యి", "మూయండి"]),
+        ("నేయు", "నేశ", "నేస్త", "నేసింది", ["నెయ్యి", "నేయండి"]),
+        ("పోయు", "పోశ", "పోస్త", "పోసింది", ["పొయ్యి", "పోయండి"]),
+    ],
+)
+def test_unknown_verbs_get_whole_tables(root, past, present, past_3n, imperative):
+    r = conj(root)
+    assert r.known is False
+    want_past, want_durative, want_future = _rows(past, present)
+    want_past[3] = past_3n
+    assert (r.infinitive, r.past, r.present_durative, r.future) == (
+        root, want_past, want_durative, want_future)
+    if imperative is not None:
+        assert r.imperative == imperative
+    else:
+        assert r.imperative[0] == root
