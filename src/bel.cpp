@@ -491,15 +491,17 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   else if (w.ends_with("ець")) set(Class::E, 3, "е", Endings::T1, 3, "ей");
   else if ((w.ends_with("сці") || w.ends_with("зці")) && syllables(utf8::drop_last_chars(w, 2)) >= 1) {
     // несці: нясу нясеш нясе нясём несяце нясуць, нёс несла, нясі; the
-    // stem's е is я before a stressed ending but two syllables before it.
-    const std::string_view stem = utf8::drop_last_chars(w, 2);
+    // stem's е is я before a stressed ending but two syllables before it,
+    // its э а (трэсці трасу трасяце, трос).
+    const std::string_view unstressed = utf8::drop_last_chars(w, 2);
+    const std::string stem = replace_last(unstressed, "э", "а");
     std::string soft = replace_last(stem, "е", "я");
     set(Class::Sci, 0, "", Endings::Sci, 0, "");
     verb.stem = soft;
     verb.plural_stem = std::string(stem);
     verb.imperative_stem = concat(soft, "і");
-    verb.past_masculine = replace_last(stem, "е", "ё");
-    verb.past_stem = std::string(stem);
+    verb.past_masculine = replace_last(replace_last(unstressed, "э", "о"), "е", "ё");
+    verb.past_stem = std::string(unstressed);
   } else if (w.ends_with("чы") && syllables(utf8::drop_last_chars(w, 2)) >= 1) {
     // пячы: пяку пячэш пячэ пячом печаце пякуць, пёк пякла пякло, пячы;
     // магчы: магу; the stem's к or г is ч or ж before э, о, а, ы.
