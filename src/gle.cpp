@@ -248,8 +248,9 @@ void guess(Verb& v) {
   if (groups == 1 && (l.ends_with("igh") || l.ends_with("ígh"))) {
     std::string_view x = l.ends_with("ígh") ? cut(l, "ígh") : cut(l, "igh");
     char32_t end = utf8::last_code_point(x);
-    if (script::one_of(end, U"áóúao")) {
+    if (!l.ends_with("ígh") && script::one_of(end, U"áóúao")) {
       // buaigh, glaoigh, dóigh, sáigh: class 4 through the present base
+      // (but cloígh, whose í belongs to the stem: cloíonn, cloí)
       v.prs_base = concat(x, "nn");
       v.vn = std::string(x);
       return;
@@ -259,6 +260,8 @@ void guess(Verb& v) {
       v.fut_base = concat(x, "ífidh");
       v.vn = concat(x, "í");
       v.ptcp = concat(x, l.ends_with("ígh") ? "íte" : "ite");
+      // the past is the lemma, í and all (chloígh, not *chloigh)
+      if (l.ends_with("ígh")) v.pst_base = std::string(l);
     }
   }
 }

@@ -362,6 +362,17 @@ def test_known_says_whether_the_verb_is_in_the_tables(word, known):
         "conditional": ["dhíbreoinn", "dhíbreofá", "dhíbreodh sé/sí", "dhíbreoimis", "dhíbreodh sibh", "dhíbreoidís", "dhíbreofaí"],
         "imperative": ["díbrím", "díbir", "díbríodh sé/sí", "díbrímis", "díbrígí", "díbrídís", "díbrítear"],
     }),
+    # one syllable in í + gh: the í belongs to the stem (cloíonn, cloífidh, cloí)
+    ("cloígh", {
+        "verbal_noun": "cloí",
+        "verbal_adjective": "cloíte",
+        "present": ["cloím", "cloíonn tú", "cloíonn sé/sí", "cloímid", "cloíonn sibh", "cloíonn siad", "cloítear"],
+        "past": ["chloígh mé", "chloígh tú", "chloígh sé/sí", "chloíomar", "chloígh sibh", "chloíodar", "cloíodh"],
+        "past_habitual": ["chloínn", "chloíteá", "chloíodh sé/sí", "chloímis", "chloíodh sibh", "chloídís", "chloítí"],
+        "future": ["cloífidh mé", "cloífidh tú", "cloífidh sé/sí", "cloífimid", "cloífidh sibh", "cloífidh siad", "cloífear"],
+        "conditional": ["chloífinn", "chloífeá", "chloífeadh sé/sí", "chloífimis", "chloífeadh sibh", "chloífidís", "chloífí"],
+        "imperative": ["cloím", "cloígh", "cloíodh sé/sí", "cloímis", "cloígí", "cloídís", "cloítear"],
+    }),
 ])
 def test_unknown_verbs_get_whole_tables(verb, cells):
     r = conj(verb)
