@@ -107,3 +107,43 @@ def test_repr():
 )
 def test_known_says_whether_the_verb_is_in_the_tables(root, known):
     assert conj(root).known is known
+
+
+def _table(past, past_3n, stem, imperative_pl):
+    """The past, present and future rows of a root: the past stem before ದ,
+    the present/future stem before ು, the endings alike for every verb."""
+    return (
+        [past + e for e in ("ದೆನು", "ದೆ", "ದನು", "ದಳು")] + [past_3n]
+        + [past + e for e in ("ದೆವು", "ದಿರಿ", "ದರು", "ದರು", "ದುವು")],
+        [stem + e for e in ("ುತ್ತೇನೆ", "ುತ್ತೀ", "ುತ್ತಾನೆ", "ುತ್ತಾಳೆ", "ುತ್ತದೆ", "ುತ್ತೇವೆ",
+                            "ುತ್ತೀರಿ", "ುತ್ತಾರೆ", "ುತ್ತಾರೆ", "ುತ್ತವೆ")],
+        [stem + e for e in ("ುವೆನು", "ುವಿ", "ುವನು", "ುವಳು", "ುವುದು", "ುವೆವು", "ುವಿರಿ",
+                            "ುವರು", "ುವರು", "ುವುವು")],
+        imperative_pl,
+    )
+
+
+@pytest.mark.parametrize(
+    "root,expected",
+    [
+        # a root in ು: past in ಇದ, 3sg-neut ಇತು
+        ("ತಳ್ಳು", _table("ತಳ್ಳಿ", "ತಳ್ಳಿತು", "ತಳ್ಳ", "ತಳ್ಳಿರಿ")),
+        ("ಹಾರು", _table("ಹಾರಿ", "ಹಾರಿತು", "ಹಾರ", "ಹಾರಿರಿ")),
+        ("ಕೂಗು", _table("ಕೂಗಿ", "ಕೂಗಿತು", "ಕೂಗ", "ಕೂಗಿರಿ")),
+        ("ಹುಡುಕು", _table("ಹುಡುಕಿ", "ಹುಡುಕಿತು", "ಹುಡುಕ", "ಹುಡುಕಿರಿ")),
+        # the verbs in -ಇಸು, loans among them
+        ("ಚರ್ಚಿಸು", _table("ಚರ್ಚಿಸಿ", "ಚರ್ಚಿಸಿತು", "ಚರ್ಚಿಸ", "ಚರ್ಚಿಸಿರಿ")),
+        ("ಗಮನಿಸು", _table("ಗಮನಿಸಿ", "ಗಮನಿಸಿತು", "ಗಮನಿಸ", "ಗಮನಿಸಿರಿ")),
+        # a root in ಎ or ಇ: ದ on the root, ಯ before a vowel
+        ("ಕೆರೆ", _table("ಕೆರೆ", "ಕೆರೆಯಿತು", "ಕೆರೆಯ", "ಕೆರೆಯಿರಿ")),
+        ("ಒಡೆ", _table("ಒಡೆ", "ಒಡೆಯಿತು", "ಒಡೆಯ", "ಒಡೆಯಿರಿ")),
+        ("ಸುರಿ", _table("ಸುರಿ", "ಸುರಿಯಿತು", "ಸುರಿಯ", "ಸುರಿಯಿರಿ")),
+        ("ಕುಣಿ", _table("ಕುಣಿ", "ಕುಣಿಯಿತು", "ಕುಣಿಯ", "ಕುಣಿಯಿರಿ")),
+    ],
+)
+def test_unknown_verbs_get_whole_tables(root, expected):
+    past, present, future, imperative_pl = expected
+    r = conj(root)
+    assert r.known is False
+    assert (r.infinitive, r.past, r.present, r.future, r.imperative) == (
+        root, past, present, future, [root, imperative_pl])
