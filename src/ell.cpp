@@ -338,6 +338,24 @@ std::string sigma_cluster(std::string guessed, std::string_view stem) {
   return utf8::to_utf8(w);
 }
 
+// A guessed passive aorist stem as the spoken language writes it: a velar
+// before τ or θ is χ (πλεκ+τ: πλέχτηκα, ψαχθ: ψάχτηκα), a labial φ
+// (κρυβ+τ: κρύφτηκα).
+std::string theta_cluster(std::string guessed) {
+  std::u32string w = plain(guessed);
+  if (w.size() >= 2 && (w.back() == U'τ' || w.back() == U'θ')) {
+    char32_t& before = w[w.size() - 2];
+    if (script::one_of(before, U"κγχ")) {
+      before = U'χ';
+      w.back() = U'τ';
+    } else if (script::one_of(before, U"πβφ")) {
+      before = U'φ';
+      w.back() = U'τ';
+    }
+  }
+  return utf8::to_utf8(w);
+}
+
 // The one-syllable form without its accent (δρας, δρα, δρουν).
 std::string unaccented(std::string_view word) { return plain_utf8(word); }
 
@@ -418,7 +436,11 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     if (auto stem = guessed(verb.middle() ? kGuessPassive : kGuessAorist)) {
       verb.aorist = plain_utf8(*stem);
     }
-    if (!verb.middle()) verb.aorist = sigma_cluster(std::move(verb.aorist), verb.stem);
+    if (!verb.middle()) {
+      verb.aorist = sigma_cluster(std::move(verb.aorist), verb.stem);
+    } else {
+      verb.aorist = theta_cluster(std::move(verb.aorist));
+    }
   }
   if (verb.kind == Stem::kOxytone) {
     verb.monosyllable = syllables(verb.stem) == 0;

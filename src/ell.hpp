@@ -9,6 +9,8 @@
 //
 //   zelvo.conjugate("κλείνω", "ell").present_all[1] -> "κλείνεις"
 //   zelvo.conjugate("γράφω", "ell").aorist[0] -> "έγραψα"
+//   zelvo.conjugate("σιδερώνω", "ell").imperfect[0] -> "σιδέρωνα"
+//   zelvo.conjugate("ξεμπερδεύομαι", "ell").aorist[3] -> "ξεμπερδευτήκαμε"
 #pragma once
 
 #include <array>
