@@ -148,3 +148,37 @@ def test_result_is_read_only():
 )
 def test_known_says_whether_the_verb_is_in_the_tables(root, known):
     assert conj(root).known is known
+
+
+# Roots in no table take the um/in pair: actor -um- (perfective, with the
+# first syllable repeated in the imperfective, only the repeat in the
+# contemplated), patient -in- and -in.
+@pytest.mark.parametrize(
+    "root,actor,patient",
+    [
+        ("buhat", ["bumuhat", "bumubuhat", "bubuhat"], ["binuhat", "binubuhat", "bubuhatin"]),
+        ("tadyak", ["tumadyak", "tumatadyak", "tatadyak"],
+         ["tinadyak", "tinatadyak", "tatadyakin"]),
+        # o in the last syllable turns u before -in
+        ("putol", ["pumutol", "pumuputol", "puputol"], ["pinutol", "pinuputol", "puputulin"]),
+        ("hugot", ["humugot", "humuhugot", "huhugot"], ["hinugot", "hinuhugot", "huhugutin"]),
+        ("kuskos", ["kumuskos", "kumukuskos", "kukuskos"],
+         ["kinuskos", "kinukuskos", "kukuskusin"]),
+        # l takes ni- in front, not -in- inside
+        ("lasap", ["lumasap", "lumalasap", "lalasap"], ["nilasap", "nilalasap", "lalasapin"]),
+        ("langoy", ["lumangoy", "lumalangoy", "lalangoy"],
+         ["nilangoy", "nilalangoy", "lalanguyin"]),
+        # a vowel-initial root: the affixes go in front
+        ("ukit", ["umukit", "umuukit", "uukit"], ["inukit", "inuukit", "uukitin"]),
+        # a final vowel: h before -in
+        ("gaya", ["gumaya", "gumagaya", "gagaya"], ["ginaya", "ginagaya", "gagayahin"]),
+        # a final d turns r before -in
+        ("tupad", ["tumupad", "tumutupad", "tutupad"], ["tinupad", "tinutupad", "tutuparin"]),
+        ("kudkod", ["kumudkod", "kumukudkod", "kukudkod"],
+         ["kinudkod", "kinukudkod", "kukudkurin"]),
+    ],
+)
+def test_unknown_verbs_get_whole_tables(root, actor, patient):
+    r = conj(root)
+    assert r.known is False
+    assert (r.infinitive, r.actor, r.patient) == (root, actor, patient)
