@@ -416,7 +416,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.endings = t;
     verb.imperative_stem = trim(w, in, imp);
   };
-  // Beyond the Part's classes, the shape of some infinitives tells more:
+  // Beyond the classes of the endings, the shape of some infinitives tells more:
   // -даваць, -ставаць, -знаваць lose -ва- in the present (даю, устаю); -заць
   // has ж and the endings -у, -аш (кажу, кажаш); a one-syllable -іць or
   // -ыць keeps its vowel out of the present (б'ю, мыю); -дзець, -цець,

@@ -2,7 +2,11 @@
 // the singular, dual and plural).  The table holds the present, imperative,
 // l-participle and the analytic past, future and conditional.  A lexicon of
 // principal forms gives any form it lists, a class lexicon the present's
-// class where the infinitive does not tell it; the rules build the rest.
+// class where the infinitive does not tell it; the rules build the rest.  A
+// verb in neither lexicon takes its class from its ending where that tells
+// it (-ovati, -evati, -umeti, the semelfactive -niti, -sti, -či), else the
+// class, present stem and imperative of the source verbs that share its
+// ending (the class guesser, data/slv/guess.tsv).
 //
 //   zelvo.conjugate("delati", "slv").present[0] -> "delam"
 //   zelvo.conjugate("iti", "slv").participle[3] -> "šla"
