@@ -1,6 +1,7 @@
 #include "mkd.hpp"
 
 #include <algorithm>
+#include <span>
 
 #include "python/record.hpp"
 
@@ -37,7 +38,90 @@ const Endings& endings_of(VerbClass c) {
 
 bool is_word_char(char32_t c) { return c == U'-' || unicode::is_alphabetic(c); }
 
+bool is_vowel(char32_t c) { return script::one_of(c, U"аеиоу"); }
+
+bool has_vowel(std::string_view s) {
+  for (char32_t c : utf8::code_points(s))
+    if (is_vowel(c)) return true;
+  return false;
+}
+
+// Whether a lemma is one of the source, which cites a verb that is only
+// reflexive with its pronoun before it (се бања, си оди): bare, after се
+// or after си.
+bool attested_bare_or_reflexive(std::string_view lemma) {
+  return lexicon::attested("mkd", lemma) || lexicon::attested("mkd", "се ", lemma) ||
+         lexicon::attested("mkd", "си ", lemma);
+}
+
+// The prefixes that make a verb perfective, longest first where one begins
+// another (пред before пре).
+constexpr std::array<std::string_view, 23> kPrefixes = {
+    "пред", "над", "под", "пот", "воз", "вос", "раз", "рас", "пре", "при", "про", "обе",
+    "из", "ис", "за", "на", "до", "од", "от", "по", "со", "об", "во"};
+
+// Simplex perfectives (their imperfectives: дава, кажува, купува, ...).
+// Also verbs after the prefixes с-, у-, в-, о-, which too many imperfectives
+// begin with to be read as prefixes (спие, учи, вози, оди).
+constexpr std::array<std::string_view, 36> kSimplexPerfective = {
+    "даде", "рече", "купи", "фрли", "реши", "пушти", "каже", "врати", "стави", "прати",
+    "стане", "седне", "легне", "земе", "јави", "фати", "мине", "плати", "случи", "крене",
+    "качи", "сети", "спаси", "сфати", "слезе", "влезе", "стори", "скрие", "сврши", "скрши",
+    "смени", "среди", "остави", "умре", "убие", "отвори"};
+
+// Imperfectives that look prefixed or semelfactive (постои: по-стои, зависи:
+// за-виси, тегне, мрзне).
+constexpr std::array<std::string_view, 7> kImperfective = {
+    "постои", "состои", "зависи", "помни", "изгледа", "водени", "тегне"};
+
+// The ends of the stem of a secondary imperfective in -а: отвора, одговара,
+// возвраќа, отпаѓа, прифаќа, продава, помага, припрема.
+constexpr std::array<std::string_view, 12> kImperfectiveStems = {
+    "ѓа", "ќа", "ара", "ора", "ава", "ува", "ира", "ина", "ема", "ега", "ага", "ева"};
+
+bool in(std::string_view word, std::span<const std::string_view> list) {
+  return std::ranges::find(list, word) != list.end();
+}
+
 }  // namespace
+
+bool is_perfective(std::string_view w) {
+  if (in(w, kImperfective)) return false;
+  if (in(w, kSimplexPerfective)) return true;
+  // A semelfactive in -не after a consonant other than с, з, х, р (кисне,
+  // мрзне, сахне, врне are imperfective): бутне, викне, стигне.
+  if (w.ends_with("не")) {
+    const char32_t c = utf8::last_code_point(utf8::drop_last_chars(w, 2));
+    if (c != 0 && !is_vowel(c) && !script::one_of(c, U"ѕсзхрлљмнњј-")) return true;
+  }
+  if (w.ends_with("ува") || w.ends_with("ира")) return false;
+  for (std::string_view prefix : kPrefixes) {
+    if (!w.starts_with(prefix)) continue;
+    const std::string_view stem = w.substr(prefix.size());
+    if (utf8::length(stem) < 3) return false;
+    const char32_t last = utf8::last_code_point(stem);
+    // An e-verb after a prefix is perfective (напише, почне, дојде); an
+    // и-verb when its stem has a vowel or a syllabic р (направи, доврши;
+    // полни, доцни are imperfective).
+    if (last == U'е') return true;
+    if (last == U'и') {
+      const std::string_view root = utf8::drop_last_chars(stem, 1);
+      return has_vowel(root) || root.find("р") != std::string_view::npos;
+    }
+    // An а-verb unless it is a secondary imperfective: by its stem (отвора,
+    // отпаѓа), or beside an и-verb (напушта, напушти; фрла, фрли):
+    // прочита, почека, наслика.
+    for (std::string_view end : kImperfectiveStems)
+      if (stem.ends_with(end)) return false;
+    for (std::string_view verb : {w, stem}) {
+      std::string pair(utf8::drop_last_chars(verb, 1));
+      pair += "и";
+      if (in(pair, kSimplexPerfective) || attested_bare_or_reflexive(pair)) return false;
+    }
+    return true;
+  }
+  return false;
+}
 
 const lexicon::VariantRowTable& overrides() {
   static const lexicon::VariantRowTable table = lexicon::parse_variant_row_table(
@@ -63,11 +147,25 @@ const std::unordered_map<std::string_view, Columns>& first_variants() {
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string word = unicode::to_lower(unicode::trim(text));
-  // The particle да before the verb (да чита) is dropped.
+  // The particle да before the verb (да чита) is dropped, and a reflexive
+  // pronoun after it (да се бори) or in front (се бори, си оди) is kept
+  // apart.
   constexpr std::string_view kDa = "да ";
   if (word.starts_with(kDa)) {
     std::string_view rest = unicode::trim(std::string_view(word).substr(kDa.size()));
     if (!rest.empty()) word = std::string(rest);
+  }
+  std::string_view pronoun;
+  for (std::string_view p : {std::string_view("се"), std::string_view("си")}) {
+    if (word.size() > p.size() && word.starts_with(p) &&
+        unicode::is_white_space(utf8::decode(word, p.size()).code_point)) {
+      std::string_view rest = unicode::trim(std::string_view(word).substr(p.size()));
+      if (!rest.empty()) {
+        pronoun = p;
+        word = std::string(rest);
+      }
+      break;
+    }
   }
   if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
   for (char32_t c : utf8::code_points(word))
@@ -86,22 +184,67 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // the rules no stem: refused unless the table lists it.
   std::string stem(utf8::drop_last_chars(word, 1));
   if (!key && stem.find_first_not_of('-') == std::string::npos) return std::unexpected(Error{});
-  return Verb{std::move(word), std::move(stem), verb_class, key ? &row->second : nullptr};
+  Verb verb{std::move(word), std::move(stem), verb_class, key ? &row->second : nullptr, pronoun};
+  verb.perfective = is_perfective(verb.lemma);
+  return verb;
 }
 
-std::string Verb::rule(std::size_t index) const {
+std::optional<std::string> Verb::rule(std::size_t index) const {
+  if (perfective && (index == kConverb || index == kNoun)) return std::nullopt;
+  // A stem in a vowel: after и or у of the e-class, о or а of the и-class,
+  // ј stands before an ending in а, the imperative is the stem with ј, the
+  // imperfect 3pl ends in еја (пијам, пијат, пиј, пијте, пиеја; стојам,
+  // стоеја); after а, е, о of the e-class only the imperative in ј and the
+  // imperfect 3pl in ја (живеј, живејте, живееја).
+  const char32_t before = stem.empty() ? 0 : utf8::last_code_point(stem);
+  const bool j_stem = (verb_class == VerbClass::E && (before == U'и' || before == U'у')) ||
+                      (verb_class == VerbClass::I && (before == U'о' || before == U'а'));
+  const bool ee_stem =
+      verb_class == VerbClass::E && (before == U'а' || before == U'е' || before == U'о');
+  if (j_stem || ee_stem) {
+    switch (index) {
+      case 0: if (j_stem) return text::concat(stem, "јам"); break;
+      case 5: if (j_stem) return text::concat(stem, "јат"); break;
+      case 11: return j_stem ? text::concat(stem, "еја") : text::concat(lemma, "ја");
+      case 16: return text::concat(stem, "ј");
+      case 17: return text::concat(stem, "јте");
+      default: break;
+    }
+  }
+  // The passive participle of the -не verbs ends in -нат (бутнат, почнат),
+  // of the -ше and -же verbs in -ан (пишан, кажан).
+  if (index == kPassive && verb_class == VerbClass::E &&
+      (lemma.ends_with("не") || lemma.ends_with("ше") || lemma.ends_with("же"))) {
+    return text::concat(stem, lemma.ends_with("не") ? "ат" : "ан");
+  }
   return text::concat(stem, endings_of(verb_class)[index]);
 }
 
-std::string Verb::one_at(std::size_t index) const {
+std::optional<std::string> Verb::bare_at(std::size_t index) const {
   if (row && (*row)[index]) return std::string(*(*row)[index]);
   return rule(index);
+}
+
+std::optional<std::string> Verb::one_at(std::size_t index) const {
+  auto form = bare_at(index);
+  if (!form || pronoun.empty()) return form;
+  // The pronoun after the imperative and the converb (бори се, борејќи се),
+  // none with the passive participle and the verbal noun (борење), before
+  // the other forms (се борам, се борел).
+  if (index == kImperative.first || index == kImperative.first + 1 || index == kConverb)
+    return text::concat(*form, " ", pronoun);
+  if (index == kPassive || index == kNoun) return form;
+  return text::concat(pronoun, " ", *form);
 }
 
 std::optional<std::string> Verb::one(std::string_view tag) const {
   for (std::size_t i = 0; i < kTags.size(); ++i)
     if (kTags[i] == tag) return one_at(i);
   return std::nullopt;
+}
+
+std::string Verb::citation() const {
+  return pronoun.empty() ? lemma : text::concat(pronoun, " ", lemma);
 }
 
 namespace {
@@ -119,7 +262,7 @@ std::array<std::optional<std::string>, R.count> row(const Verb& verb) {
 
 Table Table::build(const Verb& verb) {
   return Table{
-      verb.lemma,
+      verb.citation(),
       row<kPresent>(verb),
       row<kImperfect>(verb),
       row<kParticiple>(verb),
@@ -136,7 +279,8 @@ using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
     attribute<&Table::lemma>("lemma").means(
-        "The lemma, the 3sg present (Macedonian has no infinitive), without a leading да."),
+        "The lemma, the 3sg present (Macedonian has no infinitive), without a leading да; a "
+        "reflexive verb with its pronoun before it (се бори)."),
     attribute<&Table::present>("present").means("Present: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
     attribute<&Table::imperfect>("imperfect").means(
         "Imperfect (past imperfective): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
@@ -147,31 +291,10 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::passive_participle>("passive_participle").means(
         "Passive (verbal adjective) participle in -н/-т, masculine singular."),
     attribute<&Table::converb>("converb").means(
-        "Converb (adverbial participle) in -јќи: \"while doing\"."),
-    attribute<&Table::verbal_noun>("verbal_noun").means("Verbal noun in -ње."),
+        "Converb (adverbial participle) in -јќи: \"while doing\"; None for a perfective verb."),
+    attribute<&Table::verbal_noun>("verbal_noun").means(
+        "Verbal noun in -ње; None for a perfective verb."),
 };
-
-}  // namespace
-
-// The Macedonian alphabet, both cases, and the hyphen of compounds.
-namespace {
-
-// Whether a lemma is one of the source, which cites a verb that is only
-// reflexive with its pronoun before it (се бања, си оди): bare, after се
-// or after си.
-bool attested_bare_or_reflexive(std::string_view lemma) {
-  if (lexicon::attested("mkd", lemma)) return true;
-  constexpr std::string_view kSe = "се ", kSi = "си ";
-  std::array<char, 4 * kMaxInputChars + kSe.size()> key;  // no citation form is longer
-  if (lemma.size() + kSe.size() > key.size()) return false;
-  std::copy(lemma.begin(), lemma.end(), key.begin() + kSe.size());
-  const std::string_view with_pronoun(key.data(), lemma.size() + kSe.size());
-  for (std::string_view pronoun : {kSe, kSi}) {
-    std::copy(pronoun.begin(), pronoun.end(), key.begin());
-    if (lexicon::attested("mkd", with_pronoun)) return true;
-  }
-  return false;
-}
 
 }  // namespace
 

@@ -4,9 +4,14 @@
 // participle, the converb and the verbal noun.  Three classes, named after
 // the lemma's last vowel (а, и, е), choose the endings; the variant override
 // table supplies the forms the rules get wrong, the first variant shown.
+// A reflexive verb is cited with its pronoun before it (се бори, си оди):
+// the pronoun stands before the finite forms and the l-participle, after the
+// imperative and the converb (бори се, борејќи се).  A perfective verb (даде,
+// напише, бутне) has no converb and no verbal noun.
 //
 //   zelvo.conjugate("чита", "mkd").present[5] -> "читаат"
 //   zelvo.conjugate("да пие", "mkd").present[0] -> "пијам"
+//   zelvo.conjugate("се бори", "mkd").imperative[0] -> "бори се"
 #pragma once
 
 #include <array>
@@ -61,16 +66,33 @@ struct Verb {
   // The first variants of the verb's row of the override table (nullptr
   // when it has none); the table lives as long as the process.
   const Columns* row;
+  // The reflexive pronoun the verb is cited with ("се", "си"), else empty.
+  std::string_view pronoun;
+  // A perfective verb: no converb, no verbal noun.
+  bool perfective = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
-  // The first variant of the verb's override for `tag`, else the rule.
+  // The first variant of the verb's override for `tag`, else the rule, the
+  // reflexive pronoun in its place.
   std::optional<std::string> one(std::string_view tag) const;
   // The same for the tag at `index` of kTags.
-  std::string one_at(std::size_t index) const;
-  // The rule's form for the tag at `index` of kTags.
-  std::string rule(std::size_t index) const;
+  std::optional<std::string> one_at(std::size_t index) const;
+  // The form of the bare verb (without its pronoun) for the tag at `index`.
+  std::optional<std::string> bare_at(std::size_t index) const;
+  // The rule's form for the tag at `index` of kTags (None for the converb
+  // and the verbal noun of a perfective verb).
+  std::optional<std::string> rule(std::size_t index) const;
+  // The lemma as cited: the pronoun, then the verb.
+  std::string citation() const;
 };
+
+// Whether a verb (its 3sg present, without pronoun) is perfective, as its
+// shape shows it: a few simplex perfectives (даде, рече, купи), the
+// semelfactives in -не after a consonant (бутне, викне), a verb after a
+// prefix (напише, направи, прочита) but the secondary imperfectives (-ува,
+// -ва, -ира, отвора, напушта).
+bool is_perfective(std::string_view verb);
 
 struct Table {
   std::string lemma;

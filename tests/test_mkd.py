@@ -51,7 +51,8 @@ def test_whole_tables(word, expected):
 @pytest.mark.parametrize(
     "text,lemma",
     [("да чита", "чита"), ("  Да  Чита ", "чита"), ("ЧИТА", "чита"), ("да ", "да"),
-     ("дае", "дае")],
+     ("дае", "дае"), ("да се бори", "се бори"), ("Се  Бори", "се бори"),
+     ("да си оди", "си оди")],
 )
 def test_analysis(text, lemma):
     r = conj(text)
@@ -62,7 +63,9 @@ def test_analysis(text, lemma):
 @pytest.mark.parametrize(
     "text",
     ["", "  ", "читам", "да читам", "чита те", "чи'та", "чита1", "cita", "чыта",
-     "а", "и", "е", "да е", "-а"],
+     "а", "и", "е", "да е", "-а",
+     # The pronoun after the verb is no citation form; се before two words.
+     "бори се", "се бори се", "се е"],
 )
 def test_refused(text):
     with pytest.raises(ValueError, match="^not a Macedonian verb$"):
@@ -194,9 +197,85 @@ def test_audit(word, attribute, index, form):
         ("абортира", True),     # regular, a verb of the source
         ("да Абортира", True),  # the particle dropped, lower-cased
         ("бања", True),         # the source has only се бања
+        ("се бања", True),      # as the source cites it
         ("чита", False),        # regular and not listed
         ("глорпа", False),      # made up
     ],
 )
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert zelvo.conjugate(word, "mkd").known is known
+
+
+# Verbs in none of the tables, conjugated in full: a reflexive verb (the
+# pronoun before the finite forms and the l-participle, after the
+# imperative and the converb, none with the passive participle and the
+# verbal noun), and perfective verbs, which have no converb and no verbal
+# noun (after a prefix, a semelfactive in -не).
+@pytest.mark.parametrize(
+    "word,expected",
+    [
+        ("се чешла", (["се чешлам", "се чешлаш", "се чешла", "се чешламе", "се чешлате",
+                       "се чешлаат"],
+                      ["се чешлав", "се чешлаше", "се чешлаше", "се чешлавме", "се чешлавте",
+                       "се чешлаа"],
+                      ["се чешлал", "се чешлала", "се чешлало", "се чешлале"],
+                      ["чешлај се", "чешлајте се"], "чешлан", "чешлајќи се", "чешлање")),
+        ("се исплаши", (["се исплашам", "се исплашиш", "се исплаши", "се исплашиме",
+                         "се исплашите", "се исплашат"],
+                        ["се исплашев", "се исплашеше", "се исплашеше", "се исплашевме",
+                         "се исплашевте", "се исплашеа"],
+                        ["се исплашел", "се исплашела", "се исплашело", "се исплашеле"],
+                        ["исплаши се", "исплашете се"], "исплашен", None, None)),
+        ("пропише", (["пропишам", "пропишеш", "пропише", "пропишеме", "пропишете", "пропишат"],
+                     ["пропишев", "пропишеше", "пропишеше", "пропишевме", "пропишевте",
+                      "пропишеа"],
+                     ["пропишел", "пропишела", "пропишело", "пропишеле"],
+                     ["пропиши", "пропишете"], "пропишан", None, None)),
+        ("клукне", (["клукнам", "клукнеш", "клукне", "клукнеме", "клукнете", "клукнат"],
+                    ["клукнев", "клукнеше", "клукнеше", "клукневме", "клукневте", "клукнеа"],
+                    ["клукнел", "клукнела", "клукнело", "клукнеле"],
+                    ["клукни", "клукнете"], "клукнат", None, None)),
+    ],
+)
+def test_unlisted_verbs_conjugated_in_full(word, expected):
+    r = conj(word)
+    assert r.lemma == word
+    assert r.known is False
+    assert table(r) == expected
+
+
+# Aspect by the verb's shape: (word, has a converb and a verbal noun).
+@pytest.mark.parametrize(
+    "word,imperfective",
+    [
+        ("даде", False), ("купи", False), ("бутне", False), ("напише", False),
+        ("прочита", False), ("заврши", False), ("се врати", False),
+        # Imperfectives: simplex, secondary (-ува, отвора, напушта beside
+        # напушти), and those that only look prefixed or in -не.
+        ("чита", True), ("оди", True), ("купува", True), ("отвора", True),
+        ("напушта", True), ("постои", True), ("полни", True), ("кисне", True),
+        ("мрзне", True), ("анализира", True),
+    ],
+)
+def test_aspect(word, imperfective):
+    r = conj(word)
+    assert (r.converb is not None, r.verbal_noun is not None) == (imperfective, imperfective)
+
+
+@pytest.mark.parametrize(
+    "word,attribute,index,form",
+    [
+        # A vowel stem outside the table: ј before а, the imperative in ј.
+        ("разоткрие", "imperative", 0, "разоткриј"),
+        ("обвие", "present", 0, "обвијам"),
+        ("опее", "imperfect", 5, "опееја"),
+        ("дои", "present", 5, "дојат"),
+        # The passive participle of -не verbs in -нат, of -ше, -же in -ан.
+        ("прекине", "passive_participle", None, "прекинат"),
+        ("препише", "passive_participle", None, "препишан"),
+        ("покаже", "passive_participle", None, "покажан"),
+    ],
+)
+def test_rules_outside_the_table(word, attribute, index, form):
+    value = getattr(conj(word), attribute)
+    assert (value if index is None else value[index]) == form

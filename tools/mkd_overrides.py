@@ -14,8 +14,9 @@ with those cells and "-" elsewhere.
 The source writes some Cyrillic letters with Latin look-alikes (a, e, o);
 they are mapped back.  Cells are matched to the table's tags by label set,
 the aspect labels IPFV/PFV set aside (they name the verb's aspect, not a
-cell).  Left out: lemmas with a blank ("се бања", "дува ветер"), which can
-be no key; сум, whose 3sg е would be a one-letter key and let the rules
+cell).  A reflexive lemma (се бања) gives the row of its bare verb, its
+forms without the pronoun, where the source has no bare verb of that name.
+Left out: other lemmas with a blank ("дува ветер"), which can be no key; сум, whose 3sg е would be a one-letter key and let the rules
 fill its other cells with bare endings; the aorist and the aorist
 l-participle, which the table has no columns for.
 
@@ -68,8 +69,68 @@ def analyse(text):
 
 
 def rule(lemma, tag):
+    if tag in ("V.CVB", "V.MSDR") and is_perfective(lemma):
+        return None
+    vowel = vowel_cells(lemma)
+    if tag in vowel:
+        return vowel[tag]
     s, c = lemma[:-1], lemma[-1]
+    if tag == "V.PTCP;PST;PASS" and lemma.endswith(("не", "ше", "же")):
+        return s + ("ат" if lemma.endswith("не") else "ан")
     return s + ENDINGS[c][TAGS.index(tag)]
+
+
+# ---- Aspect (kept faithful to is_perfective in src/mkd.cpp) ---------------
+
+PREFIXES = ["пред", "над", "под", "пот", "воз", "вос", "раз", "рас", "пре", "при", "про", "обе",
+            "из", "ис", "за", "на", "до", "од", "от", "по", "со", "об", "во"]
+SIMPLEX_PERFECTIVE = {"даде", "рече", "купи", "фрли", "реши", "пушти", "каже", "врати", "стави",
+                      "прати", "стане", "седне", "легне", "земе", "јави", "фати", "мине", "плати",
+                      "случи", "крене", "качи", "сети", "спаси", "сфати", "слезе", "влезе",
+                      "стори", "скрие", "сврши", "скрши", "смени", "среди", "остави", "умре",
+                      "убие", "отвори"}
+IMPERFECTIVE = {"постои", "состои", "зависи", "помни", "изгледа", "водени", "тегне"}
+IMPERFECTIVE_STEMS = ("ѓа", "ќа", "ара", "ора", "ава", "ува", "ира", "ина", "ема", "ега", "ага",
+                      "ева")
+VOWELS = "аеиоу"
+_attested = None
+
+
+def attested(lemma):
+    """Whether data/mkd/verbs.tsv lists the verb, bare or after се or си (as
+    the module looks it up)."""
+    global _attested
+    if _attested is None:
+        path = ROOT / "data" / "mkd" / "verbs.tsv"
+        _attested = {line.rstrip("\n") for line in path.read_text(encoding="utf-8").splitlines()
+                     if line and not line.startswith("#")}
+    return any(p + lemma in _attested for p in ("", "се ", "си "))
+
+
+def is_perfective(w):
+    if w in IMPERFECTIVE:
+        return False
+    if w in SIMPLEX_PERFECTIVE:
+        return True
+    if w.endswith("не") and len(w) > 2 and w[-3] not in VOWELS + "ѕсзхрлљмнњј-":
+        return True
+    if w.endswith(("ува", "ира")):
+        return False
+    for prefix in PREFIXES:
+        if not w.startswith(prefix):
+            continue
+        stem = w[len(prefix):]
+        if len(stem) < 3:
+            return False
+        if stem[-1] == "е":
+            return True
+        if stem[-1] == "и":
+            return any(c in VOWELS + "р" for c in stem[:-1])
+        if stem.endswith(IMPERFECTIVE_STEMS):
+            return False
+        return not any(v[:-1] + "и" in SIMPLEX_PERFECTIVE or attested(v[:-1] + "и")
+                       for v in (w, stem))
+    return False
 
 
 def accepted(lemma, rows):
@@ -79,6 +140,30 @@ def accepted(lemma, rows):
 def model(rows, lemma, tag):
     cell = rows.get(lemma, {}).get(tag)
     return cell.split("|")[0] if cell else rule(lemma, tag)
+
+
+PRONOUNS = ("се", "си")
+AFTER = {"V;IMP;2;SG", "V;IMP;2;PL", "V.CVB"}   # the pronoun after the form
+BARE = {"V.PTCP;PST;PASS", "V.MSDR"}           # no pronoun
+
+
+def with_pronoun(pronoun, tag, form):
+    """A reflexive verb's form: the pronoun after the imperative and the
+    converb, none with the passive participle and the verbal noun, before
+    the rest (се борам, бори се, борејќи се, борење)."""
+    if form is None or tag in BARE:
+        return form
+    return f"{form} {pronoun}" if tag in AFTER else f"{pronoun} {form}"
+
+
+def without_pronoun(pronoun, tag, form):
+    """The bare verb's form in a reflexive verb's cell, or None when the
+    pronoun is not where with_pronoun() puts it."""
+    if tag in BARE:
+        return form
+    if tag in AFTER:
+        return form[:-len(pronoun) - 1] if form.endswith(" " + pronoun) else None
+    return form[len(pronoun) + 1:] if form.startswith(pronoun + " ") else None
 
 
 # ---- Rows by hand ----------------------------------------------------------
@@ -162,15 +247,21 @@ LOOKALIKES = str.maketrans("aeo", "аео")
 ASPECT = {"IPFV", "PFV"}
 
 
-def read_source():
-    """{lemma: {tag: [forms]}} for the lemmas that can be keys."""
+def cited_source(source=None):
+    """{lemma: {tag: [forms]}} for the source lemmas the module accepts, as
+    the source cites and writes them (a reflexive verb with its pronoun:
+    се бања, се бањам, бањај се).  `source` as common.unimorph gives it (by
+    default the whole source)."""
+    source = source if source is not None else unimorph("mkd")
     paradigms = collections.defaultdict(dict)
-    for lemma, forms in unimorph("mkd").items():
+    for lemma, forms in source.items():
         lemma = lemma.translate(LOOKALIKES)
-        if lemma == "сум" or analyse(lemma) != lemma:
+        first, _, rest = lemma.partition(" ")
+        verb = rest if first in PRONOUNS and rest else lemma
+        if verb == "сум" or analyse(verb) != verb:
             continue
-        slips = SOURCE_SLIPS.get(lemma, set())
-        if lemma in SOURCE_SLIPS and slips is None:
+        slips = SOURCE_SLIPS.get(verb, set())
+        if verb in SOURCE_SLIPS and slips is None:
             continue
         for form, feats in forms:
             tag = TAG_OF.get(feats - ASPECT)
@@ -183,9 +274,38 @@ def read_source():
     return dict(paradigms)
 
 
+def keyed(cited):
+    """The paradigms of cited_source() keyed as the table keys them: a
+    reflexive verb (се бања) under its bare verb, its forms without the
+    pronoun, when the source has no bare verb of that name."""
+    out = {}
+    for lemma, cells in cited.items():
+        first, _, rest = lemma.partition(" ")
+        if first not in PRONOUNS or not rest:
+            out.setdefault(lemma, {}).update(cells)
+            continue
+        if rest in cited:
+            continue
+        bare = {}
+        for tag, forms in cells.items():
+            stripped = [f for f in (without_pronoun(first, tag, f) for f in forms) if f]
+            if stripped:
+                bare[tag] = stripped
+        if bare:
+            have = out.setdefault(rest, {})
+            for tag, forms in bare.items():
+                have.setdefault(tag, forms)
+    return out
+
+
+def read_source():
+    """{lemma: {tag: [forms]}} keyed as the table keys its rows."""
+    return keyed(cited_source())
+
+
 HEADER = """\
 # Macedonian override table: the 3sg present, then the six present forms, the six imperfect forms, the four imperfect l-participle forms (masc sg, fem sg, neut sg, pl), the imperative 2sg and 2pl, the passive participle, the converb and the verbal noun.
-# A cell "-" leaves the form to the rules of the verb's class (а, и, е); "|" separates variants, the first is shown.  Rows: the verbs of the UniMorph Macedonian paradigms whose cells the rules get wrong, with those cells only, and for a source verb with a vowel stem the cells the source lacks where ј comes in (вријам, вријат, вриј: the stem in и or у of class E, in о or а of class I; the imperative in ј of -ее, -ае: лај, лајте; the imperfect 3pl in еја); cells of common verbs written from knowledge of the language (ј after a stem in и or у: чујам, спијат, убиј; the imperative in ј of the -ее verbs: живеј, живејте; дај; the passive participles пишан, почнат, кинат), which win over the source's; and the rows пие and брани.  Kept out of the source: its Latin look-alike letters (mapped to Cyrillic: a, e, o), lemmas with a blank ("се бања"), сум (whose 3sg е would be a one-letter key), the aorist and its l-participle (no columns here), and its slips (узурпираа, инсприра, искенира, идеализира for автоматизира, инзакупи, опкуржува, натераав, протераало, поштувааш, изучиен, опиите, мрдна, мрднате, мрднавме, мрднаа for мрдне's forms, посераше, посераа, посерал, разпознава, исправала, ждргинеш, ждргинело, отковеат).  Generated by tools/mkd_overrides.py from UniMorph Macedonian (mkd), CC BY-SA 3.0; the derived table is shared under the same licence.
+# A cell "-" leaves the form to the rules of the verb's class (а, и, е), which also put ј after a vowel stem (вријам, вријат, вриј: the stem in и or у of class E, in о or а of class I; the imperative in ј of -ее, -ае: лај, лајте; the imperfect 3pl in еја) and make the passive participle of the -не verbs in -нат, of the -ше and -же verbs in -ан (пишан, кажан); "|" separates variants, the first is shown.  Rows: the verbs of the UniMorph Macedonian paradigms whose cells the rules get wrong, with those cells only; cells of common verbs written from knowledge of the language (ј after a stem in и or у: чујам, спијат, убиј; the imperative in ј of the -ее verbs: живеј, живејте; дај; the passive participles пишан, почнат, кинат), which win over the source's; and the rows пие and брани.  A reflexive verb of the source (се бања) has its row under its bare verb, its forms without the pronoun, where the source has no bare verb of that name; a cell "-" of a perfective verb's converb and verbal noun is no form (the rule gives none), any other cell is the source's.  Kept out of the source: its Latin look-alike letters (mapped to Cyrillic: a, e, o), other lemmas with a blank ("дува ветер"), сум (whose 3sg е would be a one-letter key), the aorist and its l-participle (no columns here), and its slips (узурпираа, инсприра, искенира, идеализира for автоматизира, инзакупи, опкуржува, натераав, протераало, поштувааш, изучиен, опиите, мрдна, мрднате, мрднавме, мрднаа for мрдне's forms, посераше, посераа, посерал, разпознава, исправала, ждргинеш, ждргинело, отковеат).  Generated by tools/mkd_overrides.py from UniMorph Macedonian (mkd), CC BY-SA 3.0; the derived table is shared under the same licence.
 """
 
 
@@ -203,19 +323,16 @@ def vowel_cells(lemma):
 
 
 def build_rows(paradigms, hand=lambda lemma: True):
-    """{lemma: {tag: "x|y"}}: the cells the rules get wrong (a cell whose
-    variants include the rule's form is left to the rule) — the source's,
-    and for a source verb with a vowel stem the cells vowel_cells() gives
-    where the source has none — then the hand rows (of the lemmas `hand`
-    admits: the cross-check leaves out those of the held-out tenth)."""
+    """{lemma: {tag: "x|y"}}: the source's cells the rules get wrong (a
+    cell whose variants include the rule's form is left to the rule), then
+    the hand rows (of the lemmas `hand` admits: the cross-check leaves out
+    those of the held-out tenth)."""
     rows = {}
     for lemma in sorted(paradigms):
-        cells = {t: f for t, f in vowel_cells(lemma).items() if f != rule(lemma, t)}
+        cells = {}
         for tag, forms in paradigms[lemma].items():
             if rule(lemma, tag) not in forms:
                 cells[tag] = "|".join(forms)
-            else:
-                cells.pop(tag, None)
         if cells:
             rows[lemma] = cells
     for lemma, cells in KNOWN.items():
@@ -263,19 +380,21 @@ def module_score(lemma, result, cells):
 
 
 def write_tables(kept):
-    """The table written from the source verbs in `kept` and the hand rows
-    of the verbs outside the held-out tenth."""
-    return {"mkd/overrides.tsv": table_text(build_rows(kept, hand=lambda l: not held_out(l)))}
+    """The table written from the source verbs in `kept` (as cited_source()
+    gives them) and the hand rows of the verbs outside the held-out tenth."""
+    return {"mkd/overrides.tsv": table_text(build_rows(keyed(kept),
+                                                       hand=lambda l: not held_out(l)))}
 
 
-def figures(paradigms=None):
-    """The three figures, through the module's own rules (common.figures)."""
-    return common.figures("mkd", dict(sorted((paradigms or read_source()).items())),
+def figures(cited=None):
+    """The three figures, through the module's own rules (common.figures),
+    over the source lemmas as cited (a reflexive verb with its pronoun)."""
+    return common.figures("mkd", dict(sorted((cited or cited_source()).items())),
                           write_tables, module_score)
 
 
 def check(paradigms):
-    common.report("mkd", figures(paradigms))
+    common.report("mkd", figures())
     try:
         import zelvo
     except ImportError:

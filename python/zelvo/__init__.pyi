@@ -2321,7 +2321,7 @@ class MacedonianConjugation:
     __match_args__ = ("lemma", "present", "imperfect", "imperfect_participle", "imperative", "passive_participle", "converb", "verbal_noun")
     @property
     def lemma(self) -> str:
-        """The lemma, the 3sg present (Macedonian has no infinitive), without a leading да."""
+        """The lemma, the 3sg present (Macedonian has no infinitive), without a leading да; a reflexive verb with its pronoun before it (се бори)."""
     @property
     def present(self) -> list[str | None]:
         """Present: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
@@ -2339,10 +2339,10 @@ class MacedonianConjugation:
         """Passive (verbal adjective) participle in -н/-т, masculine singular."""
     @property
     def converb(self) -> str | None:
-        """Converb (adverbial participle) in -јќи: "while doing"."""
+        """Converb (adverbial participle) in -јќи: "while doing"; None for a perfective verb."""
     @property
     def verbal_noun(self) -> str | None:
-        """Verbal noun in -ње."""
+        """Verbal noun in -ње; None for a perfective verb."""
     @property
     def known(self) -> bool:
         """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
