@@ -29,7 +29,11 @@ bool is_monosyllable(std::string_view root) {
 std::string first_candidate(std::string_view root, std::string_view tag) {
   using lexicon::features_of;
   if (tag == "V;ACT") return men_form(root);
-  if (tag == "V;ACT;TR" || tag == "V;ACT;CAUS" || tag == "V;ACT;APPL") return concat(root, "kan");
+  // The active transitive is meN-…-kan (menuliskan); the bare root + -kan
+  // (tuliskan) is its imperative, one of the other spellings.
+  if (tag == "V;ACT;TR" || tag == "V;ACT;CAUS" || tag == "V;ACT;APPL") {
+    return concat(men_form(root), "kan");
+  }
   if (tag == "V;ACT;ITER") {
     std::string men = men_form(root);
     return ends_in_i(root) ? men : concat(men, "i");
@@ -119,6 +123,7 @@ std::vector<std::string> productive(std::string_view root, std::string_view tag)
     std::string men = men_form(root);
     for (std::string_view particle : {"ku", "mu", "nya", "lah", "kah"}) also(concat(men, particle));
     also(concat(men, "kan"));
+    also(concat(root, "kan"));
     also(concat(root, "kanlah"));
   }
   return out;

@@ -56,26 +56,26 @@ def test_men_form(root, men):
 @pytest.mark.parametrize(
     "root,active,passive,derived",
     [
-        ("tulis", ["menulis", "tuliskan", "menulisi"], ["ditulis", "dituliskan", "ditulisi"],
+        ("tulis", ["menulis", "menuliskan", "menulisi"], ["ditulis", "dituliskan", "ditulisi"],
          ["tertulis", "tertuliskan", "bertulis"]),
         # a root in i does not double it
-        ("cari", ["mencari", "carikan", "mencari"], ["dicari", "dicarikan", "dicari"],
+        ("cari", ["mencari", "mencarikan", "mencari"], ["dicari", "dicarikan", "dicari"],
          ["tercari", "tercarikan", "bercari"]),
         # the override table gives the active verb; the other cells follow the rules
-        ("galak", ["berpenggalak", "galakkan", "menggalaki"], ["digalak", "digalakkan", "digalaki"],
+        ("galak", ["berpenggalak", "menggalakkan", "menggalaki"], ["digalak", "digalakkan", "digalaki"],
          ["tergalak", "tergalakkan", "bergalak"]),
-        ("sakit", ["berpenyakit", "sakitkan", "menyakiti"], ["disakit", "disakitkan", "disakiti"],
+        ("sakit", ["berpenyakit", "menyakitkan", "menyakiti"], ["disakit", "disakitkan", "disakiti"],
          ["tersakit", "tersakitkan", "bersakit"]),
         # belajar
-        ("ajar", ["mengajar", "ajarkan", "mengajari"], ["diajar", "diajarkan", "diajari"],
+        ("ajar", ["mengajar", "mengajarkan", "mengajari"], ["diajar", "diajarkan", "diajari"],
          ["terajar", "terajarkan", "belajar"]),
         # ter- and ber- lose their r before a root in r
-        ("rasa", ["merasa", "rasakan", "merasai"], ["dirasa", "dirasakan", "dirasai"],
+        ("rasa", ["merasa", "merasakan", "merasai"], ["dirasa", "dirasakan", "dirasai"],
          ["terasa", "terasakan", "berasa"]),
         # plain joins: k + kan
-        ("masuk", ["memasuk", "masukkan", "memasuki"], ["dimasuk", "dimasukkan", "dimasuki"],
+        ("masuk", ["memasuk", "memasukkan", "memasuki"], ["dimasuk", "dimasukkan", "dimasuki"],
          ["termasuk", "termasukkan", "bermasuk"]),
-        ("jalan-jalan", ["menjalan-jalan", "jalan-jalankan", "menjalan-jalani"],
+        ("jalan-jalan", ["menjalan-jalan", "menjalan-jalankan", "menjalan-jalani"],
          ["dijalan-jalan", "dijalan-jalankan", "dijalan-jalani"],
          ["terjalan-jalan", "terjalan-jalankan", "berjalan-jalan"]),
     ],
@@ -113,3 +113,40 @@ def test_refused(text):
 )
 def test_known_says_whether_the_verb_is_in_the_tables(root, known):
     assert conj(root).known is known
+
+
+
+def _regular(root, men):
+    return [men, men + "kan", men + "i"], ["di" + root, "di" + root + "kan", "di" + root + "i"]
+
+
+# Roots in no table, one for each shape of meN-: the active and passive
+# rows and the ter- form.  (ter-…-kan and ber- are formed mechanically and
+# are real words only for some roots: not asserted here.)
+@pytest.mark.parametrize(
+    "root,rows,ter",
+    [
+        ("usap", _regular("usap", "mengusap"), "terusap"),  # a vowel
+        ("kucek", _regular("kucek", "mengucek"), "terkucek"),  # k gives way
+        ("garuk", _regular("garuk", "menggaruk"), "tergaruk"),
+        ("pilin", _regular("pilin", "memilin"), "terpilin"),  # p gives way
+        ("pijit", _regular("pijit", "memijit"), "terpijit"),
+        ("betot", _regular("betot", "membetot"), "terbetot"),
+        ("sentil", _regular("sentil", "menyentil"), "tersentil"),  # s becomes ny
+        ("tebas", _regular("tebas", "menebas"), "tertebas"),  # t gives way
+        ("cukil", _regular("cukil", "mencukil"), "tercukil"),
+        ("jitak", _regular("jitak", "menjitak"), "terjitak"),
+        ("lilit", _regular("lilit", "melilit"), "terlilit"),
+        ("remas", _regular("remas", "meremas"), "teremas"),  # ter- loses its r before r
+        ("bor", _regular("bor", "mengebor"), "terbor"),  # one syllable: menge-
+        # a root in i does not double it before -i
+        ("belai", (["membelai", "membelaikan", "membelai"], ["dibelai", "dibelaikan", "dibelai"]),
+         "terbelai"),
+    ],
+)
+def test_unknown_verbs_get_whole_tables(root, rows, ter):
+    r = conj(root)
+    assert r.known is False
+    assert r.root == root
+    assert (r.active, r.passive) == rows
+    assert r.derived[0] == ter
