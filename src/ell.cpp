@@ -163,7 +163,9 @@ std::u32string joined(std::string_view stem, std::string_view ending) {
 std::string past(std::string_view stem, std::string_view ending) {
   std::u32string w = joined(stem, ending);
   std::array<std::size_t, 32> at{};
-  if (!w.empty() && vowel_groups(w, at) < 3 && !plain_vowel(w.front())) {
+  // An elided initial vowel ('γγιζα) takes no augment either.
+  if (!w.empty() && vowel_groups(w, at) < 3 && !plain_vowel(w.front()) && w.front() != U'\'' &&
+      w.front() != U'\u2019') {
     return utf8::to_utf8(U"έ" + w);
   }
   return stress(std::move(w), 3);
@@ -295,7 +297,8 @@ std::string stem_of_row(const Columns& row, bool middle, bool initial_e) {
 // The active aorist stem that a stem's last letters make, where the
 // guesser gives none that Greek can write: -ζω, -νω and a vowel take -σ-
 // (άρχισα), a labial -ψ- (έγραψα, έκοψα, ανακάλυψα), a velar -ξ- (έπλεξα,
-// έτρεξα, έδειξα), a liquid keeps its stem (πάρκαρα).
+// έτρεξα, έδειξα), a liquid keeps its stem (πάρκαρα, -λλ- one λ: επέβαλα),
+// -αίνω -αν- (ζέστανα).
 std::string sigmatic_default(std::string_view stem) {
   std::u32string w = plain(stem);
   if (w.size() >= 2 && w.back() == U'ν' && (w[w.size() - 2] == U'χ' || w[w.size() - 2] == U'φ')) {
@@ -306,6 +309,11 @@ std::string sigmatic_default(std::string_view stem) {
   }
   if (w.empty()) return {};
   const char32_t last = w.back();
+  if (w.size() >= 3 && w.compare(w.size() - 3, 3, U"αιν") == 0) {
+    w.erase(w.size() - 2, 1);  // ζεσταίνω: ζεσταν
+    return utf8::to_utf8(w);
+  }
+  if (last == U'λ' && w.size() >= 2 && w[w.size() - 2] == U'λ') w.pop_back();  // επιβάλλω
   if (last == U'ρ' || last == U'λ') return utf8::to_utf8(w);
   if (script::one_of(last, U"πβφ")) {
     w.back() = U'ψ';
@@ -336,6 +344,23 @@ std::string sigma_cluster(std::string guessed, std::string_view stem) {
     }
   }
   return utf8::to_utf8(w);
+}
+
+// The passive aorist stem that the ending of a verb in -μαι makes where
+// the guesser gives none: -ίζομαι, -άζομαι -ιστ, -αστ; -ώνομαι -ωθ;
+// -εύομαι -ευτ; the contracted ones -ηθ (αγαπήθηκα); else -τ.
+std::string passive_default(std::string_view stem, Stem kind) {
+  std::u32string w = plain(stem);
+  if (kind != Stem::kMiddle) return utf8::to_utf8(w + U"ηθ");
+  if (w.size() >= 2 && w.back() == U'ζ') {
+    w.back() = U'σ';
+    return utf8::to_utf8(w + U"τ");
+  }
+  if (w.size() >= 2 && w.back() == U'ν' && w[w.size() - 2] == U'ω') {
+    w.pop_back();
+    return utf8::to_utf8(w + U"θ");
+  }
+  return utf8::to_utf8(w + U"τ");
 }
 
 // A guessed passive aorist stem as the spoken language writes it: a velar
@@ -436,9 +461,16 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     if (auto stem = guessed(verb.middle() ? kGuessPassive : kGuessAorist)) {
       verb.aorist = plain_utf8(*stem);
     }
-    if (!verb.middle()) {
+    if (verb.kind == Stem::kContract || verb.kind == Stem::kOxytone) {
+      // μιλ-ησ: the most frequent aorist of the contracted verbs.
+      if (verb.aorist.empty() || syllables(verb.aorist) == 0) {
+        verb.aorist = plain_utf8(text::concat(
+            verb.kind == Stem::kContract ? utf8::drop_last_chars(verb.stem, 1) : verb.stem, "ησ"));
+      }
+    } else if (!verb.middle()) {
       verb.aorist = sigma_cluster(std::move(verb.aorist), verb.stem);
     } else {
+      if (verb.aorist.empty()) verb.aorist = passive_default(verb.stem, verb.kind);
       verb.aorist = theta_cluster(std::move(verb.aorist));
     }
   }
