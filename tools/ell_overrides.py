@@ -5,10 +5,12 @@
 
 The table is the Greek row override table: the first person singular
 present, then one field per feature tag (21 columns, in the order of TAGS);
-"-" leaves the cell to the rules.  The rules build only the present and the
-gerund of a verb in -ω, so the table is the Greek conjugator for everything
-else.  A lemma gets a row for the cells where a faithful model of the rules
-(below; it must agree with src/ell.cpp) differs from:
+"-" leaves the cell to the rules.  The module's rules build every cell of a
+verb in -ω, -άω, -ώ or -μαι from its ending and the stems of the class
+guesser (tools/ell_guess.py); the model of them below covers the present
+and the gerund of a verb in -ω only (it must agree with src/ell.cpp there),
+so a row keeps every other wanted cell, and its cells win over the rules.
+A lemma gets a row for the cells where the model differs from:
 
 1. the paradigms of common verbs written from knowledge of the language
    (KNOWN): the imperfect, the aorist and the imperative (and the present
