@@ -212,10 +212,17 @@ std::optional<std::string> Verb::rule(std::size_t index) const {
     }
   }
   // The passive participle of the -не verbs ends in -нат (бутнат, почнат),
-  // of the -ше and -же verbs in -ан (пишан, кажан).
+  // of the -ше and -же verbs and of врзе in -ан (пишан, кажан, поврзан).
   if (index == kPassive && verb_class == VerbClass::E &&
-      (lemma.ends_with("не") || lemma.ends_with("ше") || lemma.ends_with("же"))) {
+      (lemma.ends_with("не") || lemma.ends_with("ше") || lemma.ends_with("же") ||
+       lemma.ends_with("рзе"))) {
     return text::concat(stem, lemma.ends_with("не") ? "ат" : "ан");
+  }
+  // даде and its compounds: the imperative дај, дајте (предај, продајте).
+  if ((index == kImperative.first || index == kImperative.first + 1) &&
+      lemma.ends_with("даде")) {
+    return text::concat(utf8::drop_last_chars(lemma, 2),
+                        index == kImperative.first ? "ј" : "јте");
   }
   return text::concat(stem, endings_of(verb_class)[index]);
 }

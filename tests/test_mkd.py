@@ -274,6 +274,10 @@ def test_aspect(word, imperfective):
         ("прекине", "passive_participle", None, "прекинат"),
         ("препише", "passive_participle", None, "препишан"),
         ("покаже", "passive_participle", None, "покажан"),
+        ("поврзе", "passive_participle", None, "поврзан"),
+        # даде's imperative in its compounds.
+        ("придаде", "imperative", 0, "придај"),
+        ("издаде", "imperative", 1, "издајте"),
     ],
 )
 def test_rules_outside_the_table(word, attribute, index, form):
