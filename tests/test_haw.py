@@ -85,3 +85,31 @@ def test_refused(text):
 )
 def test_known_says_whether_the_verb_is_in_the_tables(stem, known):
     assert conj(stem).known is known
+
+
+# Stems in no table: hoʻo + stem for the causative, the two-syllable stem
+# doubled, -ʻia for the passive.  None: a cell not asserted (a longer stem's
+# reduplication is often partial, an intransitive's passive rarely said).
+@pytest.mark.parametrize(
+    "stem,causative,reduplicated,passive",
+    [
+        # a consonant
+        ("holo", "hoʻoholo", "holoholo", None),
+        ("moe", "hoʻomoe", "moemoe", None),
+        ("lawe", "hoʻolawe", "lawelawe", "laweʻia"),
+        ("kuʻi", "hoʻokuʻi", "kuʻikuʻi", "kuʻiʻia"),
+        ("noho", "hoʻonoho", None, "nohoʻia"),
+        ("lilo", "hoʻolilo", None, None),
+        # a vowel: hoʻo stays whole before the regular stems
+        ("ulu", "hoʻoulu", None, None),
+        ("ikaika", "hoʻoikaika", None, None),
+    ],
+)
+def test_unknown_verbs_get_whole_tables(stem, causative, reduplicated, passive):
+    r = conj(stem)
+    assert r.known is False
+    assert (r.stem, r.causative) == (stem, causative)
+    if reduplicated is not None:
+        assert r.reduplicated == reduplicated
+    if passive is not None:
+        assert r.passive == passive

@@ -45,6 +45,7 @@ HEADER = """\
 # hoʻokolokolo (to try in court), which the later line makes the cell.
 ROWS = [
     ("ā", "hōʻā"),
+    ("ʻai", "hoʻāʻai"),
     ("ʻākoakoa", "hōʻākoakoa"),
     ("akaka", "hoʻākaka"),
     ("ala", "hoʻāla"),
@@ -84,7 +85,7 @@ COMMON = {
     "puka": "hoʻopuka", "maka": "hoʻomaka", "hui": "hoʻohui", "kaʻa": "hoʻokaʻa",
     "kuʻu": "hoʻokuʻu", "pōkole": "hoʻopōkole", "loa": "hoʻoloa", "liʻiliʻi": "hoʻoliʻiliʻi",
     "hauʻoli": "hoʻohauʻoli", "kaumaha": "hoʻokaumaha", "lawa": "hoʻolawa",
-    "ikaika": "hoʻoikaika",
+    "ikaika": "hoʻoikaika", "ʻai": "hoʻāʻai",
 }
 
 
