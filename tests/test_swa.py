@@ -108,3 +108,51 @@ def test_refused(word):
 )
 def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
     assert zelvo.conjugate(verb, "swa").known is known
+
+
+def _rows(stem, neg, subj, m="m"):
+    """The person rows of a stem: the affirmative tenses on the stem, the
+    negative present on `neg`, the subjunctive on `subj`; `m` is the 2pl
+    prefix (mw before a vowel)."""
+    return {
+        "present": ["nina" + stem, "una" + stem, "ana" + stem, "tuna" + stem, "mna" + stem,
+                    "wana" + stem],
+        "past": ["nili" + stem, "uli" + stem, "ali" + stem, "tuli" + stem, "mli" + stem,
+                 "wali" + stem],
+        "future": ["nita" + stem, "uta" + stem, "ata" + stem, "tuta" + stem, "mta" + stem,
+                   "wata" + stem],
+        "perfect": ["nime" + stem, "ume" + stem, "ame" + stem, "tume" + stem, "mme" + stem,
+                    "wame" + stem],
+        "present_negative": ["si" + neg, "hu" + neg, "ha" + neg, "hatu" + neg, "ha" + m + neg,
+                             "hawa" + neg],
+        "subjunctive": ["ni" + subj, "u" + subj, "a" + subj, "tu" + subj, m + subj, "wa" + subj],
+        "habitual": "hu" + stem,
+        "infinitive_negative": "kuto" + stem,
+    }
+
+
+@pytest.mark.parametrize(
+    "verb,expected",
+    [
+        # a Bantu verb in -a: -i in the negative present, -e in the subjunctive
+        ("kuchonga", {**_rows("chonga", "chongi", "chonge"), "imperative": ["chonga", "chongeni"],
+                      "gnomic": ["nachonga", "wachonga", "achonga", "twachonga", "mwachonga",
+                                 "wachonga"]}),
+        ("kuzoea", {**_rows("zoea", "zoei", "zoee"), "imperative": ["zoea", "zoeeni"],
+                    "gnomic": ["nazoea", "wazoea", "azoea", "twazoea", "mwazoea", "wazoea"]}),
+        # loans in -e, -i, -u keep their vowel throughout
+        ("kusamehe", {**_rows("samehe", "samehe", "samehe"),
+                      "imperative": ["samehe", "sameheni"]}),
+        ("kudhani", {**_rows("dhani", "dhani", "dhani"), "imperative": ["dhani", "dhanini"]}),
+        ("kuharibu", {**_rows("haribu", "haribu", "haribu"),
+                      "imperative": ["haribu", "haribuni"]}),
+        # a stem in a vowel: the 2pl m is mw before it
+        ("kuiba", {**_rows("iba", "ibi", "ibe", m="mw"), "imperative": ["iba", "ibeni"]}),
+        ("kuelea", {**_rows("elea", "elei", "elee", m="mw"), "imperative": ["elea", "eleeni"]}),
+    ],
+)
+def test_unknown_verbs_get_whole_tables(verb, expected):
+    r = swa(verb)
+    assert r.known is False
+    assert r.infinitive == verb
+    assert {name: getattr(r, name) for name in expected} == expected
