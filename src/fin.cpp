@@ -710,6 +710,26 @@ std::optional<std::string_view> cell(std::string_view field) {
   return field;
 }
 
+// The verb of its own (kOwn) that a compound ends in, with a head of at
+// least three letters with a vowel or a hyphenated one (esitehdä, läpi-
+// käydä), or empty.  The model declines such a compound as it declines the
+// verb itself; its row serves it behind the head (esiteen, läpikävi).
+std::string_view own_verb_ending(std::string_view infinitive) {
+  const U w = utf8::to_u32(infinitive);
+  std::string_view best;
+  std::size_t best_size = 0;
+  for (std::string_view own : kOwn) {
+    const U o = utf8::to_u32(own);
+    if (o.size() <= best_size || w.size() < o.size() + 3 || !ends(w, o)) continue;
+    const std::u32string_view head = std::u32string_view(w).substr(0, w.size() - o.size());
+    if (head.back() == U'-' || has_vowel(head)) {
+      best = own;
+      best_size = o.size();
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 const std::unordered_map<std::string_view, Row>& rows() {
@@ -738,16 +758,23 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   Verb verb{std::move(word), {}, {}};
   const auto& table = rows();
   Row row;
+  std::string_view head;  // before the row's forms: esi- of esitehdä on tehdä
   if (auto it = table.find(verb.infinitive); it != table.end()) {
     row = it->second;
     verb.listed = true;
+  } else if (std::string_view own = own_verb_ending(verb.infinitive); !own.empty()) {
+    if (auto base = table.find(own); base != table.end()) {
+      row = base->second;
+      head = std::string_view(verb.infinitive).substr(0, verb.infinitive.size() - own.size());
+      verb.listed = true;
+    }
   }
   const std::optional<std::string_view>* listed[12] = {
       &row.p1sg, &row.p3sg, &row.pst1sg, &row.pst3sg, &row.nut, &row.pass_prs,
       &row.pass_pst, &row.imp2sg, &row.p3pl, &row.imp2pl, &row.cond3sg, &row.pot3sg};
   bool complete = true;
   for (int i = 0; i < 12; ++i) {
-    if (*listed[i]) verb.cells[i] = std::string(**listed[i]);
+    if (*listed[i]) verb.cells[i] = concat(head, **listed[i]);
     else complete = false;
   }
   // A row always wins; the model fills what it leaves open.
@@ -1017,10 +1044,11 @@ constexpr python::Attribute kAttributes[] = {
 
 // A verb with a row of the lexicon, or a verb of the source.  The model's
 // guesses from the infinitive's shape (its type, its gradation) do not
-// make a verb known.  A hyphenated compound (ali-arvioida) is conjugated on
-// its last part by the guesses alone, never by a row: it is known when that
-// part is a verb of the source that needs no row, whose guessed forms are
-// the source's own.
+// make a verb known.  A compound on a verb of its own (esitehdä, läpi-
+// käydä) takes that verb's row behind its head and is known with it.  Any
+// other hyphenated compound (ali-arvioida) is conjugated on its last part
+// by the guesses alone, never by a row: it is known when that part is a verb
+// of the source that needs no row, whose guessed forms are the source's own.
 bool Language::known(const Verb& verb) {
   if (verb.listed || lexicon::attested("fin", verb.infinitive)) return true;
   const std::size_t dash = verb.infinitive.rfind('-');

@@ -702,9 +702,10 @@ def test_listed_strong_grade(verb, attribute, slot, expected):
 
 
 # known: a verb with a lexicon row or a verb of the source; principal parts
-# guessed from the infinitive's shape leave a verb unknown.  A hyphenated
-# compound is guessed on its last part, never given a row: it is known when
-# that part is a verb of the source without a row.
+# guessed from the infinitive's shape leave a verb unknown.  A compound on a
+# verb of its own (tehdä) takes that verb's row and is known with it; any
+# other hyphenated compound is guessed on its last part, never given a row:
+# it is known when that part is a verb of the source without a row.
 @pytest.mark.parametrize(
     "word,known",
     [
@@ -712,7 +713,7 @@ def test_listed_strong_grade(verb, attribute, slot, expected):
         ("laulaa", True),             # a verb of the source
         ("Aakkostaa", True),          # folded to lower case first
         ("uudelleen-laulaa", True),   # guessed on laulaa, as the source has it
-        ("uudelleen-tehdä", False),   # tehdä needs its row, which is not used
+        ("uudelleen-tehdä", True),    # on tehdä's row: uudelleen-teen
         ("uudelleen-puhua", False),
         ("puhua", False),             # regular and not listed
         ("glorpata", False),          # made up
@@ -890,3 +891,22 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
     r = fi(verb)
     assert r.known is False
     assert {name: getattr(r, name) for name in cells} == cells
+
+
+# A compound on a verb the model leaves to its row (tehdä, juosta, käydä,
+# keritä, lämmitä) takes the forms of that row behind its head.
+@pytest.mark.parametrize("verb,p1sg,p3sg,pst3sg,nut,imp2sg,passive", [
+    ("esitehdä", "esiteen", "esitekee", "esiteki", "esitehnyt", "esitee", "esitehdään"),
+    ("uudelleen-tehdä", "uudelleen-teen", "uudelleen-tekee", "uudelleen-teki",
+     "uudelleen-tehnyt", "uudelleen-tee", "uudelleen-tehdään"),
+    ("läpijuosta", "läpijuoksen", "läpijuoksee", "läpijuoksi", "läpijuossut", "läpijuokse",
+     "läpijuostaan"),
+    ("läpikäydä", "läpikäyn", "läpikäy", "läpikävi", "läpikäynyt", "läpikäy", "läpikäydään"),
+    ("esilämmitä", "esilämpiän", "esilämpiää", "esilämpisi", "esilämminnyt", "esilämpiä",
+     "esilämmitään"),
+    ("keritä", "kerkiän", "kerkiää", "kerkisi", "kerinnyt", "kerkiä", "keritään"),
+])
+def test_compounds_on_verbs_of_their_own(verb, p1sg, p3sg, pst3sg, nut, imp2sg, passive):
+    r = fi(verb)
+    assert (r.present[0], r.present[2], r.past[2], r.past_participle, r.imperative[0],
+            r.present_passive) == (p1sg, p3sg, pst3sg, nut, imp2sg, passive)

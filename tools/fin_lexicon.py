@@ -312,6 +312,8 @@ röhkiä röhkin röhkii röhkin röhki röhkinyt röhkitään röhkittiin röhk
 piestä pieksen pieksee pieksin pieksi piessyt piestään piestiin piekse pieksevät pieskää pieksisi piessee
 virkkaa virkan virkkaa virkoin virkkoi virkkanut virketään virkettiin virka virkkavat virkkakaa virkkaisi virkkanee
 vihkiä vihin vihkii vihin vihki vihkinyt vihitään vihittiin vihi vihkivät vihkikää vihkisi vihkinee
+keritä kerkiän kerkiää kerkisin kerkisi kerinnyt keritään kerittiin kerkiä kerkiävät keritkää kerkiäisi kerinnee
+lämmitä lämpiän lämpiää lämpisin lämpisi lämminnyt lämmitään lämmittiin lämpiä lämpiävät lämmitkää lämpiäisi lämminnee
 """
 
 # Everyday verbs that the source lacks: the generator goes through them too,
