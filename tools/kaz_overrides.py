@@ -62,11 +62,15 @@ def stem_of(word):
 
 def is_back(stem):
     # и stands for ый or ій: it takes the harmony of a vowel before it
-    # (жымию), and is front only when the stem has no other vowel (тию).
+    # (жымию); as the stem's one vowel it is back after қ and ғ (қию) and
+    # front elsewhere (тию), as is_back() in src/kaz.cpp.
     vowels = [c for c in stem if c in VOWELS15 and c != "и"]
     if vowels:
         return vowels[-1] in BACK
-    return "и" not in stem
+    if "и" not in stem:
+        return True
+    k = stem.rindex("и")
+    return k > 0 and stem[k - 1] in "қғ"
 
 
 def productive(r, third, back):
@@ -179,7 +183,8 @@ def epenthetic_row(infinitive, full):
 
 def back_i_row(infinitive):
     """A verb in -ию whose и stands for ый (сию = сыю): back harmony, which
-    the rules cannot read from the letter и alone (сиямын, сиды, сиыңыз)."""
+    the rules cannot read from the letter и alone (сиямын, сиды, сиыңыз)
+    unless қ or ғ stands before it."""
     cells = []
     for tag in TAGS:
         form = rule(infinitive, tag, back=True) if tag != "V;NFIN" else None
