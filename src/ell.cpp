@@ -561,16 +561,19 @@ std::optional<std::string> Verb::present(int person) const {
   return std::nullopt;
 }
 
+// The unaccented stem of the imperfect of a verb in -ω: γραφ; έκλαιγα,
+// άκουγα: a vowel stem takes -γ-, but not after ε (έπλεα).
+std::u32string Verb::imperfect_stem() const {
+  std::u32string base = plain(stem);
+  if (kind == Stem::kVowel && !base.empty() && base.back() != U'ε') base += U'γ';
+  return base;
+}
+
 std::optional<std::string> Verb::imperfect(int person) const {
   switch (kind) {
     case Stem::kConsonant:
-      return past(stem, kPastEndings[person]);
-    case Stem::kVowel: {
-      // έκλαιγα, άκουγα: the vowel stem takes -γ-, but not after ε (έπλεα).
-      std::string base = plain_utf8(stem);
-      if (!base.ends_with("ε")) base += "γ";
-      return past(base, kPastEndings[person]);
-    }
+    case Stem::kVowel:
+      return past(utf8::to_utf8(imperfect_stem()), kPastEndings[person]);
     case Stem::kContract:
       return text::optional_concat(utf8::drop_last_chars(stem, 1), kContractPast[person]);
     case Stem::kOxytone:
@@ -668,6 +671,41 @@ std::optional<std::string> sibling(const Columns* row, std::size_t first, std::s
   return std::nullopt;
 }
 
+bool has_stress(std::u32string_view w) {
+  return std::ranges::any_of(w, [](char32_t c) { return unstressed(c) != c && c != U'ϊ' && c != U'ϋ'; });
+}
+
+// A singular past person that a row gives in neither tense, with the
+// augment that the row shows in the other tense: επέτρεπα gives επέτρεψα
+// (not επίτρεψα), ανέβαλλα ανέβαλα, υπήρχα υπήρξα.  The row's form is split
+// where it ends like its own tense's stem (`other_stem`, unaccented); the
+// part before, with its accent and augment, goes before the same ending of
+// `stem`.  nullopt when the row gives no such person, or its accent lies in
+// the shared part (δούλευα: nothing to carry over).
+std::optional<std::string> augmented(const Columns* row, std::size_t other_first,
+                                     std::u32string_view other_stem, std::u32string_view stem,
+                                     std::size_t person) {
+  if (row == nullptr || person == 3 || person == 4) return std::nullopt;
+  for (std::size_t other : {0u, 1u, 2u, 5u}) {
+    const auto& cell = (*row)[other_first + other];
+    if (!cell || *cell == kNoForm || !cell->ends_with(kPastEndings[other])) continue;
+    const std::u32string x = utf8::to_u32(cell->substr(0, cell->size() - kPastEndings[other].size()));
+    const std::u32string xp = plain(utf8::to_utf8(x));
+    std::size_t k = 0;
+    while (k < xp.size() && k < other_stem.size() &&
+           xp[xp.size() - 1 - k] == other_stem[other_stem.size() - 1 - k]) {
+      ++k;
+    }
+    const std::u32string_view head = std::u32string_view(x).substr(0, x.size() - k);
+    const std::u32string_view base = other_stem.substr(0, other_stem.size() - k);
+    if (k == 0 || !has_stress(head) || !stem.starts_with(base)) return std::nullopt;
+    std::u32string out(head);
+    out += stem.substr(base.size());
+    return text::optional_concat(utf8::to_utf8(out), kPastEndings[person]);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> Verb::rule(std::size_t column) const {
@@ -681,6 +719,11 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
       auto form = sibling(row, kImperfect.first, person, contract ? kContractPast : kPastEndings);
       if (form) return form;
     }
+    if ((kind == Stem::kConsonant || kind == Stem::kVowel) && !aorist.empty()) {
+      if (auto form = augmented(row, kAorist.first, plain(aorist), imperfect_stem(), person)) {
+        return form;
+      }
+    }
     return imperfect(static_cast<int>(person));
   }
   if (column < kImperative.first) {
@@ -689,6 +732,11 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
     if (auto form = sibling(row, kAorist.first, person, endings)) return form;
     if (auto form = sibling(twin, kAorist.first, person, endings)) return form;
     if (aorist.empty()) return std::nullopt;
+    if (kind == Stem::kConsonant || kind == Stem::kVowel) {
+      if (auto form = augmented(row, kImperfect.first, imperfect_stem(), plain(aorist), person)) {
+        return form;
+      }
+    }
     return past(aorist, endings[person]);
   }
   return imperative(static_cast<int>(column - kImperative.first));

@@ -93,6 +93,7 @@ struct Verb {
   std::optional<std::string> rule(std::size_t column) const;
   std::optional<std::string> present(int person) const;
   std::optional<std::string> imperfect(int person) const;
+  std::u32string imperfect_stem() const;
   std::optional<std::string> imperative(int number) const;
   std::optional<std::string> gerund() const;
 };
