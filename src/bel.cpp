@@ -160,10 +160,13 @@ namespace {
 
 // The notes of the table's rows (a column after the cells): "impf" or
 // "pf" where the cells do not show the verb's aspect and the rule below
-// would take it wrongly, "noimp" for a verb without an imperative.
+// would take it wrongly, "noimp" for a verb without an imperative, "whole"
+// for a row that holds every form the verb has (быць: of the present only
+// ёсць).
 struct Notes {
   std::optional<bool> perfective;
   bool no_imperative = false;
+  bool whole = false;  // "whole": the row is the verb's whole table (быць)
 };
 
 const std::unordered_map<std::string_view, Notes>& notes() {
@@ -180,6 +183,7 @@ const std::unordered_map<std::string_view, Notes>& notes() {
         if (note == "pf") n.perfective = true;
         else if (note == "impf") n.perfective = false;
         else if (note == "noimp") n.no_imperative = true;
+        else if (note == "whole") n.whole = true;
         field = comma == std::string_view::npos ? std::string_view() : field.substr(comma + 1);
       }
       out.emplace(f[0], n);
@@ -562,6 +566,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (verb.row) {
     perfective = from_row(row->first, *verb.row);
     verb.no_imperative = no_imperative(row->first);
+    if (auto it = noted.find(row->first); it != noted.end()) verb.whole = it->second.whole;
   } else if (verb.root) {
     const std::string_view root_key = verb.root_key;
     // a compound has the imperative its verb may lack (памагчы памажы)
@@ -615,6 +620,7 @@ std::optional<std::string> Verb::form(std::size_t column) const {
   if (column < kFuture.first && perfective) return std::nullopt;
   if (column >= kFuture.first && column < kPast.first && !perfective) return std::nullopt;
   if (column >= kImperative.first && no_imperative) return std::nullopt;
+  if (whole) return std::nullopt;
   auto cell = plain(column);
   if (!cell || !reflexive) return cell;
   return reflexive_form(*cell, column == kPresent.first + 2 || column == kFuture.first + 2);

@@ -78,6 +78,8 @@ struct Verb {
   bool perfective = false;
   // No imperative (магчы), as the table says of the verb or its base.
   bool no_imperative = false;
+  // The verb's row holds every form it has (быць): no rule adds to it.
+  bool whole = false;
   // The row of the override table (nullptr when the verb has none); the
   // table lives as long as the process.
   const Columns* row = nullptr;
