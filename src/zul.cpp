@@ -126,6 +126,8 @@ std::string glue(std::string_view prefix, std::string_view stem) {
     case 'i':
       return prefix == "i" ? concat("y", stem) : concat(head, stem);
     case 'u':
+      // ku before o drops its u and takes no w: ukosa, ukona (not ukwosa)
+      if (prefix.ends_with("ku") && stem.front() == 'o') return concat(head, stem);
       return concat(head, "w", stem);
     default:
       return concat(prefix, stem);
@@ -135,7 +137,7 @@ std::string glue(std::string_view prefix, std::string_view stem) {
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const std::string s = fold(unicode::trim(text));
   if (!is_word(s)) return std::unexpected(Error{});
-  // The infinitive's uku (ukw before a vowel) comes off when something is
+  // The infinitive's uku (ukw before a, e, i; uk before o) comes off when something is
   // left to conjugate: ukwazi -> azi, ukudla -> dla, ukuya -> ya.  A verb
   // cited with its i- augment reads back from its own infinitive: ukuza is
   // the verb iza.
@@ -143,6 +145,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const std::string_view word = s;
   if (word.size() > 3 && word.starts_with("ukw")) {
     stem = word.substr(3);
+  } else if (word.size() > 3 && word.starts_with("uko")) {
+    // a root in o is written uk + root: ukosa (osa), ukona (ona)
+    stem = word.substr(2);
   } else if (word.starts_with("uku") && word.size() >= 5) {
     const std::string_view rest = word.substr(3);
     stem = !parts(rest) && parts(concat("i", rest)) ? concat("i", rest) : std::string(rest);

@@ -105,3 +105,68 @@ def test_refused(word):
 )
 def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
     assert zelvo.conjugate(verb, "zul").known is known
+
+
+
+CONSONANT = ["ngi", "u", "u", "si", "ni", "ba"]
+
+
+def _consonant_root(root, recent):
+    """The person rows of a root that begins with a consonant; `recent` is the
+    recent past stem (-ile, or -ele after -ela)."""
+    return {
+        "imperative": [root, root + "ni"],
+        "present": [p + root for p in CONSONANT],
+        "present_long": [p + "ya" + root for p in CONSONANT],
+        "future": [p + "zo" + root for p in CONSONANT],
+        "recent_past": [p + recent for p in CONSONANT],
+        "remote_past": [p + root for p in ["nga", "wa", "wa", "sa", "na", "ba"]],
+        "subjunctive": [p + root[:-1] + "e" for p in ["ngi", "u", "a", "si", "ni", "ba"]],
+        "participle": [p + root for p in ["ngi", "u", "e", "si", "ni", "be"]],
+    }
+
+
+@pytest.mark.parametrize(
+    "verb,expected",
+    [
+        ("ukuthunga", _consonant_root("thunga", "thungile")),
+        ("ukuqhuma", _consonant_root("qhuma", "qhumile")),
+        # a root in -ela takes -ele in the recent past
+        ("ukushanela", _consonant_root("shanela", "shanele")),
+        # a root in e: the concords' vowel gives way (ng, w, s, n, b), a + e is
+        # e; the imperative takes y, the future ku (kw) before the root
+        ("ukwelapha", {
+            "imperative": ["yelapha", "yelaphani"],
+            "present": ["ngelapha", "welapha", "welapha", "selapha", "nelapha", "belapha"],
+            "present_long": ["ngiyelapha", "uyelapha", "uyelapha", "siyelapha", "niyelapha",
+                             "bayelapha"],
+            "future": ["ngizokwelapha", "uzokwelapha", "uzokwelapha", "sizokwelapha",
+                       "nizokwelapha", "bazokwelapha"],
+            "recent_past": ["ngelaphile", "welaphile", "welaphile", "selaphile", "nelaphile",
+                            "belaphile"],
+            "remote_past": ["ngelapha", "welapha", "welapha", "selapha", "nelapha", "belapha"],
+            "subjunctive": ["ngelaphe", "welaphe", "elaphe", "selaphe", "nelaphe", "belaphe"],
+        }),
+        ("ukwehla", {
+            "imperative": ["yehla", "yehlani"],
+            "present": ["ngehla", "wehla", "wehla", "sehla", "nehla", "behla"],
+            "recent_past": ["ngehlile", "wehlile", "wehlile", "sehlile", "nehlile", "behlile"],
+            "subjunctive": ["ngehle", "wehle", "ehle", "sehle", "nehle", "behle"],
+        }),
+        # a root in o is cited uk + root (ukosa, not ukwosa)
+        ("ukosa", {
+            "infinitive": "ukosa",
+            "imperative": ["yosa", "yosani"],
+            "present": ["ngosa", "wosa", "wosa", "sosa", "nosa", "bosa"],
+            "present_long": ["ngiyosa", "uyosa", "uyosa", "siyosa", "niyosa", "bayosa"],
+            "recent_past": ["ngosile", "wosile", "wosile", "sosile", "nosile", "bosile"],
+            "remote_past": ["ngosa", "wosa", "wosa", "sosa", "nosa", "bosa"],
+            "subjunctive": ["ngose", "wose", "ose", "sose", "nose", "bose"],
+        }),
+    ],
+)
+def test_unknown_verbs_get_whole_tables(verb, expected):
+    r = zelvo.conjugate(verb, "zul")
+    assert r.known is False
+    assert r.infinitive == verb
+    assert {name: getattr(r, name) for name in expected} == expected
