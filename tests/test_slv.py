@@ -84,6 +84,10 @@ def test_analytic_tenses():
         ("umeti", "umem", "ume"),
         ("jokati", "jočem", "joče"),
         ("iskati", "iščem", "išče"),
+        ("plakati", "plačem", "plače"),
+        # -lj- of the e class, from knowledge of the language
+        ("kopati", "kopljem", "koplje"),
+        ("dremati", "dremljem", "dremlje"),
     ],
 )
 def test_present_classes(word, sg1, sg3):

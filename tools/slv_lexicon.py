@@ -143,6 +143,8 @@ prevzeti prevzamem prevzemi - - -
 odvzeti odvzamem odvzemi - - -
 sprejeti sprejmem sprejmi - - -
 šteti štejem štej - - -
+kopati kopljem koplji - - -
+dremati dremljem dremlji - - -
 """
 
 # Classes the ending does not tell.
@@ -165,6 +167,7 @@ poklicati ne
 jokati ne
 skakati ne
 lagati ne
+plakati ne
 kričati i
 sedeti i
 razumeti a
