@@ -94,7 +94,9 @@ std::string_view short_participle(std::string_view p) {
 Class class_of(std::string_view w) {
   if (last_vowel(w) == 0) return Class::None;
   const char32_t last = utf8::last_code_point(w);
-  if (w.ends_with("j")) {
+  // -j after a vowel; after a consonant it ends the digraphs gj, nj of a
+  // consonant stem (përgjigj-em).
+  if (w.ends_with("j") && is_vowel(utf8::last_code_point(w.substr(0, w.size() - 1)))) {
     const std::string_view before = w.substr(0, w.size() - 1);
     // A vowel before -j, and a consonant before the vowels (no bare oj, uaj).
     std::string_view onset = before;
@@ -293,8 +295,18 @@ std::optional<std::string> Verb::class_rule(std::size_t column) const {
     }
     case Class::Uaj: {
       // shkrua-j: shkrova shkrove shkroi shkruam shkruat shkruan; shkruaj;
-      // shkruar.
+      // shkruar, and so paguaj and every verb of more than one syllable;
+      // one of one syllable keeps -uaj and takes -ta: luaj, luajta,
+      // luajtur (ruaj, shuaj, gjuaj, bluaj).
       const std::string_view root = w.substr(0, w.size() - std::string_view("uaj").size());
+      if (last_vowel(root) == 0 && !w.ends_with("shkruaj")) {
+        static constexpr std::array<std::string_view, 6> kAorist = {"ta", "te", "ti",
+                                                                    "tëm", "tët", "tën"};
+        if (aorist) return text::concat(w, kAorist[person]);
+        if (column == kImperative2sg) return std::string(w);
+        if (column == kPtcp) return text::concat(w, "tur");
+        break;
+      }
       static constexpr std::array<std::string_view, 6> kAorist = {"ova", "ove", "oi",
                                                                   "uam", "uat", "uan"};
       if (aorist) return text::concat(root, kAorist[person]);

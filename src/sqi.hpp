@@ -61,7 +61,7 @@ enum class Class : std::uint8_t {
   None,       // a verb with a row, or an -oj verb
   Ej,         // kthej: ktheva, kthyem, kthyer; imperative kthe
   Yej,        // thyej: theva, thyem, thyer
-  Uaj,        // shkruaj: shkrova, shkruam, shkruar
+  Uaj,        // shkruaj: shkrova, shkruam, shkruar (of one syllable: luaj, luajta)
   Aj,         // laj: lava, lamë, larë
   Ij,         // fshij: fshiva, fshimë, fshirë; imperative fshi
   VowelJ,     // another vowel before -j (ndiej, hyj): present and imperfect only

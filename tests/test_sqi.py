@@ -248,6 +248,12 @@ def test_unlisted_verbs_conjugated_in_full(word):
     # -aj: the aorist in -va, the participle in -rë (as laj, ndaj).
     ("shpëlaj", "aorist", 0, "shpëlava"),
     ("shpëlaj", "participle", None, "shpëlarë"),
+    # -uaj of one syllable keeps -uaj before -ta (as luaj, ruaj).
+    ("gjuaj", "aorist", 2, "gjuajti"),
+    ("gjuaj", "participle", None, "gjuajtur"),
+    # A mediopassive on a stem in gj.
+    ("përgjigjem", "aorist", 2, "u përgjigj"),
+    ("përgjigjem", "participle", None, "përgjigjur"),
     # The mediopassive aorist 3sg of a row, mended from the source's u takoi.
     ("takohem", "aorist", 2, "u takua"),
     ("bëhem", "aorist", 2, "u bë"),
