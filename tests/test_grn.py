@@ -128,3 +128,37 @@ def test_repr_shows_the_indicative():
 )
 def test_known_says_whether_the_verb_is_in_the_tables(lemma, known):
     assert zelvo.conjugate(lemma, "grn").known is known
+
+
+def _areal(stem, nasal):
+    """The indicative, hortative, imperative and passive of an areal verb:
+    ja-/je- of an oral stem are ña-/ñe- before a nasal one."""
+    ja, je = ("ña", "ñe") if nasal else ("ja", "je")
+    return {
+        "indicative": ["a" + stem, "re" + stem, "o" + stem, ja + stem, "ro" + stem, "pe" + stem,
+                       "o" + stem],
+        "hortative": ["ta" + stem, "tere" + stem, "to" + stem, "ta" + ja + stem, "toro" + stem,
+                      "tape" + stem, "to" + stem],
+        "imperative": [None, "e" + stem, None, None, None, "pe" + stem, None],
+        "passive": [p + je + stem for p in ("a", "re", "o", ja, "ro", "pe", "o")],
+    }
+
+
+# Verbs in no table are areal, nasal when they hold a nasal vowel or
+# consonant.
+@pytest.mark.parametrize(
+    "verb,expected",
+    [
+        ("joko", _areal("joko", False)),
+        ("kutu", _areal("kutu", False)),
+        ("jopy", _areal("jopy", False)),
+        # mb is nasal
+        ("mbopu", _areal("mbopu", True)),
+        # so are m and the nasal vowel ĩ
+        ("mopotĩ", _areal("mopotĩ", True)),
+    ],
+)
+def test_unknown_verbs_get_whole_tables(verb, expected):
+    r = grn(verb)
+    assert r.known is False
+    assert {name: getattr(r, name) for name in expected} == expected
