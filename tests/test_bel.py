@@ -46,6 +46,9 @@ def words(row):
         ("абяцаваць", "абяцую абяцуеш абяцуе абяцуем абяцуеце абяцуюць",
          "None None None None None None", "абяцаваў абяцавала абяцавала абяцавалі",
          "абяцуй абяцуйце"),
+        # быць: its row is its whole table, of the present only ёсць.
+        ("быць", "None None ёсць None None None", "буду будзеш будзе будзем будзеце будуць",
+         "быў была было былі", "будзь будзьце"),
         # A modal has no imperative.
         ("магчы", "магу можаш можа можам можаце могуць", "None None None None None None",
          "мог магла магло маглі", "None None"),
@@ -227,6 +230,8 @@ def test_header_examples():
         ("ўпякаць", True),    # the source spells it упякаць
         ("глорпаць", False),  # made up
         ("глорпацца", False),
+        ("чытацца", True),    # the reflexive of a verb of the source
+        ("вучыцца", False),   # nor is вучыць one
     ],
 )
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
