@@ -194,6 +194,35 @@ std::string_view class_suffix(Class c, std::string_view word) {
   return "it";
 }
 
+// The verbal prefixes, a longer spelling first (ode before od): a verb no
+// table lists that is a prefix and a verb of the form table (pronést,
+// rozvézt, podejít, přemoci) takes that verb's row behind the prefix, as
+// Czech prefixed verbs inflect like their base (pronesu, rozvezl, podešel).
+// být and stát are left out: their prefixed perfectives take another
+// present (dobudu, vstanu).
+constexpr std::string_view kPrefixes[] = {
+    "přede", "pode", "nade", "obe", "ode", "roze", "před", "pod", "nad", "roz", "pře", "při",
+    "pro",  "vze",  "ob",   "od",  "do",  "na",   "po",   "vy",  "za",  "se",  "ve",  "ze",
+    "vz",   "o",    "s",    "u",   "v",   "z"};
+
+std::shared_ptr<const PrefixedRow> prefixed_row(const Tables& t, std::string_view word) {
+  for (std::string_view prefix : kPrefixes) {
+    if (!word.starts_with(prefix)) continue;
+    const std::string_view rest = word.substr(prefix.size());
+    if (rest == "být" || rest == "stát") continue;
+    auto found = t.rows.find(rest);
+    if (found == t.rows.end()) continue;
+    auto out = std::make_shared<PrefixedRow>();
+    for (std::size_t c = 0; c < kCellCount; ++c) {
+      if (found->second[c].empty()) continue;
+      out->cells[c] = concat(prefix, found->second[c]);
+      out->row[c] = out->cells[c];
+    }
+    return out;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
@@ -212,7 +241,12 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   auto label = t.classes.find(word);
   verb.classed = label != t.classes.end();
   verb.cls = verb.classed ? label->second : class_by_ending(word);
-  if (auto row = t.rows.find(word); row != t.rows.end()) verb.row = &row->second;
+  if (auto row = t.rows.find(word); row != t.rows.end()) {
+    verb.row = &row->second;
+  } else if (!verb.classed && !lexicon::attested("ces", word)) {
+    verb.prefixed = prefixed_row(t, word);
+    if (verb.prefixed) verb.row = &verb.prefixed->row;
+  }
   const std::string_view suffix = class_suffix(verb.cls, word);
   // A stem must keep a letter: "it" or "-it" is a whole word, not a suffix.
   verb.shortened = word.ends_with(suffix) &&
@@ -412,7 +446,8 @@ constexpr python::Attribute kAttributes[] = {
 
 // A verb of the form table or the class table, or a verb of the source.
 // Czech lists its prefixed verbs one by one (vidět, uvidět), so a verb is
-// looked up whole; no prefix is taken off.
+// looked up whole; only a prefixed verb that no table lists is read as a
+// prefix and a verb of the form table, and is known with that verb.
 bool Language::known(const Verb& verb) {
   return verb.row != nullptr || verb.classed || lexicon::attested("ces", verb.infinitive);
 }

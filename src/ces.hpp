@@ -13,6 +13,7 @@
 
 #include <array>
 #include <expected>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,9 +42,17 @@ enum Cell {
 };
 using Row = std::array<std::string_view, kCellCount>;
 
+// The row of a listed verb with a prefix before each of its cells (pronést
+// on nést: pronesu, pronesl), for a prefixed verb no table lists.
+struct PrefixedRow {
+  std::array<std::string, kCellCount> cells;
+  Row row{};
+};
+
 struct Verb {
   std::string infinitive;  // lower-cased and trimmed
   const Row* row = nullptr;  // the form-table row, if the verb has one
+  std::shared_ptr<const PrefixedRow> prefixed;  // owns *row for a prefixed verb
   Class cls = Class::I;
   std::size_t stem_bytes = 0;  // the class stem is infinitive[0, stem_bytes)
   bool shortened = false;      // the class suffix was found and taken off

@@ -352,3 +352,22 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
     r = conj(verb)
     assert r.known is False
     assert {name: getattr(r, name) for name in cells} == cells
+
+
+# A prefixed verb that no table lists, on a verb of the form table: that
+# verb's row behind the prefix (not the -it rules: *pronéstím), known with it.
+@pytest.mark.parametrize("verb,present,imperative,past,passive", [
+    ("pronést", ["pronesu", "proneseš", "pronese", "proneseme", "pronesete", "pronesou"],
+     ["prones", "pronesme", "proneste"], ["pronesl", "pronesla"], "pronesen"),
+    ("rozvézt", ["rozvezu", "rozvezeš", "rozveze", "rozvezeme", "rozvezete", "rozvezou"],
+     ["rozvez", "rozvezme", "rozvezte"], ["rozvezl", "rozvezla"], "rozvezen"),
+    ("dopéct", ["dopeču", "dopečeš", "dopeče", "dopečeme", "dopečete", "dopečou"],
+     ["dopeč", "dopečme", "dopečte"], ["dopekl", "dopekla"], "dopečen"),
+    ("převzít", ["převezmu", "převezmeš", "převezme", "převezmeme", "převezmete", "převezmou"],
+     ["převezmi", "převezměme", "převezměte"], ["převzal", "převzala"], "převzat"),
+])
+def test_prefixed_verbs_on_table_rows(verb, present, imperative, past, passive):
+    r = conj(verb)
+    assert r.known is True
+    assert (r.present, r.imperative, r.past_participle[:2], r.passive_participle[0]) == (
+        present, imperative, past, passive)
