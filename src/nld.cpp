@@ -335,9 +335,9 @@ std::optional<Table> split_compound(std::string_view word) {
 
 // A word without a line after a separable prefix whose rest reads as a verb
 // of its own: one of the source (afkoelen on koelen) or, unlisted, a word in
-// -en with a vowel in its root that begins with a consonant and is no loan
-// in a stressed -eer (opruimen, uitwerken, aanpakken; not opereren,
-// inspireren, openen, naasten, interviewen). The rest is guessed as a verb
+// -en with a vowel in its root that begins with a consonant and does not
+// end in -eren (opruimen, uitwerken, aanpakken; not opereren, installeren,
+// opperen, toeteren, openen, naasten, interviewen, toe-eigenen). The rest is guessed as a verb
 // of its own and the prefix stands before it, with ge- between the two in
 // the participle (opgeruimd). The longest prefix is taken (voorbij- before
 // voor-).
@@ -350,8 +350,14 @@ std::optional<Table> split_separable(std::string_view word) {
     if (chars(base) < 4 || !base.ends_with("en")) continue;
     if (!lexicon::attested("nld", base)) {
       std::u32string root = utf8::to_u32(base.substr(0, base.size() - 2));
-      if (is_vowel_or_y(root.front()) || vowel_groups(root) == 0) continue;
-      if (base.ends_with("eren") && lengthens(root)) continue;
+      if (!script::is_latin_letter(root.front()) || is_vowel_or_y(root.front()) ||
+          vowel_groups(root) == 0) {
+        continue;
+      }
+      // A word in -eren is split only on a verb of the source: the rest
+      // would read as a stressed -eer where the word is a loan (installeren)
+      // or a native verb in an unstressed -er (opperen, toeteren).
+      if (word.ends_with("eren")) continue;
     }
     best = p;
   }
