@@ -381,9 +381,17 @@ std::string Verb::rule_present(std::size_t i) const {
 
 std::string Verb::rule_imperative(std::size_t i) const {
   switch (pattern) {
+    case Pattern::Consonant: {
+      // on the present stem: к, г turn ч, ж as in the present (печи,
+      // бережи, переможи)
+      std::string_view s = stem;
+      char32_t last = utf8::last_code_point(s);
+      if (last == U'к') return concat(drop(s, 1), "ч", kImpI[i]);
+      if (last == U'г') return concat(drop(s, 1), "ж", kImpI[i]);
+      return concat(s, kImpI[i]);
+    }
     case Pattern::Second:
     case Pattern::Nu:
-    case Pattern::Consonant:
       return concat(stem, kImpI[i]);
     case Pattern::Ava:
       return concat(drop(base, 2), kImpJ[i]);

@@ -171,7 +171,10 @@ def rule_cells(infinitive):
         else:
             f = stem + FIRST[i]
         pres.append(f)
-    if pattern in ("second", "nu", "consonant"):
+    if pattern == "consonant":
+        s = stem[:-1] + "ч" if stem.endswith("к") else stem[:-1] + "ж" if stem.endswith("г") else stem
+        imp = [s + e for e in IMP_I]
+    elif pattern in ("second", "nu"):
         imp = [stem + e for e in IMP_I]
     elif pattern == "ava":
         imp = [base[:-2] + e for e in IMP_J]
