@@ -184,11 +184,48 @@ def without_ge(word):
     return word.startswith(("be", "ver", "er", "zer", "ent", "emp", "miss", "ge"))
 
 
+SEPARABLE = ["op", "of", "aus", "mat", "no", "bei", "zou", "zréck", "zeréck", "ewech", "fort",
+             "eran", "eraus", "erop", "erof", "eriwwer", "duerno"]
+
+
+def separable_prefix(word):
+    """As in src/ltz.cpp: the longest separable prefix that leaves an
+    infinitive of four letters or more beginning with an ASCII consonant,
+    with a vowel before its -en, not in -éieren."""
+    best = ""
+    for p in SEPARABLE:
+        rest = word[len(p):]
+        if not word.startswith(p) or len(p) <= len(best):
+            continue
+        if (len(rest) < 4 or not has_ending(rest) or rest.endswith("éieren")
+                or rest[0] in "aeiouäëéö" or not rest[0].isascii()
+                or not any(c in "aeiouäëéöüy" for c in rest[:-2])):
+            continue
+        best = p
+    return best
+
+
 def rule(word, tag):
-    """The weak rules' form of `word` for `tag`, or None."""
+    """The weak rules' form of `word` for `tag`, or None: a separable verb
+    is the verb after its prefix with the prefix before each form, and a
+    stem in a consonant + n takes an e before it (rechens, gerechent)."""
     if not has_ending(word):
         return None
+    prefix = separable_prefix(word)
+    if prefix:
+        rest = rule(word[len(prefix):], tag)
+        return None if rest is None else prefix + rest
     stem = word[:-2]
+    if len(stem) >= 3 and stem[-1] == "n" and stem[-2].isascii() and stem[-2] not in "aeiounrl":
+        head = stem[:-1]
+        if tag == "V;IND;PRS;SG;2":
+            return head + "ens"
+        if tag in ("V;IND;PRS;SG;3", "V;IND;PRS;PL;2", "V;IMP;2;PL"):
+            return head + "ent"
+        if tag == "V;IMP;2;SG":
+            return head + "en"
+        if tag == "V.PTCP;PST":
+            return head + "ent" if without_ge(word) else "ge" + head + "ent"
     if tag in ("V;NFIN", "V;IND;PRS;SG;1", "V;IND;PRS;PL;1", "V;IND;PRS;PL;3"):
         return word
     if tag == "V;IND;PRS;SG;2":
