@@ -258,9 +258,11 @@ bool secondary_imperfective(std::string_view w) {
     if (w.ends_with(e)) return true;
   }
   if (!w.ends_with("ваць")) return false;
+  // a root before the consonant (апіс-ваць, паказ-ваць; на-зваць, са-рваць
+  // are compounds of зваць, рваць)
   const std::string_view before = utf8::drop_last_chars(w, 4);
   return !before.empty() && !is_vowel(utf8::last_code_point(before)) &&
-         utf8::last_code_point(before) != U'\'';
+         utf8::last_code_point(before) != U'\'' && syllables(before) >= 2;
 }
 
 // The aspect of a verb that neither a row nor a verb of the table shows:
@@ -441,6 +443,11 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     for (std::size_t pos = start; pos < stem.size(); pos += utf8::decode(stem, pos).length) {
       std::string_view p = stem.substr(0, pos);
       if (pos > 0 && std::find(kPrefixes.begin(), kPrefixes.end(), p) == kPrefixes.end()) continue;
+      // the -іць roots are б, в, л, п (біць, віць, ліць, піць; сніць is
+      // с-ніць no more than a root сн)
+      if (w.ends_with("іць") && !(utf8::length(stem.substr(pos)) == 1 &&
+                                  script::one_of(utf8::decode(stem, pos).code_point, U"бвлп")))
+        continue;
       one_syllable = true;
       root_prefix = stem.substr(0, pos);
       root = stem.substr(pos);
@@ -506,6 +513,21 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.imperative_stem = concat(soft, "і");
     verb.past_masculine = replace_last(replace_last(unstressed, "э", "о"), "е", "ё");
     verb.past_stem = std::string(unstressed);
+  } else if (w.ends_with("ерці") && utf8::length(w) > 4) {
+    // памерці: памру памрэш памрэ памром памраце памруць, памёр памерла,
+    // памры; церці: тру (ц is т where е drops), цёр.
+    const std::string_view head = utf8::drop_last_chars(w, 4);
+    std::string hard = head.ends_with("ц") ? concat(utf8::drop_last_chars(head, 1), "т")
+                       : head.ends_with("дз") ? concat(utf8::drop_last_chars(head, 2), "д")
+                                              : std::string(head);
+    set(Class::Chy, 0, "", Endings::Chy, 0, "");
+    verb.stem = concat(hard, "р");
+    verb.first = concat(hard, "ру");
+    verb.last = concat(hard, "руць");
+    verb.plural_stem = verb.stem;
+    verb.imperative_stem = concat(hard, "ры");
+    verb.past_masculine = concat(head, "ёр");
+    verb.past_stem = concat(head, "ер");
   } else if (w.ends_with("чы") && syllables(utf8::drop_last_chars(w, 2)) >= 1) {
     // пячы: пяку пячэш пячэ пячом печаце пякуць, пёк пякла пякло, пячы;
     // магчы: магу; the stem's к or г is ч or ж before э, о, а, ы.

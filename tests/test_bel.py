@@ -85,6 +85,9 @@ def test_whole_tables(word, present, future, past, imperative):
          "пёк пякла пякло пяклі", "пячы пячыце"),
         ("сцерагчы", "сцерагу сцеражэш сцеражэ сцеражом сцеражаце сцерагуць",
          "None None None None None None", "сцярог сцерагла сцерагло сцераглі", "сцеражы сцеражыце"),
+        # -ерці: the е drops in the present (памру), ё in the masculine past
+        ("памерці", "None None None None None None", "памру памрэш памрэ памром памраце памруць",
+         "памёр памерла памерла памерлі", "памры памрыце"),
         # compounds of ісці: й after a vowel, ы after a consonant
         ("знайсці", "None None None None None None", "знайду знойдзеш знойдзе знойдзем знойдзеце знойдуць",
          "знайшоў знайшла знайшло знайшлі", "знайдзі знайдзіце"),
