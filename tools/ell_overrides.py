@@ -363,6 +363,22 @@ KNOWN = {
                        imp="πλησίασε πλησιάστε"),
     "χάνω": active(ipf="χαν", aor="χασ"),
     "κλείνω": active(ipf="κλειν", aor="κλεισ"),
+    # -άζω, -ίζω with the aorist in -ξα (the ending's majority is -σα).
+    "πειράζω": active(ipf="πειραζ", aor="πειραξ"),
+    "ταράζω": active(ipf="ταραζ", aor="ταραξ"),
+    "χαράζω": active(ipf="χαραζ", aor="χαραξ"),
+    "κράζω": active(ipf="κραζ", aor="κραξ"),
+    "στάζω": active(ipf="σταζ", aor="σταξ"),
+    "τινάζω": active(ipf="τιναζ", aor="τιναξ"),
+    "νυστάζω": active(ipf="νυσταζ", aor="νυσταξ", auto_imp=False),
+    "βουλιάζω": active(ipf="βουλιαζ", aor="βουλιαξ"),
+    "αρπάζω": active(ipf="αρπαζ", aor="αρπαξ"),
+    "τρομάζω": active(ipf="τρομαζ", aor="τρομαξ"),
+    "σφάζω": active(ipf="σφαζ", aor="σφαξ"),
+    "τρίζω": active(ipf="τριζ", aor="τριξ"),
+    # -άω with the aorist in -ηξα.
+    "βογκάω": contract("βογκ", "βογκηξ"),
+    "ζουλάω": contract("ζουλ", "ζουληξ"),
     "πνίγω": active(ipf="πνιγ", aor="πνιξ"),
     "πλέκω": active(ipf="πλεκ", aor="πλεξ"),
     # οφείλω has no aorist in use.
