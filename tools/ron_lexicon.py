@@ -159,6 +159,10 @@ def kept_fields(lemma):
 HAND_CLASSES = {
     "gusta": "a-bare",
     "dormi": "i-bare",
+    # Only the third persons are in use (trebuie); the others, when made,
+    # take -esc (trebuiesc), and the class says so where the third persons
+    # alone would read as one without it.
+    "trebui": "i-esc",
 }
 
 # Source lemmas left out: phrases (white space inside) and words in another
@@ -204,6 +208,8 @@ def guess_class(word):
         return "a-bare"
     if word.endswith(("chea", "ghea")):
         return "a-ez"  # veghez, îngenunchez
+    if word.endswith("âi") and [c for c in word[:-2] if c in VOWELS][-1:] == ["â"]:
+        return "i-bare"  # bâzâi, țârâi: the sound-verbs in -âi after an â
     return DEFAULT[ending_of(word)]
 
 
@@ -348,7 +354,8 @@ def model(word, klass=None, row=None):
         "ea": [e1, e2, s + "e", s + "em", s + "eți", e1],
         "e": [e1, e2, s + "e", s + "em", s + "eți", e1],
         "i-esc": [esc + "esc", esc + "ești", esc + "ește", s + "im", s + "iți", esc + "esc"],
-        "i-bare": [s, pal + "i", dip_e + "e", s + "im", s + "iți", s],
+        "i-bare": [s, pal + "i", dip_e + "e", s + "im", s + "iți", s] if not after_vowel
+                  else [s + "i", s + "i", s + "ie", s + "im", s + "iți", s + "ie"],
         "ih-asc": [s + "ăsc", s + "ăști", s + "ăște", s + "âm", s + "âți", s + "ăsc"],
         "ih-bare": [s, pal + "i", dip + "ă", s + "âm", s + "âți", dip + "ă"],
     }[klass]
@@ -443,6 +450,7 @@ def model(word, klass=None, row=None):
     else:
         third = {"a-ez": t + "eze", "a-bare": s + "e" if ia else dip_e + "e",
                  "i-esc": s + ("iască" if after_vowel else "ească"), "ih-asc": s + "ască",
+                 "i-bare": s + "ie" if after_vowel else dip + "ă",
                  "ea": e_sub, "e": e_sub}.get(klass, dip + "ă")
     if word == "fi":
         subjunctive = ["fiu", "fii", "fie", "fim", "fiți", "fie"]
