@@ -500,6 +500,17 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   else if ((w.ends_with("дзець") || w.ends_with("цець") || w.ends_with("сець")) && utf8::length(w) > 5)
     set(Class::I, 3, "", Endings::T3, 3, "і");
   else if (w.ends_with("ець")) set(Class::E, 3, "е", Endings::T1, 3, "ей");
+  else if (w.ends_with("уць") && utf8::length(w) > 3) set(Class::A, 2, "", Endings::T1, 2, "й");  // чуць чую, абуць
+  else if (w.ends_with("оць") && utf8::length(w) > 3) {
+    // калоць: калю колеш коле колем колеце колюць, калі; the root's а is
+    // о under the stress of the other persons; after р, which is hard,
+    // пароць пару пораш.
+    const std::string_view root = utf8::drop_last_chars(w, 3);
+    const bool hard = root.ends_with("р");
+    set(Class::I, 3, "", hard ? Endings::Consonant : Endings::T1, 3, hard ? "ы" : "і");
+    verb.stem = replace_last(root, "а", "о");
+    verb.first = concat(root, hard ? "у" : "ю");
+  }
   else if ((w.ends_with("сці") || w.ends_with("зці")) && syllables(utf8::drop_last_chars(w, 2)) >= 1) {
     // несці: нясу нясеш нясе нясём несяце нясуць, нёс несла, нясі; the
     // stem's е is я before a stressed ending but two syllables before it,
@@ -563,7 +574,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.neuter_o = true;
     verb.stem = std::move(soft);
   }
-  if (verb.kind == Class::I) verb.first = first_singular(utf8::drop_last_chars(w, 3));
+  if (verb.kind == Class::I && verb.first.empty()) verb.first = first_singular(utf8::drop_last_chars(w, 3));
 
   // The aspect: a row that has only the present (only the future) says
   // imperfective (perfective), else the row's note; a compound of a verb

@@ -85,6 +85,9 @@ def test_whole_tables(word, present, future, past, imperative):
          "пёк пякла пякло пяклі", "пячы пячыце"),
         ("сцерагчы", "сцерагу сцеражэш сцеражэ сцеражом сцеражаце сцерагуць",
          "None None None None None None", "сцярог сцерагла сцерагло сцераглі", "сцеражы сцеражыце"),
+        # -оць: о under the stress of the root, а before it
+        ("калоць", "калю колеш коле колем колеце колюць", "None None None None None None",
+         "калоў калола калола калолі", "калі каліце"),
         # -ерці: the е drops in the present (памру), ё in the masculine past
         ("памерці", "None None None None None None", "памру памрэш памрэ памром памраце памруць",
          "памёр памерла памерла памерлі", "памры памрыце"),

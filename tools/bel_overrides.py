@@ -157,6 +157,13 @@ def classify(w):
         return c("i", stem, T3, trim(w, 3, "і"), first=first_singular(stem))
     if w.endswith("ець"):
         return c("e", trim(w, 3, "е"), T1, trim(w, 3, "ей"))
+    if w.endswith("уць") and len(w) > 3:
+        return c("a", trim(w, 2, ""), T1, trim(w, 2, "й"))
+    if w.endswith("оць") and len(w) > 3:
+        root = w[:-3]
+        hard = root.endswith("р")
+        return c("i", replace_last(root, "а", "о"), T5 if hard else T1, root + ("ы" if hard else "і"),
+                 first=root + ("у" if hard else "ю"))
     if w.endswith(("сці", "зці")) and syllables(w[:-2]) >= 1:
         unstressed = w[:-2]
         stem = replace_last(unstressed, "э", "а")
