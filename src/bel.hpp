@@ -2,7 +2,8 @@
 // gender and number, and the imperative.  Every cell is named by its
 // UniMorph feature tag: the verb's row of the override table supplies it
 // when it has one, else suffix rules keyed on the infinitive's ending
-// (-аваць, -нуць, -аць/-яць, -іць, -ыць, -ець, -сці, -чы) build it; the
+// (-аваць, -нуць, -аць/-яць, -іць, -ыць, -ець, -уць, -оць, -сці, -ерці,
+// -чы) build it; the
 // present and the future share those rules, and the verb's aspect keeps one
 // of them: an imperfective verb has the present (its future is буду + the
 // infinitive, not a cell here), a perfective verb the simple future.  A
