@@ -181,8 +181,11 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   verb.kind = class_of(verb.lemma);
   if (verb.kind == Class::None) return std::unexpected(Error{});
   if (verb.kind == Class::Middle) {
-    verb.active = active_of(verb.lemma);
-    if (verb.active.empty() || !from_infinitive(verb.active)) return std::unexpected(Error{});
+    const std::string active = active_of(verb.lemma);
+    if (active.empty()) return std::unexpected(Error{});
+    auto analysed = from_infinitive(active);
+    if (!analysed) return std::unexpected(Error{});
+    verb.active = std::make_shared<const Verb>(std::move(*analysed));
   }
   verb.guessed = guesser().edits_for(verb.lemma);
   return verb;
@@ -346,7 +349,7 @@ std::optional<std::string> Verb::middle(std::size_t column) const {
   if (column < kAoristFirst) return text::concat(stem, kImperfect[person]);
   if (column == kImperative2sg) return text::concat(stem, "u");
   if (column == kImperative2pl) return text::concat(stem, "uni");
-  auto verb = from_infinitive(active);
+  const Verb* verb = active.get();
   if (!verb) return std::nullopt;
   if (column == kPtcp) return verb->cell(kPtcp);
   if (column == kAoristFirst + 2) {

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <expected>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -83,8 +84,9 @@ struct Verb {
   // kTags (the guesser's table lives as long as the process).
   Class kind = Class::None;
   std::span<const std::string_view> guessed;
-  // The active verb of a mediopassive one (lahem: laj), else empty.
-  std::string active;
+  // The active verb of a mediopassive one (lahem: laj), else null; analysed
+  // once, shared by the copies of the verb.
+  std::shared_ptr<const Verb> active;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
