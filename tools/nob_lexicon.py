@@ -69,13 +69,20 @@ def strong_i(i):
             and all(c not in VOWELS for c in i[:-3]))
 
 
+def ends_in_stem_vowel(i):
+    """sy, tro, spå, and gre, kle, whose only vowel is their final e."""
+    if i[-1] not in VOWELS:
+        return False
+    return i[-1] != "e" or (len(i) >= 2 and all(c not in VOWELS for c in i[:-1]))
+
+
 def guess(i):
     """Past and participle of a weak verb without a line, from its shape."""
     if i.endswith(("eie", "øye")):  # veie, pløye: veide, veid
         return i[:-1] + "de", i[:-1] + "d"
     if len(i) > 2 and i.endswith("e") and i[-2] in VOWELS:  # true, skye
         return i[:-1] + "et", i[:-1] + "et"
-    if i[-1] in VOWELS and i[-1] != "e":  # sy, tro, spå
+    if ends_in_stem_vowel(i):  # sy, tro, spå, gre
         return i + "dde", i + "dd"
     if strong_i(i):  # skrive, skrev, skrevet; bite, bet, bitt
         c = i[-2]
@@ -96,6 +103,8 @@ def guess(i):
 def imperative(i):
     if len(i) > 2 and i.endswith("e") and i[-2] in VOWELS:  # dreie -> drei
         return i[:-1]
+    if ends_in_stem_vowel(i):  # gre -> gre
+        return i
     s = stem(i)
     if s.endswith("mm"):  # komme -> kom: no Bokmål word ends in -mm
         return s[:-1]
