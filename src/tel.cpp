@@ -94,6 +94,34 @@ std::string yu_imperative(std::string_view c) {
   return concat(stem, vowel, "య్యి");
 }
 
+// The 2pl (polite) imperative: the root without ు + ండి (ఆడండి, పంచండి),
+// but the ు of the syllable before the last consonant is a there
+// (చదువు -> చదవండి, కడుగు -> కడగండి, అడుగు -> అడగండి), and చు after ు or a
+// bare consonant is వ (పిలుచు -> పిలవండి, తెరచు -> తెరవండి).
+std::string plural_imperative(std::string_view r, std::string_view b, std::string_view c2) {
+  if (r.ends_with("చు") && !r.ends_with("చ్చు") && utf8::length(r) > 2) {
+    if (c2.ends_with(kU)) return concat(c2.substr(0, c2.size() - kU.size()), "వండి");
+    if (utf8::length(c2) >= 2 && is_consonant(utf8::last_code_point(c2))) {
+      const char32_t before = utf8::last_code_point(utf8::drop_last_chars(c2, 1));
+      if (is_consonant(before) || is_vowel_letter(before) || is_dependent(before)) {
+        if (before != 0x0C4D && before != 0x0C02) return concat(c2, "వండి");
+      }
+    }
+    return concat(b, "ండి");
+  }
+  // b: ... C1 ు C2, every letter 3 bytes
+  if (b.size() >= 9 && is_consonant(utf8::last_code_point(b))) {
+    const std::string_view before = b.substr(0, b.size() - 3);
+    if (before.ends_with(kU)) {
+      const std::string_view onset = before.substr(0, before.size() - 3);
+      if (is_consonant(utf8::last_code_point(onset))) {
+        return concat(onset, b.substr(b.size() - 3), "ండి");
+      }
+    }
+  }
+  return concat(b, "ండి");
+}
+
 constexpr std::string_view kPastEndings[8] = {"ాను", "ావు", "ాడు", "", "ాము", "ారు", "ారు", "ారు"};
 constexpr std::string_view kFutureEndings[8] = {"ను", "వు", "డు", "", "ము", "రు", "రు", "రు"};
 
@@ -209,7 +237,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       v.fut_3sg_nonmasc = concat(utf8::drop_last_chars(*e.fut_stem, 1), "ుంది");
     }
   }
-  v.polite_imperative = concat(b, "ండి");
+  v.polite_imperative = plural_imperative(r, b, c2);
   return v;
 }
 
