@@ -108,9 +108,14 @@ std::string with_ge(std::string_view verb) {
 // open one (speel -> spelende, studeer -> studerende), f after a long vowel
 // goes to w (leef -> lewende), and a short vowel before one consonant
 // doubles it when the syllable is stressed (klop -> kloppende, vertel ->
-// vertellende), not in an unstressed -el, -em, -en, -er after another
-// syllable (wandel -> wandelende, teken -> tekenende).
+// vertellende), not in an unstressed -el, -em, -en, -er, -ig, -ik after
+// another syllable (wandel -> wandelende, teken -> tekenende, bevestig ->
+// bevestigende); staan, gaan, slaan take -de (bestaande).
 std::string ende(std::string_view inf) {
+  // staan, gaan, slaan and the verbs built on them: staande, bestaande.
+  for (std::string_view short_verb : {"staan", "gaan", "slaan"}) {
+    if (inf.ends_with(short_verb)) return concat(inf, "de");
+  }
   const std::size_t n = inf.size();
   if (n < 2 || is_vowel(inf[n - 1]) || !is_vowel(inf[n - 2])) return concat(inf, "ende");
   const char c = inf[n - 1], v = inf[n - 2];
@@ -127,9 +132,12 @@ std::string ende(std::string_view inf) {
     if (c == 'f') return concat(inf.substr(0, n - 1), "wende");
     return concat(inf, "ende");
   }
-  if (v == 'e' && std::string_view("lmnr").find(c) != std::string_view::npos) {
+  // The unstressed -el, -em, -en, -er and -ig, -ik after another syllable
+  // (wandel, teken, bevestig, verduidelik) keep a single consonant.
+  if ((v == 'e' && std::string_view("lmnr").find(c) != std::string_view::npos) ||
+      (v == 'i' && (c == 'g' || c == 'k'))) {
     std::string_view head = inf.substr(0, n - 2);
-    for (std::string_view p : {"be", "ge", "her", "ont", "ver"}) {
+    for (std::string_view p : {"be", "ge", "her", "ont", "ver", "er"}) {
       if (head.starts_with(p)) {
         head.remove_prefix(p.size());
         break;

@@ -178,6 +178,14 @@ UNKNOWN_VERBS = [
         'present_participle': 'inspirerende',
         'imperative': 'inspireer',
     }),
+    ('reinig', {  # unstressed -ig: no doubling
+        'present': 'reinig',
+        'past': None,
+        'perfect': 'het gereinig',
+        'past_participle': 'gereinig',
+        'present_participle': 'reinigende',
+        'imperative': 'reinig',
+    }),
 ]
 
 
@@ -187,3 +195,22 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
     assert result.known is False
     for attribute, expected in cells.items():
         assert getattr(result, attribute) == expected, attribute
+
+
+# The present participle of listed verbs, by the spelling rule or their line.
+@pytest.mark.parametrize("word, participle", [
+    ("betaal", "betalende"),
+    ("bestaan", "bestaande"),
+    ("bevestig", "bevestigende"),
+    ("verduidelik", "verduidelikende"),
+    ("erken", "erkennende"),
+    ("herinner", "herinnerende"),
+    ("ontdek", "ontdekkende"),
+    ("beloof", "belowende"),
+    ("opbel", "opbellende"),
+    ("aankom", "aankomende"),
+    ("verwag", "verwagtende"),
+    ("voorstel", "voorstellende"),
+])
+def test_present_participle_of_listed_verbs(word, participle):
+    assert afr(word).present_participle == participle

@@ -88,7 +88,7 @@ vertel - - vertel - -
 verander - - verander - -
 verbeter - - verbeter - -
 vertrek - - vertrek - -
-verwag - - verwag - -
+verwag - - verwag verwagtende -
 versoek - - versoek - -
 verdien - - verdien - -
 verlaat - - verlaat - -
@@ -110,7 +110,7 @@ oopmaak - - oopgemaak - -
 toemaak - - toegemaak - -
 afsluit - - afgesluit - -
 saamwerk - - saamgewerk - -
-voorstel - - voorgestel - -
+voorstel - - voorgestel voorstellende -
 inskryf - - ingeskryf - -
 oplos - - opgelos - -
 uitnooi - - uitgenooi - -
