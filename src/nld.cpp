@@ -60,8 +60,8 @@ constexpr std::initializer_list<std::u32string_view> kUnstressed = {U"be", U"ver
 
 // A one-syllable base before -eren that reads as a native verb with an
 // unstressed -er (jammeren, donderen, huiveren) rather than a loan with a
-// stressed -eer (studeren, noteren): closed by two or more consonants, or
-// by a consonant after a long vowel.
+// stressed -eer (studeren, noteren): closed by two or more consonants that
+// are no loan's, or by a consonant after a long vowel.
 bool native_er(std::u32string_view before) {
   if (vowel_groups(before) != 1) return false;
   std::size_t end = before.size();
@@ -72,7 +72,17 @@ bool native_er(std::u32string_view before) {
   std::u32string_view coda = before.substr(coda_start);
   if (coda.empty()) return false;
   if (coda_start - vowel_start >= 2) return true;
-  return coda.size() >= 2 && coda != U"nt" && coda != U"ss";
+  if (coda.size() < 2) return false;
+  // Codas that the source's verbs show only in loans with a stressed -eer
+  // (hanteren, passeren, vibreren, stagneren, trakteren, kalmeren,
+  // kamperen, puncteren, castreren, titreren, trotseren), and after r every
+  // coda but rd and rg (vorderen, ergeren are native; markeren, parkeren,
+  // marcheren, formeren, sorteren, serveren are not).
+  for (std::u32string_view loan : {U"nt", U"ss", U"br", U"gn", U"kt", U"lm", U"mp", U"nct",
+                                   U"str", U"tr", U"ts"}) {
+    if (coda == loan) return false;
+  }
+  return !(coda[0] == U'r' && coda[1] != U'd' && coda[1] != U'g');
 }
 
 // Whether the vowel before the last consonant of B (the infinitive without

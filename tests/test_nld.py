@@ -219,6 +219,13 @@ UNKNOWN_VERBS = [
         'present_participle': 'aanpakkend',
         'past_participle': 'aangepakt',
     }),
+    ('parkeren', {  # loan in -eren after r + consonant: stressed -eer-
+        'present': ['parkeer', 'parkeert', 'parkeert', 'parkeren', 'parkeren', 'parkeren'],
+        'past': ['parkeerde', 'parkeerden'],
+        'imperative': 'parkeer',
+        'present_participle': 'parkerend',
+        'past_participle': 'geparkeerd',
+    }),
 ]
 
 

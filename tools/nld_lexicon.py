@@ -64,6 +64,14 @@ def voiceless_final(stem):
     return stem.endswith("ch") or (stem != "" and stem[-1] in VOICELESS)
 
 
+# Codas before -eren that the source's verbs show only in loans with a
+# stressed -eer (hanteren, passeren, vibreren, stagneren, trakteren,
+# kalmeren, kamperen, puncteren, castreren, titreren, trotseren); after r
+# every coda but rd and rg (vorderen, ergeren) is one too (markeren,
+# arceren, marcheren, formeren, sorteren, serveren).
+LOAN_CODAS = ("nt", "ss", "br", "gn", "kt", "lm", "mp", "nct", "str", "tr", "ts")
+
+
 def one_syllable_native_er(before):
     """True when `before` + "eren" reads as a native verb with an unstressed
     -er (jammeren, donderen, huiveren), not a loan with a stressed -eer
@@ -78,7 +86,7 @@ def one_syllable_native_er(before):
         return False
     if len(vowel) >= 2:
         return True
-    return len(coda) >= 2 and coda not in ("nt", "ss")
+    return len(coda) >= 2 and coda not in LOAN_CODAS and not (coda[0] == "r" and coda[1] not in "dg")
 
 
 def lengthens(b):
