@@ -146,7 +146,8 @@ const std::unordered_map<std::string_view, LexEntry>& lexicon() {
       const std::vector<std::string_view> f = lexicon::split_fields(line);
       using lexicon::value_at;
       map.insert_or_assign(f[0], LexEntry{value_at(f, 1), value_at(f, 2), value_at(f, 3),
-                                          value_at(f, 4), value_at(f, 5)});
+                                          value_at(f, 4), value_at(f, 5), value_at(f, 6),
+                                          value_at(f, 7)});
     });
     return map;
   }();
@@ -238,6 +239,16 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     }
   }
   v.polite_imperative = plural_imperative(r, b, c2);
+  if (r.ends_with("పోవు")) {
+    // పో, పోండి, kept after the part before it (నిద్రపో, నిద్రపోండి)
+    const std::string_view c = r.substr(0, r.size() - std::string_view("పోవు").size());
+    v.imperative = concat(c, "పో");
+    v.polite_imperative = concat(c, "పోండి");
+  }
+  if (auto it = lex.find(r); it != lex.end()) {
+    if (it->second.imperative_sg) v.imperative = std::string(*it->second.imperative_sg);
+    if (it->second.imperative_pl) v.polite_imperative = std::string(*it->second.imperative_pl);
+  }
   return v;
 }
 

@@ -29,6 +29,8 @@ struct Error {
 struct LexEntry {
   std::optional<std::string_view> past_stem, past_3sg_nonmasc, prs_stem, fut_stem,
       fut_3sg_nonmasc;
+  // whole imperatives where they rest on another stem (రా, రండి for వచ్చు)
+  std::optional<std::string_view> imperative_sg, imperative_pl;
 };
 
 // The lexicon, root -> LexEntry, parsed on first use.
@@ -43,7 +45,7 @@ struct Verb {
   std::string root;
   std::string past_stem, past_3sg_nonmasc, prs_stem, fut_stem, fut_3sg_nonmasc;
   std::string polite_imperative;
-  std::string imperative;  // the 2sg: the root, or చెయ్యి for చేయు
+  std::string imperative;  // the 2sg: the root, or చెయ్యి for చేయు, రా for వచ్చు
   // Whether the lexicon has a row for the root, or for పోవు that a compound
   // in -పోవు (మోసపోవు, వెళ్ళిపోవు) is conjugated on.
   bool in_table = false;
