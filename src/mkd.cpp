@@ -63,11 +63,12 @@ constexpr std::array<std::string_view, 23> kPrefixes = {
 // Simplex perfectives (their imperfectives: дава, кажува, купува, ...).
 // Also verbs after the prefixes с-, у-, в-, о-, which too many imperfectives
 // begin with to be read as prefixes (спие, учи, вози, оди).
-constexpr std::array<std::string_view, 36> kSimplexPerfective = {
+constexpr std::array<std::string_view, 43> kSimplexPerfective = {
     "даде", "рече", "купи", "фрли", "реши", "пушти", "каже", "врати", "стави", "прати",
     "стане", "седне", "легне", "земе", "јави", "фати", "мине", "плати", "случи", "крене",
     "качи", "сети", "спаси", "сфати", "слезе", "влезе", "стори", "скрие", "сврши", "скрши",
-    "смени", "среди", "остави", "умре", "убие", "отвори"};
+    "смени", "среди", "остави", "умре", "убие", "отвори", "остане", "оствари", "осети",
+    "успее", "уништи", "усвои", "учини"};
 
 // Imperfectives that look prefixed or semelfactive (постои: по-стои, зависи:
 // за-виси, тегне, мрзне).
