@@ -1,5 +1,6 @@
 // Indonesian cells that the table does not show: the other tags of
 // Verb::form and the further candidates of productive.
+#include <algorithm>
 #include <string>
 
 #include "check.hpp"
@@ -26,7 +27,7 @@ std::string cell(const Verb& v, std::string_view tag) {
 
 TEST_CASE("ind: cells by tag") {
   const Verb tulis = verb("tulis");
-  CHECK_EQ(cell(tulis, "V;ACT;CAUS"), "tuliskan");
+  CHECK_EQ(cell(tulis, "V;ACT;CAUS"), "menuliskan");
   CHECK_EQ(cell(tulis, "V;APPL;PASS"), "dituliskan");
   CHECK_EQ(cell(tulis, "V;1;ACT"), "menulisku");
   CHECK_EQ(cell(tulis, "V;2;ACT"), "menulismu");
@@ -52,6 +53,10 @@ TEST_CASE("ind: productive lists the usual form first, without repeats") {
     for (std::size_t j = i + 1; j < c.size(); ++j) CHECK(c[i] != c[j]);
   }
   CHECK(memper);
+  // the active -kan form first, the bare imperative among the others
+  const auto kan = productive("tulis", "V;ACT;TR");
+  CHECK(!kan.empty() && kan[0] == "menuliskan");
+  CHECK(std::find(kan.begin(), kan.end(), "tuliskan") != kan.end());
   CHECK_EQ(men_form(""), "me");
   const auto empty = productive("", "V;PASS");
   CHECK_EQ(empty[0], "di");
