@@ -408,11 +408,13 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// A verb with a row of the override table, or a verb of the source.  The
+// A verb with a row of the override table, or a verb of the source, or a
+// mediopassive verb whose active verb is one (kthehem: kthej).  The
 // analysis lower-cases a verb only to find its row, so a verb without one
 // is looked up in the source lower-cased too.
 bool Language::known(const Verb& verb) {
   if (verb.row != nullptr || lexicon::attested("sqi", verb.lemma)) return true;
+  if (verb.active) return known(*verb.active);
   for (char32_t c : utf8::code_points(verb.lemma)) {
     if (unicode::is_uppercase(c)) return lexicon::attested("sqi", unicode::to_lower(verb.lemma));
   }

@@ -158,6 +158,8 @@ def test_header_examples_and_tags():
         ("Kërkoj", True),    # looked up lower-cased
         ("punoj", False),    # regular and not listed
         ("glorpoj", False),  # made up
+        ("kthehem", True),   # mediopassive: its active kthej has a row
+        ("kujtohem", False),  # mediopassive of kujtoj, listed nowhere
     ],
 )
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
@@ -225,12 +227,13 @@ UNLISTED = {
                  ["u kujtuakam", "u kujtuake", "u kujtuaka", "u kujtuakemi", "u kujtuakeni",
                   "u kujtuakan"],
                  ["kujtohu", "kujtohuni"], "kujtuar"),
-    "kthehem": (["kthehem", "kthehesh", "kthehet", "kthehemi", "ktheheni", "kthehen"],
-                ["kthehesha", "ktheheshe", "kthehej", "ktheheshim", "ktheheshit", "ktheheshin"],
-                ["u ktheva", "u ktheve", "u kthye", "u kthyem", "u kthyet", "u kthyen"],
-                ["u kthyekam", "u kthyeke", "u kthyeka", "u kthyekemi", "u kthyekeni",
-                 "u kthyekan"],
-                ["kthehu", "kthehuni"], "kthyer"),
+    "pëlqehem": (["pëlqehem", "pëlqehesh", "pëlqehet", "pëlqehemi", "pëlqeheni", "pëlqehen"],
+                 ["pëlqehesha", "pëlqeheshe", "pëlqehej", "pëlqeheshim", "pëlqeheshit",
+                  "pëlqeheshin"],
+                 ["u pëlqeva", "u pëlqeve", "u pëlqye", "u pëlqyem", "u pëlqyet", "u pëlqyen"],
+                 ["u pëlqyekam", "u pëlqyeke", "u pëlqyeka", "u pëlqyekemi", "u pëlqyekeni",
+                  "u pëlqyekan"],
+                 ["pëlqehu", "pëlqehuni"], "pëlqyer"),
 }
 
 
