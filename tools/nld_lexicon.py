@@ -216,6 +216,45 @@ def split_compound(word, rows):
     return None
 
 
+# The separable prefixes that src/nld.cpp splits a word without a line at
+# when the rest is a verb of the source or reads as one (opruimen,
+# afkoelen): ge- then stands after the prefix (opgeruimd).
+GUESS_SEPARABLE = ("aan", "af", "bij", "binnen", "buiten", "dicht", "heen", "in", "langs", "los",
+                   "mee", "na", "neer", "op", "rond", "samen", "tegen", "terug", "thuis", "toe",
+                   "uit", "vast", "voor", "voorbij", "weg")
+_ATTESTED = None
+
+
+def attested(word):
+    """Whether `word` is a verb of the source (data/nld/verbs.tsv)."""
+    global _ATTESTED
+    if _ATTESTED is None:
+        path = ROOT / "data" / "nld" / "verbs.tsv"
+        _ATTESTED = {line for line in path.read_text(encoding="utf-8").splitlines()
+                     if line and not line.startswith("#")}
+    return word in _ATTESTED
+
+
+def separable_prefix(word):
+    """The prefix src/nld.cpp splits a word without a line at, or ""."""
+    if word.startswith("inter"):
+        return ""
+    best = ""
+    for p in GUESS_SEPARABLE:
+        if not word.startswith(p) or len(p) <= len(best):
+            continue
+        base = word[len(p):]
+        if len(base) < 4 or not base.endswith("en"):
+            continue
+        if not attested(base):
+            root = base[:-2]
+            if (not root[0].isalpha() or root[0] in VOWELS + "y"
+                    or not re.search("[" + VOWELS + "y]", root) or word.endswith("eren")):
+                continue
+        best = p
+    return best
+
+
 # Strong verbs guessed from the shape of a one-syllable root (after an
 # unstressed prefix): ij before v, d, t, k, g, p, n, z goes to ee / e
 # (blijven, bleef, bleven, gebleven); ui before p, t, k, v, g to oo / o
@@ -275,14 +314,20 @@ def strong_guess(word, stem):
     return prefix + sg, prefix + pl, pp
 
 
-def conjugate(word, row, rows=None):
+def conjugate(word, row, rows=None, split=True):
     """The module's table for `word` with lexicon `row` (None: no row);
     `rows` is the whole lexicon, consulted for words without a line."""
-    if row is None and rows:
-        split = split_compound(word, rows)
-        if split:
-            prefix, base, separable = split
-            t = conjugate(base, rows[base])
+    if row is None and split:
+        found = split_compound(word, rows) if rows else None
+        if found is None and separable_prefix(word):
+            prefix = separable_prefix(word)
+            t = conjugate(word[len(prefix):], None, split=False)
+            if t is not None:
+                found = (prefix, None, True)
+        if found:
+            prefix, base, separable = found
+            if base is not None:
+                t = conjugate(base, rows[base])
             pp = t["past_participle"]
             if not separable:
                 pp = without_ge(base, pp)
@@ -543,6 +588,8 @@ bellen belde belden gebeld
 geeuwen geeuwde geeuwden gegeeuwd
 bedelen bedelde bedelden gebedeld stem=bedel
 bezemen bezemde bezemden gebezemd stem=bezem
+niezen niesde niesden geniesd
+nagelen nagelde nagelden genageld stem=nagel
 afmaken afmaakte afmaakten afgemaakt
 opbellen opbelde opbelden opgebeld
 """
