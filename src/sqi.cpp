@@ -134,6 +134,7 @@ Class class_of(std::string_view w) {
 // -yhem from -yej (thyhem: thyej).
 std::string active_of(std::string_view w) {
   const std::string_view stem = w.substr(0, w.size() - 2);
+  if (stem.ends_with("em")) return {};
   if (override_columns().contains(stem)) return std::string(stem);
   if (stem.ends_with("h")) {
     const std::string_view vowel_stem = stem.substr(0, stem.size() - 1);
@@ -144,7 +145,6 @@ std::string active_of(std::string_view w) {
       return text::concat(vowel_stem, "j");
     }
   }
-  if (stem.ends_with("em")) return {};
   return std::string(stem);
 }
 
@@ -173,7 +173,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // The ending is tested as written, and needs a stem before it: the bare
   // "oj" is no verb.
   const bool ending = word.ends_with(kEnding) && word.size() > kEnding.size();
-  Verb verb{std::move(word), has_cells ? &row->second : nullptr, {}};
+  Verb verb{std::move(word), has_cells ? &row->second : nullptr, {}, Class::None, {}, nullptr};
   if (ending) verb.stem = verb.lemma.substr(0, verb.lemma.size() - kEnding.size());
   if (has_cells || ending) return verb;
   // A verb in no table: its class from its ending, the guesser's edits for

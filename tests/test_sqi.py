@@ -91,6 +91,8 @@ def test_letter_case(word, present):
     # No citation forms: a 1pl and a 3pl, participles, a word in a vowel, a
     # bare ending, letters without a vowel.
     "hapim", "hapën", "hapët", "punuar", "kthyer", "hapi", "uaj", "em", "prsh",
+    # A mediopassive of a mediopassive.
+    "lahemem",
 ])
 def test_refused(word):
     with pytest.raises(ValueError, match="^not an Albanian verb$"):
@@ -257,6 +259,10 @@ def test_unlisted_verbs_conjugated_in_full(word):
     # A mediopassive on a stem in gj.
     ("përgjigjem", "aorist", 2, "u përgjigj"),
     ("përgjigjem", "participle", None, "përgjigjur"),
+    # ndihem is ndiej's mediopassive (the table has ndih, another verb).
+    ("ndihem", "aorist", 0, "u ndjeva"),
+    ("ndihem", "participle", None, "ndjerë"),
+    ("nxjerr", "aorist", 0, "nxora"),
     # The mediopassive aorist 3sg of a row, mended from the source's u takoi.
     ("takohem", "aorist", 2, "u takua"),
     ("bëhem", "aorist", 2, "u bë"),

@@ -227,6 +227,10 @@ KNOWN = {
                    "mblidh mblidhni", "mbledhur"),
     "ndez": verb("ndez ndez ndez ndezim ndizni ndezin", "ndizja ndizje ndizte ndiznim ndiznit ndiznin",
                  "ndeza ndeze ndezi ndezëm ndezët ndezën", "ndezk", "ndiz ndizni", "ndezur"),
+    "nxjerr": verb("nxjerr nxjerr nxjerr nxjerrim nxirrni nxjerrin",
+                   "nxirrja nxirrje nxirrte nxirrnim nxirrnit nxirrnin",
+                   "nxora nxore nxori nxorëm nxorët nxorën", "nxjerrk", "nxirr nxirrni",
+                   "nxjerrë"),
     "fal": verb("fal fal fal falim falni falin", "falja falje falte falnim falnit falnin",
                 "fala fale fali falëm falët falën", "falk", "fal falni", "falur"),
     # Audit: the source conjugates shuaj like a consonant stem (shuajim,
@@ -242,6 +246,23 @@ KNOWN = {
     "nis": verb("nis nis nis nisim nisni nisin", "nisja nisje niste nisnim nisnit nisnin",
                 "nisa nise nisi nisëm nisët nisën", "nisk", "nis nisni", "nisur"),
 }
+
+
+def middle_verb(prs, ipf, aor, adm, imp, ptcp):
+    """A mediopassive verb's row, as verb() writes an active one: the aorist
+    and the admirative after u (u ndjeva, u ndjekam)."""
+    cells = verb(prs, ipf, aor, adm, imp, ptcp)
+    for tag in cells:
+        if tag.endswith(("IND;PST", "ADM;PRS", "ADM;IPFV")):
+            cells[tag] = "u " + cells[tag]
+    return cells
+
+
+# ndihem is the mediopassive of ndiej, not of ndih.
+KNOWN["ndihem"] = middle_verb("ndihem ndihesh ndihet ndihemi ndiheni ndihen",
+                              "ndihesha ndiheshe ndihej ndiheshim ndiheshit ndiheshin",
+                              "ndjeva ndjeve ndje ndjemë ndjetë ndjenë", "ndjek",
+                              "ndihu ndihuni", "ndjerë")
 
 # Source slips found in the audit: (lemma, tag) -> the right form.  Besides
 # these, the mediopassive aorist 3sg has no ending: the source's "u takoi",
