@@ -72,7 +72,12 @@ def generator_tables(code):
         common.figures = saved
     if not captured:
         return None
-    kept = {lemma: p for lemma, p in captured["source"].items() if not common.held_out(lemma)}
+    # the generator's source may be keyed otherwise than the check's: it
+    # keeps what neither holds out
+    held = [lemma for lemma in common.checked_source(code) if common.held_out(lemma)]
+    keys = common.held_out_keys(code, held)
+    kept = {key: p for key, p in captured["source"].items()
+            if not common.held_out(key) and key not in keys}
     return captured["write"](kept)
 
 

@@ -108,6 +108,11 @@ def normalise(text):
     return flat(us)
 
 
+def table_key(lemma):
+    """The key of a source lemma in the tables: its bare perfect."""
+    return unvocalised(normalise(lemma))
+
+
 def perfect_of_lemma(lemma):
     """The lemma with its final vowel, or None when it is unvocalised."""
     text = normalise(lemma)

@@ -269,6 +269,19 @@ def checked_source(code):
     return unimorph(code)
 
 
+def held_out_keys(code, lemmas):
+    """The keys that the language's tables give the held-out `lemmas`: the
+    lemmas themselves, and what a generator's table_key() makes of them
+    where its tables are keyed otherwise (Arabic: the bare perfect)."""
+    import importlib
+    keys = set(lemmas)
+    for path in sorted((ROOT / "tools").glob(f"{code}_*.py")):
+        if "\ndef table_key(" in path.read_text(encoding="utf-8"):
+            key = importlib.import_module(path.stem).table_key
+            keys |= {key(lemma) for lemma in lemmas}
+    return keys
+
+
 def unknown_verb_figures(code, held_tables=None, runner=None):
     """unknown_verbs() of the language's source as the module writes it,
     with `held_tables` (its tables made without the held-out tenth, where
@@ -295,10 +308,11 @@ def unknown_verbs(code, source, held_tables=None, runner=None):
     held = [lemma for lemma in source if held_out(lemma)]
     runner = runner or Runner()
     mapping = cell_map(source, runner.conjugate(code, list(source)))
-    tables = dict(generic_held_out_tables(code, held))
+    keys = held_out_keys(code, held)
+    tables = dict(generic_held_out_tables(code, keys))
     # a generator's own tables too lose any row keyed by a held-out lemma
     # (it may key its source otherwise and hold out another tenth)
-    tables.update({rel: without_rows(text, held) for rel, text in (held_tables or {}).items()})
+    tables.update({rel: without_rows(text, keys) for rel, text in (held_tables or {}).items()})
     data_dir = with_tables(tables)
     try:
         results = Runner(data_dir).conjugate(code, held)

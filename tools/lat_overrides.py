@@ -660,6 +660,14 @@ def main():
     check(forms, ours, args.verbose)
 
 
+def table_key(citation):
+    """The key of a citation in the source's list of verbs: without its
+    macrons (laudō: laudo)."""
+    import unicodedata
+    bare = unicodedata.normalize("NFD", citation).replace("\u0304", "")
+    return unicodedata.normalize("NFC", bare).lower()
+
+
 def checked_source():
     """The source keyed by the citation form the module takes (the present
     1sg with its macrons, as the paradigm shows it), for tools/accuracy.py:
