@@ -38,6 +38,25 @@ const Endings& endings_of(VerbClass c) {
 
 bool is_word_char(char32_t c) { return c == U'-' || unicode::is_alphabetic(c); }
 
+// Whether `text` is its own lower case as it stands: ASCII other than A-Z
+// and the lower-case Cyrillic letters а-я, ѐ-џ (U+0430-U+045F), read byte by
+// byte.  Other text goes through the full mapping.
+bool lower_already(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      if (b >= 'A' && b <= 'Z') return false;
+      continue;
+    }
+    if (i + 1 == text.size()) return false;
+    const auto next = static_cast<unsigned char>(text[++i]);
+    const bool lower = (b == 0xD0 && next >= 0xB0 && next <= 0xBF) ||  // а-п
+                       (b == 0xD1 && next >= 0x80 && next <= 0x9F);    // р-я, ѐ-џ
+    if (!lower) return false;
+  }
+  return true;
+}
+
 bool is_vowel(char32_t c) { return script::one_of(c, U"аеиоу"); }
 
 bool has_vowel(std::string_view s) {
@@ -80,15 +99,24 @@ constexpr std::array<std::string_view, 7> kImperfective = {
 constexpr std::array<std::string_view, 12> kImperfectiveStems = {
     "ѓа", "ќа", "ара", "ора", "ава", "ува", "ира", "ина", "ема", "ега", "ага", "ева"};
 
-bool in(std::string_view word, std::span<const std::string_view> list) {
-  return std::ranges::find(list, word) != list.end();
+// A list sorted at compile time, for `in`.
+template <std::size_t N>
+constexpr std::array<std::string_view, N> sorted(std::array<std::string_view, N> list) {
+  std::ranges::sort(list);
+  return list;
+}
+constexpr auto kSimplexPerfectiveSorted = sorted(kSimplexPerfective);
+constexpr auto kImperfectiveSorted = sorted(kImperfective);
+
+bool in(std::string_view word, std::span<const std::string_view> sorted_list) {
+  return std::ranges::binary_search(sorted_list, word);
 }
 
 }  // namespace
 
 bool is_perfective(std::string_view w) {
-  if (in(w, kImperfective)) return false;
-  if (in(w, kSimplexPerfective)) return true;
+  if (in(w, kImperfectiveSorted)) return false;
+  if (in(w, kSimplexPerfectiveSorted)) return true;
   // A semelfactive in -не after a consonant other than с, з, х, р (кисне,
   // мрзне, сахне, врне are imperfective): бутне, викне, стигне.
   if (w.ends_with("не")) {
@@ -97,7 +125,11 @@ bool is_perfective(std::string_view w) {
   }
   if (w.ends_with("ува") || w.ends_with("ира")) return false;
   for (std::string_view prefix : kPrefixes) {
-    if (!w.starts_with(prefix)) continue;
+    // The first letter's two bytes first: most verbs begin with no prefix.
+    if (w.size() < prefix.size() || w[0] != prefix[0] || w[1] != prefix[1] ||
+        !w.starts_with(prefix)) {
+      continue;
+    }
     const std::string_view stem = w.substr(prefix.size());
     if (utf8::length(stem) < 3) return false;
     const char32_t last = utf8::last_code_point(stem);
@@ -117,7 +149,7 @@ bool is_perfective(std::string_view w) {
     for (std::string_view verb : {w, stem}) {
       std::string pair(utf8::drop_last_chars(verb, 1));
       pair += "и";
-      if (in(pair, kSimplexPerfective) || attested_bare_or_reflexive(pair)) return false;
+      if (in(pair, kSimplexPerfectiveSorted) || attested_bare_or_reflexive(pair)) return false;
     }
     return true;
   }
@@ -147,7 +179,8 @@ const std::unordered_map<std::string_view, Columns>& first_variants() {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string word = unicode::to_lower(unicode::trim(text));
+  const std::string_view trimmed = unicode::trim(text);
+  std::string word = lower_already(trimmed) ? std::string(trimmed) : unicode::to_lower(trimmed);
   // The particle да before the verb (да чита) is dropped, and a reflexive
   // pronoun after it (да се бори) or in front (се бори, си оди) is kept
   // apart.
@@ -187,28 +220,32 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (!key && stem.find_first_not_of('-') == std::string::npos) return std::unexpected(Error{});
   Verb verb{std::move(word), std::move(stem), verb_class, key ? &row->second : nullptr, pronoun};
   verb.perfective = is_perfective(verb.lemma);
-  return verb;
-}
-
-std::optional<std::string> Verb::rule(std::size_t index) const {
-  if (perfective && (index == kConverb || index == kNoun)) return std::nullopt;
   // A stem in a vowel: after и or у of the e-class, о or а of the и-class,
   // ј stands before an ending in а, the imperative is the stem with ј, the
   // imperfect 3pl ends in еја (пијам, пијат, пиј, пијте, пиеја; стојам,
   // стоеја); after а, е, о of the e-class only the imperative in ј and the
   // imperfect 3pl in ја (живеј, живејте, живееја).
-  const char32_t before = stem.empty() ? 0 : utf8::last_code_point(stem);
-  const bool j_stem = (verb_class == VerbClass::E && (before == U'и' || before == U'у')) ||
-                      (verb_class == VerbClass::I && (before == U'о' || before == U'а'));
-  const bool ee_stem =
-      verb_class == VerbClass::E && (before == U'а' || before == U'е' || before == U'о');
-  if (j_stem || ee_stem) {
+  const char32_t before = verb.stem.empty() ? 0 : utf8::last_code_point(verb.stem);
+  if ((verb_class == VerbClass::E && (before == U'и' || before == U'у')) ||
+      (verb_class == VerbClass::I && (before == U'о' || before == U'а'))) {
+    verb.vowel_stem = VowelStem::kJ;
+  } else if (verb_class == VerbClass::E && (before == U'а' || before == U'е' || before == U'о')) {
+    verb.vowel_stem = VowelStem::kEe;
+  }
+  return verb;
+}
+
+std::optional<std::string> Verb::rule(std::size_t index) const {
+  if (perfective && (index == kConverb || index == kNoun)) return std::nullopt;
+  if (vowel_stem != VowelStem::kNone) {
+    const bool j_stem = vowel_stem == VowelStem::kJ;
     switch (index) {
-      case 0: if (j_stem) return text::concat(stem, "јам"); break;
-      case 5: if (j_stem) return text::concat(stem, "јат"); break;
-      case 11: return j_stem ? text::concat(stem, "еја") : text::concat(lemma, "ја");
-      case 16: return text::concat(stem, "ј");
-      case 17: return text::concat(stem, "јте");
+      case 0: if (j_stem) return text::optional_concat(stem, "јам"); break;
+      case 5: if (j_stem) return text::optional_concat(stem, "јат"); break;
+      case 11:
+        return j_stem ? text::optional_concat(stem, "еја") : text::optional_concat(lemma, "ја");
+      case 16: return text::optional_concat(stem, "ј");
+      case 17: return text::optional_concat(stem, "јте");
       default: break;
     }
   }
@@ -217,32 +254,35 @@ std::optional<std::string> Verb::rule(std::size_t index) const {
   if (index == kPassive && verb_class == VerbClass::E &&
       (lemma.ends_with("не") || lemma.ends_with("ше") || lemma.ends_with("же") ||
        lemma.ends_with("рзе"))) {
-    return text::concat(stem, lemma.ends_with("не") ? "ат" : "ан");
+    return text::optional_concat(stem, lemma.ends_with("не") ? "ат" : "ан");
   }
   // даде and its compounds: the imperative дај, дајте (предај, продајте).
   if ((index == kImperative.first || index == kImperative.first + 1) &&
       lemma.ends_with("даде")) {
-    return text::concat(utf8::drop_last_chars(lemma, 2),
-                        index == kImperative.first ? "ј" : "јте");
+    return text::optional_concat(utf8::drop_last_chars(lemma, 2),
+                                 index == kImperative.first ? "ј" : "јте");
   }
-  return text::concat(stem, endings_of(verb_class)[index]);
+  return text::optional_concat(stem, endings_of(verb_class)[index]);
 }
 
 std::optional<std::string> Verb::bare_at(std::size_t index) const {
-  if (row && (*row)[index]) return std::string(*(*row)[index]);
+  if (row && (*row)[index]) return std::optional<std::string>(std::in_place, *(*row)[index]);
   return rule(index);
 }
 
 std::optional<std::string> Verb::one_at(std::size_t index) const {
-  auto form = bare_at(index);
+  // One cell, built in place and returned as it is (no copy of the form).
+  std::optional<std::string> form = bare_at(index);
   if (!form || pronoun.empty()) return form;
   // The pronoun after the imperative and the converb (бори се, борејќи се),
   // none with the passive participle and the verbal noun (борење), before
   // the other forms (се борам, се борел).
-  if (index == kImperative.first || index == kImperative.first + 1 || index == kConverb)
-    return text::concat(*form, " ", pronoun);
-  if (index == kPassive || index == kNoun) return form;
-  return text::concat(pronoun, " ", *form);
+  if (index == kImperative.first || index == kImperative.first + 1 || index == kConverb) {
+    text::concat_into(*form, {" ", pronoun});
+  } else if (index != kPassive && index != kNoun) {
+    *form = text::concat(pronoun, " ", *form);
+  }
+  return form;
 }
 
 std::optional<std::string> Verb::one(std::string_view tag) const {
@@ -255,26 +295,14 @@ std::string Verb::citation() const {
   return pronoun.empty() ? lemma : text::concat(pronoun, " ", lemma);
 }
 
-namespace {
-
-// The cells of the tags of range R, by their index in kTags.
-template <lexicon::TagRange R>
-std::array<std::optional<std::string>, R.count> row(const Verb& verb) {
-  static_assert(R.first + R.count <= kTags.size(), "tag range past the end of the tag list");
-  std::array<std::optional<std::string>, R.count> out;
-  for (std::size_t i = 0; i < R.count; ++i) out[i] = verb.one_at(R.first + i);
-  return out;
-}
-
-}  // namespace
-
 Table Table::build(const Verb& verb) {
+  auto at = [&verb](std::size_t index) { return verb.one_at(index); };
   return Table{
       verb.citation(),
-      row<kPresent>(verb),
-      row<kImperfect>(verb),
-      row<kParticiple>(verb),
-      row<kImperative>(verb),
+      lexicon::cells_at<kPresent>(kTags, at),
+      lexicon::cells_at<kImperfect>(kTags, at),
+      lexicon::cells_at<kParticiple>(kTags, at),
+      lexicon::cells_at<kImperative>(kTags, at),
       verb.one_at(kPassive),
       verb.one_at(kConverb),
       verb.one_at(kNoun),

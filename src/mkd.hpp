@@ -70,6 +70,10 @@ struct Verb {
   std::string_view pronoun;
   // A perfective verb: no converb, no verbal noun.
   bool perfective = false;
+  // A stem in a vowel, read once per verb for the rules: ј before an ending
+  // in а, in the imperative and the imperfect 3pl (пие: пијам, пиј, пиеја),
+  // or only in the last two (живее: живеј, живееја).
+  enum class VowelStem : std::uint8_t { kNone, kJ, kEe } vowel_stem = VowelStem::kNone;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
