@@ -16,8 +16,17 @@ namespace {
 
 constexpr std::string_view kNoForm = "∅";  // a table cell: the verb has no such form
 
+// αεηιουω with or without the accent or dialytika (a switch: a bit test,
+// not a scan of the letters).
 bool is_vowel(char32_t c) {
-  return script::one_of(c, U"αεηιουωάέήίόύώϊϋΐΰ");
+  switch (c) {
+    case U'α': case U'ε': case U'η': case U'ι': case U'ο': case U'υ': case U'ω':
+    case U'ά': case U'έ': case U'ή': case U'ί': case U'ό': case U'ύ': case U'ώ':
+    case U'ϊ': case U'ϋ': case U'ΐ': case U'ΰ':
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool is_letter(char32_t c) { return c >= 0x0386 && c <= 0x03CE && c != 0x0387; }
@@ -203,9 +212,10 @@ std::u32string sigmatic(std::u32string passive) {
 // vowel and take the bare endings.  Every other stem takes the endings as
 // they are, the learned verbs in -έω too (εμπνέω, εμπνέεις); a stem with
 // no vowel at all is a contracted one-syllable verb (δρω, like ζω).
-Stem stem_type(std::string_view stem, bool monosyllable) {
+Stem stem_type(std::string_view stem, std::size_t groups) {
   if (stem.empty()) return Stem::kNone;
-  if (syllables(stem) == 0) return Stem::kOxytone;
+  if (groups == 0) return Stem::kOxytone;
+  const bool monosyllable = groups == 1;
   const char32_t last = utf8::last_code_point(stem);
   std::string_view before = utf8::drop_last_chars(stem, 1);
   const char32_t prev = before.empty() ? 0 : utf8::last_code_point(before);
@@ -425,8 +435,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.kind = Stem::kOxytone;
   } else if (ends("ω")) {
     verb.stem = std::string(utf8::drop_last_chars(w, 1));
-    verb.monosyllable = syllables(verb.stem) <= 1;
-    verb.kind = stem_type(verb.stem, verb.monosyllable);
+    const std::size_t groups = syllables(verb.stem);
+    verb.monosyllable = groups <= 1;
+    verb.kind = stem_type(verb.stem, groups);
   }
   if (!has_cells && verb.kind == Stem::kNone) return std::unexpected(Error{});
   if (verb.kind == Stem::kNone) return verb;
@@ -443,21 +454,41 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     if (auto it = table.find(twin); it != table.end()) verb.twin = &it->second;
   }
   // What the ending only suggests: the aorist stem, and the present type of
-  // a verb in -ώ (δρω is looked up as δρώ).
+  // a verb in -ώ (δρω is looked up as δρώ).  Only the cells that the rules
+  // build read them: a verb whose row gives those cells needs neither.
+  auto ruled = [&verb](std::size_t first, std::size_t last) {
+    for (std::size_t column = first; column < last; ++column) {
+      if (verb.ruled(column)) return true;
+    }
+    return false;
+  };
+  const bool needs_aorist = ruled(kImperfect.first, kGerund.first);
+  const bool needs_type = verb.kind == Stem::kOxytone &&
+                          (ruled(kPresent.first + 1, kImperfect.first) ||
+                           ruled(kImperative.first, kImperative.first + 1));
+  if (!needs_aorist && !needs_type) {
+    if (verb.kind == Stem::kOxytone) verb.monosyllable = syllables(verb.stem) == 0;
+    return verb;
+  }
   std::string oxytone;
   if (verb.kind == Stem::kOxytone && !w.ends_with("ώ")) oxytone = text::concat(verb.stem, "ώ");
   const std::string_view key = oxytone.empty() ? w : std::string_view(oxytone);
-  const auto edits = guesser().edits_for(key);
-  auto guessed = [&edits, key](std::size_t column) -> std::optional<std::string> {
+  std::span<const std::string_view> edits;
+  bool looked_up = false;
+  auto guessed = [&edits, &looked_up, key](std::size_t column) -> std::optional<std::string> {
+    if (!looked_up) {
+      edits = guesser().edits_for(key);
+      looked_up = true;
+    }
     if (column >= edits.size()) return std::nullopt;
     return guess::apply(key, edits[column]);
   };
   const bool initial_e = w.starts_with("ε") || w.starts_with("έ");
-  if (verb.row) verb.aorist = stem_of_row(*verb.row, verb.middle(), initial_e);
-  if (verb.aorist.empty() && verb.twin) {
+  if (needs_aorist && verb.row) verb.aorist = stem_of_row(*verb.row, verb.middle(), initial_e);
+  if (needs_aorist && verb.aorist.empty() && verb.twin) {
     verb.aorist = stem_of_row(*verb.twin, verb.middle(), initial_e);
   }
-  if (verb.aorist.empty()) {
+  if (needs_aorist && verb.aorist.empty()) {
     if (auto stem = guessed(verb.middle() ? kGuessPassive : kGuessAorist)) {
       verb.aorist = plain_utf8(*stem);
     }
@@ -507,6 +538,10 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
   const auto column = lexicon::column_of(kTags, tag);
   if (column == kTags.size()) return std::nullopt;
   return cell(column);
+}
+
+bool Verb::ruled(std::size_t column) const {
+  return !(row && (*row)[column]) && !(twin && column >= kImperfect.first && (*twin)[column]);
 }
 
 std::optional<std::string> Verb::cell(std::size_t column) const {

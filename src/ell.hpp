@@ -90,6 +90,9 @@ struct Verb {
 
  private:
   bool middle() const { return kind >= Stem::kMiddle; }
+  // Whether the rules build the cell of `column`: neither the row nor, past
+  // the present, the twin's row gives it.
+  bool ruled(std::size_t column) const;
   std::optional<std::string> rule(std::size_t column) const;
   std::optional<std::string> present(int person) const;
   std::optional<std::string> imperfect(int person) const;
