@@ -715,17 +715,17 @@ std::optional<std::string_view> cell(std::string_view field) {
 // käydä), or empty.  The model declines such a compound as it declines the
 // verb itself; its row serves it behind the head (esiteen, läpikävi).
 std::string_view own_verb_ending(std::string_view infinitive) {
-  const U w = utf8::to_u32(infinitive);
+  // Compared as bytes: each verb starts with an ASCII letter, so a byte
+  // suffix is a suffix of whole letters, and of two that match the longer
+  // in bytes is the longer in letters.
   std::string_view best;
-  std::size_t best_size = 0;
   for (std::string_view own : kOwn) {
-    const U o = utf8::to_u32(own);
-    if (o.size() <= best_size || w.size() < o.size() + 3 || !ends(w, o)) continue;
-    const std::u32string_view head = std::u32string_view(w).substr(0, w.size() - o.size());
-    if (head.back() == U'-' || has_vowel(head)) {
-      best = own;
-      best_size = o.size();
-    }
+    if (own.size() <= best.size() || !infinitive.ends_with(own)) continue;
+    const std::string_view head = infinitive.substr(0, infinitive.size() - own.size());
+    std::size_t letters = 0;
+    for (char c : head) letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (letters < 3) continue;
+    if (head.back() == '-' || has_vowel(utf8::to_u32(head))) best = own;
   }
   return best;
 }
