@@ -1,5 +1,6 @@
 #include "afr.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "embedded.hpp"
@@ -40,7 +41,12 @@ std::string choose_case(std::string_view t) {
   return std::string(t);
 }
 
-bool is_vowel(char c) { return std::string_view("aeiouy").find(c) != std::string_view::npos; }
+bool is_vowel(char c) {
+  switch (c) {
+    case 'a': case 'e': case 'i': case 'o': case 'u': case 'y': return true;
+    default: return false;
+  }
+}
 
 bool has_vowel(std::string_view s) {
   for (char c : s) {
@@ -63,17 +69,24 @@ constexpr Inseparable kInseparable[] = {{"be", 4}, {"ge", 4}, {"er", 3},
 // Prefixes that are always separable, so that ge- stands between them and
 // the verb (afgewas, opgeruim, uitgewerk). voor-, oor-, deur-, om- and
 // agter- are left out: they are as often unstressed (voorspel, oortuig).
+// In alphabetical order, which separable_prefix relies on.
 constexpr std::string_view kSeparable[] = {"aan",  "af",   "binne", "buite", "by",   "heen",
                                            "in",   "los",  "mee",   "na",    "neer", "op",
                                            "saam", "terug", "toe",  "uit",   "vas",  "weg"};
+static_assert(std::ranges::is_sorted(kSeparable));
 
 // The separable prefix of an unlisted verb, if it has one: the longest that
 // leaves a rest beginning with a consonant and holding a vowel, which is no
 // loan in stressed -eer (inspireer, opereer stay whole).
 std::string_view separable_prefix(std::string_view inf) {
   std::string_view best;
+  if (inf.size() < 4) return best;
+  // The list is in alphabetical order: only the prefixes that share the
+  // word's first letter are tried.
   for (std::string_view p : kSeparable) {
-    if (!inf.starts_with(p) || p.size() <= best.size()) continue;
+    if (p[0] < inf[0]) continue;
+    if (p[0] > inf[0]) break;
+    if (inf.size() < p.size() + 2 || p.size() <= best.size() || !inf.starts_with(p)) continue;
     std::string_view rest = inf.substr(p.size());
     if (rest.size() < 2 || is_vowel(rest[0]) || !has_vowel(rest) || rest.ends_with("eer")) {
       continue;
@@ -85,7 +98,8 @@ std::string_view separable_prefix(std::string_view inf) {
 
 bool inseparable(std::string_view inf) {
   for (const Inseparable& p : kInseparable) {
-    if (inf.starts_with(p.prefix) && inf.size() >= p.prefix.size() + p.rest &&
+    if (inf.size() >= p.prefix.size() + p.rest && inf[0] == p.prefix[0] &&
+        inf.starts_with(p.prefix) &&
         has_vowel(inf.substr(p.prefix.size()))) {
       return true;
     }
@@ -95,12 +109,12 @@ bool inseparable(std::string_view inf) {
 
 // ge + the verb: eet -> geëet, inspireer -> geïnspireer, the diaeresis
 // keeping ge and the verb's e or i apart; a verb after an unstressed
-// prefix takes none (betaal).
-std::string with_ge(std::string_view verb) {
-  if (inseparable(verb)) return std::string(verb);
-  if (verb.starts_with('e')) return concat("geë", verb.substr(1));
-  if (verb.starts_with('i')) return concat("geï", verb.substr(1));
-  return concat("ge", verb);
+// prefix takes none (betaal); `prefix` is written before it.
+std::string with_ge(std::string_view prefix, std::string_view verb) {
+  if (inseparable(verb)) return concat(prefix, verb);
+  if (verb.starts_with('e')) return concat(prefix, "geë", verb.substr(1));
+  if (verb.starts_with('i')) return concat(prefix, "geï", verb.substr(1));
+  return concat(prefix, "ge", verb);
 }
 
 // The present participle in -ende, spelled as a Dutch word of its shape:
@@ -110,27 +124,30 @@ std::string with_ge(std::string_view verb) {
 // doubles it when the syllable is stressed (klop -> kloppende, vertel ->
 // vertellende), not in an unstressed -el, -em, -en, -er, -ig, -ik after
 // another syllable (wandel -> wandelende, teken -> tekenende, bevestig ->
-// bevestigende); staan, gaan, slaan take -de (bestaande).
-std::string ende(std::string_view inf) {
+// bevestigende); staan, gaan, slaan take -de (bestaande). `prefix` is
+// written before it.
+std::string ende(std::string_view prefix, std::string_view inf) {
   // staan, gaan, slaan and the verbs built on them: staande, bestaande.
-  for (std::string_view short_verb : {"staan", "gaan", "slaan"}) {
-    if (inf.ends_with(short_verb)) return concat(inf, "de");
+  if (inf.ends_with("aan")) {
+    static constexpr std::string_view kShortVerbs[] = {"staan", "gaan", "slaan"};
+    for (std::string_view short_verb : kShortVerbs) {
+      if (inf.ends_with(short_verb)) return concat(prefix, inf, "de");
+    }
   }
   const std::size_t n = inf.size();
-  if (n < 2 || is_vowel(inf[n - 1]) || !is_vowel(inf[n - 2])) return concat(inf, "ende");
+  if (n < 2 || is_vowel(inf[n - 1]) || !is_vowel(inf[n - 2])) return concat(prefix, inf, "ende");
   const char c = inf[n - 1], v = inf[n - 2];
   const char before = n >= 3 ? inf[n - 3] : ' ';
   if (before == v && std::string_view("aeou").find(v) != std::string_view::npos &&
       (n < 4 || !is_vowel(inf[n - 4]))) {
-    std::string stem(inf.substr(0, n - 2));
-    stem += c == 'f' ? 'w' : c;
-    return concat(stem, "ende");
+    const char last = c == 'f' ? 'w' : c;
+    return concat(prefix, inf.substr(0, n - 2), std::string_view(&last, 1), "ende");
   }
   if (is_vowel(before) || v == 'y' || c == 'w' || c == 'x') {
     // A diphthong (ie, ei, ui, oe, y ...): only f goes to w (skryf ->
     // skrywende).
-    if (c == 'f') return concat(inf.substr(0, n - 1), "wende");
-    return concat(inf, "ende");
+    if (c == 'f') return concat(prefix, inf.substr(0, n - 1), "wende");
+    return concat(prefix, inf, "ende");
   }
   // The unstressed -el, -em, -en, -er and -ig, -ik after another syllable
   // (wandel, teken, bevestig, verduidelik) keep a single consonant.
@@ -143,9 +160,9 @@ std::string ende(std::string_view inf) {
         break;
       }
     }
-    if (has_vowel(head)) return concat(inf, "ende");
+    if (has_vowel(head)) return concat(prefix, inf, "ende");
   }
-  return concat(inf, std::string_view(&c, 1), "ende");
+  return concat(prefix, inf, std::string_view(&c, 1), "ende");
 }
 
 }  // namespace
@@ -201,18 +218,25 @@ Table Table::build(const Verb& verb) {
   // An unlisted verb after a separable prefix takes the participles of the
   // rest, listed or made by rule, behind the prefix (opgeruim, afwassende;
   // aflees on lees: afgelees, aflesende).
-  std::string_view prefix = p.past_participle && !p.past_participle->starts_with(
-                                                      separable_prefix(inf))
-                                ? std::string_view()
-                                : separable_prefix(inf);
-  std::string_view rest = std::string_view(inf).substr(prefix.size());
-  std::optional<Parts> base = prefix.empty() ? std::nullopt : afr::parts(rest);
+  // A line that gives both participles needs neither prefix nor rest.
+  std::string_view prefix;
+  std::string_view rest = inf;
+  std::optional<Parts> base;
+  if (!p.past_participle || !p.present_participle) {
+    const std::string_view separable = separable_prefix(inf);
+    if (!separable.empty() &&
+        (!p.past_participle || p.past_participle->starts_with(separable))) {
+      prefix = separable;
+      rest.remove_prefix(prefix.size());
+      base = afr::parts(rest);
+    }
+  }
   if (p.past_participle) {
     t.past_participle = std::string(*p.past_participle);
   } else if (base && base->past_participle) {
     t.past_participle = concat(prefix, *base->past_participle);
   } else {
-    t.past_participle = concat(prefix, with_ge(rest));
+    t.past_participle = with_ge(prefix, rest);
   }
   t.perfect = concat("het ", *t.past_participle);
   if (p.present_participle) {
@@ -220,7 +244,7 @@ Table Table::build(const Verb& verb) {
   } else if (base && base->present_participle) {
     t.present_participle = concat(prefix, *base->present_participle);
   } else {
-    t.present_participle = concat(prefix, ende(rest));
+    t.present_participle = ende(prefix, rest);
   }
   t.imperative = p.imperative ? std::string(*p.imperative) : inf;
   return t;
