@@ -206,6 +206,12 @@ constexpr std::string_view kSeparable[] = {
     "langs", "los",  "mee",   "na",     "neer",   "op",    "rond",  "samen",
     "tegen", "terug", "thuis", "toe",   "uit",    "vast",  "voor",  "voorbij", "weg"};
 
+// Whether WORD begins with the prefix P: the first letters are compared
+// before the rest, as most words share none with most prefixes.
+bool has_prefix(std::string_view word, std::string_view p) {
+  return word.size() >= p.size() && word[0] == p[0] && word.starts_with(p);
+}
+
 // Strong verbs recognised by a one-syllable root (after an unstressed
 // prefix): ij before v, d, t, k, g, p, n, z goes to ee / e (blijven, bleef,
 // bleven, gebleven); ui before p, t, k, v, g to oo / o (kruipen, kroop,
@@ -328,7 +334,7 @@ std::optional<Table> split_compound(std::string_view word) {
   std::string_view best;
   bool separable = false;
   auto consider = [&](std::string_view p, bool sep) {
-    if (!word.starts_with(p) || chars(word) < p.size() + 3) return;
+    if (!has_prefix(word, p) || chars(word) < p.size() + 3) return;
     if (!lex.contains(word.substr(p.size()))) return;
     if (best.empty() || p.size() < best.size() || (p.size() == best.size() && !sep)) {
       best = p;
@@ -355,7 +361,7 @@ std::optional<Table> split_separable(std::string_view word) {
   if (word.starts_with("inter")) return std::nullopt;
   std::string_view best;
   for (std::string_view p : kSeparable) {
-    if (!word.starts_with(p) || p.size() <= best.size()) continue;
+    if (!has_prefix(word, p) || p.size() <= best.size()) continue;
     std::string_view base = word.substr(p.size());
     if (chars(base) < 4 || !base.ends_with("en")) continue;
     if (!lexicon::attested("nld", base)) {
@@ -452,7 +458,7 @@ bool Language::known(const Verb& verb) {
   // A prefix (as split_compound takes it) over a verb of the source:
   // opwerken on werken, bewerken on werken.
   auto base_attested = [&](std::string_view p) {
-    return word.starts_with(p) && chars(word) >= p.size() + 3 &&
+    return has_prefix(word, p) && chars(word) >= p.size() + 3 &&
            lexicon::attested("nld", word.substr(p.size()));
   };
   for (std::string_view p : kInseparable) {
