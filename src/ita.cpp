@@ -656,7 +656,9 @@ std::string_view Verb::auxiliary() const {
   return it == map.end() ? std::string_view("avere") : it->second;
 }
 
-Table Table::build(const Verb& verb) {
+// Flattened: the forms and the joins of every cell are inlined here, not
+// left as calls when the unit is too large for the inliner's budget.
+[[gnu::flatten]] Table Table::build(const Verb& verb) {
   Table t;
   const Clitics& clitics = verb.clitics;
   const bool pronominal = clitics.any();
@@ -686,11 +688,14 @@ Table Table::build(const Verb& verb) {
   // every person: me la sono cavata, ce l'ho fatta, le ho prese.
   const bool essere = t.auxiliary.starts_with("essere");
   const Six* aux = essere ? kEssere : kAvere;
-  std::string singular = t.past_participle;
+  std::string_view singular = t.past_participle;
   std::string plural = t.past_participle;
+  std::string agreed;  // the singular agreed with an object clitic
   const std::string_view object = clitics.object;
   if (object.size() == 2 && object.front() == 'l' && singular.ends_with('o')) {
-    singular.back() = plural.back() = object.back();
+    agreed = t.past_participle;
+    agreed.back() = plural.back() = object.back();
+    singular = agreed;
   } else if (essere && plural.ends_with('o')) {
     plural.back() = 'i';
   }
