@@ -6,6 +6,8 @@
 #include "unicode.hpp"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -217,31 +219,37 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 namespace {
 
 // The source spells its lemmas without macrons and in lower case (laudo,
-// abeo): the citation form so written.
-std::string source_key(std::string_view citation) {
-  std::string out;
-  out.reserve(citation.size());
+// abeo): the citation form so written, into `out` (no citation is longer
+// than the frame admits; a longer one has no key).  Each letter stays one
+// letter, so a prefix of the citation is a prefix of its key.
+using KeyBuffer = std::array<char, 4 * kMaxInputChars>;
+
+std::optional<std::string_view> source_key(std::string_view citation, KeyBuffer& out) {
+  if (citation.size() > out.size()) return std::nullopt;
+  std::size_t n = 0;
   for (char32_t c : utf8::code_points(citation)) {
+    char plain = 0;
     switch (c) {
-      case U'ā': case U'Ā': out += 'a'; continue;
-      case U'ē': case U'Ē': out += 'e'; continue;
-      case U'ī': case U'Ī': out += 'i'; continue;
-      case U'ō': case U'Ō': out += 'o'; continue;
-      case U'ū': case U'Ū': out += 'u'; continue;
-      case U'ȳ': case U'Ȳ': out += 'y'; continue;
-      default: break;
+      case U'ā': case U'Ā': plain = 'a'; break;
+      case U'ē': case U'Ē': plain = 'e'; break;
+      case U'ī': case U'Ī': plain = 'i'; break;
+      case U'ō': case U'Ō': plain = 'o'; break;
+      case U'ū': case U'Ū': plain = 'u'; break;
+      case U'ȳ': case U'Ȳ': plain = 'y'; break;
+      default:
+        if (c < 0x80) plain = static_cast<char>(c >= U'A' && c <= U'Z' ? c + 0x20 : c);
+        break;
     }
-    if (c < 0x80) {
-      out += static_cast<char>(c >= U'A' && c <= U'Z' ? c + 0x20 : c);
+    if (plain) {
+      out[n++] = plain;
     } else {
-      utf8::append(out, c);
+      std::string bytes;
+      utf8::append(bytes, c);
+      if (n + bytes.size() > out.size()) return std::nullopt;
+      for (char b : bytes) out[n++] = b;
     }
   }
-  return out;
-}
-
-bool attested(std::string_view citation) {
-  return lexicon::attested("lat", source_key(citation));
+  return std::string_view(out.data(), n);
 }
 
 }  // namespace
@@ -253,15 +261,26 @@ bool attested(std::string_view citation) {
 bool Language::known(const Verb& verb) {
   if (verb.row || verb.base) return true;
   const std::string_view word = verb.citation;
-  if (attested(word)) return true;
+  KeyBuffer buffer;
+  const auto key = source_key(word, buffer);
+  if (!key) return false;
+  if (lexicon::attested("lat", *key)) return true;
   for (std::string_view p : kPrefixes) {
-    if (word.size() <= p.size() || !word.starts_with(p)) continue;
+    if (p.front() != word.front() || word.size() <= p.size() || !word.starts_with(p)) continue;
     const std::string_view rest = word.substr(p.size());
     if (std::find(std::begin(kNoCompounds), std::end(kNoCompounds), rest) !=
         std::end(kNoCompounds)) {
       continue;
     }
-    if (attested(rest)) return true;
+    // the rest's key ends the word's key: as many letters as the rest has
+    const std::size_t letters = utf8::length(rest);
+    std::size_t start = key->size();
+    for (std::size_t i = 0; i < letters && start > 0; ++i) {
+      do {
+        --start;
+      } while (start > 0 && (static_cast<unsigned char>((*key)[start]) & 0xC0) == 0x80);
+    }
+    if (lexicon::attested("lat", key->substr(start))) return true;
   }
   return false;
 }
