@@ -151,12 +151,36 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
 }
 
 Table Table::build(const Verb& verb) {
-  std::string_view r = verb.root;
+  // The cells of first_candidate, each built only where the row gives none,
+  // and meN- + root made once for the three active cells.
+  const std::string_view r = verb.root;
+  const lexicon::CellMap& cells = *verb.cells;
+  auto cell = [&cells](std::string_view tag, auto&& rule) -> std::optional<std::string> {
+    if (const std::string_view* given = lexicon::find_cell(cells, tag)) return std::string(*given);
+    return rule();
+  };
+  std::string men;
+  auto men_once = [&men, r]() -> const std::string& {
+    if (men.empty()) men = men_form(r);
+    return men;
+  };
+  const bool i = ends_in_i(r);
+  std::optional<std::string> act_tr = cell("V;ACT;TR", [&] { return concat(men_once(), "kan"); });
+  std::optional<std::string> act_iter =
+      cell("V;ACT;ITER", [&] { return i ? men_once() : concat(men_once(), "i"); });
+  std::optional<std::string> act = cell("V;ACT", [&] {
+    men_once();
+    return std::move(men);
+  });
+  std::string ter = ter_form(r);
+  std::string ter_kan = concat(ter, "kan");
   return Table{
       verb.root,
-      {verb.form("V;ACT"), verb.form("V;ACT;TR"), verb.form("V;ACT;ITER")},
-      {verb.form("V;PASS"), verb.form("V;PASS;TR"), verb.form("V;ITER;PASS")},
-      {ter_form(r), concat(ter_form(r), "kan"), ber_form(r)},
+      {std::move(act), std::move(act_tr), std::move(act_iter)},
+      {cell("V;PASS", [r] { return concat("di", r); }),
+       cell("V;PASS;TR", [r] { return concat("di", r, "kan"); }),
+       cell("V;ITER;PASS", [r, i] { return i ? concat("di", r) : concat("di", r, "i"); })},
+      {std::move(ter), std::move(ter_kan), ber_form(r)},
   };
 }
 

@@ -41,6 +41,10 @@ std::string_view separable_prefix(std::string_view word) {
   static constexpr std::string_view kSeparable[] = {
       "op", "of", "aus", "mat", "no", "bei", "zou", "zréck", "zeréck", "ewech",
       "fort", "eran", "eraus", "erop", "erof", "eriwwer", "duerno"};
+  // Every prefix begins with one of these letters: most verbs need no scan.
+  if (word.empty() || std::string_view("abdefmnoz").find(word[0]) == std::string_view::npos) {
+    return {};
+  }
   std::string_view best;
   for (std::string_view p : kSeparable) {
     if (!word.starts_with(p) || p.size() <= best.size()) continue;
@@ -90,7 +94,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (!key && !has_ending(word)) return std::unexpected(Error{});
   const std::size_t stem_size =
       has_ending(word) ? utf8::drop_last_chars(word, 2).size() : std::string::npos;
-  return Verb{std::move(word), key ? &row->second : nullptr, stem_size};
+  const std::size_t prefix_size =
+      stem_size == std::string::npos ? 0 : separable_prefix(word).size();
+  return Verb{std::move(word), key ? &row->second : nullptr, stem_size, prefix_size};
 }
 
 std::optional<std::string> Verb::form(std::string_view tag) const {
@@ -120,8 +126,9 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
   if (stem_size == std::string::npos) return std::nullopt;
   // A separable verb without a row: the verb after the prefix, with a row
   // or by rule, and the prefix written before each of its forms.
-  if (std::string_view prefix = separable_prefix(infinitive); !prefix.empty()) {
-    std::expected<Verb, Error> rest = from_infinitive(infinitive.substr(prefix.size()));
+  if (prefix_size != 0) {
+    const std::string_view prefix = std::string_view(infinitive).substr(0, prefix_size);
+    std::expected<Verb, Error> rest = from_infinitive(infinitive.substr(prefix_size));
     if (rest) {
       std::optional<std::string> form = rest->form_at(column);
       if (form) return concat(prefix, *form);

@@ -52,6 +52,9 @@ struct Verb {
   // The length in bytes of the stem the weak rules build on (the infinitive
   // without -en or -ën), or npos when the infinitive has no such ending.
   std::size_t stem_size;
+  // The length in bytes of the separable prefix that the rules split off
+  // (opraumen: 2), or 0; found once per verb, as every rule-built cell needs it.
+  std::size_t prefix_size = 0;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

@@ -5,7 +5,6 @@
 #include "text.hpp"
 #include "unicode.hpp"
 
-#include <algorithm>
 #include <tuple>
 #include <unordered_map>
 
@@ -45,20 +44,37 @@ constexpr std::string_view kIr[] = {
 };
 static_assert(std::size(kAr) == std::size(kTags) && std::size(kIr) == std::size(kTags));
 
-// Stem + ending of a verb by rule.  The last consonant of an -ar stem keeps
-// its sound before e, è and i as the spelling requires: c is written qu,
-// g gu, ç c (tocar -> toqui, toque, toquèri; pagar -> pagui, pague;
-// començar -> comenci, comence).
-std::string by_rule(std::string_view infinitive, std::string_view ending) {
-  std::string_view stem = infinitive.substr(0, infinitive.size() - 2);
-  const bool soft = ending.starts_with('e') || ending.starts_with("è") || ending.starts_with('i');
-  if (infinitive.ends_with("ar") && soft) {
-    if (stem.ends_with('c')) return text::concat({stem.substr(0, stem.size() - 1), "qu", ending});
-    if (stem.ends_with('g')) return text::concat({stem, "u", ending});
-    if (stem.ends_with("ç")) return text::concat({stem.substr(0, stem.size() - 2), "c", ending});
+// The stem of a verb by rule, read once per verb.  The last consonant of an
+// -ar stem keeps its sound before e, è and i as the spelling requires: c is
+// written qu, g gu, ç c (tocar -> toqui, toque, toquèri; pagar -> pagui,
+// pague; començar -> comenci, comence).
+struct Stem {
+  std::string_view plain;
+  // The stem without that consonant, and how it is written before e, è, i
+  // (empty when the stem keeps its spelling there).
+  std::string_view soft_head, soft_tail;
+
+  explicit Stem(std::string_view infinitive)
+      : plain(infinitive.substr(0, infinitive.size() - 2)), soft_head(plain) {
+    if (!infinitive.ends_with("ar")) return;
+    if (plain.ends_with('c')) {
+      soft_head = plain.substr(0, plain.size() - 1), soft_tail = "qu";
+    } else if (plain.ends_with('g')) {
+      soft_head = plain.substr(0, plain.size() - 1), soft_tail = "gu";
+    } else if (plain.ends_with("ç")) {
+      soft_head = plain.substr(0, plain.size() - 2), soft_tail = "c";
+    }
   }
-  return text::concat({stem, ending});
-}
+
+  // Stem + ending.
+  std::string with(std::string_view ending) const {
+    if (!soft_tail.empty() &&
+        (ending.starts_with('e') || ending.starts_with("è") || ending.starts_with('i'))) {
+      return text::concat({soft_head, soft_tail, ending});
+    }
+    return text::concat({plain, ending});
+  }
+};
 
 const lexicon::CellMap kNoCells;
 
@@ -113,12 +129,9 @@ bool attested(std::string_view word) { return lexicon::attested("oci", word); }
 // verb with a row).
 bool attested_or_prefixed(std::string_view word) {
   if (attested(word)) return true;
-  for (std::size_t i = 1; i + 3 <= word.size(); ++i) {
-    const std::string_view head = word.substr(0, i);
-    if (std::find(std::begin(kPrefixes), std::end(kPrefixes), head) == std::end(kPrefixes)) {
-      continue;
-    }
-    const std::string_view rest = word.substr(i);
+  for (std::string_view p : kPrefixes) {
+    if (p.size() + 3 > word.size() || !word.starts_with(p)) continue;
+    const std::string_view rest = word.substr(p.size());
     if (utf8::length(rest) >= 3 && attested(rest)) return true;
   }
   return false;
@@ -170,7 +183,7 @@ std::optional<std::string> Verb::rule(std::string_view tag) const {
   if (!endings) return std::nullopt;
   for (std::size_t i = 0; i < std::size(kTags); ++i) {
     if (kTags[i] == tag) {
-      return by_rule(infinitive, endings[i]);
+      return Stem(infinitive).with(endings[i]);
     }
   }
   return std::nullopt;
@@ -207,12 +220,13 @@ struct Cells {
   const Columns& own;
   const Columns& base;
   const std::string_view* endings;
+  const Stem stem;
 
   std::optional<std::string> operator()(std::size_t column) const {
     if (const std::string_view* cell = own[column]) return std::string(*cell);
     if (const std::string_view* cell = base[column]) return text::concat({verb.prefix, *cell});
     if (!endings) return std::nullopt;
-    return by_rule(verb.infinitive, endings[column]);
+    return stem.with(endings[column]);
   }
 
   // The cells of the columns of range R, in order.
@@ -228,7 +242,8 @@ struct Cells {
 }  // namespace
 
 Table Table::build(const Verb& verb) {
-  const Cells cells{verb, columns_of(*verb.cells), columns_of(*verb.base), endings_of(verb.infinitive)};
+  const Cells cells{verb, columns_of(*verb.cells), columns_of(*verb.base),
+                    endings_of(verb.infinitive), Stem(verb.infinitive)};
   return Table{
       verb.infinitive,
       cells.row<kPresent>(),
