@@ -3,6 +3,7 @@
 #include "python/record.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_set>
 #include <vector>
 
@@ -13,6 +14,56 @@
 namespace zelvo::bel {
 
 using text::concat;
+using namespace std::string_view_literals;
+
+namespace {
+
+// Whether `w` ends with the literal `e`, compared inline at its known length
+// (the rules test many endings on every verb).
+template <std::size_t N>
+[[gnu::always_inline]] inline bool ends(std::string_view w, const char (&e)[N]) {
+  return w.size() >= N - 1 && std::memcmp(w.data() + w.size() - (N - 1), e, N - 1) == 0;
+}
+
+// The letters of the alphabet take two bytes in UTF-8, the lead byte D0 or
+// D1: the helpers below read such a pair in place and leave any other
+// character to the general decoder.
+inline bool is_pair(unsigned char lead, unsigned char next) {
+  return (lead & 0xFE) == 0xD0 && (next & 0xC0) == 0x80;
+}
+
+// The character at byte `pos` (pos < s.size()).
+inline utf8::Decoded letter_at(std::string_view s, std::size_t pos) {
+  const auto* b = reinterpret_cast<const unsigned char*>(s.data());
+  if (pos + 1 < s.size() && is_pair(b[pos], b[pos + 1])) {
+    return {static_cast<char32_t>(((b[pos] & 0x1F) << 6) | (b[pos + 1] & 0x3F)), 2};
+  }
+  return utf8::decode(s, pos);
+}
+
+// The last character of `s`, or U+0000 when it is empty.
+inline char32_t last_letter(std::string_view s) {
+  const auto* b = reinterpret_cast<const unsigned char*>(s.data());
+  const std::size_t n = s.size();
+  if (n >= 2 && is_pair(b[n - 2], b[n - 1])) {
+    return static_cast<char32_t>(((b[n - 2] & 0x1F) << 6) | (b[n - 1] & 0x3F));
+  }
+  return utf8::last_code_point(s);
+}
+
+// `s` without its last `count` characters (empty when it has fewer).
+std::string_view drop_chars(std::string_view s, std::size_t count) {
+  const auto* b = reinterpret_cast<const unsigned char*>(s.data());
+  std::size_t pos = s.size();
+  for (; count > 0 && pos > 0; --count) {
+    if (b[pos - 1] < 0x80) pos -= 1;
+    else if (pos >= 2 && is_pair(b[pos - 2], b[pos - 1])) pos -= 2;
+    else pos -= utf8::decode_before(s, pos).length;
+  }
+  return s.substr(0, pos);
+}
+
+}  // namespace
 
 namespace {
 
@@ -26,17 +77,17 @@ constexpr std::array<std::string_view, 6> kVerbEndings = {"ць", "ці", "чы"
 // consonant, -ю anything else.
 std::string first_singular(std::string_view stem) {
   std::string m;
-  char32_t last = utf8::last_code_point(stem);
-  std::string_view head = utf8::drop_last_chars(stem, 1);
-  if (stem.ends_with("сц")) m = concat(utf8::drop_last_chars(stem, 2), "шч");
-  else if (stem.ends_with("дз")) m = concat(head, "ж");
+  char32_t last = last_letter(stem);
+  std::string_view head = drop_chars(stem, 1);
+  if (ends(stem, "сц")) m = concat(drop_chars(stem, 2), "шч");
+  else if (ends(stem, "дз")) m = concat(head, "ж");
   else if (last == U'з') m = concat(head, "ж");
   else if (last == U'с') m = concat(head, "ш");
   else if (last == U'ц') m = concat(head, "ч");
   else if (last == U'в') m = concat(head, "ўл");
   else if (script::one_of(last, U"бпмф")) m = concat(stem, "л");
   else m = std::string(stem);
-  char32_t end = utf8::last_code_point(m);
+  char32_t end = last_letter(m);
   m += script::one_of(end, U"жшч") ? "у" : "ю";
   return m;
 }
@@ -64,6 +115,12 @@ bool is_prefix_chain(std::string_view p) {
     for (const std::string& c : joined) out.insert(c);
     return out;
   }();
+  // Two prefixes are at most 16 bytes long (пера + пера), and every prefix
+  // begins and ends with one of these letters: most words fail before the
+  // lookup.
+  if (p.empty() || p.size() > 16) return false;
+  if (!script::one_of(letter_at(p, 0).code_point, U"авдзнпрсуў")) return false;
+  if (!script::one_of(last_letter(p), U"абдзсуыў'")) return false;
   return chains.contains(p);
 }
 
@@ -72,14 +129,14 @@ bool is_prefix_chain(std::string_view p) {
 // which Belarusian writes with an apostrophe between (з'есці, not сесці).
 bool is_compound(std::string_view prefix, std::string_view root) {
   if (!is_prefix_chain(prefix) || root.empty()) return false;
-  char32_t last = utf8::last_code_point(prefix);
-  char32_t first = utf8::decode(root, 0).code_point;
+  char32_t last = last_letter(prefix);
+  char32_t first = letter_at(root, 0).code_point;
   return !(script::one_of(first, U"еёіюя") && !script::one_of(last, U"аеёіоуыэюя'"));
 }
 
 bool next_is_consonant(std::string_view rest) {
   if (rest.empty()) return false;
-  char32_t c = utf8::decode(rest, 0).code_point;
+  char32_t c = letter_at(rest, 0).code_point;
   return script::one_of(c, U"бвгджзйклмнпрстфхцчшў");
 }
 
@@ -124,7 +181,7 @@ const std::unordered_map<std::string_view, Compound>& simple_verbs() {
 
 std::string trim(std::string_view word, std::size_t n, std::string_view suffix) {
   // Dropping more characters than the word has leaves nothing of it.
-  return concat(utf8::drop_last_chars(word, n), suffix);
+  return concat(drop_chars(word, n), suffix);
 }
 
 namespace {
@@ -198,7 +255,11 @@ bool is_vowel(char32_t c) { return script::one_of(c, U"аеёіоуыэюя"); }
 // The number of vowels (syllables) of `s`.
 std::size_t syllables(std::string_view s) {
   std::size_t n = 0;
-  for (char32_t c : utf8::code_points(s)) n += is_vowel(c);
+  for (std::size_t pos = 0; pos < s.size();) {
+    const utf8::Decoded d = letter_at(s, pos);
+    n += is_vowel(d.code_point);
+    pos += d.length;
+  }
   return n;
 }
 
@@ -211,9 +272,9 @@ std::string replace_last(std::string_view s, std::string_view from, std::string_
 
 // The infinitive's ending: ць, ці or чы (nothing for another).
 std::string_view ending_of_infinitive(std::string_view w) {
-  for (std::string_view e : {"ць", "ці", "чы"}) {
-    if (w.ends_with(e)) return e;
-  }
+  if (ends(w, "ць")) return "ць";
+  if (ends(w, "ці")) return "ці";
+  if (ends(w, "чы")) return "чы";
   return {};
 }
 
@@ -233,8 +294,8 @@ bool prefixed(std::string_view w, bool* simple = nullptr) {
     if (syllables(body.substr(pos)) < 1) continue;
     // a prefix in a consonant does not meet a root in a vowel (сушыць is
     // no с-ушыць; адысці is read as a compound of ісці before this)
-    if (!is_vowel(utf8::last_code_point(body.substr(0, pos))) &&
-        is_vowel(utf8::decode(body, pos).code_point))
+    if (!is_vowel(last_letter(body.substr(0, pos))) &&
+        is_vowel(letter_at(body, pos).code_point))
       continue;
     // A prefix of one letter (з, с, у, ў) only before a verb of the table
     // or the source: ставіць, сцерагчы, спяваць are simple verbs.
@@ -254,15 +315,15 @@ bool prefixed(std::string_view w, bool* simple = nullptr) {
 // -ваць after a consonant (апісваць, паказваць), and дава-, става-, знава-,
 // дзява- (прадаваць, уставаць, пазнаваць, надзяваць).
 bool secondary_imperfective(std::string_view w) {
-  for (std::string_view e : {"ываць", "іваць", "даваць", "ставаць", "знаваць", "дзяваць"}) {
-    if (w.ends_with(e)) return true;
-  }
-  if (!w.ends_with("ваць")) return false;
+  if (!ends(w, "ваць")) return false;
+  if (ends(w, "ываць") || ends(w, "іваць") || ends(w, "даваць") || ends(w, "ставаць") ||
+      ends(w, "знаваць") || ends(w, "дзяваць"))
+    return true;
   // a root before the consonant (апіс-ваць, паказ-ваць; на-зваць, са-рваць
   // are compounds of зваць, рваць)
-  const std::string_view before = utf8::drop_last_chars(w, 4);
-  return !before.empty() && !is_vowel(utf8::last_code_point(before)) &&
-         utf8::last_code_point(before) != U'\'' && syllables(before) >= 2;
+  const std::string_view before = drop_chars(w, 4);
+  return !before.empty() && !is_vowel(last_letter(before)) &&
+         last_letter(before) != U'\'' && syllables(before) >= 2;
 }
 
 // The aspect of a verb that neither a row nor a verb of the table shows:
@@ -281,16 +342,15 @@ bool perfective_by_shape(std::string_view w) {
   if (prefixed(w, &simple)) {
     // -аваць after a prefix and a root with a vowel (пабудаваць,
     // адрамантаваць; not да-раваць, пра-цаваць, which are simple verbs).
-    if (w.ends_with("аваць") || w.ends_with("яваць")) {
-      return prefixed(concat(utf8::drop_last_chars(w, 5), "ць"));
+    if (ends(w, "аваць") || ends(w, "яваць")) {
+      return prefixed(concat(drop_chars(w, 5), "ць"));
     }
     // -саць, -заць, -таць, -хаць after a prefix are perfective (напісаць,
     // сказаць, прачытаць, даехаць): their imperfectives are in -ваць.
-    for (std::string_view e : {"саць", "заць", "таць", "хаць"}) {
-      if (w.ends_with(e)) return true;
-    }
-    if (w.ends_with("аць") || w.ends_with("яць")) return simple;
-    for (std::string_view motion : {"ходзіць", "возіць", "носіць", "водзіць", "лазіць", "ездзіць"}) {
+    if (ends(w, "саць") || ends(w, "заць") || ends(w, "таць") || ends(w, "хаць")) return true;
+    if (ends(w, "аць") || ends(w, "яць")) return simple;
+    for (std::string_view motion :
+         {"ходзіць"sv, "возіць"sv, "носіць"sv, "водзіць"sv, "лазіць"sv, "ездзіць"sv}) {
       if (w.ends_with(motion)) {
         const std::string_view p = w.substr(0, w.size() - motion.size());
         return p == "па";
@@ -298,16 +358,30 @@ bool perfective_by_shape(std::string_view w) {
     }
     return true;
   }
-  return w.ends_with("нуць");
+  return ends(w, "нуць");
 }
 
 // The third singular and the -ць forms take -цца, every other form -ся:
 // змяняе -> змяняецца, змяняюць -> змяняюцца, змяняю -> змяняюся,
 // змяняўся, змяняйцеся.
 std::string reflexive_form(std::string_view form, bool third_singular) {
-  if (form.ends_with("ць")) return concat(utf8::drop_last_chars(form, 1), "ца");
-  if (third_singular && is_vowel(utf8::last_code_point(form))) return concat(form, "цца");
+  if (ends(form, "ць")) return concat(drop_chars(form, 1), "ца");
+  if (third_singular && is_vowel(last_letter(form))) return concat(form, "цца");
   return concat(form, "ся");
+}
+
+// A lower-case letter of the alphabet (and of no other case).
+bool is_small_letter(char32_t c) {
+  return (c >= U'а' && c <= U'я') || c == U'ё' || c == U'і' || c == U'ў';
+}
+
+// Whether `word` holds only lower-case letters of the alphabet, apostrophes
+// and hyphens, which lower-casing leaves as they are.
+bool is_lower_case(std::string_view word) {
+  for (char32_t c : utf8::code_points(word)) {
+    if (!is_small_letter(c) && c != U'\'' && c != U'-') return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -327,7 +401,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const auto& table = override_columns();
   std::string word = std::move(typed);
   auto row = table.find(word);
-  if (row == table.end()) {
+  if (row == table.end() && !is_lower_case(word)) {
     // A verb is looked up and conjugated in lower case (Думаць: думаю).
     std::string lower = unicode::to_lower(word);
     row = table.find(lower);
@@ -335,6 +409,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   if (word.empty()) return std::unexpected(Error{});
   for (char32_t c : utf8::code_points(word)) {
+    if (is_small_letter(c) || c == U'\'' || c == U'-') continue;
     if (unicode::is_white_space(c)) return std::unexpected(Error{});
     if (!unicode::is_alphabetic(c) && c != U'\'' && c != U'-') return std::unexpected(Error{});
   }
@@ -345,7 +420,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     if (!word.ends_with(e)) continue;
     const std::string_view before = std::string_view(word).substr(0, word.size() - e.size());
     for (char32_t c : utf8::code_points(before)) {
-      if (unicode::is_alphabetic(c)) {
+      if (is_small_letter(c) || unicode::is_alphabetic(c)) {
         verb_ending = true;
         break;
       }
@@ -355,16 +430,15 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 
   Verb verb;
   verb.infinitive = std::move(word);
-  verb.base = verb.infinitive;
   // A reflexive verb without a row of its own is its base verb with -ся:
   // -цца is -ць + -ся (змяняцца), -ціся and -чыся the -ці, -чы verb's.
   if (!key) {
     const std::string_view w = verb.infinitive;
-    if (w.ends_with("цца")) {
-      verb.base = concat(utf8::drop_last_chars(w, 2), "ь");
+    if (ends(w, "цца")) {
+      verb.base = concat(drop_chars(w, 2), "ь");
       verb.reflexive = true;
-    } else if (w.ends_with("ціся") || w.ends_with("чыся")) {
-      verb.base = std::string(utf8::drop_last_chars(w, 2));
+    } else if (ends(w, "ціся") || ends(w, "чыся")) {
+      verb.base = std::string(drop_chars(w, 2));
       verb.reflexive = true;
     }
     if (verb.reflexive) {
@@ -373,14 +447,14 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     }
   }
   verb.row = key ? &row->second : nullptr;
-  const std::string& w = verb.base;
+  const std::string_view w = verb.rule_base();
   if (!key) {
     // у and ў alternate at the start of a word (устаць, ўстаць): a verb
     // without a row takes the row of its other spelling, or else of the
     // verb it is a compound of.
     std::string_view from, to;
-    if (w.starts_with("ў")) from = "ў", to = "у";
-    else if (w.starts_with("у") && next_is_consonant(std::string_view(w).substr(2))) from = "у", to = "ў";
+    if (w.starts_with("ў"sv)) from = "ў", to = "у";
+    else if (w.starts_with("у"sv) && next_is_consonant(std::string_view(w).substr(2))) from = "у", to = "ў";
     std::string other = from.empty() ? std::string() : concat(to, std::string_view(w).substr(from.size()));
     auto respell = [&] {
       verb.respell_from = to;
@@ -397,13 +471,13 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     // A compound of ісці writes its і as й after a vowel (прыйсці прыйду
     // прыйшоў, выйсці, дайсці) and as ы after a consonant (падысці падыду,
     // сысці, абысці).
-    auto go = table.find("ісці");
-    if (!verb.root && go != table.end()) {
-      for (std::string_view joint : {"йсці", "ысці"}) {
-        if (!w.ends_with(joint) || w.size() == joint.size()) continue;
+    for (std::string_view joint : {"йсці"sv, "ысці"sv}) {
+      if (verb.root || !w.ends_with(joint) || w.size() == joint.size()) continue;
+      auto go = table.find("ісці");
+      if (go != table.end()) {
         const std::string_view p = std::string_view(w).substr(0, w.size() - joint.size());
-        const bool vowel = is_vowel(utf8::last_code_point(p));
-        if (joint.starts_with("й") ? !vowel : (vowel || !is_prefix_chain(p))) continue;
+        const bool vowel = is_vowel(last_letter(p));
+        if (joint.starts_with("й"sv) ? !vowel : (vowel || !is_prefix_chain(p))) continue;
         verb.root = &go->second;
         verb.root_key = go->first;
         verb.prefix = std::string(p);
@@ -411,7 +485,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       }
     }
   }
-  verb.past_rule = w.ends_with("ць");
+  verb.past_rule = ends(w, "ць");
   if (verb.past_rule) verb.past_stem = trim(w, 2, "");
   // The present stem (with the vowel the class puts before the ending), the
   // ending table and the imperative singular, once per verb.
@@ -432,21 +506,21 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // (адаб'ю).
   bool one_syllable = false;
   std::string_view root_prefix, root;
-  if (w.ends_with("іць") || w.ends_with("ыць")) {
-    std::string_view stem = utf8::drop_last_chars(w, 3);
+  if (ends(w, "іць") || ends(w, "ыць")) {
+    std::string_view stem = drop_chars(w, 3);
     std::size_t start = 0;  // just after the stem's last vowel
     for (std::size_t pos = 0; pos < stem.size();) {
-      utf8::Decoded d = utf8::decode(stem, pos);
+      utf8::Decoded d = letter_at(stem, pos);
       pos += d.length;
       if (script::one_of(d.code_point, U"аеёіоуыэюя")) start = pos;
     }
-    for (std::size_t pos = start; pos < stem.size(); pos += utf8::decode(stem, pos).length) {
+    for (std::size_t pos = start; pos < stem.size(); pos += letter_at(stem, pos).length) {
       std::string_view p = stem.substr(0, pos);
       if (pos > 0 && std::find(kPrefixes.begin(), kPrefixes.end(), p) == kPrefixes.end()) continue;
       // the -іць roots are б, в, л, п (біць, віць, ліць, піць; сніць is
       // с-ніць no more than a root сн)
-      if (w.ends_with("іць") && !(utf8::length(stem.substr(pos)) == 1 &&
-                                  script::one_of(utf8::decode(stem, pos).code_point, U"бвлп")))
+      if (ends(w, "іць") && !(utf8::length(stem.substr(pos)) == 1 &&
+                                  script::one_of(letter_at(stem, pos).code_point, U"бвлп")))
         continue;
       one_syllable = true;
       root_prefix = stem.substr(0, pos);
@@ -459,63 +533,63 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // маўчаць, пішчаць); a prefixed one is a secondary imperfective of the
   // first (выражаць, скарачаць), and -джаць is one too (згаджацца).
   bool hushing = false;
-  for (std::string_view e : {"жаць", "чаць", "шчаць"}) {
-    if (!w.ends_with(e) || w.ends_with("джаць")) continue;
-    const std::string_view head = utf8::drop_last_chars(w, 3);
-    const std::string_view before = utf8::drop_last_chars(w, utf8::length(e));
+  for (std::string_view e : {"жаць"sv, "чаць"sv, "шчаць"sv}) {
+    if (!w.ends_with(e) || ends(w, "джаць")) continue;
+    const std::string_view head = drop_chars(w, 3);
+    const std::string_view before = drop_chars(w, utf8::length(e));
     hushing = syllables(head) == 1 && !before.empty() && !is_prefix_chain(before) &&
               !is_prefix_chain(head);
   }
-  if (w.ends_with("даваць") || w.ends_with("ставаць") || w.ends_with("знаваць"))
+  if (ends(w, "даваць") || ends(w, "ставаць") || ends(w, "знаваць"))
     set(Class::A, 4, "", Endings::T1, 2, "й");
   // -дзяваць keeps -ва- (надзяваю, спадзяваюся), unlike маляваць малюю.
-  else if (w.ends_with("дзяваць")) set(Class::A, 2, "", Endings::T1, 2, "й");
-  else if (w.ends_with("аваць")) set(Class::Ava, 5, "у", Endings::T1, 5, "уй");
-  else if (w.ends_with("яваць")) set(Class::Yava, 5, "ю", Endings::T1, 5, "юй");
-  else if (w.ends_with("нуць")) set(Class::Nu, 3, "", Endings::T4, 3, "і");
-  else if (w.ends_with("заць") && utf8::length(w) > 4) set(Class::A, 4, "ж", Endings::Consonant, 4, "жы");
+  else if (ends(w, "дзяваць")) set(Class::A, 2, "", Endings::T1, 2, "й");
+  else if (ends(w, "аваць")) set(Class::Ava, 5, "у", Endings::T1, 5, "уй");
+  else if (ends(w, "яваць")) set(Class::Yava, 5, "ю", Endings::T1, 5, "юй");
+  else if (ends(w, "нуць")) set(Class::Nu, 3, "", Endings::T4, 3, "і");
+  else if (ends(w, "заць") && utf8::length(w) > 4) set(Class::A, 4, "ж", Endings::Consonant, 4, "жы");
   else if (hushing) set(Class::Y, 3, "", Endings::T2, 3, "ы");
-  else if (w.ends_with("аць") || w.ends_with("яць")) set(Class::A, 2, "", Endings::T1, 2, "й");
-  else if (w.ends_with("іць") && one_syllable) {
+  else if (ends(w, "аць") || ends(w, "яць")) set(Class::A, 2, "", Endings::T1, 2, "й");
+  else if (ends(w, "іць") && one_syllable) {
     // біць -> б'ю, ліць -> лью: the apostrophe after a labial or р, else ь.
     set(Class::A, 3, "", Endings::Stressed, 3, "і");
-    char32_t first = utf8::decode(root, 0).code_point;
-    bool a = (root_prefix.ends_with("ад") || root_prefix.ends_with("аб") || root_prefix.ends_with("раз")) &&
+    char32_t first = letter_at(root, 0).code_point;
+    bool a = (ends(root_prefix, "ад") || ends(root_prefix, "аб") || ends(root_prefix, "раз")) &&
              utf8::length(root) == 1 && script::one_of(first, U"бпв");
     verb.stem = concat(root_prefix, a ? "а" : "", root,
-                       script::one_of(utf8::last_code_point(root), U"бпвмфр") ? "'" : "ь");
-  } else if (w.ends_with("іць")) {
+                       script::one_of(last_letter(root), U"бпвмфр") ? "'" : "ь");
+  } else if (ends(w, "іць")) {
     set(Class::I, 3, "", Endings::T3, 3, "і");
     // A stem stressed on о, ё or э (the letters Belarusian writes only
     // under stress) before one soft consonant drops the imperative's і:
     // дазволіць дазволь, абвозіць абвозь.
-    const std::string_view stem = utf8::drop_last_chars(w, 3);
-    const std::string_view head = utf8::drop_last_chars(stem, 1);
-    if (utf8::length(stem) >= 3 && script::one_of(utf8::last_code_point(stem), U"злнсц") &&
-        script::one_of(utf8::last_code_point(head), U"оёэ")) {
+    const std::string_view stem = drop_chars(w, 3);
+    const std::string_view head = drop_chars(stem, 1);
+    if (utf8::length(stem) >= 3 && script::one_of(last_letter(stem), U"злнсц") &&
+        script::one_of(last_letter(head), U"оёэ")) {
       verb.imperative_stem = concat(stem, "ь");
     }
-  } else if (w.ends_with("ыць") && one_syllable) set(Class::A, 2, "", Endings::T1, 2, "й");
-  else if (w.ends_with("ыць")) set(Class::Y, 3, "", Endings::T2, 3, "ы");
-  else if ((w.ends_with("дзець") || w.ends_with("цець") || w.ends_with("сець")) && utf8::length(w) > 5)
+  } else if (ends(w, "ыць") && one_syllable) set(Class::A, 2, "", Endings::T1, 2, "й");
+  else if (ends(w, "ыць")) set(Class::Y, 3, "", Endings::T2, 3, "ы");
+  else if ((ends(w, "дзець") || ends(w, "цець") || ends(w, "сець")) && utf8::length(w) > 5)
     set(Class::I, 3, "", Endings::T3, 3, "і");
-  else if (w.ends_with("ець")) set(Class::E, 3, "е", Endings::T1, 3, "ей");
-  else if (w.ends_with("уць") && utf8::length(w) > 3) set(Class::A, 2, "", Endings::T1, 2, "й");  // чуць чую, абуць
-  else if (w.ends_with("оць") && utf8::length(w) > 3) {
+  else if (ends(w, "ець")) set(Class::E, 3, "е", Endings::T1, 3, "ей");
+  else if (ends(w, "уць") && utf8::length(w) > 3) set(Class::A, 2, "", Endings::T1, 2, "й");  // чуць чую, абуць
+  else if (ends(w, "оць") && utf8::length(w) > 3) {
     // калоць: калю колеш коле колем колеце колюць, калі; the root's а is
     // о under the stress of the other persons; after р, which is hard,
     // пароць пару пораш.
-    const std::string_view root = utf8::drop_last_chars(w, 3);
-    const bool hard = root.ends_with("р");
+    const std::string_view root = drop_chars(w, 3);
+    const bool hard = ends(root, "р");
     set(Class::I, 3, "", hard ? Endings::Consonant : Endings::T1, 3, hard ? "ы" : "і");
     verb.stem = replace_last(root, "а", "о");
     verb.first = concat(root, hard ? "у" : "ю");
   }
-  else if ((w.ends_with("сці") || w.ends_with("зці")) && syllables(utf8::drop_last_chars(w, 2)) >= 1) {
+  else if ((ends(w, "сці") || ends(w, "зці")) && syllables(drop_chars(w, 2)) >= 1) {
     // несці: нясу нясеш нясе нясём несяце нясуць, нёс несла, нясі; the
     // stem's е is я before a stressed ending but two syllables before it,
     // its э а (трэсці трасу трасяце, трос).
-    const std::string_view unstressed = utf8::drop_last_chars(w, 2);
+    const std::string_view unstressed = drop_chars(w, 2);
     const std::string stem = replace_last(unstressed, "э", "а");
     std::string soft = replace_last(stem, "е", "я");
     set(Class::Sci, 0, "", Endings::Sci, 0, "");
@@ -524,12 +598,12 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.imperative_stem = concat(soft, "і");
     verb.past_masculine = replace_last(replace_last(unstressed, "э", "о"), "е", "ё");
     verb.past_stem = std::string(unstressed);
-  } else if (w.ends_with("ерці") && utf8::length(w) > 4) {
+  } else if (ends(w, "ерці") && utf8::length(w) > 4) {
     // памерці: памру памрэш памрэ памром памраце памруць, памёр памерла,
     // памры; церці: тру (ц is т where е drops), цёр.
-    const std::string_view head = utf8::drop_last_chars(w, 4);
-    std::string hard = head.ends_with("ц") ? concat(utf8::drop_last_chars(head, 1), "т")
-                       : head.ends_with("дз") ? concat(utf8::drop_last_chars(head, 2), "д")
+    const std::string_view head = drop_chars(w, 4);
+    std::string hard = ends(head, "ц") ? concat(drop_chars(head, 1), "т")
+                       : ends(head, "дз") ? concat(drop_chars(head, 2), "д")
                                               : std::string(head);
     set(Class::Chy, 0, "", Endings::Chy, 0, "");
     verb.stem = concat(hard, "р");
@@ -539,12 +613,12 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.imperative_stem = concat(hard, "ры");
     verb.past_masculine = concat(head, "ёр");
     verb.past_stem = concat(head, "ер");
-  } else if (w.ends_with("чы") && syllables(utf8::drop_last_chars(w, 2)) >= 1) {
+  } else if (ends(w, "чы") && syllables(drop_chars(w, 2)) >= 1) {
     // пячы: пяку пячэш пячэ пячом печаце пякуць, пёк пякла пякло, пячы;
     // магчы: магу; the stem's к or г is ч or ж before э, о, а, ы.
-    const std::string_view head = utf8::drop_last_chars(w, 2);
-    std::string hard = head.ends_with("г") ? std::string(head) : concat(head, "к");
-    std::string soft = concat(utf8::drop_last_chars(hard, 1), head.ends_with("г") ? "ж" : "ч");
+    const std::string_view head = drop_chars(w, 2);
+    std::string hard = ends(head, "г") ? std::string(head) : concat(head, "к");
+    std::string soft = concat(drop_chars(hard, 1), ends(head, "г") ? "ж" : "ч");
     set(Class::Chy, 0, "", Endings::Chy, 0, "");
     verb.first = concat(hard, "у");
     verb.last = concat(hard, "уць");
@@ -558,11 +632,11 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
         std::string before = hard.substr(0, o);
         std::size_t vowel = std::string::npos;
         for (std::size_t pos = 0; pos < before.size();) {
-          const utf8::Decoded d = utf8::decode(before, pos);
+          const utf8::Decoded d = letter_at(before, pos);
           if (is_vowel(d.code_point)) vowel = pos;
           pos += d.length;
         }
-        if (vowel != std::string::npos && std::string_view(before).substr(vowel).starts_with("е")) {
+        if (vowel != std::string::npos && std::string_view(before).substr(vowel).starts_with("е"sv)) {
           before = concat(std::string_view(before).substr(0, vowel), "я",
                           std::string_view(before).substr(vowel + std::string_view("е").size()));
         }
@@ -574,7 +648,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.neuter_o = true;
     verb.stem = std::move(soft);
   }
-  if (verb.kind == Class::I && verb.first.empty()) verb.first = first_singular(utf8::drop_last_chars(w, 3));
+  if (verb.kind == Class::I && verb.first.empty()) verb.first = first_singular(drop_chars(w, 3));
 
   // The aspect: a row that has only the present (only the future) says
   // imperfective (perfective), else the row's note; a compound of a verb
@@ -582,30 +656,35 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // bare verb of a compound too: пячы, кінуць) the verb's shape.
   const auto& noted = notes();
   std::optional<bool> perfective;
-  auto from_row = [&noted](std::string_view k, const Columns& r) -> std::optional<bool> {
+  // The row's notes, or nullptr.
+  auto notes_of = [&noted](std::string_view k) -> const Notes* {
+    auto it = noted.find(k);
+    return it == noted.end() ? nullptr : &it->second;
+  };
+  auto from_row = [](const Notes* n, const Columns& r) -> std::optional<bool> {
     bool present = false, future = false;
     for (std::size_t i = 0; i < 6; ++i) {
       present = present || r[kPresent.first + i];
       future = future || r[kFuture.first + i];
     }
     if (present != future) return future;
-    if (auto it = noted.find(k); it != noted.end()) return it->second.perfective;
-    return std::nullopt;
+    return n ? n->perfective : std::nullopt;
   };
-  auto no_imperative = [&noted](std::string_view k) {
-    auto it = noted.find(k);
-    return it != noted.end() && it->second.no_imperative;
+  auto no_imperative = [&notes_of](std::string_view k) {
+    const Notes* n = notes_of(k);
+    return n && n->no_imperative;
   };
   if (verb.row) {
-    perfective = from_row(row->first, *verb.row);
-    verb.no_imperative = no_imperative(row->first);
-    if (auto it = noted.find(row->first); it != noted.end()) verb.whole = it->second.whole;
+    const Notes* n = notes_of(row->first);
+    perfective = from_row(n, *verb.row);
+    verb.no_imperative = n && n->no_imperative;
+    verb.whole = n && n->whole;
   } else if (verb.root) {
     const std::string_view root_key = verb.root_key;
     // a compound has the imperative its verb may lack (памагчы памажы)
     verb.no_imperative = verb.prefix.empty() && verb.strip.empty() && no_imperative(root_key);
     if (!verb.prefix.empty()) perfective = !secondary_imperfective(w);
-    else if (verb.strip.empty()) perfective = from_row(root_key, *verb.root);
+    else if (verb.strip.empty()) perfective = from_row(notes_of(root_key), *verb.root);
   }
   verb.perfective = perfective ? *perfective : perfective_by_shape(w);
   return verb;
@@ -675,20 +754,20 @@ std::optional<std::string> Verb::plain(std::size_t column) const {
       // прыйсці: прый- + ду (іду).  After й the stress leaves the ending
       // of the plural (прыйдзем, прыйдзеце: ідзём, ідзяце) and a prefix of
       // one syllable takes it, а written о (знайду, знойдзеш, пойдзе).
-      if (!cell->starts_with("і")) return rule(column);
+      if (!cell->starts_with("і"sv)) return rule(column);
       std::string_view rest = cell->substr(std::string_view("і").size());
       const bool person = column < kPast.first && column != kPresent.first && column != kFuture.first;
       if (joint == "й" && person) {
         std::string p = syllables(prefix) == 1 ? replace_last(prefix, "а", "о") : prefix;
-        if (rest.ends_with("ём")) return concat(p, joint, utf8::drop_last_chars(rest, 2), "ем");
-        if (rest.ends_with("яце")) return concat(p, joint, utf8::drop_last_chars(rest, 3), "еце");
+        if (ends(rest, "ём")) return concat(p, joint, drop_chars(rest, 2), "ем");
+        if (ends(rest, "яце")) return concat(p, joint, drop_chars(rest, 3), "еце");
         return concat(p, joint, rest);
       }
       return concat(prefix, joint, rest);
     } else if (cell) {
       // ад, аб, пад, над, раз take а before б', п', в' (адаб'ю).
-      bool a = (prefix.ends_with("ад") || prefix.ends_with("аб") || prefix.ends_with("раз")) &&
-               (cell->starts_with("б'") || cell->starts_with("п'") || cell->starts_with("в'"));
+      bool a = (ends(prefix, "ад") || ends(prefix, "аб") || ends(prefix, "раз")) &&
+               (cell->starts_with("б'"sv) || cell->starts_with("п'"sv) || cell->starts_with("в'"sv));
       std::string out = concat(prefix, a ? "а" : "", *cell);
       if (!respell_from.empty() && std::string_view(out).starts_with(respell_from)) {
         out = concat(respell_to, std::string_view(out).substr(respell_from.size()));
@@ -766,8 +845,8 @@ namespace {
 bool attested_either_spelling(std::string_view word) {
   if (lexicon::attested("bel", word)) return true;
   std::string_view to;
-  if (word.starts_with("ў")) to = "у";
-  else if (word.starts_with("у") && next_is_consonant(word.substr(2))) to = "ў";
+  if (word.starts_with("ў"sv)) to = "у";
+  else if (word.starts_with("у"sv) && next_is_consonant(word.substr(2))) to = "ў";
   else return false;
   return lexicon::attested("bel", concat(to, word.substr(2)));
 }
@@ -781,7 +860,7 @@ bool attested_either_spelling(std::string_view word) {
 bool Language::known(const Verb& verb) {
   if (verb.row != nullptr || verb.root != nullptr) return true;
   return attested_either_spelling(verb.infinitive) ||
-         (verb.reflexive && attested_either_spelling(verb.base));
+         (verb.reflexive && attested_either_spelling(verb.rule_base()));
 }
 
 bool Language::writes(char32_t c) {

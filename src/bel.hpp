@@ -67,12 +67,14 @@ enum class Class { Ava, Yava, Nu, A, I, Y, E, Sci, Chy, None };
 
 struct Verb {
   std::string infinitive;
-  // The verb the rules read: the infinitive, or for a reflexive verb
-  // without a row of its own the verb it is made of (змяняцца: змяняць,
-  // несціся: несці), whose cells then take -ся (-цца after -ць and in the
-  // third singular: змяняецца, змяняюцца).
+  // A reflexive verb without a row of its own: the verb it is made of
+  // (змяняцца: змяняць, несціся: несці), whose cells then take -ся (-цца
+  // after -ць and in the third singular: змяняецца, змяняюцца).
   std::string base;
   bool reflexive = false;
+  // The verb the rules read: `base` for a reflexive verb, else the
+  // infinitive.
+  std::string_view rule_base() const { return reflexive ? base : infinitive; }
   // Perfective: no present, the simple future.  Imperfective: the present,
   // no simple future (the future is буду + the infinitive).  A row's cells
   // are kept whatever the aspect.
