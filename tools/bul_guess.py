@@ -7,7 +7,8 @@ lacks: a perfective verb has no present participle and no verbal adverb, an
 intransitive one no passive participle.  Those cells are learned as "no
 form", so that the ending's majority also decides them for an unknown verb."""
 
-from bul_overrides import CLITICS, TAG_OF, TAGS, target
+import bul_overrides
+from bul_overrides import TAGS, target
 
 COLUMNS = len(TAGS)
 
@@ -38,38 +39,10 @@ HEADER = """\
 """
 
 
-def paradigms(source):
-    """{1sg: {tag: form}} as bul_overrides.read_source() reads the source,
-    from `source` ({lemma: [(form, features)]}, as common.unimorph gives
-    it): definite forms left out, a reflexive lemma keyed by its bare verb
-    when the source lacks that verb."""
-    bare = {lemma for lemma in source if " " not in lemma}
-    out = {}
-    for lemma, forms in source.items():
-        key, clitic = lemma, None
-        if " " in lemma:
-            key, _, rest = lemma.partition(" ")
-            clitic = " " + rest
-            if key in bare or clitic not in CLITICS:
-                continue
-        cells = {}
-        for form, feats in forms:
-            tag = TAG_OF.get(feats)
-            if tag is None:
-                continue
-            if clitic:
-                if not form.endswith(clitic):
-                    continue
-                form = form[:-len(clitic)]
-            cells[tag] = form
-        out[key] = cells
-    return out
-
-
 def columns(source):
     # target() adds the verbs of FIXES only when the source has them: a
     # fix of a verb outside `source` (the held-out tenth) is dropped.
-    kept = paradigms(source)
+    kept = bul_overrides.read_source(source)
     out = {}
     for lemma, cells in target(kept).items():
         if lemma not in kept or " " in lemma or not cells:

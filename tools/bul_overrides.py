@@ -486,11 +486,12 @@ FIXES = {
 CLITICS = (" се", " си")
 
 
-def read_source():
-    """{1sg: {tag: form}} from the UniMorph paradigms, definite forms left
+def read_source(source=None):
+    """{1sg: {tag: form}} from the UniMorph paradigms (`source`, as
+    common.unimorph gives it; by default all of them), definite forms left
     out; a reflexive lemma keyed by its bare verb when the source lacks that
     verb (its forms without the clitic), else left out."""
-    source = unimorph("bul")
+    source = source if source is not None else unimorph("bul")
     bare = {lemma for lemma in source if " " not in lemma}
     paradigms = {}
     for lemma, forms in source.items():
