@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "embedded.hpp"
+#include "guess.hpp"
 #include "unicode.hpp"
 
 namespace zelvo::ara {
@@ -953,10 +954,9 @@ std::string spelled(std::initializer_list<std::u32string_view> pieces) {
 // The principal parts of a verb not in the lexicon whose spelling shows a
 // derived stem of a sound root (three different consonants): Form X
 // استفعل, Form VIII افتعل (a first radical the ta does not assimilate to)
-// and Form VII انفعل (no passive).  Form I, whose imperfect vowel the
-// spelling does not show, and the shapes an inflected form shares (أفعل
-// is also "I do", فاعل the participle, تفاعل "she does" of Form III) stay
-// lexicon-only.
+// and Form VII انفعل (no passive).  Form I is guess_form1's; the shapes an
+// inflected form shares (أفعل is also "I do", فاعل the participle, تفاعل
+// "she does" of Form III) stay lexicon-only.
 std::optional<std::array<std::string, 4>> guess_stem(const std::u32string& k) {
   auto sound = [](char32_t a, char32_t b, char32_t c) {
     return is_root_consonant(a) && is_root_consonant(b) && is_root_consonant(c) && a != b && b != c;
@@ -991,6 +991,182 @@ std::optional<std::array<std::string, 4>> guess_stem(const std::u32string& k) {
         std::string()};
   }
   return std::nullopt;
+}
+
+// The imperfect stem vowel of Form I verbs, learned from the source's Form I
+// verbs by their letters (tools/ara_guess.py).
+const guess::Table& form1_guesser() {
+  static const guess::Table table(embedded::text("ara/guess.tsv"));
+  return table;
+}
+
+// The throat letters (hamza, ha, ʿayn, ḥa, ghayn, kha): a Form I fa3ala with
+// one of them as its second or third radical mostly takes a in the
+// imperfect (فَتَحَ يَفْتَحُ, سَأَلَ يَسْأَلُ, ذَهَبَ يَذْهَبُ).
+bool is_guttural(char32_t c) {
+  return c == U'\u0621' || c == kHamzaAlef || c == kHamzaWaw || c == kHamzaYaa || c == U'\u0647' ||
+         c == U'\u0639' || c == U'\u062D' || c == U'\u063A' || c == U'\u062E';
+}
+
+// A radical of a Form I skeleton: a consonant or a hamza (whose seat the
+// hamza pass writes), not a long vowel, alef or ta marbuta.
+bool is_form1_radical(char32_t c) {
+  return is_root_consonant(c) || c == U'\u0621' || c == kHamzaAlef || c == kHamzaWaw || c == kHamzaYaa;
+}
+
+// The principal parts of a Form I verb that is in none of the tables, from
+// its perfect as typed (bare, or with some or all of its vowels): a sound
+// root (كَتَبَ, كَرُمَ, فَرِحَ), one with initial waw (وَعَدَ يَعِدُ), a hollow
+// (قَالَ), a defective (رَمَى, دَعَا, بَقِيَ) or a doubled root (مَدَّ).  The
+// perfect's vowel is the typed one, else a; the imperfect's is u after
+// fa3ula, a after a throat letter in second or third place (fa3ala), else the
+// one the source's Form I verbs of the same shape and last letters mostly
+// take (the guesser).  A stative fa3ula has no passive.
+std::optional<std::array<std::string, 4>> guess_form1(std::string_view lemma) {
+  Units typed;
+  for (const Unit& u : units(decode(lemma))) {
+    if (u.base == U'\u0640' || u.base == U' ') continue;
+    typed.push_back(Unit{u.base == U'\u0671' ? kAlef : u.base, u.marks});
+  }
+  const std::size_t n = typed.size();
+  if (n != 2 && n != 3) return std::nullopt;
+  // The first radical carries fatha or nothing; no sukun anywhere, and a
+  // shadda only on the last letter of a doubled root (two letters).
+  auto vowel_of = [&](std::size_t k) -> char32_t {
+    for (char32_t m : typed[k].marks)
+      if (is_short_vowel(m)) return m;
+    return 0;
+  };
+  for (std::size_t k = 0; k < n; ++k) {
+    for (char32_t m : typed[k].marks)
+      if (m == kSukun || (m == kShadda && !(n == 2 && k == 1)) || (!is_short_vowel(m) && m != kShadda))
+        return std::nullopt;
+  }
+  if (vowel_of(0) != 0 && vowel_of(0) != kFatha) return std::nullopt;
+  char32_t r1 = typed[0].base;
+  // A bare alef at the start is the hamza left unwritten (اكل for أكل).
+  if (r1 == kAlef) r1 = kHamzaAlef;
+  if (!is_form1_radical(r1) && r1 != kWaw && r1 != kYaa) return std::nullopt;
+
+  const char32_t F = kFatha, D = kDamma, K = kKasra, S = kSukun;
+  char32_t shape;            // the guesser's shape letter (tools/ara_guess.py)
+  char32_t perfect_vowel = F;  // on the second radical
+  std::u32string key;
+  key.push_back(r1);
+  if (n == 2) {
+    char32_t r2 = typed[1].base;
+    if (!is_form1_radical(r2) || r1 == kWaw || r1 == kYaa) return std::nullopt;
+    if (char32_t v = vowel_of(1); v != 0 && v != F) return std::nullopt;
+    shape = U'g';
+    key.push_back(r2);
+  } else {
+    char32_t r2 = typed[1].base, r3 = typed[2].base;
+    char32_t v2 = vowel_of(1), v3 = vowel_of(2);
+    key += {r2, r3};
+    if (r2 == kAlef && v2 == 0 && is_form1_radical(r3) && r1 != kWaw && r1 != kYaa) {
+      if (v3 != 0 && v3 != F) return std::nullopt;
+      shape = U'h';
+    } else if (!is_form1_radical(r2)) {
+      return std::nullopt;
+    } else if ((r3 == kAlefMaqsura || r3 == kAlef) && v3 == 0 && (v2 == 0 || v2 == F)) {
+      if (r1 == kWaw || r1 == kYaa) return std::nullopt;
+      shape = U'd';
+    } else if (r3 == kYaa && (v2 == 0 || v2 == K) && (v3 == 0 || v3 == F)) {
+      if (r1 == kWaw || r1 == kYaa) return std::nullopt;
+      shape = U'y';
+      perfect_vowel = K;
+    } else if (is_form1_radical(r3) && (v3 == 0 || v3 == F)) {
+      if (v2 != 0) perfect_vowel = v2;
+      bool waw = r1 == kWaw;
+      shape = perfect_vowel == F ? (waw ? U'w' : U'a') : perfect_vowel == K ? (waw ? U'v' : U'i') : U'u';
+    } else {
+      return std::nullopt;
+    }
+  }
+
+  // The imperfect stem vowel.
+  char32_t vowel = 0;
+  if (shape == U'u') {
+    vowel = D;
+  } else if ((shape == U'a' || shape == U'w') && (is_guttural(key[1]) || is_guttural(key[2]))) {
+    vowel = F;
+  } else if (shape == U'd' && key[2] == kAlefMaqsura && is_guttural(key[1])) {
+    vowel = F;  // سَعَى يَسْعَى, نَهَى يَنْهَى
+  } else {
+    std::string word = encode(key, false);
+    word.push_back(static_cast<char>(shape));
+    std::span<const std::string_view> edits = form1_guesser().edits_for(word);
+    std::optional<std::string> form;
+    if (!edits.empty()) form = guess::apply(word, edits[0]);
+    if (form && form->size() > word.size()) vowel = decode(std::string_view(*form).substr(word.size())).front();
+    if (!is_short_vowel(vowel)) vowel = shape == U'i' || shape == U'v' || shape == U'y' ? F : D;
+  }
+
+  std::u32string pa, ia, pp, ip;
+  const char32_t a = key[0], b = key[1];
+  const char32_t Y = kYaa;
+  switch (shape) {
+    case U'g':
+      pa = {a, F, b, F, kShadda};
+      ia = {Y, F, a, vowel, b, D, kShadda};
+      pp = {a, D, b, F, kShadda};
+      ip = {Y, D, a, F, b, D, kShadda};
+      break;
+    case U'h': {
+      const char32_t c = key[2];
+      pa = {a, F, kAlef, c, F};
+      char32_t longv = vowel == D ? kWaw : vowel == K ? kYaa : kAlef;
+      ia = {Y, F, a, vowel, longv, c, D};
+      pp = {a, K, kYaa, c, F};
+      ip = {Y, D, a, F, kAlef, c, D};
+      break;
+    }
+    case U'd':
+    case U'y': {
+      char32_t last = vowel == D ? kWaw : vowel == K ? kYaa : kAlefMaqsura;
+      if (shape == U'd') pa = {a, F, b, F, key[2]};
+      else pa = {a, F, b, K, kYaa, F};
+      ia = {Y, F, a, S, b, vowel, last};
+      pp = {a, D, b, K, kYaa, F};
+      ip = {Y, D, a, S, b, F, kAlefMaqsura};
+      break;
+    }
+    default: {
+      const char32_t c = key[2];
+      pa = {a, F, b, perfect_vowel, c, F};
+      // Initial waw drops in the imperfect of fa3ala and of an i-imperfect
+      // (وَعَدَ يَعِدُ, وَضَعَ يَضَعُ, وَرِثَ يَرِثُ), not of fa3ila with a
+      // (وَجِلَ يَوْجَلُ); the passive keeps it, long (يُوعَدُ).
+      if (a == kWaw && (shape == U'w' || vowel == K)) ia = {Y, F, b, vowel, c, D};
+      else ia = {Y, F, a, S, b, vowel, c, D};
+      pp = {a, D, b, K, c, F};
+      if (a == kWaw) ip = {Y, D, kWaw, b, F, c, D};
+      else ip = {Y, D, a, S, b, F, c, D};
+      if (shape == U'u') pp.clear(), ip.clear();
+    }
+  }
+  return std::array<std::string, 4>{encode(pa, true), encode(ia, true), encode(pp, true), encode(ip, true)};
+}
+
+// A verb whose principal parts were guessed from its spelling (the passive
+// parts empty when it has no passive).
+Verb guessed_verb(std::array<std::string, 4> parts, std::string lemma) {
+  auto owned = std::make_shared<const std::array<std::string, 4>>(std::move(parts));
+  Verb verb{Parts{(*owned)[0], (*owned)[1], std::nullopt, std::nullopt}, std::move(lemma), true, owned};
+  if (!(*owned)[2].empty()) {
+    verb.parts.pp = (*owned)[2];
+    verb.parts.ip = (*owned)[3];
+  }
+  return verb;
+}
+
+// An unlisted Form I verb, named by its bare perfect, or the refusal.
+std::expected<Verb, Error> form1_verb(std::string_view lemma) {
+  auto parts = guess_form1(lemma);
+  if (!parts || !agrees(lemma, (*parts)[0])) return std::unexpected(Error{});
+  std::u32string bare = bare_key(lemma);
+  if (!bare.empty() && bare.front() == kAlef) bare.front() = kHamzaAlef;
+  return guessed_verb(std::move(*parts), encode(bare, false));
 }
 
 }  // namespace
@@ -1032,31 +1208,25 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
     }
   }
   if (!row) {
-    // Not listed: a derived stem whose spelling shows its pattern.
+    // Not listed: a derived stem whose spelling shows its pattern, or a
+    // Form I verb.
     std::u32string bare = bare_key(lemma);
     auto parts = guess_stem(bare);
-    if (!parts) return std::unexpected(Error{});
-    auto owned = std::make_shared<const std::array<std::string, 4>>(std::move(*parts));
-    if (!agrees(lemma, (*owned)[0])) return std::unexpected(Error{});
-    Verb verb{Parts{(*owned)[0], (*owned)[1], std::nullopt, std::nullopt}, encode(bare, false), true,
-              owned};
-    if (!(*owned)[2].empty()) {
-      verb.parts.pp = (*owned)[2];
-      verb.parts.ip = (*owned)[3];
-    }
-    return verb;
+    if (parts && agrees(lemma, (*parts)[0])) return guessed_verb(std::move(*parts), encode(bare, false));
+    return form1_verb(lemma);
   }
   // A key typed as listed has no vowels to choose with.
   if (key.size() != lemma.size() && !agrees(lemma, row->pa)) {
     // Typed vowels that are not those of the key's verb may name another
     // verb of the same spelling (وَثِقَ, not وَثَّقَ); it has no residue cells.
+    // Otherwise they are those of a Form I verb that is not listed
+    // (كَتُبَ beside كَتَبَ).
     const auto& others = alternates_table();
-    auto found = others.find(key);
-    if (found == others.end()) return std::unexpected(Error{});
-    for (const Row& other : found->second)
-      if (agrees(lemma, other.pa))
-        return Verb{Parts{other.pa, other.ia, other.pp, other.ip}, std::move(key), true, nullptr};
-    return std::unexpected(Error{});
+    if (auto found = others.find(key); found != others.end())
+      for (const Row& other : found->second)
+        if (agrees(lemma, other.pa))
+          return Verb{Parts{other.pa, other.ia, other.pp, other.ip}, std::move(key), true, nullptr};
+    return form1_verb(lemma);
   }
   return Verb{Parts{row->pa, row->ia, row->pp, row->ip}, std::move(key), false, nullptr};
 }

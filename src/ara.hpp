@@ -2,12 +2,15 @@
 // (indicative, subjunctive, jussive), active and passive, over thirteen
 // person/number/gender cells, and the active imperative.
 //
-// The lexicon is closed: a verb is known by its unvocalised perfect (typed
-// vowels, where given, choose between two verbs of one spelling) and the
-// lexicon gives its four vocalised principal parts (perfect and imperfect,
-// active and passive, third person masculine singular).  Every cell is built
-// from those parts by rule, after a residue table of whole cells for the
-// roots the rules do not reach (doubly weak, hamza-hollow).
+// A verb is found by its unvocalised perfect (typed vowels, where given,
+// choose between two verbs of one spelling) and the lexicon gives its four
+// vocalised principal parts (perfect and imperfect, active and passive, third
+// person masculine singular).  Every cell is built from those parts by rule,
+// after a residue table of whole cells for the roots the rules do not reach
+// (doubly weak, hamza-hollow).  A verb outside the lexicon gets its parts
+// from its spelling: a Form I verb (its imperfect vowel from its letters and
+// the class guesser, data/ara/guess.tsv) or a Form VII, VIII or X of a sound
+// root.
 #pragma once
 
 #include <array>
@@ -80,8 +83,9 @@ struct Verb {
   // A second verb of the lemma's spelling, chosen by typed vowels: the
   // residue cells of the lemma are not its own.
   bool alternate = false;
-  // The principal parts of a derived-stem verb guessed from its spelling,
-  // which `parts` views (shared, so that a copy views the same text).
+  // The principal parts of a verb guessed from its spelling (Form I or a
+  // derived stem), which `parts` views (shared, so that a copy views the
+  // same text).
   std::shared_ptr<const std::array<std::string, 4>> guessed;
 
   static std::expected<Verb, Error> from_lemma(std::string_view lemma);
@@ -125,8 +129,8 @@ struct Language {
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
   // A verb of the lexicon (or its second verb of the same spelling), or one
-  // the Arabic source lists, is known; a derived stem whose parts were
-  // guessed from its spelling is not.
+  // the Arabic source lists, is known; a verb whose parts were guessed from
+  // its spelling is not.
   static bool known(const Verb& verb);
 };
 
