@@ -228,11 +228,9 @@ Table Table::build(const Verb& verb) {
   std::optional<Verb::Shape> shape;
   if (!verb.stem.empty()) shape.emplace(verb.stem);
   auto form = [&](std::size_t column) -> std::optional<std::string> {
-    std::optional<std::string> cell;
-    if (verb.row && (*verb.row)[column]) cell.emplace(*(*verb.row)[column]);
-    else if (shape) cell = verb.cell(column, *shape);
-    turkic::put_words(verb.words(), cell);
-    return cell;
+    if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
+    if (!shape) return std::nullopt;
+    return verb.cell(column, *shape);
   };
   Table t;
   t.infinitive = verb.infinitive;
@@ -240,6 +238,12 @@ Table Table::build(const Verb& verb) {
   t.past = lexicon::cells_at<kPast>(kTags, form);
   t.future = lexicon::cells_at<kFuture>(kTags, form);
   t.imperative = lexicon::cells_at<kImperative>(kTags, form);
+  // A compound's words stand in front of every cell (the infinitive has
+  // them already).
+  turkic::put_words(verb.words(), t.aorist);
+  turkic::put_words(verb.words(), t.past);
+  turkic::put_words(verb.words(), t.future);
+  turkic::put_words(verb.words(), t.imperative);
   return t;
 }
 

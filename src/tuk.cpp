@@ -59,19 +59,22 @@ struct Rounding {
 };
 
 Rounding rounding(std::string_view stem) {
-  std::u32string after;  // the letters after the last vowel
+  // The letters after the last vowel: how many, the first and the last.
+  std::size_t after = 0;
+  char32_t first = 0, final = 0;
   for (std::size_t end = stem.size(); end > 0;) {
     utf8::Decoded d = utf8::decode_before(stem, end);
     end -= d.length;
     if (!is_vowel(d.code_point)) {
-      after.insert(after.begin(), d.code_point);
+      if (after++ == 0) final = d.code_point;
+      first = d.code_point;
       continue;
     }
     if (d.code_point != U'ö' && d.code_point != U'ü') return {};
     const bool u = d.code_point == U'ü';
     Rounding r;
-    r.imperative = !(after.size() >= 2 && after[0] == U'ý');
-    const char32_t last = after.empty() ? d.code_point : after.back();
+    r.imperative = !(after >= 2 && first == U'ý');
+    const char32_t last = after == 0 ? d.code_point : final;
     r.past = u ? !is_voiceless(last) : (last == U'w' || last == U'ý');
     return r;
   }
@@ -192,11 +195,9 @@ Table Table::build(const Verb& verb) {
   std::optional<Verb::Shape> shape;
   if (!verb.stem.empty()) shape.emplace(verb.stem);
   auto form = [&](std::size_t column) -> std::optional<std::string> {
-    std::optional<std::string> cell;
-    if (verb.row && (*verb.row)[column]) cell.emplace(*(*verb.row)[column]);
-    else if (shape) cell = verb.cell(column, *shape);
-    turkic::put_words(verb.words(), cell);
-    return cell;
+    if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
+    if (!shape) return std::nullopt;
+    return verb.cell(column, *shape);
   };
   Table t;
   t.infinitive = verb.infinitive;
@@ -204,6 +205,12 @@ Table Table::build(const Verb& verb) {
   t.past = lexicon::cells_at<kPast>(kTags, form);
   t.aorist = lexicon::cells_at<kAorist>(kTags, form);
   t.imperative = lexicon::cells_at<kImperative>(kTags, form);
+  // A compound's words stand in front of every cell (the infinitive has
+  // them already).
+  turkic::put_words(verb.words(), t.present);
+  turkic::put_words(verb.words(), t.past);
+  turkic::put_words(verb.words(), t.aorist);
+  turkic::put_words(verb.words(), t.imperative);
   return t;
 }
 

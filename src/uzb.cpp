@@ -52,7 +52,17 @@ std::size_t apostrophe_at(std::string_view s, std::size_t i) {
 // already in lower case; most words have no apostrophe and come back as
 // they are.
 void write_apostrophes(std::string& word) {
-  if (word.find_first_of("'`\xe2\xca") == std::string::npos) return;
+  // Most words have none, and most that have one write it as the alphabet
+  // does already (oʻqimoq).  Every apostrophe starts with one of these
+  // bytes.
+  bool written = true;
+  for (std::size_t i = 0; i < word.size() && written; ++i) {
+    const char c = word[i];
+    if (c != '\'' && c != '`' && c != '\xe2' && c != '\xca') continue;
+    const bool after_letter = i > 0 && (word[i - 1] == 'o' || word[i - 1] == 'g');
+    written = apostrophe_at(word, i) == 0 && !(after_letter && word.compare(i, 2, kTutuq) == 0);
+  }
+  if (written) return;
   std::string out;
   out.reserve(word.size() + 4);
   const std::string_view s = word;
@@ -96,12 +106,14 @@ std::optional<std::string> Verb::form(std::string_view tag) const {
 }
 
 std::optional<std::string> Verb::form_at(std::size_t column) const {
-  std::optional<std::string> cell;
-  if (row && (*row)[column]) cell.emplace(*(*row)[column]);
-  else if (column == kTags.size() - 1) return infinitive;  // V;NFIN, the whole compound
-  else cell = rule(column);
+  std::optional<std::string> cell = own_at(column);
   turkic::put_words(words(), cell);
   return cell;
+}
+
+std::optional<std::string> Verb::own_at(std::size_t column) const {
+  if (row && (*row)[column]) return std::string(*(*row)[column]);
+  return rule(column);
 }
 
 namespace {
@@ -123,14 +135,16 @@ static_assert(kTags.back() == "V;NFIN");
 
 std::optional<std::string> Verb::rule(std::size_t column) const {
   const std::string_view v = verb();
+  // V;NFIN: the verb, which the compound's words come before.
+  if (column == kTags.size() - 1) return std::string(v);
   if (!v.ends_with("moq")) return std::nullopt;
   std::string_view s = v.substr(0, v.size() - 3);
   return concat(s, kEndings[column][vowel_final(s)]);
 }
 
 Table Table::build(const Verb& verb) {
-  auto at = [&verb](std::size_t column) { return verb.form_at(column); };
-  return Table{
+  auto at = [&verb](std::size_t column) { return verb.own_at(column); };
+  Table t{
       verb.infinitive,
       lexicon::cells_at<kPresent>(kTags, at),
       lexicon::cells_at<kPast>(kTags, at),
@@ -138,6 +152,14 @@ Table Table::build(const Verb& verb) {
       lexicon::cells_at<kAorist>(kTags, at),
       lexicon::cells_at<kImperative>(kTags, at),
   };
+  // A compound's words stand in front of every cell (the infinitive has
+  // them already).
+  turkic::put_words(verb.words(), t.present);
+  turkic::put_words(verb.words(), t.past);
+  turkic::put_words(verb.words(), t.future);
+  turkic::put_words(verb.words(), t.aorist);
+  turkic::put_words(verb.words(), t.imperative);
+  return t;
 }
 
 namespace {
@@ -169,14 +191,11 @@ constexpr python::Attribute kAttributes[] = {
 bool Language::known(const Verb& verb) {
   if (verb.row != nullptr) return true;
   return turkic::known(verb.infinitive, verb.head, [](std::string_view word) {
-    if (lexicon::attested("uzb", word)) return true;
     // The source writes the apostrophe of oʻ and gʻ and the tutuq belgisi
     // (taʼlim) as ASCII ': both letters (U+02BB, U+02BC, two bytes each)
     // become ' in the key.
-    if (word.find("\u02BB") == std::string_view::npos &&
-        word.find("\u02BC") == std::string_view::npos) {
-      return false;
-    }
+    // (Both start with the byte CA.)
+    if (word.find('\xca') == std::string_view::npos) return lexicon::attested("uzb", word);
     std::array<char, 256> buffer;
     if (word.size() > buffer.size()) return false;
     std::size_t n = 0;

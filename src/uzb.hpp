@@ -59,6 +59,8 @@ struct Verb {
   std::optional<std::string> form(std::string_view tag) const;
   // The same for the column `column` of kTags.
   std::optional<std::string> form_at(std::size_t column) const;
+  // The same without the words of a compound in front (the verb's own).
+  std::optional<std::string> own_at(std::size_t column) const;
 
  private:
   // The rule-built form of the column `column` of kTags.
