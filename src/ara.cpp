@@ -1148,6 +1148,106 @@ std::optional<std::array<std::string, 4>> guess_form1(std::string_view lemma) {
   return std::array<std::string, 4>{encode(pa, true), encode(ia, true), encode(pp, true), encode(ip, true)};
 }
 
+// The principal parts of a derived stem of a sound root that is in none of
+// the tables, from a perfect typed with the vowels that tell its pattern
+// apart from an inflected form: Form II فَعَّلَ (the shadda typed), III
+// فَاعَلَ (fatha after the long ā: not the participle فَاعِل), IV أَفْعَلَ
+// (the sukun typed: not أَفْعَلُ "I do"), V تَفَعَّلَ, VI تَفَاعَلَ (fatha after
+// the ā: not تُفَاعِلُ), IX اِفْعَلَّ (no passive) and the quadriliteral
+// فَعْلَلَ.
+std::optional<std::array<std::string, 4>> guess_vocalised_stem(std::string_view lemma) {
+  Units typed;
+  for (const Unit& u : units(decode(lemma))) {
+    if (u.base == U'\u0640' || u.base == U' ') continue;
+    typed.push_back(Unit{u.base == U'\u0671' ? kAlef : u.base, u.marks});
+  }
+  const std::size_t n = typed.size();
+  auto vowel = [&](std::size_t k) -> char32_t {
+    for (char32_t m : typed[k].marks)
+      if (is_short_vowel(m) || m == kSukun) return m;
+    return 0;
+  };
+  auto shadda = [&](std::size_t k) { return has_shadda(typed[k].marks); };
+  auto base = [&](std::size_t k) { return typed[k].base; };
+  // Positions that must be sound radicals, in order.
+  auto sound = [&](std::initializer_list<std::size_t> at) {
+    for (std::size_t k : at)
+      if (!is_root_consonant(base(k))) return false;
+    return true;
+  };
+  // No letter may carry a vowel other than the pattern's: fatha, or nothing.
+  auto fatha_or_none = [&](std::initializer_list<std::size_t> at) {
+    for (std::size_t k : at)
+      if (vowel(k) != 0 && vowel(k) != kFatha) return false;
+    return true;
+  };
+  const char32_t F = kFatha, D = kDamma, K = kKasra, S = kSukun, H = kShadda, Y = kYaa, A = kAlef;
+  const char32_t T = kTaa;
+  std::u32string pa, ia, pp, ip;
+  if (n == 3 && sound({0, 1, 2}) && shadda(1) && !shadda(0) && !shadda(2) && fatha_or_none({0, 1, 2})) {
+    // Form II
+    char32_t a = base(0), b = base(1), c = base(2);
+    pa = {a, F, b, F, H, c, F};
+    ia = {Y, D, a, F, b, K, H, c, D};
+    pp = {a, D, b, K, H, c, F};
+    ip = {Y, D, a, F, b, F, H, c, D};
+  } else if (n == 4 && base(1) == A && sound({0, 2, 3}) && vowel(2) == F && fatha_or_none({0, 3}) &&
+             typed[1].marks.empty() && !shadda(2) && !shadda(3)) {
+    // Form III
+    char32_t a = base(0), b = base(2), c = base(3);
+    pa = {a, F, A, b, F, c, F};
+    ia = {Y, D, a, F, A, b, K, c, D};
+    pp = {a, D, kWaw, b, K, c, F};
+    ip = {Y, D, a, F, A, b, F, c, D};
+  } else if (n == 4 && (base(0) == kHamzaAlef || base(0) == A) && vowel(1) == S && sound({1, 2, 3}) &&
+             fatha_or_none({0, 2, 3}) && !shadda(2) && !shadda(3)) {
+    // Form IV
+    char32_t a = base(1), b = base(2), c = base(3);
+    pa = {kHamzaAlef, F, a, S, b, F, c, F};
+    ia = {Y, D, a, S, b, K, c, D};
+    pp = {kHamzaAlef, D, a, S, b, K, c, F};
+    ip = {Y, D, a, S, b, F, c, D};
+  } else if (n == 4 && base(0) == T && sound({1, 2, 3}) && shadda(2) && fatha_or_none({0, 1, 2, 3}) &&
+             !shadda(1) && !shadda(3)) {
+    // Form V
+    char32_t a = base(1), b = base(2), c = base(3);
+    pa = {T, F, a, F, b, F, H, c, F};
+    ia = {Y, F, T, F, a, F, b, F, H, c, D};
+    pp = {T, D, a, D, b, K, H, c, F};
+    ip = {Y, D, T, F, a, F, b, F, H, c, D};
+  } else if (n == 5 && base(0) == T && base(2) == A && typed[2].marks.empty() && sound({1, 3, 4}) &&
+             vowel(3) == F && fatha_or_none({0, 1, 4}) && !shadda(1) && !shadda(3) && !shadda(4)) {
+    // Form VI
+    char32_t a = base(1), b = base(3), c = base(4);
+    pa = {T, F, a, F, A, b, F, c, F};
+    ia = {Y, F, T, F, a, F, A, b, F, c, D};
+    pp = {T, D, a, D, kWaw, b, K, c, F};
+    ip = {Y, D, T, F, a, F, A, b, F, c, D};
+  } else if (n == 4 && base(0) == A && sound({1, 2, 3}) && vowel(1) == S && shadda(3) &&
+             fatha_or_none({2, 3}) && (vowel(0) == 0 || vowel(0) == K) && base(2) != base(3)) {
+    // Form IX; with ta second, Form VIII of a doubled root (اِشْتَطَّ),
+    // which has a passive.
+    char32_t a = base(1), b = base(2), c = base(3);
+    pa = {A, K, a, S, b, F, c, F, H};
+    ia = {Y, F, a, S, b, F, c, D, H};
+    if (b == T) {
+      pp = {A, D, a, S, T, D, c, F, H};
+      ip = {Y, D, a, S, T, F, c, D, H};
+    }
+  } else if (n == 4 && sound({0, 1, 2, 3}) && vowel(1) == S && fatha_or_none({0, 2, 3}) &&
+             !shadda(0) && !shadda(1) && !shadda(2) && !shadda(3)) {
+    // The quadriliteral فَعْلَلَ (دَحْرَجَ, زَلْزَلَ)
+    char32_t a = base(0), b = base(1), c = base(2), d = base(3);
+    pa = {a, F, b, S, c, F, d, F};
+    ia = {Y, D, a, F, b, S, c, K, d, D};
+    pp = {a, D, b, S, c, K, d, F};
+    ip = {Y, D, a, F, b, S, c, F, d, D};
+  } else {
+    return std::nullopt;
+  }
+  return std::array<std::string, 4>{encode(pa, true), encode(ia, true), encode(pp, true), encode(ip, true)};
+}
+
 // A verb whose principal parts were guessed from its spelling (the passive
 // parts empty when it has no passive).
 Verb guessed_verb(std::array<std::string, 4> parts, std::string lemma) {
@@ -1160,9 +1260,11 @@ Verb guessed_verb(std::array<std::string, 4> parts, std::string lemma) {
   return verb;
 }
 
-// An unlisted Form I verb, named by its bare perfect, or the refusal.
-std::expected<Verb, Error> form1_verb(std::string_view lemma) {
+// An unlisted Form I verb or a derived stem typed with the vowels of its
+// pattern, named by its bare perfect, or the refusal.
+std::expected<Verb, Error> spelled_verb(std::string_view lemma) {
   auto parts = guess_form1(lemma);
+  if (!parts) parts = guess_vocalised_stem(lemma);
   if (!parts || !agrees(lemma, (*parts)[0])) return std::unexpected(Error{});
   std::u32string bare = bare_key(lemma);
   if (!bare.empty() && bare.front() == kAlef) bare.front() = kHamzaAlef;
@@ -1213,7 +1315,7 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
     std::u32string bare = bare_key(lemma);
     auto parts = guess_stem(bare);
     if (parts && agrees(lemma, (*parts)[0])) return guessed_verb(std::move(*parts), encode(bare, false));
-    return form1_verb(lemma);
+    return spelled_verb(lemma);
   }
   // A key typed as listed has no vowels to choose with.
   if (key.size() != lemma.size() && !agrees(lemma, row->pa)) {
@@ -1226,7 +1328,7 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
       for (const Row& other : found->second)
         if (agrees(lemma, other.pa))
           return Verb{Parts{other.pa, other.ia, other.pp, other.ip}, std::move(key), true, nullptr};
-    return form1_verb(lemma);
+    return spelled_verb(lemma);
   }
   return Verb{Parts{row->pa, row->ia, row->pp, row->ip}, std::move(key), false, nullptr};
 }

@@ -444,12 +444,20 @@ def test_second_verb_of_a_spelling_has_no_residue_of_the_first():
 
 # Derived stems of a sound root not in the lexicon, by the shape of their
 # spelling: Form X, Form VIII (a first radical that keeps the ta), Form VII
-# (no passive).
+# (no passive); typed with the vowels that set them apart from an inflected
+# form, Forms II to VI, IX (no passive) and the quadriliteral.
 @pytest.mark.parametrize("text,perfect,imperfect,imperative,passive", [
     ("استكتب", "اِسْتَكْتَبَ", "يَسْتَكْتِبُ", "اِسْتَكْتِبْ", "اُسْتُكْتِبَ"),
     ("اسْتَكْتَبَ", "اِسْتَكْتَبَ", "يَسْتَكْتِبُ", "اِسْتَكْتِبْ", "اُسْتُكْتِبَ"),
     ("اختبز", "اِخْتَبَزَ", "يَخْتَبِزُ", "اِخْتَبِزْ", "اُخْتُبِزَ"),
     ("انشمر", "اِنْشَمَرَ", "يَنْشَمِرُ", "اِنْشَمِرْ", None),
+    ("بَرَّقَ", "بَرَّقَ", "يُبَرِّقُ", "بَرِّقْ", "بُرِّقَ"),
+    ("سَاكَنَ", "سَاكَنَ", "يُسَاكِنُ", "سَاكِنْ", "سُوكِنَ"),
+    ("أَسْكَتَ", "أَسْكَتَ", "يُسْكِتُ", "أَسْكِتْ", "أُسْكِتَ"),
+    ("تَشَمَّسَ", "تَشَمَّسَ", "يَتَشَمَّسُ", "تَشَمَّسْ", "تُشُمِّسَ"),
+    ("تَشَاكَسَ", "تَشَاكَسَ", "يَتَشَاكَسُ", "تَشَاكَسْ", "تُشُوكِسَ"),
+    ("اِسْمَرَّ", "اِسْمَرَّ", "يَسْمَرُّ", "اِسْمَرَّ", None),
+    ("قَلْقَلَ", "قَلْقَلَ", "يُقَلْقِلُ", "قَلْقِلْ", "قُلْقِلَ"),
 ])
 def test_derived_stem_by_shape(text, perfect, imperfect, imperative, passive):
     t = conj(text)
@@ -462,6 +470,8 @@ def test_derived_stem_by_shape(text, perfect, imperfect, imperative, passive):
     "استشدد",   # a doubled root
     "ادتحم",    # a first radical the ta of Form VIII assimilates to
     "اسْتُكْتُبَ",  # vowels that are not the stem's
+    "سَاكِن",       # the participle of Form I, not Form III
+    "تُشَاكِسُ",     # an imperfect of Form III, not Form VI
 ])
 def test_derived_shape_refused(text):
     with pytest.raises(ValueError, match="^not an Arabic verb we know$"):
