@@ -1169,10 +1169,17 @@ std::optional<std::array<std::string, 4>> guess_vocalised_stem(std::string_view 
   };
   auto shadda = [&](std::size_t k) { return has_shadda(typed[k].marks); };
   auto base = [&](std::size_t k) { return typed[k].base; };
-  // Positions that must be sound radicals, in order.
+  // Positions that must hold radicals conjugated as consonants: a hamza
+  // (seated by the hamza pass: كَافَأَ يُكَافِئُ), and before the last letter
+  // a waw or ya that carries a vowel or is doubled (جَاوَزَ, ضَيَّفَ, هَرْوَلَ);
+  // a weak last radical is a defective verb, not this.
   auto sound = [&](std::initializer_list<std::size_t> at) {
-    for (std::size_t k : at)
-      if (!is_root_consonant(base(k))) return false;
+    for (std::size_t k : at) {
+      char32_t c = base(k);
+      bool hamza = c == U'\u0621' || c == kHamzaAlef || c == kHamzaWaw || c == kHamzaYaa;
+      bool weak = (c == kWaw || c == kYaa) && k + 1 < n;
+      if (!is_root_consonant(c) && !hamza && !weak) return false;
+    }
     return true;
   };
   // No letter may carry a vowel other than the pattern's: fatha, or nothing.
@@ -1200,7 +1207,7 @@ std::optional<std::array<std::string, 4>> guess_vocalised_stem(std::string_view 
     pp = {a, D, kWaw, b, K, c, F};
     ip = {Y, D, a, F, A, b, F, c, D};
   } else if (n == 4 && (base(0) == kHamzaAlef || base(0) == A) && vowel(1) == S && sound({1, 2, 3}) &&
-             fatha_or_none({0, 2, 3}) && !shadda(2) && !shadda(3)) {
+             base(2) != kWaw && base(2) != kYaa && fatha_or_none({0, 2, 3}) && !shadda(2) && !shadda(3)) {
     // Form IV
     char32_t a = base(1), b = base(2), c = base(3);
     pa = {kHamzaAlef, F, a, S, b, F, c, F};

@@ -458,6 +458,10 @@ def test_second_verb_of_a_spelling_has_no_residue_of_the_first():
     ("تَشَاكَسَ", "تَشَاكَسَ", "يَتَشَاكَسُ", "تَشَاكَسْ", "تُشُوكِسَ"),
     ("اِسْمَرَّ", "اِسْمَرَّ", "يَسْمَرُّ", "اِسْمَرَّ", None),
     ("قَلْقَلَ", "قَلْقَلَ", "يُقَلْقِلُ", "قَلْقِلْ", "قُلْقِلَ"),
+    # a waw or ya that is a consonant, a hamza seated by its vowels
+    ("نَاوَشَ", "نَاوَشَ", "يُنَاوِشُ", "نَاوِشْ", "نُووِشَ"),
+    ("دَيَّنَ", "دَيَّنَ", "يُدَيِّنُ", "دَيِّنْ", "دُيِّنَ"),
+    ("تَلَكَّأَ", "تَلَكَّأَ", "يَتَلَكَّأُ", "تَلَكَّأْ", "تُلُكِّئَ"),
 ])
 def test_derived_stem_by_shape(text, perfect, imperfect, imperative, passive):
     t = conj(text)
