@@ -108,7 +108,7 @@ def normalise(text):
     return flat(us)
 
 
-def table_key(lemma):
+def source_row_key(lemma):
     """The key of a source lemma in the tables: its bare perfect."""
     return unvocalised(normalise(lemma))
 

@@ -271,13 +271,13 @@ def checked_source(code):
 
 def held_out_keys(code, lemmas):
     """The keys that the language's tables give the held-out `lemmas`: the
-    lemmas themselves, and what a generator's table_key() makes of them
+    lemmas themselves, and what a generator's source_row_key() makes of them
     where its tables are keyed otherwise (Arabic: the bare perfect)."""
     import importlib
     keys = set(lemmas)
     for path in sorted((ROOT / "tools").glob(f"{code}_*.py")):
-        if "\ndef table_key(" in path.read_text(encoding="utf-8"):
-            key = importlib.import_module(path.stem).table_key
+        if "\ndef source_row_key(" in path.read_text(encoding="utf-8"):
+            key = importlib.import_module(path.stem).source_row_key
             keys |= {key(lemma) for lemma in lemmas}
     return keys
 

@@ -660,7 +660,7 @@ def main():
     check(forms, ours, args.verbose)
 
 
-def table_key(citation):
+def source_row_key(citation):
     """The key of a citation in the source's list of verbs: without its
     macrons (laudō: laudo)."""
     import unicodedata
