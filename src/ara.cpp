@@ -1241,7 +1241,8 @@ std::optional<std::array<std::string, 4>> guess_vocalised_stem(std::string_view 
       pp = {A, D, a, S, T, D, c, F, H};
       ip = {Y, D, a, S, T, F, c, D, H};
     }
-  } else if (n == 4 && sound({0, 1, 2, 3}) && vowel(1) == S && fatha_or_none({0, 2, 3}) &&
+  } else if (n == 4 && sound({0, 1, 2, 3}) && base(0) != kHamzaAlef && vowel(1) == S &&
+             fatha_or_none({0, 2, 3}) &&
              !shadda(0) && !shadda(1) && !shadda(2) && !shadda(3)) {
     // The quadriliteral فَعْلَلَ (دَحْرَجَ, زَلْزَلَ)
     char32_t a = base(0), b = base(1), c = base(2), d = base(3);
@@ -1253,6 +1254,52 @@ std::optional<std::array<std::string, 4>> guess_vocalised_stem(std::string_view 
     return std::nullopt;
   }
   return std::array<std::string, 4>{encode(pa, true), encode(ia, true), encode(pp, true), encode(ip, true)};
+}
+
+// The principal parts of a derived stem with a weak last radical (سَمَّى,
+// تَوَلَّى, اِلْتَقَى, اِسْتَفْتَى), from those of the sound verb of its pattern
+// with a stand-in last radical: the perfect ends in alif maqsura, the
+// imperfect in the long vowel of its stem vowel (يُسَمِّي, يَتَوَلَّى), the
+// passive perfect in -iya (سُمِّيَ) and the passive imperfect in -ā (يُسَمَّى).
+std::optional<std::array<std::string, 4>> guess_defective_stem(std::string_view lemma) {
+  std::u32string text;
+  for (char32_t c : utf8::code_points(lemma))
+    if (c != U'\u0640' && c != U' ') text.push_back(c);
+  while (!text.empty() && is_mark(text.back())) text.pop_back();
+  if (text.size() < 3 || (text.back() != kAlefMaqsura && text.back() != kYaa)) return std::nullopt;
+  text.pop_back();
+  // The letter before the last: the stand-in must differ from it.
+  char32_t before = 0;
+  for (char32_t c : text)
+    if (!is_mark(c)) before = c;
+  const char32_t stand_in = before == U'\u0642' ? U'\u0628' : U'\u0642';
+  text.push_back(stand_in);
+  std::string spelled_sound = encode(text, false);
+  std::optional<std::array<std::string, 4>> sound = guess_stem(bare_key(spelled_sound));
+  if (!sound || !agrees(spelled_sound, (*sound)[0])) sound = guess_vocalised_stem(spelled_sound);
+  if (!sound) return std::nullopt;
+  std::array<std::string, 4> out;
+  for (std::size_t i = 0; i < 4; ++i) {
+    std::u32string part = decode((*sound)[i]);
+    if (part.empty()) continue;
+    // Every part ends in the stand-in and its vowel.
+    if (part.size() < 3 || part[part.size() - 2] != stand_in) return std::nullopt;
+    part.resize(part.size() - 2);
+    if (i == 1) {
+      // The imperfect: the stem vowel before the stand-in (before or after
+      // a shadda) lengthens.
+      char32_t v = 0;
+      for (std::size_t k = part.size(); k-- > 0 && is_mark(part[k]);)
+        if (is_short_vowel(part[k])) v = part[k];
+      part.push_back(v == kKasra ? kYaa : v == kDamma ? kWaw : kAlefMaqsura);
+    } else if (i == 2) {
+      part += {kYaa, kFatha};
+    } else {
+      part.push_back(kAlefMaqsura);
+    }
+    out[i] = encode(part, true);
+  }
+  return out;
 }
 
 // A verb whose principal parts were guessed from its spelling (the passive
@@ -1272,6 +1319,7 @@ Verb guessed_verb(std::array<std::string, 4> parts, std::string lemma) {
 std::expected<Verb, Error> spelled_verb(std::string_view lemma) {
   auto parts = guess_form1(lemma);
   if (!parts) parts = guess_vocalised_stem(lemma);
+  if (!parts) parts = guess_defective_stem(lemma);
   if (!parts || !agrees(lemma, (*parts)[0])) return std::unexpected(Error{});
   std::u32string bare = bare_key(lemma);
   if (!bare.empty() && bare.front() == kAlef) bare.front() = kHamzaAlef;

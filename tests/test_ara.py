@@ -462,6 +462,9 @@ def test_second_verb_of_a_spelling_has_no_residue_of_the_first():
     ("نَاوَشَ", "نَاوَشَ", "يُنَاوِشُ", "نَاوِشْ", "نُووِشَ"),
     ("دَيَّنَ", "دَيَّنَ", "يُدَيِّنُ", "دَيِّنْ", "دُيِّنَ"),
     ("تَلَكَّأَ", "تَلَكَّأَ", "يَتَلَكَّأُ", "تَلَكَّأْ", "تُلُكِّئَ"),
+    # a weak last radical: the defective endings of the stem
+    ("اجتبى", "اِجْتَبَى", "يَجْتَبِي", "اِجْتَبِ", "اُجْتُبِيَ"),
+    ("تَشَفَّى", "تَشَفَّى", "يَتَشَفَّى", "تَشَفَّ", "تُشُفِّيَ"),
 ])
 def test_derived_stem_by_shape(text, perfect, imperfect, imperative, passive):
     t = conj(text)
