@@ -1302,6 +1302,43 @@ std::optional<std::array<std::string, 4>> guess_defective_stem(std::string_view 
   return out;
 }
 
+// The principal parts of a derived stem of a hollow root outside the
+// lexicon, by its letters: Form IV أَفَالَ (يُفِيلُ), Form VIII اِفْتَالَ
+// (يَفْتَالُ, a first radical that keeps the ta) and Form X اِسْتَفَالَ
+// (يَسْتَفِيلُ).
+std::optional<std::array<std::string, 4>> guess_hollow_stem(const std::u32string& k) {
+  auto radical = [](char32_t c) {
+    return is_root_consonant(c) || c == U'\u0621' || c == kHamzaAlef || c == kHamzaWaw || c == kHamzaYaa;
+  };
+  const char32_t F = kFatha, D = kDamma, K = kKasra, S = kSukun, Y = kYaa, A = kAlef, T = kTaa;
+  std::u32string pa, ia, pp, ip;
+  constexpr std::u32string_view kAssimilating = U"\u0635\u0636\u0637\u0638\u062F\u0630\u0632\u062B";
+  if (k.size() == 4 && (k[0] == kHamzaAlef || k[0] == A) && k[2] == A && radical(k[1]) && radical(k[3])) {
+    char32_t a = k[1], c = k[3];
+    pa = {kHamzaAlef, F, a, F, A, c, F};
+    ia = {Y, D, a, K, Y, c, D};
+    pp = {kHamzaAlef, D, a, K, Y, c, F};
+    ip = {Y, D, a, F, A, c, D};
+  } else if (k.size() == 5 && k[0] == A && k[2] == T && k[3] == A && is_root_consonant(k[1]) && k[1] != T &&
+             kAssimilating.find(k[1]) == std::u32string_view::npos && radical(k[4])) {
+    char32_t a = k[1], c = k[4];
+    pa = {A, K, a, S, T, F, A, c, F};
+    ia = {Y, F, a, S, T, F, A, c, D};
+    pp = {A, D, a, S, T, K, Y, c, F};
+    ip = {Y, D, a, S, T, F, A, c, D};
+  } else if (k.size() == 6 && k.compare(0, 3, U"\u0627\u0633\u062A") == 0 && k[4] == A && radical(k[3]) &&
+             radical(k[5])) {
+    char32_t a = k[3], c = k[5];
+    pa = {A, K, U'\u0633', S, T, F, a, F, A, c, F};
+    ia = {Y, F, U'\u0633', S, T, F, a, K, Y, c, D};
+    pp = {A, D, U'\u0633', S, T, D, a, K, Y, c, F};
+    ip = {Y, D, U'\u0633', S, T, F, a, F, A, c, D};
+  } else {
+    return std::nullopt;
+  }
+  return std::array<std::string, 4>{encode(pa, true), encode(ia, true), encode(pp, true), encode(ip, true)};
+}
+
 // A verb whose principal parts were guessed from its spelling (the passive
 // parts empty when it has no passive).
 Verb guessed_verb(std::array<std::string, 4> parts, std::string lemma) {
@@ -1320,6 +1357,7 @@ std::expected<Verb, Error> spelled_verb(std::string_view lemma) {
   auto parts = guess_form1(lemma);
   if (!parts) parts = guess_vocalised_stem(lemma);
   if (!parts) parts = guess_defective_stem(lemma);
+  if (!parts) parts = guess_hollow_stem(bare_key(lemma));
   if (!parts || !agrees(lemma, (*parts)[0])) return std::unexpected(Error{});
   std::u32string bare = bare_key(lemma);
   if (!bare.empty() && bare.front() == kAlef) bare.front() = kHamzaAlef;

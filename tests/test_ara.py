@@ -465,6 +465,9 @@ def test_second_verb_of_a_spelling_has_no_residue_of_the_first():
     # a weak last radical: the defective endings of the stem
     ("اجتبى", "اِجْتَبَى", "يَجْتَبِي", "اِجْتَبِ", "اُجْتُبِيَ"),
     ("تَشَفَّى", "تَشَفَّى", "يَتَشَفَّى", "تَشَفَّ", "تُشُفِّيَ"),
+    # a hollow root: Forms IV and X by their letters
+    ("أجاع", "أَجَاعَ", "يُجِيعُ", "أَجِعْ", "أُجِيعَ"),
+    ("استماح", "اِسْتَمَاحَ", "يَسْتَمِيحُ", "اِسْتَمِحْ", "اُسْتُمِيحَ"),
 ])
 def test_derived_stem_by_shape(text, perfect, imperfect, imperative, passive):
     t = conj(text)
