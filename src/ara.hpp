@@ -9,8 +9,10 @@
 // after a residue table of whole cells for the roots the rules do not reach
 // (doubly weak, hamza-hollow).  A verb outside the lexicon gets its parts
 // from its spelling: a Form I verb (its imperfect vowel from its letters and
-// the class guesser, data/ara/guess.tsv) or a Form VII, VIII or X of a sound
-// root.
+// the class guesser, data/ara/guess.tsv), a Form VII, VIII or X by its
+// letters, a Form II to VI, IX or quadriliteral typed with the vowels that
+// tell it from an inflected form, and the hollow and defective verbs of
+// those patterns.
 #pragma once
 
 #include <array>
