@@ -958,8 +958,13 @@ std::string spelled(std::initializer_list<std::u32string_view> pieces) {
 // inflected form shares (أفعل is also "I do", فاعل the participle, تفاعل
 // "she does" of Form III) stay lexicon-only.
 std::optional<std::array<std::string, 4>> guess_stem(const std::u32string& k) {
-  auto sound = [](char32_t a, char32_t b, char32_t c) {
-    return is_root_consonant(a) && is_root_consonant(b) && is_root_consonant(c) && a != b && b != c;
+  // The second and third radicals may be a hamza, which the hamza pass
+  // seats (اِخْتَبَأَ يَخْتَبِئُ, اِسْتَأْثَرَ).
+  auto hamza_or_consonant = [](char32_t c) {
+    return is_root_consonant(c) || c == U'\u0621' || c == kHamzaAlef || c == kHamzaWaw || c == kHamzaYaa;
+  };
+  auto sound = [&](char32_t a, char32_t b, char32_t c) {
+    return is_root_consonant(a) && hamza_or_consonant(b) && hamza_or_consonant(c) && a != b && b != c;
   };
   const char32_t F = kFatha, D = kDamma, K = kKasra, S = kSukun;
   auto u = [](char32_t c) { return std::u32string(1, c); };
