@@ -32,10 +32,10 @@ TEST_CASE("guesser: the longest ending the table holds, at character boundaries"
 }
 
 TEST_CASE("guesser: an edit drops characters, never bytes, and never more than the word") {
-  CHECK_EQ(*guess::apply("prasować", "4:uję"), std::string("prasuję"));
-  CHECK_EQ(*guess::apply("kopnąć", "2:ę"), std::string("kopnę"));  // ą and ć are two bytes each
-  CHECK_EQ(*guess::apply("być", "=jestem"), std::string("jestem"));
-  CHECK_EQ(*guess::apply("ać", "2:x"), std::string("x"));
+  CHECK_EQ(guess::apply("prasować", "4:uję").value_or(""), std::string("prasuję"));
+  CHECK_EQ(guess::apply("kopnąć", "2:ę").value_or(""), std::string("kopnę"));  // ą and ć are two bytes each
+  CHECK_EQ(guess::apply("być", "=jestem").value_or(""), std::string("jestem"));
+  CHECK_EQ(guess::apply("ać", "2:x").value_or(""), std::string("x"));
   CHECK(!guess::apply("ać", "3:x"));
   CHECK(!guess::apply("ać", "2:"));  // nothing left: no form
   CHECK(!guess::apply("ać", "-"));
