@@ -97,4 +97,12 @@ std::optional<std::size_t> compound_head(std::string_view word,
   return std::nullopt;
 }
 
+bool known_in_source(std::string_view word, std::span<const std::string_view> prefixes,
+                     bool (*is_attested)(std::string_view)) {
+  auto listed = [&](std::string_view w) {
+    return is_attested(w) || compound_head(w, prefixes, is_attested).has_value();
+  };
+  return listed(word) || (unicode::has_uppercase(word) && listed(unicode::to_lower(word)));
+}
+
 }  // namespace zelvo::scandinavian

@@ -54,4 +54,11 @@ std::optional<std::size_t> compound_head(std::string_view word,
                                          std::span<const std::string_view> prefixes,
                                          bool (*is_lemma)(std::string_view));
 
+// Whether a verb without a line of the table is one of the language's
+// source (`is_attested`): as written, or as a compound (compound_head) on a
+// base that the source lists; a word typed with capitals also in lower
+// case, as the source writes its verbs.
+bool known_in_source(std::string_view word, std::span<const std::string_view> prefixes,
+                     bool (*is_attested)(std::string_view));
+
 }  // namespace zelvo::scandinavian

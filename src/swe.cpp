@@ -82,20 +82,10 @@ namespace {
 
 bool is_attested(std::string_view word) { return lexicon::attested("swe", word); }
 
-// The word as the source lists it, or a compound read as the lexicon's
-// compounds are, on a base that the source lists.
-bool attested_or_compound(std::string_view word) {
-  return is_attested(word) || scandinavian::compound_head(word, kPrefixes, is_attested);
-}
-
 }  // namespace
 
 bool Language::known(const Verb& verb) {
-  if (verb.in_table) return true;
-  if (attested_or_compound(verb.infinitive)) return true;
-  // An unlisted word keeps the capitals it was typed with; the source
-  // writes its verbs in lower case.
-  return unicode::has_uppercase(verb.infinitive) && attested_or_compound(unicode::to_lower(verb.infinitive));
+  return verb.in_table || scandinavian::known_in_source(verb.infinitive, kPrefixes, is_attested);
 }
 
 bool Verb::is_deponent() const { return scandinavian::is_s_verb(infinitive); }
