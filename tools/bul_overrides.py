@@ -626,18 +626,6 @@ def full_score(lemma, result, cells):
     return sum(got[t] == cells[t] for t in tags), len(tags)
 
 
-def present_score(lemma, result, cells):
-    """The same over the present of a verb in -ам/-ям only: the one thing
-    the module makes for a verb it does not know."""
-    if stem(lemma) is None:
-        return 0, 0
-    tags = [t for t in TAGS[:6] if t in cells]
-    if result is None:
-        return 0, len(tags)
-    got = shown_cells(result)
-    return sum(got[t] == cells[t] for t in tags), len(tags)
-
-
 def write_tables(kept):
     """The table written from the source verbs in `kept` and the hand rows
     of the verbs outside the held-out tenth."""
@@ -646,12 +634,10 @@ def write_tables(kept):
 
 def figures(paradigms=None):
     """The three figures, through the module's own rules (common.figures):
-    committed tables and rules alone over every shown source cell; the
-    cross-check over the -ам/-ям present of the held-out tenth."""
+    committed tables and rules alone over every shown source cell, and the
+    unknown-verb check of the held-out tenth."""
     want = dict(sorted(target(paradigms or read_source()).items()))
-    figs = common.figures("bul", want, write_tables, full_score)
-    figs["cross"] = common.cross_check("bul", want, write_tables, present_score)
-    return figs
+    return common.figures("bul", want, write_tables, full_score)
 
 
 def check(paradigms):

@@ -729,12 +729,6 @@ def score(lemma, table, paradigm):
     return _score(lemma, table, paradigm, False)
 
 
-def score_rule_cells(lemma, table, paradigm):
-    """The source cells the rule fills: the present and the gerund of a verb
-    in -ω, what a verb outside the table gets."""
-    return _score(lemma, table, paradigm, True)
-
-
 def tables(kept):
     return {REL: table_text(build_rows(target(kept)[0]), [])}
 
@@ -746,18 +740,14 @@ def source(paradigms=None):
 
 
 def figures(paradigms=None):
-    """The three figures of tools/accuracy.py; the cross-check is over the
-    cells the rule fills."""
-    figs = common.figures("ell", source(paradigms), tables, score)
-    figs["cross"] = common.cross_check("ell", source(paradigms), tables, score_rule_cells)
-    return figs
+    """The three figures: committed tables and rules alone over every source
+    cell, and the unknown-verb check of the held-out tenth."""
+    return common.figures("ell", source(paradigms), tables, score)
 
 
 def check(paradigms):
     figs = figures(paradigms)
     common.report("ell", figs)
-    print("  (the cross-check counts the cells the rule fills: the present and the gerund of "
-          "the held-out verbs in -ω)")
     src = source(paradigms)
     runner = Runner()
     rows = build_rows(target(paradigms)[0])

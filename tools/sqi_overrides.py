@@ -433,11 +433,6 @@ def score(lemma, table, paradigm):
     return _score(lemma, table, paradigm, False)
 
 
-def score_rule_cells(lemma, table, paradigm):
-    """The source cells the -oj rule fills: what a verb outside the table gets."""
-    return _score(lemma, table, paradigm, True)
-
-
 def tables(kept):
     return {REL: table_text(build_rows(target(kept)[0]))}
 
@@ -448,17 +443,14 @@ def source(paradigms=None):
 
 
 def figures(paradigms=None):
-    """The three figures of tools/accuracy.py; the cross-check is over the
-    cells the rule fills."""
-    figs = common.figures("sqi", source(paradigms), tables, score)
-    figs["cross"] = common.cross_check("sqi", source(paradigms), tables, score_rule_cells)
-    return figs
+    """The three figures: committed tables and rules alone over every source
+    cell, and the unknown-verb check of the held-out tenth."""
+    return common.figures("sqi", source(paradigms), tables, score)
 
 
 def check(paradigms):
     figs = figures(paradigms)
     common.report("sqi", figs)
-    print("  (the cross-check counts the cells the -oj rule fills)")
     src = source_cells(paradigms)
     rows = build_rows(target(paradigms)[0])
     names = sorted(set(rows) | set(src) | {"punoj"})
