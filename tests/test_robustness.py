@@ -25,6 +25,9 @@ HOSTILE = [
     "\u00a0i", "a b c", "  ", "zu", "sich", "sich ", " sich", "ge", "be", "zer", "aufauf",
     "لا", "לא", "ሀ", "あ", "가다", "다", "\U0001f600", "😀i", "Σ", "ΑΣ", "i\u0307",
     "ěit",  # a one-letter stem of two bytes (Czech read the letter before it)
+    # once found by the fuzz target: Latin letters no language writes, between hyphens and in a stem
+    "u-Ⱦ LLLLLL-K", "-Ⱦ LLLLLL-K", "ǀƩnƯen", "ƩnƯen",
+    "yć", "ać", "-ć",  # a bare ending: no guessed form may be empty
 ]
 
 
