@@ -52,8 +52,7 @@ std::optional<Phrase> read(std::string_view typed, Capitals capitals) {
     }
     start = blank + 1;
   }
-  const std::size_t last = s.rfind(' ');
-  phrase.head = last == std::string::npos ? 0 : last + 1;
+  phrase.find_head();
   return phrase;
 }
 

@@ -30,6 +30,12 @@ struct Phrase {
   std::string_view words() const { return std::string_view(text).substr(0, head); }
   // The verb: the last word.
   std::string_view verb() const { return std::string_view(text).substr(head); }
+  // Finds the last word again after `text` was rewritten (a letter spelt
+  // with more or fewer bytes moves it).
+  void find_head() {
+    const std::size_t last = text.rfind(' ');
+    head = last == std::string::npos ? 0 : last + 1;
+  }
 };
 
 // The phrase of a typed citation form, or nothing when it is empty or holds

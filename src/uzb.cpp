@@ -87,6 +87,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::optional<turkic::Phrase> phrase = turkic::read(text, turkic::Capitals::Plain);
   if (!phrase) return std::unexpected(Error{});
   write_apostrophes(phrase->text);
+  phrase->find_head();
   const auto& table = override_columns();
   auto row = turkic::find_row(table, *phrase);
   const bool key = row != table.end();

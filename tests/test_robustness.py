@@ -27,6 +27,9 @@ HOSTILE = [
     "ěit",  # a one-letter stem of two bytes (Czech read the letter before it)
     # once found by the fuzz target: Latin letters no language writes, between hyphens and in a stem
     "u-Ⱦ LLLLLL-K", "-Ⱦ LLLLLL-K", "ǀƩnƯen", "ƩnƯen",
+    # capitals and typed apostrophes in the words before a verb (Uzbek
+    # rewrote the apostrophes with fewer bytes and lost its last word)
+    "ooklZm lkmlZ\u2018lZm \u2019lk lZm l", "E\u2019LON QILMOQ",
     "yć", "ać", "-ć",  # a bare ending: no guessed form may be empty
 ]
 

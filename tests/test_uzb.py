@@ -102,6 +102,17 @@ def test_compounds(word, expected):
     assert rows(r) == expected
 
 
+@pytest.mark.parametrize("text", ["e’lon qilmoq", "e'lon qilmoq", "E’LON QILMOQ",
+                                  "ma'lum qilmoq"])
+def test_apostrophes_typed_before_the_verb_leave_it_whole(text):
+    # The typed apostrophe takes a different number of bytes than the letter
+    # written for it: the verb (qilmoq) must still be the whole last word.
+    r = conj(text)
+    words = r.infinitive.split(" ")[0]
+    assert r.present == [f"{words} qiladi", f"{words} qiladilar"]
+    assert r.imperative == [f"{words} qilsin", f"{words} qilsinlar"]
+
+
 @pytest.mark.parametrize("text", ["", " ", "kel", "kel moq", "javob moq", "kelmoq2", "келмоқ",
                                   "javob\tbermoq"])
 def test_refused(text):
