@@ -32,23 +32,46 @@ bool is_combining_mark(char32_t c) {
 
 }  // namespace script
 
-bool admissible(std::string_view text, bool (*writes)(char32_t)) {
-  std::string_view word = unicode::trim(text);
+std::optional<std::string_view> clean_citation(std::string_view text, bool (*writes)(char32_t),
+                                               Case folding, std::string& storage) {
+  const std::string_view word = unicode::trim(text);
   std::size_t count = 0;
   bool word_start = true;
+  bool doubled = false;  // two blanks in a row
+  bool capital = false;  // a letter that lower-casing changes
   for (std::size_t pos = 0; pos < word.size();) {
-    utf8::Decoded d = utf8::decode(word, pos);
+    const utf8::Decoded d = utf8::decode(word, pos);
     pos += d.length;
-    if (++count > kMaxInputChars) return false;
-    if (d.code_point == U' ') {
+    if (++count > kMaxInputChars) return std::nullopt;
+    const char32_t c = d.code_point;
+    if (c == U' ') {
+      doubled = doubled || word_start;
       word_start = true;
       continue;
     }
-    if (!writes(d.code_point)) return false;
-    if (word_start && script::is_combining_mark(d.code_point)) return false;
+    if (!writes(c)) return std::nullopt;
+    if (word_start && script::is_combining_mark(c)) return std::nullopt;
     word_start = false;
+    if (folding != Case::Kept && !capital) {
+      capital = c < 0x80 ? (c >= U'A' && c <= U'Z')
+                         : unicode::is_cased(c) && !unicode::is_lowercase(c);
+    }
   }
-  return true;
+  if (!doubled && !capital) return word;
+  std::string_view rest = word;
+  if (doubled) {
+    storage.clear();
+    storage.reserve(word.size());
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      if (word[i] == ' ' && !storage.empty() && storage.back() == ' ') continue;
+      storage.push_back(word[i]);
+    }
+    rest = storage;
+  }
+  if (capital) {
+    storage = folding == Case::LowerTurkic ? unicode::to_lower_turkic(rest) : unicode::to_lower(rest);
+  }
+  return std::string_view(storage);
 }
 
 }  // namespace zelvo

@@ -23,7 +23,9 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,12 +55,33 @@ concept BuiltLanguage = L::kBuilt && requires(std::string_view text, char32_t c,
 // input is refused without being read further.
 inline constexpr std::size_t kMaxInputChars = 256;
 
-// Whether `text` may reach a language's analyser: white space around it
-// aside, at most kMaxInputChars characters, each a plain blank or one the
-// language writes, and no word that starts with a combining mark.  Anything
-// else (controls, format characters, other scripts, digits, symbols, line
-// breaks inside the word) is refused with the language's own message.
-bool admissible(std::string_view text, bool (*writes)(char32_t));
+// How a language's citation forms are folded before its analyser reads them:
+// kept as typed (the script has no case, or the analyser reads capitals
+// itself), lower-cased, or lower-cased the Turkic way (I is ı, İ is i).
+enum class Case : std::uint8_t { Kept, Lower, LowerTurkic };
+
+// A language's folding: its `kCase`, or Kept when it names none.
+template <typename L>
+constexpr Case case_of() {
+  if constexpr (requires { L::kCase; }) {
+    return L::kCase;
+  } else {
+    return Case::Kept;
+  }
+}
+
+// The citation form an analyser reads, or nullopt when `text` may not reach
+// it.  It may when, white space around it aside, it has at most
+// kMaxInputChars characters, each a plain blank or one the language writes,
+// and no word that starts with a combining mark; anything else (controls,
+// format characters, other scripts, digits, symbols, line breaks inside the
+// word) is refused with the language's own message.  What the analyser
+// gets is trimmed, has one blank between its words and is folded as
+// `folding` says; it is a slice of `text` unless it had to be rewritten,
+// and then it is held in `storage`.  (The text is composed before: the
+// dispatcher makes it NFC.)
+std::optional<std::string_view> clean_citation(std::string_view text, bool (*writes)(char32_t),
+                                               Case folding, std::string& storage);
 
 // Character classes that several languages' `writes` are made of.
 namespace script {

@@ -67,8 +67,11 @@ PyObject* run(PyObject* module, Lang lang, std::string_view text, std::string_vi
   } else {
     static_assert(BuiltLanguage<L>);
     auto attempt = [](std::string_view input) -> std::expected<typename L::Verb, std::string> {
-      if (!admissible(input, &L::writes)) return std::unexpected(L::refuse(input).message());
-      auto verb = L::analyse(input);
+      std::string storage;
+      const std::optional<std::string_view> citation =
+          clean_citation(input, &L::writes, case_of<L>(), storage);
+      if (!citation) return std::unexpected(L::refuse(input).message());
+      auto verb = L::analyse(*citation);
       if (!verb) return std::unexpected(verb.error().message());
       return std::move(*verb);
     };

@@ -193,7 +193,11 @@ def test_unlisted_doubled_consonant(lemma, form):
     assert conj(lemma).perfect[0] == form
 
 
-@pytest.mark.parametrize("text", ["ሰበረ ", "ሰ በረ", "sabara", "ሰበረ1", "", "ሰበረ።"])
+def test_white_space_around_the_lemma_is_not_part_of_it():
+    assert conj(" ሰበረ\n") == conj("ሰበረ")
+
+
+@pytest.mark.parametrize("text", ["ሰ በረ", "sabara", "ሰበረ1", "", " ", "ሰበረ።"])
 def test_refused(text):
     with pytest.raises(ValueError, match="^not an Amharic verb we know$"):
         conj(text)

@@ -122,9 +122,10 @@ def test_precomposed_letters_are_read_decomposed_and_split_vowels_joined():
 
 @pytest.mark.parametrize("word", ["কাজ করা", "মনে রাখা", "ফিরে আসা", "দেখা  করানো"])
 def test_prefix_on_every_cell(word):
-    prefix = word[: word.rfind(" ") + 1]
-    r = conj(word)
-    alone = conj(word[len(prefix):])
+    # a run of blanks between the words is one blank in every form
+    *words, verb = word.split()
+    prefix = " ".join(words) + " "
+    r, alone = conj(word), conj(verb)
     for attr in SINGLE:
         assert getattr(r, attr) == prefix + getattr(alone, attr)
     for attr in ROWS:

@@ -88,8 +88,10 @@ def test_tables(word, present, future, imperative, perfective, imperfective, con
 
 @pytest.mark.parametrize("word", ["કામ કરવું", "ઘરે જવું", "વચ્ચે આવવું", "પાછું  લેવું"])
 def test_prefix_on_every_cell(word):
-    prefix = word[: word.rfind(" ") + 1]
-    r, alone = conj(word), conj(word[len(prefix):])
+    # a run of blanks between the words is one blank in every form
+    *words, verb = word.split()
+    prefix = " ".join(words) + " "
+    r, alone = conj(word), conj(verb)
     for attr in ["infinitive", "verbal_noun", "conjunctive", "consecutive"]:
         assert getattr(r, attr) == prefix + getattr(alone, attr)
     for attr in ROWS:

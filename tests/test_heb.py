@@ -148,11 +148,15 @@ def test_final_letters_typed_medial_or_final(typed, lemma):
 
 
 @pytest.mark.parametrize("text", [
-    "כתב ", " כתב", "כ תב", "כָּתַב", "ק", "write", "כתב1", "", "   ",
+    "כ תב", "כָּתַב", "ק", "write", "כתב1", "", "   ",
 ])
 def test_refused(text):
     with pytest.raises(ValueError, match="^not a Hebrew verb we know$"):
         conj(text)
+
+
+def test_white_space_around_the_lemma_is_not_part_of_it():
+    assert conj(" כתב ") == conj("כתב")
 
 
 def test_every_row_conjugates():

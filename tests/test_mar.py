@@ -77,8 +77,10 @@ def test_cells(word, perf, perf_f, present, future, imperative, completive, purp
 
 @pytest.mark.parametrize("word", ["काम करणे", "घरी जाणे", "लक्ष  देणे"])
 def test_prefix_on_every_cell(word):
-    prefix = word[: word.rfind(" ") + 1]
-    r, alone = conj(word), conj(word[len(prefix):])
+    # a run of blanks between the words is one blank in every form
+    *words, verb = word.split()
+    prefix = " ".join(words) + " "
+    r, alone = conj(word), conj(verb)
     for attr in SINGLE:
         assert getattr(r, attr) == prefix + getattr(alone, attr)
     for attr in ROWS:

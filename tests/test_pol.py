@@ -42,7 +42,7 @@ def test_whole_tables(word, present, future, past, imperative):
     "typed,infinitive,present,past,imperative",
     [
         # The pronoun follows every form of a reflexive verb.
-        ("bać się", "bać się", ["boję się", "boisz się", "boi się", "boimy się", "boicie się", "boją się"],
+        ("bać  się", "bać się", ["boję się", "boisz się", "boi się", "boimy się", "boicie się", "boją się"],
          ["bał się", "bała się", "bało się", "bali się", "bały się"], ["bój się", "bójmy się", "bójcie się"]),
         ("Myć Się", "myć się", ["myję się", "myjesz się", "myje się", "myjemy się", "myjecie się", "myją się"],
          ["mył się", "myła się", "myło się", "myli się", "myły się"], ["myj się", "myjmy się", "myjcie się"]),
@@ -54,7 +54,7 @@ def test_reflexive_verbs(typed, infinitive, present, past, imperative):
     assert r.future == [None] * 6 and r.known
 
 
-@pytest.mark.parametrize("word", ["się", " się", "bać  się", "bać się się", "się bać"])
+@pytest.mark.parametrize("word", ["się", " się", "bać się się", "się bać"])
 def test_a_pronoun_alone_or_misplaced_is_refused(word):
     with pytest.raises(ValueError, match="not a Polish infinitive"):
         conj(word)

@@ -108,6 +108,18 @@ def test_every_language_has_bench_verbs_it_conjugates(code):
         assert _check(code, verb) is not None, verb
 
 
+@pytest.mark.parametrize("code", BUILT)
+def test_white_space_around_and_between_words_is_not_part_of_the_verb(code):
+    # The citation every analyser reads is trimmed, with one blank between
+    # its words: white space people type around it, or a doubled blank,
+    # changes nothing.
+    for verb in bench_verbs(code):
+        plain = zelvo.conjugate(verb, code)
+        assert zelvo.conjugate(f" \t{verb}\n", code) == plain, verb
+        if " " in verb:
+            assert zelvo.conjugate(verb.replace(" ", "   "), code) == plain, verb
+
+
 def _mutations(code):
     """Common verbs of the language with characters dropped, doubled or
     swapped, and with letters of other verbs put in: mostly words in the

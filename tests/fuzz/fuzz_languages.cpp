@@ -103,13 +103,16 @@ void check_cell(void* context, std::string_view cell, bool present) {
 template <typename L>
 void fuzz_one(const char* code, std::string_view text) {
   if constexpr (L::kBuilt) {
-    if (!admissible(text, &L::writes)) {
+    std::string storage;
+    const std::optional<std::string_view> citation =
+        clean_citation(text, &L::writes, case_of<L>(), storage);
+    if (!citation) {
       ++counts.refused;
       if (utf8::length(unicode::trim(text)) > kMaxInputChars) ++counts.too_long;
       if (L::refuse(text).message().empty()) std::abort();
       return;
     }
-    auto verb = L::analyse(text);
+    auto verb = L::analyse(*citation);
     if (!verb) {
       ++counts.not_analysed;
       if (verb.error().message().empty()) std::abort();
