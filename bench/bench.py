@@ -82,16 +82,6 @@ def run(code):
     return out.stdout.split()
 
 
-def built(zelvo, code):
-    try:
-        zelvo.conjugate("x", code)
-    except NotImplementedError:
-        return False
-    except ValueError:
-        pass
-    return True
-
-
 def warm(zelvo, code, words, rounds=2000):
     calls = []
     for w in words:
@@ -194,8 +184,6 @@ def main():
     print(f"{'lang':<6}{'first use µs':>14}{'2nd call µs':>13}{'warm median µs':>16}{'calls/s':>12}"
           f"{'full read µs':>14}{'floor µs':>10}{'ratio':>7}{'read-only':>11}")
     for code in codes:
-        if not built(zelvo, code):
-            continue
         words = bench_verbs(code) or DEFAULT_VERBS
         first, second = map(float, run([FIRST_USE, code, words[0]]))
         median = warm(zelvo, code, words)

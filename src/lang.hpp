@@ -1,4 +1,4 @@
-// The 63 supported languages and the codes and names that select them.
+// The supported languages and the codes and names that select them.
 #pragma once
 
 #include <cstddef>
@@ -7,20 +7,19 @@
 #include <string_view>
 #include <vector>
 
+#include "registry.inc"
+
 namespace zelvo {
 
 struct Lang {
   // One value per language, named by its ISO 639-3 code.
-  enum Value : std::uint8_t {
-    deu, cat, ces, dan, eng, est, fin, fra, slv, spa,
-    por, gle, hye, isl, ita, kor, rus, nld, nob, ron,
-    swe, ukr, jpn, tur, hin, swa, tam, tel, tgl, pes,
-    kan, guj, urd, ben, mar, mkd, afr, bul, ell, sqi,
-    pol, aze, uzb, tuk, bel, cym, fao, glg, kaz, lat,
-    ltz, oci, tat, ydd, ara, heb, amh, ind, zul, epo,
-    gla, grn, haw,
-  };
-  static constexpr std::size_t kCount = 63;
+  // (The languages and their order are src/languages.tsv's.)
+#define ZELVO_ENUM_VALUE(code) code,
+  enum Value : std::uint8_t { ZELVO_LANGUAGES(ZELVO_ENUM_VALUE) };
+#undef ZELVO_ENUM_VALUE
+#define ZELVO_ONE(code) +1
+  static constexpr std::size_t kCount = 0 ZELVO_LANGUAGES(ZELVO_ONE);
+#undef ZELVO_ONE
 
   Value value;
 

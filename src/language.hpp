@@ -1,7 +1,6 @@
 // What a language exports to the frame: one descriptor, `<code>::Language`.
 //
 //   struct Language {
-//     static constexpr bool kBuilt = true;
 //     using Verb = ...; using Table = ...; using Error = ...;
 //     // Analyses a citation form (Verb::from_infinitive, from_lemma, ...).
 //     static std::expected<Verb, Error> analyse(std::string_view text);
@@ -16,8 +15,7 @@
 //     static bool known(const Verb& verb);
 //   };
 //
-// A language that is not built yet derives from `Unbuilt` and names only its
-// class.  The dispatcher (module.cpp) treats every language alike through
+// The dispatcher (module.cpp) treats every language alike through
 // `run<Language>`; nothing there changes when a language is added.
 #pragma once
 
@@ -35,12 +33,8 @@
 
 namespace zelvo {
 
-struct Unbuilt {
-  static constexpr bool kBuilt = false;
-};
-
 template <typename L>
-concept BuiltLanguage = L::kBuilt && requires(std::string_view text, char32_t c,
+concept BuiltLanguage = requires(std::string_view text, char32_t c,
                                               const typename L::Verb& verb) {
   { L::analyse(text) } -> std::same_as<std::expected<typename L::Verb, typename L::Error>>;
   { L::Table::build(verb) } -> std::same_as<typename L::Table>;

@@ -46,12 +46,6 @@ PyObject* raise_value_error(const std::string& message) {
   return nullptr;
 }
 
-PyObject* not_built(Lang lang) {
-  PyErr_Format(PyExc_NotImplementedError, "%s (%s) verbs cannot be conjugated yet",
-               std::string(lang.name()).c_str(), std::string(lang.code()).c_str());
-  return nullptr;
-}
-
 // Admit, analyse, build, wrap: refused input and a constructor failure become
 // the language's ValueError; once the verb exists nothing can fail but memory.
 // `text` is the caller's input composed (NFC); when that is refused and the
@@ -59,28 +53,21 @@ PyObject* not_built(Lang lang) {
 // quotes what the caller passed.
 template <typename L>
 PyObject* run(PyObject* module, Lang lang, std::string_view text, std::string_view typed) {
-  if constexpr (!L::kBuilt) {
-    (void)module;
-    (void)text;
-    (void)typed;
-    return not_built(lang);
-  } else {
-    static_assert(BuiltLanguage<L>);
-    auto attempt = [](std::string_view input) -> std::expected<typename L::Verb, std::string> {
-      std::string storage;
-      const std::optional<std::string_view> citation =
-          clean_citation(input, &L::writes, case_of<L>(), storage);
-      if (!citation) return std::unexpected(L::refuse(input).message());
-      auto verb = L::analyse(*citation);
-      if (!verb) return std::unexpected(verb.error().message());
-      return std::move(*verb);
-    };
-    auto verb = attempt(text);
-    if (!verb && text.data() != typed.data()) verb = attempt(typed);
-    if (!verb) return raise_value_error(verb.error());
-    return python::build_instance(state_of(module).types[lang], L::class_spec(), L::known(*verb),
-                                  [&verb] { return L::Table::build(*verb); });
-  }
+  static_assert(BuiltLanguage<L>);
+  auto attempt = [](std::string_view input) -> std::expected<typename L::Verb, std::string> {
+    std::string storage;
+    const std::optional<std::string_view> citation =
+        clean_citation(input, &L::writes, case_of<L>(), storage);
+    if (!citation) return std::unexpected(L::refuse(input).message());
+    auto verb = L::analyse(*citation);
+    if (!verb) return std::unexpected(verb.error().message());
+    return std::move(*verb);
+  };
+  auto verb = attempt(text);
+  if (!verb && text.data() != typed.data()) verb = attempt(typed);
+  if (!verb) return raise_value_error(verb.error());
+  return python::build_instance(state_of(module).types[lang], L::class_spec(), L::known(*verb),
+                                [&verb] { return L::Table::build(*verb); });
 }
 
 using Runner = PyObject* (*)(PyObject* module, Lang lang, std::string_view text,

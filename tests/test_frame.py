@@ -9,11 +9,11 @@ from languages import BY_CODE, CLASS_ORDER, LANGUAGES, resolve
 ALL_FORMS = [(form, code) for code, _, forms, _ in LANGUAGES for form in forms]
 
 
-def test_registry_has_226_distinct_forms():
+def test_registry_forms_are_distinct_and_the_module_serves_them():
     forms = [form for form, _ in ALL_FORMS]
-    assert len(forms) == 226
-    assert len(set(forms)) == 226
-    assert len(LANGUAGES) == 63
+    assert len(set(forms)) == len(forms)
+    served = [(lang.code, lang.result_class.__name__, list(lang.names)) for lang in zelvo.languages()]
+    assert served == [(code, cls, forms) for code, cls, forms, _ in LANGUAGES]
 
 
 @pytest.mark.parametrize("form,code", ALL_FORMS)
@@ -187,14 +187,11 @@ def test_repr_quotes_the_first_attribute(word, shown):
     assert repr(zelvo.conjugate(word, "epo")) == shown
 
 
-def test_unbuilt_languages_say_so():
-    for code, (cls, forms, messages) in BY_CODE.items():
-        try:
-            zelvo.conjugate("x", code)
-        except NotImplementedError as e:
-            assert f"({code})" in str(e)
-        except ValueError:
-            pass
+def test_registry_sources_are_current():
+    # src/registry.inc and src/languages.hpp are made from src/languages.tsv
+    import gen_registry
+
+    assert gen_registry.main(["--check"]) == 0
 
 
 def test_every_embedded_table_named_in_the_sources_exists():

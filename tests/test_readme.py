@@ -19,16 +19,17 @@ def test_readme_example():
     assert runner.failures == 0
 
 
-def test_language_table_states_what_is_built():
-    from languages import is_built
+def test_language_table_lists_the_registry():
+    from languages import LANGUAGES
 
     if not README.exists():
         pytest.skip("no README next to the tests")
-    rows = re.findall(r"^\| `(\w{3})` \|[^|]*\|[^|]*\| (built|not yet) \|", README.read_text(encoding="utf-8"),
-                      re.M)
-    assert len(rows) == 63
-    wrong = [code for code, state in rows if (state == "built") != is_built(code)]
-    assert not wrong
+    rows = re.findall(r"^\| `(\w{3})` \|[^|]*\| ([^|]*) \| (built|not yet) \|",
+                      README.read_text(encoding="utf-8"), re.M)
+    assert [code for code, _, _ in rows] == [code for code, *_ in LANGUAGES]
+    assert all(state == "built" for _, _, state in rows)
+    # the accepted codes and names, as the registry has them
+    assert [accepted for _, accepted, _ in rows] == [", ".join(forms) for _, _, forms, _ in LANGUAGES]
 
 
 def _set_up_commands():

@@ -1,4 +1,4 @@
-// libFuzzer target: every built language's admission, analyser and table
+// libFuzzer target: every language's admission, analyser and table
 // builder, called directly.  Built only when asked, with clang:
 //
 //   CC=clang CXX=clang++ cmake -S . -B build/fuzz -DZELVO_FUZZ=ON
@@ -102,39 +102,36 @@ void check_cell(void* context, std::string_view cell, bool present) {
 
 template <typename L>
 void fuzz_one(const char* code, std::string_view text) {
-  if constexpr (L::kBuilt) {
-    std::string storage;
-    const std::optional<std::string_view> citation =
-        clean_citation(text, &L::writes, case_of<L>(), storage);
-    if (!citation) {
-      ++counts.refused;
-      if (utf8::length(unicode::trim(text)) > kMaxInputChars) ++counts.too_long;
-      if (L::refuse(text).message().empty()) std::abort();
-      return;
-    }
-    auto verb = L::analyse(*citation);
-    if (!verb) {
-      ++counts.not_analysed;
-      if (verb.error().message().empty()) std::abort();
-      return;
-    }
-    ++counts.accepted;
-    typename L::Table table = L::Table::build(*verb);
-    const python::ClassSpec& spec = L::class_spec();
-    for (const python::Attribute& attribute : spec.attributes) {
-      CellCheck check{text, &L::writes, code, attribute.name};
-      attribute.visit(&table, check_cell, &check);
-    }
+  std::string storage;
+  const std::optional<std::string_view> citation =
+      clean_citation(text, &L::writes, case_of<L>(), storage);
+  if (!citation) {
+    ++counts.refused;
+    if (utf8::length(unicode::trim(text)) > kMaxInputChars) ++counts.too_long;
+    if (L::refuse(text).message().empty()) std::abort();
+    return;
+  }
+  auto verb = L::analyse(*citation);
+  if (!verb) {
+    ++counts.not_analysed;
+    if (verb.error().message().empty()) std::abort();
+    return;
+  }
+  ++counts.accepted;
+  typename L::Table table = L::Table::build(*verb);
+  const python::ClassSpec& spec = L::class_spec();
+  for (const python::Attribute& attribute : spec.attributes) {
+    CellCheck check{text, &L::writes, code, attribute.name};
+    attribute.visit(&table, check_cell, &check);
   }
 }
 
 using Fuzz = void (*)(const char* code, std::string_view text);
 struct Entry {
   const char* code;
-  bool built;
   Fuzz fuzz;
 };
-#define ZELVO_FUZZ_ENTRY(code) Entry{#code, code::Language::kBuilt, &fuzz_one<code::Language>},
+#define ZELVO_FUZZ_ENTRY(code) Entry{#code, &fuzz_one<code::Language>},
 constexpr Entry kEntries[] = {ZELVO_LANGUAGES(ZELVO_FUZZ_ENTRY)};
 #undef ZELVO_FUZZ_ENTRY
 
@@ -168,6 +165,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++counts.invalid_utf8;
     return 0;
   }
-  if (entry->built) entry->fuzz(entry->code, text);
+  entry->fuzz(entry->code, text);
   return 0;
 }
