@@ -39,6 +39,9 @@ std::optional<std::string_view> clean_citation(std::string_view text, bool (*wri
   bool word_start = true;
   bool doubled = false;  // two blanks in a row
   bool capital = false;  // a letter that lower-casing changes
+  constexpr std::size_t kMaxMarks = 8;
+  char32_t mark[kMaxMarks];  // the marks on the current letter
+  std::size_t marks = 0;
   for (std::size_t pos = 0; pos < word.size();) {
     const utf8::Decoded d = utf8::decode(word, pos);
     pos += d.length;
@@ -50,7 +53,17 @@ std::optional<std::string_view> clean_citation(std::string_view text, bool (*wri
       continue;
     }
     if (!writes(c)) return std::nullopt;
-    if (word_start && script::is_combining_mark(c)) return std::nullopt;
+    // A mark belongs to the letter before it, and a letter carries each
+    // mark once (paŕ́́ler is no spelling); no script stacks more than a few.
+    if (c >= 0x300 && script::is_combining_mark(c)) {
+      if (word_start || marks == kMaxMarks) return std::nullopt;
+      for (std::size_t k = 0; k < marks; ++k) {
+        if (mark[k] == c) return std::nullopt;
+      }
+      mark[marks++] = c;
+    } else {
+      marks = 0;
+    }
     word_start = false;
     if (folding != Case::Kept && !capital) {
       capital = c < 0x80 ? (c >= U'A' && c <= U'Z')

@@ -67,7 +67,8 @@ constexpr Case case_of() {
 // The citation form an analyser reads, or nullopt when `text` may not reach
 // it.  It may when, white space around it aside, it has at most
 // kMaxInputChars characters, each a plain blank or one the language writes,
-// and no word that starts with a combining mark; anything else (controls,
+// no word that starts with a combining mark and no letter that carries the
+// same mark twice; anything else (controls,
 // format characters, other scripts, digits, symbols, line breaks inside the
 // word) is refused with the language's own message.  What the analyser
 // gets is trimmed, has one blank between its words and is folded as

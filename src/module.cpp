@@ -73,6 +73,17 @@ PyObject* run(PyObject* module, Lang lang, std::string_view text, std::string_vi
 using Runner = PyObject* (*)(PyObject* module, Lang lang, std::string_view text,
                              std::string_view typed);
 
+// The language's refusal of text that cannot even be read (a str holding a
+// lone surrogate, which has no UTF-8 form; `shown` has '?' in its place).
+template <typename L>
+PyObject* refuse_unreadable(std::string_view shown) {
+  return raise_value_error(L::refuse(shown).message());
+}
+
+#define ZELVO_REFUSER(code) &refuse_unreadable<code::Language>,
+constexpr PyObject* (*kRefusers[])(std::string_view) = {ZELVO_LANGUAGES(ZELVO_REFUSER)};
+#undef ZELVO_REFUSER
+
 #define ZELVO_RUNNER(code) &run<code::Language>,
 constexpr Runner kRunners[] = {ZELVO_LANGUAGES(ZELVO_RUNNER)};
 #undef ZELVO_RUNNER
@@ -124,7 +135,26 @@ std::optional<Lang> lang_of_text(PyObject* module, PyObject* lang_text) {
 PyObject* conjugate_in(PyObject* module, PyObject* infinitive, std::optional<Lang> lang) {
   bool ok = false;
   std::string_view typed = utf8_of(infinitive, ok);
-  if (!ok) return nullptr;
+  if (!ok) {
+    // A lone surrogate: no verb of any language, refused as the language
+    // refuses any text it does not write.
+    if (!PyErr_ExceptionMatches(PyExc_UnicodeEncodeError)) return nullptr;
+    PyErr_Clear();
+    PyObject* bytes = PyUnicode_AsEncodedString(infinitive, "utf-8", "replace");
+    if (!bytes) return nullptr;
+    char* data = nullptr;
+    Py_ssize_t size = 0;
+    PyObject* raised = nullptr;
+    if (PyBytes_AsStringAndSize(bytes, &data, &size) == 0) {
+      try {
+        raised = kRefusers[*lang](std::string_view(data, static_cast<std::size_t>(size)));
+      } catch (const std::bad_alloc&) {
+        raised = PyErr_NoMemory();
+      }
+    }
+    Py_DECREF(bytes);
+    return raised;
+  }
   try {
     // Every language sees its input composed: a letter typed as a base and a
     // combining mark is the precomposed letter.

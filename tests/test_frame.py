@@ -133,9 +133,14 @@ def test_language_error_carries_only_its_message():
     assert set(vars(e)) == set()
 
 
-def test_lone_surrogate_in_infinitive_is_a_value_error():
-    with pytest.raises(ValueError):
-        zelvo.conjugate("est\ud800i", "epo")
+@pytest.mark.parametrize("code", [code for code, *_ in LANGUAGES])
+def test_lone_surrogate_is_refused_with_the_language_message(code):
+    # no UTF-8 form, so no verb: the language's own refusal, not an encoding error
+    messages = BY_CODE[code][2]
+    with pytest.raises(ValueError) as info:
+        zelvo.conjugate("est\ud800i", code)
+    assert type(info.value) is ValueError
+    assert any(str(info.value).startswith(m) for m in messages)
 
 
 @pytest.mark.parametrize("name", CLASS_ORDER)

@@ -31,6 +31,7 @@ HOSTILE = [
     # rewrote the apostrophes with fewer bytes and lost its last word)
     "ooklZm lkmlZ\u2018lZm \u2019lk lZm l", "E\u2019LON QILMOQ",
     "yć", "ać", "-ć",  # a bare ending: no guessed form may be empty
+    "pa\u0301\u0301\u0301ler", "ka\u0301\u0301ta",  # a mark stacked on its letter
 ]
 
 
@@ -106,6 +107,20 @@ def test_every_language_has_bench_verbs_it_conjugates(code):
     assert verbs, f"tests/test_{code}.py defines no BENCH_VERBS"
     for verb in verbs:
         assert _check(code, verb) is not None, verb
+
+
+@pytest.mark.parametrize("code", BUILT)
+def test_a_mark_stacked_on_a_letter_is_refused(code):
+    # A letter carries each of its marks once: a mark typed three times is
+    # no spelling of any language, and is never copied into the forms.
+    for verb in bench_verbs(code)[:3]:
+        chars = list(unicodedata.normalize("NFD", verb))
+        at = next((i for i, c in enumerate(chars) if unicodedata.combining(c)), None)
+        if at is None:
+            continue
+        stacked = "".join(chars[:at + 1] + [chars[at]] * 2 + chars[at + 1:])
+        with pytest.raises(ValueError):
+            zelvo.conjugate(stacked, code)
 
 
 @pytest.mark.parametrize("code", BUILT)
