@@ -27,7 +27,7 @@ bool has_ending(std::string_view word) { return word.ends_with("maq") || word.en
 
 }  // namespace
 
-const std::unordered_map<std::string_view, Columns>& override_columns() {
+const lexicon::ColumnTable<kTags.size()>& override_columns() {
   static const auto table = lexicon::parse_columns(embedded::text("aze/overrides.tsv"), kTags);
   return table;
 }
@@ -91,7 +91,7 @@ std::array<std::string_view, 5> ending_of(Suffix suffix, std::size_t p, const Ha
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  Verb verb{turkic::entry(override_columns(), turkic::read(text))};
+  Verb verb{turkic::entry(override_columns(), turkic::read(text)), {}, {}, {}};
   // A word that is only the ending is refused, unless the table lists it;
   // so is a compound whose verb is.
   const std::string_view word = verb.verb();

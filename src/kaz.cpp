@@ -80,7 +80,7 @@ bool is_back(std::string_view stem) {
 
 }  // namespace
 
-const std::unordered_map<std::string_view, Columns>& override_columns() {
+const lexicon::ColumnTable<kTags.size()>& override_columns() {
   static const auto table = lexicon::parse_columns(embedded::text("kaz/overrides.tsv"), kTags);
   return table;
 }
@@ -103,7 +103,7 @@ std::optional<std::string> stem_of(std::string_view word) {
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  Verb verb{turkic::entry(override_columns(), turkic::read(text))};
+  Verb verb{turkic::entry(override_columns(), turkic::read(text)), {}};
   // A word that is only the ending (у, ю) has no stem to conjugate and is
   // refused unless the table lists it; so is a compound whose verb is.
   std::optional<std::string> stem = stem_of(verb.verb());

@@ -38,10 +38,10 @@ inline constexpr std::array<std::string_view, 28> kTags = {
 // The columns of each row of the table.
 inline constexpr lexicon::TagRange kAorist{0, 8}, kPast{8, 8}, kFuture{16, 8}, kImperative{24, 3};
 
-// The override table laid out by column: the override of each column of kTags,
-// or nothing where the rules build the cell (parsed on first use).
-using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
-const std::unordered_map<std::string_view, Columns>& override_columns();
+// The override table by column (parsed on first use): a row's override of
+// each column of kTags, or nothing where the rules build the cell.
+const lexicon::ColumnTable<kTags.size()>& override_columns();
+using Columns = lexicon::ColumnTable<kTags.size()>::mapped_type;
 
 // A verb as read: its infinitive (ауа жұту: a compound's words stand in
 // front of every form, ауа жұтамын), its row of the override table, and

@@ -39,7 +39,7 @@ bool is_voiceless(char32_t c) {
 
 }  // namespace
 
-const std::unordered_map<std::string_view, Columns>& override_columns() {
+const lexicon::ColumnTable<kTags.size()>& override_columns() {
   static const auto table = lexicon::parse_columns(embedded::text("tat/overrides.tsv"), kTags);
   return table;
 }
@@ -78,7 +78,7 @@ std::optional<std::string> stem_of(std::string_view word) {
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  Verb verb{turkic::entry(override_columns(), turkic::read(text))};
+  Verb verb{turkic::entry(override_columns(), turkic::read(text)), {}};
   // A word that is only the ending (у, ү, ю) is refused unless the table
   // lists it; so is a compound whose verb is.
   std::optional<std::string> stem = stem_of(verb.verb());

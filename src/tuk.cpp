@@ -83,13 +83,13 @@ bool has_ending(std::string_view word) { return word.ends_with("mak") || word.en
 
 }  // namespace
 
-const std::unordered_map<std::string_view, Columns>& override_columns() {
+const lexicon::ColumnTable<kTags.size()>& override_columns() {
   static const auto table = lexicon::parse_columns(embedded::text("tuk/overrides.tsv"), kTags);
   return table;
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  Verb verb{turkic::entry(override_columns(), turkic::read(text))};
+  Verb verb{turkic::entry(override_columns(), turkic::read(text)), {}};
   // A word that is only the ending (mak, mek) is refused unless the table
   // lists it; so is a compound whose verb is.
   const std::string_view word = verb.verb();

@@ -35,10 +35,10 @@ inline constexpr std::array<std::string_view, 21> kTags = {
 // The columns of each row of the table.
 inline constexpr lexicon::TagRange kPresent{0, 6}, kPast{6, 6}, kAorist{12, 6}, kImperative{18, 2};
 
-// The override table laid out by column: the override of each column of kTags,
-// or nothing where the rules build the cell (parsed on first use).
-using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
-const std::unordered_map<std::string_view, Columns>& override_columns();
+// The override table by column (parsed on first use): a row's override of
+// each column of kTags, or nothing where the rules build the cell.
+const lexicon::ColumnTable<kTags.size()>& override_columns();
+using Columns = lexicon::ColumnTable<kTags.size()>::mapped_type;
 
 // A verb as read: its infinitive (alyp barmak: a compound's words stand in
 // front of every form, alyp barýar), its row of the override table, and

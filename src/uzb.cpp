@@ -26,7 +26,7 @@ bool vowel_final(std::string_view stem) {
 
 }  // namespace
 
-const std::unordered_map<std::string_view, Columns>& override_columns() {
+const lexicon::ColumnTable<kTags.size()>& override_columns() {
   static const auto table = lexicon::parse_columns(embedded::text("uzb/overrides.tsv"), kTags);
   return table;
 }

@@ -33,10 +33,10 @@ inline constexpr std::array<std::string_view, 11> kTags = {
 inline constexpr lexicon::TagRange kPresent{0, 2}, kPast{2, 2}, kFuture{4, 2}, kAorist{6, 2},
     kImperative{8, 2};
 
-// The override table laid out by column: the override of each column of kTags,
-// or nothing where the rules build the cell (parsed on first use).
-using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
-const std::unordered_map<std::string_view, Columns>& override_columns();
+// The override table by column (parsed on first use): a row's override of
+// each column of kTags, or nothing where the rules build the cell.
+const lexicon::ColumnTable<kTags.size()>& override_columns();
+using Columns = lexicon::ColumnTable<kTags.size()>::mapped_type;
 
 // A verb as read: its infinitive, in lower case, its apostrophes written ʻ
 // and ʼ (javob bermoq: a compound's words stand in front of every form,
