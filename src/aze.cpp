@@ -1,7 +1,5 @@
 #include "aze.hpp"
 
-#include <algorithm>
-
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -29,7 +27,7 @@ bool has_ending(std::string_view word) { return word.ends_with("maq") || word.en
 
 }  // namespace
 
-const std::unordered_map<std::string_view, Columns>& override_columns() {
+const lexicon::ColumnTable<kTags.size()>& override_columns() {
   static const auto table = lexicon::parse_columns(embedded::text("aze/overrides.tsv"), kTags);
   return table;
 }
@@ -93,20 +91,12 @@ std::array<std::string_view, 5> ending_of(Suffix suffix, std::size_t p, const Ha
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  // I and İ are lower-cased the Azerbaijani way (ALMAQ is almaq, İÇMƏK
-  // içmək) before the table is read and harmony is worked out.
-  std::optional<turkic::Phrase> phrase = turkic::read(text, turkic::Capitals::DottedI);
-  if (!phrase) return std::unexpected(Error{});
-  const auto& table = override_columns();
-  auto row = turkic::find_row(table, *phrase);
-  const bool key = row != table.end();
+  Verb verb{turkic::entry(override_columns(), turkic::read(text)), {}, {}, {}};
   // A word that is only the ending is refused, unless the table lists it;
   // so is a compound whose verb is.
-  const std::string_view word = phrase->verb();
+  const std::string_view word = verb.verb();
   const bool ending = has_ending(word) && utf8::length(word) > 3;
-  if (!key && !ending) return std::unexpected(Error{});
-  const std::size_t head = phrase->head;
-  Verb verb{std::move(phrase->text), head, key ? &row->second : nullptr, {}, {}, {}};
+  if (!verb.row && !ending) return std::unexpected(Error{});
   if (ending) {
     verb.stem = std::string(utf8::drop_last_chars(verb.verb(), 3));
     verb.harmony = Harmony::of(verb.stem);
@@ -176,42 +166,9 @@ std::optional<std::string> Verb::cell(std::size_t column, const Shape& shape) co
   return std::nullopt;
 }
 
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = lexicon::column_of(kTags, tag);
-  if (column == kTags.size()) return std::nullopt;
-  std::optional<std::string> cell;
-  if (row && (*row)[column]) cell.emplace(*(*row)[column]);
-  else if (!harmony) return std::nullopt;
-  else if (tag == "V;NFIN") return infinitive;  // the whole compound
-  else if (column < kImperative.first + kImperative.count) cell = this->cell(column, Shape(*this));
-  turkic::put_words(words(), cell);
-  return cell;
-}
-
 Table Table::build(const Verb& verb) {
-  // Verb::form for each column, with the tense bases worked out once.
-  std::optional<Verb::Shape> shape;
-  if (verb.harmony) shape.emplace(verb);
-  auto form = [&](std::size_t column) -> std::optional<std::string> {
-    if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
-    if (!shape) return std::nullopt;
-    return verb.cell(column, *shape);
-  };
-  Table t;
-  t.infinitive = verb.infinitive;
-  t.present = lexicon::cells_at<kPresent>(kTags, form);
-  t.past = lexicon::cells_at<kPast>(kTags, form);
-  t.future = lexicon::cells_at<kFuture>(kTags, form);
-  t.aorist = lexicon::cells_at<kAorist>(kTags, form);
-  t.imperative = lexicon::cells_at<kImperative>(kTags, form);
-  // A compound's words stand in front of every cell (the infinitive has
-  // them already).
-  turkic::put_words(verb.words(), t.present);
-  turkic::put_words(verb.words(), t.past);
-  turkic::put_words(verb.words(), t.future);
-  turkic::put_words(verb.words(), t.aorist);
-  turkic::put_words(verb.words(), t.imperative);
-  return t;
+  const turkic::ShapedRule rule(verb);
+  return turkic::table<Table, kPresent, kPast, kFuture, kAorist, kImperative>(kTags, verb, rule);
 }
 
 namespace {
@@ -240,9 +197,7 @@ constexpr python::Attribute kAttributes[] = {
 }  // namespace
 
 bool Language::known(const Verb& verb) {
-  return verb.row != nullptr || turkic::known(verb.infinitive, verb.head, [](std::string_view w) {
-           return lexicon::attested("aze", w);
-         });
+  return turkic::known(verb, [](std::string_view w) { return lexicon::attested("aze", w); });
 }
 
 bool Language::writes(char32_t c) {

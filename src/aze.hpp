@@ -16,6 +16,7 @@
 #include "lexicon.hpp"
 #include "language.hpp"
 #include "python/class_spec.hpp"
+#include "turkic.hpp"
 
 namespace zelvo::aze {
 
@@ -45,23 +46,15 @@ inline constexpr std::array<std::string_view, 27> kTags = {
 inline constexpr lexicon::TagRange kPresent{0, 6}, kPast{6, 6}, kFuture{12, 6}, kAorist{18, 6},
     kImperative{24, 2};
 
-// The override table laid out by column: the override of each column of kTags,
-// or nothing where the rules build the cell (parsed on first use).
-using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
-const std::unordered_map<std::string_view, Columns>& override_columns();
+// The override table by column (parsed on first use): a row's override of
+// each column of kTags, or nothing where the rules build the cell.
+const lexicon::ColumnTable<kTags.size()>& override_columns();
+using Columns = lexicon::ColumnTable<kTags.size()>::mapped_type;
 
-struct Verb {
-  // The infinitive as read: in lower case, a compound's words (kömək
-  // etmək) one blank apart.
-  std::string infinitive;
-  // Where the verb that is conjugated starts: after the words of a
-  // compound, which stand in front of every form (kömək edirəm); 0 for a
-  // single word.
-  std::size_t head;
-  // The row of the override table for the infinitive, else for the verb
-  // (nullptr when neither has one); the table lives as long as the
-  // process.
-  const Columns* row;
+// A verb as read: its infinitive (kömək etmək: a compound's words stand in
+// front of every form, kömək edirəm), its row of the override table, and
+// its stem.
+struct Verb : turkic::Entry<Columns> {
   // The verb's stem (without -maq/-mək) and its harmony, present only
   // when the verb has that ending and something before it.
   std::string stem;
@@ -71,12 +64,6 @@ struct Verb {
   std::optional<std::string> voiced;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
-
-  std::string_view words() const { return std::string_view(infinitive).substr(0, head); }
-  std::string_view verb() const { return std::string_view(infinitive).substr(head); }
-
-  // The cell of a feature tag: its override, else the rule-built form.
-  std::optional<std::string> form(std::string_view tag) const;
 
   // The bases of the tenses, which every rule-built cell reads.
   struct Shape;
@@ -101,6 +88,9 @@ struct Table {
 
 struct Language {
   static constexpr bool kBuilt = true;
+  // I and İ are lower-cased the Azerbaijani way (ALMAQ is almaq, İÇMƏK
+  // içmək) before the table is read and harmony is worked out.
+  static constexpr Case kCase = Case::LowerTurkic;
   using Verb = aze::Verb;
   using Table = aze::Table;
   using Error = aze::Error;

@@ -1,7 +1,5 @@
 #include "kaz.hpp"
 
-#include <algorithm>
-
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -82,34 +80,36 @@ bool is_back(std::string_view stem) {
 
 }  // namespace
 
-const std::unordered_map<std::string_view, Columns>& override_columns() {
+const lexicon::ColumnTable<kTags.size()>& override_columns() {
   static const auto table = lexicon::parse_columns(embedded::text("kaz/overrides.tsv"), kTags);
   return table;
 }
+
+namespace {
 
 std::string_view drop_last(std::string_view word) { return utf8::drop_last_chars(word, 1); }
 
 char32_t last_char(std::string_view word) { return utf8::last_code_point(word); }
 
+// The stem of an infinitive: бару -> бар, қою -> қой; nothing for a word
+// that ends in neither у nor ю, or is only that ending.
 std::optional<std::string> stem_of(std::string_view word) {
+  if (utf8::length(word) < 2) return std::nullopt;
   if (word.ends_with("у")) return std::string(drop_last(word));
   if (word.ends_with("ю")) return concat(drop_last(word), "й");
   return std::nullopt;
 }
 
+}  // namespace
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::optional<turkic::Phrase> phrase = turkic::read(text, turkic::Capitals::Plain);
-  if (!phrase) return std::unexpected(Error{});
-  const auto& table = override_columns();
-  auto row = turkic::find_row(table, *phrase);
-  const bool key = row != table.end();
+  Verb verb{turkic::entry(override_columns(), turkic::read(text)), {}};
   // A word that is only the ending (у, ю) has no stem to conjugate and is
   // refused unless the table lists it; so is a compound whose verb is.
-  const std::string_view word = phrase->verb();
-  std::optional<std::string> stem = utf8::length(word) > 1 ? stem_of(word) : std::nullopt;
-  if (!key && !stem) return std::unexpected(Error{});
-  Verb verb{std::move(phrase->text), phrase->head, key ? &row->second : nullptr,
-            stem.value_or("")};
+  std::optional<std::string> stem = stem_of(verb.verb());
+  if (!verb.row && !stem) return std::unexpected(Error{});
+  if (!stem) return verb;
+  verb.stem = std::move(*stem);
   // A stem that ends in a vowel and к/қ hides an ы/і: between vowels the
   // consonant would be written г/ғ (шығу), so оқу is оқы-у (оқимын, оқыды).
   std::string_view s = verb.stem;
@@ -130,7 +130,8 @@ struct Verb::Shape {
   std::string devoiced;    // the 2sg imperative (бар, жап)
   std::string imperative;  // the polite and plural imperatives' base (барың-, жабың-)
 
-  explicit Shape(std::string_view s) {
+  explicit Shape(const Verb& verb) {
+    const std::string_view s = verb.stem;
     // After и the glide й is written only where it meets а, as я (жымию ->
     // жымиямын); elsewhere и carries it (тию -> тиемін, тиді, ти).
     const bool glide = s.ends_with("ий");
@@ -204,47 +205,9 @@ std::optional<std::string> Verb::cell(std::size_t column, const Shape& shape) co
   return std::nullopt;
 }
 
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = lexicon::column_of(kTags, tag);
-  if (column == kTags.size()) return std::nullopt;
-  std::optional<std::string> cell;
-  if (row && (*row)[column]) {
-    cell.emplace(*(*row)[column]);
-  } else if (tag == "V;NFIN") {
-    const std::string_view verb = std::string_view(infinitive).substr(head);
-    if (utf8::length(verb) > 1 && stem_of(verb)) return infinitive;  // the whole compound
-    return std::nullopt;
-  } else if (stem.empty() || column >= kImperative.first + kImperative.count) {
-    return std::nullopt;
-  } else {
-    cell = this->cell(column, Shape(stem));
-  }
-  turkic::put_words(words(), cell);
-  return cell;
-}
-
 Table Table::build(const Verb& verb) {
-  // Verb::form for each column, with the stem's shape worked out once.
-  std::optional<Verb::Shape> shape;
-  if (!verb.stem.empty()) shape.emplace(verb.stem);
-  auto form = [&](std::size_t column) -> std::optional<std::string> {
-    if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
-    if (!shape) return std::nullopt;
-    return verb.cell(column, *shape);
-  };
-  Table t;
-  t.infinitive = verb.infinitive;
-  t.aorist = lexicon::cells_at<kAorist>(kTags, form);
-  t.past = lexicon::cells_at<kPast>(kTags, form);
-  t.future = lexicon::cells_at<kFuture>(kTags, form);
-  t.imperative = lexicon::cells_at<kImperative>(kTags, form);
-  // A compound's words stand in front of every cell (the infinitive has
-  // them already).
-  turkic::put_words(verb.words(), t.aorist);
-  turkic::put_words(verb.words(), t.past);
-  turkic::put_words(verb.words(), t.future);
-  turkic::put_words(verb.words(), t.imperative);
-  return t;
+  const turkic::ShapedRule rule(verb);
+  return turkic::table<Table, kAorist, kPast, kFuture, kImperative>(kTags, verb, rule);
 }
 
 namespace {
@@ -272,11 +235,8 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// The Kazakh Cyrillic alphabet, both cases: the 64 letters А-я of Russian
-// and the twenty others.
 bool Language::known(const Verb& verb) {
-  if (verb.row != nullptr) return true;
-  return turkic::known(verb.infinitive, verb.head, [](std::string_view word) {
+  return turkic::known(verb, [](std::string_view word) {
     // The Kazakh source writes а, е, і, о and р with their Latin look-alikes
     // (aйту, бepу, iшу, oқу), every time; the others in Cyrillic.  The key
     // is the infinitive spelt so (each of those letters' two bytes become
@@ -306,6 +266,8 @@ bool Language::known(const Verb& verb) {
   });
 }
 
+// The Kazakh Cyrillic alphabet, both cases: the 64 letters А-я of Russian
+// and the twenty others.
 bool Language::writes(char32_t c) {
   if (c >= U'А' && c <= U'я') return true;
   return script::one_of(c, U"әғёқңөұүһіӘҒЁҚҢӨҰҮҺІ");

@@ -16,6 +16,7 @@
 #include "lexicon.hpp"
 #include "language.hpp"
 #include "python/class_spec.hpp"
+#include "turkic.hpp"
 
 namespace zelvo::kaz {
 
@@ -37,41 +38,20 @@ inline constexpr std::array<std::string_view, 28> kTags = {
 // The columns of each row of the table.
 inline constexpr lexicon::TagRange kAorist{0, 8}, kPast{8, 8}, kFuture{16, 8}, kImperative{24, 3};
 
-// The override table laid out by column: the override of each column of kTags,
-// or nothing where the rules build the cell (parsed on first use).
-using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
-const std::unordered_map<std::string_view, Columns>& override_columns();
+// The override table by column (parsed on first use): a row's override of
+// each column of kTags, or nothing where the rules build the cell.
+const lexicon::ColumnTable<kTags.size()>& override_columns();
+using Columns = lexicon::ColumnTable<kTags.size()>::mapped_type;
 
-// The stem of an infinitive: "бару" -> "бар", "қою" -> "қой"; nothing for a
-// word that ends in neither у nor ю.
-std::optional<std::string> stem_of(std::string_view word);
-
-// The word without its last character, and that character (U+0000 for the
-// empty word).
-std::string_view drop_last(std::string_view word);
-char32_t last_char(std::string_view word);
-
-struct Verb {
-  // The infinitive as read: in lower case, a compound's words (ауа жұту)
-  // one blank apart.
-  std::string infinitive;
-  // Where the verb that is conjugated starts: after the words of a
-  // compound, which stand in front of every form (ауа жұтамын); 0 for a
-  // single word.
-  std::size_t head;
-  // The row of the override table for the infinitive, else for the verb
-  // (nullptr when neither has one); the table lives as long as the
-  // process.
-  const Columns* row;
-  // The verb's stem, present when the verb ends in у or ю after something.
+// A verb as read: its infinitive (ауа жұту: a compound's words stand in
+// front of every form, ауа жұтамын), its row of the override table, and
+// its stem.
+struct Verb : turkic::Entry<Columns> {
+  // The verb's stem, present when the verb ends in у or ю after something
+  // (бару: бар, қою: қой), a hidden ы/і restored (оқу: оқы).
   std::string stem;
 
-  std::string_view words() const { return std::string_view(infinitive).substr(0, head); }
-
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
-
-  // The cell of a feature tag: its override, else the rule-built form.
-  std::optional<std::string> form(std::string_view tag) const;
 
   // The stem's bases and harmony, which every rule-built cell reads.
   struct Shape;
@@ -93,6 +73,8 @@ struct Table {
 
 struct Language {
   static constexpr bool kBuilt = true;
+  // Capitals are lowered before the verb is read (БАРУ is бару).
+  static constexpr Case kCase = Case::Lower;
   using Verb = kaz::Verb;
   using Table = kaz::Table;
   using Error = kaz::Error;

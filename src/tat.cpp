@@ -1,7 +1,5 @@
 #include "tat.hpp"
 
-#include <algorithm>
-
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -41,7 +39,7 @@ bool is_voiceless(char32_t c) {
 
 }  // namespace
 
-const std::unordered_map<std::string_view, Columns>& override_columns() {
+const lexicon::ColumnTable<kTags.size()>& override_columns() {
   static const auto table = lexicon::parse_columns(embedded::text("tat/overrides.tsv"), kTags);
   return table;
 }
@@ -80,17 +78,13 @@ std::optional<std::string> stem_of(std::string_view word) {
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::optional<turkic::Phrase> phrase = turkic::read(text, turkic::Capitals::Plain);
-  if (!phrase) return std::unexpected(Error{});
-  const auto& table = override_columns();
-  auto row = turkic::find_row(table, *phrase);
-  const bool key = row != table.end();
+  Verb verb{turkic::entry(override_columns(), turkic::read(text)), {}};
   // A word that is only the ending (у, ү, ю) is refused unless the table
   // lists it; so is a compound whose verb is.
-  std::optional<std::string> stem = stem_of(phrase->verb());
-  if (!key && !stem) return std::unexpected(Error{});
-  return Verb{std::move(phrase->text), phrase->head, key ? &row->second : nullptr,
-              stem.value_or("")};
+  std::optional<std::string> stem = stem_of(verb.verb());
+  if (!verb.row && !stem) return std::unexpected(Error{});
+  if (stem) verb.stem = std::move(*stem);
+  return verb;
 }
 
 // What the rules read of a verb's stem, worked out once per verb: its
@@ -104,7 +98,8 @@ struct Verb::Shape {
   std::string bare;         // the 2sg imperative: the stem, ий written и, г/б as к/п (куй, ки, чык)
   std::string imperative;   // the 2pl (-гыз/-гез, -ыгыз/-егез)
 
-  explicit Shape(std::string_view stem) {
+  explicit Shape(const Verb& verb) {
+    const std::string_view stem = verb.stem;
     std::size_t vowels = 0;
     for (char32_t c : utf8::code_points(stem)) vowels += is_vowel(c);
     back = back_stem(stem);
@@ -178,44 +173,10 @@ std::optional<std::string> Verb::cell(std::size_t column, const Shape& shape) co
   return std::nullopt;
 }
 
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = lexicon::column_of(kTags, tag);
-  if (column == kTags.size()) return std::nullopt;
-  std::optional<std::string> cell;
-  if (row && (*row)[column]) cell.emplace(*(*row)[column]);
-  else if (stem.empty()) return std::nullopt;
-  else if (tag == "V;NFIN") return infinitive;  // the whole compound
-  else if (column < kImperative.first + kImperative.count) cell = this->cell(column, Shape(stem));
-  turkic::put_words(words(), cell);
-  return cell;
-}
-
 Table Table::build(const Verb& verb) {
-  // Verb::form for each column, with the stem's shape worked out once.
-  std::optional<Verb::Shape> shape;
-  if (!verb.stem.empty()) shape.emplace(verb.stem);
-  auto form = [&](std::size_t column) -> std::optional<std::string> {
-    if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
-    if (!shape) return std::nullopt;
-    return verb.cell(column, *shape);
-  };
-  Table t;
-  t.infinitive = verb.infinitive;
-  t.present = lexicon::cells_at<kPresent>(kTags, form);
-  t.past = lexicon::cells_at<kPast>(kTags, form);
-  t.future = lexicon::cells_at<kFuture>(kTags, form);
-  for (std::size_t i = 0; i < kConditional.count; ++i) {
-    t.conditional[i] = form(kConditional.first + i);
-  }
-  t.imperative = lexicon::cells_at<kImperative>(kTags, form);
-  // A compound's words stand in front of every cell (the infinitive has
-  // them already).
-  turkic::put_words(verb.words(), t.present);
-  turkic::put_words(verb.words(), t.past);
-  turkic::put_words(verb.words(), t.future);
-  turkic::put_words(verb.words(), t.conditional);
-  turkic::put_words(verb.words(), t.imperative);
-  return t;
+  const turkic::ShapedRule rule(verb);
+  return turkic::table<Table, kPresent, kPast, kFuture, kConditional, kImperative>(kTags, verb,
+                                                                                   rule);
 }
 
 namespace {
@@ -243,10 +204,10 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// The Tatar Cyrillic alphabet, both cases: the 64 letters А-я of Russian
-// and the fourteen others.
 bool Language::known(const Verb& verb) { return verb.row != nullptr; }
 
+// The Tatar Cyrillic alphabet, both cases: the 64 letters А-я of Russian
+// and the fourteen others.
 bool Language::writes(char32_t c) {
   if (c >= U'А' && c <= U'я') return true;
   return script::one_of(c, U"ёҗңөүһәЁҖҢӨҮҺӘ");

@@ -16,6 +16,7 @@
 #include "language.hpp"
 #include "lexicon.hpp"
 #include "python/class_spec.hpp"
+#include "turkic.hpp"
 
 namespace zelvo::tat {
 
@@ -36,33 +37,20 @@ inline constexpr std::array<std::string_view, 27> kTags = {
 inline constexpr lexicon::TagRange kPresent{0, 6}, kPast{6, 6}, kFuture{12, 6},
     kConditional{18, 6}, kImperative{24, 2};
 
-// The override table laid out by column: the override of each column of kTags,
-// or nothing where the rules build the cell (parsed on first use).
-using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
-const std::unordered_map<std::string_view, Columns>& override_columns();
+// The override table by column (parsed on first use): a row's override of
+// each column of kTags, or nothing where the rules build the cell.
+const lexicon::ColumnTable<kTags.size()>& override_columns();
+using Columns = lexicon::ColumnTable<kTags.size()>::mapped_type;
 
-struct Verb {
-  // The verbal noun as read: in lower case, a compound's words (ярдәм
-  // итү) one blank apart.
-  std::string infinitive;
-  // Where the verb that is conjugated starts: after the words of a
-  // compound, which stand in front of every form (ярдәм итәм); 0 for a
-  // single word.
-  std::size_t head;
-  // The row of the override table for the verbal noun, else for the verb
-  // (nullptr when neither has one); the table lives as long as the
-  // process.
-  const Columns* row;
+// A verb as read: its verbal noun (ярдәм итү: a compound's words stand in
+// front of every form, ярдәм итәм), its row of the override table, and
+// its stem.
+struct Verb : turkic::Entry<Columns> {
   // The verb's stem: without -у/-ү, a hidden ы/е restored (уку: укы); a
   // stem in -ю ends in й (кую: куй).  Empty when the verb has none.
   std::string stem;
 
-  std::string_view words() const { return std::string_view(infinitive).substr(0, head); }
-
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
-
-  // The cell of a feature tag: its override, else the rule-built form.
-  std::optional<std::string> form(std::string_view tag) const;
 
   // The stem's harmony and tense bases, which every rule-built cell reads.
   struct Shape;
@@ -83,6 +71,8 @@ struct Table {
 
 struct Language {
   static constexpr bool kBuilt = true;
+  // Capitals are lowered before the verb is read (УКУ is уку).
+  static constexpr Case kCase = Case::Lower;
   using Verb = tat::Verb;
   using Table = tat::Table;
   using Error = tat::Error;

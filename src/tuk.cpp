@@ -1,7 +1,5 @@
 #include "tuk.hpp"
 
-#include <algorithm>
-
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -85,27 +83,20 @@ bool has_ending(std::string_view word) { return word.ends_with("mak") || word.en
 
 }  // namespace
 
-const std::unordered_map<std::string_view, Columns>& override_columns() {
+const lexicon::ColumnTable<kTags.size()>& override_columns() {
   static const auto table = lexicon::parse_columns(embedded::text("tuk/overrides.tsv"), kTags);
   return table;
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  // Capitals are lowered (ALMAK is almak, Ýazmak ýazmak): Turkmen writes
-  // no dotless ı, so I is plain i.
-  std::optional<turkic::Phrase> phrase = turkic::read(text, turkic::Capitals::Plain);
-  if (!phrase) return std::unexpected(Error{});
-  const auto& table = override_columns();
-  auto row = turkic::find_row(table, *phrase);
-  const bool key = row != table.end();
+  Verb verb{turkic::entry(override_columns(), turkic::read(text)), {}};
   // A word that is only the ending (mak, mek) is refused unless the table
   // lists it; so is a compound whose verb is.
-  const std::string_view verb = phrase->verb();
-  const bool ending = has_ending(verb) && verb.size() > 3;
-  if (!key && !ending) return std::unexpected(Error{});
-  std::string stem = ending ? std::string(verb.substr(0, verb.size() - 3)) : "";
-  return Verb{std::move(phrase->text), phrase->head, key ? &row->second : nullptr,
-              std::move(stem)};
+  const std::string_view word = verb.verb();
+  const bool ending = has_ending(word) && word.size() > 3;
+  if (!verb.row && !ending) return std::unexpected(Error{});
+  if (ending) verb.stem = word.substr(0, word.size() - 3);
+  return verb;
 }
 
 // What the rules read of a verb's stem, worked out once per verb: its
@@ -118,7 +109,8 @@ struct Verb::Shape {
   std::string aorist;      // stem + -ar/-er, -r, a final e as är (alar, okar, işlär)
   std::string imperative;  // the 2pl (alyň, okaň, işläň)
 
-  explicit Shape(std::string_view stem) {
+  explicit Shape(const Verb& verb) {
+    const std::string_view stem = verb.stem;
     back = is_back(stem);
     std::string_view a = back ? "a" : "ä";
     std::string_view i = back ? "y" : "i";
@@ -178,40 +170,9 @@ std::optional<std::string> Verb::cell(std::size_t column, const Shape& shape) co
   return std::nullopt;
 }
 
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = lexicon::column_of(kTags, tag);
-  if (column == kTags.size()) return std::nullopt;
-  std::optional<std::string> cell;
-  if (row && (*row)[column]) cell.emplace(*(*row)[column]);
-  else if (stem.empty()) return std::nullopt;
-  else if (tag == "V;NFIN") return infinitive;  // the whole compound
-  else if (column < kImperative.first + kImperative.count) cell = this->cell(column, Shape(stem));
-  turkic::put_words(words(), cell);
-  return cell;
-}
-
 Table Table::build(const Verb& verb) {
-  // Verb::form for each column, with the stem's shape worked out once.
-  std::optional<Verb::Shape> shape;
-  if (!verb.stem.empty()) shape.emplace(verb.stem);
-  auto form = [&](std::size_t column) -> std::optional<std::string> {
-    if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
-    if (!shape) return std::nullopt;
-    return verb.cell(column, *shape);
-  };
-  Table t;
-  t.infinitive = verb.infinitive;
-  t.present = lexicon::cells_at<kPresent>(kTags, form);
-  t.past = lexicon::cells_at<kPast>(kTags, form);
-  t.aorist = lexicon::cells_at<kAorist>(kTags, form);
-  t.imperative = lexicon::cells_at<kImperative>(kTags, form);
-  // A compound's words stand in front of every cell (the infinitive has
-  // them already).
-  turkic::put_words(verb.words(), t.present);
-  turkic::put_words(verb.words(), t.past);
-  turkic::put_words(verb.words(), t.aorist);
-  turkic::put_words(verb.words(), t.imperative);
-  return t;
+  const turkic::ShapedRule rule(verb);
+  return turkic::table<Table, kPresent, kPast, kAorist, kImperative>(kTags, verb, rule);
 }
 
 namespace {
@@ -236,13 +197,11 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// The Turkmen Latin alphabet, both cases (no c, q, v, x).
 bool Language::known(const Verb& verb) {
-  return verb.row != nullptr || turkic::known(verb.infinitive, verb.head, [](std::string_view w) {
-           return lexicon::attested("tuk", w);
-         });
+  return turkic::known(verb, [](std::string_view w) { return lexicon::attested("tuk", w); });
 }
 
+// The Turkmen Latin alphabet, both cases (no c, q, v, x).
 bool Language::writes(char32_t c) {
   if (script::is_basic_latin_letter(c)) return !script::one_of(c, U"cqvxCQVX");
   return script::one_of(c, U"çäžňöşüýÇÄŽŇÖŞÜÝ");

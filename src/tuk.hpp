@@ -16,6 +16,7 @@
 #include "lexicon.hpp"
 #include "language.hpp"
 #include "python/class_spec.hpp"
+#include "turkic.hpp"
 
 namespace zelvo::tuk {
 
@@ -34,33 +35,20 @@ inline constexpr std::array<std::string_view, 21> kTags = {
 // The columns of each row of the table.
 inline constexpr lexicon::TagRange kPresent{0, 6}, kPast{6, 6}, kAorist{12, 6}, kImperative{18, 2};
 
-// The override table laid out by column: the override of each column of kTags,
-// or nothing where the rules build the cell (parsed on first use).
-using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
-const std::unordered_map<std::string_view, Columns>& override_columns();
+// The override table by column (parsed on first use): a row's override of
+// each column of kTags, or nothing where the rules build the cell.
+const lexicon::ColumnTable<kTags.size()>& override_columns();
+using Columns = lexicon::ColumnTable<kTags.size()>::mapped_type;
 
-struct Verb {
-  // The infinitive as read: in lower case, a compound's words (alyp
-  // barmak) one blank apart.
-  std::string infinitive;
-  // Where the verb that is conjugated starts: after the words of a
-  // compound, which stand in front of every form (alyp barýar); 0 for a
-  // single word.
-  std::size_t head;
-  // The row of the override table for the infinitive, else for the verb
-  // (nullptr when neither has one); the table lives as long as the
-  // process.
-  const Columns* row;
+// A verb as read: its infinitive (alyp barmak: a compound's words stand in
+// front of every form, alyp barýar), its row of the override table, and
+// its stem.
+struct Verb : turkic::Entry<Columns> {
   // The verb's stem (without -mak/-mek), present only when the verb has
   // that ending and something before it.
   std::string stem;
 
-  std::string_view words() const { return std::string_view(infinitive).substr(0, head); }
-
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
-
-  // The cell of a feature tag: its override, else the rule-built form.
-  std::optional<std::string> form(std::string_view tag) const;
 
   // The stem's harmony and tense bases, which every rule-built cell reads.
   struct Shape;
@@ -80,6 +68,9 @@ struct Table {
 
 struct Language {
   static constexpr bool kBuilt = true;
+  // Capitals are lowered before the verb is read (ALMAK is almak, Ýazmak
+  // ýazmak): Turkmen writes no dotless ı, so I is plain i.
+  static constexpr Case kCase = Case::Lower;
   using Verb = tuk::Verb;
   using Table = tuk::Table;
   using Error = tuk::Error;

@@ -8,6 +8,7 @@
 #include "lexicon.hpp"
 #include "unicode.hpp"
 #include "text.hpp"
+#include "turkic.hpp"
 
 namespace zelvo::tur {
 
@@ -160,24 +161,6 @@ std::array<std::string, 6> set2(std::string_view base) {
 
 namespace {
 
-// The words of a light verb ("yardım etmek", "karar vermek") with single
-// blanks between them.
-std::string normalise_blanks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  bool blank = false;
-  for (char c : text) {
-    if (c == ' ') {
-      blank = true;
-      continue;
-    }
-    if (blank) out.push_back(' ');
-    blank = false;
-    out.push_back(c);
-  }
-  return out;
-}
-
 // Nouns that form one word with etmek, the e of etmek written on to them
 // (hazmetmek, kaybetmek): the noun is one syllable of Arabic origin that
 // ends in two consonants or a doubled one (hazm, keşf, hiss), or men and
@@ -208,13 +191,12 @@ bool joins_etmek(std::string_view noun) {
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  // I and İ are lower-cased the Turkish way (KIRMAK is kırmak).
-  std::string word = normalise_blanks(unicode::to_lower_turkic(unicode::trim(text)));
   // A light verb: the words before the last stand in front of every form
   // (yardım ediyorum); only the last is conjugated.
-  auto [words_before, head] = text::split_phrase(word);
-  std::string prefix(words_before);
-  if (head.size() < 3 || unicode::has_white_space(head)) return std::unexpected(Error{});
+  turkic::Phrase phrase = turkic::read(text);
+  std::string prefix(phrase.words());
+  std::string_view head = phrase.verb();
+  if (head.size() < 3) return std::unexpected(Error{});
   std::string_view ending = head.substr(head.size() - 3);
   if (ending != "mek" && ending != "mak") return std::unexpected(Error{});
   if (head.size() == 3) return std::unexpected(Error{});
@@ -228,7 +210,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   Verb verb;
   verb.prefix = std::move(prefix);
   verb.stem = std::string(head.substr(0, head.size() - 3));
-  verb.infinitive = std::move(word);  // after the last use of `head`, a view into it
+  verb.infinitive = std::move(phrase.text);  // after the last use of `head`, a view into it
   if (it != table.end()) {
     const Row& row = it->second;
     verb.in_table = true;
@@ -297,11 +279,6 @@ std::array<std::string, 6> Verb::row(int tense) const {
     for (std::string& cell : r) cell.insert(0, prefix);
   }
   return r;
-}
-
-std::string Verb::form(int tense, Person person, Number number) const {
-  std::size_t slot = static_cast<std::size_t>(person) + (number == Number::plural ? 3 : 0);
-  return row(tense)[slot];
 }
 
 Table Table::build(const Verb& verb) {

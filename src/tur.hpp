@@ -23,9 +23,6 @@ struct Error {
   std::string message() const { return "not a Turkish infinitive"; }
 };
 
-enum class Person { first, second, third };
-enum class Number { singular, plural };
-
 // One lexicon line: the third-singular bases of the six tenses and the two
 // finished imperative forms, each absent where the rule holds.
 struct Row {
@@ -39,7 +36,7 @@ using Lexicon = std::unordered_map<std::string_view, Row>;
 const Lexicon& lexicon();
 
 struct Verb {
-  std::string infinitive;  // trimmed and lower-cased
+  std::string infinitive;  // as read: lower-cased, one blank between words
   std::string stem;        // the conjugated word without "mek"/"mak"; never empty
   // What stands before the conjugated verb in every form: the words of a
   // light verb ("yardım ") or the noun written together with etmek ("hazm").
@@ -58,11 +55,8 @@ struct Verb {
   std::string future_base() const;
   std::string evidential_base() const;
 
-  // tense: 0 aorist, 1 progressive, 2 future, 3 past, 4 evidential,
-  // 5 necessitative.
-  std::string form(int tense, Person person, Number number) const;
-
-  // The six person slots of one tense (the same tense index).
+  // The six person slots of one tense: 0 aorist, 1 progressive, 2 future,
+  // 3 past, 4 evidential, 5 necessitative.
   std::array<std::string, 6> row(int tense) const;
 
  private:
@@ -98,6 +92,8 @@ struct Table {
 
 struct Language {
   static constexpr bool kBuilt = true;
+  // I and İ are lower-cased the Turkish way (KIRMAK is kırmak).
+  static constexpr Case kCase = Case::LowerTurkic;
   using Verb = tur::Verb;
   using Table = tur::Table;
   using Error = tur::Error;

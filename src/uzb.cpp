@@ -1,7 +1,5 @@
 #include "uzb.hpp"
 
-#include <algorithm>
-
 #include "python/record.hpp"
 
 #include "embedded.hpp"
@@ -28,7 +26,7 @@ bool vowel_final(std::string_view stem) {
 
 }  // namespace
 
-const std::unordered_map<std::string_view, Columns>& override_columns() {
+const lexicon::ColumnTable<kTags.size()>& override_columns() {
   static const auto table = lexicon::parse_columns(embedded::text("uzb/overrides.tsv"), kTags);
   return table;
 }
@@ -84,37 +82,18 @@ void write_apostrophes(std::string& word) {
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::optional<turkic::Phrase> phrase = turkic::read(text, turkic::Capitals::Plain);
-  if (!phrase) return std::unexpected(Error{});
-  write_apostrophes(phrase->text);
-  phrase->find_head();
-  const auto& table = override_columns();
-  auto row = turkic::find_row(table, *phrase);
-  const bool key = row != table.end();
+  turkic::Phrase phrase = turkic::read(text);
+  write_apostrophes(phrase.text);
+  // An apostrophe spelt with other bytes moves where the verb starts.
+  phrase.find_head();
+  Verb verb{turkic::entry(override_columns(), std::move(phrase))};
   // A compound's verb needs a stem (javob bermoq, not javob moq); "moq"
   // alone is an infinitive with an empty stem.
-  const std::string_view verb = phrase->verb();
-  if (!key && (!verb.ends_with("moq") || (phrase->head != 0 && verb.size() == 3))) {
+  const std::string_view word = verb.verb();
+  if (!verb.row && (!word.ends_with("moq") || (verb.head != 0 && word.size() == 3))) {
     return std::unexpected(Error{});
   }
-  return Verb{std::move(phrase->text), phrase->head, key ? &row->second : nullptr};
-}
-
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = lexicon::column_of(kTags, tag);
-  if (column == kTags.size()) return std::nullopt;
-  return form_at(column);
-}
-
-std::optional<std::string> Verb::form_at(std::size_t column) const {
-  std::optional<std::string> cell = own_at(column);
-  turkic::put_words(words(), cell);
-  return cell;
-}
-
-std::optional<std::string> Verb::own_at(std::size_t column) const {
-  if (row && (*row)[column]) return std::string(*(*row)[column]);
-  return rule(column);
+  return verb;
 }
 
 namespace {
@@ -134,33 +113,18 @@ constexpr std::string_view kEndings[kTags.size() - 1][2] = {
 
 static_assert(kTags.back() == "V;NFIN");
 
-std::optional<std::string> Verb::rule(std::size_t column) const {
+std::optional<std::string> Verb::cell(std::size_t column) const {
   const std::string_view v = verb();
-  // V;NFIN: the verb, which the compound's words come before.
-  if (column == kTags.size() - 1) return std::string(v);
+  // V;NFIN is no cell of the table.
+  if (column >= kTags.size() - 1) return std::nullopt;
   if (!v.ends_with("moq")) return std::nullopt;
   std::string_view s = v.substr(0, v.size() - 3);
   return concat(s, kEndings[column][vowel_final(s)]);
 }
 
 Table Table::build(const Verb& verb) {
-  auto at = [&verb](std::size_t column) { return verb.own_at(column); };
-  Table t{
-      verb.infinitive,
-      lexicon::cells_at<kPresent>(kTags, at),
-      lexicon::cells_at<kPast>(kTags, at),
-      lexicon::cells_at<kFuture>(kTags, at),
-      lexicon::cells_at<kAorist>(kTags, at),
-      lexicon::cells_at<kImperative>(kTags, at),
-  };
-  // A compound's words stand in front of every cell (the infinitive has
-  // them already).
-  turkic::put_words(verb.words(), t.present);
-  turkic::put_words(verb.words(), t.past);
-  turkic::put_words(verb.words(), t.future);
-  turkic::put_words(verb.words(), t.aorist);
-  turkic::put_words(verb.words(), t.imperative);
-  return t;
+  auto rule = [&verb](std::size_t column) { return verb.cell(column); };
+  return turkic::table<Table, kPresent, kPast, kFuture, kAorist, kImperative>(kTags, verb, rule);
 }
 
 namespace {
@@ -190,8 +154,7 @@ constexpr python::Attribute kAttributes[] = {
 }  // namespace
 
 bool Language::known(const Verb& verb) {
-  if (verb.row != nullptr) return true;
-  return turkic::known(verb.infinitive, verb.head, [](std::string_view word) {
+  return turkic::known(verb, [](std::string_view word) {
     // The source writes the apostrophe of oʻ and gʻ and the tutuq belgisi
     // (taʼlim) as ASCII ': both letters (U+02BB, U+02BC, two bytes each)
     // become ' in the key.

@@ -15,6 +15,7 @@
 #include "language.hpp"
 #include "lexicon.hpp"
 #include "python/class_spec.hpp"
+#include "turkic.hpp"
 
 namespace zelvo::uzb {
 
@@ -32,39 +33,20 @@ inline constexpr std::array<std::string_view, 11> kTags = {
 inline constexpr lexicon::TagRange kPresent{0, 2}, kPast{2, 2}, kFuture{4, 2}, kAorist{6, 2},
     kImperative{8, 2};
 
-// The override table laid out by column: the override of each column of kTags,
-// or nothing where the rules build the cell (parsed on first use).
-using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
-const std::unordered_map<std::string_view, Columns>& override_columns();
+// The override table by column (parsed on first use): a row's override of
+// each column of kTags, or nothing where the rules build the cell.
+const lexicon::ColumnTable<kTags.size()>& override_columns();
+using Columns = lexicon::ColumnTable<kTags.size()>::mapped_type;
 
-struct Verb {
-  // The infinitive as read: in lower case, its apostrophes written ʻ and
-  // ʼ, a compound's words (javob bermoq) one blank apart.
-  std::string infinitive;
-  // Where the verb that is conjugated starts: after the words of a
-  // compound, which stand in front of every form (javob beradi); 0 for a
-  // single word.
-  std::size_t head;
-  // The row of the override table for the infinitive, else for the verb
-  // (nullptr when neither has one); the table lives as long as the
-  // process.
-  const Columns* row;
-
-  std::string_view words() const { return std::string_view(infinitive).substr(0, head); }
-  std::string_view verb() const { return std::string_view(infinitive).substr(head); }
-
+// A verb as read: its infinitive, in lower case, its apostrophes written ʻ
+// and ʼ (javob bermoq: a compound's words stand in front of every form,
+// javob beradi), and its row of the override table.
+struct Verb : turkic::Entry<Columns> {
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
-  // The cell of a feature tag: its override, else the rule-built form.
-  std::optional<std::string> form(std::string_view tag) const;
-  // The same for the column `column` of kTags.
-  std::optional<std::string> form_at(std::size_t column) const;
-  // The same without the words of a compound in front (the verb's own).
-  std::optional<std::string> own_at(std::size_t column) const;
-
- private:
-  // The rule-built form of the column `column` of kTags.
-  std::optional<std::string> rule(std::size_t column) const;
+  // The rule-built form of the column `column` of kTags, without the words
+  // of a compound in front.
+  std::optional<std::string> cell(std::size_t column) const;
 };
 
 // Every row is [3sg, 3pl].
@@ -81,6 +63,8 @@ struct Table {
 
 struct Language {
   static constexpr bool kBuilt = true;
+  // Capitals are lowered before the verb is read (Oʻqimoq is oʻqimoq).
+  static constexpr Case kCase = Case::Lower;
   using Verb = uzb::Verb;
   using Table = uzb::Table;
   using Error = uzb::Error;

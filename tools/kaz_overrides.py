@@ -11,8 +11,8 @@ the rules.  It keeps exceptions only:
    hides and the rules cannot guess (ару = ары-у, тану = таны-у), and a
    few other classes (reduced_vowel_row, epenthetic_row, back_i_row),
    written from knowledge of the language;
-2. every cell of ../shared/sources/unimorph/kaz.tsv that a faithful model
-   of the module's rules does not reproduce, except the source's slips
+2. every cell of ../shared/sources/unimorph/kaz.tsv that the module's own
+   rules, run without a table, do not reproduce, except the source's slips
    listed in SOURCE_SLIPS (named in the table's header).
 
 The source writes many Cyrillic letters with Latin look-alikes (a, e, o, p,
@@ -22,10 +22,10 @@ is our aorist, its past (PST without PROG or PRF) our past, its
 are skipped, and so are forms that repeat the third person under another
 person.
 
-The check conjugates every source lemma with the built module, and counts
-the source cells it reproduces, the cells the rules alone reproduce, and
-the cross-check: the table built without a fixed tenth of the source
-lemmas (common.held_out), the module's cell accuracy on that tenth.
+The check conjugates every source lemma with the module, and counts the
+source cells it reproduces, the cells its rules alone reproduce, and the
+cross-check: the table built without a fixed tenth of the source lemmas
+(common.held_out), the module's cell accuracy on that tenth.
 """
 
 import collections
@@ -44,168 +44,81 @@ PERSONS = ["1;SG", "2;SG;INFM", "2;SG;FORM", "3;SG", "1;PL", "2;PL;INFM", "2;PL;
 TAGS = [f"V;{t};{p}" for t in ("AOR", "PST", "FUT") for p in PERSONS]
 TAGS += ["V;IMP;2;SG", "V;IMP;2;SG;FORM", "V;IMP;2;PL", "V;NFIN"]
 
-# ---- A model of the module's rules (kept faithful to src/kaz.cpp) --------
-
-VOWELS15 = set("аәеоөұүыіэиуёюя")
-BACK = set("аоұыуёя")
 VOWELS10 = set("аәеоөұүыіэ")
-VOICELESS = set("кқптсшчцфхһщ")
-
-
-def stem_of(word):
-    if word.endswith("у"):
-        return word[:-1]
-    if word.endswith("ю"):
-        return word[:-1] + "й"
-    return None
-
-
-def is_back(stem):
-    # и stands for ый or ій: it takes the harmony of a vowel before it
-    # (жымию); as the stem's one vowel it is back after қ and ғ (қию) and
-    # front elsewhere (тию), as is_back() in src/kaz.cpp.
-    vowels = [c for c in stem if c in VOWELS15 and c != "и"]
-    if vowels:
-        return vowels[-1] in BACK
-    if "и" not in stem:
-        return True
-    k = stem.rindex("и")
-    return k > 0 and stem[k - 1] in "қғ"
-
-
-def productive(r, third, back):
-    i = "ы" if back else "і"
-    dar = "дар" if back else "дер"
-    return {"1;SG": "м" + i + "н", "2;SG;INFM": "с" + i + "ң", "2;SG;FORM": "с" + i + "з",
-            "3;SG": third, "3;PL": third, "1;PL": "м" + i + "з",
-            "2;PL;INFM": "с" + i + "ң" + dar, "2;PL;FORM": "с" + i + "з" + dar}.get(r)
-
-
-def raw_rule(s, tag, back=None):
-    back = is_back(s) if back is None else back
-    a, i, dar = ("а", "ы", "дар") if back else ("е", "і", "дер")
-    c = s[-1]
-    parts = tag.split(";")
-    if len(parts) < 2 or len(parts[1]) != 3:
-        return None
-    tense, r = parts[1], ";".join(parts[2:])
-    devoiced = s[:-1] + {"б": "п", "г": "к", "ғ": "қ"}.get(c, c)
-    if tense == "IMP":
-        j = "" if c in VOWELS15 else i
-        return {"2;SG": devoiced, "2;PL": s + j + "ң" + dar, "2;SG;FORM": s + j + "ң" + i + "з"}.get(r)
-    if tense == "AOR":
-        if c in VOWELS10 and c not in "ыі":
-            b = s + "й"
-        elif c in "ыі":
-            b = s[:-1] + "и"
-        elif c == "й" and back:
-            b = s[:-1] + "я"
-        else:
-            b = s + a
-        e = productive(r, "д" + i, back)
-        return None if e is None else b + e
-    if tense == "FUT":
-        if c in VOWELS10:
-            b = s + "р"
-        elif c == "й" and back:
-            b = s[:-1] + "яр"
-        else:
-            b = s + a + "р"
-        e = productive(r, "", back)
-        return None if e is None else b + e
-    if tense == "PST":
-        s2 = devoiced
-        d = "т" if s2[-1] in VOICELESS else "д"
-        e = {"1;SG": "м", "2;SG;INFM": "ң", "2;SG;FORM": "ң" + i + "з", "3;SG": "", "3;PL": "",
-             "1;PL": "қ" if back else "к", "2;PL;INFM": "ң" + dar,
-             "2;PL;FORM": "ң" + i + "з" + dar}.get(r)
-        return None if e is None else s2 + d + i + e
-    return None
-
-
-def guess_stem(s):
-    """A stem that ends in a vowel and к/қ hides an ы/і: between vowels the
-    consonant would be written г/ғ (шығу), so оқу is оқы-у, тоқу тоқы-у."""
-    if len(s) >= 2 and s[-1] in "кқ" and s[-2] in VOWELS15:
-        return s + ("ы" if is_back(s) else "і")
-    return s
-
-
-def rule(infinitive, tag, back=None):
-    """The rule's cell; `back` forces the harmony (for hand rows only)."""
-    s = stem_of(infinitive) if len(infinitive) > 1 else None
-    if tag == "V;NFIN":
-        return infinitive if s is not None else None
-    if not s:
-        return None
-    s = guess_stem(s)
-    form = raw_rule(s, tag, back)
-    # After и the glide й is written only where it meets а, as я (жымию ->
-    # жымиямын); elsewhere и holds it: тию -> тиемін, тиді, ти.
-    if form is not None and s.endswith("ий") and form.startswith(s):
-        form = s[:-1] + form[len(s):]
-    return form
-
 
 # ---- Rows from knowledge of the language ---------------------------------
-
-def reduced_vowel_row(infinitive, stem):
-    """A verb whose stem ends in ы/і hidden by the у of the infinitive: the
-    rules run on the full stem (оқы-: оқимын, оқыдым, оқы, оқыңыз), and the
-    future adds р to it (оқырмын)."""
-    cells = []
-    for tag in TAGS:
-        if tag == "V;NFIN":
-            form = None
-        elif tag.startswith("V;FUT"):
-            form = stem + "р" + productive(";".join(tag.split(";")[2:]), "", is_back(stem))
-        else:
-            form = raw_rule(stem, tag)
-        cells.append(form if form and form != rule(infinitive, tag) else "-")
-    return cells
-
-
-def epenthetic_row(infinitive, full):
-    """A verb whose stem loses its last ы/і before a vowel (қорық-: қорқамын,
-    қорқар, but қорықтым, imperative қорық): the past and the bare
-    imperative are built on the full stem, the rest by the rules."""
-    cells = []
-    for tag in TAGS:
-        if tag.startswith("V;PST"):
-            form = raw_rule(full, tag)
-        elif tag == "V;IMP;2;SG":
-            form = full
-        else:
-            form = None
-        cells.append(form if form and form != rule(infinitive, tag) else "-")
-    return cells
-
-
-def back_i_row(infinitive):
-    """A verb in -ию whose и stands for ый (сию = сыю): back harmony, which
-    the rules cannot read from the letter и alone (сиямын, сиды, сиыңыз)
-    unless қ or ғ stands before it."""
-    cells = []
-    for tag in TAGS:
-        form = rule(infinitive, tag, back=True) if tag != "V;NFIN" else None
-        cells.append(form if form and form != rule(infinitive, tag) else "-")
-    return cells
-
-
+#
+# Each verb's cells by tense (the persons in the order of PERSONS; the
+# imperative 2sg, 2sg formal, 2pl), "-" where the rules' form stands:
+# - stems in ы/і that the у of the infinitive hides (ару = ары-у, тану,
+#   есту): the aorist on и (аримын), the past and future on the full stem
+#   (арыдым, арырмын), the imperative the stem (ары);
+# - stems that lose their last ы/і before a vowel (қорқу: қорқамын,
+#   қорқар, but қорықтым and the imperative қорық);
+# - -ию verbs whose и stands for ый (сию = сыю): back harmony (сиямын,
+#   сиды, сиыңыз), which the rules read from и only after қ and ғ.
 # ару comes first: it is the table's telling row.
-REDUCED = {"ару": "ары", "тану": "таны", "есту": "есті"}
-EPENTHETIC = {"қорқу": "қорық", "қырқу": "қырық", "ірку": "ірік", "үрку": "үрік"}
-BACK_I = ["сию", "жию"]
+HAND_ROWS = {
+    "ару": {
+        "AOR": "аримын арисың арисыз ариды аримыз арисыңдар арисыздар ариды",
+        "PST": "арыдым арыдың арыдыңыз арыды арыдық арыдыңдар арыдыңыздар арыды",
+        "FUT": "арырмын арырсың арырсыз арыр арырмыз арырсыңдар арырсыздар арыр",
+        "IMP": "ары - -",
+    },
+    "тану": {
+        "AOR": "танимын танисың танисыз таниды танимыз танисыңдар танисыздар таниды",
+        "PST": "таныдым таныдың таныдыңыз таныды таныдық таныдыңдар таныдыңыздар таныды",
+        "FUT": "танырмын танырсың танырсыз таныр танырмыз танырсыңдар танырсыздар таныр",
+        "IMP": "таны - -",
+    },
+    "есту": {
+        "AOR": "естимін естисің естисіз естиді естиміз естисіңдер естисіздер естиді",
+        "PST": "естідім естідің естідіңіз естіді естідік естідіңдер естідіңіздер естіді",
+        "FUT": "естірмін естірсің естірсіз естір естірміз естірсіңдер естірсіздер естір",
+        "IMP": "есті - -",
+    },
+    "қорқу": {
+        "PST": "қорықтым қорықтың қорықтыңыз қорықты қорықтық қорықтыңдар қорықтыңыздар қорықты",
+        "IMP": "қорық - -",
+    },
+    "қырқу": {
+        "PST": "қырықтым қырықтың қырықтыңыз қырықты қырықтық қырықтыңдар қырықтыңыздар қырықты",
+        "IMP": "қырық - -",
+    },
+    "ірку": {
+        "PST": "іріктім іріктің іріктіңіз ірікті іріктік іріктіңдер іріктіңіздер ірікті",
+        "IMP": "ірік - -",
+    },
+    "үрку": {
+        "PST": "үріктім үріктің үріктіңіз үрікті үріктік үріктіңдер үріктіңіздер үрікті",
+        "IMP": "үрік - -",
+    },
+    "сию": {
+        "AOR": "сиямын сиясың сиясыз сияды сиямыз сиясыңдар сиясыздар сияды",
+        "PST": "сидым сидың сидыңыз сиды сидық сидыңдар сидыңыздар сиды",
+        "FUT": "сиярмын сиярсың сиярсыз сияр сиярмыз сиярсыңдар сиярсыздар сияр",
+        "IMP": "- сиыңыз сиыңдар",
+    },
+    "жию": {
+        "AOR": "жиямын жиясың жиясыз жияды жиямыз жиясыңдар жиясыздар жияды",
+        "PST": "жидым жидың жидыңыз жиды жидық жидыңдар жидыңыздар жиды",
+        "FUT": "жиярмын жиярсың жиярсыз жияр жиярмыз жиярсыңдар жиярсыздар жияр",
+        "IMP": "- жиыңыз жиыңдар",
+    },
+}
 
 
-def knowledge_rows():
+def knowledge_rows(rules):
+    """The hand rows in TAGS order, each cell "-" where the module's rules
+    give the same form."""
     rows = collections.OrderedDict()
-    for verb, stem in REDUCED.items():
-        rows[verb] = reduced_vowel_row(verb, stem)
-    for verb, stem in EPENTHETIC.items():
-        rows[verb] = epenthetic_row(verb, stem)
-    for verb in BACK_I:
-        rows[verb] = back_i_row(verb)
+    for verb, tenses in HAND_ROWS.items():
+        cells = dict.fromkeys(TAGS, "-")
+        for tense, forms in tenses.items():
+            for tag, form in zip([t for t in TAGS if t.split(";")[1] == tense], forms.split()):
+                cells[tag] = form
+        rows[verb] = [form if form != "-" and form != rules(verb, tag) else "-"
+                      for tag, form in cells.items()]
     return rows
 
 
@@ -242,7 +155,7 @@ def is_slip(lemma, tag, form):
     tense = tag.split(";")[1]
     if tense in SOURCE_SLIPS.get(lemma, ()):
         return True
-    s = stem_of(lemma)
+    s = lemma[:-1] if lemma.endswith("у") else None
     return (tense == "IMP" and bool(s) and s[-1] in VOWELS10 and form.startswith(s)
             and form[len(s):len(s) + 1] in ("ы", "і"))
 
@@ -317,7 +230,8 @@ HEADER = """\
 
 
 GEN = override_rows.Generator(
-    "kaz", TAGS, OUT, HEADER, rule=rule, is_slip=is_slip, knowledge_rows=knowledge_rows,
+    "kaz", TAGS, OUT, HEADER, is_slip=is_slip, knowledge_rows=knowledge_rows,
+    knowledge_lemmas=HAND_ROWS,
     cells_of=lambda r: [*r.aorist, *r.past, *r.future, *r.imperative, r.infinitive])
 
 

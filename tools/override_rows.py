@@ -1,36 +1,60 @@
-"""The row-override generators of languages whose rules have a Python model
-in their generator (Kazakh, Turkmen, Uzbek): the table is the hand-written
-rows, then every source cell the model's rules (or the hand row) miss; the
-check compares the module, the rules alone and the cross-check on the
-held-out tenth, and proves that the model agrees with the module.
+"""The row-override generators of Kazakh, Turkmen and Uzbek: the table is the
+hand-written rows, then every source cell that the module's own rules (run
+without a table, through tools/common.py) or the hand row miss; the check
+prints the module's figures with the committed table, with its rules alone,
+and on the held-out tenth with a table made without it.
 
-    GEN = Generator("kaz", TAGS, OUT, HEADER, rule=rule, is_slip=is_slip,
+    GEN = Generator("kaz", TAGS, OUT, HEADER, is_slip=is_slip,
                     knowledge_rows=knowledge_rows, cells_of=lambda r: [...])
     GEN.main(read_source)
+
+`knowledge_rows(rules)` gets the module's rules as a function
+(lemma, tag) -> form (None where they give none) for the source lemmas and
+the verbs of `knowledge_lemmas`, and returns {verb: [cells in tag order]}.
 """
 
 import argparse
 import collections
+import shutil
 
+import common
 from common import ROOT, held_out
 
 
 class Generator:
-    def __init__(self, code, tags, out, header, *, rule, is_slip, knowledge_rows, cells_of):
+    def __init__(self, code, tags, out, header, *, is_slip, knowledge_rows, cells_of,
+                 knowledge_lemmas=()):
         self.code = code
         self.tags = tags
         self.out = out
         self.header = header
-        self.rule = rule              # (lemma, tag) -> the rules' form
         self.is_slip = is_slip        # (lemma, tag, form) -> a source slip kept out
-        self.knowledge_rows = knowledge_rows  # () -> {verb: [cells in tag order]}
+        self.knowledge_rows = knowledge_rows  # (rules) -> {verb: [cells in tag order]}
         self.cells_of = cells_of      # a conjugation -> its cells in tag order
+        self.knowledge_lemmas = list(knowledge_lemmas)  # verbs the hand rows ask the rules about
 
-    def build_rows(self, paradigms, skip=()):
+    def conjugate(self, lemmas, data_dir=None):
+        """{lemma: {tag: cell}} as the module gives them over the tables of
+        `data_dir` (default: the committed data/); {} for a refused lemma."""
+        results = common.Runner(data_dir).conjugate(self.code, sorted(set(lemmas)))
+        return {lemma: (dict(zip(self.tags, self.cells_of(t))) if (t := common.table(a)) else {})
+                for lemma, a in results.items()}
+
+    def rules_alone(self, lemmas):
+        """The module's rules without a table, as a function (lemma, tag) ->
+        form, over `lemmas` and the verbs the hand rows name."""
+        data_dir = common.with_tables(common.empty_tables(self.code))
+        try:
+            cells = self.conjugate([*lemmas, *self.knowledge_lemmas], data_dir)
+        finally:
+            shutil.rmtree(data_dir, ignore_errors=True)
+        return lambda lemma, tag: cells.get(lemma, {}).get(tag)
+
+    def build_rows(self, paradigms, rules, skip=()):
         """The table's rows: the hand rows, then the source cells the rules
         (or the hand row) miss.  Lemmas in `skip` get no row at all."""
         rows = collections.OrderedDict(
-            (v, list(c)) for v, c in self.knowledge_rows().items() if v not in skip)
+            (v, list(c)) for v, c in self.knowledge_rows(rules).items() if v not in skip)
         for lemma in sorted(paradigms):
             if lemma in skip:
                 continue
@@ -40,7 +64,7 @@ class Generator:
                 if self.is_slip(lemma, tag, form):
                     continue
                 i = self.tags.index(tag)
-                expected = cells[i] if cells[i] != "-" else self.rule(lemma, tag)
+                expected = cells[i] if cells[i] != "-" else rules(lemma, tag)
                 if form != expected:
                     cells[i] = form
                     changed = True
@@ -48,26 +72,17 @@ class Generator:
                 rows[lemma] = cells
         return rows
 
-    def generate(self, paradigms):
-        rows = self.build_rows(paradigms)
+    def text(self, rows):
+        return (self.header + "# lemma\t" + "\t".join(self.tags) + "\n"
+                + "".join("\t".join([lemma] + cells) + "\n" for lemma, cells in rows.items()))
+
+    def generate(self, paradigms, rules):
+        rows = self.build_rows(paradigms, rules)
         self.out.parent.mkdir(parents=True, exist_ok=True)
-        with self.out.open("w", encoding="utf-8") as out:
-            out.write(self.header)
-            out.write("# lemma\t" + "\t".join(self.tags) + "\n")
-            for lemma, cells in rows.items():
-                out.write("\t".join([lemma] + cells) + "\n")
+        self.out.write_text(self.text(rows), encoding="utf-8")
         print(f"{self.out.relative_to(ROOT)}: {len(rows)} rows")
 
-    def model(self, rows, lemma, tag):
-        cells = rows.get(lemma)
-        if cells and cells[self.tags.index(tag)] != "-":
-            return cells[self.tags.index(tag)]
-        return self.rule(lemma, tag)
-
-    def module_cells(self, zelvo, lemma):
-        return dict(zip(self.tags, self.cells_of(zelvo.conjugate(lemma, self.code))))
-
-    def score(self, paradigms, lemmas, cell):
+    def score(self, paradigms, lemmas, built):
         total = hit = slips = 0
         misses = []
         for lemma in lemmas:
@@ -76,55 +91,43 @@ class Generator:
                     slips += 1
                     continue
                 total += 1
-                got = cell(lemma, tag)
+                got = built(lemma, tag)
                 if got == form:
                     hit += 1
                 else:
                     misses.append(f"{lemma} {tag}: {got} != {form}")
         return hit, total, slips, misses
 
-    def check(self, paradigms):
-        try:
-            import zelvo
-        except ImportError:
-            print("zelvo is not installed: no check")
-            return
-        code = self.code
+    def check(self, paradigms, rules):
         lemmas = sorted(paradigms)
-        built = {lemma: self.module_cells(zelvo, lemma) for lemma in lemmas}
-        rows = self.build_rows(paradigms)
+        committed = self.conjugate(lemmas)
         held = [lemma for lemma in lemmas if held_out(lemma)]
-        without = self.build_rows(paradigms, skip=set(held))
+        without = self.build_rows(paradigms, rules, skip=set(held))
+        data_dir = common.with_tables({f"{self.code}/{self.out.name}": self.text(without)})
+        try:
+            cross = self.conjugate(held, data_dir)
+        finally:
+            shutil.rmtree(data_dir, ignore_errors=True)
         figures = [
-            ("module", lemmas, lambda lemma, tag: built[lemma][tag]),
-            ("rules alone", lemmas, lambda lemma, tag: self.rule(lemma, tag)),
-            ("cross-check", held, lambda lemma, tag: self.model(without, lemma, tag)),
+            ("module", lemmas, lambda lemma, tag: committed[lemma].get(tag)),
+            ("rules alone", lemmas, rules),
+            ("cross-check", held, lambda lemma, tag: cross[lemma].get(tag)),
         ]
-        for name, group, cell in figures:
-            hit, total, slips, misses = self.score(paradigms, group, cell)
-            print(f"{code} {name}: {hit}/{total} source cells ({100 * hit / max(total, 1):.1f} %) "
-                  f"over {len(group)} lemmas; {slips} source slips kept out")
+        for name, group, built in figures:
+            hit, total, slips, misses = self.score(paradigms, group, built)
+            print(f"{self.code} {name}: {hit}/{total} source cells "
+                  f"({100 * hit / max(total, 1):.1f} %) over {len(group)} lemmas; "
+                  f"{slips} source slips kept out")
             for m in misses[:8]:
                 print("  " + m)
-        # The model must agree with the module on every source and hand-row verb.
-        disagree = [f"{lemma} {tag}: {built[lemma][tag]} != {self.model(rows, lemma, tag)}"
-                    for lemma in lemmas for tag in self.tags
-                    if built[lemma][tag] != self.model(rows, lemma, tag)]
-        for verb in self.knowledge_rows():
-            got = self.module_cells(zelvo, verb)
-            disagree += [f"{verb} {tag}" for tag in self.tags
-                         if got[tag] != self.model(rows, verb, tag)]
-        print(f"{code}: model and module disagree on {len(disagree)} cells")
-        for d in disagree[:8]:
-            print("  " + d)
 
     def main(self, read_source):
         ap = argparse.ArgumentParser()
         ap.add_argument("--check", action="store_true", help="only check, do not write the table")
         args = ap.parse_args()
         paradigms = read_source()
+        rules = self.rules_alone(paradigms)
         if not args.check:
-            self.generate(paradigms)
-        self.check(paradigms)
+            self.generate(paradigms, rules)
+        self.check(paradigms, rules)
         return 0
-

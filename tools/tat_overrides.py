@@ -12,6 +12,11 @@ rules; the table's column order is TAGS (as kTags in src/tat.hpp).
 """
 
 import pathlib
+import shutil
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import common  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "data" / "tat" / "overrides.tsv"
@@ -19,9 +24,6 @@ OUT = ROOT / "data" / "tat" / "overrides.tsv"
 PERSONS = ["1;SG", "2;SG", "3;SG", "1;PL", "2;PL", "3;PL"]
 TAGS = [f"V;{t};{p}" for t in ("PRS", "PST", "FUT", "COND") for p in PERSONS]
 TAGS += ["V;IMP;2;SG", "V;IMP;2;PL", "V;NFIN"]
-
-BACK = set("аоуыяю")
-VOWELS = BACK | set("әөүеэи")
 
 # бару first: it is the table's telling row.  Back stems, then front ones.
 NARROW_FUTURE = ["бару", "алу", "калу", "булу", "салу", "тору",
@@ -42,13 +44,22 @@ HEADER = """\
 """
 
 
-def future_row(verb):
-    stem = verb[:-1]
-    back = [c for c in stem if c in VOWELS][-1] in BACK
-    i, a = ("ы", "а") if back else ("е", "ә")
-    endings = ["м" + i + "н", "с" + i + "ң", "", "б" + i + "з", "с" + i + "з", "л" + a + "р"]
-    future = [stem + i + "р" + e for e in endings]
-    return ["-"] * 12 + future + ["-"] * 9
+def future_rows(verbs):
+    """{verb: its row}: the future of the module's rules (run without a
+    table) with the narrow vowel for the wide one before its р (барар ->
+    барыр, киләр -> килер), the personal endings after it as they are."""
+    data_dir = common.with_tables(common.empty_tables("tat"))
+    try:
+        results = common.Runner(data_dir).conjugate("tat", verbs)
+    finally:
+        shutil.rmtree(data_dir, ignore_errors=True)
+    rows = {}
+    for verb in verbs:
+        future = common.table(results[verb]).future
+        base = future[2]  # the 3sg is the bare base: барар
+        narrow = base[:-2] + {"а": "ы", "ә": "е"}.get(base[-2], base[-2]) + "р"
+        rows[verb] = ["-"] * 12 + [narrow + cell[len(base):] for cell in future] + ["-"] * 9
+    return rows
 
 
 def main():
@@ -56,8 +67,8 @@ def main():
     with OUT.open("w", encoding="utf-8") as out:
         out.write(HEADER)
         out.write("# lemma\t" + "\t".join(TAGS) + "\n")
-        for verb in NARROW_FUTURE:
-            out.write("\t".join([verb] + future_row(verb)) + "\n")
+        for verb, row in future_rows(NARROW_FUTURE).items():
+            out.write("\t".join([verb] + row) + "\n")
     print(f"{OUT.relative_to(ROOT)}: {len(NARROW_FUTURE)} rows")
 
 

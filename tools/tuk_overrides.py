@@ -11,8 +11,8 @@ the rules.  It keeps exceptions only:
    them, görmek with its aorist görerin ... görer (as the source's görerdi
    shows), and the verbs whose t voices before a vowel (VOICED: eder,
    gider, aýdyň), from knowledge of the language;
-2. every cell of ../shared/sources/unimorph/tuk.tsv that a faithful model
-   of the module's rules does not reproduce, except the source's slips
+2. every cell of ../shared/sources/unimorph/tuk.tsv that the module's own
+   rules, run without a table, do not reproduce, except the source's slips
    listed in SOURCE_SLIPS (named in the table's header).
 
 The source's present is PROG;PRS; its formal 2sg is the 2pl form (siz:
@@ -43,89 +43,13 @@ PERSONS = ["1;SG", "2;SG", "3;SG", "1;PL", "2;PL", "3;PL"]
 TAGS = [f"V;{t};{p}" for t in ("PRS", "PST", "AOR") for p in PERSONS]
 TAGS += ["V;IMP;2;SG", "V;IMP;2;PL", "V;NFIN"]
 
-# ---- A model of the module's rules (kept faithful to src/tuk.cpp) --------
-
 VOWELS = set("aeiouyäöü")
 BACK = set("aouy")
 
 
-def harmony(stem):
-    v = next((c for c in reversed(stem) if c in VOWELS), "ä")
-    back = v in BACK
-    return ("a" if back else "ä"), ("y" if back else "i"), ("lar" if back else "ler"), back
-
-
-def ending(tense, r, stem):
-    _, i, lar, _ = harmony(stem)
-    if tense == "PST":
-        table = {"1;SG": "m", "2;SG": "ň", "3;SG": "", "1;PL": "k", "2;PL": "ň" + i + "z",
-                 "3;PL": lar}
-    else:
-        table = {"1;SG": i + "n", "2;SG": "s" + i + "ň", "3;SG": "", "1;PL": i + "s",
-                 "2;PL": "s" + i + "ň" + i + "z", "3;PL": lar}
-    return table.get(r, "")
-
-
-VOICELESS = set("pçtksşfh")
-
-
-def rounding(s):
-    """Where a front stem's last vowel is ö or ü: (the plural imperative
-    takes ü, the past takes dü), as rounding() in src/tuk.cpp."""
-    k = max((n for n, c in enumerate(s) if c in VOWELS), default=-1)
-    if k < 0 or s[k] not in "öü":
-        return False, False
-    after = s[k + 1:]
-    imperative = not (len(after) >= 2 and after[0] == "ý")
-    last = s[-1]
-    past = last not in VOICELESS if s[k] == "ü" else last in "wý"
-    return imperative, past
-
-
-def aorist_stem(s):
-    """The aorist suffix: -ar/-er after a consonant (alar, geler), -r after
-    a (okar), and a final e turns into är (işlär)."""
-    _, _, _, back = harmony(s)
-    last = s[-1] if s else ""
-    if last == "a":
-        return s + "r"
-    if last == "e":
-        return s[:-1] + "är"
-    if last in VOWELS:
-        return s + "r"
-    return s + ("ar" if back else "er")
-
-
-def rule(infinitive, tag):
-    if not infinitive.endswith(("mak", "mek")) or len(infinitive) <= 3:
-        return None
-    if tag == "V;NFIN":
-        return infinitive
-    s = infinitive[:-3]
-    a, i, _, back = harmony(s)
-    round_imperative, round_past = (False, False) if back else rounding(s)
-    vowel_final = s[-1] in VOWELS
-    if tag == "V;IMP;2;SG":
-        return s
-    if tag == "V;IMP;2;PL":
-        if vowel_final:
-            return (s[:-1] + "ä" if s[-1] == "e" else s) + "ň"
-        # a front stem's t voices before the vowel (ediň, serediň)
-        base = s[:-1] + "d" if s.endswith("t") and not back else s
-        return base + ("ü" if round_imperative else i) + "ň"
-    parts = tag.split(";")
-    tense, r = parts[1], ";".join(parts[2:4])
-    if tense == "PRS":
-        # a stem-final t voices before the present's ý (aýdýar, edýär)
-        t_voiced = s[:-1] + "d" if s.endswith("t") else s
-        return t_voiced + "ý" + a + "r" + ending(tense, r, s)
-    if tense == "PST":
-        # dü only where an ending closes the syllable (güldüm, but güldi)
-        third = r.startswith("3")
-        return s + "d" + ("ü" if round_past and not third else i) + ending(tense, r, s)
-    if tense == "AOR":
-        return aorist_stem(s) + ending(tense, r, s)
-    return None
+def is_back(stem):
+    """Back harmony: the stem's last vowel is a, o, u or y."""
+    return next((c for c in reversed(stem) if c in VOWELS), "ä") in BACK
 
 
 # ---- Rows from the conjugator's documentation and knowledge --------------
@@ -142,19 +66,25 @@ GORMEK = ["-"] * 12 + ["görerin", "görersiň", "görer", "göreris", "görersi
 VOICED = ["etmek", "gitmek", "aýtmak", "eşitmek"]
 
 
-def voiced_row(infinitive):
-    voiced = infinitive[:-4] + "d" + infinitive[-3:]
+def voiced(infinitive):
+    """The infinitive on the voiced stem: etmek -> edmek."""
+    return infinitive[:-4] + "d" + infinitive[-3:]
+
+
+def voiced_row(infinitive, rules):
+    """The rules' aorist and plural imperative on the voiced stem (eder,
+    ediň), where they differ from the plain stem's."""
     cells = []
     for tag in TAGS:
-        form = rule(voiced, tag) if tag.startswith("V;AOR") or tag == "V;IMP;2;PL" else None
-        cells.append(form if form and form != rule(infinitive, tag) else "-")
+        form = rules(voiced(infinitive), tag) if tag.startswith("V;AOR") or tag == "V;IMP;2;PL" else None
+        cells.append(form if form and form != rules(infinitive, tag) else "-")
     return cells
 
 
-def knowledge_rows():
+def knowledge_rows(rules):
     rows = collections.OrderedDict([("gelmek", GELMEK), ("almak", ALMAK), ("görmek", GORMEK)])
     for verb in VOICED:
-        rows[verb] = voiced_row(verb)
+        rows[verb] = voiced_row(verb, rules)
     return rows
 
 
@@ -190,6 +120,25 @@ def tag_of(features):
     return None
 
 
+def aorist_rows(stems):
+    """{lemma: its aorist in PERSONS order} on the aorist stems of `stems`
+    ({lemma: stem}): each the module's rules' personal ending, read off
+    their aorist of the lemma, after the stem."""
+    data_dir = common.with_tables(common.empty_tables("tuk"))
+    try:
+        results = common.Runner(data_dir).conjugate("tuk", sorted(stems))
+    finally:
+        common.shutil.rmtree(data_dir, ignore_errors=True)
+    rows = {}
+    for lemma, stem in stems.items():
+        table = common.table(results[lemma])
+        if table is None:
+            continue
+        base = table.aorist[2]
+        rows[lemma] = [stem + cell[len(base):] for cell in table.aorist]
+    return rows
+
+
 def is_present_shape(form):
     return any(x in form for x in ("ýar", "ýär", "ýan", "ýän"))
 
@@ -218,11 +167,15 @@ def read_source():
                 fs = sorted(fs, key=lambda f: f.endswith(("ýan", "ýän")))
             if fs:
                 out[tag] = fs[0]
-        if lemma in inten and inten[lemma].endswith(("dy", "di")):
-            stem = inten[lemma][:-2]
-            for r in PERSONS:
-                out[f"V;AOR;{r}"] = stem + ending("AOR", r, lemma[:-3])
         paradigms[lemma] = out
+    # The aorist: the stem of the V;INTEN;...;PST form (görerdi -> görer)
+    # with the personal endings, as the module's rules end their aorist
+    # after its third singular (görer: görerin, görersiň ...).
+    stems = {lemma: form[:-2] for lemma, form in inten.items()
+             if lemma in paradigms and form.endswith(("dy", "di"))}
+    for lemma, aorist in aorist_rows(stems).items():
+        for r, cell in zip(PERSONS, aorist):
+            paradigms[lemma][f"V;AOR;{r}"] = cell
     return paradigms
 
 
@@ -259,7 +212,7 @@ def is_slip(lemma, tag, form):
     tense = tag.split(";")[1]
     if tense in SOURCE_SLIPS.get(lemma, ()):
         return True
-    _, _, _, back = harmony(lemma[:-3])
+    back = is_back(lemma[:-3])
     # the back present suffix on a front verb (görýarin for görýärin), and
     # plurals that lost their tense suffix (aýdlar, bidler for aýdýarlar,
     # bitdiler)
@@ -272,7 +225,8 @@ def is_slip(lemma, tag, form):
 
 
 GEN = override_rows.Generator(
-    "tuk", TAGS, OUT, HEADER, rule=rule, is_slip=is_slip, knowledge_rows=knowledge_rows,
+    "tuk", TAGS, OUT, HEADER, is_slip=is_slip, knowledge_rows=knowledge_rows,
+    knowledge_lemmas=VOICED + [voiced(v) for v in VOICED],
     cells_of=lambda r: [*r.present, *r.past, *r.aorist, *r.imperative, r.infinitive])
 
 

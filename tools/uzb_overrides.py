@@ -9,8 +9,8 @@ the rules.  It keeps exceptions only:
 
 1. the aorist of anglamoq and oʻqimoq as the conjugator's documentation
    gives them, and tanimoq (tanir, tanirlar);
-2. every cell of ../shared/sources/unimorph/uzb.tsv that a faithful model
-   of the module's rules does not reproduce.
+2. every cell of ../shared/sources/unimorph/uzb.tsv that the module's own
+   rules, run without a table, do not reproduce.
 
 From the source: the present is V;SG;3;PRS and V;PL;3;PRS, the past
 V;PFV;FH;SG;3 and V;PFV;FH;PL;3, the aorist the first word of the
@@ -39,7 +39,7 @@ OUT = ROOT / "data" / "uzb" / "overrides.tsv"
 TAGS = [f"V;{t};3;{n}" for t in ("PRS", "PST", "FUT", "AOR", "IMP") for n in ("SG", "PL")]
 TAGS += ["V;NFIN"]
 
-# ---- A model of the module's rules (kept faithful to src/uzb.cpp) --------
+# ---- The source's spelling ---------------------------------------------
 
 TURNED_COMMA = "\u02bb"
 TUTUQ = "\u02bc"
@@ -56,53 +56,13 @@ def module_spelling(text):
     return "".join(out)
 
 
-def vowel_final(s):
-    """The stem ends in a vowel: a, e, i, o, u, or the ʻ of oʻ (the ʻ of gʻ
-    is part of a consonant: tugʻadi)."""
-    if not s:
-        return False
-    if s[-1] == TURNED_COMMA:
-        return s[-2:-1] == "o"
-    return s[-1] in "aeiou"
-
-
-def rule(infinitive, tag):
-    if not infinitive.endswith("moq"):
-        return None
-    if tag == "V;NFIN":
-        return infinitive
-    s = infinitive[:-3]
-    v = vowel_final(s)
-    if tag == "V;PRS;3;SG":
-        return s + ("ydi" if v else "adi")
-    if tag == "V;PRS;3;PL":
-        return s + ("ydi" if v else "adi") + "lar"
-    if tag == "V;PST;3;SG":
-        return s + "di"
-    if tag == "V;PST;3;PL":
-        return s + "dilar"
-    if tag == "V;FUT;3;SG":
-        return s + ("yajak" if v else "ajak")
-    if tag == "V;FUT;3;PL":
-        return s + ("yajak" if v else "ajak") + "lar"
-    if tag in ("V;AOR;3;SG", "V;AOR;3;PL"):
-        # -r after a vowel (oʻqir, anglar), -ar after a consonant (kelar)
-        base = s + ("r" if v else "ar")
-        return base + ("lar" if tag.endswith("PL") else "")
-    if tag == "V;IMP;3;SG":
-        return s + "sin"
-    if tag == "V;IMP;3;PL":
-        return s + "sinlar"
-    return None
-
-
 # ---- Rows from the conjugator's documentation ----------------------------
 
 def aorist_row(aorist):
     return ["-"] * 6 + [aorist, aorist + "lar"] + ["-"] * 3
 
 
-def knowledge_rows():
+def knowledge_rows(rules):
     return collections.OrderedDict([
         ("anglamoq", aorist_row("anglar")),
         ("oʻqimoq", aorist_row("oʻqir")),
@@ -169,7 +129,7 @@ def is_slip(lemma, tag, form):
 
 
 GEN = override_rows.Generator(
-    "uzb", TAGS, OUT, HEADER, rule=rule, is_slip=is_slip, knowledge_rows=knowledge_rows,
+    "uzb", TAGS, OUT, HEADER, is_slip=is_slip, knowledge_rows=knowledge_rows,
     cells_of=lambda r: [*r.present, *r.past, *r.future, *r.aorist, *r.imperative,
                                           r.infinitive])
 
