@@ -1,6 +1,9 @@
 """Writes a seed corpus for the fuzz target: one directory per language
-with the BENCH_VERBS of its tests, one file each (so that the fuzzer starts
-from real words of the language's script).
+with the BENCH_VERBS of its tests and every verb its tables name (the
+attested verbs of data/<code>/verbs.tsv and the first column of its other
+tables), one file each.  The fuzzer runs each real verb once before it
+mutates them, so a fault in a row of the tables (a letter the language does
+not write, an empty cell) fails the run.
 
     python tools/fuzz_corpus.py build/fuzz/corpus
 """
@@ -20,11 +23,24 @@ def bench_verbs(path):
     return []
 
 
+def table_verbs(code):
+    """The first field of every data line of the language's tables, in order,
+    each once."""
+    seen = {}
+    for table in sorted((ROOT / "data" / code).glob("*.tsv")):
+        if table.name == "guess.tsv":  # endings, not verbs
+            continue
+        for line in table.read_text(encoding="utf-8").splitlines():
+            if line and not line.startswith("#"):
+                seen.setdefault(line.split("\t", 1)[0], None)
+    return list(seen)
+
+
 def main(out):
     out = pathlib.Path(out)
     for test in sorted((ROOT / "tests").glob("test_???.py")):
         code = test.stem[5:]
-        words = bench_verbs(test)
+        words = list(dict.fromkeys(bench_verbs(test) + table_verbs(code)))
         if not words:
             continue
         d = out / code
