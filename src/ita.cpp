@@ -406,17 +406,16 @@ std::string Clitics::after(int slot) const {
 
 namespace {
 
-// The word lower-cased, composed and checked for Italian letters.
-std::expected<std::string, Error> normalised(std::string_view text) {
+// The word checked for Italian letters (the frame hands it over
+// lower-cased and composed): a blank, an apostrophe or a mark left over is
+// no infinitive.
+std::expected<std::string, Error> normalised(std::string_view word) {
   using enum Error::Kind;
-  std::string word = unicode::compose_latin(unicode::to_lower(unicode::trim(text)), Language::writes);
-  if (word.empty() || unicode::has_white_space(word) || word.find('\'') != std::string::npos) {
-    return std::unexpected(Error{NotAVerb});
-  }
+  if (word.empty()) return std::unexpected(Error{NotAVerb});
   for (char32_t c : utf8::code_points(word)) {
     if (!is_italian_letter(c)) return std::unexpected(Error{NotAVerb});
   }
-  return word;
+  return std::string(word);
 }
 
 // The prefixes of the trarre family (attrarre, contrarre, distrarre,

@@ -173,6 +173,7 @@ struct Language {
   using Table = ita::Table;
   using Error = ita::Error;
   static constexpr auto analyse = &Verb::from_infinitive;
+  static constexpr Case kCase = Case::Lower;
   // Latin letters with the accented vowels of Italian spelling, either
   // precomposed or as a grave or acute combining mark, and the apostrophe
   // (which the analysis turns away as no infinitive: di').

@@ -144,6 +144,7 @@ struct Language {
   using Table = por::Table;
   using Error = por::Error;
   static constexpr auto analyse = &Verb::from_infinitive;
+  static constexpr Case kCase = Case::Lower;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{Error::Kind::NotAVerb}; }
   static const python::ClassSpec& class_spec();
