@@ -282,7 +282,7 @@ const std::unordered_map<std::string_view, Row>& rows() {
   static const std::unordered_map<std::string_view, Row> table = [] {
     std::unordered_map<std::string_view, Row> map;
     map.reserve(4096);
-    lexicon::for_each_line(embedded::text("ron/rows.tsv"), [&](std::string_view line) {
+    lexicon::for_each_line(embedded::text("ron/lexicon.tsv"), [&](std::string_view line) {
       Row row;
       std::size_t start = line.find('\t');
       const std::string_view key = line.substr(0, start);
