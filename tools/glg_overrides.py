@@ -545,17 +545,29 @@ def total_score(results, cells):
     return agree, total
 
 
+def model_disagreements(cells, conjugate):
+    """The cells (lemma, tag) of `cells`' lemmas where the model here, over
+    the committed table, and the module differ.  `conjugate(lemma)` is the
+    module's result, or None where it refuses the lemma."""
+    rows = read_table()
+    out = []
+    for lemma in cells:
+        r = conjugate(lemma)
+        out += [(lemma, t) for t in TAGS[1:]
+                if (module_cell(r, t) if r else None) != form(lemma, t, rows)]
+    return out
+
+
 def check(paradigms, verbose):
     cells = target(paradigms)
     source_cells = {l: p for l, p in cells.items() if l in paradigms}
-    rows = read_table()
     # The module over the committed table.
     results = Runner().conjugate("glg", list(cells))
     print(f"glg module: {percent(*total_score(results, source_cells))} source cells over "
           f"{len(source_cells)} lemmas")
     print("\n".join(misses(results, source_cells, 10 if verbose else 0)) or "", end="")
-    disagree = [f"  model/module: {l} {t}" for l in cells for t in TAGS[1:]
-                if module_cell(result_of(results[l]), t) != form(l, t, rows)]
+    disagree = [f"  model/module: {l} {t}" for l, t in
+                model_disagreements(cells, lambda lemma: result_of(results[lemma]))]
     print(f"glg: model and module disagree on {len(disagree)} cells")
     print("\n".join(disagree[:5]) or "", end="")
     # The rules alone: the module over an empty table.

@@ -617,6 +617,24 @@ def module_score(paradigms, lemmas, tables):
     return agree, total
 
 
+def model_disagreements(lemmas, conjugate):
+    """The lemmas whose table the model of the rules, over the committed
+    tables, builds otherwise than the module (`conjugate(lemma)`, which
+    raises ValueError where it refuses the lemma); a refused lemma is not
+    compared."""
+    tables = read_written()
+    differ = []
+    for lemma in lemmas:
+        try:
+            r = conjugate(lemma)
+        except ValueError:
+            continue
+        want = Model(lemma, tables).table()
+        if {name: getattr(r, name) for name in want} != want:
+            differ.append(lemma)
+    return differ
+
+
 def check_module(paradigms, show):
     sys.path = [p for p in sys.path if pathlib.Path(p or ".").resolve() != ROOT]
     import zelvo
@@ -635,8 +653,6 @@ def check_module(paradigms, show):
             refused.append(lemma)
             continue
         made = {name: getattr(r, name) for name in Model(lemma, tables).table()}
-        if made != Model(lemma, tables).table():
-            differ.append(lemma)
         for tag, (cat, got) in cells_of(made).items():
             if tag not in paradigms[lemma]:
                 continue
@@ -647,6 +663,7 @@ def check_module(paradigms, show):
             else:
                 miss_cat[cat] += 1
                 misses.append((lemma, cat, paradigms[lemma][tag], got))
+    differ = model_disagreements(lemmas, lambda lemma: zelvo.conjugate(lemma, "ita"))
     pronominal = len(paradigms) - len(lemmas)
     print(f"source: {len(paradigms)} lemmas; {len(lemmas)} single-word infinitives asked, "
           f"{pronominal} pronominal (lavarsi, andarsene) not asked; refused: {len(refused)} {refused[:8]}")

@@ -255,16 +255,27 @@ def total_score(results, cells):
     return agree, total
 
 
+def model_disagreements(cells, conjugate):
+    """The cells (lemma, tag) of `cells`' lemmas where the model here, over
+    the committed table, and the module differ.  `conjugate(lemma)` is the
+    module's result, or None where it refuses the lemma."""
+    rows = read_table()
+    out = []
+    for lemma in cells:
+        r = conjugate(lemma)
+        out += [(lemma, t) for t in TAGS if t != "V;NFIN"
+                and module_cell(r, t) != form(lemma, t, rows)]
+    return out
+
+
 def check(paradigms, verbose):
     cells = target(paradigms)
     source_cells = {l: p for l, p in cells.items() if l in paradigms}
-    rows = read_table()
     results = Runner().conjugate("oci", list(cells))
     print(f"oci module: {percent(*total_score(results, source_cells))} source cells over "
           f"{len(source_cells)} lemmas")
-    disagree = sum(module_cell(result_of(results[l]), t) != form(l, t, rows)
-                   for l in cells for t in TAGS[:-3] + TAGS[-2:])
-    print(f"oci: model and module disagree on {disagree} cells")
+    disagree = model_disagreements(cells, lambda lemma: result_of(results[lemma]))
+    print(f"oci: model and module disagree on {len(disagree)} cells")
     empty = with_tables({"oci/overrides.tsv": table_text({})})
     try:
         alone = Runner(empty).conjugate("oci", list(source_cells))

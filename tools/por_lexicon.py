@@ -580,12 +580,24 @@ def check(paradigms, show):
     for w, k in worst3.most_common(show):
         print(f"   {w}: {k}")
     # The model of the rules must agree with the module on the full tables.
-    rows, classes = read_tables()
-    full = model.Tables(rows, classes)
-    differ = [w for w in lemmas if _safe(lambda: model.conjugate(w, full)) !=
-              _safe(lambda: module_table(zelvo, w))]
+    differ = model_disagreements(lemmas, zelvo.conjugate)
     print(f"model and module differ on {len(differ)} lemmas {differ[:10]}")
     return 1 if differ else 0
+
+
+def model_disagreements(lemmas, conjugate):
+    """The lemmas whose table the model of the rules, over the committed
+    tables, builds otherwise than the module (`conjugate(lemma, "por")`,
+    which raises ValueError where it refuses the lemma)."""
+    class Module:
+        @staticmethod
+        def conjugate(lemma, code):
+            return conjugate(lemma, code)
+
+    rows, classes = read_tables()
+    full = model.Tables(rows, classes)
+    return [w for w in lemmas if _safe(lambda: model.conjugate(w, full)) !=
+            _safe(lambda: module_table(Module, w))]
 
 
 def _safe(f):

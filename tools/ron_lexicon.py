@@ -730,6 +730,35 @@ def figures(source=None):
     return common.figures("ron", usable_source(source), write_tables, module_score)
 
 
+def read_tables():
+    """(rows, classes) of the committed tables, as build() makes them."""
+    def lines(path):
+        for line in path.read_text(encoding="utf-8").splitlines():
+            if line and not line.startswith("#"):
+                yield line.split("\t")
+    rows = {f[0]: {k: v for k, v in zip(FIELDS, f[1:]) if v not in ("", "-")}
+            for f in lines(ROWS)}
+    classes = {f[0]: f[1] for f in lines(CLASSES)}
+    return rows, classes
+
+
+def model_disagreements(lemmas, conjugate):
+    """The (lemma, cell) where the model of the rules, over the committed
+    tables, and the module (`conjugate(lemma)`, which raises ValueError
+    where it refuses the lemma) differ."""
+    rows, classes = read_tables()
+    out = []
+    for lemma in lemmas:
+        want = model(lemma, *effective(lemma, rows, classes))
+        try:
+            r = conjugate(lemma)
+        except ValueError:
+            out.append((lemma, "refused"))
+            continue
+        out += [(lemma, attr) for attr in CELLS if getattr(r, attr) != want[attr]]
+    return out
+
+
 def check(source):
     lemmas = usable_source(source)
     results = Runner().conjugate("ron", lemmas)
