@@ -1,5 +1,6 @@
 #include "glg.hpp"
 
+#include "cased_key.hpp"
 #include "embedded.hpp"
 #include "python/record.hpp"
 #include "text.hpp"
@@ -335,17 +336,8 @@ std::optional<std::string> regular_cell(std::string_view word, detail::Stem s, c
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const auto& table = override_columns();
-  // The word as typed, or lower-cased when that is a key of the table
-  // (the frame keeps its case; a blank between words makes no verb).
-  std::string word(text);
-  auto row = table.find(word);
-  if (row == table.end()) {
-    std::string lower = unicode::to_lower(text);
-    if (auto it = table.find(lower); it != table.end()) {
-      word = std::move(lower);
-      row = it;
-    }
-  }
+  // A blank between words makes no verb.
+  auto [word, row] = cased_key(table, text);
   if (word.empty() || word.find(' ') != std::string::npos) return std::unexpected(Error{});
   const bool key = row != table.end();
   if (!key && !word.ends_with('r') && !word.ends_with("se")) return std::unexpected(Error{});

@@ -576,10 +576,6 @@ std::string Verb::form(Tense tense, int slot) const {
   return entry ? lexicon_form(tense, slot) : rule_form(tense, slot);
 }
 
-std::string Verb::conjugate(Tense tense, Person person, Number number) const {
-  return form(tense, static_cast<int>(person) + 3 * static_cast<int>(number));
-}
-
 std::string Verb::past_participle() const {
   if (entry && entry->pp) return text::concat(prefix, *entry->pp);
   if (strong_pp && !strong_pp->empty()) return *strong_pp;

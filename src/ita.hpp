@@ -35,9 +35,6 @@
 
 namespace zelvo::ita {
 
-enum class Person { First, Second, Third };
-enum class Number { Singular, Plural };
-
 // The simple tenses, in table order.
 enum class Tense {
   Present,
@@ -119,9 +116,8 @@ struct Verb {
   // The verb of a lower-cased, composed word without clitics.
   static std::expected<Verb, Error> from_word(std::string word);
 
-  // A simple-tense cell.
-  std::string conjugate(Tense tense, Person person, Number number) const;
-  std::string form(Tense tense, int slot) const;  // slot = person + 3 * number
+  // A simple-tense cell; slot = person + 3 * number.
+  std::string form(Tense tense, int slot) const;
   // Joins a stem and an ending with the spelling rules at the boundary.
   static std::string attach(Conj conj, std::optional<VerbClass> verb_class, std::string_view stem,
                             std::string_view ending);

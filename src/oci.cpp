@@ -1,5 +1,6 @@
 #include "oci.hpp"
 
+#include "cased_key.hpp"
 #include "embedded.hpp"
 #include "python/record.hpp"
 #include "text.hpp"
@@ -152,17 +153,8 @@ bool Language::known(const Verb& verb) {
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const auto& table = override_columns();
-  // The word as typed, or lower-cased when that is a key of the table
-  // (the frame keeps its case; a blank between words makes no verb).
-  std::string word(text);
-  auto row = table.find(word);
-  if (row == table.end()) {
-    std::string lower = unicode::to_lower(text);
-    if (auto it = table.find(lower); it != table.end()) {
-      word = std::move(lower);
-      row = it;
-    }
-  }
+  // A blank between words makes no verb.
+  auto [word, row] = cased_key(table, text);
   if (word.empty() || word.find(' ') != std::string::npos) return std::unexpected(Error{});
   const bool cells = row != table.end() && has_cells(row->second);
   std::string_view prefix;

@@ -479,10 +479,6 @@ std::string Verb::form(Tense tense, int slot) const {
   return entry ? lexicon_form(tense, slot) : rule_form(tense, slot);
 }
 
-std::string Verb::conjugate(Tense tense, Person person, Number number) const {
-  return form(tense, static_cast<int>(person) + 3 * static_cast<int>(number));
-}
-
 std::string Verb::gerund() const {
   if (entry && entry->ger) return text::concat(prefix, *entry->ger);
   static constexpr std::string_view kGerund[] = {"ando", "endo", "indo"};

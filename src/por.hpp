@@ -86,7 +86,6 @@ struct Verb {
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
   // A finite cell; slot = person + 3 * number.
-  std::string conjugate(Tense tense, Person person, Number number) const;
   std::string form(Tense tense, int slot) const;
   // The stem of a present slot, with the verb's stem class applied.
   std::string present_stem(int slot, bool subjunctive) const;

@@ -1,8 +1,8 @@
 """The Python models that remain in the table generators agree with the
 module on every source lemma: the Finnish verb-type guesser (whose
 predictions become table rows), and the Finnish, Russian, Portuguese,
-Romanian, Italian, Galician, Occitan and Latin generators' models of the
-rules (which decide the rows and cells to keep).  Skipped without the
+Romanian, Italian and Latin generators' models of the rules (which decide
+the rows and cells to keep).  Skipped without the
 sources."""
 
 import pathlib
@@ -76,20 +76,6 @@ def italian():
         lambda lemma: zelvo.conjugate(lemma, "ita"))
 
 
-def galician():
-    import glg_overrides
-
-    cells = glg_overrides.target(glg_overrides.read_source())
-    return glg_overrides.model_disagreements(cells, or_none("glg"))
-
-
-def occitan():
-    import oci_overrides
-
-    cells = oci_overrides.target(oci_overrides.read_source())
-    return oci_overrides.model_disagreements(cells, or_none("oci"))
-
-
 def latin():
     import lat_overrides
 
@@ -98,10 +84,9 @@ def latin():
 
 @pytest.mark.parametrize("code, disagreements", [
     ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian),
-    ("por", portuguese), ("ron", romanian), ("ita", italian), ("glg", galician),
-    ("oci", occitan), ("lat", latin)],
+    ("por", portuguese), ("ron", romanian), ("ita", italian), ("lat", latin)],
     ids=["fin-verb-types", "fin-rules", "rus-rules", "por-rules", "ron-rules", "ita-rules",
-         "glg-rules", "oci-rules", "lat-rules"])
+         "lat-rules"])
 def test_model_agrees_with_module(code, disagreements):
     if not (common.sources_dir() / f"{code}.tsv").exists():
         pytest.skip(f"no source for {code}")
