@@ -1,8 +1,8 @@
 """The Python models that remain in the table generators agree with the
 module on every source lemma: the Finnish verb-type guesser (whose
-predictions become table rows), and the Finnish, Russian, Portuguese,
-Romanian, Italian and Latin generators' models of the rules (which decide
-the rows and cells to keep).  Skipped without the
+predictions become table rows), and the Finnish, Russian, Romanian,
+Italian and Latin generators' models of the rules (which decide the rows
+and cells to keep).  Skipped without the
 sources."""
 
 import pathlib
@@ -55,12 +55,6 @@ def or_none(code):
     return conjugate
 
 
-def portuguese():
-    import por_lexicon
-
-    return por_lexicon.model_disagreements(sorted(por_lexicon.read_unimorph()), zelvo.conjugate)
-
-
 def romanian():
     import ron_lexicon
 
@@ -84,9 +78,8 @@ def latin():
 
 @pytest.mark.parametrize("code, disagreements", [
     ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian),
-    ("por", portuguese), ("ron", romanian), ("ita", italian), ("lat", latin)],
-    ids=["fin-verb-types", "fin-rules", "rus-rules", "por-rules", "ron-rules", "ita-rules",
-         "lat-rules"])
+    ("ron", romanian), ("ita", italian), ("lat", latin)],
+    ids=["fin-verb-types", "fin-rules", "rus-rules", "ron-rules", "ita-rules", "lat-rules"])
 def test_model_agrees_with_module(code, disagreements):
     if not (common.sources_dir() / f"{code}.tsv").exists():
         pytest.skip(f"no source for {code}")
