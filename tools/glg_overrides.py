@@ -37,6 +37,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "tools"))
 OUT = ROOT / "data" / "glg" / "overrides.tsv"
 
+import module_rows  # noqa: E402
 from common import Runner, cross_check, held_out, percent, unimorph, with_tables  # noqa: E402
 
 SLOTS = [("1", "SG"), ("1", "PL"), ("2", "SG"), ("2", "PL"), ("3", "SG"), ("3", "PL")]
@@ -256,36 +257,13 @@ def _target(paradigms, keep):
     return cells
 
 
-def conjugate(lemmas, rows):
-    """{lemma: the module's result (None where it refuses the lemma)} for
-    `lemmas`, over the override table `rows`."""
-    data_dir = with_tables({"glg/overrides.tsv": table_text(rows)})
-    try:
-        results = Runner(data_dir).conjugate("glg", list(lemmas))
-    finally:
-        shutil.rmtree(data_dir, ignore_errors=True)
-    return {lemma: result_of(attributes) for lemma, attributes in results.items()}
-
-
 def build_rows(cells):
     """Rows keep a cell only where the module without the row differs (the
     infinitive column is the word itself: the table gives it no cell).
     Shorter words go first, since a verb without a row may follow the one
-    it is built on (manter on ter, compor on pór): each length is
-    conjugated over the rows of the shorter words."""
-    rows = {}
-    by_length = collections.defaultdict(list)
-    for lemma in cells:
-        by_length[len(lemma)].append(lemma)
-    for length in sorted(by_length):
-        results = conjugate(by_length[length], rows)
-        for lemma in by_length[length]:
-            r = results[lemma]
-            row = {t: f for t, f in cells[lemma].items()
-                   if t != "V;NFIN" and (module_cell(r, t) if r else None) != f}
-            if row:
-                rows[lemma] = row
-    return rows
+    it is built on (manter on ter, compor on pór)."""
+    return module_rows.build_rows("glg", cells, table_text, module_cell,
+                                    shown=lambda tag: tag != "V;NFIN")
 
 
 HEADER = """\

@@ -34,6 +34,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "tools"))
 OUT = ROOT / "data" / "oci" / "overrides.tsv"
 
+import module_rows  # noqa: E402
 from common import Runner, cross_check, held_out, percent, unimorph, with_tables  # noqa: E402
 
 SLOTS = [("1", "SG"), ("2", "SG"), ("3", "SG"), ("1", "PL"), ("2", "PL"), ("3", "PL")]
@@ -94,23 +95,12 @@ def read_source():
     return paradigms
 
 
-def conjugate(cells, rows):
-    """{lemma: the module's result (None where it refuses the lemma)} for
-    the lemmas of `cells`, over the override table `rows`."""
-    data_dir = with_tables({"oci/overrides.tsv": table_text(rows)})
-    try:
-        results = Runner(data_dir).conjugate("oci", list(cells))
-    finally:
-        shutil.rmtree(data_dir, ignore_errors=True)
-    return {lemma: result_of(attributes) for lemma, attributes in results.items()}
-
-
 def target(paradigms, keep=lambda lemma: True):
     """The source cells, corrected: an -ar verb's cell that the source
     writes as bare stem + ending where the spelling needs qu, gu or c
     (cerce, afoge, auçe for cerque, afogue, auce) is taken in the spelling
     the rules give it, and KNOWN rows replace their cells."""
-    rules = conjugate(paradigms, {})
+    rules = module_rows.conjugate("oci", paradigms, {"oci/overrides.tsv": table_text({})})
     cells = {}
     for lemma, p in paradigms.items():
         r = rules[lemma]
@@ -126,22 +116,10 @@ def target(paradigms, keep=lambda lemma: True):
 
 def build_rows(cells):
     """The cells the module misses, lemma by lemma.  Shorter words first: a
-    verb built on another by a prefix (interdire on dire) then gets the
-    table with the row of the one it is built on, and keeps only the cells
-    where it differs; an -er or -re verb, which the module refuses without
-    a row, keeps its whole paradigm."""
-    rows = {}
-    by_length = collections.defaultdict(list)
-    for lemma in cells:
-        by_length[len(lemma)].append(lemma)
-    for length in sorted(by_length):
-        results = conjugate(by_length[length], rows)
-        for lemma in by_length[length]:
-            r = results[lemma]
-            row = {t: f for t, f in cells[lemma].items() if module_cell(r, t) != f}
-            if row:
-                rows[lemma] = row
-    return rows
+    verb built on another by a prefix (interdire on dire) then keeps only
+    the cells where it differs from that verb's row; an -er or -re verb,
+    which the module refuses without a row, keeps its whole paradigm."""
+    return module_rows.build_rows("oci", cells, table_text, module_cell)
 
 
 HEADER = """\
