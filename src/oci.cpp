@@ -85,12 +85,13 @@ constexpr std::string_view kPrefixes[] = {
     "mal", "ben", "per", "pre", "pro", "re", "sobre", "sos", "sus", "tras", "retro",
 };
 
-// The verb `word` is built on: a known prefix, then a key of the table of at
-// least three characters with a non-empty row (the longest such key).
+// Whether a row of the table overrides any cell.
 bool has_cells(const Columns& row) {
   return std::ranges::any_of(row, [](const auto& c) { return c.has_value(); });
 }
 
+// The verb `word` is built on: a known prefix, then a key of the table of at
+// least three characters with a non-empty row (the longest such key).
 std::optional<std::pair<std::string_view, const Columns*>> base_of(
     std::string_view word, const std::unordered_map<std::string_view, Columns>& table) {
   for (std::size_t i = 1; i + 3 <= word.size(); ++i) {
