@@ -1,5 +1,6 @@
 #include "glg.hpp"
 
+#include "cased_key.hpp"
 #include "embedded.hpp"
 #include "python/record.hpp"
 #include "text.hpp"
@@ -333,25 +334,11 @@ std::optional<std::string> regular_cell(std::string_view word, detail::Stem s, c
 
 }  // namespace
 
-std::optional<std::string> regular(std::string_view word, std::string_view tag) {
-  std::optional<Ending> e = detail::ending_of(tag);
-  if (!e) return std::nullopt;
-  return regular_cell(word, stem_of(word), *e);
-}
-
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const auto& table = override_columns();
-  std::string_view trimmed = unicode::trim(text);
-  std::string word(trimmed);
-  auto row = table.find(word);
-  if (row == table.end()) {
-    std::string lower = unicode::to_lower(trimmed);
-    if (auto it = table.find(lower); it != table.end()) {
-      word = std::move(lower);
-      row = it;
-    }
-  }
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  // A blank between words makes no verb.
+  auto [word, row] = cased_key(table, text);
+  if (word.empty() || word.find(' ') != std::string::npos) return std::unexpected(Error{});
   const bool key = row != table.end();
   if (!key && !word.ends_with('r') && !word.ends_with("se")) return std::unexpected(Error{});
   const detail::Stem stem = stem_of(word);
@@ -392,12 +379,6 @@ bool Language::known(const Verb& verb) {
   if (verb.row || verb.base_count > 0) return true;
   if (attested_or_prefixed(verb.infinitive)) return true;
   return unicode::has_uppercase(verb.infinitive) && attested_or_prefixed(unicode::to_lower(verb.infinitive));
-}
-
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = lexicon::column_of(kTags, tag);
-  if (column == kTags.size()) return std::nullopt;
-  return form_at(0, column);
 }
 
 std::optional<std::string> Verb::form_at(std::size_t depth, std::size_t column) const {

@@ -25,10 +25,6 @@ struct Error {
   std::string message() const { return "not a Galician infinitive"; }
 };
 
-// The regular cell of `word` for `tag`: stem + ending for an infinitive in
-// -ar, -er, -ir, or -ír after a vowel (saír, construír); absent otherwise.
-std::optional<std::string> regular(std::string_view word, std::string_view tag);
-
 // The columns of the override table.  The persons run 1sg 1pl 2sg 2pl 3sg
 // 3pl within each tense, as the table has always been written.
 inline constexpr std::array<std::string_view, 68> kTags = {
@@ -84,12 +80,10 @@ struct Verb {
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
-  // The cell of a feature tag: its override, else its base's form after
-  // the prefix, else the regular form.
-  std::optional<std::string> form(std::string_view tag) const;
-
   // The cell of the word at `depth` (0: the verb, k: bases[k - 1]) for the
-  // column `column` of kTags.
+  // column `column` of kTags: its override, else its base's form after the
+  // prefix, else the regular form (stem + ending for an infinitive in -ar,
+  // -er, -ir, or -ír after a vowel: saír, construír).
   std::optional<std::string> form_at(std::size_t depth, std::size_t column) const;
 };
 

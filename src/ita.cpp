@@ -226,7 +226,7 @@ struct StrongIndex {
 const StrongIndex& strong_index() {
   static const StrongIndex index = [] {
     StrongIndex ix;
-    lex::for_each_line(embedded::text("ita/strong.tsv"), [&](std::string_view line) {
+    lex::for_each_line(embedded::text("ita/lexicon_strong.tsv"), [&](std::string_view line) {
       const std::vector<std::string_view> f = lex::split_fields(line);
       if (f.size() < 3 || f[0].empty()) return;
       if (ix.by_lemma.try_emplace(f[0], Strong{lex::value_at(f, 1), lex::value_at(f, 2)}).second) {
@@ -239,27 +239,40 @@ const StrongIndex& strong_index() {
 }
 
 // ---- The class list ------------------------------------------------------------
-// Columns: lemma, class.  Exact lemmas; the first row for a lemma counts.
+// Columns: lemma, class or auxiliary.  Exact lemmas; a lemma may have a row
+// of each kind.  The first class row for a lemma counts, and the last
+// auxiliary row.
 
-const std::unordered_map<std::string_view, VerbClass>& class_index() {
+}  // namespace
+
+const std::unordered_map<std::string_view, ClassRow>& classes() {
   static const auto index = [] {
-    std::unordered_map<std::string_view, VerbClass> ix;
+    std::unordered_map<std::string_view, ClassRow> ix;
     lex::for_each_line(embedded::text("ita/classes.tsv"), [&](std::string_view line) {
       const std::vector<std::string_view> f = lex::split_fields(line);
       if (f.size() < 2) return;
-      if (ix.contains(f[0])) return;
-      if (f[1] == "plain") {
-        ix.emplace(f[0], VerbClass::Plain);
-      } else if (f[1] == "ii") {
-        ix.emplace(f[0], VerbClass::Ii);
-      } else if (f[1] == "etti") {
-        ix.emplace(f[0], VerbClass::Etti);
+      if (f[1] == "essere" || f[1] == "essere/avere") {
+        ix[f[0]].auxiliary = f[1];
+        return;
       }
+      std::optional<VerbClass> cls;
+      if (f[1] == "plain") {
+        cls = VerbClass::Plain;
+      } else if (f[1] == "ii") {
+        cls = VerbClass::Ii;
+      } else if (f[1] == "etti") {
+        cls = VerbClass::Etti;
+      }
+      if (!cls) return;
+      ClassRow& row = ix[f[0]];
+      if (!row.verb_class) row.verb_class = cls;
     });
     return ix;
   }();
   return index;
 }
+
+namespace {
 
 // The -ire verbs without -isc- are a closed set: these roots, alone or
 // after a prefix (dormo, riapro, scopro, acconsento, inseguo, converto,
@@ -318,23 +331,6 @@ std::string_view drop_suffix(std::string_view s, std::string_view suffix) {
 }
 
 }  // namespace
-
-// ---- The auxiliary list ------------------------------------------------------------
-// Columns: lemma, auxiliary ("essere" or "essere/avere"); a verb not listed
-// takes avere.  A later row for the same lemma replaces an earlier one.
-
-const std::unordered_map<std::string_view, std::string_view>& auxiliary() {
-  static const auto map = [] {
-    std::unordered_map<std::string_view, std::string_view> m;
-    lex::for_each_line(embedded::text("ita/auxiliary.tsv"), [&](std::string_view line) {
-      const std::vector<std::string_view> f = lex::split_fields(line);
-      if (f.size() < 2) return;
-      m.insert_or_assign(f[0], f[1]);
-    });
-    return m;
-  }();
-  return map;
-}
 
 // ---- Clitics ---------------------------------------------------------------------------
 
@@ -406,17 +402,16 @@ std::string Clitics::after(int slot) const {
 
 namespace {
 
-// The word lower-cased, composed and checked for Italian letters.
-std::expected<std::string, Error> normalised(std::string_view text) {
+// The word checked for Italian letters (the frame hands it over
+// lower-cased and composed): a blank, an apostrophe or a mark left over is
+// no infinitive.
+std::expected<std::string, Error> normalised(std::string_view word) {
   using enum Error::Kind;
-  std::string word = unicode::compose_latin(unicode::to_lower(unicode::trim(text)), Language::writes);
-  if (word.empty() || unicode::has_white_space(word) || word.find('\'') != std::string::npos) {
-    return std::unexpected(Error{NotAVerb});
-  }
+  if (word.empty()) return std::unexpected(Error{NotAVerb});
   for (char32_t c : utf8::code_points(word)) {
     if (!is_italian_letter(c)) return std::unexpected(Error{NotAVerb});
   }
-  return word;
+  return std::string(word);
 }
 
 // The prefixes of the trarre family (attrarre, contrarre, distrarre,
@@ -484,9 +479,9 @@ std::expected<Verb, Error> Verb::from_word(std::string word) {
 
   if (!match) {
     if (word.size() == 3 || !has_vowel(verb.stem)) return std::unexpected(Error{NotAVerb});
-    const auto& classes = class_index();
-    if (auto it = classes.find(word); it != classes.end()) {
-      verb.verb_class = it->second;
+    const auto& list = classes();
+    if (auto it = list.find(word); it != list.end() && it->second.verb_class) {
+      verb.verb_class = it->second.verb_class;
       verb.in_table = true;
     } else if (verb.conj == Conj::Ire && plain_ire(word)) {
       verb.verb_class = VerbClass::Plain;
@@ -581,10 +576,6 @@ std::string Verb::form(Tense tense, int slot) const {
   return entry ? lexicon_form(tense, slot) : rule_form(tense, slot);
 }
 
-std::string Verb::conjugate(Tense tense, Person person, Number number) const {
-  return form(tense, static_cast<int>(person) + 3 * static_cast<int>(number));
-}
-
 std::string Verb::past_participle() const {
   if (entry && entry->pp) return text::concat(prefix, *entry->pp);
   if (strong_pp && !strong_pp->empty()) return *strong_pp;
@@ -651,9 +642,10 @@ std::string Verb::bare_imperative(int index) const {
 std::string_view Verb::auxiliary() const {
   // A reflexive verb takes essere: mi sono lavato.
   if (clitics.reflexive) return "essere";
-  const auto& map = ita::auxiliary();
-  const auto it = map.find(infinitive);
-  return it == map.end() ? std::string_view("avere") : it->second;
+  const auto& list = classes();
+  const auto it = list.find(infinitive);
+  return it == list.end() || !it->second.auxiliary ? std::string_view("avere")
+                                                    : *it->second.auxiliary;
 }
 
 // Flattened: the forms and the joins of every cell are inlined here, not
@@ -773,7 +765,8 @@ namespace {
 // spellings are looked up.
 bool known_plain(const Verb& verb) {
   const std::string_view word = verb.infinitive;
-  if (verb.in_table || ita::auxiliary().contains(word)) return true;
+  if (verb.in_table) return true;
+  if (auto it = classes().find(word); it != classes().end() && it->second.auxiliary) return true;
   if (lex::attested("ita", word)) return true;
   if (!word.ends_with("re")) return false;
   // parlare: parlarsi; porre: porsi.

@@ -4,14 +4,15 @@
 //   zelvo.conjugate("parlare", "ita").present[0] -> "parlo"
 //   zelvo.conjugate("andare", "ita").passato_prossimo[3] -> "siamo andati"
 //
-// Regular verbs in -are, -ere, -ire are made by rule.  Four embedded lists
-// carry what the rules cannot know: the irregular lexicon (rows matched on the
-// whole infinitive, or, for a lemma marked "+", as its tail, the part in front
-// carried onto every form: porre+ serves comporre), the strong verbs (their
-// passato remoto and participle, matched as the longest tail: scrivere serves
-// descrivere), the class list (-ire verbs without -isc-, -iare verbs that keep
-// their stressed i) and the auxiliary list (verbs that take essere, or either
-// auxiliary).  The first three are indexed once by lemma, the last is a map.
+// Regular verbs in -are, -ere, -ire are made by rule.  Three embedded lists
+// carry what the rules cannot know: the irregular lexicon (rows matched on
+// the whole infinitive, or, for a lemma marked "+", as its tail, the part in
+// front carried onto every form: porre+ serves comporre), the strong verbs'
+// lexicon (their passato remoto and participle, matched as the longest
+// tail: scrivere serves descrivere), and the class list (-ire verbs without
+// -isc-, -iare verbs that keep their stressed i, -ere verbs with a remoto
+// in -etti, and the verbs that take essere or either auxiliary).  Each is
+// indexed once by lemma.
 //
 // A pronominal verb is cited with its clitics after the infinitive's r
 // (lavarsi, porsi, andarsene, farcela, smetterla) and conjugated as the
@@ -33,9 +34,6 @@
 #include "python/class_spec.hpp"
 
 namespace zelvo::ita {
-
-enum class Person { First, Second, Third };
-enum class Number { Singular, Plural };
 
 // The simple tenses, in table order.
 enum class Tense {
@@ -118,9 +116,8 @@ struct Verb {
   // The verb of a lower-cased, composed word without clitics.
   static std::expected<Verb, Error> from_word(std::string word);
 
-  // A simple-tense cell.
-  std::string conjugate(Tense tense, Person person, Number number) const;
-  std::string form(Tense tense, int slot) const;  // slot = person + 3 * number
+  // A simple-tense cell; slot = person + 3 * number.
+  std::string form(Tense tense, int slot) const;
   // Joins a stem and an ending with the spelling rules at the boundary.
   static std::string attach(Conj conj, std::optional<VerbClass> verb_class, std::string_view stem,
                             std::string_view ending);
@@ -140,8 +137,13 @@ struct Verb {
   std::string lexicon_form(Tense tense, int slot) const;
 };
 
-// The auxiliary list: infinitive -> "essere" or "essere/avere".
-const std::unordered_map<std::string_view, std::string_view>& auxiliary();
+// A row of the class list: the verb's class and its auxiliary ("essere"
+// or "essere/avere"; avere when the list names none).
+struct ClassRow {
+  std::optional<VerbClass> verb_class;
+  std::optional<std::string_view> auxiliary;
+};
+const std::unordered_map<std::string_view, ClassRow>& classes();
 
 struct Table {
   std::string infinitive;
@@ -173,6 +175,7 @@ struct Language {
   using Table = ita::Table;
   using Error = ita::Error;
   static constexpr auto analyse = &Verb::from_infinitive;
+  static constexpr Case kCase = Case::Lower;
   // Latin letters with the accented vowels of Italian spelling, either
   // precomposed or as a grave or acute combining mark, and the apostrophe
   // (which the analysis turns away as no infinitive: di').

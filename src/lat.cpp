@@ -1,5 +1,6 @@
 #include "lat.hpp"
 
+#include "cased_key.hpp"
 #include "embedded.hpp"
 #include "python/record.hpp"
 #include "text.hpp"
@@ -190,17 +191,9 @@ std::optional<Analysis> classify(std::string_view citation) {
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const auto& table = override_columns();
-  std::string_view trimmed = unicode::trim(text);
-  std::string word(trimmed);
-  auto row = table.find(word);
-  if (row == table.end()) {
-    std::string lower = unicode::to_lower(trimmed);
-    if (auto it = table.find(lower); it != table.end()) {
-      word = std::move(lower);
-      row = it;
-    }
-  }
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  // A blank between words makes no verb.
+  auto [word, row] = cased_key(table, text);
+  if (word.empty() || word.find(' ') != std::string::npos) return std::unexpected(Error{});
   const bool cells = row != table.end() && has_cells(row->second);
   std::string_view prefix;
   const Columns* base = nullptr;
@@ -283,12 +276,6 @@ bool Language::known(const Verb& verb) {
     if (lexicon::attested("lat", key->substr(start))) return true;
   }
   return false;
-}
-
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = lexicon::column_of(kTags, tag);
-  if (column == kTags.size()) return std::nullopt;
-  return cell(column);
 }
 
 std::optional<std::string> Verb::cell(std::size_t column) const {

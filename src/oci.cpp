@@ -1,10 +1,12 @@
 #include "oci.hpp"
 
+#include "cased_key.hpp"
 #include "embedded.hpp"
 #include "python/record.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
 
+#include <algorithm>
 #include <tuple>
 #include <unordered_map>
 
@@ -76,8 +78,6 @@ struct Stem {
   }
 };
 
-const lexicon::CellMap kNoCells;
-
 // Prefixes under which a verb conjugates like the verb it is built on
 // (interdire like dire, desfar like far, revenir like venir).
 constexpr std::string_view kPrefixes[] = {
@@ -85,10 +85,15 @@ constexpr std::string_view kPrefixes[] = {
     "mal", "ben", "per", "pre", "pro", "re", "sobre", "sos", "sus", "tras", "retro",
 };
 
+// Whether a row of the table overrides any cell.
+bool has_cells(const Columns& row) {
+  return std::ranges::any_of(row, [](const auto& c) { return c.has_value(); });
+}
+
 // The verb `word` is built on: a known prefix, then a key of the table of at
 // least three characters with a non-empty row (the longest such key).
-std::optional<std::pair<std::string_view, const lexicon::CellMap*>> base_of(
-    std::string_view word, const lexicon::RowTable& table) {
+std::optional<std::pair<std::string_view, const Columns*>> base_of(
+    std::string_view word, const std::unordered_map<std::string_view, Columns>& table) {
   for (std::size_t i = 1; i + 3 <= word.size(); ++i) {
     std::string_view head = word.substr(0, i);
     const std::string_view* prefix = nullptr;
@@ -97,7 +102,7 @@ std::optional<std::pair<std::string_view, const lexicon::CellMap*>> base_of(
     }
     if (!prefix) continue;
     auto it = table.find(word.substr(i));
-    if (it != table.end() && !it->second.empty() && utf8::length(it->first) >= 3) {
+    if (it != table.end() && has_cells(it->second) && utf8::length(it->first) >= 3) {
       return std::pair{*prefix, &it->second};
     }
   }
@@ -115,9 +120,8 @@ const std::string_view* endings_of(std::string_view word) {
 
 }  // namespace
 
-const lexicon::RowTable& overrides() {
-  static const lexicon::RowTable table =
-      lexicon::parse_row_table(embedded::text("oci/overrides.tsv"), kTags);
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = lexicon::parse_columns(embedded::text("oci/overrides.tsv"), kTags);
   return table;
 }
 
@@ -143,88 +147,37 @@ bool attested_or_prefixed(std::string_view word) {
 // verb of the source, alone or after a prefix.  A word without a row keeps
 // the capitals it was typed with; the source writes its verbs in lower case.
 bool Language::known(const Verb& verb) {
-  if (verb.cells != &kNoCells || verb.base != &kNoCells) return true;
+  if (verb.row || verb.base) return true;
   if (attested_or_prefixed(verb.infinitive)) return true;
   return unicode::has_uppercase(verb.infinitive) && attested_or_prefixed(unicode::to_lower(verb.infinitive));
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const lexicon::RowTable& table = overrides();
-  std::string_view trimmed = unicode::trim(text);
-  std::string word(trimmed);
-  auto row = table.find(word);
-  if (row == table.end()) {
-    std::string lower = unicode::to_lower(trimmed);
-    if (auto it = table.find(lower); it != table.end()) {
-      word = std::move(lower);
-      row = it;
-    }
-  }
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
-  const bool cells = row != table.end() && !row->second.empty();
+  const auto& table = override_columns();
+  // A blank between words makes no verb.
+  auto [word, row] = cased_key(table, text);
+  if (word.empty() || word.find(' ') != std::string::npos) return std::unexpected(Error{});
+  const bool cells = row != table.end() && has_cells(row->second);
   std::string_view prefix;
-  const lexicon::CellMap* base = &kNoCells;
+  const Columns* base = nullptr;
   if (auto b = base_of(word, table)) std::tie(prefix, base) = *b;
-  if (!cells && base->empty() && !endings_of(word)) return std::unexpected(Error{});
-  return Verb{std::move(word), row != table.end() ? &row->second : &kNoCells, prefix, base};
-}
-
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) {
-    if (const std::string_view* cell = lexicon::find_cell(*base, t)) {
-      return std::optional<std::string>(text::concat({prefix, *cell}));
-    }
-    return rule(t);
-  });
-}
-
-std::optional<std::string> Verb::rule(std::string_view tag) const {
-  const std::string_view* endings = endings_of(infinitive);
-  if (!endings) return std::nullopt;
-  for (std::size_t i = 0; i < std::size(kTags); ++i) {
-    if (kTags[i] == tag) {
-      return Stem(infinitive).with(endings[i]);
-    }
-  }
-  return std::nullopt;
+  if (!cells && !base && !endings_of(word)) return std::unexpected(Error{});
+  return Verb{std::move(word), row != table.end() ? &row->second : nullptr, prefix, base};
 }
 
 namespace {
 
-// A row of the override table in column order (kTags), nullptr where the
-// row gives no cell.
-using Columns = std::array<const std::string_view*, kTags.size()>;
-
-// The columns of a row of the table (all nullptr for a verb without one),
-// laid out once for the whole table so that a verb's cells are read by
-// column instead of hashing each tag.
-const Columns& columns_of(const lexicon::CellMap& row) {
-  static const auto index = [] {
-    std::unordered_map<const lexicon::CellMap*, Columns> out;
-    for (const auto& [word, cells] : overrides()) {
-      Columns columns{};
-      for (std::size_t i = 0; i < kTags.size(); ++i) columns[i] = lexicon::find_cell(cells, kTags[i]);
-      out.emplace(&cells, columns);
-    }
-    return out;
-  }();
-  static const Columns kNone{};
-  auto it = index.find(&row);
-  return it == index.end() ? kNone : it->second;
-}
-
-// What form(kTags[column]) gives, read from the columns of the verb's row
-// and of its base's row and from its endings (endings_of the infinitive).
+// The cells of a verb by column of kTags: the override of its row, else
+// the override of its base's row after the prefix, else stem + ending (the
+// endings_of the infinitive), else none.
 struct Cells {
   const Verb& verb;
-  const Columns& own;
-  const Columns& base;
   const std::string_view* endings;
   const Stem stem;
 
   std::optional<std::string> operator()(std::size_t column) const {
-    if (const std::string_view* cell = own[column]) return std::string(*cell);
-    if (const std::string_view* cell = base[column]) return text::concat({verb.prefix, *cell});
+    if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
+    if (verb.base && (*verb.base)[column]) return text::concat({verb.prefix, *(*verb.base)[column]});
     if (!endings) return std::nullopt;
     return stem.with(endings[column]);
   }
@@ -242,8 +195,7 @@ struct Cells {
 }  // namespace
 
 Table Table::build(const Verb& verb) {
-  const Cells cells{verb, columns_of(*verb.cells), columns_of(*verb.base),
-                    endings_of(verb.infinitive), Stem(verb.infinitive)};
+  const Cells cells{verb, endings_of(verb.infinitive), Stem(verb.infinitive)};
   return Table{
       verb.infinitive,
       cells.row<kPresent>(),

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "lexicon.hpp"
 #include "language.hpp"
@@ -25,9 +26,6 @@ namespace zelvo::oci {
 struct Error {
   std::string message() const { return "not an Occitan infinitive"; }
 };
-
-// The override table, keyed by the infinitive (parsed on first use).
-const lexicon::RowTable& overrides();
 
 // The columns of the override table, which are also the cells of the table
 // in the order of its fields.
@@ -45,23 +43,24 @@ inline constexpr std::array<std::string_view, 48> kTags = {
     "V;1;PL;IMP", "V;2;PL;IMP", "V;NFIN", "V.PTCP;PST", "V.CVB;PRS",
 };
 
+// The override table keyed by the infinitive and laid out by column: the
+// override of each column of kTags, or nothing where the rules build the
+// cell (parsed on first use).
+using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
+const std::unordered_map<std::string_view, Columns>& override_columns();
+
 struct Verb {
   std::string infinitive;
-  // The row of the override table for the infinitive (empty when it has
+  // The row of the override table for the infinitive (nullptr when it has
   // none); the table lives as long as the process.
-  const lexicon::CellMap* cells;
+  const Columns* row;
   // A verb that is a prefix + a verb with a row (interdire on dire): the
   // prefix and the base's row, for the cells its own row does not give
-  // (empty otherwise).
+  // (nullptr otherwise).
   std::string_view prefix;
-  const lexicon::CellMap* base;
+  const Columns* base;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
-
-  std::optional<std::string> form(std::string_view tag) const;
-
- private:
-  std::optional<std::string> rule(std::string_view tag) const;
 };
 
 struct Table {

@@ -330,10 +330,11 @@ std::string attach(Conj conj, std::string_view stem, std::string_view ending) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const std::string lowered = unicode::compose_latin(unicode::to_lower(text), Language::writes);
-  const std::string_view w = unicode::trim(lowered);
+  // The frame hands the word over lower-cased, composed and with single
+  // blanks: a blank still means more than one word.
+  const std::string_view w = text;
   if (w.empty()) return std::unexpected(Error{Error::Kind::NotAVerb});
-  if (unicode::has_white_space(w) || w.find('\'') != std::string_view::npos) {
+  if (w.find(' ') != std::string_view::npos || w.find('\'') != std::string_view::npos) {
     return std::unexpected(Error{Error::Kind::NotAVerb});
   }
   if (w.size() == 1) return std::unexpected(Error{Error::Kind::Unsupported});
@@ -476,10 +477,6 @@ std::string Verb::lexicon_form(Tense tense, int slot) const {
 
 std::string Verb::form(Tense tense, int slot) const {
   return entry ? lexicon_form(tense, slot) : rule_form(tense, slot);
-}
-
-std::string Verb::conjugate(Tense tense, Person person, Number number) const {
-  return form(tense, static_cast<int>(person) + 3 * static_cast<int>(number));
 }
 
 std::string Verb::gerund() const {

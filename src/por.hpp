@@ -86,7 +86,6 @@ struct Verb {
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
   // A finite cell; slot = person + 3 * number.
-  std::string conjugate(Tense tense, Person person, Number number) const;
   std::string form(Tense tense, int slot) const;
   // The stem of a present slot, with the verb's stem class applied.
   std::string present_stem(int slot, bool subjunctive) const;
@@ -144,6 +143,7 @@ struct Language {
   using Table = por::Table;
   using Error = por::Error;
   static constexpr auto analyse = &Verb::from_infinitive;
+  static constexpr Case kCase = Case::Lower;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{Error::Kind::NotAVerb}; }
   static const python::ClassSpec& class_spec();

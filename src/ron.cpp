@@ -29,15 +29,13 @@ std::string_view drop_chars(std::string_view s, std::size_t n) {
   return utf8::drop_last_chars(s, n);
 }
 
-// Lower-cased input with the cedilla letters ş ţ written ș ț, and a base
-// letter followed by a combining breve, circumflex, comma below or cedilla
-// composed into its Romanian letter.  nullopt for a combining mark that
-// makes no Romanian letter.
+// The word with the cedilla letters ş ţ written ș ț (the frame hands it
+// over lower-cased and composed).  nullopt for a combining mark left over
+// that makes no Romanian letter.
 std::optional<std::string> normalise(std::string_view text) {
-  const std::string composed = unicode::compose_latin(unicode::to_lower(text), Language::writes);
   std::string out;
-  out.reserve(composed.size());
-  for (char32_t c : utf8::code_points(composed)) {
+  out.reserve(text.size());
+  for (char32_t c : utf8::code_points(text)) {
     if (script::is_combining_mark(c)) return std::nullopt;
     if (c == U'ş') c = U'ș';
     if (c == U'ţ') c = U'ț';
@@ -284,7 +282,7 @@ const std::unordered_map<std::string_view, Row>& rows() {
   static const std::unordered_map<std::string_view, Row> table = [] {
     std::unordered_map<std::string_view, Row> map;
     map.reserve(4096);
-    lexicon::for_each_line(embedded::text("ron/rows.tsv"), [&](std::string_view line) {
+    lexicon::for_each_line(embedded::text("ron/lexicon.tsv"), [&](std::string_view line) {
       Row row;
       std::size_t start = line.find('\t');
       const std::string_view key = line.substr(0, start);
@@ -469,11 +467,13 @@ Class guess_class(std::string_view word) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::optional<std::string> normal = normalise(unicode::trim(text));
+  std::optional<std::string> normal = normalise(text);
   if (!normal) return std::unexpected(Error{});
-  std::string_view word = unicode::trim(*normal);
-  if (word.size() >= 2 && word.starts_with("a ")) word = unicode::trim(word.substr(2));
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  // The infinitive may be cited with its particle (a cânta); any other
+  // blank is refused with the letters below.
+  std::string_view word = *normal;
+  if (word.starts_with("a ")) word.remove_prefix(2);
+  if (word.empty()) return std::unexpected(Error{});
   for (char32_t c : utf8::code_points(word)) {
     if (c != U'-' && !unicode::is_alphabetic(c)) return std::unexpected(Error{});
   }

@@ -138,6 +138,7 @@ struct Language {
   using Table = ron::Table;
   using Error = ron::Error;
   static constexpr auto analyse = &Verb::from_infinitive;
+  static constexpr Case kCase = Case::Lower;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();

@@ -301,7 +301,7 @@ def test_generator_models_the_module():
     # the model must build what the module builds, tables and all.
     gen = _generator()
     rows = {f[0]: {k: v for k, v in zip(gen.FIELDS, f[1:]) if v not in ("", "-")}
-            for f in _table("rows.tsv")}
+            for f in _table("lexicon.tsv")}
     classes = {f[0]: f[1] for f in _table("classes.tsv")}
     words = sorted(rows)[::7] + sorted(classes)[::7] + [
         "lucra", "parca", "vorbi", "hotărî", "repune", "reclasifica", "chirui", "asocia",

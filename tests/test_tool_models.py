@@ -1,8 +1,9 @@
 """The Python models that remain in the table generators agree with the
 module on every source lemma: the Finnish verb-type guesser (whose
-predictions become table rows), and the Finnish and Russian generators'
-models of the rules (which decide the rows and cells to keep).  Skipped
-without the sources."""
+predictions become table rows), and the Finnish, Russian, Romanian,
+Italian and Latin generators' models of the rules (which decide the rows
+and cells to keep).  Skipped without the
+sources."""
 
 import pathlib
 import sys
@@ -44,9 +45,41 @@ def russian():
     return rus_lexicon.model_agreement(rows, paradigms, zelvo.conjugate)[1]
 
 
+def or_none(code):
+    """The module's result for a lemma of `code`, None where it refuses it."""
+    def conjugate(lemma):
+        try:
+            return zelvo.conjugate(lemma, code)
+        except ValueError:
+            return None
+    return conjugate
+
+
+def romanian():
+    import ron_lexicon
+
+    return ron_lexicon.model_disagreements(
+        ron_lexicon.usable_source(), lambda lemma: zelvo.conjugate(lemma, "ron"))
+
+
+def italian():
+    import ita_lexicon
+
+    return ita_lexicon.model_disagreements(
+        ita_lexicon.verb_lemmas(ita_lexicon.read_unimorph()),
+        lambda lemma: zelvo.conjugate(lemma, "ita"))
+
+
+def latin():
+    import lat_overrides
+
+    return lat_overrides.model_disagreements(lat_overrides.build_targets(), or_none("lat"))
+
+
 @pytest.mark.parametrize("code, disagreements", [
-    ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian)],
-    ids=["fin-verb-types", "fin-rules", "rus-rules"])
+    ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian),
+    ("ron", romanian), ("ita", italian), ("lat", latin)],
+    ids=["fin-verb-types", "fin-rules", "rus-rules", "ron-rules", "ita-rules", "lat-rules"])
 def test_model_agrees_with_module(code, disagreements):
     if not (common.sources_dir() / f"{code}.tsv").exists():
         pytest.skip(f"no source for {code}")

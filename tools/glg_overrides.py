@@ -5,9 +5,9 @@
 
 The table is the Galician row override table: the infinitive, then one field
 per feature tag (68 columns, in the order of TAGS); "-" leaves the cell to
-the rules.  It keeps exceptions only.  A faithful model of the module's rules
-(below; it must agree with src/glg.cpp) conjugates every lemma, and a lemma
-gets a row only for the cells where the model and the source differ:
+the rules.  It keeps exceptions only.  The built module (tools/common.py's
+Runner) conjugates every lemma, and a lemma gets a row only for the cells
+where the module and the source differ:
 
 1. rows written from knowledge of the language (KNOWN): ir, whose source
    paradigm lacks the gerund and the participles, common irregular verbs the
@@ -37,6 +37,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "tools"))
 OUT = ROOT / "data" / "glg" / "overrides.tsv"
 
+import module_rows  # noqa: E402
 from common import Runner, cross_check, held_out, percent, unimorph, with_tables  # noqa: E402
 
 SLOTS = [("1", "SG"), ("1", "PL"), ("2", "SG"), ("2", "PL"), ("3", "SG"), ("3", "PL")]
@@ -47,188 +48,6 @@ PTCP = ["V;PTCP;MASC;SG", "V;PTCP;FEM;SG", "V;PTCP;MASC;PL", "V;PTCP;FEM;PL"]
 TAGS = (["V;NFIN", "V;GER"] + PTCP + [f"{t};{p};{n}" for t in TENSES for p, n in SLOTS]
         + ["V;IMP;2;SG", "V;IMP;2;PL"])
 assert len(TAGS) == 68
-
-# ---- The ending tables (as in src/glg.cpp) --------------------------------
-
-ENDINGS = {
-    "V;IND;PRS": {"ar": "o as a amos ades an", "er": "o es e emos edes en",
-                  "ir": "o es e imos ides en"},
-    "V;IND;IPFV": {"ar": "aba abas aba abamos abades aban", "er": "ía ías ía iamos iades ían",
-                   "ir": "ía ías ía iamos iades ían"},
-    "V;IND;PRET": {"ar": "ei aches ou amos astes aron", "er": "ín iches eu emos estes eron",
-                   "ir": "ín iches iu imos istes iron"},
-    "V;IND;PLUP": {"ar": "ara aras ara aramos arades aran", "er": "era eras era eramos erades eran",
-                   "ir": "ira iras ira iramos irades iran"},
-    "V;IND;FUT": {"ar": "arei arás ará aremos aredes arán", "er": "erei erás erá eremos eredes erán",
-                  "ir": "irei irás irá iremos iredes irán"},
-    "V;COND": {"ar": "aría arías aría ariamos ariades arían",
-               "er": "ería erías ería eriamos eriades erían",
-               "ir": "iría irías iría iriamos iriades irían"},
-    "V;SBJV;PRS": {"ar": "e es e emos edes en", "er": "a as a amos ades an",
-                   "ir": "a as a amos ades an"},
-    "V;SBJV;PST": {"ar": "ase ases ase ásemos ásedes asen", "er": "ese eses ese ésemos ésedes esen",
-                   "ir": "ise ises ise ísemos ísedes isen"},
-    "V;SBJV;FUT": {"ar": "ar ares ar armos ardes aren", "er": "er eres er ermos erdes eren",
-                   "ir": "ir ires ir irmos irdes iren"},
-}
-ENDINGS["V;INF"] = ENDINGS["V;SBJV;FUT"]
-WHOLE = {
-    "V;GER": {"ar": "ando", "er": "endo", "ir": "indo"},
-    "V;NFIN": {"ar": "ar", "er": "er", "ir": "ir"},
-    "V;IMP;2;SG": {"ar": "a", "er": "e", "ir": "e"},
-    "V;IMP;2;PL": {"ar": "ade", "er": "ede", "ir": "ide"},
-    "V;PTCP;MASC;SG": {"ar": "ado", "er": "ido", "ir": "ido"},
-    "V;PTCP;FEM;SG": {"ar": "ada", "er": "ida", "ir": "ida"},
-    "V;PTCP;MASC;PL": {"ar": "ados", "er": "idos", "ir": "idos"},
-    "V;PTCP;FEM;PL": {"ar": "adas", "er": "idas", "ir": "idas"},
-}
-
-# Prefixes under which a verb conjugates like the verb it is built on
-# (manter like ter, compoñer like poñer, contradicir like dicir).
-PREFIXES = ["a", "abs", "ad", "ante", "com", "con", "contra", "de", "des", "dis", "en",
-            "entre", "equi", "ex", "im", "in", "inter", "man", "o", "per", "pre", "pro", "re",
-            "satis", "so", "sobre", "sos", "sub", "super", "su", "tras", "trans", "xusta", "ben",
-            "mal", "circun", "retro"]
-VOWELS = "aeiouáéíóú"
-ACUTE = {"a": "á", "e": "é", "i": "í", "o": "ó", "u": "ú"}
-PLAIN = {v: k for k, v in ACUTE.items()}
-
-
-def ending_of(tag):
-    """(kind, slot) of a tag: kind is a tense key or a whole tag."""
-    if tag in WHOLE:
-        return tag, None
-    parts = tag.split(";")
-    if len(parts) < 3:
-        return None, None
-    key = ";".join(parts[:-2])
-    slot = (parts[-2], parts[-1])
-    if key not in ENDINGS or slot not in ROW_ORDER:
-        return None, None
-    return key, ROW_ORDER.index(slot)
-
-
-def regular(stem, conj, tag):
-    """The plain rule: stem + ending, with the spelling of the stem's last
-    consonant kept before the ending's vowel."""
-    key, slot = ending_of(tag)
-    if key is None:
-        return None
-    end = WHOLE[key][conj] if slot is None else ENDINGS[key][conj].split()[slot]
-    if conj == "ar" and end[:1] in ("e", "é"):
-        # buscar -> busquei, pagar -> pague, comezar -> comece
-        if stem.endswith("c"):
-            stem = stem[:-1] + "qu"
-        elif stem.endswith("g"):
-            stem = stem[:-1] + "gu"
-        elif stem.endswith("z"):
-            stem = stem[:-1] + "c"
-    elif conj != "ar" and end[:1] in ("a", "o"):
-        # coñecer -> coñezo, coñeza; distinguir -> distingo
-        if stem.endswith("c"):
-            stem = stem[:-1] + "z"
-        elif stem.endswith("gu"):
-            stem = stem[:-1]
-    return stem + end
-
-
-def vowel_stem(stem, tag):
-    """-ír after a vowel (saír, construír): the ending's i is written í where
-    it is stressed and stands in hiatus; a stressed u of the stem is ú
-    (constrúo, constrúe), and a, o take i before the endings o and a (saio,
-    saia)."""
-    key, slot = ending_of(tag)
-    if key is None:
-        return None
-    end = WHOLE[key]["ir"] if slot is None else ENDINGS[key]["ir"].split()[slot]
-    if end.startswith("i"):
-        rest = end[1:]
-        if key == "V;IND;IPFV":
-            end = "ï" + rest  # saïamos, construïades
-        elif key in ("V;IND;FUT", "V;COND"):
-            pass  # sairei, sairía: the i is unstressed
-        elif key == "V;IND;PLUP" and slot in (3, 4):
-            pass  # sairamos, sairades
-        else:
-            end = "í" + rest
-    elif end[:1] in ("o", "a", "e", "á"):
-        # the stem carries the stress
-        if stem.endswith("u"):
-            stem = stem[:-1] + "ú"
-            if key == "V;SBJV;PRS" and slot in (3, 4):
-                stem = stem[:-1] + "u"  # construamos, construades
-        elif end[:1] in ("o", "a"):
-            stem = stem + "i"
-    return stem + end
-
-
-def stressed_alone(form):
-    """A one-syllable form that takes an accent once a prefix stands before
-    it (ten -> mantén, pon -> compón, ve -> prevé); a form ending in a
-    diphthong stays as it is (fai -> refai)."""
-    groups = 0
-    prev = False
-    for c in form:
-        v = c in VOWELS or c in "ï"
-        if v and not prev:
-            groups += 1
-        prev = v
-    if groups != 1 or any(c in "áéíóú" for c in form):
-        return form
-    core = form[:-1] if form.endswith(("s", "n")) else form
-    if not core or core[-1] not in "aeiou":
-        return form
-    if len(core) >= 2 and core[-2] in "aeiou":
-        return form  # diphthong
-    i = len(core) - 1
-    return form[:i] + ACUTE[form[i]] + form[i + 1:]
-
-
-def compound(prefix, form):
-    if form.startswith("pór"):
-        form = "por" + form[3:]
-    return prefix + stressed_alone(form)
-
-
-def base_of(word, rows):
-    """The verb `word` is built on: prefix + a key of the table with a row."""
-    for i in range(1, len(word) - 2):
-        prefix, base = word[:i], word[i:]
-        if prefix not in PREFIXES:
-            continue
-        if base == "por":
-            base = "pór"  # compor, supor: pór without its accent
-        if rows.get(base):
-            return prefix, base
-    return None
-
-
-def rule(word, tag, rows=None):
-    """The module's cell for a verb without a row."""
-    if len(word) < 3:
-        return None
-    if rows is not None:
-        b = base_of(word, rows)
-        if b is not None:
-            prefix, base = b
-            cell = form(base, tag, rows)
-            if cell is not None:
-                return compound(prefix, cell)
-    conj = word[-2:]
-    stem = word[:-2]
-    if conj == "ír" and stem[-1:] in tuple("aeiou"):
-        return vowel_stem(stem, tag)
-    if conj not in ("ar", "er", "ir"):
-        return None
-    return regular(stem, conj, tag)
-
-
-def form(word, tag, rows):
-    row = rows.get(word, {})
-    if tag in row:
-        return row[tag]
-    return rule(word, tag, rows)
-
 
 # ---- Rows from knowledge of the language ----------------------------------
 
@@ -439,15 +258,12 @@ def _target(paradigms, keep):
 
 
 def build_rows(cells):
-    """Rows keep a cell only where the model without the row differs.  Shorter
-    words go first, since a verb without a row may follow the one it is
-    built on."""
-    rows = {}
-    for lemma in sorted(cells, key=lambda w: (len(w), w)):
-        row = {t: f for t, f in cells[lemma].items() if rule(lemma, t, rows) != f}
-        if row:
-            rows[lemma] = row
-    return rows
+    """Rows keep a cell only where the module without the row differs (the
+    infinitive column is the word itself: the table gives it no cell).
+    Shorter words go first, since a verb without a row may follow the one
+    it is built on (manter on ter, compor on pór)."""
+    return module_rows.build_rows("glg", cells, table_text, module_cell,
+                                    shown=lambda tag: tag != "V;NFIN")
 
 
 HEADER = """\
@@ -485,16 +301,6 @@ def write(rows):
           f"{sum(len(r) for r in rows.values())} cells")
 
 
-def read_table():
-    rows = {}
-    for line in OUT.read_text(encoding="utf-8").splitlines():
-        if not line or line.startswith("#"):
-            continue
-        f = line.split("\t")
-        rows[f[0]] = {t: c for t, c in zip(TAGS, f[1:]) if c not in ("", "-")}
-    return rows
-
-
 def module_cell(r, tag):
     if tag == "V;NFIN":
         return r.infinitive
@@ -504,7 +310,8 @@ def module_cell(r, tag):
         return r.participle[PTCP.index(tag)]
     if tag.startswith("V;IMP"):
         return r.imperative[0 if tag.endswith("SG") else 1]
-    key, slot = ending_of(tag)
+    parts = tag.split(";")
+    key, slot = ";".join(parts[:-2]), ROW_ORDER.index((parts[-2], parts[-1]))
     field = ["present", "imperfect", "preterite", "pluperfect", "future", "conditional",
              "present_subjunctive", "imperfect_subjunctive", "future_subjunctive",
              "personal_infinitive"][TENSES.index(key)]
@@ -548,16 +355,11 @@ def total_score(results, cells):
 def check(paradigms, verbose):
     cells = target(paradigms)
     source_cells = {l: p for l, p in cells.items() if l in paradigms}
-    rows = read_table()
     # The module over the committed table.
     results = Runner().conjugate("glg", list(cells))
     print(f"glg module: {percent(*total_score(results, source_cells))} source cells over "
           f"{len(source_cells)} lemmas")
     print("\n".join(misses(results, source_cells, 10 if verbose else 0)) or "", end="")
-    disagree = [f"  model/module: {l} {t}" for l in cells for t in TAGS[1:]
-                if module_cell(result_of(results[l]), t) != form(l, t, rows)]
-    print(f"glg: model and module disagree on {len(disagree)} cells")
-    print("\n".join(disagree[:5]) or "", end="")
     # The rules alone: the module over an empty table.
     empty = with_tables({"glg/overrides.tsv": table_text({})})
     try:

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The Italian tables: irregular lexicon, strong verbs, classes, auxiliaries.
 
-    python tools/ita_lexicon.py          writes data/ita/{lexicon,strong,
-                                         classes,auxiliary}.tsv and checks them
+    python tools/ita_lexicon.py          writes data/ita/{lexicon,
+                                         lexicon_strong,classes}.tsv and
+                                         checks them
     python tools/ita_lexicon.py --check  compares every UniMorph cell with the
                                          installed zelvo module, with the rules
                                          alone, and on the held-out tenth
@@ -491,20 +492,24 @@ HEADERS = {
                "# (porre+ serves comporre), the part in front carried onto every form;\n"
                "# the longest lemma wins, the first row among equals.  subj6, pr6 and\n"
                "# impf6 hold six forms split at \",\"; \"-\" = made by rule.\n",
-    "strong": "# Italian strong verbs: passato remoto 1sg and past participle (\"-\" = by\n"
+    "lexicon_strong": "# Italian strong verbs: passato remoto 1sg and past participle (\"-\" = by\n"
               "# rule).  Matched as the longest tail of the infinitive, the part in front\n"
               "# kept: scrivere serves descrivere.\n",
     "classes": "# Italian verb classes: plain (-ire without -isc-: dormo), ii (a stressed\n"
-               "# i kept before i: invii, inviino), etti (remoto in -etti).  Exact lemmas.\n",
-    "auxiliary": "# Italian auxiliaries: verbs that take essere, or either essere or avere.\n"
-                 "# A verb not listed takes avere.\n",
+               "# i kept before i: invii, inviino), etti (remoto in -etti); and the\n"
+               "# auxiliaries: essere, or essere/avere for either (a verb without such a\n"
+               "# row takes avere).  Exact lemmas; a lemma may have a row of each kind.\n",
 }
 COLUMNS = {
     "lexicon": "# lemma\tpres1\tpres2\tpres3\tpres4\tpres5\tpres6\tsubj6\tpr6\tfut_stem\tpp\timpf6\tger\timp2\n",
-    "strong": "# lemma\tremoto1sg\tpast_participle\n",
-    "classes": "# lemma\tclass\n",
-    "auxiliary": "# lemma\tauxiliary (default: avere)\n",
+    "lexicon_strong": "# lemma\tremoto1sg\tpast_participle\n",
+    "classes": "# lemma\tclass or auxiliary\n",
 }
+
+
+# The labels of the class list: the classes, and the auxiliaries.
+CLASSES = ("plain", "ii", "etti")
+AUXILIARIES = ("essere", "essere/avere")
 
 
 def source_note():
@@ -512,7 +517,7 @@ def source_note():
 
 
 def table_text(name, lines):
-    return (HEADERS[name] + LICENCE + (source_note() if name != "auxiliary" else "")
+    return (HEADERS[name] + LICENCE + source_note()
             + (CHOICES if name == "lexicon" else "")
             + COLUMNS[name] + "".join(line + "\n" for line in lines))
 
@@ -520,9 +525,10 @@ def table_text(name, lines):
 def table_texts(rows, strong, classes, aux):
     return {
         "lexicon": table_text("lexicon", ["\t".join(r) for r in rows]),
-        "strong": table_text("strong", [f"{k}\t{r}\t{p}" for k, (r, p) in sorted(strong.items())]),
-        "classes": table_text("classes", [f"{k}\t{c}" for k, c in sorted(classes.items())]),
-        "auxiliary": table_text("auxiliary", [f"{k}\t{a}" for k, a in sorted(aux.items())]),
+        "lexicon_strong": table_text(
+            "lexicon_strong", [f"{k}\t{r}\t{p}" for k, (r, p) in sorted(strong.items())]),
+        "classes": table_text("classes", sorted([f"{k}\t{c}" for k, c in classes.items()]
+                                                + [f"{k}\t{a}" for k, a in aux.items()])),
     }
 
 
@@ -559,12 +565,10 @@ def check_tables():
                 lemma = f[0].rstrip("+")
                 if lemma[-3:] not in ("are", "ere", "ire") and "-" in (f[9], f[10], f[11], f[12]):
                     bad.append(f"{where}: {lemma} needs fut_stem, pp, impf6 and ger")
-            elif name == "strong" and len(f) != 3:
+            elif name == "lexicon_strong" and len(f) != 3:
                 bad.append(f"{where}: {len(f)} columns, not 3")
-            elif name == "classes" and f[1] not in ("plain", "ii", "etti"):
-                bad.append(f"{where}: unknown class {f[1]!r}")
-            elif name == "auxiliary" and f[1] not in ("essere", "essere/avere"):
-                bad.append(f"{where}: unknown auxiliary {f[1]!r}")
+            elif name == "classes" and f[1] not in CLASSES + AUXILIARIES:
+                bad.append(f"{where}: unknown class or auxiliary {f[1]!r}")
     for b in bad:
         print(b)
     return bad
@@ -581,12 +585,14 @@ def read_written():
                 yield line.split("\t")
     rows = [f for f in lines("lexicon") if len(f) == 14]
     strong = {}
-    for f in lines("strong"):
+    for f in lines("lexicon_strong"):
         strong.setdefault(f[0], (f[1], f[2]))
-    classes = {}
+    classes, aux = {}, {}
     for f in lines("classes"):
-        classes.setdefault(f[0], f[1])
-    aux = {f[0]: f[1] for f in lines("auxiliary")}
+        if f[1] in AUXILIARIES:
+            aux[f[0]] = f[1]
+        else:
+            classes.setdefault(f[0], f[1])
     return Tables(rows, strong, classes, aux)
 
 
@@ -611,6 +617,24 @@ def module_score(paradigms, lemmas, tables):
     return agree, total
 
 
+def model_disagreements(lemmas, conjugate):
+    """The lemmas whose table the model of the rules, over the committed
+    tables, builds otherwise than the module (`conjugate(lemma)`, which
+    raises ValueError where it refuses the lemma); a refused lemma is not
+    compared."""
+    tables = read_written()
+    differ = []
+    for lemma in lemmas:
+        try:
+            r = conjugate(lemma)
+        except ValueError:
+            continue
+        want = Model(lemma, tables).table()
+        if {name: getattr(r, name) for name in want} != want:
+            differ.append(lemma)
+    return differ
+
+
 def check_module(paradigms, show):
     sys.path = [p for p in sys.path if pathlib.Path(p or ".").resolve() != ROOT]
     import zelvo
@@ -629,8 +653,6 @@ def check_module(paradigms, show):
             refused.append(lemma)
             continue
         made = {name: getattr(r, name) for name in Model(lemma, tables).table()}
-        if made != Model(lemma, tables).table():
-            differ.append(lemma)
         for tag, (cat, got) in cells_of(made).items():
             if tag not in paradigms[lemma]:
                 continue
@@ -641,6 +663,7 @@ def check_module(paradigms, show):
             else:
                 miss_cat[cat] += 1
                 misses.append((lemma, cat, paradigms[lemma][tag], got))
+    differ = model_disagreements(lemmas, lambda lemma: zelvo.conjugate(lemma, "ita"))
     pronominal = len(paradigms) - len(lemmas)
     print(f"source: {len(paradigms)} lemmas; {len(lemmas)} single-word infinitives asked, "
           f"{pronominal} pronominal (lavarsi, andarsene) not asked; refused: {len(refused)} {refused[:8]}")

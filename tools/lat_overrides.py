@@ -603,6 +603,26 @@ def total_score(results, cells):
     return agree, total
 
 
+def model_disagreements(targets, conjugate):
+    """The cells (citation, tag) of the citation forms `targets` where the
+    model here, over the committed tables, and the module differ.
+    `conjugate(citation)` is the module's result, or None where it refuses
+    the form."""
+    rows, learnt = read_tables()
+    out = []
+    for cit in targets:
+        r = conjugate(cit)
+        out += [(cit, t) for t in TAGS
+                if (module_cell(r, t) if r else None) != form(cit, t, rows, learnt)]
+    return out
+
+
+def build_targets():
+    """The citation forms the generator decides rows for, from the source."""
+    forms, ours = read_source()
+    return build(analyse_source(forms, ours), knowledge())[2]
+
+
 def check(forms, ours, verbose):
     entries = analyse_source(forms, ours)
     source_cells = {}
@@ -615,10 +635,8 @@ def check(forms, ours, verbose):
     results = Runner().conjugate("lat", sorted(set(targets) | set(with_cells)))
     print(f"lat module: {percent(*total_score(results, with_cells))} source cells over "
           f"{len(with_cells)} lemmas")
-    disagree = sum(
-        (module_cell(result_of(results[c]), t) if result_of(results[c]) else None)
-        != form(c, t, rows, learnt) for c in targets for t in TAGS)
-    print(f"lat: model and module disagree on {disagree} cells")
+    disagree = model_disagreements(targets, lambda cit: result_of(results[cit]))
+    print(f"lat: model and module disagree on {len(disagree)} cells")
     for cit in ("laudō", "videō", "veniō", "crēscō"):
         assert cit not in rows and classify(cit, learnt) == classify(cit), cit
     empty = with_tables(table_texts({}, {}))

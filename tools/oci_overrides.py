@@ -6,11 +6,10 @@
 The table is the Occitan row override table: the infinitive, then one field
 per feature tag (48 columns, in the order of TAGS); "-" leaves the cell to
 the rules.  The rules know the -ar verbs and the inchoative -ir verbs
-(bastir: bastissi); a faithful model of them (below; it must agree with
-src/oci.cpp) conjugates every lemma, and a lemma gets a row only for the
-cells where the model and ../shared/sources/unimorph/oci.tsv differ -- so
-every -er and -re verb and every -ir verb that is not inchoative has its
-whole paradigm here.  Rows from knowledge of the language (KNOWN) correct
+(bastir: bastissi); the built module (tools/common.py's Runner) conjugates
+every lemma, and a lemma gets a row only for the cells where the module and
+../shared/sources/unimorph/oci.tsv differ -- so every -er and -re verb and
+every -ir verb that is not inchoative has its whole paradigm here.  Rows from knowledge of the language (KNOWN) correct
 the source: èsser's present 2sg is ès.
 
 Source cells are matched to our tags by their set of labels.  Kept out: the
@@ -35,6 +34,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "tools"))
 OUT = ROOT / "data" / "oci" / "overrides.tsv"
 
+import module_rows  # noqa: E402
 from common import Runner, cross_check, held_out, percent, unimorph, with_tables  # noqa: E402
 
 SLOTS = [("1", "SG"), ("2", "SG"), ("3", "SG"), ("1", "PL"), ("2", "PL"), ("3", "PL")]
@@ -52,76 +52,22 @@ TAGS = ([pattern.format(p=p, n=n) for _, pattern in ROWS for p, n in SLOTS]
         + IMPERATIVE + ["V;NFIN", "V.PTCP;PST", "V.CVB;PRS"])
 assert len(TAGS) == 48
 
-ENDINGS = {
-    "ar": ["i as a am atz an", "avi avas ava àvem àvetz avan", "èri ères èt èrem èretz èron",
-           "arai aràs arà arem aretz aràn", "ariái ariás ariá ariam ariatz arián",
-           "e es e em etz en", "èssi èsses èsse èssem èssetz èsson",
-           "a em atz", "ar at ant"],
-    "ir": ["issi isses ís issèm issètz isson", "issiái issiás issiá issiam issiatz issián",
-           "iguèri iguères iguèt iguèrem iguèretz iguèron", "irai iràs irà irem iretz iràn",
-           "iriái iriás iriá iriam iriatz irián", "isca iscas isca iscam iscatz iscan",
-           "iguèsse iguèsses iguèsse iguèssem iguèssetz iguèsson",
-           "ís iscam issetz", "ir it issent"],
-}
-RULE = {kind: dict(zip(TAGS, " ".join(rows).split())) for kind, rows in ENDINGS.items()}
+# How the spelling of an -ar stem's last consonant changes before e, è and i
+# (toquèri, pague, comence): the consonant and how it is then written.
+RESPELT = [("c", "qu"), ("g", "gu"), ("ç", "c")]
 
 
-def plain_rule(word, tag):
-    """Stem + ending, with no change to the stem."""
-    if len(word.encode("utf-8")) <= 2 or word[-2:] not in RULE:
+def unrespelt(word, cell):
+    """The rule's cell for an -ar verb written as bare stem + ending (the
+    spelling the source sometimes keeps: cerce for cerque), or None."""
+    if not cell or not word.endswith("ar"):
         return None
-    end = RULE[word[-2:]].get(tag)
-    return None if end is None else word[:-2] + end
-
-
-def rule(word, tag):
-    """The module's cell for a verb without a row: -ar and inchoative -ir;
-    a word that is only the ending has none.  The last consonant of an -ar
-    stem keeps its sound before e, è and i: c is written qu, g gu, ç c
-    (toquèri, pague, comence)."""
-    plain = plain_rule(word, tag)
-    if plain is None or not word.endswith("ar"):
-        return plain
-    stem, end = word[:-2], plain[len(word) - 2:]
-    if end[:1] in ("e", "è", "i"):
-        if stem.endswith("c"):
-            return stem[:-1] + "qu" + end
-        if stem.endswith("g"):
-            return stem + "u" + end
-        if stem.endswith("ç"):
-            return stem[:-1] + "c" + end
-    return plain
-
-
-# Prefixes under which a verb conjugates like the verb it is built on
-# (interdire like dire); as in src/oci.cpp.
-PREFIXES = ["a", "ad", "bes", "contra", "con", "de", "des", "dis", "en", "em", "entre", "es",
-            "inter", "mal", "ben", "per", "pre", "pro", "re", "sobre", "sos", "sus", "tras",
-            "retro"]
-
-
-def base_of(word, rows):
-    """(prefix, base) for a word built on a verb with a row."""
-    for i in range(1, len(word.encode("utf-8")) - 2):
-        prefix, base = word[:i], word[i:]
-        if prefix in PREFIXES and len(base) >= 3 and rows.get(base):
-            return prefix, base
+    stem = word[:-2]
+    for plain, written in RESPELT:
+        head = stem[:-len(plain)]
+        if stem.endswith(plain) and cell.startswith(head + written):
+            return stem + cell[len(head) + len(written):]
     return None
-
-
-def form(word, tag, rows):
-    row = rows.get(word, {})
-    if tag in row:
-        return row[tag]
-    b = base_of(word, rows)
-    if b and tag in rows[b[1]]:
-        return b[0] + rows[b[1]][tag]
-    return rule(word, tag)
-
-
-def accepted(word, rows):
-    return bool(rows.get(word)) or base_of(word, rows) is not None or \
-        rule(word, "V;NFIN") is not None
 
 
 KNOWN = {
@@ -152,11 +98,16 @@ def read_source():
 def target(paradigms, keep=lambda lemma: True):
     """The source cells, corrected: an -ar verb's cell that the source
     writes as bare stem + ending where the spelling needs qu, gu or c
-    (cerce, afoge, auçe for cerque, afogue, auce) is taken in its right
-    spelling, and KNOWN rows replace their cells."""
-    cells = {lemma: {t: rule(lemma, t) if f == plain_rule(lemma, t) else f
-                     for t, f in p.items()}
-             for lemma, p in paradigms.items()}
+    (cerce, afoge, auçe for cerque, afogue, auce) is taken in the spelling
+    the rules give it, and KNOWN rows replace their cells."""
+    rules = module_rows.conjugate("oci", paradigms, {"oci/overrides.tsv": table_text({})})
+    cells = {}
+    for lemma, p in paradigms.items():
+        r = rules[lemma]
+        cells[lemma] = {}
+        for t, f in p.items():
+            rule = module_cell(r, t)
+            cells[lemma][t] = rule if rule != f and unrespelt(lemma, rule) == f else f
     for lemma, known in KNOWN.items():
         if keep(lemma):
             cells.setdefault(lemma, {}).update(known)
@@ -164,16 +115,11 @@ def target(paradigms, keep=lambda lemma: True):
 
 
 def build_rows(cells):
-    """Shorter words first: a verb may then follow the one it is built on
-    (interdire on dire) and keep only the cells where it differs."""
-    rows = {}
-    for lemma in sorted(cells, key=lambda w: (len(w), w)):
-        row = {t: f for t, f in cells[lemma].items() if form(lemma, t, rows) != f}
-        if not row and not accepted(lemma, rows):
-            row = dict(cells[lemma])  # an -er or -re verb is accepted by its row only
-        if row:
-            rows[lemma] = row
-    return rows
+    """The cells the module misses, lemma by lemma.  Shorter words first: a
+    verb built on another by a prefix (interdire on dire) then keeps only
+    the cells where it differs from that verb's row; an -er or -re verb,
+    which the module refuses without a row, keeps its whole paradigm."""
+    return module_rows.build_rows("oci", cells, table_text, module_cell)
 
 
 HEADER = """\
@@ -208,16 +154,6 @@ def write(rows):
     OUT.write_text(table_text(rows), encoding="utf-8")
     print(f"{OUT.relative_to(ROOT)}: {len(rows)} rows, "
           f"{sum(len(r) for r in rows.values())} cells")
-
-
-def read_table():
-    rows = {}
-    for line in OUT.read_text(encoding="utf-8").splitlines():
-        if not line or line.startswith("#"):
-            continue
-        f = line.split("\t")
-        rows[f[0]] = {t: c for t, c in zip(TAGS, f[1:]) if c not in ("", "-")}
-    return rows
 
 
 def module_cell(r, tag):
@@ -258,13 +194,9 @@ def total_score(results, cells):
 def check(paradigms, verbose):
     cells = target(paradigms)
     source_cells = {l: p for l, p in cells.items() if l in paradigms}
-    rows = read_table()
     results = Runner().conjugate("oci", list(cells))
     print(f"oci module: {percent(*total_score(results, source_cells))} source cells over "
           f"{len(source_cells)} lemmas")
-    disagree = sum(module_cell(result_of(results[l]), t) != form(l, t, rows)
-                   for l in cells for t in TAGS[:-3] + TAGS[-2:])
-    print(f"oci: model and module disagree on {disagree} cells")
     empty = with_tables({"oci/overrides.tsv": table_text({})})
     try:
         alone = Runner(empty).conjugate("oci", list(source_cells))

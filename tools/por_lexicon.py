@@ -13,21 +13,21 @@
 
 The irregular rows are written by hand from the grammar of European
 Portuguese (spelling of the 1990 agreement: leem, veem, deem, voo).  The
-rules are then run (tools/por_model.py, a faithful model of src/por.cpp)
-on every source verb: a verb whose source paradigm the rules miss gets the
-stem class that repairs its present, or else a lexicon row made from its
-source paradigm.  Source forms that are kept out on purpose are listed in
+built module (tools/common.py's Runner) then conjugates every source verb
+over them: a verb whose source paradigm the module misses gets the stem
+class that repairs its present, or else a lexicon row made from its source
+paradigm.  Source forms that are kept out on purpose are listed in
 KEPT_OUT with the reason, and named in the table header.
 """
 
 import argparse
 import collections
 import pathlib
+import shutil
 import sys
 import unicodedata
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-import por_model as model  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LEXICON = ROOT / "data" / "por" / "lexicon.tsv"
@@ -155,22 +155,45 @@ TER_COMPOUNDS = ("abster", "ater", "conter", "deter", "entreter", "manter", "obt
 VIR_COMPOUNDS = ("advir", "convir", "intervir", "provir", "sobrevir", "desavir", "avir")
 
 
+# The stem classes of the stem-change list.
+STEM_CLASSES = ("ei", "i", "u", "uo", "iw", "acc-i", "acc-u")
+TENSES = ("present", "imperfect", "preterite", "pluperfect", "future", "conditional",
+          "subjunctive_present", "subjunctive_imperfect", "subjunctive_future")
+
+
+def module_over(rows, classes, lemmas):
+    """{lemma: the module's attributes, or {"error": ...} where it refuses
+    the lemma} over the lexicon `rows` and the stem-class list `classes`."""
+    data_dir = with_tables(table_texts(rows, dict(classes)))
+    try:
+        return Runner(data_dir).conjugate("por", lemmas)
+    finally:
+        shutil.rmtree(data_dir, ignore_errors=True)
+
+
 def compound_rows():
+    """The rows of the compounds of ver, ter and vir, spelt out from their
+    base's row: the prefix on every form, and for ter and vir the stress
+    the module moves onto the one-syllable forms (deténs, detém, convém),
+    read off the module over the base rows alone."""
     base = {r[0]: r for r in ROWS}
+    shifting = TER_COMPOUNDS + VIR_COMPOUNDS
+    made = module_over([row_fields(r) for r in ROWS], {}, list(shifting))
     out = []
 
     def derive(word, lemma, shift):
         r = base[lemma]
         p = word[: len(word) - len(lemma)]
-        pres = " ".join(p + (model.shifted(f) if shift else f) for f in r[1].split())
+        pres = " ".join(made[word]["present"]) if shift else \
+            " ".join(p + f for f in r[1].split())
         cells = [word, pres]
         for i, cell in enumerate(r[2:], start=2):
-            if cell == "-" or (i == 2 and "," not in cell and len(cell) < 6 and False):
+            if cell == "-":
                 cells.append(cell)
             elif "," in cell:
                 cells.append(",".join(p + f for f in cell.split(",")))
             elif i == 8:  # imp2sg
-                cells.append(p + (model.shifted(cell) if shift else cell))
+                cells.append(made[word]["imperative"][0] if shift else p + cell)
             else:
                 cells.append(p + cell)
         return tuple(cells)
@@ -391,9 +414,12 @@ def misses(table, source):
 # Building the tables.
 
 def hand_rows():
+    """The hand rows, and a row for each verb with an irregular participle
+    (PARTICIPLES) that is otherwise as the module's rules make it."""
     rows = [row_fields(r) for r in ROWS] + [row_fields(r) for r in compound_rows()]
+    made = module_over([], {}, sorted(PARTICIPLES))
     for lemma, pp in sorted(PARTICIPLES.items()):
-        t = model.conjugate(lemma, model.Tables([], []))
+        t = made[lemma]
         rows.append([lemma, *t["present"], ",".join(t["subjunctive_present"]),
                      ",".join(t["preterite"]), "-", pp, "-", "-", "-", "-"])
     return rows
@@ -409,44 +435,46 @@ def hand_classes():
 
 def build(paradigms, skip=lambda lemma: False):
     """The two tables: (rows, classes, report).  A source verb that the
-    rules miss gets the stem class that repairs its whole paradigm; one
-    that no class repairs must be a hand row or a source paradigm kept out
-    (KEPT_OUT); anything else is reported."""
+    module misses over the hand tables gets the stem class that repairs its
+    whole paradigm (the first of STEM_CLASSES that does); one that no class
+    repairs must be a hand row or a source paradigm kept out (KEPT_OUT);
+    anything else is reported.  A class serves only the infinitive it is
+    listed for, so every verb's class is tried in the same run."""
     rows = [r for r in hand_rows() if not skip(r[0])]
     classes = {w: c for w, c in hand_classes().items() if not skip(w)}
+    own_row = {r[0] for r in rows}
     report = collections.Counter()
-    unexplained = []
-    for lemma in sorted(paradigms):
-        if skip(lemma):
-            continue
-        cells = paradigms[lemma]
-        tables = model.Tables(rows, classes.items())
-        try:
-            verb = model.Verb(lemma, tables)
-        except ValueError:
+    lemmas = [lemma for lemma in sorted(paradigms) if not skip(lemma)]
+    made = module_over(rows, classes, lemmas)
+    candidates = []
+    for lemma in lemmas:
+        if "error" in made[lemma]:
             report["refused"] += 1
-            continue
-        if not misses(verb.table(), cells):
+        elif not misses(made[lemma], paradigms[lemma]):
             report["rules"] += 1
-            continue
-        if lemma in KEPT_OUT:
+        elif lemma in KEPT_OUT:
             report["kept out"] += 1
-            continue
-        if verb.entry is not None and verb.entry.lemma == lemma:
+        elif lemma in own_row:
             report["hand row"] += 1
-            continue
-        if verb.entry is None and lemma not in classes:
-            fixed = None
-            for cls in model.CLASSES:
-                t = model.Tables(rows, [(lemma, cls)])
-                if not misses(model.Verb(lemma, t).table(), cells):
-                    fixed = cls
-                    break
-            if fixed:
-                classes[lemma] = fixed
-                report["class"] += 1
-                continue
-        unexplained.append(lemma)
+        elif lemma not in classes:
+            candidates.append(lemma)
+    # A verb with a row (its own or a base's) ignores the class list: no
+    # class repairs it, and it stays unexplained.
+    unexplained = [lemma for lemma in lemmas
+                   if lemma in classes and lemma not in KEPT_OUT and lemma not in own_row
+                   and "error" not in made[lemma] and misses(made[lemma], paradigms[lemma])]
+    open_ = candidates
+    for cls in STEM_CLASSES:
+        if not open_:
+            break
+        tried = module_over(rows, {**classes, **{lemma: cls for lemma in open_}}, open_)
+        fixed = [lemma for lemma in open_
+                 if "error" not in tried[lemma] and not misses(tried[lemma], paradigms[lemma])]
+        for lemma in fixed:
+            classes[lemma] = cls
+            report["class"] += 1
+        open_ = [lemma for lemma in open_ if lemma not in fixed]
+    unexplained = sorted(unexplained + open_)
     if unexplained:
         print(f"source verbs the rules miss, not explained: {unexplained}", file=sys.stderr)
     return rows, classes, report
@@ -496,7 +524,7 @@ def check_tables():
                 except AssertionError as e:
                     print(f"{path.name}:{n}: {e}")
                     bad += 1
-            elif f[1] not in model.CLASSES:
+            elif f[1] not in STEM_CLASSES:
                 print(f"{path.name}:{n}: unknown class {f[1]!r}")
                 bad += 1
     return bad
@@ -519,7 +547,7 @@ def read_tables():
 def module_table(zelvo, lemma):
     r = zelvo.conjugate(lemma, "por")
     t = {a: getattr(r, a) for a in ("infinitive", "gerund", "past_participle", "imperative",
-                                      "personal_infinitive", *model.TENSES)}
+                                      "personal_infinitive", *TENSES)}
     return t
 
 
@@ -579,20 +607,7 @@ def check(paradigms, show):
     print(f"cross-check ({len(tenth)} held-out lemmas): {percent(h3, n3)}")
     for w, k in worst3.most_common(show):
         print(f"   {w}: {k}")
-    # The model of the rules must agree with the module on the full tables.
-    rows, classes = read_tables()
-    full = model.Tables(rows, classes)
-    differ = [w for w in lemmas if _safe(lambda: model.conjugate(w, full)) !=
-              _safe(lambda: module_table(zelvo, w))]
-    print(f"model and module differ on {len(differ)} lemmas {differ[:10]}")
-    return 1 if differ else 0
-
-
-def _safe(f):
-    try:
-        return f()
-    except ValueError:
-        return "refused"
+    return 0
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 """The Romanian principal-parts lexicon and class list, from the UniMorph
 paradigms and our own knowledge of Romanian.
 
-    python tools/ron_lexicon.py           writes data/ron/rows.tsv and
+    python tools/ron_lexicon.py           writes data/ron/lexicon.tsv and
                                           data/ron/classes.tsv
     python tools/ron_lexicon.py --check   conjugates every source lemma
                                           through the module and reports the
@@ -28,7 +28,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import common  # noqa: E402
 from common import DATA, percent, unimorph, Runner  # noqa: E402
 
-ROWS = DATA / "ron" / "rows.tsv"
+ROWS = DATA / "ron" / "lexicon.tsv"
 CLASSES = DATA / "ron" / "classes.tsv"
 
 FIELDS = ["prs1sg", "prs2sg", "prs3sg", "prs1pl", "prs2pl", "prs3pl", "sbjv3", "imp2sg",
@@ -708,7 +708,7 @@ def render(rows, classes):
 def write_tables(source):
     rows, classes = build(source)
     rows_text, classes_text = render(rows, classes)
-    return {"ron/rows.tsv": rows_text, "ron/classes.tsv": classes_text}
+    return {"ron/lexicon.tsv": rows_text, "ron/classes.tsv": classes_text}
 
 
 def module_score(lemma, table, paradigm):
@@ -728,6 +728,35 @@ def usable_source(source=None):
 def figures(source=None):
     """The three figures of --check (tools/accuracy.py reads them)."""
     return common.figures("ron", usable_source(source), write_tables, module_score)
+
+
+def read_tables():
+    """(rows, classes) of the committed tables, as build() makes them."""
+    def lines(path):
+        for line in path.read_text(encoding="utf-8").splitlines():
+            if line and not line.startswith("#"):
+                yield line.split("\t")
+    rows = {f[0]: {k: v for k, v in zip(FIELDS, f[1:]) if v not in ("", "-")}
+            for f in lines(ROWS)}
+    classes = {f[0]: f[1] for f in lines(CLASSES)}
+    return rows, classes
+
+
+def model_disagreements(lemmas, conjugate):
+    """The (lemma, cell) where the model of the rules, over the committed
+    tables, and the module (`conjugate(lemma)`, which raises ValueError
+    where it refuses the lemma) differ."""
+    rows, classes = read_tables()
+    out = []
+    for lemma in lemmas:
+        want = model(lemma, *effective(lemma, rows, classes))
+        try:
+            r = conjugate(lemma)
+        except ValueError:
+            out.append((lemma, "refused"))
+            continue
+        out += [(lemma, attr) for attr in CELLS if getattr(r, attr) != want[attr]]
+    return out
 
 
 def check(source):
@@ -751,7 +780,7 @@ def main():
         return
     tables = write_tables(source)
     ROWS.parent.mkdir(parents=True, exist_ok=True)
-    ROWS.write_text(tables["ron/rows.tsv"], encoding="utf-8")
+    ROWS.write_text(tables["ron/lexicon.tsv"], encoding="utf-8")
     CLASSES.write_text(tables["ron/classes.tsv"], encoding="utf-8")
     rows, classes = build(source)
     print(f"{ROWS.relative_to(DATA.parent)}: {len(rows)} rows; "
