@@ -403,15 +403,14 @@ const std::unordered_map<std::string_view, Columns>& override_columns() {
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const auto& table = override_columns();
-  std::string_view trimmed = unicode::trim(text);
-  std::string word(trimmed);
+  std::string word(text);
   auto row = table.find(word);
   if (row == table.end()) {
     // A verb without a row is read lower-cased too (ΓΡΆΦΩ).
-    word = unicode::to_lower(trimmed);
+    word = unicode::to_lower(text);
     row = table.find(word);
   }
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  if (word.empty() || word.find(' ') != std::string::npos) return std::unexpected(Error{});
   const bool has_cells = row != table.end() &&
                          std::ranges::any_of(row->second, [](const auto& c) { return c.has_value(); });
   Verb verb{std::move(word), has_cells ? &row->second : nullptr, {}, Stem::kNone, false, false,

@@ -25,13 +25,9 @@ const lexicon::GroupedTable& overrides() {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string composed;
-  std::string_view stem = unicode::trim(text);
-  if (stem.find("\xCC\x84") != std::string_view::npos) {
-    composed = unicode::compose_latin(stem, Language::writes);
-    stem = composed;
-  }
-  if (stem.empty() || unicode::has_white_space(stem)) return std::unexpected(Error{});
+  // Composed by the frame: the kahakō vowels are one character each.
+  const std::string_view stem = text;
+  if (stem.empty()) return std::unexpected(Error{});
   // Letters (the kahakō vowels ā ē ī ō ū among them), the ʻokina and the
   // hyphen; a stem needs a letter besides them.  The apostrophe that is
   // often typed for the ʻokina is refused: it would give wrong keys.

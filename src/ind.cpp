@@ -130,8 +130,9 @@ std::vector<std::string> productive(std::string_view root, std::string_view tag)
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string root = unicode::to_lower(unicode::trim(text));
-  if (root.empty() || unicode::has_white_space(root)) return std::unexpected(Error{});
+  // Lower-cased by the frame (kCase); a blank is no letter and is refused below.
+  std::string root(text);
+  if (root.empty()) return std::unexpected(Error{});
   bool letter = false;
   for (char32_t c : utf8::code_points(root)) {
     if (script::is_latin_letter(c)) letter = true;

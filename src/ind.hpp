@@ -69,6 +69,7 @@ struct Language {
   using Verb = ind::Verb;
   using Table = ind::Table;
   using Error = ind::Error;
+  static constexpr Case kCase = Case::Lower;
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
