@@ -533,12 +533,6 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   return verb;
 }
 
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = lexicon::column_of(kTags, tag);
-  if (column == kTags.size()) return std::nullopt;
-  return cell(column);
-}
-
 bool Verb::ruled(std::size_t column) const {
   return !(row && (*row)[column]) && !(twin && column >= kImperfect.first && (*twin)[column]);
 }
