@@ -18,7 +18,7 @@ namespace {
 const std::unordered_map<std::string_view, Row>& lexicon_rows() {
   static const std::unordered_map<std::string_view, Row> map = [] {
     std::unordered_map<std::string_view, Row> m;
-    lexicon::for_each_line(embedded::text("swa/rows.tsv"), [&](std::string_view line) {
+    lexicon::for_each_line(embedded::text("swa/lexicon.tsv"), [&](std::string_view line) {
       const std::vector<std::string_view> f = lexicon::split_fields(line);
       auto at = [&](std::size_t i) -> std::optional<std::string_view> {
         if (i < f.size() && lexicon::has_value(f[i])) return f[i];

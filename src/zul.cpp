@@ -26,7 +26,7 @@ Flag flag(std::string_view cell) {
 const std::unordered_map<std::string_view, Row>& lexicon_rows() {
   static const std::unordered_map<std::string_view, Row> map = [] {
     std::unordered_map<std::string_view, Row> m;
-    lexicon::for_each_line(embedded::text("zul/parts.tsv"), [&](std::string_view line) {
+    lexicon::for_each_line(embedded::text("zul/lexicon.tsv"), [&](std::string_view line) {
       if (line.starts_with("lemma\t")) return;  // the column header
       const std::vector<std::string_view> f = lexicon::split_fields(line);
       Row row;
