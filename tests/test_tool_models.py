@@ -1,7 +1,8 @@
 """The Python models that remain in the table generators agree with the
 module on every source lemma: the Finnish verb-type guesser (whose
-predictions become table rows), and the Finnish and Russian generators'
-models of the rules (which decide the rows and cells to keep).  Skipped
+predictions become table rows), and the Finnish, Russian, Greek,
+Albanian, Armenian and Tagalog generators' models of the rules (which
+decide the rows and cells to keep).  Skipped
 without the sources."""
 
 import pathlib
@@ -44,9 +45,45 @@ def russian():
     return rus_lexicon.model_agreement(rows, paradigms, zelvo.conjugate)[1]
 
 
+def conjugator(code):
+    """zelvo.conjugate for one language, None where it refuses the word."""
+    def conjugate(lemma):
+        try:
+            return zelvo.conjugate(lemma, code)
+        except ValueError:
+            return None
+    return conjugate
+
+
+def greek():
+    import ell_overrides
+
+    return ell_overrides.model_differs(common.unimorph("ell"), conjugator("ell"))
+
+
+def albanian():
+    import sqi_overrides
+
+    return sqi_overrides.model_differs(common.unimorph("sqi"), conjugator("sqi"))
+
+
+def armenian():
+    import hye_lexicon
+
+    return hye_lexicon.model_differs(conjugator("hye"))
+
+
+def tagalog():
+    import tgl_lexicon
+
+    return tgl_lexicon.model_differs(conjugator("tgl"))
+
+
 @pytest.mark.parametrize("code, disagreements", [
-    ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian)],
-    ids=["fin-verb-types", "fin-rules", "rus-rules"])
+    ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian),
+    ("ell", greek), ("sqi", albanian), ("hye", armenian), ("tgl", tagalog)],
+    ids=["fin-verb-types", "fin-rules", "rus-rules", "ell-rules", "sqi-rules", "hye-rules",
+         "tgl-rules"])
 def test_model_agrees_with_module(code, disagreements):
     if not (common.sources_dir() / f"{code}.tsv").exists():
         pytest.skip(f"no source for {code}")

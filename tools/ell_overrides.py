@@ -745,6 +745,23 @@ def figures(paradigms=None):
     return common.figures("ell", source(paradigms), tables, score)
 
 
+def model_differs(paradigms, conjugate):
+    """The cells where the model and the module disagree, over the rows and
+    the source lemmas: "lemma tag: model != module".  `conjugate(lemma)` is
+    the module's result (None when it refuses the lemma)."""
+    rows = build_rows(target(paradigms)[0])
+    out = []
+    for lemma in sorted(set(rows) | set(source(paradigms))):
+        table = conjugate(lemma)
+        if table is None:
+            continue
+        for tag in TAGS:
+            want = form(lemma, tag, rows)
+            if want is not None and module_cell(table, tag) != want:
+                out.append(f"{lemma} {tag}: {want} != {module_cell(table, tag)}")
+    return out
+
+
 def check(paradigms):
     figs = figures(paradigms)
     common.report("ell", figs)
@@ -758,10 +775,8 @@ def check(paradigms):
               if module_cell(common.table(results[l]), t) != f]
     for m in misses[:10]:
         print("  differs from the source on purpose: " + m)
-    disagree = sum(module_cell(common.table(results[l]), t) != form(l, t, rows)
-                   for l in names for t in TAGS
-                   if "error" not in results[l] and form(l, t, rows) is not None)
-    print(f"ell: model and module disagree on {disagree} cells")
+    disagree = model_differs(paradigms, lambda lemma: common.table(results[lemma]))
+    print(f"ell: model and module disagree on {len(disagree)} cells")
 
 
 def main():
