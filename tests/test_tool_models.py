@@ -1,8 +1,9 @@
 """The Python models that remain in the table generators agree with the
 module on every source lemma: the Finnish verb-type guesser (whose
-predictions become table rows), and the Finnish, Russian, Greek,
-Albanian, Armenian and Tagalog generators' models of the rules (which
-decide the rows and cells to keep).  Skipped
+predictions become table rows), the Finnish, Russian, Greek, Albanian,
+Armenian and Tagalog generators' models of the rules (which decide the
+rows and cells to keep), and the Bengali generator's default stems (which
+decide which stems a row lists).  Skipped
 without the sources."""
 
 import pathlib
@@ -73,6 +74,12 @@ def armenian():
     return hye_lexicon.model_differs(conjugator("hye"))
 
 
+def bengali():
+    import ben_lexicon
+
+    return ben_lexicon.model_differs(conjugator("ben"))
+
+
 def tagalog():
     import tgl_lexicon
 
@@ -81,9 +88,10 @@ def tagalog():
 
 @pytest.mark.parametrize("code, disagreements", [
     ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian),
-    ("ell", greek), ("sqi", albanian), ("hye", armenian), ("tgl", tagalog)],
+    ("ell", greek), ("sqi", albanian), ("hye", armenian), ("tgl", tagalog),
+    ("ben", bengali)],
     ids=["fin-verb-types", "fin-rules", "rus-rules", "ell-rules", "sqi-rules", "hye-rules",
-         "tgl-rules"])
+         "tgl-rules", "ben-stems"])
 def test_model_agrees_with_module(code, disagreements):
     if not (common.sources_dir() / f"{code}.tsv").exists():
         pytest.skip(f"no source for {code}")
