@@ -477,6 +477,11 @@ def main():
         OUT.write_text(render(rows), encoding="utf-8")
         print(f"{OUT.relative_to(ROOT)}: {len(rows)} rows")
     common.report("hye", common.figures("hye", src, write_tables, score))
+    results = common.Runner().conjugate("hye", sorted(set(committed_rows()) | set(src)))
+    differ = model_differs(lambda lemma: common.table(results[lemma]))
+    print(f"hye: model and module disagree on {len(differ)} fields")
+    for line in differ[:10]:
+        print("  " + line)
 
 
 if __name__ == "__main__":

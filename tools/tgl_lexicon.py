@@ -357,6 +357,17 @@ def main():
         print(f"wrote {OUT.relative_to(ROOT)}: {sum(1 for l in text.splitlines() if not l.startswith('#'))} rows")
     figs = common.figures("tgl", src, lambda kept: {"tgl/lexicon.tsv": write(kept)}, score)
     common.report("tgl", figs)
+    report_model()
+
+
+def report_model():
+    """How far the model of the rules above agrees with the module."""
+    roots = sorted(set(committed_rows()) | set(source()))
+    results = common.Runner().conjugate("tgl", roots)
+    differ = model_differs(lambda r: common.table(results[r]))
+    print(f"tgl: model and module disagree on {len(differ)} cells")
+    for line in differ[:10]:
+        print("  " + line)
 
 
 if __name__ == "__main__":
