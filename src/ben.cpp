@@ -39,36 +39,6 @@ bool after_vowel_sign(std::string_view s) {
   return is_vowel_sign(utf8::last_code_point(s));
 }
 
-// The input in the spelling of the tables and of every form built here:
-// the precomposed ড়, ঢ়, য় as letter + nukta, and ো, ৌ as one character.
-std::string decomposed(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 6);
-  for (std::size_t pos = 0; pos < text.size();) {
-    utf8::Decoded d = utf8::decode(text, pos);
-    switch (d.code_point) {
-      case 0x09DC: out += "\u09A1\u09BC"; break;
-      case 0x09DD: out += "\u09A2\u09BC"; break;
-      case 0x09DF: out += "\u09AF\u09BC"; break;
-      case 0x09C7: {
-        // ে + া and ে + ৗ, the decomposed ো and ৌ, composed again.
-        utf8::Decoded next = pos + d.length < text.size() ? utf8::decode(text, pos + d.length)
-                                                           : utf8::Decoded{0, 0};
-        if (next.code_point == 0x09BE || next.code_point == 0x09D7) {
-          out += next.code_point == 0x09BE ? "\u09CB" : "\u09CC";
-          pos += next.length;
-        } else {
-          out += "\u09C7";
-        }
-        break;
-      }
-      default: out.append(text.substr(pos, d.length));
-    }
-    pos += d.length;
-  }
-  return out;
-}
-
 // Present endings [আমি, তুই, তুমি, সে, আপনি] after a consonant and after a
 // vowel (করি, করিস, করো, করে, করেন; খাই, খাস, খাও, খায়, খান).
 constexpr std::array<std::string_view, 5> kPresent = {"ি", "িস", "ো", "ে", "েন"};
@@ -165,10 +135,11 @@ std::string front(std::string_view s) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string whole = decomposed(unicode::trim(text));
-  if (whole.empty()) return std::unexpected(Error{});
+  // The citation comes composed (NFC): ড়, ঢ়, য় as letter + nukta, ো and ৌ
+  // as one character, the spelling of the tables and of every form here.
+  if (text.empty()) return std::unexpected(Error{});
   Verb v;
-  text::Phrase phrase = text::split_phrase(whole);
+  text::Phrase phrase = text::split_phrase(text);
   v.prefix = phrase.prefix;
   v.word = phrase.word;
   std::string_view word = v.word;

@@ -24,13 +24,13 @@ bool is_word_character(char32_t c) {
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string word = unicode::to_lower(unicode::trim(text));
+  std::string word(text);  // lower-cased by the frame (kCase)
   if (word.size() < 2 || word.back() != 'i') return std::unexpected(Error{});
   bool stem_has_letter = false;
   const utf8::CodePoints chars(word);
   for (auto it = chars.begin(); it != chars.end(); ++it) {
     char32_t c = *it;
-    if (unicode::is_white_space(c) || !is_word_character(c)) {
+    if (!is_word_character(c)) {
       return std::unexpected(Error{});
     }
     if (c != U'-' && it.position() + 1 < word.size()) stem_has_letter = true;

@@ -22,7 +22,7 @@ struct Error {
 using Participle = std::array<std::string, 9>;
 
 struct Verb {
-  std::string infinitive;  // trimmed and lower-cased
+  std::string infinitive;  // lower-cased (by the frame)
   std::string stem;        // the infinitive without its final "i"
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
@@ -53,6 +53,7 @@ struct Language {
   using Verb = epo::Verb;
   using Table = epo::Table;
   using Error = epo::Error;
+  static constexpr Case kCase = Case::Lower;
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }

@@ -18,8 +18,9 @@ constexpr char32_t kCombiningAcute = 0x0301;
 constexpr char32_t kCombiningTilde = 0x0303;
 
 // The lemma as the class table writes it: the puso as "'" (’, ʼ and the
-// saltillo letters Ꞌ ꞌ are read as it) and the tilde and acute vowels
-// composed.  g̃ has no composed form and keeps its combining tilde.
+// saltillo letters Ꞌ ꞌ are read as it).  The citation comes composed (NFC),
+// as the table writes its tilde and acute vowels; g̃ has no composed form
+// and keeps its combining tilde.
 std::string normalise(std::string_view word) {
   std::string out;
   out.reserve(word.size());
@@ -27,7 +28,7 @@ std::string normalise(std::string_view word) {
     if (c == U'\u2019' || c == U'\u02BC' || c == U'\uA78B' || c == U'\uA78C') c = U'\'';
     utf8::append(out, c);
   }
-  return unicode::compose_latin(out, Language::writes);
+  return out;
 }
 
 // Nasal harmony of a verb without a line: a nasal vowel (ã ẽ ĩ õ ũ ỹ, g̃)
@@ -98,10 +99,10 @@ const std::unordered_map<std::string_view, std::pair<Family, bool>>& classes() {
 }
 
 std::expected<Verb, Error> Verb::from_lemma(std::string_view text) {
-  std::string lower = unicode::to_lower(unicode::trim(text));
-  if (lower.empty() || unicode::has_white_space(lower)) return std::unexpected(Error{});
+  // Lower-cased (kCase) and composed by the frame.
+  if (text.empty() || text.find(' ') != std::string_view::npos) return std::unexpected(Error{});
   Verb v;
-  v.lemma = normalise(lower);
+  v.lemma = normalise(text);
   const auto& table = classes();
   if (auto it = table.find(v.lemma); it != table.end()) {
     v.in_table = true;

@@ -71,6 +71,7 @@ struct Language {
   using Verb = grn::Verb;
   using Table = grn::Table;
   using Error = grn::Error;
+  static constexpr Case kCase = Case::Lower;
   static constexpr auto analyse = &Verb::from_lemma;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }

@@ -66,9 +66,8 @@ const std::unordered_map<std::string_view, LexEntry>& lexicon() {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string_view trimmed = unicode::trim(text);
-  if (trimmed.empty()) return std::unexpected(Error{});
-  auto [prefix, word] = text::split_phrase(trimmed);
+  if (text.empty()) return std::unexpected(Error{});
+  auto [prefix, word] = text::split_phrase(text);
   // Longer than the ending's nine bytes, so that the stem is not empty.
   if (word.size() <= kEnding.size() || !word.ends_with(kEnding)) return std::unexpected(Error{});
   Verb v;

@@ -13,25 +13,17 @@ namespace {
 
 constexpr char32_t kOkina = 0x02BB;
 
-const lexicon::CellMap kNoCells;
-
-
 }  // namespace
 
-const lexicon::GroupedTable& overrides() {
-  static const lexicon::GroupedTable table =
-      lexicon::parse_grouped_table(embedded::text("haw/overrides.tsv"));
+const lexicon::ColumnTable<kTags.size()>& overrides() {
+  static const auto table = lexicon::parse_columns(embedded::text("haw/overrides.tsv"), kTags);
   return table;
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string composed;
-  std::string_view stem = unicode::trim(text);
-  if (stem.find("\xCC\x84") != std::string_view::npos) {
-    composed = unicode::compose_latin(stem, Language::writes);
-    stem = composed;
-  }
-  if (stem.empty() || unicode::has_white_space(stem)) return std::unexpected(Error{});
+  // Composed by the frame: the kahakō vowels are one character each.
+  const std::string_view stem = text;
+  if (stem.empty()) return std::unexpected(Error{});
   // Letters (the kahakō vowels ā ē ī ō ū among them), the ʻokina and the
   // hyphen; a stem needs a letter besides them.  The apostrophe that is
   // often typed for the ʻokina is refused: it would give wrong keys.
@@ -41,21 +33,21 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     else if (c != U'-' && c != kOkina) return std::unexpected(Error{});
   }
   if (!letter) return std::unexpected(Error{});
-  const lexicon::GroupedTable& table = overrides();
+  const auto& table = overrides();
   auto it = table.find(stem);
-  return Verb{std::string(stem), it == table.end() ? &kNoCells : &it->second};
+  return Verb{std::string(stem), it == table.end() ? nullptr : &it->second};
 }
 
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) {
-    if (t == "V;PASS") return std::optional<std::string>(concat(stem, "ʻia"));
-    if (t == "V;RDP") return std::optional<std::string>(concat(stem, stem));
-    return std::optional<std::string>(concat("hoʻo", stem));
-  });
-}
-
+// The override of the row where it has one, else the rule: hoʻo + stem,
+// the stem twice, stem + ʻia.
 Table Table::build(const Verb& verb) {
-  return Table{verb.stem, verb.form("V;CAUS"), verb.form("V;RDP"), verb.form("V;PASS")};
+  const std::string& s = verb.stem;
+  auto cell = [&verb](std::size_t column, auto&& rule) -> std::optional<std::string> {
+    if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
+    return rule();
+  };
+  return Table{s, cell(0, [&s] { return concat("hoʻo", s); }),
+               cell(1, [&s] { return concat(s, s); }), cell(2, [&s] { return concat(s, "ʻia"); })};
 }
 
 namespace {
@@ -78,7 +70,7 @@ constexpr python::Attribute kAttributes[] = {
 
 // A stem with a row of the override table.  Hawaiian has no source of
 // paradigms here, so any other stem takes its forms from the rules alone.
-bool Language::known(const Verb& verb) { return verb.cells != &kNoCells; }
+bool Language::known(const Verb& verb) { return verb.row != nullptr; }
 
 // Latin letters (Hawaiian writes a e i o u h k l m n p w and the kahakō
 // vowels ā ē ī ō ū; loanwords keep other letters), the ʻokina, the hyphen

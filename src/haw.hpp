@@ -9,6 +9,7 @@
 //   zelvo.conjugate("hele", "haw").passive -> "heleʻia"
 #pragma once
 
+#include <array>
 #include <expected>
 #include <optional>
 #include <string>
@@ -24,20 +25,22 @@ struct Error {
   std::string message() const { return "not a Hawaiian verb stem"; }
 };
 
-// The override table: stem -> (feature tag -> form), parsed on first use.
-const lexicon::GroupedTable& overrides();
+// The override table's columns: the causative, the reduplicated stem, the
+// passive.
+inline constexpr std::array<std::string_view, 3> kTags = {"V;CAUS", "V;RDP", "V;PASS"};
+using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
+
+// The override table: stem -> its cells in the order of kTags, parsed on
+// first use.
+const lexicon::ColumnTable<kTags.size()>& overrides();
 
 struct Verb {
   std::string stem;
-  // The stem's row of the override table (empty when it has none); the
-  // table lives as long as the process.
-  const lexicon::CellMap* cells;
+  // The stem's row of the override table, or nullptr; the table lives as
+  // long as the process.
+  const Columns* row = nullptr;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
-
-  // The override for the tag, else the rule: "V;PASS" stem + ʻia, "V;RDP"
-  // the stem twice, any other tag hoʻo + stem.
-  std::optional<std::string> form(std::string_view tag) const;
 };
 
 struct Table {

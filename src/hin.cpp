@@ -77,9 +77,8 @@ std::size_t person_slot(int person, bool plural) {
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string_view trimmed = unicode::trim(text);
-  if (trimmed.empty()) return std::unexpected(Error{});
-  auto [prefix, word] = text::split_phrase(trimmed);
+  if (text.empty()) return std::unexpected(Error{});
+  auto [prefix, word] = text::split_phrase(text);
   if (word.size() <= 5 || !word.ends_with(kNa)) return std::unexpected(Error{});
   std::string_view stem = word.substr(0, word.size() - kNa.size());
   if (stem.empty()) return std::unexpected(Error{});  // ना alone

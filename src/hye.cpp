@@ -78,10 +78,10 @@ const std::unordered_map<std::string_view, LexEntry>& lexicon() {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string lower = unicode::to_lower(unicode::trim(text));
-  if (lower.empty() || unicode::has_white_space(lower)) return std::unexpected(Error{});
-  for (char32_t c : utf8::code_points(lower)) {
-    if (!Language::writes(c)) return std::unexpected(Error{});
+  // One word, lower-cased by the frame (kCase).
+  const std::string_view lower = text;
+  if (lower.empty() || lower.find(' ') != std::string_view::npos) {
+    return std::unexpected(Error{});
   }
   Verb v;
   if (lower.ends_with("ալ")) {

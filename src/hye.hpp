@@ -115,6 +115,7 @@ struct Language {
   using Verb = hye::Verb;
   using Table = hye::Table;
   using Error = hye::Error;
+  static constexpr Case kCase = Case::Lower;
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }

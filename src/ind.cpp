@@ -25,41 +25,10 @@ bool is_monosyllable(std::string_view root) {
   return vowels == 1;
 }
 
-// The cell's usual spelling (the first of `productive`).
-std::string first_candidate(std::string_view root, std::string_view tag) {
-  using lexicon::features_of;
-  if (tag == "V;ACT") return men_form(root);
-  // The active transitive is meN-…-kan (menuliskan); the bare root + -kan
-  // (tuliskan) is its imperative, one of the other spellings.
-  if (tag == "V;ACT;TR" || tag == "V;ACT;CAUS" || tag == "V;ACT;APPL") {
-    return concat(men_form(root), "kan");
-  }
-  if (tag == "V;ACT;ITER") {
-    std::string men = men_form(root);
-    return ends_in_i(root) ? men : concat(men, "i");
-  }
-  if (tag == "V;PASS") return concat("di", root);
-  if (tag == "V;PASS;TR" || tag == "V;CAUS;PASS" || tag == "V;APPL;PASS") {
-    return concat("di", root, "kan");
-  }
-  if (tag == "V;ITER;PASS") return ends_in_i(root) ? concat("di", root) : concat("di", root, "i");
-  if (tag == "V;1;ACT" || tag == "V;ACT;PSS1S") return concat(men_form(root), "ku");
-  if (tag == "V;2;ACT" || tag == "V;ACT;PSS2S") return concat(men_form(root), "mu");
-  if (tag == "V;1;ACT;SG") return concat("ku", root);
-  if (tag == "V;ACT;DEF") return concat(men_form(root), "nya");
-  if (tag == "V;ACT;FOC") return concat(ber_form(root), "lah");
-  if (tag == "V;DEF;PASS") return concat("di", root, "nya");
-  if (tag == "V;FOC;PASS") return concat("di", root, "lah");
-  return men_form(root);
-}
-
-const lexicon::CellMap kNoCells;
-
 }  // namespace
 
-const lexicon::GroupedTable& overrides() {
-  static const lexicon::GroupedTable table =
-      lexicon::parse_grouped_table(embedded::text("ind/overrides.tsv"));
+const lexicon::ColumnTable<kTags.size()>& overrides() {
+  static const auto table = lexicon::parse_columns(embedded::text("ind/overrides.tsv"), kTags);
   return table;
 }
 
@@ -96,67 +65,28 @@ std::string ter_form(std::string_view root) {
   return concat("ter", root);
 }
 
-std::vector<std::string> productive(std::string_view root, std::string_view tag) {
-  std::vector<std::string> out;
-  out.push_back(first_candidate(root, tag));
-  auto also = [&out](std::string form) {
-    for (const std::string& f : out) {
-      if (f == form) return;
-    }
-    out.push_back(std::move(form));
-  };
-  const lexicon::Features f = lexicon::features_of(tag);
-  bool passive = false;
-  for (std::size_t i = 0; i < f.size; ++i) passive = passive || f[i] == "PASS";
-  if (tag == "V;ACT") {
-    // Other verbs on the same root: causative memper-, intransitive ber-,
-    // menge- of short roots, ter- of state.
-    also(concat("memper", root));
-    also(ber_form(root));
-    also(concat("menge", root));
-    also(ter_form(root));
-    also(concat("berke", root, "an"));
-  } else if (passive) {
-    also(concat("diper", root));
-    also(concat("diper", root, "kan"));
-  } else {
-    std::string men = men_form(root);
-    for (std::string_view particle : {"ku", "mu", "nya", "lah", "kah"}) also(concat(men, particle));
-    also(concat(men, "kan"));
-    also(concat(root, "kan"));
-    also(concat(root, "kanlah"));
-  }
-  return out;
-}
-
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string root = unicode::to_lower(unicode::trim(text));
-  if (root.empty() || unicode::has_white_space(root)) return std::unexpected(Error{});
+  // Lower-cased by the frame (kCase); a blank is no letter and is refused below.
+  std::string root(text);
+  if (root.empty()) return std::unexpected(Error{});
   bool letter = false;
   for (char32_t c : utf8::code_points(root)) {
     if (script::is_latin_letter(c)) letter = true;
     else if (c != U'-') return std::unexpected(Error{});
   }
   if (!letter) return std::unexpected(Error{});
-  const lexicon::GroupedTable& table = overrides();
+  const auto& table = overrides();
   auto it = table.find(root);
-  const lexicon::CellMap* cells = it == table.end() ? &kNoCells : &it->second;
-  return Verb{std::move(root), cells};
-}
-
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  return lexicon::override_or_rule(*cells, tag, [this](std::string_view t) {
-    return std::optional<std::string>(first_candidate(root, t));
-  });
+  return Verb{std::move(root), it == table.end() ? nullptr : &it->second};
 }
 
 Table Table::build(const Verb& verb) {
-  // The cells of first_candidate, each built only where the row gives none,
-  // and meN- + root made once for the three active cells.
+  // Each cell from the row where it has one, else by rule, and meN- + root
+  // made once for the three active cells.
   const std::string_view r = verb.root;
-  const lexicon::CellMap& cells = *verb.cells;
-  auto cell = [&cells](std::string_view tag, auto&& rule) -> std::optional<std::string> {
-    if (const std::string_view* given = lexicon::find_cell(cells, tag)) return std::string(*given);
+  auto cell = [&verb](Column column, auto&& rule) -> std::optional<std::string> {
+    const auto i = static_cast<std::size_t>(column);
+    if (verb.row && (*verb.row)[i]) return std::string(*(*verb.row)[i]);
     return rule();
   };
   std::string men;
@@ -165,10 +95,10 @@ Table Table::build(const Verb& verb) {
     return men;
   };
   const bool i = ends_in_i(r);
-  std::optional<std::string> act_tr = cell("V;ACT;TR", [&] { return concat(men_once(), "kan"); });
+  std::optional<std::string> act_tr = cell(Column::act_tr, [&] { return concat(men_once(), "kan"); });
   std::optional<std::string> act_iter =
-      cell("V;ACT;ITER", [&] { return i ? men_once() : concat(men_once(), "i"); });
-  std::optional<std::string> act = cell("V;ACT", [&] {
+      cell(Column::act_iter, [&] { return i ? men_once() : concat(men_once(), "i"); });
+  std::optional<std::string> act = cell(Column::act, [&] {
     men_once();
     return std::move(men);
   });
@@ -177,9 +107,9 @@ Table Table::build(const Verb& verb) {
   return Table{
       verb.root,
       {std::move(act), std::move(act_tr), std::move(act_iter)},
-      {cell("V;PASS", [r] { return concat("di", r); }),
-       cell("V;PASS;TR", [r] { return concat("di", r, "kan"); }),
-       cell("V;ITER;PASS", [r, i] { return i ? concat("di", r) : concat("di", r, "i"); })},
+      {cell(Column::pass, [r] { return concat("di", r); }),
+       cell(Column::pass_tr, [r] { return concat("di", r, "kan"); }),
+       cell(Column::pass_iter, [r, i] { return i ? concat("di", r) : concat("di", r, "i"); })},
       {std::move(ter), std::move(ter_kan), ber_form(r)},
   };
 }
@@ -206,7 +136,7 @@ constexpr python::Attribute kAttributes[] = {
 // reduplicated root (jalan-jalan, lihat-lihat) is known when the root it
 // repeats is.  The key is the root lower-cased, as the source spells it.
 bool Language::known(const Verb& verb) {
-  if (verb.cells != &kNoCells) return true;
+  if (verb.row != nullptr) return true;
   const std::string_view root = verb.root;
   if (lexicon::attested("ind", root)) return true;
   const std::size_t half = root.size() / 2;

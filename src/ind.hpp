@@ -9,11 +9,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "language.hpp"
 #include "lexicon.hpp"
@@ -25,8 +25,16 @@ struct Error {
   std::string message() const { return "not an Indonesian verb root"; }
 };
 
-// The override table: root -> (feature tag -> form), parsed on first use.
-const lexicon::GroupedTable& overrides();
+// The override table's columns: the three active cells, then the three
+// passive ones, as the table shows them.
+inline constexpr std::array<std::string_view, 6> kTags = {
+    "V;ACT", "V;ACT;TR", "V;ACT;ITER", "V;PASS", "V;PASS;TR", "V;ITER;PASS"};
+enum class Column : std::uint8_t { act, act_tr, act_iter, pass, pass_tr, pass_iter };
+using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
+
+// The override table: root -> its cells in the order of kTags, parsed on
+// first use.
+const lexicon::ColumnTable<kTags.size()>& overrides();
 
 // The active verb in meN-: "tulis" -> "menulis", "baca" -> "membaca",
 // "klik" -> "mengklik", "cat" -> "mengecat".
@@ -39,20 +47,13 @@ std::string ber_form(std::string_view root);
 // The ter- form: "tulis" -> "tertulis", "rasa" -> "terasa".
 std::string ter_form(std::string_view root);
 
-// The spellings a root's cell may take for a feature tag, the usual one
-// first.
-std::vector<std::string> productive(std::string_view root, std::string_view tag);
-
 struct Verb {
   std::string root;
-  // The root's row of the override table (empty when it has none); the
-  // table lives as long as the process.
-  const lexicon::CellMap* cells;
+  // The root's row of the override table, or nullptr; the table lives as
+  // long as the process.
+  const Columns* row = nullptr;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
-
-  // The override for the tag, else the first candidate of `productive`.
-  std::optional<std::string> form(std::string_view tag) const;
 };
 
 struct Table {
@@ -69,6 +70,7 @@ struct Language {
   using Verb = ind::Verb;
   using Table = ind::Table;
   using Error = ind::Error;
+  static constexpr Case kCase = Case::Lower;
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }

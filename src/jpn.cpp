@@ -290,8 +290,10 @@ std::optional<VerbClass> guessed_class(std::string_view d) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const std::string_view trimmed = unicode::trim(text);
-  if (trimmed.empty() || unicode::has_white_space(trimmed)) return std::unexpected(Error{});
+  const std::string_view trimmed = text;
+  if (trimmed.empty() || trimmed.find(' ') != std::string_view::npos) {
+    return std::unexpected(Error{});
+  }
   const Lexicon& lex = lexicon();
   if (const auto it = lex.find(trimmed); it != lex.end()) {
     if (const std::optional<VerbClass> c = class_from_name(it->second)) {

@@ -56,7 +56,7 @@ std::pair<std::string_view, std::string_view> split_last(std::string_view text);
 std::optional<VerbClass> guessed_class(std::string_view dictionary_form);
 
 struct Verb {
-  std::string dictionary_form;  // the trimmed input
+  std::string dictionary_form;  // the citation as the frame cleans it
   VerbClass verb_class;
   bool listed = false;  // a lexicon row gave the class
 

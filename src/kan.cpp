@@ -104,8 +104,8 @@ const std::unordered_map<std::string_view, LexEntry>& lexicon() {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const std::string_view r = unicode::trim(text);
-  if (r.empty() || unicode::has_white_space(r) || !well_formed(r)) {
+  const std::string_view r = text;
+  if (r.empty() || r.find(' ') != std::string_view::npos || !well_formed(r)) {
     return std::unexpected(Error{});
   }
   const char32_t last = utf8::last_code_point(r);

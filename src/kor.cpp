@@ -215,8 +215,8 @@ std::optional<Syllable> last_syllable(std::string_view text) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const std::string_view word = unicode::trim(text);
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  // One word: a blank is no syllable and is refused with the stem below.
+  const std::string_view word = text;
   constexpr std::string_view kDa = "다";
   if (!word.ends_with(kDa) || word.size() == kDa.size()) return std::unexpected(Error{});
   const std::string_view stem = word.substr(0, word.size() - kDa.size());

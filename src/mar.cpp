@@ -88,9 +88,8 @@ const std::unordered_map<std::string_view, LexEntry>& lexicon() {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string_view trimmed = unicode::trim(text);
-  if (trimmed.empty()) return std::unexpected(Error{});
-  auto [prefix, word] = text::split_phrase(trimmed);
+  if (text.empty()) return std::unexpected(Error{});
+  auto [prefix, word] = text::split_phrase(text);
   if (word.size() <= kEnding.size() || !word.ends_with(kEnding)) return std::unexpected(Error{});
   Verb v;
   v.prefix = prefix;

@@ -116,9 +116,9 @@ std::string be_prefix(std::string_view stem) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  // Trimmed again after normalising: an invisible mark at either end never
-  // leaves a blank behind.
-  std::string normal = perso_arabic::normalize(unicode::trim(text));
+  // Trimmed after normalising: an invisible mark that normalising drops may
+  // have stood at either end, beyond a blank the frame's trim kept.
+  std::string normal = perso_arabic::normalize(text);
   std::string_view trimmed = unicode::trim(normal);
   if (trimmed.empty()) return std::unexpected(Error{});
   auto [prefix, word] = text::split_phrase(trimmed);

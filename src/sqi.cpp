@@ -157,17 +157,16 @@ const std::unordered_map<std::string_view, Columns>& override_columns() {
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const auto& table = override_columns();
-  std::string_view trimmed = unicode::trim(text);
-  std::string word(trimmed);
+  std::string word(text);
   auto row = table.find(word);
   if (row == table.end()) {
-    std::string lower = unicode::to_lower(trimmed);
+    std::string lower = unicode::to_lower(text);
     if (auto it = table.find(lower); it != table.end()) {
       word = std::move(lower);
       row = it;
     }
   }
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  if (word.empty() || word.find(' ') != std::string::npos) return std::unexpected(Error{});
   const bool has_cells = row != table.end() &&
                          std::ranges::any_of(row->second, [](const auto& c) { return c.has_value(); });
   // The ending is tested as written, and needs a stem before it: the bare
@@ -189,12 +188,6 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   verb.guessed = guesser().edits_for(verb.lemma);
   return verb;
-}
-
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = lexicon::column_of(kTags, tag);
-  if (column == kTags.size()) return std::nullopt;
-  return cell(column);
 }
 
 std::optional<std::string> Verb::cell(std::size_t column) const {

@@ -46,8 +46,8 @@ inline constexpr std::array<std::string_view, 33> kTags = {
     "V;V.PTCP",
 };
 
-// The columns of each row of the table (the admirative imperfect, columns
-// 24-29, answers Verb::form only).
+// The columns of each row of the table.  The admirative imperfect, columns
+// 24-29, is kept in the table's rows but shown by no field of the table.
 inline constexpr lexicon::TagRange kPresent{0, 6}, kImperfect{6, 6}, kAorist{12, 6},
     kAdmirative{18, 6}, kImperative{30, 2}, kParticiple{32, 1};
 
@@ -90,9 +90,8 @@ struct Verb {
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
-  // The cell of a feature tag: its override, else the rule-built form.
-  std::optional<std::string> form(std::string_view tag) const;
-  // The same for the column `column` of kTags.
+  // The cell of the column `column` of kTags: its override, else the
+  // rule-built form.
   std::optional<std::string> cell(std::size_t column) const;
 
  private:

@@ -18,7 +18,7 @@ namespace {
 const std::unordered_map<std::string_view, Row>& lexicon_rows() {
   static const std::unordered_map<std::string_view, Row> map = [] {
     std::unordered_map<std::string_view, Row> m;
-    lexicon::for_each_line(embedded::text("swa/rows.tsv"), [&](std::string_view line) {
+    lexicon::for_each_line(embedded::text("swa/lexicon.tsv"), [&](std::string_view line) {
       const std::vector<std::string_view> f = lexicon::split_fields(line);
       auto at = [&](std::size_t i) -> std::optional<std::string_view> {
         if (i < f.size() && lexicon::has_value(f[i])) return f[i];
@@ -97,11 +97,7 @@ std::string fold(std::string_view text) {
   out.reserve(text.size());
   for (char32_t c : utf8::code_points(text)) {
     if (c == U'\u2019' || c == U'\u02BC') c = U'\'';
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
-    } else {
-      return {};  // refused below: only ASCII letters are Swahili
-    }
+    utf8::append(out, c);
   }
   return out;
 }
@@ -136,7 +132,7 @@ std::string concord(std::string_view prefix, std::string_view stem) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string s = fold(unicode::trim(text));
+  std::string s = fold(text);  // lower-cased by the frame (kCase)
   if (s.empty() || !is_word(s)) return std::unexpected(Error{});
   // The stem: ku comes off when what remains is a listed stem, or when the
   // word is longer than ku + a two-letter stem (kusoma -> soma); kuta (to

@@ -52,36 +52,21 @@ std::optional<std::string_view> vowel_sign(char32_t c) {
 constexpr std::string_view kEndings[10] = {"ஏன்", "ஓம்", "ஆய்", "ஈர்கள்", "ஆன்",
                                            "ஆள்", "ஆர்", "அது", "ஆர்கள்", "அன"};
 
-// The root with the two-part vowel signs of decomposed input composed
-// (ெ + ா -> ொ, ே + ா -> ோ, ெ + ௗ -> ௌ); nothing when it is not well-formed
-// Tamil: a vowel sign, virama or anusvara that does not follow a consonant,
-// an aytham that is not followed by a consonant, a stray length mark.
-std::optional<std::string> well_formed(std::string_view word) {
-  std::u32string cps;
+// Whether the root is well-formed Tamil: no vowel sign, virama or anusvara
+// that does not follow a consonant, no aytham that is not followed by a
+// consonant, no stray length mark.  (The citation comes composed, NFC: the
+// two-part vowel signs ொ, ோ, ௌ are one character each.)
+bool well_formed(std::string_view word) {
+  char32_t prev = 0;
+  bool aytham = false;  // the previous character was ஃ
   for (char32_t c : utf8::code_points(word)) {
-    if (!cps.empty() && (c == U'ா' || c == 0x0BD7)) {
-      char32_t& prev = cps.back();
-      if (prev == U'ெ') {
-        prev = c == U'ா' ? U'ொ' : U'ௌ';
-        continue;
-      }
-      if (prev == U'ே' && c == U'ா') {
-        prev = U'ோ';
-        continue;
-      }
-    }
-    cps.push_back(c);
-  }
-  std::string out;
-  out.reserve(word.size());
-  for (std::size_t i = 0; i < cps.size(); ++i) {
-    char32_t c = cps[i];
+    if (aytham && !is_consonant(c)) return false;
     bool sign = is_vowel_sign(c) || c == 0x0BCD || c == 0x0B82 || c == 0x0BD7;
-    if (sign && (i == 0 || !is_consonant(cps[i - 1]) || c == 0x0BD7)) return std::nullopt;
-    if (c == U'ஃ' && (i + 1 == cps.size() || !is_consonant(cps[i + 1]))) return std::nullopt;
-    utf8::append(out, c);
+    if (sign && (prev == 0 || !is_consonant(prev) || c == 0x0BD7)) return false;
+    aytham = c == U'ஃ';
+    prev = c;
   }
-  return out;
+  return !aytham;
 }
 
 // A root of one short syllable closed by a consonant (செய், கொள், உண்):
@@ -277,12 +262,11 @@ std::string join(std::string_view stem, std::string_view suffix) {
 }
 
 std::expected<Verb, Error> Verb::from_root(std::string_view text) {
-  std::string_view trimmed = unicode::trim(text);
-  if (trimmed.empty() || unicode::has_white_space(trimmed)) return std::unexpected(Error{});
-  std::optional<std::string> root = well_formed(trimmed);
-  if (!root) return std::unexpected(Error{});
+  if (text.empty() || text.find(' ') != std::string_view::npos || !well_formed(text)) {
+    return std::unexpected(Error{});
+  }
   Verb v;
-  v.root = std::move(*root);
+  v.root = std::string(text);
   const auto& lex = lexicon();
   auto it = lex.find(v.root);
   const LexEntry* entry = it == lex.end() ? nullptr : &it->second;

@@ -155,8 +155,8 @@ const std::unordered_map<std::string_view, LexEntry>& lexicon() {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const std::string_view r = unicode::trim(text);
-  if (r.empty() || unicode::has_white_space(r) || !r.ends_with(kU)) {
+  const std::string_view r = text;
+  if (r.empty() || r.find(' ') != std::string_view::npos || !r.ends_with(kU)) {
     return std::unexpected(Error{});
   }
   const std::string_view b = r.substr(0, r.size() - kU.size());

@@ -173,11 +173,8 @@ std::vector<std::string> push_variants(std::string form, std::string_view root) 
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string root = unicode::to_lower(unicode::trim(text));
-  if (root.find("\xCC\x80") != std::string::npos || root.find("\xCC\x81") != std::string::npos ||
-      root.find("\xCC\x82") != std::string::npos) {
-    root = unicode::compose_latin(root, Language::writes);
-  }
+  // Lower-cased (kCase) and composed by the frame.
+  std::string root(text);
   // The glottal stop is written ' ; a typographic apostrophe stands for it.
   if (root.find("\xE2\x80\x99") != std::string::npos) {
     std::string folded;
@@ -192,7 +189,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     }
     root = std::move(folded);
   }
-  if (root.empty() || unicode::has_white_space(root)) return std::unexpected(Error{});
+  if (root.empty() || root.find(' ') != std::string::npos) return std::unexpected(Error{});
   bool letter = false;
   for (char32_t c : utf8::code_points(root)) letter = letter || script::is_latin_letter(c);
   if (!letter) return std::unexpected(Error{});

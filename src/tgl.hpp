@@ -83,6 +83,7 @@ struct Language {
   using Verb = tgl::Verb;
   using Table = tgl::Table;
   using Error = tgl::Error;
+  static constexpr Case kCase = Case::Lower;
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }

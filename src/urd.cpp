@@ -43,9 +43,9 @@ std::size_t person_slot(int person, bool plural) {
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  // Trimmed again after normalising: a mark or joiner at either end must
-  // not shield a blank from the trim.
-  std::string normal = normalize(unicode::trim(text));
+  // Trimmed after normalising: a mark or joiner that normalising drops may
+  // have stood at either end, beyond a blank the frame's trim kept.
+  std::string normal = normalize(text);
   std::string_view trimmed = unicode::trim(normal);
   if (trimmed.empty()) return std::unexpected(Error{});
   auto [prefix, word] = text::split_phrase(trimmed);

@@ -26,7 +26,7 @@ Flag flag(std::string_view cell) {
 const std::unordered_map<std::string_view, Row>& lexicon_rows() {
   static const std::unordered_map<std::string_view, Row> map = [] {
     std::unordered_map<std::string_view, Row> m;
-    lexicon::for_each_line(embedded::text("zul/parts.tsv"), [&](std::string_view line) {
+    lexicon::for_each_line(embedded::text("zul/lexicon.tsv"), [&](std::string_view line) {
       if (line.starts_with("lemma\t")) return;  // the column header
       const std::vector<std::string_view> f = lexicon::split_fields(line);
       Row row;
@@ -88,14 +88,6 @@ std::string before_ending(std::string_view root, std::string_view ending, bool r
   return replace_only ? std::string(root) : concat(root, ending);
 }
 
-std::string fold(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
-
 bool is_word(std::string_view s) {
   if (s.empty()) return false;
   for (char c : s) {
@@ -135,7 +127,7 @@ std::string glue(std::string_view prefix, std::string_view stem) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const std::string s = fold(unicode::trim(text));
+  const std::string s(text);  // lower-cased by the frame (kCase)
   if (!is_word(s)) return std::unexpected(Error{});
   // The infinitive's uku (ukw before a, e, i; uk before o) comes off when something is
   // left to conjugate: ukwazi -> azi, ukudla -> dla, ukuya -> ya.  A verb

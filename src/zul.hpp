@@ -114,6 +114,7 @@ struct Language {
   using Verb = zul::Verb;
   using Table = zul::Table;
   using Error = zul::Error;
+  static constexpr Case kCase = Case::Lower;
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }

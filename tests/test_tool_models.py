@@ -1,9 +1,10 @@
 """The Python models that remain in the table generators agree with the
 module on every source lemma: the Finnish verb-type guesser (whose
-predictions become table rows), and the Finnish, Russian, Romanian,
-Italian and Latin generators' models of the rules (which decide the rows
-and cells to keep).  Skipped without the
-sources."""
+predictions become table rows), the generators' models of the rules
+(Finnish, Russian, Romanian, Italian, Latin, Greek, Albanian, Armenian,
+Tagalog: they decide the rows and cells to keep), and the Bengali
+generator's default stems (which decide which stems a row lists).  Skipped
+without the sources."""
 
 import pathlib
 import sys
@@ -45,8 +46,8 @@ def russian():
     return rus_lexicon.model_agreement(rows, paradigms, zelvo.conjugate)[1]
 
 
-def or_none(code):
-    """The module's result for a lemma of `code`, None where it refuses it."""
+def conjugator(code):
+    """zelvo.conjugate for one language, None where it refuses the word."""
     def conjugate(lemma):
         try:
             return zelvo.conjugate(lemma, code)
@@ -73,13 +74,46 @@ def italian():
 def latin():
     import lat_overrides
 
-    return lat_overrides.model_disagreements(lat_overrides.build_targets(), or_none("lat"))
+    return lat_overrides.model_disagreements(lat_overrides.build_targets(), conjugator("lat"))
+
+
+def greek():
+    import ell_overrides
+
+    return ell_overrides.model_differs(common.unimorph("ell"), conjugator("ell"))
+
+
+def albanian():
+    import sqi_overrides
+
+    return sqi_overrides.model_differs(common.unimorph("sqi"), conjugator("sqi"))
+
+
+def armenian():
+    import hye_lexicon
+
+    return hye_lexicon.model_differs(conjugator("hye"))
+
+
+def bengali():
+    import ben_lexicon
+
+    return ben_lexicon.model_differs(conjugator("ben"))
+
+
+def tagalog():
+    import tgl_lexicon
+
+    return tgl_lexicon.model_differs(conjugator("tgl"))
 
 
 @pytest.mark.parametrize("code, disagreements", [
     ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian),
-    ("ron", romanian), ("ita", italian), ("lat", latin)],
-    ids=["fin-verb-types", "fin-rules", "rus-rules", "ron-rules", "ita-rules", "lat-rules"])
+    ("ron", romanian), ("ita", italian), ("lat", latin),
+    ("ell", greek), ("sqi", albanian), ("hye", armenian), ("tgl", tagalog),
+    ("ben", bengali)],
+    ids=["fin-verb-types", "fin-rules", "rus-rules", "ron-rules", "ita-rules", "lat-rules",
+         "ell-rules", "sqi-rules", "hye-rules", "tgl-rules", "ben-stems"])
 def test_model_agrees_with_module(code, disagreements):
     if not (common.sources_dir() / f"{code}.tsv").exists():
         pytest.skip(f"no source for {code}")

@@ -262,6 +262,33 @@ def rows(paradigms):
     return out
 
 
+def model_differs(conjugate):
+    """The source verbs without a row whose module forms the model of the
+    default stems would give a row: "verb: row".  Read back as a source
+    paradigm is, a verb's forms by the rules alone must show the defaults.
+    `conjugate(word)` is the module's result (None when it refuses)."""
+    table = rows(source())
+    out = []
+    for lemma in sorted(source()):
+        word = last_word_cells(lemma, {})[0]
+        if word in table or word.endswith(CAUSATIVE) or word.endswith(OWA) or not plain_stem(word):
+            continue
+        t = conjugate(word)
+        if t is None:
+            out.append(f"{word}: refused by the module")
+            continue
+        cells = {}
+        for attr in ("present", "past", "habitual", "present_progressive"):
+            for i, form in enumerate(getattr(t, attr)):
+                cells[(attr, i)] = form
+        for attr in ("verbal_infinitive", "perfective"):
+            cells[(attr, None)] = getattr(t, attr)
+        row = derived_row(word, cells)
+        if row:
+            out.append(f"{word}: {row}")
+    return out
+
+
 def table_text(entries):
     lines = [
         "# Bengali verb stems: the roots whose vowel rises (base and high only) and the",

@@ -1,5 +1,5 @@
 """The Greek guesser's columns (tools/guess.py): for a verb in none of the
-tables, what its spelling does not tell and the rules of src/ell.cpp need.
+tables, what its spelling does not tell and the rules of src/ell/ need.
 
     0  the active aorist stem (γράφω -> γράψ, αγοράζω -> αγοράσ,
        μιλάω -> μιλησ, παρκάρω -> παρκάρ): the rules add the endings of

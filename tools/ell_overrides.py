@@ -8,7 +8,7 @@ present, then one field per feature tag (21 columns, in the order of TAGS);
 "-" leaves the cell to the rules.  The module's rules build every cell of a
 verb in -ω, -άω, -ώ or -μαι from its ending and the stems of the class
 guesser (tools/ell_guess.py); the model of them below covers the present
-and the gerund of a verb in -ω only (it must agree with src/ell.cpp there),
+and the gerund of a verb in -ω only (it must agree with src/ell/ there),
 so a row keeps every other wanted cell, and its cells win over the rules.
 A lemma gets a row for the cells where the model differs from:
 
@@ -58,7 +58,7 @@ assert len(TAGS) == 21
 PRESENT, IMPERFECT, AORIST = TAGS[0:6], TAGS[6:12], TAGS[12:18]
 BY_FEATURES = {features(t): t for t in TAGS}
 
-# ---- A model of the module's rules (kept faithful to src/ell.cpp) ---------
+# ---- A model of the module's rules (kept faithful to src/ell/) ---------
 
 VOWELS = set("αεηιουωάέήίόύώϊϋΐΰ")
 UNSTRESSED = str.maketrans("άέήίόύώ", "αεηιουω")
@@ -205,7 +205,7 @@ def past(stem, endings=("α", "ες", "ε", "αμε", "ατε", "αν")):
 def imperative(stem):
     """The perfective imperative on the aorist stem: γράψε, γράψτε;
     αγόρασε, αγοράστε; after a stem in another consonant than σ, ψ, ξ, λ
-    the plural -ετε: μάρανε, μαράνετε (as src/ell.cpp builds it)."""
+    the plural -ετε: μάρανε, μαράνετε (as src/ell/ builds it)."""
     if stem[-1] in "σψξλ":
         return f"{stressed(stem + 'ε')} {stressed(stem + 'τε', 2)}"
     return f"{stressed(stem + 'ε')} {stressed(stem + 'ετε')}"
@@ -745,6 +745,23 @@ def figures(paradigms=None):
     return common.figures("ell", source(paradigms), tables, score)
 
 
+def model_differs(paradigms, conjugate):
+    """The cells where the model and the module disagree, over the rows and
+    the source lemmas: "lemma tag: model != module".  `conjugate(lemma)` is
+    the module's result (None when it refuses the lemma)."""
+    rows = build_rows(target(paradigms)[0])
+    out = []
+    for lemma in sorted(set(rows) | set(source(paradigms))):
+        table = conjugate(lemma)
+        if table is None:
+            continue
+        for tag in TAGS:
+            want = form(lemma, tag, rows)
+            if want is not None and module_cell(table, tag) != want:
+                out.append(f"{lemma} {tag}: {want} != {module_cell(table, tag)}")
+    return out
+
+
 def check(paradigms):
     figs = figures(paradigms)
     common.report("ell", figs)
@@ -758,10 +775,8 @@ def check(paradigms):
               if module_cell(common.table(results[l]), t) != f]
     for m in misses[:10]:
         print("  differs from the source on purpose: " + m)
-    disagree = sum(module_cell(common.table(results[l]), t) != form(l, t, rows)
-                   for l in names for t in TAGS
-                   if "error" not in results[l] and form(l, t, rows) is not None)
-    print(f"ell: model and module disagree on {disagree} cells")
+    disagree = model_differs(paradigms, lambda lemma: common.table(results[lemma]))
+    print(f"ell: model and module disagree on {len(disagree)} cells")
 
 
 def main():

@@ -116,40 +116,21 @@ def source():
 
 # ---- rows read from a paradigm --------------------------------------------
 
-VOWELS = set("ાિીુૂૃેૈોૌઅઆઇઈઉઊએઐઓઔ")
+def rule_cells(lemmas):
+    """{lemma: {group: cells}}: what the module's rules give each one-word
+    verb of `lemmas`, the module run over the curated rows alone (no row of
+    the source's verbs)."""
+    data = common.with_tables({"guj/lexicon.tsv": table_text(curated())})
+    results = common.Runner(data).conjugate("guj", lemmas)
+    return {lemma: {g: r[g] if isinstance(r[g], list) else [r[g]] for g in SIZES}
+            for lemma, r in results.items() if "error" not in r}
 
 
-def rule_cells(lemma):
-    """The cells the rules give an unlisted verb, as the module builds them."""
-    stem = lemma[: -len("વું")]
-    short = stem[:-1] if stem.endswith("હે") else stem
-    v = short[-1] in VOWELS
-    pres = (["ઉં", "ય", "ય", "ઈએ", "ઓ"] if v else ["ું", "ે", "ે", "ીએ", "ો"])
-    present = [short + e for e in pres]
-    imp2 = short + ("ઓ" if v else "ો")
-    if short.endswith("ો"):
-        up = short[:-1] + "ુ"
-        present[1] = present[2] = up + "એ"
-        present[4] = imp2 = up + "ઓ"
-    elif short[-1] in "ીૂુ":
-        present[1] = present[2] = short + "એ"
-    fut = (["ઈશ", "ઈશ", "શે", "ઈશું", "શો"] if v else ["ીશ", "ીશ", "શે", "ીશું", "શો"])
-    ext = "ય" if v else "્ય"
-    return {
-        "present": present,
-        "future": [(stem if i in (2, 4) else short) + e for i, e in enumerate(fut)],
-        "perfective": [short + ext + "ો", short + ext + "ા", short + ("ઈ" if v else "ી"),
-                       short + ext + "ું", short + ext + "ાં"],
-        "imperative": [stem, imp2, stem + "જે", stem + "જો"],
-        "conjunctive": [short + ("ઈ" if v else "ી")],
-    }
-
-
-def derived_row(lemma, cells):
-    """The groups of a one-word source verb that the rules miss, whole."""
-    if " " in lemma or not lemma.endswith("વું"):
+def derived_row(lemma, cells, rules):
+    """The groups of a one-word source verb that the rules (`rules`, their
+    cells by group) miss, whole."""
+    if " " in lemma or not lemma.endswith("વું") or rules is None:
         return None
-    rules = rule_cells(lemma)
     row = {}
     for group, size in SIZES.items():
         wanted = [cells.get((group, i if size > 1 else None)) for i in range(size)]
@@ -177,10 +158,11 @@ def derived_row(lemma, cells):
 
 def rows(paradigms):
     out = dict(curated())
+    rules = rule_cells([lemma for lemma in paradigms if lemma not in out and " " not in lemma])
     for lemma, cells in paradigms.items():
         if lemma in out:
             continue
-        row = derived_row(lemma, cells)
+        row = derived_row(lemma, cells, rules.get(lemma))
         if row:
             out[lemma] = row
     return out

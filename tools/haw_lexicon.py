@@ -14,8 +14,8 @@ The rules give hoʻo + stem; a row is needed where the causative is not that:
   hoʻohelehele, pono -> hoʻoponopono), or is an old fusion (hoʻi ->
   hoʻihoʻi).
 
-The check reads the table the module embeds and verifies its format (three
-fields, the tag V;CAUS, the ʻokina as U+02BB, forms in the letters the
+The check reads the table the module embeds and verifies its format (the
+stem and its causative, the other columns "-", the ʻokina as U+02BB, forms in the letters the
 module accepts), that the module gives every row, and how many of COMMON
 (common verbs with their causative) the module gets right.
 """
@@ -37,7 +37,7 @@ HEADER = """\
 # hoʻo fuses with a stem that begins with a vowel or with ʻ and a vowel
 # (ala -> hoʻāla, ʻike -> hōʻike), or the causative rests on the reduplicated stem.
 # Curated from knowledge of the language by tools/haw_lexicon.py; CC BY-SA 3.0.
-# lemma\tfeatures\tform
+# lemma\tV;CAUS\tV;RDP\tV;PASS  ("-": the rule's form; a later row for a stem wins)
 """
 
 # (stem, causative) in table order.  hoʻokolo is itself a causative (of
@@ -92,7 +92,7 @@ COMMON = {
 def write():
     for stem, form in ROWS:
         check_row(stem, form)
-    return HEADER + "".join(f"{stem}\tV;CAUS\t{form}\n" for stem, form in ROWS)
+    return HEADER + "".join(f"{stem}\t{form}\t-\t-\n" for stem, form in ROWS)
 
 
 def check_row(stem, form):
@@ -110,12 +110,12 @@ def check_row(stem, form):
 def check():
     lines = [l for l in OUT.read_text(encoding="utf-8").splitlines() if l and not l.startswith("#")]
     rows = [l.split("\t") for l in lines]
-    bad = [l for l in rows if len(l) != 3 or l[1] != "V;CAUS"]
+    bad = [l for l in rows if len(l) != 4 or l[2:] != ["-", "-"]]
     if bad:
         sys.exit(f"malformed lines: {bad}")
-    for stem, _, form in rows:
+    for stem, form, _, _ in rows:
         check_row(stem, form)
-    table = {stem: form for stem, _, form in rows}  # a later line wins
+    table = {stem: form for stem, form, _, _ in rows}  # a later line wins
     stems = sorted(set(table) | set(COMMON))
     results = common.Runner().conjugate("haw", stems)
     wrong = [s for s, f in table.items() if results[s].get("causative") != f]

@@ -418,6 +418,50 @@ def misses(limit=40):
                 shown += 1
 
 
+def committed_rows():
+    """The rows of the committed table: {lemma: {column: cell}}."""
+    rows = {}
+    for line in OUT.read_text(encoding="utf-8").splitlines():
+        if line and not line.startswith("#"):
+            lemma, *cells = line.split("\t")
+            rows[lemma] = {c: v for c, v in zip(COLUMNS, cells) if v != "-"}
+    return rows
+
+
+def model_table(model):
+    """The module's fields as the model's stems give them."""
+    endings = AORIST[int(model["aorset"]) - 1]
+    return {
+        "converb_imperfective": model["ipfv"], "converb_perfective": model["perf"] + "ել",
+        "participle_resultative": model["perf"] + "ած",
+        "aorist": [model["aor"] + e for e in endings],
+        "imperative": [model["imp_sg"], model["imp_pl"]],
+        "participle_subject": model["sub"] + "ող",
+        "passive": model["pass"], "causative": model["caus"],
+    }
+
+
+def model_differs(conjugate):
+    """The fields where the model of the rules and the module disagree, over
+    the committed rows and the source lemmas: "lemma field: model != module".
+    `conjugate(lemma)` is the module's result (None when it refuses)."""
+    rows = committed_rows()
+    out = []
+    for lemma in sorted(set(rows) | set(source())):
+        model, t = stems(lemma, rows.get(lemma)), conjugate(lemma)
+        if model is None or t is None:
+            if (model is None) != (t is None):
+                out.append(f"{lemma}: refused by {'the model' if model is None else 'the module'}")
+            continue
+        for field, want in model_table(model).items():
+            have = getattr(t, field)
+            if isinstance(want, list):
+                have = list(have)
+            if have != want:
+                out.append(f"{lemma} {field}: {want} != {have}")
+    return out
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="check only")
@@ -433,6 +477,11 @@ def main():
         OUT.write_text(render(rows), encoding="utf-8")
         print(f"{OUT.relative_to(ROOT)}: {len(rows)} rows")
     common.report("hye", common.figures("hye", src, write_tables, score))
+    results = common.Runner().conjugate("hye", sorted(set(committed_rows()) | set(src)))
+    differ = model_differs(lambda lemma: common.table(results[lemma]))
+    print(f"hye: model and module disagree on {len(differ)} fields")
+    for line in differ[:10]:
+        print("  " + line)
 
 
 if __name__ == "__main__":

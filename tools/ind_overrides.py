@@ -33,14 +33,16 @@ OUT = ROOT / "data" / "ind" / "overrides.tsv"
 HEADER = """\
 # Indonesian roots whose active verb is not the meN- form: a ber- verb on the pe- noun of the root.
 # Written from knowledge of the language by tools/ind_overrides.py; CC BY-SA 3.0.
-# lemma\tfeatures\tform
+# lemma\tV;ACT\tV;ACT;TR\tV;ACT;ITER\tV;PASS\tV;PASS;TR\tV;ITER;PASS  ("-": the rule's form)
 """
 
-ROWS = [
-    ("galak", "V;ACT", "berpenggalak"),
-    ("sakit", "V;ACT", "berpenyakit"),
-    ("tampil", "V;ACT", "berpenampilan"),
-]
+# root -> {column index: form}, in the column order of the header (and of
+# CELLS below).
+ROWS = {
+    "galak": {0: "berpenggalak"},
+    "sakit": {0: "berpenyakit"},
+    "tampil": {0: "berpenampilan"},
+}
 
 # (attribute, index) of the table, and the source tag it is compared with.
 CELLS = [
@@ -52,7 +54,9 @@ CELLS = [
 def write(kept=None):
     """The table; its rows come from knowledge, not from the source, so
     they are the same whichever source roots are kept."""
-    return HEADER + "".join("\t".join(row) + "\n" for row in ROWS)
+    return HEADER + "".join(
+        "\t".join([root] + [cells.get(i, "-") for i in range(len(CELLS))]) + "\n"
+        for root, cells in ROWS.items())
 
 
 def same_construction(index, form, lemma):

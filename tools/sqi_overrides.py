@@ -408,7 +408,7 @@ FIELDS = ["present_all", "imperfect", "aorist", "admirative"]
 def module_cell(table, tag):
     """The module's cell for a tag in a result (common.table), None when the
     module refused the lemma, False for a tag the table does not show (the
-    admirative imperfect answers Verb::form only)."""
+    admirative imperfect is in the override table but in no field)."""
     i = TAGS.index(tag)
     if 24 <= i < 30:
         return False
@@ -448,6 +448,24 @@ def figures(paradigms=None):
     return common.figures("sqi", source(paradigms), tables, score)
 
 
+def model_differs(paradigms, conjugate):
+    """The cells where the model and the module disagree, over the rows, the
+    source lemmas and punoj: "lemma tag: model != module".
+    `conjugate(lemma)` is the module's result (None when it refuses the
+    lemma)."""
+    rows = build_rows(target(paradigms)[0])
+    out = []
+    for lemma in sorted(set(rows) | set(source_cells(paradigms)) | {"punoj"}):
+        table = conjugate(lemma)
+        if table is None:
+            continue
+        for tag in TAGS:
+            have = module_cell(table, tag)
+            if have is not False and have != form(lemma, tag, rows):
+                out.append(f"{lemma} {tag}: {form(lemma, tag, rows)} != {have}")
+    return out
+
+
 def check(paradigms):
     figs = figures(paradigms)
     common.report("sqi", figs)
@@ -460,9 +478,8 @@ def check(paradigms):
         if module_cell(common.table(results[l]), t) not in (False, f))
     print("  differs from the source on purpose (audit): "
           + ", ".join(f"{l} {n} cells" for l, n in sorted(differ.items())))
-    disagree = sum(module_cell(common.table(results[l]), t) not in (False, form(l, t, rows))
-                   for l in names for t in TAGS if "error" not in results[l])
-    print(f"sqi: model and module disagree on {disagree} cells")
+    disagree = model_differs(paradigms, lambda lemma: common.table(results[lemma]))
+    print(f"sqi: model and module disagree on {len(disagree)} cells")
 
 
 def main():

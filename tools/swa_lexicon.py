@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The Swahili lexicon: the verbs whose forms the rules cannot derive.
 
-    python tools/swa_lexicon.py           writes data/swa/rows.tsv
+    python tools/swa_lexicon.py           writes data/swa/lexicon.tsv
     python tools/swa_lexicon.py --check   also measures the module on the
                                           UniMorph paradigms (swa.tsv)
 
@@ -21,7 +21,7 @@ import sys
 import common
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-TABLE = ROOT / "data" / "swa" / "rows.tsv"
+TABLE = ROOT / "data" / "swa" / "lexicon.tsv"
 
 HEADER = """\
 # Swahili verbs whose forms the rules cannot derive, keyed by the stem
@@ -155,7 +155,7 @@ def write_tables(kept):
     stem, the source by the infinitive)."""
     out = {inf for inf in source() if inf not in kept}
     rows = [r for r in ROWS if not ({"ku" + r[0], "kw" + r[0], r[2] if len(r) > 2 else ""} & out)]
-    return {"swa/rows.tsv": rows_text(rows)}
+    return {"swa/lexicon.tsv": rows_text(rows)}
 
 
 def figures():

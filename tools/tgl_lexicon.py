@@ -315,6 +315,36 @@ def score(lemma, table, paradigm):
     return agree, len(wanted)
 
 
+def committed_rows():
+    """The rows of the committed table: {root: (actor, patient, h, {cell index: form})}."""
+    out = {}
+    for line in (ROOT / "data" / "tgl" / "lexicon.tsv").read_text(encoding="utf-8").splitlines():
+        if line and not line.startswith("#"):
+            r, actor, patient, h, *cells = line.split("\t")
+            over = {i: c for i, c in enumerate(cells) if c != "-"}
+            out[r] = (actor, None if patient == "-" else patient, h == "1", over)
+    return out
+
+
+def model_differs(conjugate):
+    """The cells where the model of the rules and the module disagree, over
+    the committed rows and the source roots: "root cell: model != module".
+    `conjugate(root)` is the module's result (None when it refuses)."""
+    table = committed_rows()
+    out = []
+    for r in sorted(set(table) | set(source())):
+        t = conjugate(r)
+        if t is None:
+            out.append(f"{r}: refused by the module")
+            continue
+        actor, patient, h, over = table.get(r, (*guess(r), {}))
+        for i, (voice, aspect, tag) in enumerate(CELLS):
+            want = over.get(i) or model_cell(r, actor, patient, h, i)
+            if getattr(t, voice)[aspect] != want:
+                out.append(f"{r} {tag}: {want} != {getattr(t, voice)[aspect]}")
+    return out
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="check only, do not write")
@@ -327,6 +357,17 @@ def main():
         print(f"wrote {OUT.relative_to(ROOT)}: {sum(1 for l in text.splitlines() if not l.startswith('#'))} rows")
     figs = common.figures("tgl", src, lambda kept: {"tgl/lexicon.tsv": write(kept)}, score)
     common.report("tgl", figs)
+    report_model()
+
+
+def report_model():
+    """How far the model of the rules above agrees with the module."""
+    roots = sorted(set(committed_rows()) | set(source()))
+    results = common.Runner().conjugate("tgl", roots)
+    differ = model_differs(lambda r: common.table(results[r]))
+    print(f"tgl: model and module disagree on {len(differ)} cells")
+    for line in differ[:10]:
+        print("  " + line)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The Zulu lexicon and the measure of the Zulu rules.
 
-    python tools/zul_check.py           writes data/zul/parts.tsv
+    python tools/zul_check.py           writes data/zul/lexicon.tsv
     python tools/zul_check.py --check   also measures the module on the
                                         UniMorph paradigms (zul.tsv)
 
@@ -21,7 +21,7 @@ import unicodedata
 import common
 
 ROOT = common.ROOT
-TABLE = ROOT / "data" / "zul" / "parts.tsv"
+TABLE = ROOT / "data" / "zul" / "lexicon.tsv"
 
 HEADER = """\
 # The Zulu verbs cited with an i- augment: the citation stem, the root the
@@ -132,7 +132,7 @@ def source():
 
 
 def write_tables(kept):
-    return {"zul/parts.tsv": parts_text(ROWS)}  # the rows are fixed, not drawn from the source
+    return {"zul/lexicon.tsv": parts_text(ROWS)}  # the rows are fixed, not drawn from the source
 
 
 def figures():

@@ -1,0 +1,312 @@
+#include "ell.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "ell/spelling.hpp"
+#include "embedded.hpp"
+#include "guess.hpp"
+#include "text.hpp"
+#include "unicode.hpp"
+
+namespace zelvo::ell {
+
+namespace {
+
+// ---- The present ---------------------------------------------------------
+
+// The type of a stem in -ω.  A stem that ends in a stressed vowel loses
+// the ε/ο of the endings: the -άω verbs contract (μιλάω, μιλάς, μιλούμε);
+// a one-syllable stem (λέω, τρώω, κλαίω, πάω) and -ούω (ακούω) keep the
+// vowel and take the bare endings.  Every other stem takes the endings as
+// they are, the learned verbs in -έω too (εμπνέω, εμπνέεις); a stem with
+// no vowel at all is a contracted one-syllable verb (δρω, like ζω).
+Stem stem_type(std::string_view stem, std::size_t groups) {
+  if (stem.empty()) return Stem::kNone;
+  if (groups == 0) return Stem::kOxytone;
+  const bool monosyllable = groups == 1;
+  const char32_t last = utf8::last_code_point(stem);
+  std::string_view before = utf8::drop_last_chars(stem, 1);
+  const char32_t prev = before.empty() ? 0 : utf8::last_code_point(before);
+  const bool stressed_vowel = last == U'ά' || last == U'έ' || last == U'ώ' ||
+                              (last == U'ί' && prev == U'α') || (last == U'ύ' && prev == U'ο');
+  if (!stressed_vowel) return Stem::kConsonant;
+  if (monosyllable) return Stem::kVowel;
+  if (last == U'ά') return Stem::kContract;
+  if (last == U'ύ') return Stem::kVowel;
+  return Stem::kConsonant;
+}
+
+
+
+struct MiddleEnding {
+  std::string_view ending;
+  Stem kind;
+};
+// Longest first: -ιέμαι and -ούμαι before -ομαι's cousins.
+constexpr MiddleEnding kMiddleEndings[] = {
+    {"ιέμαι", Stem::kMiddleIe}, {"ούμαι", Stem::kMiddleOu}, {"άμαι", Stem::kMiddleA},
+    {"ώμαι", Stem::kMiddleW},   {"ομαι", Stem::kMiddle},
+};
+
+// The class guesser's table: per ending of the lemma, the edits that make
+// its active aorist stem, the 2sg present of a verb in -ώ and the passive
+// aorist stem of a verb in -μαι (tools/ell_guess.py).
+const guess::Table& guesser() {
+  static const guess::Table table(embedded::text("ell/guess.tsv"));
+  return table;
+}
+enum GuessColumn : std::size_t { kGuessAorist, kGuessPresent2sg, kGuessPassive };
+
+// The aorist stem, unaccented, that a row's aorist shows (the 1pl and 2pl
+// first, which have no augment: γράψαμε; else a singular or the 3pl without
+// its έ-: έγραψα, unless the lemma starts with ε: ελέγχω, έλεγξα), so that
+// the cells the rules add to a row agree with it; empty when the row has no
+// aorist.
+std::string stem_of_row(const Columns& row, bool middle, bool initial_e) {
+  static constexpr std::size_t kOrder[] = {3, 4, 0, 1, 2, 5};
+  for (std::size_t person : kOrder) {
+    const auto& cell = row[kAorist.first + person];
+    if (!cell || *cell == kNoForm) continue;
+    std::string_view form = *cell;
+    const std::string_view ending = (middle ? kPassivePast : kPastEndings)[person];
+    std::u32string w = plain(form);
+    const std::u32string end = plain(ending);
+    if (w.size() <= end.size() || w.compare(w.size() - end.size(), end.size(), end) != 0) continue;
+    w.resize(w.size() - end.size());
+    if (!middle && (person == 3 || person == 4)) return utf8::to_utf8(w);
+    if (!middle && !initial_e && form.starts_with("έ") && w.size() > 1 && !plain_vowel(w[1])) {
+      w.erase(0, 1);
+    }
+    return utf8::to_utf8(w);
+  }
+  return {};
+}
+
+// The active aorist stem that a stem's last letters make, where the
+// guesser gives none that Greek can write: -ζω, -νω and a vowel take -σ-
+// (άρχισα), a labial -ψ- (έγραψα, έκοψα, ανακάλυψα), a velar -ξ- (έπλεξα,
+// έτρεξα, έδειξα), a liquid keeps its stem (πάρκαρα, -λλ- one λ: επέβαλα),
+// -αίνω -αν- (ζέστανα).
+std::string sigmatic_default(std::string_view stem) {
+  std::u32string w = plain(stem);
+  if (w.size() >= 2 && w.back() == U'ν' && (w[w.size() - 2] == U'χ' || w[w.size() - 2] == U'φ')) {
+    w.pop_back();  // δείχνω, ψάχνω: δειξ, ψαξ
+  }
+  if (w.size() >= 2 && w.back() == U'τ' && script::one_of(w[w.size() - 2], U"πφ")) {
+    w.pop_back();  // ανακαλύπτω: ανακαλυψ
+  }
+  if (w.empty()) return {};
+  const char32_t last = w.back();
+  if (w.size() >= 3 && w.compare(w.size() - 3, 3, U"αιν") == 0) {
+    w.erase(w.size() - 2, 1);  // ζεσταίνω: ζεσταν
+    return utf8::to_utf8(w);
+  }
+  if (last == U'λ' && w.size() >= 2 && w[w.size() - 2] == U'λ') w.pop_back();  // επιβάλλω
+  if (last == U'ρ' || last == U'λ') return utf8::to_utf8(w);
+  if (script::one_of(last, U"πβφ")) {
+    w.back() = U'ψ';
+  } else if (script::one_of(last, U"κγχ")) {
+    w.back() = U'ξ';
+  } else if (script::one_of(last, U"ζνθτδσ")) {
+    w.back() = U'σ';
+  } else {
+    w.push_back(U'σ');
+  }
+  return utf8::to_utf8(w);
+}
+
+// A guessed active aorist stem as Greek writes it: a velar or labial
+// before σ is ξ or ψ (πλεκ+σ: πλεξ); a stem that has lost every vowel
+// (the edit of another verb's ending) is replaced by the default above.
+std::string sigma_cluster(std::string guessed, std::string_view stem) {
+  if (guessed.empty() || syllables(guessed) == 0) return sigmatic_default(stem);
+  std::u32string w = plain(guessed);
+  if (w.size() >= 2 && w.back() == U'σ') {
+    const char32_t before = w[w.size() - 2];
+    if (script::one_of(before, U"κγχ")) {
+      w.pop_back();
+      w.back() = U'ξ';
+    } else if (script::one_of(before, U"πβφ")) {
+      w.pop_back();
+      w.back() = U'ψ';
+    }
+  }
+  return utf8::to_utf8(w);
+}
+
+// The passive aorist stem that the ending of a verb in -μαι makes where
+// the guesser gives none: -ίζομαι, -άζομαι -ιστ, -αστ; -ώνομαι -ωθ;
+// -εύομαι -ευτ; the contracted ones -ηθ (αγαπήθηκα); else -τ.
+std::string passive_default(std::string_view stem, Stem kind) {
+  std::u32string w = plain(stem);
+  if (kind != Stem::kMiddle) return utf8::to_utf8(w + U"ηθ");
+  if (w.size() >= 2 && w.back() == U'ζ') {
+    w.back() = U'σ';
+    return utf8::to_utf8(w + U"τ");
+  }
+  if (w.size() >= 2 && w.back() == U'ν' && w[w.size() - 2] == U'ω') {
+    w.pop_back();
+    return utf8::to_utf8(w + U"θ");
+  }
+  return utf8::to_utf8(w + U"τ");
+}
+
+// A guessed passive aorist stem as the spoken language writes it: a velar
+// before τ or θ is χ (πλεκ+τ: πλέχτηκα, ψαχθ: ψάχτηκα), a labial φ
+// (κρυβ+τ: κρύφτηκα).
+std::string theta_cluster(std::string guessed) {
+  std::u32string w = plain(guessed);
+  if (w.size() >= 2 && (w.back() == U'τ' || w.back() == U'θ')) {
+    char32_t& before = w[w.size() - 2];
+    if (script::one_of(before, U"κγχ")) {
+      before = U'χ';
+      w.back() = U'τ';
+    } else if (script::one_of(before, U"πβφ")) {
+      before = U'φ';
+      w.back() = U'τ';
+    }
+  }
+  return utf8::to_utf8(w);
+}
+
+}  // namespace
+
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = lexicon::parse_columns(embedded::text("ell/overrides.tsv"), kTags);
+  return table;
+}
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  const auto& table = override_columns();
+  std::string word(text);
+  auto row = table.find(word);
+  if (row == table.end()) {
+    // A verb without a row is read lower-cased too (ΓΡΆΦΩ).
+    word = unicode::to_lower(text);
+    row = table.find(word);
+  }
+  if (word.empty() || word.find(' ') != std::string::npos) return std::unexpected(Error{});
+  const bool has_cells = row != table.end() &&
+                         std::ranges::any_of(row->second, [](const auto& c) { return c.has_value(); });
+  Verb verb{std::move(word), has_cells ? &row->second : nullptr, {}, Stem::kNone, false, false,
+            nullptr, {}};
+  // The ending is tested as written, and needs a stem with a letter before
+  // it: neither the bare "ω" nor "'ω" is a verb.
+  const std::string_view w = verb.lemma;
+  auto ends = [w](std::string_view ending) {
+    return w.ends_with(ending) && has_letter(w.substr(0, w.size() - ending.size()));
+  };
+  if (w.ends_with("μαι")) {
+    for (const auto& [ending, kind] : kMiddleEndings) {
+      if (ends(ending)) {
+        verb.stem = std::string(w.substr(0, w.size() - ending.size()));
+        verb.kind = kind;
+        break;
+      }
+    }
+  } else if (ends("ώ")) {
+    verb.stem = std::string(utf8::drop_last_chars(w, 1));
+    verb.kind = Stem::kOxytone;
+  } else if (ends("ω")) {
+    verb.stem = std::string(utf8::drop_last_chars(w, 1));
+    const std::size_t groups = syllables(verb.stem);
+    verb.monosyllable = groups <= 1;
+    verb.kind = stem_type(verb.stem, groups);
+  }
+  if (!has_cells && verb.kind == Stem::kNone) return std::unexpected(Error{});
+  if (verb.kind == Stem::kNone) return verb;
+  // A verb in -άω has a twin in -ώ and a verb like αγαπώ one in -άω (μιλώ,
+  // μιλάω): a verb in -ώ whose twin is listed is of μιλάω's type, and the
+  // twin's row gives the cells outside the present.
+  std::string twin;
+  if (verb.kind == Stem::kOxytone) {
+    twin = text::concat(verb.stem, "άω");
+  } else if (verb.kind == Stem::kContract) {
+    twin = text::concat(utf8::drop_last_chars(verb.stem, 1), "ώ");
+  }
+  if (!twin.empty()) {
+    if (auto it = table.find(twin); it != table.end()) verb.twin = &it->second;
+  }
+  // What the ending only suggests: the aorist stem, and the present type of
+  // a verb in -ώ (δρω is looked up as δρώ).  Only the cells that the rules
+  // build read them: a verb whose row gives those cells needs neither.
+  auto ruled = [&verb](std::size_t first, std::size_t last) {
+    for (std::size_t column = first; column < last; ++column) {
+      if (verb.ruled(column)) return true;
+    }
+    return false;
+  };
+  const bool needs_aorist = ruled(kImperfect.first, kGerund.first);
+  const bool needs_type = verb.kind == Stem::kOxytone &&
+                          (ruled(kPresent.first + 1, kImperfect.first) ||
+                           ruled(kImperative.first, kImperative.first + 1));
+  if (!needs_aorist && !needs_type) {
+    if (verb.kind == Stem::kOxytone) verb.monosyllable = syllables(verb.stem) == 0;
+    return verb;
+  }
+  std::string oxytone;
+  if (verb.kind == Stem::kOxytone && !w.ends_with("ώ")) oxytone = text::concat(verb.stem, "ώ");
+  const std::string_view key = oxytone.empty() ? w : std::string_view(oxytone);
+  std::span<const std::string_view> edits;
+  bool looked_up = false;
+  auto guessed = [&edits, &looked_up, key](std::size_t column) -> std::optional<std::string> {
+    if (!looked_up) {
+      edits = guesser().edits_for(key);
+      looked_up = true;
+    }
+    if (column >= edits.size()) return std::nullopt;
+    return guess::apply(key, edits[column]);
+  };
+  const bool initial_e = w.starts_with("ε") || w.starts_with("έ");
+  if (needs_aorist && verb.row) verb.aorist = stem_of_row(*verb.row, verb.middle(), initial_e);
+  if (needs_aorist && verb.aorist.empty() && verb.twin) {
+    verb.aorist = stem_of_row(*verb.twin, verb.middle(), initial_e);
+  }
+  if (needs_aorist && verb.aorist.empty()) {
+    if (auto stem = guessed(verb.middle() ? kGuessPassive : kGuessAorist)) {
+      verb.aorist = plain_utf8(*stem);
+    }
+    if (verb.kind == Stem::kContract || verb.kind == Stem::kOxytone) {
+      // μιλ-ησ: the most frequent aorist of the contracted verbs.
+      if (verb.aorist.empty() || syllables(verb.aorist) == 0) {
+        verb.aorist = plain_utf8(text::concat(
+            verb.kind == Stem::kContract ? utf8::drop_last_chars(verb.stem, 1) : verb.stem, "ησ"));
+      }
+    } else if (!verb.middle()) {
+      verb.aorist = sigma_cluster(std::move(verb.aorist), verb.stem);
+    } else {
+      if (verb.aorist.empty()) verb.aorist = passive_default(verb.stem, verb.kind);
+      verb.aorist = theta_cluster(std::move(verb.aorist));
+    }
+  }
+  if (verb.kind == Stem::kOxytone) {
+    verb.monosyllable = syllables(verb.stem) == 0;
+    auto second = guessed(kGuessPresent2sg);
+    verb.a_type = verb.twin != nullptr || lexicon::attested("ell", twin) ||
+                  (second && second->ends_with("άς"));
+    // The row's present (or imperfective imperative) says the type where it
+    // gives a person that differs: αγαπάς, αγαπά, αγαπάτε against -είς, -εί,
+    // -είτε.
+    if (verb.row) {
+      constexpr std::size_t kTelling[] = {kPresent.first + 1, kPresent.first + 2,
+                                          kPresent.first + 4, kImperative.first + 1};
+      for (std::size_t column : kTelling) {
+        const auto& c = (*verb.row)[column];
+        if (!c || !c->starts_with(verb.stem)) continue;
+        const std::string_view ending = c->substr(verb.stem.size());
+        if (ending == "άς" || ending == "ά" || ending == "άτε") {
+          verb.a_type = true;
+          break;
+        }
+        if (ending == "είς" || ending == "εί" || ending == "είτε") {
+          verb.a_type = false;
+          break;
+        }
+      }
+    }
+  }
+  return verb;
+}
+
+}  // namespace zelvo::ell
