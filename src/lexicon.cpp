@@ -51,8 +51,6 @@ std::size_t for_each_field(std::string_view line, std::string_view& key, F&& f) 
   }
 }
 
-bool is_blank_line(std::string_view line) { return unicode::trim(line).empty(); }
-
 const CellMap kNoCells;
 const VariantCellMap kNoVariantCells;
 
@@ -123,16 +121,6 @@ const std::string* find_pair(const PairTable& table, std::string_view lemma, std
   return it == table.end() ? nullptr : &it->second;
 }
 
-GroupedTable parse_grouped_table(std::string_view text) {
-  GroupedTable table;
-  for_each_line(text, [&](std::string_view line) {
-    if (is_blank_line(line)) return;
-    std::vector<std::string_view> fields = split_fields(line);
-    if (fields.size() < 3) return;
-    table[fields[0]].insert_or_assign(fields[1], fields[2]);
-  });
-  return table;
-}
 ResidueIndex index_residue(std::string_view text) {
   ResidueIndex map;
   for_each_line(text, [&](std::string_view line) {

@@ -276,11 +276,4 @@ ResidueIndex index_residue(std::string_view text);
 const ResidueCells* residue_of(const ResidueIndex& index, std::string_view lemma);
 const std::string_view* residue_cell(const ResidueCells* cells, std::string_view tag);
 
-// Grouped shape (Hawaiian, Indonesian): lemma -> (tag -> form), built line
-// by line; lines that are only white space are skipped too.
-using GroupedTable = RowTable;
-
-GroupedTable parse_grouped_table(std::string_view text);
-
-
 }  // namespace zelvo::lexicon

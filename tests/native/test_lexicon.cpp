@@ -101,20 +101,6 @@ TEST_CASE("pair-keyed triple table") {
   CHECK(!find_pair(t, "m", "V;2"));
 }
 
-TEST_CASE("grouped triple table: lines build up per lemma, later tag wins") {
-  GroupedTable t = parse_grouped_table(
-      "hoʻokolo\tV;CAUS\thoʻokolo\n"
-      "   \n"
-      "hoʻokolo\tV;PASS\tx\n"
-      "hoʻokolo\tV;CAUS\thoʻokolokolo\n"
-      "hele\tV;CAUS\t-\n");
-  CHECK_EQ(t.size(), 2u);
-  const CellMap& k = cells_of(t, "hoʻokolo");
-  CHECK_EQ(k.size(), 2u);
-  CHECK(*find_cell(k, "V;CAUS") == "hoʻokolokolo");
-  CHECK(*find_cell(cells_of(t, "hele"), "V;CAUS") == "-");  // "-" is an ordinary form here
-}
-
 TEST_CASE("a cell of N forms: exactly N, else none") {
   auto three = forms<3>("a,bb,");
   CHECK(three && (*three)[0] == "a" && (*three)[1] == "bb" && (*three)[2].empty());
