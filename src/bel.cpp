@@ -142,10 +142,60 @@ bool next_is_consonant(std::string_view rest) {
 
 }  // namespace
 
-const std::unordered_map<std::string_view, Columns>& override_columns() {
-  static const auto table = lexicon::parse_columns(embedded::text("bel/overrides.tsv"), kTags);
+namespace {
+
+// The notes of the table's rows (a column after the cells): "impf" or
+// "pf" where the cells do not show the verb's aspect and the rule below
+// would take it wrongly, "noimp" for a verb without an imperative, "whole"
+// for a row that holds every form the verb has (быць: of the present only
+// ёсць).
+struct Notes {
+  std::optional<bool> perfective;
+  bool no_imperative = false;
+  bool whole = false;  // "whole": the row is the verb's whole table (быць)
+};
+
+// The override table, read once: each row's cells by column, and the notes
+// of the rows that have any.
+struct Overrides {
+  std::unordered_map<std::string_view, Columns> rows;
+  std::unordered_map<std::string_view, Notes> notes;
+};
+
+const Overrides& overrides() {
+  static const Overrides table = [] {
+    Overrides out;
+    lexicon::for_each_line(embedded::text("bel/overrides.tsv"), [&out](std::string_view line) {
+      const std::vector<std::string_view> f = lexicon::split_fields(line);
+      Columns cells{};
+      for (std::size_t i = 0; i < kTags.size() && i + 1 < f.size(); ++i) {
+        if (lexicon::has_value(f[i + 1])) cells[i] = f[i + 1];
+      }
+      out.rows.insert_or_assign(f[0], cells);
+      if (f.size() <= kTags.size() + 1 || !lexicon::has_value(f[kTags.size() + 1])) return;
+      Notes n;
+      std::string_view field = f[kTags.size() + 1];
+      while (!field.empty()) {
+        const std::size_t comma = field.find(',');
+        const std::string_view note = field.substr(0, comma);
+        if (note == "pf") n.perfective = true;
+        else if (note == "impf") n.perfective = false;
+        else if (note == "noimp") n.no_imperative = true;
+        else if (note == "whole") n.whole = true;
+        field = comma == std::string_view::npos ? std::string_view() : field.substr(comma + 1);
+      }
+      out.notes.insert_or_assign(f[0], n);
+    });
+    return out;
+  }();
   return table;
 }
+
+const std::unordered_map<std::string_view, Notes>& notes() { return overrides().notes; }
+
+}  // namespace
+
+const std::unordered_map<std::string_view, Columns>& override_columns() { return overrides().rows; }
 
 namespace {
 
@@ -214,41 +264,6 @@ std::optional<std::string_view> ending(std::string_view key, Endings table) {
 }
 
 namespace {
-
-// The notes of the table's rows (a column after the cells): "impf" or
-// "pf" where the cells do not show the verb's aspect and the rule below
-// would take it wrongly, "noimp" for a verb without an imperative, "whole"
-// for a row that holds every form the verb has (быць: of the present only
-// ёсць).
-struct Notes {
-  std::optional<bool> perfective;
-  bool no_imperative = false;
-  bool whole = false;  // "whole": the row is the verb's whole table (быць)
-};
-
-const std::unordered_map<std::string_view, Notes>& notes() {
-  static const std::unordered_map<std::string_view, Notes> table = [] {
-    std::unordered_map<std::string_view, Notes> out;
-    lexicon::for_each_line(embedded::text("bel/overrides.tsv"), [&out](std::string_view line) {
-      std::vector<std::string_view> f = lexicon::split_fields(line);
-      if (f.size() <= kTags.size() + 1 || !lexicon::has_value(f[kTags.size() + 1])) return;
-      Notes n;
-      std::string_view field = f[kTags.size() + 1];
-      while (!field.empty()) {
-        const std::size_t comma = field.find(',');
-        const std::string_view note = field.substr(0, comma);
-        if (note == "pf") n.perfective = true;
-        else if (note == "impf") n.perfective = false;
-        else if (note == "noimp") n.no_imperative = true;
-        else if (note == "whole") n.whole = true;
-        field = comma == std::string_view::npos ? std::string_view() : field.substr(comma + 1);
-      }
-      out.emplace(f[0], n);
-    });
-    return out;
-  }();
-  return table;
-}
 
 bool is_vowel(char32_t c) { return script::one_of(c, U"аеёіоуыэюя"); }
 
@@ -375,44 +390,28 @@ bool is_small_letter(char32_t c) {
   return (c >= U'а' && c <= U'я') || c == U'ё' || c == U'і' || c == U'ў';
 }
 
-// Whether `word` holds only lower-case letters of the alphabet, apostrophes
-// and hyphens, which lower-casing leaves as they are.
-bool is_lower_case(std::string_view word) {
-  for (char32_t c : utf8::code_points(word)) {
-    if (!is_small_letter(c) && c != U'\'' && c != U'-') return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  // ’ and ʼ are the apostrophe, written ' as in the table's keys.
-  const std::string_view trimmed = unicode::trim(text);
-  std::string typed;
-  if (trimmed.find("\u2019") == std::string_view::npos &&
-      trimmed.find("\u02BC") == std::string_view::npos) {
-    typed = trimmed;
+  // The frame hands over the citation trimmed and lower-cased (Думаць is
+  // думаць: думаю).  ’ and ʼ are the apostrophe, written ' as in the table's
+  // keys.
+  std::string word;
+  if (text.find("\u2019") == std::string_view::npos && text.find("\u02BC") == std::string_view::npos) {
+    word = std::string(text);
   } else {
-    for (char32_t c : utf8::code_points(trimmed)) {
-      utf8::append(typed, c == U'\u2019' || c == U'\u02BC' ? U'\'' : c);
+    word.reserve(text.size());
+    for (char32_t c : utf8::code_points(text)) {
+      utf8::append(word, c == U'\u2019' || c == U'\u02BC' ? U'\'' : c);
     }
-  }
-  const auto& table = override_columns();
-  std::string word = std::move(typed);
-  auto row = table.find(word);
-  if (row == table.end() && !is_lower_case(word)) {
-    // A verb is looked up and conjugated in lower case (Думаць: думаю).
-    std::string lower = unicode::to_lower(word);
-    row = table.find(lower);
-    word = std::move(lower);
   }
   if (word.empty()) return std::unexpected(Error{});
   for (char32_t c : utf8::code_points(word)) {
     if (is_small_letter(c) || c == U'\'' || c == U'-') continue;
-    if (unicode::is_white_space(c)) return std::unexpected(Error{});
-    if (!unicode::is_alphabetic(c) && c != U'\'' && c != U'-') return std::unexpected(Error{});
+    if (!unicode::is_alphabetic(c)) return std::unexpected(Error{});
   }
+  const auto& table = override_columns();
+  auto row = table.find(word);
   bool key = row != table.end();
   // A verb ending with a letter before it; the ending alone is no verb.
   bool verb_ending = false;
@@ -714,12 +713,6 @@ bool Verb::attach(std::string_view word) {
     return true;
   }
   return false;
-}
-
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = lexicon::column_of(kTags, tag);
-  if (column == kTags.size()) return std::nullopt;
-  return form(column);
 }
 
 std::optional<std::string> Verb::form(std::size_t column) const {

@@ -165,7 +165,7 @@ std::string_view unprefix(std::string_view form, std::string_view prefix) {
 const Rows& rows() {
   static const Rows table = [] {
     Rows out;
-    lexicon::for_each_line(embedded::text("ukr/rows.tsv"), [&](std::string_view line) {
+    lexicon::for_each_line(embedded::text("ukr/lexicon.tsv"), [&](std::string_view line) {
       auto fields = lexicon::split_fields(line);
       Row row{};
       for (std::size_t i = 0; i < row.size() && i + 1 < fields.size(); ++i) {
@@ -194,26 +194,21 @@ std::string first_singular(std::string_view stem) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string lower = unicode::to_lower(text);
+  // The frame hands over the citation trimmed and lower-cased.  ’ and the
+  // modifier letter ʼ are the apostrophe, written '; a text without their
+  // bytes stays as it is.
   std::string word;
-  // ’ and the modifier letter ʼ are the apostrophe, written '.  The
-  // lower-cased text is well-formed UTF-8, so a text without their bytes
-  // stays as it is.
-  if (lower.find("\u2019") == std::string::npos && lower.find("\u02BC") == std::string::npos) {
-    word = std::move(lower);
+  if (text.find("\u2019") == std::string_view::npos && text.find("\u02BC") == std::string_view::npos) {
+    word = std::string(text);
   } else {
-    word.reserve(lower.size());
-    for (char32_t c : utf8::code_points(lower)) {
+    word.reserve(text.size());
+    for (char32_t c : utf8::code_points(text)) {
       utf8::append(word, c == U'\u2019' || c == U'\u02BC' ? U'\'' : c);
     }
-  }
-  if (const std::string_view trimmed = unicode::trim(word); trimmed.size() != word.size()) {
-    word = std::string(trimmed);
   }
   if (word.empty()) return std::unexpected(Error{});
   bool letter = false;
   for (char32_t c : utf8::code_points(word)) {
-    if (unicode::is_white_space(c)) return std::unexpected(Error{});
     if (unicode::is_alphabetic(c)) letter = true;
     else if (c != U'\'' && c != U'-') return std::unexpected(Error{});
   }

@@ -1,4 +1,4 @@
-"""Generates data/slv/rows.tsv (principal forms) and data/slv/classes.tsv
+"""Generates data/slv/lexicon.tsv (principal forms) and data/slv/classes.tsv
 (present-tense classes) and checks the Slovenian rules against UniMorph.
 
     python tools/slv_lexicon.py            # write the tables, then check
@@ -26,7 +26,7 @@ import common  # noqa: E402
 from common import unimorph  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-ROWS = ROOT / "data" / "slv" / "rows.tsv"
+ROWS = ROOT / "data" / "slv" / "lexicon.tsv"
 CLASSES = ROOT / "data" / "slv" / "classes.tsv"
 
 SLOTS = [("1", "SG"), ("2", "SG"), ("3", "SG"), ("1", "DU"), ("2", "DU"), ("3", "DU"),
@@ -408,7 +408,7 @@ def figures(source=None):
 
     def write_tables(kept):
         rows, labels = build(source, keep=lambda w: w in kept)
-        return {"slv/rows.tsv": rows_text(rows), "slv/classes.tsv": classes_text(labels)}
+        return {"slv/lexicon.tsv": rows_text(rows), "slv/classes.tsv": classes_text(labels)}
 
     return common.figures("slv", dict(sorted(source.items())), write_tables, score)
 

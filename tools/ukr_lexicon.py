@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The Ukrainian lexicon (data/ukr/rows.tsv): the verbs whose forms the rules
+"""The Ukrainian lexicon (data/ukr/lexicon.tsv): the verbs whose forms the rules
 of src/ukr.cpp do not give, one row per infinitive.
 
     python tools/ukr_lexicon.py           writes the table, then checks it
@@ -37,7 +37,7 @@ import common  # noqa: E402
 from common import Runner, held_out, unimorph  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-TABLE = ROOT / "data" / "ukr" / "rows.tsv"
+TABLE = ROOT / "data" / "ukr" / "lexicon.tsv"
 COLUMNS = ["pres1sg", "pres2sg", "pres3sg", "pres1pl", "pres2pl", "pres3pl",
            "imp2sg", "imp1pl", "imp2pl", "pastM", "pastF", "pastN", "pastPl"]
 
@@ -664,7 +664,7 @@ def score(lemma, table, cells):
 def tables(kept):
     """The table generated from the source lemmas in `kept` (hand rows of
     the lemmas held out left out too)."""
-    return {"ukr/rows.tsv": table_text(build(kept, skip=held_out))}
+    return {"ukr/lexicon.tsv": table_text(build(kept, skip=held_out))}
 
 
 def figures(src=None):
