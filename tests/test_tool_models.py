@@ -1,9 +1,11 @@
 """The Python models that remain in the table generators agree with the
 module on every source lemma: the Finnish verb-type guesser (whose
-predictions become table rows), and the Finnish and Russian generators'
-models of the rules (which decide the rows and cells to keep).  Skipped
-without the sources."""
+predictions become table rows), and the Finnish, Russian, Ukrainian,
+Belarusian, Bulgarian, Macedonian and Slovenian generators' models of the
+rules (which decide the rows and cells to keep).  Skipped without the
+sources."""
 
+import json
 import pathlib
 import sys
 
@@ -44,9 +46,40 @@ def russian():
     return rus_lexicon.model_agreement(rows, paradigms, zelvo.conjugate)[1]
 
 
+def installed(code, lemmas):
+    """What common.Runner.conjugate returns, from the installed module."""
+    out = {}
+    for lemma in lemmas:
+        try:
+            r = zelvo.conjugate(lemma, code)
+        except ValueError as e:
+            out[lemma] = {"error": str(e)}
+            continue
+        cells = {name: getattr(r, name) for name in type(r)._fields}
+        out[lemma] = json.loads(json.dumps(cells, ensure_ascii=False))
+        out[lemma]["known"] = r.known
+    return out
+
+
+def generator(name):
+    """The model_disagreements() of tools/<name>.py."""
+    def disagreements():
+        import importlib
+
+        module = importlib.import_module(name)
+        if name in ("bel_overrides", "ukr_lexicon"):
+            return module.model_disagreements(installed)
+        return module.model_disagreements()
+    return disagreements
+
+
 @pytest.mark.parametrize("code, disagreements", [
-    ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian)],
-    ids=["fin-verb-types", "fin-rules", "rus-rules"])
+    ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian),
+    ("ukr", generator("ukr_lexicon")), ("bel", generator("bel_overrides")),
+    ("bul", generator("bul_overrides")), ("mkd", generator("mkd_overrides")),
+    ("slv", generator("slv_lexicon"))],
+    ids=["fin-verb-types", "fin-rules", "rus-rules", "ukr-rules", "bel-rules", "bul-rule",
+         "mkd-rules", "slv-rules"])
 def test_model_agrees_with_module(code, disagreements):
     if not (common.sources_dir() / f"{code}.tsv").exists():
         pytest.skip(f"no source for {code}")

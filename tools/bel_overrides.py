@@ -653,20 +653,30 @@ def figures(src=None):
     return common.figures("bel", dict(sorted((src or source()).items())), tables, score)
 
 
-def check():
-    src = source()
-    common.report("bel", figures(src))
-    # The model must agree with the module on every row and source lemma.
+def model_disagreements(conjugate, src=None):
+    """The cells ("verb tag") where the model (model_cell, which decides the
+    rows, cells and notes to keep) and the module differ, over every row of
+    the generated table and every source lemma.  `conjugate(code, words)`
+    runs the module, as Runner.conjugate does."""
+    src = src or source()
     table = build(src)
     known = known_verbs()
     words = sorted(set(table) | set(src))
-    full = Runner().conjugate("bel", words)
+    full = conjugate("bel", words)
     differ = []
     for w in words:
         cells = module_cells(full[w])
         for t in TAGS:
             if cells is None or cells[t] != model_cell(table, w, t, known):
                 differ.append(f"{w} {t}")
+    return differ
+
+
+def check():
+    src = source()
+    common.report("bel", figures(src))
+    # The model must agree with the module on every row and source lemma.
+    differ = model_disagreements(Runner().conjugate, src)
     print(f"bel: model and module differ on {len(differ)} cells {differ[:8]}")
     return 1 if differ else 0
 

@@ -640,6 +640,18 @@ def figures(paradigms=None):
     return common.figures("bul", want, write_tables, full_score)
 
 
+def model_disagreements(paradigms=None):
+    """The cells ("verb tag") where the model of the rule (which decides the
+    "-" cells) and the installed module differ, over every generated row."""
+    import zelvo
+    rows = as_cells(build_rows(paradigms or read_source()))
+    disagree = []
+    for verb in rows:
+        got = shown_cells(zelvo.conjugate(verb, "bul"))
+        disagree += [f"{verb} {t}" for t in SHOWN if got[t] != model(rows, verb, t)]
+    return disagree
+
+
 def check(paradigms):
     want = target(paradigms)
     common.report("bul", figures(paradigms))
@@ -655,11 +667,7 @@ def check(paradigms):
     print(f"bul installed module: {percent(agree, total)} source cells over {len(want)} verbs")
     for m in misses[:10]:
         print("  " + m)
-    rows = as_cells(build_rows(paradigms))
-    disagree = []
-    for verb in rows:
-        got = shown_cells(zelvo.conjugate(verb, "bul"))
-        disagree += [f"{verb} {t}" for t in SHOWN if got[t] != model(rows, verb, t)]
+    disagree = model_disagreements(paradigms)
     print(f"bul: model and module disagree on {len(disagree)} cells")
     for d in disagree[:8]:
         print("  " + d)

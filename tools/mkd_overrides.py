@@ -396,6 +396,20 @@ def figures(cited=None):
                           write_tables, module_score)
 
 
+def model_disagreements(paradigms=None):
+    """The cells ("lemma tag") where the model of the rules (which decides
+    the cells to keep) and the installed module differ, over every source
+    verb and generated row."""
+    import zelvo
+    paradigms = paradigms or read_source()
+    rows = build_rows(paradigms)
+    disagree = []
+    for lemma in sorted(set(paradigms) | set(rows)):
+        got = shown_cells(zelvo.conjugate(lemma, "mkd"))
+        disagree += [f"{lemma} {t}" for t in TAGS if got[t] != model(rows, lemma, t)]
+    return disagree
+
+
 def check(paradigms):
     common.report("mkd", figures())
     try:
@@ -405,11 +419,7 @@ def check(paradigms):
         return
     # The generator's model of the rules (which decides the cells to keep)
     # must agree with the installed module on every verb.
-    rows = build_rows(paradigms)
-    disagree = []
-    for lemma in sorted(set(paradigms) | set(rows)):
-        got = shown_cells(zelvo.conjugate(lemma, "mkd"))
-        disagree += [f"{lemma} {t}" for t in TAGS if got[t] != model(rows, lemma, t)]
+    disagree = model_disagreements(paradigms)
     print(f"mkd: model and module disagree on {len(disagree)} cells")
     for d in disagree[:8]:
         print("  " + d)

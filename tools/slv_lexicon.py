@@ -413,8 +413,32 @@ def figures(source=None):
     return common.figures("slv", dict(sorted(source.items())), write_tables, score)
 
 
+def model_disagreements(source=None):
+    """The verbs where the model (which picks each source verb's class and
+    row cells) and the installed module differ on the cells the model
+    builds (the present, the imperative 2sg, the masculine l-participle),
+    over every source verb and every row or class of the generated tables."""
+    import zelvo
+    source = source or read_source(unimorph("slv"))
+    rows, labels = build(source)
+    differ = []
+    for word in sorted(set(source) | set(rows) | set(labels)):
+        present, imp, lptcp, _ = model(word, labels.get(word, default_class(word)),
+                                       rows.get(word) or [None] * 13)
+        try:
+            r = zelvo.conjugate(word, "slv")
+        except ValueError:
+            differ.append(word)
+            continue
+        if list(r.present) != present or r.imperative[0] != imp or r.participle[0] != lptcp:
+            differ.append(word)
+    return differ
+
+
 def check(source):
     common.report("slv", figures(source))
+    differ = model_disagreements(source)
+    print(f"slv: model and module differ on {len(differ)} verbs {differ[:8]}")
 
 
 def main():

@@ -672,14 +672,22 @@ def figures(src=None):
     return common.figures("ukr", dict(sorted(src.items())), tables, score)
 
 
-def check():
-    common.report("ukr", figures())
-    # The model must agree with the module on every row and source lemma.
+def model_disagreements(conjugate):
+    """The verbs where the model (which decides the cells a row keeps) and
+    the module differ, over every row of the committed table and every
+    source lemma.  `conjugate(code, words)` runs the module, as
+    Runner.conjugate does."""
     rows = read_table()
     model = Model(rows)
     words = sorted(set(rows) | set(source()))
-    full = Runner().conjugate("ukr", words)
-    differ = [w for w in words if cells_of(full[w]) != model.conjugate(w)]
+    full = conjugate("ukr", words)
+    return [w for w in words if cells_of(full[w]) != model.conjugate(w)]
+
+
+def check():
+    common.report("ukr", figures())
+    # The model must agree with the module on every row and source lemma.
+    differ = model_disagreements(Runner().conjugate)
     print(f"ukr: model and module differ on {len(differ)} verbs {differ[:8]}")
     return 1 if differ else 0
 
