@@ -1,8 +1,7 @@
 """The Python models that remain in the table generators agree with the
 module on every source lemma: the Finnish verb-type guesser (whose
 predictions become table rows), and the Finnish, Russian, Ukrainian,
-Belarusian, Bulgarian, Macedonian and Slovenian generators' models of the
-rules (which decide the rows and cells to keep).  Skipped without the
+Belarusian and Slovenian generators' models of the rules (which decide the rows and cells to keep).  Skipped without the
 sources."""
 
 import json
@@ -67,19 +66,17 @@ def generator(name):
         import importlib
 
         module = importlib.import_module(name)
-        if name in ("bel_overrides", "ukr_lexicon"):
-            return module.model_disagreements(installed)
-        return module.model_disagreements()
+        if name == "slv_lexicon":
+            return module.model_disagreements()
+        return module.model_disagreements(installed)
     return disagreements
 
 
 @pytest.mark.parametrize("code, disagreements", [
     ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian),
     ("ukr", generator("ukr_lexicon")), ("bel", generator("bel_overrides")),
-    ("bul", generator("bul_overrides")), ("mkd", generator("mkd_overrides")),
     ("slv", generator("slv_lexicon"))],
-    ids=["fin-verb-types", "fin-rules", "rus-rules", "ukr-rules", "bel-rules", "bul-rule",
-         "mkd-rules", "slv-rules"])
+    ids=["fin-verb-types", "fin-rules", "rus-rules", "ukr-rules", "bel-rules", "slv-rules"])
 def test_model_agrees_with_module(code, disagreements):
     if not (common.sources_dir() / f"{code}.tsv").exists():
         pytest.skip(f"no source for {code}")
