@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "python/record.hpp"
+#include "slavic.hpp"
 
 #include "embedded.hpp"
 #include "guess.hpp"
@@ -150,15 +151,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // Any other blank is refused before the table is read: no key holds one.
   if (trimmed.empty() || trimmed.find(' ') != std::string_view::npos) return std::unexpected(Error{});
   const auto& table = override_columns();
-  std::string word(trimmed);
-  auto row = table.find(word);
-  if (row == table.end()) {
-    std::string lower = unicode::to_lower(trimmed);
-    if (auto it = table.find(lower); it != table.end()) {
-      word = std::move(lower);
-      row = it;
-    }
-  }
+  auto [word, row] = slavic::find_as_typed_or_lower(table, trimmed);
   const Columns* cells = row != table.end() ? &row->second : nullptr;
   const bool has_cells =
       cells && std::ranges::any_of(*cells, [](const auto& c) { return c.has_value(); });

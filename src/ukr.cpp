@@ -1,6 +1,7 @@
 #include "ukr.hpp"
 
 #include "python/record.hpp"
+#include "slavic.hpp"
 
 #include <unordered_set>
 #include <vector>
@@ -122,30 +123,12 @@ bool lends_to_compounds(std::string_view key) { return key != "бути" && key 
 
 namespace {
 
-// The bare verbs of the lexicon's compounds: for a key that is a prefix
-// chain before a verb without a row (видати: дати), that verb -> the key's
-// row and its prefix; among several compounds the first key in byte order.
-struct Compound {
-  std::string_view key;
-  const Row* row;
-  std::string_view prefix;
-};
+// The bare verbs of the lexicon's compounds (видати: дати), each with the
+// compound's key, row and prefix.
+using Compound = slavic::Compound<Row>;
 
 const std::unordered_map<std::string_view, Compound>& simple_verbs() {
-  static const std::unordered_map<std::string_view, Compound> index = [] {
-    std::unordered_map<std::string_view, Compound> out;
-    const Rows& table = rows();
-    for (const auto& [key, row] : table) {
-      for (std::size_t pos = 1; pos + 1 < key.size(); ++pos) {
-        if ((static_cast<unsigned char>(key[pos]) & 0xC0) == 0x80) continue;
-        std::string_view verb = key.substr(pos);
-        if (table.contains(verb) || !is_compound(key.substr(0, pos), verb)) continue;
-        auto [it, fresh] = out.try_emplace(verb, Compound{key, &row, key.substr(0, pos)});
-        if (!fresh && key < it->second.key) it->second = Compound{key, &row, key.substr(0, pos)};
-      }
-    }
-    return out;
-  }();
+  static const auto index = slavic::compound_index(rows(), is_compound);
   return index;
 }
 
@@ -195,17 +178,8 @@ std::string first_singular(std::string_view stem) {
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // The frame hands over the citation trimmed and lower-cased.  ’ and the
-  // modifier letter ʼ are the apostrophe, written '; a text without their
-  // bytes stays as it is.
-  std::string word;
-  if (text.find("\u2019") == std::string_view::npos && text.find("\u02BC") == std::string_view::npos) {
-    word = std::string(text);
-  } else {
-    word.reserve(text.size());
-    for (char32_t c : utf8::code_points(text)) {
-      utf8::append(word, c == U'\u2019' || c == U'\u02BC' ? U'\'' : c);
-    }
-  }
+  // modifier letter ʼ are the apostrophe, written '.
+  std::string word = slavic::plain_apostrophe(text);
   if (word.empty()) return std::unexpected(Error{});
   bool letter = false;
   for (char32_t c : utf8::code_points(word)) {

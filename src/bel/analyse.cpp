@@ -163,15 +163,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // The frame hands over the citation trimmed and lower-cased (Думаць is
   // думаць: думаю).  ’ and ʼ are the apostrophe, written ' as in the table's
   // keys.
-  std::string word;
-  if (text.find("\u2019") == std::string_view::npos && text.find("\u02BC") == std::string_view::npos) {
-    word = std::string(text);
-  } else {
-    word.reserve(text.size());
-    for (char32_t c : utf8::code_points(text)) {
-      utf8::append(word, c == U'\u2019' || c == U'\u02BC' ? U'\'' : c);
-    }
-  }
+  std::string word = slavic::plain_apostrophe(text);
   if (word.empty()) return std::unexpected(Error{});
   for (char32_t c : utf8::code_points(word)) {
     if (is_small_letter(c) || c == U'\'' || c == U'-') continue;

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "bel.hpp"
+#include "slavic.hpp"
 #include "unicode.hpp"
 
 namespace zelvo::bel {
@@ -101,14 +102,9 @@ struct Notes {
 // The notes of the rows that have any (read with the table).
 const std::unordered_map<std::string_view, Notes>& notes();
 
-// The bare verbs of the table's compounds: for a key that is a prefix chain
-// before a verb without a row, that verb -> the key's row and its prefix;
-// among several compounds the first key in byte order.
-struct Compound {
-  std::string_view key;
-  const Columns* row;
-  std::string_view prefix;
-};
+// The bare verbs of the table's compounds (пячы from запячы): that verb ->
+// the compound's key, row and prefix (see slavic::compound_index).
+using Compound = slavic::Compound<Columns>;
 
 const std::unordered_map<std::string_view, Compound>& simple_verbs();
 

@@ -101,21 +101,7 @@ const std::unordered_map<std::string_view, Notes>& notes() { return overrides().
 const std::unordered_map<std::string_view, Columns>& override_columns() { return overrides().rows; }
 
 const std::unordered_map<std::string_view, Compound>& simple_verbs() {
-  static const std::unordered_map<std::string_view, Compound> index = [] {
-    std::unordered_map<std::string_view, Compound> out;
-    const auto& table = override_columns();
-    for (const auto& [key, row] : table) {
-      for (std::size_t pos = 1; pos + 1 < key.size(); ++pos) {
-        if ((static_cast<unsigned char>(key[pos]) & 0xC0) == 0x80) continue;
-        std::string_view verb = key.substr(pos);
-        if (table.contains(verb) || !is_compound(key.substr(0, pos), verb)) continue;
-        Compound c{key, &row, key.substr(0, pos)};
-        auto [it, fresh] = out.try_emplace(verb, c);
-        if (!fresh && key < it->second.key) it->second = c;
-      }
-    }
-    return out;
-  }();
+  static const auto index = slavic::compound_index(override_columns(), is_compound);
   return index;
 }
 
