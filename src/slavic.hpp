@@ -4,11 +4,14 @@
 // their rows (Belarusian, Ukrainian).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "unicode.hpp"
 
@@ -34,6 +37,34 @@ std::pair<std::string, typename Table::const_iterator> find_as_typed_or_lower(co
   }
   return {std::move(word), row};
 }
+
+// A language's verbal prefixes and the chains of two of them that it
+// allows (joins(a, b): пона-, перада-), as one set, so that whether a text
+// is one or two prefixes is one lookup.  Built once per language, as a
+// function-local static.
+class PrefixChains {
+ public:
+  template <std::size_t N, typename Joins>
+  PrefixChains(const std::array<std::string_view, N>& prefixes, Joins&& joins)
+      : set_(prefixes.begin(), prefixes.end()) {
+    joined_.reserve(N * N);  // never reallocated: the set holds views into it
+    for (std::string_view a : prefixes) {
+      for (std::string_view b : prefixes) {
+        if (!joins(a, b)) continue;
+        joined_.push_back(std::string(a) + std::string(b));
+        set_.insert(joined_.back());
+      }
+    }
+  }
+  PrefixChains(const PrefixChains&) = delete;
+  PrefixChains& operator=(const PrefixChains&) = delete;
+
+  bool contains(std::string_view p) const { return set_.contains(p); }
+
+ private:
+  std::vector<std::string> joined_;
+  std::unordered_set<std::string_view> set_;
+};
 
 // A compound of a table's verb (видати, запячы): the key, its row and the
 // prefix before the bare verb.

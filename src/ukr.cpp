@@ -61,18 +61,9 @@ constexpr std::array<std::string_view, 26> kPrefixes = {
 // One prefix, or two (попере-, пона-).  The chains are listed once, on first
 // use, so that the test is one lookup.
 bool is_prefix_chain(std::string_view p) {
-  static const std::unordered_set<std::string_view> chains = [] {
-    static std::vector<std::string> joined;
-    joined.reserve(kPrefixes.size() * kPrefixes.size());
-    std::unordered_set<std::string_view> out(kPrefixes.begin(), kPrefixes.end());
-    for (std::string_view a : kPrefixes) {
-      for (std::string_view b : kPrefixes) {
-        joined.push_back(concat(a, b));
-      }
-    }
-    for (const std::string& c : joined) out.insert(c);
-    return out;
-  }();
+  static const slavic::PrefixChains chains(kPrefixes, [](std::string_view, std::string_view) {
+    return true;
+  });
   return chains.contains(p);
 }
 

@@ -18,19 +18,9 @@ using namespace std::string_view_literals;
 // chain: сумець is no compound of мець).  The chains are listed once, on first
 // use, so that the test is one lookup.
 bool is_prefix_chain(std::string_view p) {
-  static const std::unordered_set<std::string_view> chains = [] {
-    static std::vector<std::string> joined;
-    joined.reserve(kPrefixes.size() * kPrefixes.size());
-    std::unordered_set<std::string_view> out(kPrefixes.begin(), kPrefixes.end());
-    for (std::string_view a : kPrefixes) {
-      for (std::string_view b : kPrefixes) {
-        if (utf8::length(a) < 2 || utf8::length(b) < 2) continue;
-        joined.push_back(concat(a, b));
-      }
-    }
-    for (const std::string& c : joined) out.insert(c);
-    return out;
-  }();
+  static const slavic::PrefixChains chains(kPrefixes, [](std::string_view a, std::string_view b) {
+    return utf8::length(a) >= 2 && utf8::length(b) >= 2;
+  });
   // Two prefixes are at most 16 bytes long (пера + пера), and every prefix
   // begins and ends with one of these letters: most words fail before the
   // lookup.
