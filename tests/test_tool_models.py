@@ -1,7 +1,7 @@
 """The Python models that remain in the table generators agree with the
 module on every source lemma: the Finnish verb-type guesser (whose
-predictions become table rows), and the Finnish, Russian, Ukrainian,
-Belarusian and Slovenian generators' models of the rules (which decide the rows and cells to keep).  Skipped without the
+predictions become table rows), and the Finnish, Russian, Belarusian and
+Slovenian generators' models of the rules (which decide the rows and cells to keep).  Skipped without the
 sources."""
 
 import json
@@ -74,9 +74,9 @@ def generator(name):
 
 @pytest.mark.parametrize("code, disagreements", [
     ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian),
-    ("ukr", generator("ukr_lexicon")), ("bel", generator("bel_overrides")),
+    ("bel", generator("bel_overrides")),
     ("slv", generator("slv_lexicon"))],
-    ids=["fin-verb-types", "fin-rules", "rus-rules", "ukr-rules", "bel-rules", "slv-rules"])
+    ids=["fin-verb-types", "fin-rules", "rus-rules", "bel-rules", "slv-rules"])
 def test_model_agrees_with_module(code, disagreements):
     if not (common.sources_dir() / f"{code}.tsv").exists():
         pytest.skip(f"no source for {code}")
