@@ -11,7 +11,8 @@ of src/bel.hpp); "-" leaves a cell to the rules.  It keeps exceptions only:
    they stand, and a few verbs of the -ці class the rules miss;
 2. every cell of the UniMorph Belarusian paradigms
    (../shared/sources/unimorph/bel.tsv) that a faithful model of the rules
-   (rule() below, kept in step with src/bel.cpp) does not reproduce.  The
+   (rule() below, kept in step with src/bel/, and checked against the
+   module in tests/test_tool_models.py) does not reproduce.  The
    source's stress marks (U+0301) are stripped, its apostrophes written ',
    and its compound futures ("буду чытаць") dropped;
 3. a note of the verb's aspect where the source shows it (a present: imperfective;
@@ -40,7 +41,7 @@ PERSONS = ["1;SG", "2;SG", "3;SG", "1;PL", "2;PL", "3;PL"]
 TAGS = ([f"V;PRS;{p}" for p in PERSONS] + [f"V;FUT;{p}" for p in PERSONS]
         + ["V;PST;SG;MASC", "V;PST;SG;FEM", "V;PST;SG;NEUT", "V;PST;PL", "V;IMP;2;SG", "V;IMP;2;PL"])
 
-# ---- A model of the rules of src/bel.cpp ------------------------------------
+# ---- A model of the rules of src/bel/ -----------------------------------------
 
 T1 = ["ю", "еш", "е", "ем", "еце", "юць"]
 T2 = ["у", "ыш", "ыць", "ым", "ыце", "аць"]
