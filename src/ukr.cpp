@@ -3,8 +3,6 @@
 #include "python/record.hpp"
 #include "slavic.hpp"
 
-#include <unordered_set>
-#include <vector>
 
 #include "embedded.hpp"
 #include "lexicon.hpp"

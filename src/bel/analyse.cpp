@@ -1,7 +1,6 @@
 // The analysis of a Belarusian infinitive: its row or the row of the verb
 // it is a compound of, its class and stems, and its aspect.
 #include <algorithm>
-#include <vector>
 
 #include "bel/internal.hpp"
 #include "text.hpp"

@@ -1,7 +1,6 @@
 // The Belarusian override table (its cells and notes, read once), the
 // prefixes of compound verbs, which verbs are known and which letters a
 // citation may hold.
-#include <unordered_set>
 #include <vector>
 
 #include "bel/internal.hpp"
