@@ -3,7 +3,6 @@
 #include "python/record.hpp"
 #include "slavic.hpp"
 
-
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "text.hpp"
