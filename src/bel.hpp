@@ -112,9 +112,8 @@ struct Verb {
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
-  // The cell of a feature tag, or of a column of kTags: the verb's row,
-  // else the row of the verb it is a compound of, else the rules.
-  std::optional<std::string> form(std::string_view tag) const;
+  // The cell of a column of kTags: the verb's row, else the row of the verb
+  // it is a compound of, else the rules.
   std::optional<std::string> form(std::size_t column) const;
 
  private:
@@ -138,6 +137,7 @@ struct Table {
 
 struct Language {
   static constexpr bool kBuilt = true;
+  static constexpr Case kCase = Case::Lower;
   using Verb = bel::Verb;
   using Table = bel::Table;
   using Error = bel::Error;

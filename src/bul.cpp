@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "python/record.hpp"
+#include "slavic.hpp"
 
 #include "embedded.hpp"
 #include "guess.hpp"
@@ -85,17 +86,10 @@ Cells split_row(std::string_view rest) {
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const RowIndex& table = overrides();
-  const std::string_view trimmed = unicode::trim(text);
-  std::string word(trimmed);
-  auto row = table.find(word);
-  if (row == table.end()) {
-    std::string lower = unicode::to_lower(trimmed);
-    if (auto it = table.find(lower); it != table.end()) {
-      word = std::move(lower);
-      row = it;
-    }
-  }
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  // The frame hands over the citation trimmed, in the case it was typed in:
+  // a capital is lowered only to find the verb's row.
+  auto [word, row] = slavic::find_as_typed_or_lower(table, text);
+  if (word.empty()) return std::unexpected(Error{});
   for (char32_t c : utf8::code_points(word))
     if (!is_word_char(c)) return std::unexpected(Error{});
   const bool key = row != table.end();
@@ -150,33 +144,24 @@ std::optional<std::string> Verb::form_at(std::size_t index) const {
     if (prefix.empty() && base_drop == 0) return std::string(cells[index]);
     return concat(prefix, cells[index].substr(std::min(base_drop, cells[index].size())));
   }
-  auto form = rule(kTags[index]);
+  auto form = rule(index);
   if (!form && index < guessed.size()) form = guess::apply(present, guessed[index]);
   return form;
-}
-
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  for (std::size_t i = 0; i < kTags.size(); ++i)
-    if (kTags[i] == tag) return form_at(i);
-  return std::nullopt;
 }
 
 // The a-conjugation's present: the stem keeps its vowel а/я and takes
 // -м, -ш, -, -ме, -те, -т (чакам, чакаш, чака, чакаме, чакате, чакат).
 // The e-stems of дам and ям take -еш, -е, -ем, -ете, -ат (дадеш, ядат).
-std::optional<std::string> Verb::rule(std::string_view tag) const {
-  constexpr std::string_view kPrefix = "V;IND;PRS;";
-  if (stem.empty() || !tag.starts_with(kPrefix)) return std::nullopt;
-  const std::string_view person = tag.substr(kPrefix.size());
-  if (person == "1;SG") return present;
-  std::string_view ending;
-  if (person == "2;SG") ending = e_stem ? "еш" : "ш";
-  else if (person == "3;SG") ending = e_stem ? "е" : "";
-  else if (person == "1;PL") ending = e_stem ? "ем" : "ме";
-  else if (person == "2;PL") ending = e_stem ? "ете" : "те";
-  else if (person == "3;PL") ending = e_stem ? "ат" : "т";
-  else return std::nullopt;
-  return concat(stem, ending);
+std::optional<std::string> Verb::rule(std::size_t index) const {
+  if (stem.empty() || index < kPresent.first || index >= kPresent.first + kPresent.count) {
+    return std::nullopt;
+  }
+  // [1sg, 2sg, 3sg, 1pl, 2pl, 3pl] after the a-stem and after the e-stem.
+  static constexpr std::string_view kEndings[2][6] = {{"", "ш", "", "ме", "те", "т"},
+                                                       {"", "еш", "е", "ем", "ете", "ат"}};
+  const std::size_t person = index - kPresent.first;
+  if (person == 0) return present;
+  return concat(stem, kEndings[e_stem ? 1 : 0][person]);
 }
 
 namespace {

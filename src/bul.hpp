@@ -93,13 +93,13 @@ struct Verb {
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
-  std::optional<std::string> form(std::string_view tag) const;
   // The cell for the tag at `index` of kTags: the override, else the rule,
   // else (a verb without a row) the guess.
   std::optional<std::string> form_at(std::size_t index) const;
 
  private:
-  std::optional<std::string> rule(std::string_view tag) const;
+  // The a-conjugation's present (the e-stems' for дам and ям) at `index`.
+  std::optional<std::string> rule(std::size_t index) const;
 };
 
 struct Table {

@@ -136,7 +136,7 @@ struct Tables {
 const Tables& tables() {
   static const Tables t = [] {
     Tables out;
-    lex::for_each_line(embedded::text("ces/rows.tsv"), [&](std::string_view line) {
+    lex::for_each_line(embedded::text("ces/lexicon.tsv"), [&](std::string_view line) {
       const std::vector<std::string_view> f = lex::split_fields(line);
       if (f.empty() || f[0].empty()) return;
       Row row{};
@@ -226,8 +226,10 @@ std::shared_ptr<const PrefixedRow> prefixed_row(const Tables& t, std::string_vie
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string word = unicode::to_lower(unicode::trim(text));
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  // The frame hands over the citation trimmed and lower-cased; a blank
+  // (between two words) is no letter and is refused below.
+  std::string word(text);
+  if (word.empty()) return std::unexpected(Error{});
   bool has_letter = false;
   for (char32_t c : utf8::code_points(word)) {
     if (c == U'-') continue;

@@ -50,7 +50,7 @@ struct PrefixedRow {
 };
 
 struct Verb {
-  std::string infinitive;  // lower-cased and trimmed
+  std::string infinitive;  // as cited (lower-cased by the frame)
   const Row* row = nullptr;  // the form-table row, if the verb has one
   std::shared_ptr<const PrefixedRow> prefixed;  // owns *row for a prefixed verb
   Class cls = Class::I;
@@ -99,6 +99,7 @@ struct Table {
 
 struct Language {
   static constexpr bool kBuilt = true;
+  static constexpr Case kCase = Case::Lower;
   using Verb = ces::Verb;
   using Table = ces::Table;
   using Error = ces::Error;

@@ -38,25 +38,6 @@ const Endings& endings_of(VerbClass c) {
 
 bool is_word_char(char32_t c) { return c == U'-' || unicode::is_alphabetic(c); }
 
-// Whether `text` is its own lower case as it stands: ASCII other than A-Z
-// and the lower-case Cyrillic letters а-я, ѐ-џ (U+0430-U+045F), read byte by
-// byte.  Other text goes through the full mapping.
-bool lower_already(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-      if (b >= 'A' && b <= 'Z') return false;
-      continue;
-    }
-    if (i + 1 == text.size()) return false;
-    const auto next = static_cast<unsigned char>(text[++i]);
-    const bool lower = (b == 0xD0 && next >= 0xB0 && next <= 0xBF) ||  // а-п
-                       (b == 0xD1 && next >= 0x80 && next <= 0x9F);    // р-я, ѐ-џ
-    if (!lower) return false;
-  }
-  return true;
-}
-
 bool is_vowel(char32_t c) { return script::one_of(c, U"аеиоу"); }
 
 bool has_vowel(std::string_view s) {
@@ -156,52 +137,49 @@ bool is_perfective(std::string_view w) {
   return false;
 }
 
-const lexicon::VariantRowTable& overrides() {
-  static const lexicon::VariantRowTable table = lexicon::parse_variant_row_table(
-      embedded::text("mkd/overrides.tsv"), kTags, kTags.size() + 1);
-  return table;
-}
-
-const std::unordered_map<std::string_view, Columns>& first_variants() {
+const lexicon::ColumnTable<kTags.size()>& overrides() {
   static const auto table = [] {
-    std::unordered_map<std::string_view, Columns> out;
-    for (const auto& [lemma, cells] : overrides()) {
-      Columns& columns = out[lemma];
+    lexicon::ColumnTable<kTags.size()> out;
+    lexicon::for_each_line(embedded::text("mkd/overrides.tsv"), [&out](std::string_view line) {
+      // A row has the lemma and a field for every tag; a shorter line is
+      // none (a row cut short by mistake would leave its last cells to the
+      // rules unnoticed).
+      if (static_cast<std::size_t>(std::ranges::count(line, '\t')) < kTags.size()) return;
+      Columns columns{};
+      std::size_t tab = line.find('\t');
+      const std::string_view lemma = line.substr(0, tab);
       for (std::size_t i = 0; i < kTags.size(); ++i) {
-        // The first variant of a cell ("пиеја|пиеа" -> "пиеја").
-        auto it = cells.find(kTags[i]);
-        if (it != cells.end() && !it->second.empty()) columns[i] = it->second.front();
+        const std::size_t start = tab + 1;
+        tab = line.find('\t', start);
+        const std::string_view field = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
+        // A cell lists its variants separated by '|'; the first is shown
+        // ("пиеја|пиеа" -> "пиеја").
+        if (lexicon::has_value(field)) columns[i] = field.substr(0, field.find('|'));
+        if (tab == std::string_view::npos) break;
       }
-    }
+      out.insert_or_assign(lemma, columns);
+    });
     return out;
   }();
   return table;
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const std::string_view trimmed = unicode::trim(text);
-  std::string word = lower_already(trimmed) ? std::string(trimmed) : unicode::to_lower(trimmed);
-  // The particle да before the verb (да чита) is dropped, and a reflexive
-  // pronoun after it (да се бори) or in front (се бори, си оди) is kept
-  // apart.
-  constexpr std::string_view kDa = "да ";
-  if (word.starts_with(kDa)) {
-    std::string_view rest = unicode::trim(std::string_view(word).substr(kDa.size()));
-    if (!rest.empty()) word = std::string(rest);
-  }
+  // The frame hands over the citation trimmed, lower-cased and with one
+  // blank between words.  The particle да before the verb (да чита) is
+  // dropped, and a reflexive pronoun after it (да се бори) or in front (се
+  // бори, си оди) is kept apart; any other blank is no letter and refused.
+  std::string_view word = text;
+  if (word.starts_with("да ")) word.remove_prefix(std::string_view("да ").size());
   std::string_view pronoun;
-  for (std::string_view p : {std::string_view("се"), std::string_view("си")}) {
-    if (word.size() > p.size() && word.starts_with(p) &&
-        unicode::is_white_space(utf8::decode(word, p.size()).code_point)) {
-      std::string_view rest = unicode::trim(std::string_view(word).substr(p.size()));
-      if (!rest.empty()) {
-        pronoun = p;
-        word = std::string(rest);
-      }
+  for (std::string_view p : {std::string_view("се "), std::string_view("си ")}) {
+    if (word.size() > p.size() && word.starts_with(p)) {
+      pronoun = p.substr(0, p.size() - 1);
+      word.remove_prefix(p.size());
       break;
     }
   }
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  if (word.empty()) return std::unexpected(Error{});
   for (char32_t c : utf8::code_points(word))
     if (!is_word_char(c)) return std::unexpected(Error{});
   VerbClass verb_class;
@@ -211,14 +189,14 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     case U'е': verb_class = VerbClass::E; break;
     default: return std::unexpected(Error{});
   }
-  const auto& table = first_variants();
+  const auto& table = overrides();
   auto row = table.find(word);
   const bool key = row != table.end();
   // A lemma that is only its ending (а, и, е, also after a hyphen) leaves
   // the rules no stem: refused unless the table lists it.
   std::string stem(utf8::drop_last_chars(word, 1));
   if (!key && stem.find_first_not_of('-') == std::string::npos) return std::unexpected(Error{});
-  Verb verb{std::move(word), std::move(stem), verb_class, key ? &row->second : nullptr, pronoun};
+  Verb verb{std::string(word), std::move(stem), verb_class, key ? &row->second : nullptr, pronoun};
   verb.perfective = is_perfective(verb.lemma);
   // A stem in a vowel: after и or у of the e-class, о or а of the и-class,
   // ј stands before an ending in а, the imperative is the stem with ј, the
@@ -283,12 +261,6 @@ std::optional<std::string> Verb::one_at(std::size_t index) const {
     *form = text::concat(pronoun, " ", *form);
   }
   return form;
-}
-
-std::optional<std::string> Verb::one(std::string_view tag) const {
-  for (std::size_t i = 0; i < kTags.size(); ++i)
-    if (kTags[i] == tag) return one_at(i);
-  return std::nullopt;
 }
 
 std::string Verb::citation() const {

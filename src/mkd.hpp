@@ -47,15 +47,11 @@ inline constexpr lexicon::TagRange kPresent{0, 6}, kImperfect{6, 6}, kParticiple
     kImperative{16, 2};
 inline constexpr std::size_t kPassive = 18, kConverb = 19, kNoun = 20;
 
-// The override table with variants, keyed by the 3sg present (parsed on
-// first use).
-const lexicon::VariantRowTable& overrides();
-
-// The first variant of each override of a row, laid out in the column
-// order of kTags (nothing where the rules build the cell), for every row of
-// the table (laid out on first use).
+// The override table, keyed by the 3sg present (parsed on first use): the
+// first variant of each override of a row, in the column order of kTags
+// (nothing where the rules build the cell).
 using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
-const std::unordered_map<std::string_view, Columns>& first_variants();
+const lexicon::ColumnTable<kTags.size()>& overrides();
 
 enum class VerbClass : std::uint8_t { A, I, E };
 
@@ -77,10 +73,8 @@ struct Verb {
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
-  // The first variant of the verb's override for `tag`, else the rule, the
-  // reflexive pronoun in its place.
-  std::optional<std::string> one(std::string_view tag) const;
-  // The same for the tag at `index` of kTags.
+  // The first variant of the verb's override for the tag at `index` of
+  // kTags, else the rule, the reflexive pronoun in its place.
   std::optional<std::string> one_at(std::size_t index) const;
   // The form of the bare verb (without its pronoun) for the tag at `index`.
   std::optional<std::string> bare_at(std::size_t index) const;
@@ -114,6 +108,7 @@ struct Table {
 
 struct Language {
   static constexpr bool kBuilt = true;
+  static constexpr Case kCase = Case::Lower;
   using Verb = mkd::Verb;
   using Table = mkd::Table;
   using Error = mkd::Error;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "python/record.hpp"
+#include "slavic.hpp"
 
 #include "embedded.hpp"
 #include "guess.hpp"
@@ -134,7 +135,9 @@ const std::unordered_map<std::string_view, Columns>& override_columns() {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string_view trimmed = unicode::trim(text);
+  // The frame hands over the citation trimmed, with one blank between
+  // words, in the case it was typed in.
+  std::string_view trimmed = text;
   // A reflexive verb is cited with its pronoun after it (bać się); the
   // pronoun is as it is typed in lower case or with a capital letter.
   bool reflexive = false;
@@ -146,17 +149,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     }
   }
   // Any other blank is refused before the table is read: no key holds one.
-  if (trimmed.empty() || unicode::has_white_space(trimmed)) return std::unexpected(Error{});
+  if (trimmed.empty() || trimmed.find(' ') != std::string_view::npos) return std::unexpected(Error{});
   const auto& table = override_columns();
-  std::string word(trimmed);
-  auto row = table.find(word);
-  if (row == table.end()) {
-    std::string lower = unicode::to_lower(trimmed);
-    if (auto it = table.find(lower); it != table.end()) {
-      word = std::move(lower);
-      row = it;
-    }
-  }
+  auto [word, row] = slavic::find_as_typed_or_lower(table, trimmed);
   const Columns* cells = row != table.end() ? &row->second : nullptr;
   const bool has_cells =
       cells && std::ranges::any_of(*cells, [](const auto& c) { return c.has_value(); });
@@ -172,12 +167,6 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (pattern >= 0) verb.root = verb.infinitive.size() - kPastPatterns[pattern].suffix.size();
   if (!has_cells) verb.guessed = guesser().edits_for(verb.infinitive);
   return verb;
-}
-
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = lexicon::column_of(kTags, tag);
-  if (column == kTags.size()) return std::nullopt;
-  return cell(column);
 }
 
 std::optional<std::string> Verb::cell(std::size_t column) const {

@@ -221,8 +221,9 @@ bool ends_with_husher(std::string_view text) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string word = unicode::to_lower(unicode::trim(text));
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  // One word: the frame hands over the citation trimmed and lower-cased.
+  if (text.empty() || text.find(' ') != std::string_view::npos) return std::unexpected(Error{});
+  std::string word(text);
   Verb verb;
   verb.reflexive = word.ends_with("ся") || word.ends_with("сь");
   verb.base = verb.reflexive ? word.substr(0, word.size() - 4) : word;

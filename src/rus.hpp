@@ -43,7 +43,7 @@ struct LexEntry {
 };
 
 struct Verb {
-  std::string infinitive;  // trimmed and lower-cased, with -ся/-сь
+  std::string infinitive;  // as cited (lower-cased by the frame), with -ся/-сь
   std::string base;        // without the reflexive suffix
   std::string prefix;      // the part of `base` before the matched lemma
   std::optional<LexEntry> lex;
@@ -85,6 +85,7 @@ bool ends_with_husher(std::string_view text);
 
 struct Language {
   static constexpr bool kBuilt = true;
+  static constexpr Case kCase = Case::Lower;
   using Verb = rus::Verb;
   using Table = rus::Table;
   using Error = rus::Error;

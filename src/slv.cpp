@@ -96,7 +96,7 @@ Class class_of_base(std::string_view base) {
 const std::unordered_map<std::string_view, Row>& rows() {
   static const std::unordered_map<std::string_view, Row> table = [] {
     std::unordered_map<std::string_view, Row> out;
-    lexicon::for_each_line(embedded::text("slv/rows.tsv"), [&out](std::string_view line) {
+    lexicon::for_each_line(embedded::text("slv/lexicon.tsv"), [&out](std::string_view line) {
       std::vector<std::string_view> f = lexicon::split_fields(line);
       if (f.empty() || f[0].empty()) return;
       Row row{};
@@ -128,9 +128,10 @@ const std::unordered_map<std::string_view, Class>& classes() {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string lower = unicode::to_lower(text);
-  std::string word(unicode::trim(lower));
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  // The frame hands over the citation trimmed and lower-cased; a blank
+  // (between two words) is no letter and is refused below.
+  std::string word(text);
+  if (word.empty()) return std::unexpected(Error{});
   bool letter = false;
   for (char32_t c : utf8::code_points(word)) {
     if (c == U'-') continue;

@@ -1,9 +1,7 @@
 #include "ukr.hpp"
 
 #include "python/record.hpp"
-
-#include <unordered_set>
-#include <vector>
+#include "slavic.hpp"
 
 #include "embedded.hpp"
 #include "lexicon.hpp"
@@ -60,18 +58,9 @@ constexpr std::array<std::string_view, 26> kPrefixes = {
 // One prefix, or two (попере-, пона-).  The chains are listed once, on first
 // use, so that the test is one lookup.
 bool is_prefix_chain(std::string_view p) {
-  static const std::unordered_set<std::string_view> chains = [] {
-    static std::vector<std::string> joined;
-    joined.reserve(kPrefixes.size() * kPrefixes.size());
-    std::unordered_set<std::string_view> out(kPrefixes.begin(), kPrefixes.end());
-    for (std::string_view a : kPrefixes) {
-      for (std::string_view b : kPrefixes) {
-        joined.push_back(concat(a, b));
-      }
-    }
-    for (const std::string& c : joined) out.insert(c);
-    return out;
-  }();
+  static const slavic::PrefixChains chains(kPrefixes, [](std::string_view, std::string_view) {
+    return true;
+  });
   return chains.contains(p);
 }
 
@@ -122,30 +111,12 @@ bool lends_to_compounds(std::string_view key) { return key != "бути" && key 
 
 namespace {
 
-// The bare verbs of the lexicon's compounds: for a key that is a prefix
-// chain before a verb without a row (видати: дати), that verb -> the key's
-// row and its prefix; among several compounds the first key in byte order.
-struct Compound {
-  std::string_view key;
-  const Row* row;
-  std::string_view prefix;
-};
+// The bare verbs of the lexicon's compounds (видати: дати), each with the
+// compound's key, row and prefix.
+using Compound = slavic::Compound<Row>;
 
 const std::unordered_map<std::string_view, Compound>& simple_verbs() {
-  static const std::unordered_map<std::string_view, Compound> index = [] {
-    std::unordered_map<std::string_view, Compound> out;
-    const Rows& table = rows();
-    for (const auto& [key, row] : table) {
-      for (std::size_t pos = 1; pos + 1 < key.size(); ++pos) {
-        if ((static_cast<unsigned char>(key[pos]) & 0xC0) == 0x80) continue;
-        std::string_view verb = key.substr(pos);
-        if (table.contains(verb) || !is_compound(key.substr(0, pos), verb)) continue;
-        auto [it, fresh] = out.try_emplace(verb, Compound{key, &row, key.substr(0, pos)});
-        if (!fresh && key < it->second.key) it->second = Compound{key, &row, key.substr(0, pos)};
-      }
-    }
-    return out;
-  }();
+  static const auto index = slavic::compound_index(rows(), is_compound);
   return index;
 }
 
@@ -165,7 +136,7 @@ std::string_view unprefix(std::string_view form, std::string_view prefix) {
 const Rows& rows() {
   static const Rows table = [] {
     Rows out;
-    lexicon::for_each_line(embedded::text("ukr/rows.tsv"), [&](std::string_view line) {
+    lexicon::for_each_line(embedded::text("ukr/lexicon.tsv"), [&](std::string_view line) {
       auto fields = lexicon::split_fields(line);
       Row row{};
       for (std::size_t i = 0; i < row.size() && i + 1 < fields.size(); ++i) {
@@ -194,26 +165,12 @@ std::string first_singular(std::string_view stem) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string lower = unicode::to_lower(text);
-  std::string word;
-  // ’ and the modifier letter ʼ are the apostrophe, written '.  The
-  // lower-cased text is well-formed UTF-8, so a text without their bytes
-  // stays as it is.
-  if (lower.find("\u2019") == std::string::npos && lower.find("\u02BC") == std::string::npos) {
-    word = std::move(lower);
-  } else {
-    word.reserve(lower.size());
-    for (char32_t c : utf8::code_points(lower)) {
-      utf8::append(word, c == U'\u2019' || c == U'\u02BC' ? U'\'' : c);
-    }
-  }
-  if (const std::string_view trimmed = unicode::trim(word); trimmed.size() != word.size()) {
-    word = std::string(trimmed);
-  }
+  // The frame hands over the citation trimmed and lower-cased.  ’ and the
+  // modifier letter ʼ are the apostrophe, written '.
+  std::string word = slavic::plain_apostrophe(text);
   if (word.empty()) return std::unexpected(Error{});
   bool letter = false;
   for (char32_t c : utf8::code_points(word)) {
-    if (unicode::is_white_space(c)) return std::unexpected(Error{});
     if (unicode::is_alphabetic(c)) letter = true;
     else if (c != U'\'' && c != U'-') return std::unexpected(Error{});
   }

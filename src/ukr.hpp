@@ -54,7 +54,7 @@ enum class Pattern {
 };
 
 struct Verb {
-  std::string infinitive;  // lower-cased, ’ written ', trimmed
+  std::string infinitive;  // as cited (lower-cased by the frame), ’ written '
   std::string base;        // without the reflexive suffix
   std::string stem;        // the stem of the present and imperative endings
   const Row* row = nullptr;  // the verb's lexicon row, or nullptr
@@ -110,6 +110,7 @@ std::string first_singular(std::string_view stem);
 
 struct Language {
   static constexpr bool kBuilt = true;
+  static constexpr Case kCase = Case::Lower;
   using Verb = ukr::Verb;
   using Table = ukr::Table;
   using Error = ukr::Error;

@@ -212,7 +212,7 @@ def test_refusals(text):
 
 
 def test_tables_shape():
-    for line in (DATA / "rows.tsv").read_text(encoding="utf-8").splitlines():
+    for line in (DATA / "lexicon.tsv").read_text(encoding="utf-8").splitlines():
         if line and not line.startswith("#"):
             assert len(line.split("\t")) in (14, 15), line
     labels = {"uje", "a", "i", "et-i", "et-eji", "ne"}
@@ -223,7 +223,7 @@ def test_tables_shape():
 
 
 def test_telling_rows_verbatim():
-    rows = (DATA / "rows.tsv").read_text(encoding="utf-8").splitlines()
+    rows = (DATA / "lexicon.tsv").read_text(encoding="utf-8").splitlines()
     assert "jít\tjdu\tjdeš\tjde\tjdeme\tjdete\tjdou\tjdi\tjděme\tjděte\tšel\t-\tjda\tjdouc\tšla" in rows
     assert "prosit\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\tprošen\tprose\t-" in rows
     assert "dojít\tdojdu\tdojdeš\tdojde\tdojdeme\tdojdete\tdojdou\tdojdi\t-\t-\tdošel\t-\t-\t-\tdošla" in rows

@@ -11,7 +11,8 @@ of src/bel.hpp); "-" leaves a cell to the rules.  It keeps exceptions only:
    they stand, and a few verbs of the -ці class the rules miss;
 2. every cell of the UniMorph Belarusian paradigms
    (../shared/sources/unimorph/bel.tsv) that a faithful model of the rules
-   (rule() below, kept in step with src/bel.cpp) does not reproduce.  The
+   (rule() below, kept in step with src/bel/, and checked against the
+   module in tests/test_tool_models.py) does not reproduce.  The
    source's stress marks (U+0301) are stripped, its apostrophes written ',
    and its compound futures ("буду чытаць") dropped;
 3. a note of the verb's aspect where the source shows it (a present: imperfective;
@@ -40,7 +41,7 @@ PERSONS = ["1;SG", "2;SG", "3;SG", "1;PL", "2;PL", "3;PL"]
 TAGS = ([f"V;PRS;{p}" for p in PERSONS] + [f"V;FUT;{p}" for p in PERSONS]
         + ["V;PST;SG;MASC", "V;PST;SG;FEM", "V;PST;SG;NEUT", "V;PST;PL", "V;IMP;2;SG", "V;IMP;2;PL"])
 
-# ---- A model of the rules of src/bel.cpp ------------------------------------
+# ---- A model of the rules of src/bel/ -----------------------------------------
 
 T1 = ["ю", "еш", "е", "ем", "еце", "юць"]
 T2 = ["у", "ыш", "ыць", "ым", "ыце", "аць"]
@@ -653,20 +654,30 @@ def figures(src=None):
     return common.figures("bel", dict(sorted((src or source()).items())), tables, score)
 
 
-def check():
-    src = source()
-    common.report("bel", figures(src))
-    # The model must agree with the module on every row and source lemma.
+def model_disagreements(conjugate, src=None):
+    """The cells ("verb tag") where the model (model_cell, which decides the
+    rows, cells and notes to keep) and the module differ, over every row of
+    the generated table and every source lemma.  `conjugate(code, words)`
+    runs the module, as Runner.conjugate does."""
+    src = src or source()
     table = build(src)
     known = known_verbs()
     words = sorted(set(table) | set(src))
-    full = Runner().conjugate("bel", words)
+    full = conjugate("bel", words)
     differ = []
     for w in words:
         cells = module_cells(full[w])
         for t in TAGS:
             if cells is None or cells[t] != model_cell(table, w, t, known):
                 differ.append(f"{w} {t}")
+    return differ
+
+
+def check():
+    src = source()
+    common.report("bel", figures(src))
+    # The model must agree with the module on every row and source lemma.
+    differ = model_disagreements(Runner().conjugate, src)
     print(f"bel: model and module differ on {len(differ)} cells {differ[:8]}")
     return 1 if differ else 0
 

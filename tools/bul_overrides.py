@@ -8,7 +8,8 @@ field per feature tag (39 columns, in the order of TAGS); "-" leaves the cell
 to the rule.  The module has one rule, the present of the a-conjugation
 (чакам, чакаш, чака, чакаме, чакате, чакат; the athematic дам and ям and
 their compounds take -еш, -е: продадеш, изядеш), so a row holds every cell
-of its verb except the present cells that rule gets right.
+of its verb except the present cells that rule gets right (the module run
+over an empty table and an empty class guesser: its rule by itself).
 
 Rows come from
 1. every paradigm of ../shared/sources/unimorph/bul.tsv (definite forms,
@@ -32,6 +33,7 @@ not know.
 import argparse
 import collections
 import pathlib
+import shutil
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -54,54 +56,6 @@ TAG_OF = {features(t): t for t in TAGS}
 # The tags the result shows (the renarrative participle and the plural
 # verbal noun are read but not shown).
 SHOWN = [t for t in TAGS if "NFH" not in t and t != "V.MSDR;PL;INDF"]
-
-# ---- A model of the module's rule (kept faithful to src/bul.cpp) ---------
-
-# The prefixes of дам's and ям's compounds, and the few that follow another
-# one there (пресъздам, преиздам); в, с, о and a second при are left out:
-# привнасям and запридам are a-verbs.
-PREFIXES = ["без", "въз", "из", "до", "за", "над", "на", "об", "от", "пред", "пре", "при",
-            "про", "под", "по", "раз", "съз"]
-INNER = ["из", "раз", "съз"]
-
-
-def prefix_chain(s):
-    return s == "" or any(s.startswith(p) and (s[len(p):] == "" or s[len(p):] in INNER)
-                          for p in PREFIXES)
-
-
-def stem(word):
-    """(stem, e_stem) of a citation form the rule reads, else None."""
-    if not word.endswith(("ам", "ям")) or not word[:-2].replace("-", ""):
-        return None
-    if word.endswith("дам") and prefix_chain(word[:-3]):
-        return word[:-1] + "д", True
-    if word.endswith("ям") and prefix_chain(word[:-2]):
-        return word[:-1] + "д", True
-    return word[:-1], False
-
-
-def rule(word, tag):
-    s = stem(word)
-    if s is None or not tag.startswith("V;IND;PRS;"):
-        return None
-    st, e = s
-    person = tag[len("V;IND;PRS;"):]
-    if person == "1;SG":
-        return word
-    endings = ({"2;SG": "еш", "3;SG": "е", "1;PL": "ем", "2;PL": "ете", "3;PL": "ат"} if e
-               else {"2;SG": "ш", "3;SG": "", "1;PL": "ме", "2;PL": "те", "3;PL": "т"})
-    return st + endings[person] if person in endings else None
-
-
-def accepted(word, rows):
-    return word in rows or stem(word) is not None
-
-
-def model(rows, word, tag):
-    cell = rows.get(word, {}).get(tag)
-    return cell if cell else rule(word, tag)
-
 
 # ---- Verbs from knowledge of the language --------------------------------
 
@@ -563,12 +517,25 @@ def build_rows(paradigms, hand=lambda verb: True):
         # verbal noun имане, which the source's reflexive имам се has not).
         cells_of[verb] = {**{t: c for t, c in cells.items() if c}, **cells_of.get(verb, {})}
     order = ["чакам"] + sorted(v for v in cells_of if v != "чакам")
+    rules = rules_cells(order)
     rows = collections.OrderedDict()
     for verb in order:
         cells = cells_of[verb]
-        rows[verb] = [cells[t] if cells.get(t) and cells[t] != rule(verb, t) else "-"
+        rows[verb] = [cells[t] if cells.get(t) and cells[t] != rules[verb].get(t) else "-"
                       for t in TAGS]
     return rows
+
+
+def rules_cells(verbs):
+    """{verb: {tag: form or None}}: the cells the module's rule gives each of
+    `verbs` by itself (the override table and the class guesser empty): the
+    present of the a-conjugation; {} for a verb it refuses."""
+    data_dir = common.with_tables({"bul/overrides.tsv": "", "bul/guess.tsv": ""})
+    try:
+        results = common.Runner(data_dir).conjugate("bul", list(verbs))
+    finally:
+        shutil.rmtree(data_dir, ignore_errors=True)
+    return {verb: {} if "error" in r else shown_cells(r) for verb, r in results.items()}
 
 
 def table_text(rows):
@@ -646,23 +613,13 @@ def check(paradigms):
     try:
         import zelvo
     except ImportError:
-        print("zelvo is not installed: no model check")
+        print("zelvo is not installed: no check of the installed module")
         return
-    # The generator's model of the rule (which decides the "-" cells) must
-    # agree with the installed module on every row.
     results = {v: shown_cells(zelvo.conjugate(v, "bul")) for v in want}
     agree, total, misses = score(want, lambda v, t: results[v][t])
     print(f"bul installed module: {percent(agree, total)} source cells over {len(want)} verbs")
     for m in misses[:10]:
         print("  " + m)
-    rows = as_cells(build_rows(paradigms))
-    disagree = []
-    for verb in rows:
-        got = shown_cells(zelvo.conjugate(verb, "bul"))
-        disagree += [f"{verb} {t}" for t in SHOWN if got[t] != model(rows, verb, t)]
-    print(f"bul: model and module disagree on {len(disagree)} cells")
-    for d in disagree[:8]:
-        print("  " + d)
 
 
 def main():

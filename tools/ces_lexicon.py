@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The Czech form table (data/ces/rows.tsv) and class table
+"""The Czech form table (data/ces/lexicon.tsv) and class table
 (data/ces/classes.tsv): exception rows from UniMorph and curated rows for
 common verbs the source lacks.
 
@@ -32,7 +32,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import common  # noqa: E402
 from common import DATA, Runner, percent, unimorph  # noqa: E402
 
-ROWS = DATA / "ces" / "rows.tsv"
+ROWS = DATA / "ces" / "lexicon.tsv"
 CLASSES = DATA / "ces" / "classes.tsv"
 LABELS = ["uje", "a", "i", "et-i", "et-eji", "ne"]
 CELLS = ["p1sg", "p2sg", "p3sg", "p1pl", "p2pl", "p3pl", "imp2sg", "imp1pl", "imp2pl",
@@ -645,7 +645,7 @@ def render(rows, labels):
             fields.append(row["lptcp-f"])
         lines.append("\t".join(fields) + "\n")
     cls = [HEADER_CLASSES] + [f"{lemma}\t{LABELS[labels[lemma]]}\n" for lemma in sorted(labels)]
-    return {"ces/rows.tsv": "".join(lines), "ces/classes.tsv": "".join(cls)}
+    return {"ces/lexicon.tsv": "".join(lines), "ces/classes.tsv": "".join(cls)}
 
 
 # ---- check -----------------------------------------------------------------

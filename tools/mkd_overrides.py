@@ -7,9 +7,9 @@ The table is the Macedonian row override table with variants: the 3sg
 present, then one field per feature tag (21 columns, in the order of TAGS);
 "-" leaves the cell to the rules, "|" separates variants (the first is
 shown).  It keeps exceptions only: a line for a verb of
-../shared/sources/unimorph/mkd.tsv whose cells a faithful model of the
-module's rules (rule() below, kept in step with src/mkd.cpp) gets wrong,
-with those cells and "-" elsewhere.
+../shared/sources/unimorph/mkd.tsv whose cells the module's rules get wrong
+(the module run over an empty override table), with those cells and "-"
+elsewhere.
 
 The source writes some Cyrillic letters with Latin look-alikes (a, e, o);
 they are mapped back.  Cells are matched to the table's tags by label set,
@@ -30,11 +30,12 @@ real C++ rules (common.cross_check): what a verb outside the table gets.
 import argparse
 import collections
 import pathlib
+import shutil
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import common  # noqa: E402
-from common import held_out, unimorph  # noqa: E402
+from common import Runner, held_out, unimorph  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "data" / "mkd" / "overrides.tsv"
@@ -45,18 +46,7 @@ TAGS = ([f"V;PRS;{p}" for p in PERSONS] + [f"V;PROG;PST;{p}" for p in PERSONS]
         + ["V;IMP;2;SG", "V;IMP;2;PL", "V.PTCP;PST;PASS", "V.CVB", "V.MSDR"])
 TAG_OF = {frozenset(t.split(";")): t for t in TAGS}
 
-# ---- A model of the module's rules (kept faithful to src/mkd.cpp) --------
-
-# Endings by class after the stem, in the order of TAGS.
-ENDINGS = {
-    "а": ["ам", "аш", "а", "аме", "ате", "аат", "ав", "аше", "аше", "авме", "авте", "аа",
-          "ал", "ала", "ало", "але", "ај", "ајте", "ан", "ајќи", "ање"],
-    "и": ["ам", "иш", "и", "име", "ите", "ат", "ев", "еше", "еше", "евме", "евте", "еа",
-          "ел", "ела", "ело", "еле", "и", "ете", "ен", "ејќи", "ење"],
-    "е": ["ам", "еш", "е", "еме", "ете", "ат", "ев", "еше", "еше", "евме", "евте", "еа",
-          "ел", "ела", "ело", "еле", "и", "ете", "ен", "ејќи", "ење"],
-}
-
+# ---- The citation form -------------------------------------------------------
 
 def analyse(text):
     """The lemma as the module reads it, or None when refused."""
@@ -65,84 +55,7 @@ def analyse(text):
         w = w[3:].strip()
     if not w or any(c.isspace() for c in w) or not all(c.isalpha() or c == "-" for c in w):
         return None
-    return w if w[-1] in ENDINGS else None
-
-
-def rule(lemma, tag):
-    if tag in ("V.CVB", "V.MSDR") and is_perfective(lemma):
-        return None
-    vowel = vowel_cells(lemma)
-    if tag in vowel:
-        return vowel[tag]
-    s, c = lemma[:-1], lemma[-1]
-    if tag == "V.PTCP;PST;PASS" and lemma.endswith(("не", "ше", "же", "рзе")):
-        return s + ("ат" if lemma.endswith("не") else "ан")
-    if tag in ("V;IMP;2;SG", "V;IMP;2;PL") and lemma.endswith("даде"):
-        return lemma[:-2] + ("ј" if tag == "V;IMP;2;SG" else "јте")
-    return s + ENDINGS[c][TAGS.index(tag)]
-
-
-# ---- Aspect (kept faithful to is_perfective in src/mkd.cpp) ---------------
-
-PREFIXES = ["пред", "над", "под", "пот", "воз", "вос", "раз", "рас", "пре", "при", "про", "обе",
-            "из", "ис", "за", "на", "до", "од", "от", "по", "со", "об", "во"]
-SIMPLEX_PERFECTIVE = {"даде", "рече", "купи", "фрли", "реши", "пушти", "каже", "врати", "стави",
-                      "прати", "стане", "седне", "легне", "земе", "јави", "фати", "мине", "плати",
-                      "случи", "крене", "качи", "сети", "спаси", "сфати", "слезе", "влезе",
-                      "стори", "скрие", "сврши", "скрши", "смени", "среди", "остави", "умре",
-                      "убие", "отвори", "остане", "оствари", "осети", "успее", "уништи",
-                      "усвои", "учини"}
-IMPERFECTIVE = {"постои", "состои", "зависи", "помни", "изгледа", "водени", "тегне"}
-IMPERFECTIVE_STEMS = ("ѓа", "ќа", "ара", "ора", "ава", "ува", "ира", "ина", "ема", "ега", "ага",
-                      "ева")
-VOWELS = "аеиоу"
-_attested = None
-
-
-def attested(lemma):
-    """Whether data/mkd/verbs.tsv lists the verb, bare or after се or си (as
-    the module looks it up)."""
-    global _attested
-    if _attested is None:
-        path = ROOT / "data" / "mkd" / "verbs.tsv"
-        _attested = {line.rstrip("\n") for line in path.read_text(encoding="utf-8").splitlines()
-                     if line and not line.startswith("#")}
-    return any(p + lemma in _attested for p in ("", "се ", "си "))
-
-
-def is_perfective(w):
-    if w in IMPERFECTIVE:
-        return False
-    if w in SIMPLEX_PERFECTIVE:
-        return True
-    if w.endswith("не") and len(w) > 2 and w[-3] not in VOWELS + "ѕсзхрлљмнњј-":
-        return True
-    if w.endswith(("ува", "ира")):
-        return False
-    for prefix in PREFIXES:
-        if not w.startswith(prefix):
-            continue
-        stem = w[len(prefix):]
-        if len(stem) < 3:
-            return False
-        if stem[-1] == "е":
-            return True
-        if stem[-1] == "и":
-            return any(c in VOWELS + "р" for c in stem[:-1])
-        if stem.endswith(IMPERFECTIVE_STEMS):
-            return False
-        return not any(v[:-1] + "и" in SIMPLEX_PERFECTIVE or attested(v[:-1] + "и")
-                       for v in (w, stem))
-    return False
-
-
-def accepted(lemma, rows):
-    return lemma in rows or bool(lemma[:-1].strip("-"))
-
-
-def model(rows, lemma, tag):
-    cell = rows.get(lemma, {}).get(tag)
-    return cell.split("|")[0] if cell else rule(lemma, tag)
+    return w if w[-1] in "аие" else None
 
 
 PRONOUNS = ("се", "си")
@@ -312,17 +225,16 @@ HEADER = """\
 """
 
 
-def vowel_cells(lemma):
-    """The cells a vowel stem changes, as the hand rows write them: ј after
-    a stem in и, у (class E) or in о, а (class I): пијам, чујат, стојам,
-    растајам; else, for -ее and -ае, only the imperative in ј and the
-    imperfect 3pl in ја (живеј, знаеја).  Empty for a consonant stem."""
-    s, c = lemma[:-1], lemma[-1]
-    if not s or s[-1] not in "аеиоу" or c == "а":
-        return {}
-    if (c == "е" and s[-1] in "иу") or (c == "и" and s[-1] in "оа"):
-        return vowel_stem(lemma)
-    return ee_stem(lemma) if c == "е" else {}
+def rules_cells(lemmas):
+    """{lemma: {tag: form or None}}: the cells the module's rules give each
+    of `lemmas` by themselves (its override table empty, the list of verbs
+    it reads for the aspect kept); {} for a lemma it refuses."""
+    data_dir = common.with_tables({"mkd/overrides.tsv": ""})
+    try:
+        results = Runner(data_dir).conjugate("mkd", sorted(lemmas))
+    finally:
+        shutil.rmtree(data_dir, ignore_errors=True)
+    return {lemma: {} if "error" in r else shown_cells(r) for lemma, r in results.items()}
 
 
 def build_rows(paradigms, hand=lambda lemma: True):
@@ -330,17 +242,18 @@ def build_rows(paradigms, hand=lambda lemma: True):
     cell whose variants include the rule's form is left to the rule), then
     the hand rows (of the lemmas `hand` admits: the cross-check leaves out
     those of the held-out tenth)."""
+    rules = rules_cells(set(paradigms) | {lemma for lemma in KNOWN if hand(lemma)})
     rows = {}
     for lemma in sorted(paradigms):
         cells = {}
         for tag, forms in paradigms[lemma].items():
-            if rule(lemma, tag) not in forms:
+            if rules[lemma].get(tag) not in forms:
                 cells[tag] = "|".join(forms)
         if cells:
             rows[lemma] = cells
     for lemma, cells in KNOWN.items():
         if hand(lemma):
-            known = {t: f for t, f in cells.items() if f != rule(lemma, t)}
+            known = {t: f for t, f in cells.items() if f != rules[lemma].get(t)}
             rows[lemma] = {**rows.get(lemma, {}), **known}
     for lemma, cells in HAND.items():
         if hand(lemma):
@@ -398,21 +311,6 @@ def figures(cited=None):
 
 def check(paradigms):
     common.report("mkd", figures())
-    try:
-        import zelvo
-    except ImportError:
-        print("zelvo is not installed: no model check")
-        return
-    # The generator's model of the rules (which decides the cells to keep)
-    # must agree with the installed module on every verb.
-    rows = build_rows(paradigms)
-    disagree = []
-    for lemma in sorted(set(paradigms) | set(rows)):
-        got = shown_cells(zelvo.conjugate(lemma, "mkd"))
-        disagree += [f"{lemma} {t}" for t in TAGS if got[t] != model(rows, lemma, t)]
-    print(f"mkd: model and module disagree on {len(disagree)} cells")
-    for d in disagree[:8]:
-        print("  " + d)
 
 
 def main():

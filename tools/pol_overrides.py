@@ -431,68 +431,29 @@ PREFIXES = ["", "u", "wy", "za", "do", "na", "po", "prze", "przy", "roz", "s", "
 J_ROOTS = ["pić", "bić", "myć", "kryć", "szyć", "wyć", "żyć", "gnić", "ryć", "tyć", "wić"]
 
 
-# ---- The module's past rule (kept faithful to src/pol.cpp) ----------------
+# ---- The module's own cells --------------------------------------------------
 
-PAST_PATTERNS = {
-    "ć": "ł ła ło li ły", "eć": "ał ała ało eli ały", "ąć": "ął ęła ęło ęli ęły",
-    "ść": "sł sła sło śli sły", "źć": "zł zła zło źli zły",
-    "iść": "szedł szła szło szli szły", "jść": "szedł szła szło szli szły",
-    "pójść": "poszedł poszła poszło poszli poszły",
-    "wejść": "wszedł weszła weszło weszli weszły",
-    "zejść": "zszedł zeszła zeszło zeszli zeszły",
-    "wzejść": "wzeszedł wzeszła wzeszło wzeszli wzeszły",
-    "przejść": "przeszedł przeszła przeszło przeszli przeszły",
-    "odejść": "odszedł odeszła odeszło odeszli odeszły",
-    "obejść": "obszedł obeszła obeszło obeszli obeszły",
-    "rozejść": "rozszedł rozeszła rozeszło rozeszli rozeszły",
-    "nadejść": "nadszedł nadeszła nadeszło nadeszli nadeszły",
-    "podejść": "podszedł podeszła podeszło podeszli podeszły",
-    "trzeć": "tarł tarła tarło tarli tarły", "drzeć": "darł darła darło darli darły",
-    "mrzeć": "marł marła marło marli marły", "przeć": "parł parła parło parli parły",
-    "wrzeć": "warł warła warło warli warły",
-    "patrzeć": "patrzył patrzyła patrzyło patrzyli patrzyły",
-    "żreć": "żarł żarła żarło żarli żarły",
-    "zetrzeć": "starł starła starło starli starły",
-    "przetrzeć": "przetarł przetarła przetarło przetarli przetarły",
-    "przedrzeć": "przedarł przedarła przedarło przedarli przedarły",
-    "obetrzeć": "obtarł obtarła obtarło obtarli obtarły",
-    "rozetrzeć": "roztarł roztarła roztarło roztarli roztarły",
-    "zedrzeć": "zdarł zdarła zdarło zdarli zdarły",
-    "obedrzeć": "obdarł obdarła obdarło obdarli obdarły",
-    "rozedrzeć": "rozdarł rozdarła rozdarło rozdarli rozdarły",
-    "wesprzeć": "wsparł wsparła wsparło wsparli wsparły",
-    "odeprzeć": "odparł odparła odparło odparli odparły",
-    "podeprzeć": "podparł podparła podparło podparli podparły",
-    "jeść": "jadł jadła jadło jedli jadły", "paść": "padł padła padło padli padły",
-    "kraść": "kradł kradła kradło kradli kradły", "kłaść": "kładł kładła kładło kładli kładły",
-    "siąść": "siadł siadła siadło siedli siadły", "nieść": "niósł niosła niosło nieśli niosły",
-    "wieść": "wiódł wiodła wiodło wiedli wiodły",
-    "gnieść": "gniótł gniotła gniotło gnietli gniotły",
-    "pleść": "plótł plotła plotło pletli plotły", "mieść": "miótł miotła miotło mietli miotły",
-    "trząść": "trząsł trzęsła trzęsło trzęśli trzęsły",
-    "wieźć": "wiózł wiozła wiozło wieźli wiozły", "leźć": "lazł lazła lazło leźli lazły",
-    "gryźć": "gryzł gryzła gryzło gryźli gryzły",
-}
+def rules_cells(lemmas):
+    """{lemma: {tag: form}}: the cells the module makes of each of `lemmas`
+    by itself (its override table and class guesser empty): the infinitive
+    and the past, by the infinitive's ending; {} for a lemma it refuses."""
+    data_dir = with_tables({"pol/overrides.tsv": "", "pol/guess.tsv": ""})
+    try:
+        results = Runner(data_dir).conjugate("pol", sorted(lemmas))
+    finally:
+        shutil.rmtree(data_dir, ignore_errors=True)
+    out = {}
+    for lemma, result in results.items():
+        table = common.table(result)
+        out[lemma] = {} if table is None else {t: module_cell(table, t) for t in PAST}
+    return out
 
 
-def rule_past(word):
-    """The five past cells the module builds for `word`, or None."""
-    best = None
-    for suffix in PAST_PATTERNS:
-        fits = len(word) > len(suffix) or (len(word) == len(suffix) and len(suffix) >= 3)
-        if fits and word.endswith(suffix) and (best is None or len(suffix) > len(best)):
-            best = suffix
-    if best is None:
-        return None
-    root = word[:-len(best)]
-    return [root + e for e in PAST_PATTERNS[best].split()]
-
-
-def rule(word, tag):
-    if tag == "V;NFIN":
-        return word
-    past = rule_past(word)
-    return past[PAST.index(tag)] if past and tag in PAST else None
+def rule_of(lemmas):
+    """rule(lemma, tag): the module's own cell, the infinitive being the
+    lemma as cited."""
+    cells = rules_cells(lemmas)
+    return lambda lemma, tag: lemma if tag == "V;NFIN" else cells[lemma].get(tag)
 
 
 # ---- A model of Polish conjugation ----------------------------------------
@@ -780,9 +741,7 @@ def model_row(lemma, known, aspect):
     kind, cells, _ = fitting[0]
     if not aspect:
         cells = {t: f for t, f in cells.items() if t in IMP}
-    past = rule_past(lemma)
-    if past:
-        cells.update(zip(PAST, past))
+    # The past is the module's own (rule_of).
     cells["V;NFIN"] = lemma
     return cells
 
@@ -823,6 +782,7 @@ def build_rows(paradigms, keep=lambda lemma: True):
 
 def table_text(rows):
     lines = [HEADER, "# lemma\t" + "\t".join(TAGS) + "\n"]
+    rule = rule_of(rows)
     for lemma in sorted(rows):
         cells = rows[lemma]
         out = []
@@ -897,6 +857,7 @@ def validate(paradigms):
     against each source lemma's attested cells."""
     predicted = right = attested = 0
     wrong = []
+    rule = rule_of(lemma for lemma in paradigms if " " not in lemma)
     for lemma, paradigm in paradigms.items():
         if " " in lemma:
             continue

@@ -1,4 +1,4 @@
-"""Generates data/slv/rows.tsv (principal forms) and data/slv/classes.tsv
+"""Generates data/slv/lexicon.tsv (principal forms) and data/slv/classes.tsv
 (present-tense classes) and checks the Slovenian rules against UniMorph.
 
     python tools/slv_lexicon.py            # write the tables, then check
@@ -26,7 +26,7 @@ import common  # noqa: E402
 from common import unimorph  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-ROWS = ROOT / "data" / "slv" / "rows.tsv"
+ROWS = ROOT / "data" / "slv" / "lexicon.tsv"
 CLASSES = ROOT / "data" / "slv" / "classes.tsv"
 
 SLOTS = [("1", "SG"), ("2", "SG"), ("3", "SG"), ("1", "DU"), ("2", "DU"), ("3", "DU"),
@@ -408,13 +408,37 @@ def figures(source=None):
 
     def write_tables(kept):
         rows, labels = build(source, keep=lambda w: w in kept)
-        return {"slv/rows.tsv": rows_text(rows), "slv/classes.tsv": classes_text(labels)}
+        return {"slv/lexicon.tsv": rows_text(rows), "slv/classes.tsv": classes_text(labels)}
 
     return common.figures("slv", dict(sorted(source.items())), write_tables, score)
 
 
+def model_disagreements(source=None):
+    """The verbs where the model (which picks each source verb's class and
+    row cells) and the installed module differ on the cells the model
+    builds (the present, the imperative 2sg, the masculine l-participle),
+    over every source verb and every row or class of the generated tables."""
+    import zelvo
+    source = source or read_source(unimorph("slv"))
+    rows, labels = build(source)
+    differ = []
+    for word in sorted(set(source) | set(rows) | set(labels)):
+        present, imp, lptcp, _ = model(word, labels.get(word, default_class(word)),
+                                       rows.get(word) or [None] * 13)
+        try:
+            r = zelvo.conjugate(word, "slv")
+        except ValueError:
+            differ.append(word)
+            continue
+        if list(r.present) != present or r.imperative[0] != imp or r.participle[0] != lptcp:
+            differ.append(word)
+    return differ
+
+
 def check(source):
     common.report("slv", figures(source))
+    differ = model_disagreements(source)
+    print(f"slv: model and module differ on {len(differ)} verbs {differ[:8]}")
 
 
 def main():

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The Ukrainian lexicon (data/ukr/rows.tsv): the verbs whose forms the rules
+"""The Ukrainian lexicon (data/ukr/lexicon.tsv): the verbs whose forms the rules
 of src/ukr.cpp do not give, one row per infinitive.
 
     python tools/ukr_lexicon.py           writes the table, then checks it
@@ -15,8 +15,9 @@ Rows come from two places:
    the present row is the source's PRS cells, or its FUT cells for a
    perfective verb (never the compound future "буду ..."); ’ is written '.
 
-A row keeps the cells where the wanted form differs from a faithful model of
-the module's rules (Model below); "-" leaves a cell to the rules.  A verb
+A row keeps the cells where the wanted form differs from what the module's
+rules give (the module run over an empty table); "-" leaves a cell to the
+rules.  A verb
 whose every cell the rules give gets no row, unless the module would take it
 for a prefixed compound of a lexicon verb: then it gets a row of "-", which
 keeps it on the rules.  The four telling rows are written verbatim.
@@ -30,6 +31,7 @@ scored on that tenth.
 
 import argparse
 import pathlib
+import shutil
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -37,250 +39,25 @@ import common  # noqa: E402
 from common import Runner, held_out, unimorph  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-TABLE = ROOT / "data" / "ukr" / "rows.tsv"
+TABLE = ROOT / "data" / "ukr" / "lexicon.tsv"
 COLUMNS = ["pres1sg", "pres2sg", "pres3sg", "pres1pl", "pres2pl", "pres3pl",
            "imp2sg", "imp1pl", "imp2pl", "pastM", "pastF", "pastN", "pastPl"]
 
-# ---- A model of the rules of src/ukr.cpp -----------------------------------
-
-VOWELS = set("аеєиіїоуюя")
-LABIALS = set("бвмпф")
-HUSHING = set("жчшщ")
-
-
-def is_consonant(c):
-    return ("\u0400" <= c <= "\u052f") and c.isalpha() and c not in VOWELS and c not in "йь"
-
-
-PREFIXES = ["в", "у", "з", "с", "о", "ви", "до", "за", "на", "по", "при", "про", "від", "під",
-            "над", "об", "роз", "пере", "перед", "зі", "розі", "віді", "піді",
-            "з'", "роз'", "від'"]
-
-
-def is_prefix_chain(p):
-    return p in PREFIXES or any(p[:i] in PREFIXES and p[i:] in PREFIXES for i in range(1, len(p)))
-
-
-def is_compound(prefix, verb):
-    return (is_prefix_chain(prefix) and bool(verb)
-            and not (verb[0] in "яюєї" and is_consonant(prefix[-1])))
-
-
-def bare_prefix(p):
-    for e in ("розі", "віді", "піді", "наді", "обі", "зі"):
-        if p.endswith(e):
-            return p[:-1]
-    return p
-
+# ---- Spelling the hand rows' compounds and reflexives ------------------------
 
 def opens_with_cluster(form):
     return form.startswith(("бр", "гн", "йд", "йш", "лл", "б'", "п'", "шл", "сл", "рв", "мн", "жн"))
 
 
 def join(prefix, form):
+    """A prefix glued to a form, with the і some prefixes take before a
+    cluster (зібрати, розійтися)."""
     takes_i = prefix.endswith(("з", "роз", "від", "під", "об", "над", "перед"))
     return prefix + ("і" if takes_i and opens_with_cluster(form) else "") + form
 
 
-def first_singular(stem):
-    if stem.endswith("ст"):
-        m = stem[:-2] + "щ"
-    elif stem.endswith("зд"):
-        m = stem[:-2] + "ждж"
-    elif stem and stem[-1] in LABIALS:
-        m = stem + "л"
-    elif stem.endswith("д"):
-        m = stem[:-1] + "дж"
-    elif stem.endswith("з"):
-        m = stem[:-1] + "ж"
-    elif stem.endswith("с"):
-        m = stem[:-1] + "ш"
-    elif stem.endswith("т"):
-        m = stem[:-1] + "ч"
-    else:
-        m = stem
-    return m + ("у" if m.endswith("дж") or (m and m[-1] in HUSHING) else "ю")
-
-
-def analyse(infinitive):
-    """(base, stem, pattern, reflexive) as Verb::from_infinitive sets them."""
-    reflexive = len(infinitive) >= 2 and infinitive.endswith(("ся", "сь"))
-    base = infinitive[:-2] if reflexive else infinitive
-    second = False
-    if base.endswith("увати"):
-        stem = base[:-5] + "у"
-    elif base.endswith("ювати"):
-        stem = base[:-5] + "ю"
-    elif base.endswith(("ити", "іти", "їти")):
-        stem, second = base[:-3], True
-    elif base.endswith("ти"):
-        stem = base[:-2]
-    else:
-        stem = base
-    pattern = "second" if second else "first"
-    if base.endswith(("бувати", "взувати", "ззувати")):
-        stem = base[:-2]
-    elif base.endswith(("давати", "ставати", "знавати")):
-        pattern, stem = "ava", base[:-4]
-    elif len(base) > 4 and base.endswith("нути"):
-        pattern, stem = "nu", base[:-3]
-    elif len(base) > 4 and base.endswith("яти") and base[-4] in VOWELS:
-        stem = base[:-3]
-    elif len(base) > 4 and base.endswith(("ніти", "літи", "міти")):
-        pattern, stem = "first", base[:-2]
-    elif not second and base.endswith("ти") and stem and is_consonant(stem[-1]):
-        pattern = "consonant"
-    return base, stem, pattern, reflexive
-
-
-FIRST = ["ю", "єш", "є", "ємо", "єте", "ють"]
-CONS = ["у", "еш", "е", "емо", "ете", "уть"]
-SECOND = ["иш", "ить", "имо", "ите"]
-SECOND_V = ["їш", "їть", "їмо", "їте"]
-IMP_I = ["и", "імо", "іть"]
-IMP_J = ["й", "ймо", "йте"]
-PAST = ["в", "ла", "ло", "ли"]
-
-
 def sia(form, third_singular=False):
     return form + ("ться" if third_singular and form[-1:] in ("е", "є") else "ся")
-
-
-def rule_cells(infinitive):
-    """The thirteen cells the rules alone give."""
-    base, stem, pattern, reflexive = analyse(infinitive)
-    pres = []
-    for i in range(6):
-        if pattern == "second":
-            if i == 0:
-                f = first_singular(stem)
-            elif i == 5:
-                last = stem[-1:]
-                f = stem + ("лять" if last in LABIALS and last else "ать" if last and last in HUSHING else "ять")
-            else:
-                f = stem + (SECOND_V if stem[-1:] and stem[-1] in VOWELS else SECOND)[i - 1]
-        elif pattern == "nu":
-            f = stem + CONS[i]
-        elif pattern == "consonant":
-            s = stem
-            if s.endswith("к"):
-                s = s[:-1] + "ч"
-            elif s.endswith("г"):
-                s = s[:-1] + "ж"
-            f = s + CONS[i]
-        else:
-            f = stem + FIRST[i]
-        pres.append(f)
-    if pattern == "consonant":
-        s = stem[:-1] + "ч" if stem.endswith("к") else stem[:-1] + "ж" if stem.endswith("г") else stem
-        imp = [s + e for e in IMP_I]
-    elif pattern in ("second", "nu"):
-        imp = [stem + e for e in IMP_I]
-    elif pattern == "ava":
-        imp = [base[:-2] + e for e in IMP_J]
-    elif stem and is_consonant(stem[-1]):
-        imp = [stem + e for e in IMP_I]
-    else:
-        imp = [stem + e for e in IMP_J]
-    if pattern == "consonant":
-        s = stem[:-1] if stem.endswith(("ст", "зт")) else stem
-        masc = s
-        for k in range(len(s) - 1, -1, -1):
-            if s[k] in "ео":
-                masc = s[:k] + "і" + s[k + 1:]
-                break
-            if s[k] in VOWELS:
-                break
-        past = [masc] + [s + e for e in PAST[1:]]
-    else:
-        b = base[:-2] if base.endswith("ти") else base
-        past = [b + e for e in PAST]
-    cells = pres + imp + past
-    if reflexive:
-        cells = [sia(f, i == 2) for i, f in enumerate(cells)]
-    return cells
-
-
-def unprefix(form, prefix):
-    bare = bare_prefix(prefix)
-    if not form.startswith(bare):
-        return form
-    rest = form[len(bare):]
-    takes_i = bare.endswith(("з", "роз", "від", "під", "об", "над", "перед"))
-    if takes_i and rest.startswith("і") and opens_with_cluster(rest[1:]):
-        rest = rest[1:]
-    return rest
-
-
-class Model:
-    """The module over a table: row cells first, then the row of a lexicon
-    verb the word is a compound of, or of a compound of the word, then the
-    rules."""
-
-    def __init__(self, rows):
-        self.rows = rows
-        self.simple = {}
-        for key in sorted(rows, key=lambda k: k.encode("utf-8")):
-            for pos in range(1, len(key) - 1 + 1):
-                verb = key[pos:]
-                if not verb or verb in rows or not is_compound(key[:pos], verb):
-                    continue
-                self.simple.setdefault(verb, (rows[key], key[:pos]))
-
-    def root(self, infinitive):
-        def find(word, needs_sia):
-            for pos in range(1, len(word) - 1 + 1):
-                key = word[pos:]
-                if not key or key not in self.rows or key in ("бути", "бутися"):
-                    continue
-                if not is_compound(word[:pos], key):
-                    continue
-                return self.rows[key], bare_prefix(word[:pos]), needs_sia
-            return None
-        reflexive = len(infinitive) >= 2 and infinitive.endswith(("ся", "сь"))
-        return find(infinitive, False) or (find(infinitive[:-2], True) if reflexive else None)
-
-    def conjugate(self, infinitive):
-        rules = rule_cells(infinitive)
-        got = self.stored(infinitive)
-        if got is None and infinitive[:1] in ("і", "й", "у", "в"):
-            first, rest = infinitive[0], infinitive[1:]
-            if first in "ій" or (rest and is_consonant(rest[0])):
-                other = {"і": "й", "й": "і", "у": "в", "в": "у"}[first]
-                got = self.stored(other + rest)
-                if got is not None:
-                    got = [f if f is None or not f.startswith(other) else first + f[1:] for f in got]
-        if got is None:
-            return rules
-        return [rules[i] if f is None else f for i, f in enumerate(got)]
-
-    def stored(self, infinitive):
-        """The thirteen stored cells for the word (None for a rule cell),
-        or None when no row serves it."""
-        if infinitive in self.rows:
-            row = self.rows[infinitive]
-            return [row[i] if row[i] != "-" else None for i in range(13)]
-        found = self.root(infinitive)
-        strip = None
-        if not found:
-            reflexive = len(infinitive) >= 2 and infinitive.endswith(("ся", "сь"))
-            if infinitive in self.simple:
-                found = self.simple[infinitive] + (False,)
-            elif reflexive and infinitive[:-2] in self.simple:
-                found = self.simple[infinitive[:-2]] + (True,)
-            else:
-                return None
-            row, strip, needs_sia = found
-        else:
-            row, prefix, needs_sia = found
-        out = []
-        for i in range(13):
-            if row[i] == "-":
-                out.append(None)
-            else:
-                f = unprefix(row[i], strip) if strip else join(prefix, row[i])
-                out.append(sia(f, i == 2) if needs_sia else f)
-        return out
 
 
 # ---- Rows from knowledge of the language -----------------------------------
@@ -600,12 +377,31 @@ def wanted(src, skip=lambda lemma: False):
     return rows
 
 
+def module_cells(table, lemmas, data_dir):
+    """{lemma: 13 cells (None where the module gives none)}: the module's
+    cells for `lemmas` over the lexicon `table` ({lemma: 13 cells}), written
+    into `data_dir` (a copy of data/ made by common.with_tables); all None
+    for a lemma it refuses."""
+    (data_dir / "ukr" / "lexicon.tsv").write_text(table_text(table), encoding="utf-8")
+    results = Runner(data_dir).conjugate("ukr", sorted(lemmas))
+    return {lemma: cells_of(r) or [None] * len(COLUMNS) for lemma, r in results.items()}
+
+
 def build(src, skip=lambda lemma: False):
+    data_dir = common.with_tables({})
+    try:
+        return build_in(src, skip, data_dir)
+    finally:
+        shutil.rmtree(data_dir, ignore_errors=True)
+
+
+def build_in(src, skip, data_dir):
     want = wanted(src, skip)
+    rules = module_cells({}, want, data_dir)  # the module's rules alone
     table = {}
     for lemma, cells in want.items():
-        rules = rule_cells(lemma)
-        table[lemma] = ["-" if c is None or c == "-" or c == rules[i] else c for i, c in enumerate(cells)]
+        table[lemma] = ["-" if c is None or c == "-" or c == rules[lemma][i] else c
+                        for i, c in enumerate(cells)]
     for lemma, line in TELLING.items():
         if not skip(lemma):
             table[lemma] = line.split()
@@ -615,7 +411,7 @@ def build(src, skip=lambda lemma: False):
         if lemma in TELLING or any(c != "-" for c in table[lemma]):
             continue
         rest = {k: v for k, v in table.items() if k != lemma}
-        if Model(rest).conjugate(lemma) == rule_cells(lemma):
+        if module_cells(rest, [lemma], data_dir)[lemma] == rules[lemma]:
             del table[lemma]
     return table
 
@@ -664,7 +460,7 @@ def score(lemma, table, cells):
 def tables(kept):
     """The table generated from the source lemmas in `kept` (hand rows of
     the lemmas held out left out too)."""
-    return {"ukr/rows.tsv": table_text(build(kept, skip=held_out))}
+    return {"ukr/lexicon.tsv": table_text(build(kept, skip=held_out))}
 
 
 def figures(src=None):
@@ -674,14 +470,7 @@ def figures(src=None):
 
 def check():
     common.report("ukr", figures())
-    # The model must agree with the module on every row and source lemma.
-    rows = read_table()
-    model = Model(rows)
-    words = sorted(set(rows) | set(source()))
-    full = Runner().conjugate("ukr", words)
-    differ = [w for w in words if cells_of(full[w]) != model.conjugate(w)]
-    print(f"ukr: model and module differ on {len(differ)} verbs {differ[:8]}")
-    return 1 if differ else 0
+    return 0
 
 
 def main():

@@ -1,69 +1,37 @@
-#include "bel.hpp"
-
-#include "python/record.hpp"
-
+// The analysis of a Belarusian infinitive: its row or the row of the verb
+// it is a compound of, its class and stems, and its aspect.
 #include <algorithm>
-#include <cstring>
-#include <unordered_set>
-#include <vector>
 
-#include "embedded.hpp"
+#include "bel/internal.hpp"
 #include "text.hpp"
-#include "unicode.hpp"
 
 namespace zelvo::bel {
 
 using text::concat;
 using namespace std::string_view_literals;
 
-namespace {
-
-// Whether `w` ends with the literal `e`, compared inline at its known length
-// (the rules test many endings on every verb).
-template <std::size_t N>
-[[gnu::always_inline]] inline bool ends(std::string_view w, const char (&e)[N]) {
-  return w.size() >= N - 1 && std::memcmp(w.data() + w.size() - (N - 1), e, N - 1) == 0;
+std::string trim(std::string_view word, std::size_t n, std::string_view suffix) {
+  // Dropping more characters than the word has leaves nothing of it.
+  return concat(drop_chars(word, n), suffix);
 }
 
-// The letters of the alphabet take two bytes in UTF-8, the lead byte D0 or
-// D1: the helpers below read such a pair in place and leave any other
-// character to the general decoder.
-inline bool is_pair(unsigned char lead, unsigned char next) {
-  return (lead & 0xFE) == 0xD0 && (next & 0xC0) == 0x80;
-}
-
-// The character at byte `pos` (pos < s.size()).
-inline utf8::Decoded letter_at(std::string_view s, std::size_t pos) {
-  const auto* b = reinterpret_cast<const unsigned char*>(s.data());
-  if (pos + 1 < s.size() && is_pair(b[pos], b[pos + 1])) {
-    return {static_cast<char32_t>(((b[pos] & 0x1F) << 6) | (b[pos + 1] & 0x3F)), 2};
+// The number of vowels (syllables) of `s`.
+std::size_t syllables(std::string_view s) {
+  std::size_t n = 0;
+  for (std::size_t pos = 0; pos < s.size();) {
+    const utf8::Decoded d = letter_at(s, pos);
+    n += is_vowel(d.code_point);
+    pos += d.length;
   }
-  return utf8::decode(s, pos);
+  return n;
 }
 
-// The last character of `s`, or U+0000 when it is empty.
-inline char32_t last_letter(std::string_view s) {
-  const auto* b = reinterpret_cast<const unsigned char*>(s.data());
-  const std::size_t n = s.size();
-  if (n >= 2 && is_pair(b[n - 2], b[n - 1])) {
-    return static_cast<char32_t>(((b[n - 2] & 0x1F) << 6) | (b[n - 1] & 0x3F));
-  }
-  return utf8::last_code_point(s);
+// `s` with its last `from` (one letter) written `to`.
+std::string replace_last(std::string_view s, std::string_view from, std::string_view to) {
+  const std::size_t at = s.rfind(from);
+  if (at == std::string_view::npos) return std::string(s);
+  return concat(s.substr(0, at), to, s.substr(at + from.size()));
 }
-
-// `s` without its last `count` characters (empty when it has fewer).
-std::string_view drop_chars(std::string_view s, std::size_t count) {
-  const auto* b = reinterpret_cast<const unsigned char*>(s.data());
-  std::size_t pos = s.size();
-  for (; count > 0 && pos > 0; --count) {
-    if (b[pos - 1] < 0x80) pos -= 1;
-    else if (pos >= 2 && is_pair(b[pos - 2], b[pos - 1])) pos -= 2;
-    else pos -= utf8::decode_before(s, pos).length;
-  }
-  return s.substr(0, pos);
-}
-
-}  // namespace
 
 namespace {
 
@@ -90,184 +58,6 @@ std::string first_singular(std::string_view stem) {
   char32_t end = last_letter(m);
   m += script::one_of(end, U"жшч") ? "у" : "ю";
   return m;
-}
-
-// The prefixes of compound verbs (забіць = за + біць).
-constexpr std::array<std::string_view, 24> kPrefixes = {
-    "вы", "да", "за", "на", "па", "пера", "пры", "пра", "ад", "аб", "пад", "над",
-    "раз", "рас", "з", "с", "у", "ў", "уз", "ўз", "з'", "ад'", "раз'", "аб'",
-};
-
-// One prefix, or two of two letters or more (павы-, перада-; с + у is no
-// chain: сумець is no compound of мець).  The chains are listed once, on first
-// use, so that the test is one lookup.
-bool is_prefix_chain(std::string_view p) {
-  static const std::unordered_set<std::string_view> chains = [] {
-    static std::vector<std::string> joined;
-    joined.reserve(kPrefixes.size() * kPrefixes.size());
-    std::unordered_set<std::string_view> out(kPrefixes.begin(), kPrefixes.end());
-    for (std::string_view a : kPrefixes) {
-      for (std::string_view b : kPrefixes) {
-        if (utf8::length(a) < 2 || utf8::length(b) < 2) continue;
-        joined.push_back(concat(a, b));
-      }
-    }
-    for (const std::string& c : joined) out.insert(c);
-    return out;
-  }();
-  // Two prefixes are at most 16 bytes long (пера + пера), and every prefix
-  // begins and ends with one of these letters: most words fail before the
-  // lookup.
-  if (p.empty() || p.size() > 16) return false;
-  if (!script::one_of(letter_at(p, 0).code_point, U"авдзнпрсуў")) return false;
-  if (!script::one_of(last_letter(p), U"абдзсуыў'")) return false;
-  return chains.contains(p);
-}
-
-// A prefix and a root that spell a compound: the prefix is a chain, and a
-// prefix that ends in a consonant does not meet a root in е, ё, і, ю, я,
-// which Belarusian writes with an apostrophe between (з'есці, not сесці).
-bool is_compound(std::string_view prefix, std::string_view root) {
-  if (!is_prefix_chain(prefix) || root.empty()) return false;
-  char32_t last = last_letter(prefix);
-  char32_t first = letter_at(root, 0).code_point;
-  return !(script::one_of(first, U"еёіюя") && !script::one_of(last, U"аеёіоуыэюя'"));
-}
-
-bool next_is_consonant(std::string_view rest) {
-  if (rest.empty()) return false;
-  char32_t c = letter_at(rest, 0).code_point;
-  return script::one_of(c, U"бвгджзйклмнпрстфхцчшў");
-}
-
-}  // namespace
-
-const std::unordered_map<std::string_view, Columns>& override_columns() {
-  static const auto table = lexicon::parse_columns(embedded::text("bel/overrides.tsv"), kTags);
-  return table;
-}
-
-namespace {
-
-// The bare verbs of the table's compounds: for a key that is a prefix chain
-// before a verb without a row, that verb -> the key's row and its prefix;
-// among several compounds the first key in byte order.
-struct Compound {
-  std::string_view key;
-  const Columns* row;
-  std::string_view prefix;
-};
-
-const std::unordered_map<std::string_view, Compound>& simple_verbs() {
-  static const std::unordered_map<std::string_view, Compound> index = [] {
-    std::unordered_map<std::string_view, Compound> out;
-    const auto& table = override_columns();
-    for (const auto& [key, row] : table) {
-      for (std::size_t pos = 1; pos + 1 < key.size(); ++pos) {
-        if ((static_cast<unsigned char>(key[pos]) & 0xC0) == 0x80) continue;
-        std::string_view verb = key.substr(pos);
-        if (table.contains(verb) || !is_compound(key.substr(0, pos), verb)) continue;
-        Compound c{key, &row, key.substr(0, pos)};
-        auto [it, fresh] = out.try_emplace(verb, c);
-        if (!fresh && key < it->second.key) it->second = c;
-      }
-    }
-    return out;
-  }();
-  return index;
-}
-
-}  // namespace
-
-std::string trim(std::string_view word, std::size_t n, std::string_view suffix) {
-  // Dropping more characters than the word has leaves nothing of it.
-  return concat(drop_chars(word, n), suffix);
-}
-
-namespace {
-
-constexpr std::array<std::array<std::string_view, 6>, 8> kEndings = {{
-    {"ю", "еш", "е", "ем", "еце", "юць"},
-    {"у", "ыш", "ыць", "ым", "ыце", "аць"},
-    {"ю", "іш", "іць", "ім", "іце", "яць"},
-    {"у", "еш", "е", "ем", "еце", "уць"},
-    {"у", "аш", "а", "ам", "аце", "уць"},
-    {"ю", "еш", "е", "ём", "яце", "юць"},
-    {"у", "еш", "е", "ём", "яце", "уць"},
-    {"у", "эш", "э", "ом", "аце", "уць"},
-}};
-
-// The ending of `table` for the person [1sg, 2sg, 3sg, 1pl, 2pl, 3pl].
-std::string_view ending_of(std::size_t person, Endings table) {
-  return kEndings[static_cast<std::size_t>(table)][person];
-}
-
-}  // namespace
-
-std::optional<std::string_view> ending(std::string_view key, Endings table) {
-  static constexpr std::array<std::string_view, 6> kKeys = {"1;SG", "2;SG", "3;SG",
-                                                            "1;PL", "2;PL", "3;PL"};
-  for (std::size_t i = 0; i < kKeys.size(); ++i) {
-    if (key == kKeys[i]) return ending_of(i, table);
-  }
-  return std::nullopt;
-}
-
-namespace {
-
-// The notes of the table's rows (a column after the cells): "impf" or
-// "pf" where the cells do not show the verb's aspect and the rule below
-// would take it wrongly, "noimp" for a verb without an imperative, "whole"
-// for a row that holds every form the verb has (быць: of the present only
-// ёсць).
-struct Notes {
-  std::optional<bool> perfective;
-  bool no_imperative = false;
-  bool whole = false;  // "whole": the row is the verb's whole table (быць)
-};
-
-const std::unordered_map<std::string_view, Notes>& notes() {
-  static const std::unordered_map<std::string_view, Notes> table = [] {
-    std::unordered_map<std::string_view, Notes> out;
-    lexicon::for_each_line(embedded::text("bel/overrides.tsv"), [&out](std::string_view line) {
-      std::vector<std::string_view> f = lexicon::split_fields(line);
-      if (f.size() <= kTags.size() + 1 || !lexicon::has_value(f[kTags.size() + 1])) return;
-      Notes n;
-      std::string_view field = f[kTags.size() + 1];
-      while (!field.empty()) {
-        const std::size_t comma = field.find(',');
-        const std::string_view note = field.substr(0, comma);
-        if (note == "pf") n.perfective = true;
-        else if (note == "impf") n.perfective = false;
-        else if (note == "noimp") n.no_imperative = true;
-        else if (note == "whole") n.whole = true;
-        field = comma == std::string_view::npos ? std::string_view() : field.substr(comma + 1);
-      }
-      out.emplace(f[0], n);
-    });
-    return out;
-  }();
-  return table;
-}
-
-bool is_vowel(char32_t c) { return script::one_of(c, U"аеёіоуыэюя"); }
-
-// The number of vowels (syllables) of `s`.
-std::size_t syllables(std::string_view s) {
-  std::size_t n = 0;
-  for (std::size_t pos = 0; pos < s.size();) {
-    const utf8::Decoded d = letter_at(s, pos);
-    n += is_vowel(d.code_point);
-    pos += d.length;
-  }
-  return n;
-}
-
-// `s` with its last `from` (one letter) written `to`.
-std::string replace_last(std::string_view s, std::string_view from, std::string_view to) {
-  const std::size_t at = s.rfind(from);
-  if (at == std::string_view::npos) return std::string(s);
-  return concat(s.substr(0, at), to, s.substr(at + from.size()));
 }
 
 // The infinitive's ending: ць, ці or чы (nothing for another).
@@ -361,58 +151,25 @@ bool perfective_by_shape(std::string_view w) {
   return ends(w, "нуць");
 }
 
-// The third singular and the -ць forms take -цца, every other form -ся:
-// змяняе -> змяняецца, змяняюць -> змяняюцца, змяняю -> змяняюся,
-// змяняўся, змяняйцеся.
-std::string reflexive_form(std::string_view form, bool third_singular) {
-  if (ends(form, "ць")) return concat(drop_chars(form, 1), "ца");
-  if (third_singular && is_vowel(last_letter(form))) return concat(form, "цца");
-  return concat(form, "ся");
-}
-
 // A lower-case letter of the alphabet (and of no other case).
 bool is_small_letter(char32_t c) {
   return (c >= U'а' && c <= U'я') || c == U'ё' || c == U'і' || c == U'ў';
 }
 
-// Whether `word` holds only lower-case letters of the alphabet, apostrophes
-// and hyphens, which lower-casing leaves as they are.
-bool is_lower_case(std::string_view word) {
-  for (char32_t c : utf8::code_points(word)) {
-    if (!is_small_letter(c) && c != U'\'' && c != U'-') return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  // ’ and ʼ are the apostrophe, written ' as in the table's keys.
-  const std::string_view trimmed = unicode::trim(text);
-  std::string typed;
-  if (trimmed.find("\u2019") == std::string_view::npos &&
-      trimmed.find("\u02BC") == std::string_view::npos) {
-    typed = trimmed;
-  } else {
-    for (char32_t c : utf8::code_points(trimmed)) {
-      utf8::append(typed, c == U'\u2019' || c == U'\u02BC' ? U'\'' : c);
-    }
-  }
-  const auto& table = override_columns();
-  std::string word = std::move(typed);
-  auto row = table.find(word);
-  if (row == table.end() && !is_lower_case(word)) {
-    // A verb is looked up and conjugated in lower case (Думаць: думаю).
-    std::string lower = unicode::to_lower(word);
-    row = table.find(lower);
-    word = std::move(lower);
-  }
+  // The frame hands over the citation trimmed and lower-cased (Думаць is
+  // думаць: думаю).  ’ and ʼ are the apostrophe, written ' as in the table's
+  // keys.
+  std::string word = slavic::plain_apostrophe(text);
   if (word.empty()) return std::unexpected(Error{});
   for (char32_t c : utf8::code_points(word)) {
     if (is_small_letter(c) || c == U'\'' || c == U'-') continue;
-    if (unicode::is_white_space(c)) return std::unexpected(Error{});
-    if (!unicode::is_alphabetic(c) && c != U'\'' && c != U'-') return std::unexpected(Error{});
+    if (!unicode::is_alphabetic(c)) return std::unexpected(Error{});
   }
+  const auto& table = override_columns();
+  auto row = table.find(word);
   bool key = row != table.end();
   // A verb ending with a letter before it; the ending alone is no verb.
   bool verb_ending = false;
@@ -714,168 +471,6 @@ bool Verb::attach(std::string_view word) {
     return true;
   }
   return false;
-}
-
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = lexicon::column_of(kTags, tag);
-  if (column == kTags.size()) return std::nullopt;
-  return form(column);
-}
-
-std::optional<std::string> Verb::form(std::size_t column) const {
-  if (row && (*row)[column]) {
-    if (!reflexive) return std::string(*(*row)[column]);
-    return reflexive_form(*(*row)[column], column == kPresent.first + 2 || column == kFuture.first + 2);
-  }
-  // The verb's aspect keeps the present or the simple future; a verb
-  // without an imperative has none.
-  if (column < kFuture.first && perfective) return std::nullopt;
-  if (column >= kFuture.first && column < kPast.first && !perfective) return std::nullopt;
-  if (column >= kImperative.first && no_imperative) return std::nullopt;
-  if (whole) return std::nullopt;
-  auto cell = plain(column);
-  if (!cell || !reflexive) return cell;
-  return reflexive_form(*cell, column == kPresent.first + 2 || column == kFuture.first + 2);
-}
-
-std::optional<std::string> Verb::plain(std::size_t column) const {
-  if (root) {
-    // A compound is mostly perfective: where the verb's row has only the
-    // present, that is the compound's future, and the other way round.
-    const Columns& r = *root;
-    const std::string_view* cell = r[column] ? &*r[column] : nullptr;
-    if (!cell && !(prefix.empty() && strip.empty()) && column < kPast.first) {
-      const std::size_t other = column < kFuture.first ? column + 6 : column - 6;
-      if (r[other]) cell = &*r[other];
-    }
-    if (cell && !strip.empty()) {
-      if (cell->starts_with(strip)) return std::string(cell->substr(strip.size()));
-    } else if (cell && !joint.empty()) {
-      // прыйсці: прый- + ду (іду).  After й the stress leaves the ending
-      // of the plural (прыйдзем, прыйдзеце: ідзём, ідзяце) and a prefix of
-      // one syllable takes it, а written о (знайду, знойдзеш, пойдзе).
-      if (!cell->starts_with("і"sv)) return rule(column);
-      std::string_view rest = cell->substr(std::string_view("і").size());
-      const bool person = column < kPast.first && column != kPresent.first && column != kFuture.first;
-      if (joint == "й" && person) {
-        std::string p = syllables(prefix) == 1 ? replace_last(prefix, "а", "о") : prefix;
-        if (ends(rest, "ём")) return concat(p, joint, drop_chars(rest, 2), "ем");
-        if (ends(rest, "яце")) return concat(p, joint, drop_chars(rest, 3), "еце");
-        return concat(p, joint, rest);
-      }
-      return concat(prefix, joint, rest);
-    } else if (cell) {
-      // ад, аб, пад, над, раз take а before б', п', в' (адаб'ю).
-      bool a = (ends(prefix, "ад") || ends(prefix, "аб") || ends(prefix, "раз")) &&
-               (cell->starts_with("б'"sv) || cell->starts_with("п'"sv) || cell->starts_with("в'"sv));
-      std::string out = concat(prefix, a ? "а" : "", *cell);
-      if (!respell_from.empty() && std::string_view(out).starts_with(respell_from)) {
-        out = concat(respell_to, std::string_view(out).substr(respell_from.size()));
-      }
-      return out;
-    }
-  }
-  return rule(column);
-}
-
-std::optional<std::string> Verb::rule(std::size_t column) const {
-  if (column >= kPast.first && column < kPast.first + kPast.count) {
-    // [masc sg, fem sg, neut sg, plural]
-    if (!past_masculine.empty()) {
-      static constexpr std::string_view kConsonantPast[] = {"", "ла", "ла", "лі"};
-      if (column == kPast.first) return past_masculine;
-      if (column == kPast.first + 2 && neuter_o) return concat(past_stem, "ло");
-      return concat(past_stem, kConsonantPast[column - kPast.first]);
-    }
-    if (!past_rule) return std::nullopt;
-    static constexpr std::string_view kPastEndings[] = {"ў", "ла", "ла", "лі"};
-    return concat(past_stem, kPastEndings[column - kPast.first]);
-  }
-  if (kind == Class::None) return std::nullopt;
-  if (column >= kImperative.first) {
-    return concat(imperative_stem, column > kImperative.first ? "це" : "");
-  }
-  // The present and the future: the person is the column within its row.
-  const std::size_t person = column < kFuture.first ? column - kPresent.first : column - kFuture.first;
-  if ((kind == Class::I || kind == Class::Chy) && person == 0) return first;
-  if (kind == Class::Chy && person == 5) return last;
-  if ((kind == Class::Sci || kind == Class::Chy) && person == 4) {
-    return concat(plural_stem, ending_of(person, endings));
-  }
-  return concat(stem, ending_of(person, endings));
-}
-
-Table Table::build(const Verb& verb) {
-  Table t;
-  t.infinitive = verb.infinitive;
-  for (std::size_t i = 0; i < kPresent.count; ++i) t.present[i] = verb.form(kPresent.first + i);
-  for (std::size_t i = 0; i < kFuture.count; ++i) t.future[i] = verb.form(kFuture.first + i);
-  for (std::size_t i = 0; i < kPast.count; ++i) t.past[i] = verb.form(kPast.first + i);
-  for (std::size_t i = 0; i < kImperative.count; ++i) {
-    t.imperative[i] = verb.form(kImperative.first + i);
-  }
-  return t;
-}
-
-namespace {
-
-using python::attribute;
-
-constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
-    attribute<&Table::present>("present").means(
-        "Present of an imperfective verb: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for a perfective "
-        "verb, which has none."),
-    attribute<&Table::future>("future").means(
-        "Simple future of a perfective verb (built like the present): "
-        "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for an imperfective verb, whose future is "
-        "analytic (буду + the infinitive)."),
-    attribute<&Table::past>("past").means("Past: [masc sg, fem sg, neut sg, pl]."),
-    attribute<&Table::imperative>("imperative").means(
-        "Imperative: [2sg, 2pl]; None for a verb without one (магчы)."),
-};
-
-}  // namespace
-
-namespace {
-
-// Whether a word is a verb of the source, in its own spelling or with the
-// other spelling of its first letter (устаць, ўстаць), as the rows are
-// matched.
-bool attested_either_spelling(std::string_view word) {
-  if (lexicon::attested("bel", word)) return true;
-  std::string_view to;
-  if (word.starts_with("ў"sv)) to = "у";
-  else if (word.starts_with("у"sv) && next_is_consonant(word.substr(2))) to = "ў";
-  else return false;
-  return lexicon::attested("bel", concat(to, word.substr(2)));
-}
-
-}  // namespace
-
-// A verb with a row, a compound of a row's verb (забіць on біць) or the
-// bare verb of a compound's row (пячы from запячы), or a verb of the
-// source; a reflexive verb also when the verb it is made of is one (the
-// analysis has lower-cased the verb).
-bool Language::known(const Verb& verb) {
-  if (verb.row != nullptr || verb.root != nullptr) return true;
-  return attested_either_spelling(verb.infinitive) ||
-         (verb.reflexive && attested_either_spelling(verb.rule_base()));
-}
-
-bool Language::writes(char32_t c) {
-  // The Belarusian alphabet in both cases, the apostrophe in its three
-  // spellings and the hyphen.
-  // The Cyrillic А-я hold all the letters but ё, і, ў, and also и, щ, ъ.
-  if (c >= U'А' && c <= U'я') return !script::one_of(c, U"ИЩЪищъ");
-  return script::one_of(c, U"ёіўЁІЎ'\u2019\u02BC-");
-}
-
-const python::ClassSpec& Language::class_spec() {
-  static constexpr auto spec = python::ClassSpec::of<Table>(
-      "BelarusianConjugation", "The conjugation table of one Belarusian verb.",
-      kAttributes);
-  return spec;
 }
 
 }  // namespace zelvo::bel
