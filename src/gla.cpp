@@ -88,36 +88,17 @@ std::string derived_verbal_noun(std::string_view lemma, std::string adh) {
 
 }  // namespace
 
-std::unordered_map<std::string_view, std::vector<std::optional<std::string_view>>> parse_tsv(
-    std::string_view text, std::size_t n) {
-  std::unordered_map<std::string_view, std::vector<std::optional<std::string_view>>> map;
-  lexicon::for_each_line(text, [&](std::string_view line) {
-    const std::vector<std::string_view> f = lexicon::split_fields(line);
-    std::vector<std::optional<std::string_view>> cells(n > 0 ? n - 1 : 0);
-    for (std::size_t i = 1; i < n && i < f.size(); ++i) {
-      if (lexicon::has_value(f[i])) cells[i - 1] = f[i];
-    }
-    map.insert_or_assign(f[0], std::move(cells));
-  });
-  return map;
-}
-
 const std::unordered_map<std::string_view, Row>& lexicon() {
   static const std::unordered_map<std::string_view, Row> table = [] {
     std::unordered_map<std::string_view, Row> map;
-    for (const auto& [lemma, c] : parse_tsv(embedded::text("gla/parts.tsv"), 5)) {
-      map[lemma] = Row{c[0], c[1], c[2], c[3], std::nullopt, std::nullopt, std::nullopt};
-    }
-    for (const auto& [lemma, c] : parse_tsv(embedded::text("gla/overrides.tsv"), 8)) {
-      Row& row = map[lemma];
-      if (c[0]) row.past = c[0];
-      if (c[1]) row.future = c[1];
-      if (c[2]) row.vn = c[2];
-      if (c[3]) row.ptcp = c[3];
-      row.fut_dep = c[4];
-      row.pst_dep = c[5];
-      row.cond_stem = c[6];
-    }
+    lexicon::for_each_line(embedded::text("gla/lexicon.tsv"), [&](std::string_view line) {
+      const std::vector<std::string_view> f = lexicon::split_fields(line);
+      auto cell = [&](std::size_t i) -> std::optional<std::string_view> {
+        if (i < f.size() && lexicon::has_value(f[i])) return f[i];
+        return std::nullopt;
+      };
+      map.insert_or_assign(f[0], Row{cell(1), cell(2), cell(3), cell(4), cell(5), cell(6), cell(7)});
+    });
     return map;
   }();
   return table;
@@ -143,17 +124,17 @@ void Verb::lenite(std::string& word) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string lowered = unicode::to_lower(unicode::trim(text));
-  if (lowered.empty() || unicode::has_white_space(lowered)) return std::unexpected(Error{});
+  // The frame hands the citation lower-cased.
+  if (text.empty() || text.find(' ') != std::string_view::npos) return std::unexpected(Error{});
   bool letter = false;
-  for (char32_t c : utf8::code_points(lowered)) {
+  for (char32_t c : utf8::code_points(text)) {
     if (c == U'\'' || c == U'-') continue;
     if (!unicode::is_alphabetic(c)) return std::unexpected(Error{});
     letter = true;
   }
   if (!letter) return std::unexpected(Error{});
   Verb v;
-  v.lemma = std::move(lowered);
+  v.lemma = std::string(text);
   const auto& lex = lexicon();
   if (auto it = lex.find(v.lemma); it != lex.end()) {
     v.row = it->second;

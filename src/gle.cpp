@@ -123,29 +123,6 @@ std::optional<std::string_view> irregular_past(std::string_view lemma) {
   return std::nullopt;
 }
 
-// Decomposed input: a vowel followed by a combining acute becomes the
-// accented vowel.
-std::string compose(std::string_view word) {
-  std::string out;
-  out.reserve(word.size());
-  for (std::size_t i = 0; i < word.size();) {
-    utf8::Decoded d = utf8::decode(word, i);
-    i += d.length;
-    if (d.code_point == U'\u0301' && !out.empty()) {
-      static constexpr std::string_view kPlain = "aeiou";
-      static constexpr std::string_view kAcute[] = {"á", "é", "í", "ó", "ú"};
-      std::size_t k = kPlain.find(out.back());
-      if (k != std::string_view::npos) {
-        out.pop_back();
-        out += kAcute[k];
-        continue;
-      }
-    }
-    utf8::append(out, d.code_point);
-  }
-  return out;
-}
-
 // Parts of a verb without a lexicon line, guessed from the lemma's shape
 // where the plain rules go wrong:
 // - loan verbs in -áil and siúil keep a broad l in the present and future
@@ -331,9 +308,9 @@ void Verb::lenite(std::string& word) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string lowered = compose(unicode::to_lower(unicode::trim(text)));
-  std::string_view l = lowered;
-  if (l.empty() || unicode::has_white_space(l)) return std::unexpected(Error{});
+  // The frame hands the citation composed and lower-cased.
+  std::string_view l = text;
+  if (l.empty() || l.find(' ') != std::string_view::npos) return std::unexpected(Error{});
   bool letter = false;
   for (char32_t c : utf8::code_points(l)) {
     if (c == U'\'' || c == U'-') continue;
@@ -343,7 +320,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (!letter) return std::unexpected(Error{});
 
   Verb v;
-  v.lemma = std::move(lowered);
+  v.lemma = std::string(l);
   const auto& lex = lexicon();
   if (auto it = lex.find(v.lemma); it != lex.end()) {
     const Row& r = it->second;
@@ -619,8 +596,9 @@ bool Language::known(const Verb& verb) {
 
 bool Language::writes(char32_t c) {
   // Irish is written in the Latin alphabet with the acute (síneadh fada) on
-  // the five vowels; loan verbs use any of a-z.  A decomposed acute is
-  // composed by the analyser.
+  // the five vowels; loan verbs use any of a-z.  An acute typed apart
+  // after a vowel arrives composed; after any other letter the analyser
+  // turns it away.
   return script::is_basic_latin_letter(c) || script::one_of(c, U"áéíóúÁÉÍÓÚ'-") ||
          c == U'\u0301';
 }

@@ -2,7 +2,7 @@
 """The Danish lexicon of principal parts, from the UniMorph Danish paradigms
 and a hand-written list of the strong, irregular and -te verbs.
 
-    python tools/dan_lexicon.py             writes data/dan/parts.tsv
+    python tools/dan_lexicon.py             writes data/dan/lexicon.tsv
     python tools/dan_lexicon.py --check     compares the installed module
                                             with every source cell
 
@@ -24,7 +24,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from scandinavian import check, held_out, read_unimorph  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-TABLE = ROOT / "data" / "dan" / "parts.tsv"
+TABLE = ROOT / "data" / "dan" / "lexicon.tsv"
 
 VOWELS = "aeiouyæøå"
 PRS, PST, PPT, IMP, PRP, PPRS, PPST = (

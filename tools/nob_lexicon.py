@@ -2,7 +2,7 @@
 """The Norwegian Bokmål lexicon of principal parts, from the UniMorph
 Bokmål paradigms and a hand-written list of the verbs the source lacks.
 
-    python tools/nob_lexicon.py             writes data/nob/parts.tsv
+    python tools/nob_lexicon.py             writes data/nob/lexicon.tsv
     python tools/nob_lexicon.py --check     compares the installed module
                                             with every source cell
 
@@ -26,7 +26,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from scandinavian import check, held_out, read_unimorph  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-TABLE = ROOT / "data" / "nob" / "parts.tsv"
+TABLE = ROOT / "data" / "nob" / "lexicon.tsv"
 
 VOWELS = "aeiouyæøå"
 PRS, PST, PPT, IMP, PRP, PASS = ("V;IND;PRS", "V;IND;PST", "V.PTCP;PST", "V;IMP",

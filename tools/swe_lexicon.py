@@ -2,7 +2,7 @@
 """The Swedish lexicon of principal parts, from the UniMorph Swedish
 paradigms and a hand-written list of the verbs the source lacks.
 
-    python tools/swe_lexicon.py             writes data/swe/parts.tsv
+    python tools/swe_lexicon.py             writes data/swe/lexicon.tsv
     python tools/swe_lexicon.py --check     compares the module with every
                                             source cell, the rules alone and
                                             the cross-check
@@ -26,7 +26,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from scandinavian import check, held_out, read_unimorph  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-TABLE = ROOT / "data" / "swe" / "parts.tsv"
+TABLE = ROOT / "data" / "swe" / "lexicon.tsv"
 
 VOWELS = "aeiouyåäö"
 PRS, PST, SUP, IMP = "V;ACT;IND;PRS", "V;ACT;IND;PST", "V.CVB;ACT", "V;IMP"
