@@ -1,8 +1,9 @@
 """The Python models that remain in the table generators agree with the
 module on every source lemma: the Finnish verb-type guesser (whose
-predictions become table rows), and the Finnish and Russian generators'
-models of the rules (which decide the rows and cells to keep).  Skipped
-without the sources."""
+predictions become table rows), and the models of the rules that decide
+the rows and cells to keep (Finnish, Russian; Dutch, Icelandic, Faroese,
+Swedish and Norwegian, whose rows are weighed against the rows of the
+shorter lemmas kept so far).  Skipped without the sources."""
 
 import pathlib
 import sys
@@ -44,9 +45,43 @@ def russian():
     return rus_lexicon.model_agreement(rows, paradigms, zelvo.conjugate)[1]
 
 
+def dutch():
+    import nld_lexicon
+
+    return nld_lexicon.model_differs(nld_lexicon.read_source(), zelvo.conjugate)
+
+
+def icelandic():
+    import isl_lexicon
+
+    return isl_lexicon.model_differs(isl_lexicon.read_source(), zelvo.conjugate)
+
+
+def faroese():
+    import fao_overrides
+
+    return fao_overrides.model_differs(fao_overrides.read_source(), zelvo.conjugate)
+
+
+def swedish():
+    import swe_lexicon
+
+    return swe_lexicon.model_differs(swe_lexicon.read_unimorph("swe", swe_lexicon.ATTRS),
+                                     zelvo.conjugate)
+
+
+def norwegian():
+    import nob_lexicon
+
+    return nob_lexicon.model_differs(nob_lexicon.read_unimorph("nob", nob_lexicon.ATTRS),
+                                     zelvo.conjugate)
+
+
 @pytest.mark.parametrize("code, disagreements", [
-    ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian)],
-    ids=["fin-verb-types", "fin-rules", "rus-rules"])
+    ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian),
+    ("nld", dutch), ("isl", icelandic), ("fao", faroese), ("swe", swedish), ("nob", norwegian)],
+    ids=["fin-verb-types", "fin-rules", "rus-rules", "nld-rules", "isl-rules", "fao-rules",
+         "swe-rules", "nob-rules"])
 def test_model_agrees_with_module(code, disagreements):
     if not (common.sources_dir() / f"{code}.tsv").exists():
         pytest.skip(f"no source for {code}")

@@ -500,6 +500,24 @@ def table_cells(table):
     return out
 
 
+def model_differs(paradigms, conjugate_module, rows=None):
+    """The source lemmas that the model (with the rows it writes) and the
+    module (conjugate_module: zelvo.conjugate, with the committed table)
+    conjugate differently: the model decides the rows, a compound against
+    the rows of the shorter lemmas so far, so it must stay the module's
+    rules."""
+    rows = build_rows(paradigms) if rows is None else rows
+    differ = []
+    for lemma in sorted(paradigms):
+        try:
+            got = table_cells(conjugate_module(lemma, "fao"))
+        except ValueError:
+            got = table_cells(None)
+        if any(got[tag] != model(rows, lemma, tag) for tag in TAGS):
+            differ.append(lemma)
+    return differ
+
+
 def score_lemma(lemma, table, paradigm):
     got = table_cells(table)
     return sum(got[tag] == form for tag, form in paradigm.items()), len(paradigm)

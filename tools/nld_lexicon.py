@@ -654,20 +654,39 @@ def score(lemmas, paradigms, conj):
     return hits, total
 
 
+def by_model(rows):
+    """lemma -> the model's cells with the lexicon `rows`, None when refused."""
+    def conj(lemma):
+        table = conjugate(lemma, rows.get(lemma), rows)
+        return table_cells(table) if table else None
+    return conj
+
+
+def module_conjugator(conjugate_module):
+    """lemma -> the module's cells (conjugate_module: zelvo.conjugate), None
+    when refused."""
+    def conj(lemma):
+        try:
+            return module_cells(conjugate_module(lemma, "nld"))
+        except ValueError:
+            return None
+    return conj
+
+
+def model_differs(paradigms, conjugate_module, rows=None):
+    """The source lemmas whose cells the model (with the rows it writes)
+    and the module (conjugate_module: zelvo.conjugate, with the committed
+    table) give differently: the model decides which fields to keep, so it
+    must stay the module's rules."""
+    rows = build_rows(paradigms) if rows is None else rows
+    model, module = by_model(rows), module_conjugator(conjugate_module)
+    return [lemma for lemma in sorted(paradigms) if module(lemma) != model(lemma)]
+
+
 def check(paradigms):
     import zelvo
 
-    def by_module(lemma):
-        try:
-            return module_cells(zelvo.conjugate(lemma, "nld"))
-        except ValueError:
-            return None
-
-    def by_model(rows):
-        def conj(lemma):
-            table = conjugate(lemma, rows.get(lemma), rows)
-            return table_cells(table) if table else None
-        return conj
+    by_module = module_conjugator(zelvo.conjugate)
 
     lemmas = sorted(paradigms)
     rows = build_rows(paradigms)
@@ -686,7 +705,7 @@ def check(paradigms):
     report(f"cross-check: the held-out tenth ({len(held)} verbs) with a table built "
            f"without it ({len(rest)} lines)", *score(held, paradigms, by_model(rest)))
     # The module and the model must agree on every verb of the source.
-    disagree = [lemma for lemma in lemmas if by_module(lemma) != by_model(rows)(lemma)]
+    disagree = model_differs(paradigms, zelvo.conjugate, rows)
     print(f"verbs where the module and the model disagree: {len(disagree)} {disagree[:10]}")
     return not disagree and figures[0] == 1.0
 

@@ -24,6 +24,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from scandinavian import check, held_out, read_unimorph  # noqa: E402
+import scandinavian  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data" / "swe" / "lexicon.tsv"
@@ -291,6 +292,20 @@ def clean(paradigms):
         kept = {t: [f for f in fs if WORD.match(f)] for t, fs in cells.items()}
         out[lemma] = {t: fs for t, fs in kept.items() if fs}
     return out
+
+
+def model_differs(paradigms, conjugate_module):
+    """The source and hand-written lemmas that the model (`forms`, with the
+    table it writes) and the module (conjugate_module: zelvo.conjugate, with
+    the committed table) conjugate differently: the model decides the rows,
+    a compound against the rows of the shorter lemmas so far, so it must
+    stay the module's rules."""
+    table, _ = build_rows(paradigms)
+    # The source's particle verbs (föra in) are no citation the module
+    # takes, nor a row of the table.
+    lemmas = {lemma for lemma in set(paradigms) | set(table) if " " not in lemma}
+    return scandinavian.model_differs("swe", lemmas, ATTRS,
+                                      lambda lemma: forms(lemma, table), conjugate_module)
 
 
 def main():
