@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "embedded.hpp"
+#include "goidelic.hpp"
 #include "lexicon.hpp"
 #include "python/record.hpp"
 #include "text.hpp"
@@ -39,24 +40,9 @@ constexpr python::Attribute kAttributes[] = {
         "Imperative and jussive: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]."),
 };
 
-constexpr std::u32string_view kBroad = U"aouàáòóùú";
-constexpr std::u32string_view kSlender = U"eièéìí";
+constexpr goidelic::Vowels kVowels{U"aouàáòóùú", U"eièéìí"};
 
-bool is_broad(char32_t c) { return script::one_of(c, kBroad); }
-bool is_vowel(char32_t c) { return is_broad(c) || script::one_of(c, kSlender); }
-
-// Whether the last vowel of a word is broad (or it has none).
-bool broad_final(std::string_view word) {
-  std::size_t end = word.size();
-  while (end > 0) {
-    utf8::Decoded d = utf8::decode_before(word, end);
-    if (d.length == 0) break;
-    if (is_broad(d.code_point)) return true;
-    if (script::one_of(d.code_point, kSlender)) return false;
-    end -= d.length;
-  }
-  return true;
-}
+bool broad_final(std::string_view word) { return kVowels.broad_final(word); }
 
 // Broad and slender endings.
 struct Ending {
@@ -93,46 +79,20 @@ const std::unordered_map<std::string_view, Row>& lexicon() {
     std::unordered_map<std::string_view, Row> map;
     lexicon::for_each_line(embedded::text("gla/lexicon.tsv"), [&](std::string_view line) {
       const std::vector<std::string_view> f = lexicon::split_fields(line);
-      auto cell = [&](std::size_t i) -> std::optional<std::string_view> {
-        if (i < f.size() && lexicon::has_value(f[i])) return f[i];
-        return std::nullopt;
-      };
-      map.insert_or_assign(f[0], Row{cell(1), cell(2), cell(3), cell(4), cell(5), cell(6), cell(7)});
+      using lexicon::value_at;
+      map.insert_or_assign(f[0], Row{value_at(f, 1), value_at(f, 2), value_at(f, 3), value_at(f, 4),
+                                     value_at(f, 5), value_at(f, 6), value_at(f, 7)});
     });
     return map;
   }();
   return table;
 }
 
-void Verb::lenite(std::string& word) {
-  if (word.empty()) return;
-  const utf8::Decoded first = utf8::decode(word, 0);
-  const std::string_view rest = std::string_view(word).substr(first.length);
-  // Already lenited: a second letter h (thig, fhuair, dh'...).
-  if (!rest.empty() && rest.front() == 'h') return;
-  const char32_t c = first.code_point;
-  if (is_vowel(c)) {
-    word.insert(0, "dh'");
-  } else if (script::one_of(c, U"bcdgmpt")) {
-    word.insert(1, 1, 'h');
-  } else if (c == U'f') {
-    word.replace(0, 1, "dh'fh");
-  } else if (c == U's' && !rest.empty()) {
-    const char32_t next = utf8::decode(rest, 0).code_point;
-    if (is_vowel(next) || next == U'l' || next == U'n' || next == U'r') word.insert(1, 1, 'h');
-  }
-}
+void Verb::lenite(std::string& word) { goidelic::lenite(word, "dh'", kVowels); }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // The frame hands the citation lower-cased.
-  if (text.empty() || text.find(' ') != std::string_view::npos) return std::unexpected(Error{});
-  bool letter = false;
-  for (char32_t c : utf8::code_points(text)) {
-    if (c == U'\'' || c == U'-') continue;
-    if (!unicode::is_alphabetic(c)) return std::unexpected(Error{});
-    letter = true;
-  }
-  if (!letter) return std::unexpected(Error{});
+  if (!goidelic::is_citation(text)) return std::unexpected(Error{});
   Verb v;
   v.lemma = std::string(text);
   const auto& lex = lexicon();

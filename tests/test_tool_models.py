@@ -1,9 +1,9 @@
 """The Python models that remain in the table generators agree with the
 module on every source lemma: the Finnish verb-type guesser (whose
 predictions become table rows), and the models of the rules that decide
-the rows and cells to keep (Finnish, Russian; Dutch, Icelandic, Faroese,
-Swedish and Norwegian, whose rows are weighed against the rows of the
-shorter lemmas kept so far).  Skipped without the sources."""
+the rows and cells to keep (Finnish, Russian; Dutch, Icelandic, Swedish
+and Norwegian, whose rows are weighed field by field against the rows of
+the shorter lemmas kept so far).  Skipped without the sources."""
 
 import pathlib
 import sys
@@ -57,12 +57,6 @@ def icelandic():
     return isl_lexicon.model_differs(isl_lexicon.read_source(), zelvo.conjugate)
 
 
-def faroese():
-    import fao_overrides
-
-    return fao_overrides.model_differs(fao_overrides.read_source(), zelvo.conjugate)
-
-
 def swedish():
     import swe_lexicon
 
@@ -79,9 +73,9 @@ def norwegian():
 
 @pytest.mark.parametrize("code, disagreements", [
     ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian),
-    ("nld", dutch), ("isl", icelandic), ("fao", faroese), ("swe", swedish), ("nob", norwegian)],
-    ids=["fin-verb-types", "fin-rules", "rus-rules", "nld-rules", "isl-rules", "fao-rules",
-         "swe-rules", "nob-rules"])
+    ("nld", dutch), ("isl", icelandic), ("swe", swedish), ("nob", norwegian)],
+    ids=["fin-verb-types", "fin-rules", "rus-rules", "nld-rules", "isl-rules", "swe-rules",
+         "nob-rules"])
 def test_model_agrees_with_module(code, disagreements):
     if not (common.sources_dir() / f"{code}.tsv").exists():
         pytest.skip(f"no source for {code}")
