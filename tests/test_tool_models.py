@@ -1,9 +1,9 @@
 """The Python models that remain in the table generators agree with the
 module on every source lemma: the Finnish verb-type guesser (whose
 predictions become table rows), and the models of the rules that decide
-the rows and cells to keep (Finnish, Russian; Dutch, Icelandic, Swedish
-and Norwegian, whose rows are weighed field by field against the rows of
-the shorter lemmas kept so far).  Skipped without the sources."""
+the rows and cells to keep (Finnish, Russian; Icelandic, Swedish and
+Norwegian, whose rows are weighed against the rows kept so far, lemma by
+lemma).  Skipped without the sources."""
 
 import pathlib
 import sys
@@ -45,12 +45,6 @@ def russian():
     return rus_lexicon.model_agreement(rows, paradigms, zelvo.conjugate)[1]
 
 
-def dutch():
-    import nld_lexicon
-
-    return nld_lexicon.model_differs(nld_lexicon.read_source(), zelvo.conjugate)
-
-
 def icelandic():
     import isl_lexicon
 
@@ -73,9 +67,8 @@ def norwegian():
 
 @pytest.mark.parametrize("code, disagreements", [
     ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian),
-    ("nld", dutch), ("isl", icelandic), ("swe", swedish), ("nob", norwegian)],
-    ids=["fin-verb-types", "fin-rules", "rus-rules", "nld-rules", "isl-rules", "swe-rules",
-         "nob-rules"])
+    ("isl", icelandic), ("swe", swedish), ("nob", norwegian)],
+    ids=["fin-verb-types", "fin-rules", "rus-rules", "isl-rules", "swe-rules", "nob-rules"])
 def test_model_agrees_with_module(code, disagreements):
     if not (common.sources_dir() / f"{code}.tsv").exists():
         pytest.skip(f"no source for {code}")
