@@ -1,9 +1,9 @@
 """The Python models that remain in the table generators agree with the
 module on every source lemma: the Finnish verb-type guesser (whose
 predictions become table rows), and the models of the rules that decide
-the rows and cells to keep (Finnish, Russian; Icelandic, Swedish and
-Norwegian, whose rows are weighed against the rows kept so far, lemma by
-lemma).  Skipped without the sources."""
+the rows and cells to keep (Finnish, Russian; Icelandic, whose rows are
+weighed against the rows kept so far, lemma by lemma, and mark a base
+whole-word only as they go).  Skipped without the sources."""
 
 import pathlib
 import sys
@@ -51,24 +51,10 @@ def icelandic():
     return isl_lexicon.model_differs(isl_lexicon.read_source(), zelvo.conjugate)
 
 
-def swedish():
-    import swe_lexicon
-
-    return swe_lexicon.model_differs(swe_lexicon.read_unimorph("swe", swe_lexicon.ATTRS),
-                                     zelvo.conjugate)
-
-
-def norwegian():
-    import nob_lexicon
-
-    return nob_lexicon.model_differs(nob_lexicon.read_unimorph("nob", nob_lexicon.ATTRS),
-                                     zelvo.conjugate)
-
-
 @pytest.mark.parametrize("code, disagreements", [
     ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian),
-    ("isl", icelandic), ("swe", swedish), ("nob", norwegian)],
-    ids=["fin-verb-types", "fin-rules", "rus-rules", "isl-rules", "swe-rules", "nob-rules"])
+    ("isl", icelandic)],
+    ids=["fin-verb-types", "fin-rules", "rus-rules", "isl-rules"])
 def test_model_agrees_with_module(code, disagreements):
     if not (common.sources_dir() / f"{code}.tsv").exists():
         pytest.skip(f"no source for {code}")

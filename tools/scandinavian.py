@@ -1,8 +1,7 @@
 """What the Danish, Norwegian and Swedish generators share: reading the
-UniMorph paradigms, the three figures of --check (source cells the module
-reproduces, the same by the rules alone, and the cross-check on the
-held-out tenth of the source lemmas), and the comparison of a generator's
-model of the rules with the module."""
+UniMorph paradigms and the three figures of --check (source cells the
+module reproduces, the same by the rules alone, and the cross-check on the
+held-out tenth of the source lemmas)."""
 
 import collections
 import shutil
@@ -82,19 +81,3 @@ def check(code, paradigms, attrs, table_text, table="lexicon.tsv", show=20):
         print(f"  module miss: {lemma}\t{tag}\t{forms}\t{value}")
     return True
 
-
-def model_differs(code, lemmas, attrs, model, conjugate_module):
-    """The lemmas whose cells (the tags of `attrs`) the generator's model
-    (model(lemma): tag -> form) and the module (conjugate_module:
-    zelvo.conjugate) give differently; a lemma the module refuses differs."""
-    differ = []
-    for lemma in sorted(lemmas):
-        try:
-            table = conjugate_module(lemma, code)
-        except ValueError:
-            differ.append(lemma)
-            continue
-        want = model(lemma)
-        if any(getattr(table, attr) != want.get(tag) for tag, attr in attrs.items()):
-            differ.append(lemma)
-    return differ
