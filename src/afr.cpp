@@ -177,8 +177,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // The case is chosen before the particle is looked for, so "Te eet"
   // keeps its capital and is refused; after "om te " or "te " is dropped it
   // is chosen once more for the word that remains ("te EET" is "eet").
-  std::string word = choose_case(unicode::trim(text));
-  std::string_view s = unicode::trim(word);
+  std::string word = choose_case(text);
+  std::string_view s = word;
   if (s.empty()) return std::unexpected(Error{});
   std::size_t drop = 0;
   if (s.size() > 5 && s.starts_with("om te ")) {
@@ -187,12 +187,10 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     drop = 3;
   }
   if (drop > 0) {
-    std::string_view rest = unicode::trim(s.substr(drop));
-    if (rest.empty()) return std::unexpected(Error{});
-    word = choose_case(rest);
+    word = choose_case(s.substr(drop));
     s = word;
   }
-  if (unicode::has_white_space(s)) return std::unexpected(Error{});
+  if (s.find(' ') != std::string_view::npos) return std::unexpected(Error{});
   for (char32_t c : utf8::code_points(s)) {
     if (!Language::writes(c)) return std::unexpected(Error{});
   }

@@ -408,16 +408,10 @@ std::string_view stem(std::string_view word) {
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const auto& table = overrides_by_column();
-  std::string_view trimmed = unicode::trim(text);
-  // The word as written when the table lists it, else lower-cased (Dysgu
-  // is dysgu).
-  std::string word(trimmed);
+  // The frame hands the citation lower-cased (Dysgu is dysgu).
+  if (text.empty() || text.find(' ') != std::string_view::npos) return std::unexpected(Error{});
+  std::string word(text);
   auto row = table.find(word);
-  if (row == table.end()) {
-    word = unicode::to_lower(trimmed);
-    row = table.find(word);
-  }
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
   Verb verb{std::move(word), row != table.end() ? &row->second : &kNoCells, {}, {}, {}, {}, Shape::kPlain,
             false};
   guess_stem(verb);

@@ -42,7 +42,7 @@ std::string imperative(std::string_view infinitive) {
 const std::unordered_map<std::string_view, Parts>& parts() {
   static const std::unordered_map<std::string_view, Parts> table = [] {
     std::unordered_map<std::string_view, Parts> map;
-    lexicon::for_each_line(embedded::text("dan/parts.tsv"), [&](std::string_view line) {
+    lexicon::for_each_line(embedded::text("dan/lexicon.tsv"), [&](std::string_view line) {
       const std::vector<std::string_view> f = lexicon::split_fields(line);
       using lexicon::value_at;
       map.insert_or_assign(f[0], Parts{value_at(f, 1), value_at(f, 2), value_at(f, 3),

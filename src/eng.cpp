@@ -2,6 +2,7 @@
 
 #include "python/record.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "embedded.hpp"
@@ -136,9 +137,6 @@ std::array<std::string, 6> compound(std::string_view word, const std::string& fo
   return prefixed(word, form);
 }
 
-// Ascii white space separates the words of a phrasal verb.
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
 // The lexicon line of the verb a prefixed or compound verb ends in, and the
 // part in front of it: hand-feed -> ("hand-", feed), outspeak -> ("out",
 // speak).  "be" lends its forms to no other verb.
@@ -215,32 +213,20 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     }
     return word;
   };
-  std::string_view s = unicode::trim(text);
+  // The frame hands the citation trimmed, one blank between its words.
+  std::string_view s = text;
   // The infinitive marker, in any case: "to go", "To go", "TO BE".
-  if (s.size() > 3 && (s[0] == 't' || s[0] == 'T') && (s[1] == 'o' || s[1] == 'O')) {
-    const std::string_view rest = unicode::trim(s.substr(2));
-    if (!rest.empty() && rest.data() != s.data() + 2) s = rest;
+  if (s.size() > 3 && (s[0] == 't' || s[0] == 'T') && (s[1] == 'o' || s[1] == 'O') && s[2] == ' ') {
+    s.remove_prefix(3);
   }
   // A phrasal verb ("give up", "look forward to") conjugates its first
-  // word; the words after it follow every form.
-  std::size_t end = 0;
-  while (end < s.size() && !is_blank(s[end])) ++end;
+  // word; the words after it, each after a blank, follow every form.
+  const std::size_t end = std::min(s.find(' '), s.size());
   const std::string_view head = s.substr(0, end);
-  std::string particle;
-  for (std::size_t i = end; i < s.size();) {
-    if (is_blank(s[i])) {
-      ++i;
-      continue;
-    }
-    std::size_t j = i;
-    while (j < s.size() && !is_blank(s[j])) ++j;
-    particle += ' ';
-    particle += s.substr(i, j - i);
-    i = j;
-  }
+  std::string particle(s.substr(end));
   if (head.empty()) return std::unexpected(Error{});
   for (char c : s) {
-    if (!is_word_byte(c) && !is_blank(c)) return std::unexpected(Error{});
+    if (!is_word_byte(c) && c != ' ') return std::unexpected(Error{});
   }
   Verb verb{choose_case(head), Row{}, {}, std::move(particle)};
   if (auto it = lexicon.find(verb.infinitive); it != lexicon.end()) {

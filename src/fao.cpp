@@ -298,17 +298,18 @@ bool attested_verb(std::string_view word, bool middle) {
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const auto& table = override_columns();
-  std::string_view trimmed = unicode::trim(text);
-  std::string word(trimmed);
+  if (text.empty() || text.find(' ') != std::string_view::npos) return std::unexpected(Error{});
+  // The word as written, or lower-cased when only that has a row (Koma is
+  // koma); a word without a row keeps its capitals.
+  std::string word(text);
   auto row = table.find(word);
   if (row == table.end()) {
-    std::string lower = unicode::to_lower(trimmed);
+    std::string lower = unicode::to_lower(text);
     if (auto it = table.find(lower); it != table.end()) {
       word = std::move(lower);
       row = it;
     }
   }
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
   const Columns* columns = row != table.end() ? &row->second : nullptr;
   // A verb without a row must end in "a" after a stem: the bare "a" would
   // give endings only.
@@ -385,12 +386,6 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   di_stems(changed.empty() ? r : std::string_view(changed), verb.past, verb.supine);
   return verb;
-}
-
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = lexicon::column_of(kTags, tag);
-  if (column == kTags.size()) return std::nullopt;
-  return form_at(column);
 }
 
 std::optional<std::string> Verb::form_at(std::size_t column) const {
@@ -544,8 +539,6 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// The Faroese alphabet in both cases, the Latin letters of loanwords, and a
-// combining acute for decomposed input.
 // A row of the table for the verb or for the last part of a compound, or
 // a verb of the source.
 bool Language::known(const Verb& verb) {
@@ -554,6 +547,8 @@ bool Language::known(const Verb& verb) {
   return attested_verb(unicode::to_lower(verb.infinitive), verb.middle);
 }
 
+// The Faroese alphabet in both cases, the Latin letters of loanwords, and a
+// combining acute for decomposed input.
 bool Language::writes(char32_t c) {
   return script::is_basic_latin_letter(c) ||
          script::one_of(c, U"áðíóúýæøÁÐÍÓÚÝÆØ\u0301");

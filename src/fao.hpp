@@ -89,9 +89,8 @@ struct Verb {
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
-  // The cell of a feature tag: its override, else the rule-built form.
-  std::optional<std::string> form(std::string_view tag) const;
-  // The same for the column `column` of kTags.
+  // The cell of the column `column` of kTags: its override, else the
+  // rule-built form.
   std::optional<std::string> form_at(std::size_t column) const;
 
  private:

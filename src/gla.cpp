@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "embedded.hpp"
+#include "goidelic.hpp"
 #include "lexicon.hpp"
 #include "python/record.hpp"
 #include "text.hpp"
@@ -39,24 +40,9 @@ constexpr python::Attribute kAttributes[] = {
         "Imperative and jussive: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, impersonal]."),
 };
 
-constexpr std::u32string_view kBroad = U"aouàáòóùú";
-constexpr std::u32string_view kSlender = U"eièéìí";
+constexpr goidelic::Vowels kVowels{U"aouàáòóùú", U"eièéìí"};
 
-bool is_broad(char32_t c) { return script::one_of(c, kBroad); }
-bool is_vowel(char32_t c) { return is_broad(c) || script::one_of(c, kSlender); }
-
-// Whether the last vowel of a word is broad (or it has none).
-bool broad_final(std::string_view word) {
-  std::size_t end = word.size();
-  while (end > 0) {
-    utf8::Decoded d = utf8::decode_before(word, end);
-    if (d.length == 0) break;
-    if (is_broad(d.code_point)) return true;
-    if (script::one_of(d.code_point, kSlender)) return false;
-    end -= d.length;
-  }
-  return true;
-}
+bool broad_final(std::string_view word) { return kVowels.broad_final(word); }
 
 // Broad and slender endings.
 struct Ending {
@@ -88,72 +74,27 @@ std::string derived_verbal_noun(std::string_view lemma, std::string adh) {
 
 }  // namespace
 
-std::unordered_map<std::string_view, std::vector<std::optional<std::string_view>>> parse_tsv(
-    std::string_view text, std::size_t n) {
-  std::unordered_map<std::string_view, std::vector<std::optional<std::string_view>>> map;
-  lexicon::for_each_line(text, [&](std::string_view line) {
-    const std::vector<std::string_view> f = lexicon::split_fields(line);
-    std::vector<std::optional<std::string_view>> cells(n > 0 ? n - 1 : 0);
-    for (std::size_t i = 1; i < n && i < f.size(); ++i) {
-      if (lexicon::has_value(f[i])) cells[i - 1] = f[i];
-    }
-    map.insert_or_assign(f[0], std::move(cells));
-  });
-  return map;
-}
-
 const std::unordered_map<std::string_view, Row>& lexicon() {
   static const std::unordered_map<std::string_view, Row> table = [] {
     std::unordered_map<std::string_view, Row> map;
-    for (const auto& [lemma, c] : parse_tsv(embedded::text("gla/parts.tsv"), 5)) {
-      map[lemma] = Row{c[0], c[1], c[2], c[3], std::nullopt, std::nullopt, std::nullopt};
-    }
-    for (const auto& [lemma, c] : parse_tsv(embedded::text("gla/overrides.tsv"), 8)) {
-      Row& row = map[lemma];
-      if (c[0]) row.past = c[0];
-      if (c[1]) row.future = c[1];
-      if (c[2]) row.vn = c[2];
-      if (c[3]) row.ptcp = c[3];
-      row.fut_dep = c[4];
-      row.pst_dep = c[5];
-      row.cond_stem = c[6];
-    }
+    lexicon::for_each_line(embedded::text("gla/lexicon.tsv"), [&](std::string_view line) {
+      const std::vector<std::string_view> f = lexicon::split_fields(line);
+      using lexicon::value_at;
+      map.insert_or_assign(f[0], Row{value_at(f, 1), value_at(f, 2), value_at(f, 3), value_at(f, 4),
+                                     value_at(f, 5), value_at(f, 6), value_at(f, 7)});
+    });
     return map;
   }();
   return table;
 }
 
-void Verb::lenite(std::string& word) {
-  if (word.empty()) return;
-  const utf8::Decoded first = utf8::decode(word, 0);
-  const std::string_view rest = std::string_view(word).substr(first.length);
-  // Already lenited: a second letter h (thig, fhuair, dh'...).
-  if (!rest.empty() && rest.front() == 'h') return;
-  const char32_t c = first.code_point;
-  if (is_vowel(c)) {
-    word.insert(0, "dh'");
-  } else if (script::one_of(c, U"bcdgmpt")) {
-    word.insert(1, 1, 'h');
-  } else if (c == U'f') {
-    word.replace(0, 1, "dh'fh");
-  } else if (c == U's' && !rest.empty()) {
-    const char32_t next = utf8::decode(rest, 0).code_point;
-    if (is_vowel(next) || next == U'l' || next == U'n' || next == U'r') word.insert(1, 1, 'h');
-  }
-}
+void Verb::lenite(std::string& word) { goidelic::lenite(word, "dh'", kVowels); }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string lowered = unicode::to_lower(unicode::trim(text));
-  if (lowered.empty() || unicode::has_white_space(lowered)) return std::unexpected(Error{});
-  bool letter = false;
-  for (char32_t c : utf8::code_points(lowered)) {
-    if (c == U'\'' || c == U'-') continue;
-    if (!unicode::is_alphabetic(c)) return std::unexpected(Error{});
-    letter = true;
-  }
-  if (!letter) return std::unexpected(Error{});
+  // The frame hands the citation lower-cased.
+  if (!goidelic::is_citation(text)) return std::unexpected(Error{});
   Verb v;
-  v.lemma = std::move(lowered);
+  v.lemma = std::string(text);
   const auto& lex = lexicon();
   if (auto it = lex.find(v.lemma); it != lex.end()) {
     v.row = it->second;

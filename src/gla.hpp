@@ -36,12 +36,8 @@ struct Row {
   std::optional<std::string_view> cond_stem;  // a replacement base for the derived forms
 };
 
-// The lines of a table text: first field -> the next n - 1 fields, each
-// absent when missing, empty or "-"; a later line replaces an earlier one.
-std::unordered_map<std::string_view, std::vector<std::optional<std::string_view>>> parse_tsv(
-    std::string_view text, std::size_t n);
-
-// The lexicon: the principal parts with the override lines merged in.
+// The lexicon: the principal parts of the verbs the rules do not give, a
+// missing, empty or "-" cell derived; a later line replaces an earlier one.
 const std::unordered_map<std::string_view, Row>& lexicon();
 
 struct Error {
@@ -99,6 +95,7 @@ struct Language {
   using Error = gla::Error;
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
+  static constexpr Case kCase = Case::Lower;
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);

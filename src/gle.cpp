@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "embedded.hpp"
+#include "goidelic.hpp"
 #include "lexicon.hpp"
 #include "python/record.hpp"
 #include "text.hpp"
@@ -43,11 +44,9 @@ constexpr python::Attribute kAttributes[] = {
         "Present subjunctive: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl, autonomous]."),
 };
 
-constexpr std::u32string_view kBroad = U"aouáóú";
-constexpr std::u32string_view kSlender = U"eiéí";
+constexpr goidelic::Vowels kVowels{U"aouáóú", U"eiéí"};
 
-bool is_broad(char32_t c) { return script::one_of(c, kBroad); }
-bool is_vowel(char32_t c) { return is_broad(c) || script::one_of(c, kSlender); }
+bool is_vowel(char32_t c) { return kVowels.is_vowel(c); }
 
 // The endings of the five classes: 0 first conjugation broad (glan), 1 first
 // conjugation slender (bris), 2 second conjugation broad (ceannaigh), 3
@@ -121,29 +120,6 @@ std::optional<std::string_view> irregular_past(std::string_view lemma) {
   if (lemma == "abair") return "dúra";
   if (lemma == "tar") return "tánga";
   return std::nullopt;
-}
-
-// Decomposed input: a vowel followed by a combining acute becomes the
-// accented vowel.
-std::string compose(std::string_view word) {
-  std::string out;
-  out.reserve(word.size());
-  for (std::size_t i = 0; i < word.size();) {
-    utf8::Decoded d = utf8::decode(word, i);
-    i += d.length;
-    if (d.code_point == U'\u0301' && !out.empty()) {
-      static constexpr std::string_view kPlain = "aeiou";
-      static constexpr std::string_view kAcute[] = {"á", "é", "í", "ó", "ú"};
-      std::size_t k = kPlain.find(out.back());
-      if (k != std::string_view::npos) {
-        out.pop_back();
-        out += kAcute[k];
-        continue;
-      }
-    }
-    utf8::append(out, d.code_point);
-  }
-  return out;
 }
 
 // Parts of a verb without a lexicon line, guessed from the lemma's shape
@@ -287,63 +263,26 @@ const std::unordered_map<std::string_view, Row>& lexicon() {
     std::unordered_map<std::string_view, Row> map;
     lexicon::for_each_line(embedded::text("gle/lexicon.tsv"), [&](std::string_view line) {
       const std::vector<std::string_view> f = lexicon::split_fields(line);
-      auto at = [&](std::size_t i) -> std::optional<std::string_view> {
-        if (i < f.size() && lexicon::has_value(f[i])) return f[i];
-        return std::nullopt;
-      };
-      map.insert_or_assign(f[0], Row{at(1), at(2), at(3), at(4), at(5), at(6), at(7), at(8)});
+      using lexicon::value_at;
+      map.insert_or_assign(f[0], Row{value_at(f, 1), value_at(f, 2), value_at(f, 3), value_at(f, 4),
+                                     value_at(f, 5), value_at(f, 6), value_at(f, 7), value_at(f, 8)});
     });
     return map;
   }();
   return table;
 }
 
-bool broad_final(std::string_view word) {
-  std::size_t end = word.size();
-  while (end > 0) {
-    utf8::Decoded d = utf8::decode_before(word, end);
-    if (d.length == 0) break;
-    if (is_broad(d.code_point)) return true;
-    if (script::one_of(d.code_point, kSlender)) return false;
-    end -= d.length;
-  }
-  return true;
-}
+bool broad_final(std::string_view word) { return kVowels.broad_final(word); }
 
-void Verb::lenite(std::string& word) {
-  if (word.empty()) return;
-  // Already lenited: a second letter h (ghlan, gheobhaidh) or d' (d'ól).
-  if (word.starts_with("d'")) return;
-  utf8::Decoded first = utf8::decode(word, 0);
-  if (first.length < word.size() && word[first.length] == 'h') return;
-  const char32_t c = first.code_point;
-  std::string_view rest = std::string_view(word).substr(first.length);
-  if (is_vowel(c)) {
-    word.insert(0, "d'");
-  } else if (script::one_of(c, U"bcdgmpt")) {
-    word.insert(1, 1, 'h');
-  } else if (c == U'f') {
-    word.replace(0, 1, "d'fh");
-  } else if (c == U's' && !rest.empty()) {
-    char32_t next = utf8::decode(rest, 0).code_point;
-    if (is_vowel(next) || next == U'l' || next == U'n' || next == U'r') word.insert(1, 1, 'h');
-  }
-}
+void Verb::lenite(std::string& word) { goidelic::lenite(word, "d'", kVowels); }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string lowered = compose(unicode::to_lower(unicode::trim(text)));
-  std::string_view l = lowered;
-  if (l.empty() || unicode::has_white_space(l)) return std::unexpected(Error{});
-  bool letter = false;
-  for (char32_t c : utf8::code_points(l)) {
-    if (c == U'\'' || c == U'-') continue;
-    if (!unicode::is_alphabetic(c)) return std::unexpected(Error{});
-    letter = true;
-  }
-  if (!letter) return std::unexpected(Error{});
+  // The frame hands the citation composed and lower-cased.
+  std::string_view l = text;
+  if (!goidelic::is_citation(l)) return std::unexpected(Error{});
 
   Verb v;
-  v.lemma = std::move(lowered);
+  v.lemma = std::string(l);
   const auto& lex = lexicon();
   if (auto it = lex.find(v.lemma); it != lex.end()) {
     const Row& r = it->second;
@@ -619,8 +558,9 @@ bool Language::known(const Verb& verb) {
 
 bool Language::writes(char32_t c) {
   // Irish is written in the Latin alphabet with the acute (síneadh fada) on
-  // the five vowels; loan verbs use any of a-z.  A decomposed acute is
-  // composed by the analyser.
+  // the five vowels; loan verbs use any of a-z.  An acute typed apart
+  // after a vowel arrives composed; after any other letter the analyser
+  // turns it away.
   return script::is_basic_latin_letter(c) || script::one_of(c, U"áéíóúÁÉÍÓÚ'-") ||
          c == U'\u0301';
 }

@@ -311,7 +311,9 @@ std::optional<std::string_view> opt(std::string_view field) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string_view word = unicode::trim(text);
+  // The frame hands the citation trimmed, its case kept; a blank is no
+  // letter, so a phrase is turned away below.
+  const std::string_view word = text;
   if (word.empty()) return std::unexpected(Error{});
   // The word lower-cased character by character, with the byte offset of
   // each character in the word and in its lower-case form, so that a lemma
@@ -323,7 +325,6 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   lower_at.reserve(word.size());
   for (std::size_t pos = 0; pos < word.size();) {
     utf8::Decoded d = utf8::decode(word, pos);
-    if (unicode::is_white_space(d.code_point)) return std::unexpected(Error{});
     if (d.code_point != U'-' && !unicode::is_alphabetic(d.code_point)) return std::unexpected(Error{});
     word_at.push_back(static_cast<std::uint32_t>(pos));
     lower_at.push_back(static_cast<std::uint32_t>(lower.size()));

@@ -48,7 +48,7 @@ enum class Number { singular, plural };
 enum class Kind : std::uint8_t { a, i, ja, flyja, s1, s2 };
 
 struct Verb {
-  std::string word;    // as given, trimmed, case kept
+  std::string word;    // as given, case kept
   std::string stem;    // the word without a final "a"
   std::string prefix;  // the part before the matched lemma
   const LexEntry* entry = nullptr;

@@ -80,16 +80,11 @@ std::string plus_t(std::string_view text) {
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const auto& table = override_columns();
-  std::string_view trimmed = unicode::trim(text);
-  // A key as typed wins; otherwise capitals are folded (Spillen ->
-  // spillen), since no Luxembourgish infinitive is written with one.
-  std::string word(trimmed);
+  // The frame hands the citation lower-cased (Spillen is spillen): no
+  // Luxembourgish infinitive is written with a capital.
+  if (text.empty() || text.find(' ') != std::string_view::npos) return std::unexpected(Error{});
+  std::string word(text);
   auto row = table.find(word);
-  if (row == table.end()) {
-    word = unicode::to_lower(trimmed);
-    row = table.find(word);
-  }
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
   const bool key = row != table.end();
   if (!key && !has_ending(word)) return std::unexpected(Error{});
   const std::size_t stem_size =
@@ -97,12 +92,6 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const std::size_t prefix_size =
       stem_size == std::string::npos ? 0 : separable_prefix(word).size();
   return Verb{std::move(word), key ? &row->second : nullptr, stem_size, prefix_size};
-}
-
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = lexicon::column_of(kTags, tag);
-  if (column == kTags.size()) return std::nullopt;
-  return form_at(column);
 }
 
 std::optional<std::string> Verb::form_at(std::size_t column) const {

@@ -58,9 +58,8 @@ struct Verb {
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
-  // The cell of a feature tag: its override, else the rule-built form.
-  std::optional<std::string> form(std::string_view tag) const;
-  // The same for the column `column` of kTags.
+  // The cell of the column `column` of kTags: its override, else the
+  // rule-built form.
   std::optional<std::string> form_at(std::size_t column) const;
 
  private:
@@ -84,6 +83,7 @@ struct Language {
   using Error = ltz::Error;
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
+  static constexpr Case kCase = Case::Lower;
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
   // Luxembourgish has no source list of verbs: a verb is known when the

@@ -415,10 +415,10 @@ const std::unordered_map<std::string_view, LexEntry>& lexicon() {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string lower = unicode::to_lower(unicode::trim(text));
-  std::string_view word = lower;
-  if (word.size() >= 3 && word.starts_with("te ")) word = unicode::trim(word.substr(3));
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  // The frame hands the citation lower-cased, with one blank after "te".
+  std::string_view word = text;
+  if (word.size() >= 3 && word.starts_with("te ")) word.remove_prefix(3);
+  if (word.empty() || word.find(' ') != std::string_view::npos) return std::unexpected(Error{});
   for (char32_t c : utf8::code_points(word)) {
     if (!Language::writes(c)) return std::unexpected(Error{});
   }

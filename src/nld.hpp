@@ -79,6 +79,7 @@ struct Language {
   using Error = nld::Error;
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
+  static constexpr Case kCase = Case::Lower;
   static Error refuse(std::string_view) { return Error{}; }
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);

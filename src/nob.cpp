@@ -133,7 +133,7 @@ std::string imperative(std::string_view i) {
 const std::unordered_map<std::string_view, Parts>& parts() {
   static const std::unordered_map<std::string_view, Parts> table = [] {
     std::unordered_map<std::string_view, Parts> map;
-    lexicon::for_each_line(embedded::text("nob/parts.tsv"), [&](std::string_view line) {
+    lexicon::for_each_line(embedded::text("nob/lexicon.tsv"), [&](std::string_view line) {
       const std::vector<std::string_view> f = lexicon::split_fields(line);
       if (f.size() < 7) return;
       map.insert_or_assign(f[0], Parts{first(f, 1), first(f, 2), first(f, 3), first(f, 4),

@@ -52,12 +52,12 @@ std::string choose_case(std::string_view text, bool (*is_lemma)(std::string_view
 std::optional<std::string> analyse(std::string_view input, std::string_view particle,
                                    bool (*is_lemma)(std::string_view),
                                    bool (*is_letter)(char32_t)) {
-  std::string word = choose_case(unicode::trim(input), is_lemma);
-  std::string_view s = unicode::trim(word);
+  std::string word = choose_case(input, is_lemma);
+  std::string_view s = word;
   // "at Spise" is the verb "spise", as "Spise" is: the case is chosen again
   // for the word after the particle.  The particle alone ("at") is a word.
   if (!particle.empty() && s.starts_with(particle)) {
-    word = choose_case(unicode::trim(s.substr(particle.size())), is_lemma);
+    word = choose_case(s.substr(particle.size()), is_lemma);
     s = word;
   }
   if (s.empty()) return std::nullopt;

@@ -34,8 +34,9 @@ inline bool is_s_verb(std::string_view infinitive) {
 // the hyphen-minus of compounds.
 bool is_word_char(char32_t c);
 
-// The analysed infinitive of `input`, or nothing when it is not a word:
-// white space trimmed; the text as written when `is_lemma` knows it, else
+// The analysed infinitive of `input` (a citation as the frame hands it:
+// trimmed, one blank between words, case kept), or nothing when it is not a
+// word: the text as written when `is_lemma` knows it, else
 // its lower-case form when that is a lemma, else as written (an unknown word
 // keeps its capitals); a leading `particle` ("at ", "å ") dropped when more
 // follows, and the case chosen again for the word that remains; the result

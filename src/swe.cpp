@@ -20,7 +20,7 @@ namespace {
 const std::unordered_map<std::string_view, Parts>& index() {
   static const std::unordered_map<std::string_view, Parts> table = [] {
     std::unordered_map<std::string_view, Parts> map;
-    lexicon::for_each_line(embedded::text("swe/parts.tsv"), [&](std::string_view line) {
+    lexicon::for_each_line(embedded::text("swe/lexicon.tsv"), [&](std::string_view line) {
       const std::vector<std::string_view> f = lexicon::split_fields(line);
       using lexicon::value_at;
       map.emplace(f[0], Parts{value_at(f, 1), value_at(f, 2), value_at(f, 3), value_at(f, 4),

@@ -175,8 +175,8 @@ std::string finalize(std::string_view s) {
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const auto& table = override_columns();
-  std::string word(unicode::trim(text));
-  if (word.empty() || unicode::has_white_space(word)) return std::unexpected(Error{});
+  if (text.empty() || text.find(' ') != std::string_view::npos) return std::unexpected(Error{});
+  std::string word(text);
   auto row = table.find(word);
   if (row != table.end()) return Verb{std::move(word), &row->second};
   // An infinitive ends in ן after at least one letter: a lone ן (with or
@@ -216,13 +216,6 @@ bool Language::known(const Verb& verb) {
     if (on_base(p)) return true;
   }
   return false;
-}
-
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  const auto column = lexicon::column_of(kTags, tag);
-  if (column == kTags.size()) return std::nullopt;
-  if (row && (*row)[column]) return std::string(*(*row)[column]);
-  return rule(column, stem_of(infinitive));
 }
 
 std::optional<std::string> Verb::form_at(std::size_t column, std::string_view stem) const {

@@ -63,10 +63,9 @@ struct Verb {
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
-  // The cell of a feature tag: its override, else the rule-built form.
-  std::optional<std::string> form(std::string_view tag) const;
-  // The same for the column `column` of kTags, given the infinitive's stem
-  // (stem_of(infinitive), worked out once for all cells).
+  // The cell of the column `column` of kTags, given the infinitive's stem
+  // (stem_of(infinitive), worked out once for all cells): its override,
+  // else the rule-built form.
   std::optional<std::string> form_at(std::size_t column, std::string_view stem) const;
 
  private:

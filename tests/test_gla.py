@@ -136,17 +136,15 @@ def test_refused(text):
 
 def test_telling_rows():
     rows = {}
-    for line in (ROOT / "data" / "gla" / "parts.tsv").read_text(encoding="utf-8").splitlines():
+    for line in (ROOT / "data" / "gla" / "lexicon.tsv").read_text(encoding="utf-8").splitlines():
         if line and not line.startswith("#"):
             rows[line.split("\t")[0]] = line.split("\t")
     assert rows["abair"] == "abair tuirt their ràdh ràite".split()
     assert rows["rach"] == "rach caidh thèid dol rachte".split()
     assert rows["cuir"] == "cuir cuir cuiridh cur cuirte".split()
     assert rows["srac"] == "srac - - sracadh -".split()
-    assert rows["thoir"][2] == "bheir"
+    assert rows["thoir"] == "thoir tug bheir toirt toirte - - beir".split()
     assert "bris" not in rows
-    overrides = (ROOT / "data" / "gla" / "overrides.tsv").read_text(encoding="utf-8")
-    assert "thoir\t-\t-\t-\t-\t-\t-\tbeir\n" in overrides
 
 
 # known: a verb with principal parts or an override line, or a verb of the

@@ -2,14 +2,14 @@
 """The Danish lexicon of principal parts, from the UniMorph Danish paradigms
 and a hand-written list of the strong, irregular and -te verbs.
 
-    python tools/dan_lexicon.py             writes data/dan/parts.tsv
+    python tools/dan_lexicon.py             writes data/dan/lexicon.tsv
     python tools/dan_lexicon.py --check     compares the installed module
                                             with every source cell
 
-The rules of the conjugator are modelled below (`rule_forms`).  Every verb,
-from the source or from the hand-written list, is run through them, and a
-field is kept only where the wanted form differs from the rule-built one:
-the table holds exceptions only.  The UniMorph file has 140 verbs, all weak
+Every verb, from the source or from the hand-written list, is run through
+the module's rules (common.Runner over a table without it), and a field is
+kept only where the wanted form differs from the rule-built one: the table
+holds exceptions only.  The UniMorph file has 140 verbs, all weak
 with the past in -ede; the irregular verbs of the language come from the
 lists below, written from the grammar of standard Danish (Retskrivnings-
 ordbogen's main forms).
@@ -18,15 +18,15 @@ ordbogen's main forms).
 import argparse
 import collections
 import pathlib
+import shutil
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from scandinavian import check, held_out, read_unimorph  # noqa: E402
+from scandinavian import Runner, check, held_out, read_unimorph, with_tables  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-TABLE = ROOT / "data" / "dan" / "parts.tsv"
+TABLE = ROOT / "data" / "dan" / "lexicon.tsv"
 
-VOWELS = "aeiouyæøå"
 PRS, PST, PPT, IMP, PRP, PPRS, PPST = (
     "V;ACT;IND;PRS", "V;ACT;IND;PST", "V.PTCP;PASS;PST", "V;ACT;IMP",
     "V.PTCP;ACT;PRS", "V;PASS;IND;PRS", "V;PASS;IND;PST")
@@ -37,50 +37,20 @@ FIELDS = ("present", "past", "past_participle", "imperative", "present_participl
 
 # ---- the rules of the conjugator -------------------------------------------
 
-def stem(i):
-    """huske -> husk, være -> vær, bo -> bo; the word "e" stays whole."""
-    if i.endswith("e") and len(i) > 1 and i[-2] not in VOWELS:
-        return i[:-1]
-    return i
+# The fields of a row and the cells they give, in table order.
+FIELD_TAGS = tuple(zip(FIELDS, (PRS, PST, PPT, IMP, PRP, PPST)))
 
 
-def imperative(i):
-    """The stem, with a doubled final consonant written single: spille ->
-    spil, komme -> kom, drikke -> drik (Danish ends no word in a double
-    consonant)."""
-    s = stem(i)
-    if len(s) >= 2 and s[-1] == s[-2] and s[-1] not in VOWELS:
-        return s[:-1]
-    return s
-
-
-def rule_forms(i, row):
-    """The seven cells the conjugator gives for infinitive `i` with `row`."""
-    if i.endswith("s"):
-        return {
-            PRS: row.get("present") or i,
-            PST: row.get("past"),
-            PPT: row.get("past_participle"),
-            IMP: None,
-            PRP: row.get("present_participle"),
-            PPRS: row.get("present") or i,
-            PPST: row.get("past"),
-        }
-    past = row.get("past") or (i + "de" if i.endswith("e") else i + "ede")
-    passive = None if i == "være" else i + "s"
-    passive_past = None
-    if i != "være":
-        passive_past = row.get("passive_past") or (
-            past + ("s" if past[-1] in VOWELS else "es"))
-    return {
-        PRS: row.get("present") or i + "r",
-        PST: past,
-        PPT: row.get("past_participle") or stem(i) + "et",
-        IMP: row.get("imperative") or imperative(i),
-        PRP: row.get("present_participle") or i + ("nde" if i.endswith("e") else "ende"),
-        PPRS: passive,
-        PPST: passive_past,
-    }
+def module_cells(rows, lemmas):
+    """{lemma: {tag: cell}} as the module conjugates `lemmas` with the table
+    `rows` ({} for a lemma it refuses)."""
+    data_dir = with_tables({"dan/lexicon.tsv": table_text(rows)})
+    try:
+        results = Runner(data_dir).conjugate("dan", sorted(lemmas))
+    finally:
+        shutil.rmtree(data_dir, ignore_errors=True)
+    return {lemma: {} if "error" in r else {tag: r[attr] for tag, attr in ATTRS.items()}
+            for lemma, r in results.items()}
 
 
 # ---- the verbs, written by hand ----------------------------------------------
@@ -420,32 +390,26 @@ def curated():
 
 # ---- building the table -------------------------------------------------------
 
-def wanted_cells(lemma, row):
-    """The seven cells the hand-written row stands for."""
-    return rule_forms(lemma, row)
-
-
 def build_rows(paradigms, skip=frozenset()):
     verbs = curated()
-    rows = {}
-    lemmas = (set(paradigms) | set(verbs)) - set(skip)
-    for lemma in sorted(lemmas):
+    lemmas = sorted((set(paradigms) | set(verbs)) - set(skip))
+    wanted = {}
+    for lemma in lemmas:
         if lemma in verbs:
-            want = wanted_cells(lemma, verbs[lemma])
+            wanted[lemma] = {tag: verbs[lemma][field] for field, tag in FIELD_TAGS
+                             if field in verbs[lemma]}
         else:
-            want = {tag: forms[0] for tag, forms in paradigms[lemma].items()}
-        row = {}
-        # Each field is kept only where the rules (with the fields already
-        # kept) give something else.
-        for field, tag in (("present", PRS), ("past", PST), ("past_participle", PPT),
-                           ("imperative", IMP), ("present_participle", PRP),
-                           ("passive_past", PPST)):
-            if tag not in want or want[tag] is None:
-                continue
-            if rule_forms(lemma, row)[tag] != want[tag]:
-                row[field] = want[tag]
-        if row:
-            rows[lemma] = row
+            wanted[lemma] = {tag: forms[0] for tag, forms in paradigms[lemma].items()}
+    rows = {}
+    # Each field is kept only where the rules give something else; the
+    # passive past, built on the past, is weighed once the pasts are kept.
+    for stage in (FIELD_TAGS[:-1], FIELD_TAGS[-1:]):
+        rules = module_cells(rows, lemmas)
+        for lemma in lemmas:
+            for field, tag in stage:
+                want = wanted[lemma].get(tag)
+                if want is not None and rules[lemma].get(tag) != want:
+                    rows.setdefault(lemma, {})[field] = want
     for fields in VERBATIM:
         if fields[0] not in skip:
             rows[fields[0]] = fields

@@ -11,12 +11,13 @@ the rules.  It keeps exceptions only:
    kalla (its imperative), koma (strong: kemur, kom, komin) and common
    strong and preterite-present verbs no rule can know (ganga, fáa, draga,
    stinga, springa, skera, renna, leypa, svimja, kvøða, røkka, vilja, skula);
-2. every cell of ../shared/sources/unimorph/fao.tsv that a faithful model of
-   the module's rules (the weak -aði and -di/-ti classes, the -ði class of a
-   long vowel + gv/ggj, and the strong í-ei-i and jó-ey-u-o series, the
-   class guessed from the stem's shape; a word in -ast without a row as the
-   middle voice of its verb in -a; a compound conjugated on the row of its
-   last part) does not reproduce.
+2. every cell of ../shared/sources/unimorph/fao.tsv that the module's rules
+   (the weak -aði and -di/-ti classes, the -ði class of a long vowel +
+   gv/ggj, and the strong í-ei-i and jó-ey-u-o series, the class guessed
+   from the stem's shape; a word in -ast without a row as the middle voice
+   of its verb in -a; a compound conjugated on the row of its last part) do
+   not reproduce: the module itself is run (common.Runner) over the rows
+   kept so far.
 
 The source files some paradigms under an inflected form (kemur, gekk, er):
 each paradigm is filed under its own infinitive (its V;NFIN cell), the
@@ -34,7 +35,7 @@ module's cell accuracy on that tenth.
 import argparse
 import collections
 import pathlib
-import re
+import shutil
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -48,221 +49,22 @@ TAGS = ["V;NFIN", "V;IND;PRS;1;SG", "V;IND;PRS;2;SG", "V;IND;PRS;3;SG", "V;IND;P
         "V;IND;PST;1;SG", "V;IND;PST;2;SG", "V;IND;PST;3;SG", "V;IND;PST;3", "V;IMP;2;SG",
         "V;IMP;2;PL", "V.CVB", "V.PTCP.PRS", "V.PTCP.PST"]
 
-# ---- A model of the module's rules (kept faithful to src/fao.cpp) --------
-
-VOWELS = set("aáeiíoóuúyýæø")
+# ---- The module's rules ----------------------------------------------------
 
 
-def guess_class(stem):
-    """'di' for a front or rounded root vowel (ø, æ, ý, oy, ei), a short y
-    (not before n or tt), an e (not before a final k, g, v or after a stop
-    or s in a cluster), or a stem in -kj; else 'adi'."""
-    if stem.endswith("kj"):
-        return "di"
-    for i in range(len(stem) - 1, -1, -1):
-        c = stem[i]
-        if c not in VOWELS:
-            continue
-        prev = stem[i - 1] if i > 0 else ""
-        coda = stem[i + 1:]
-        if c == "y":
-            if prev == "o":
-                return "di"
-            if prev == "e":
-                return "adi"
-            return "adi" if coda.startswith("n") or coda == "tt" else "di"
-        if c == "e":
-            if prev == "i" or not coda or coda[-1] in "kgv":
-                return "adi"
-            return "adi" if len(coda) >= 2 and coda[-2] in "kgds" else "di"
-        if c == "i":
-            return "di" if prev == "e" else "adi"
-        if c == "í" and coda in ("l", "r"):
-            return "di"  # smíla, smílti; skíra, skírdi
-        return "di" if c in "øæý" else "adi"
-    return "adi"
-
-
-def short_y_or_e(stem):
-    for i in range(len(stem) - 1, -1, -1):
-        c = stem[i]
-        if c not in VOWELS:
-            continue
-        prev = stem[i - 1] if i > 0 else ""
-        if c == "y":
-            return prev not in ("o", "e")
-        if c == "e":
-            return prev != "i"
-        return False
-    return False
-
-
-def di_stems(r):
-    """The past stem and the supine of the -di/-ti class."""
-    last, prev = r[-1], (r[-2] if len(r) > 1 else "")
-    if last in VOWELS:
-        return r + "dd", r + "tt"  # ýa, ýddi, ýtt; frøa, frøddi
-    if last in "dt" and prev and prev not in VOWELS:
-        return r, r[:-1] + "t"
-    if last == "ð":
-        return r[:-1] + "dd", r[:-1] + "tt"
-    base = r[:-1] if last == prev and last not in VOWELS else r
-    if last in "pkst" or (last in "ln" and prev == "æ"):  # mæla, mælti
-        return base + "t", base + "t"
-    return base + "d", base + "t"
-
-
-def strong_stems(s):
-    """(present, past, plural, supine) stems of a strong verb of the í-ei-i
-    or jó-ey-u-o series (bít, skín, bjóð; not í before l, r: smíla), else
-    None."""
-    m = re.fullmatch(r"(.*?)økk", s)
-    if m and not (m.group(1) and m.group(1)[-1] in VOWELS):
-        # søkka, søkkur, sakk, sukku, sokkið; røkka, støkka.
-        pre = m.group(1)
-        return pre + "økk", pre + "akk", pre + "ukk", pre + "okk"
-    m = re.fullmatch(r"(.*?)(í)([bdðfgkmnpstv])", s) or \
-        re.fullmatch(r"(.*?)(jó)([bdðfgklmnprstv])", s) or re.fullmatch(r"(.*?)(ú)([pk])", s) \
-        or re.fullmatch(r"(.*?)(ó)(t)", s)
-    if not m or (m.group(1) and m.group(1)[-1] in VOWELS):
-        return None
-    pre, v, c = m.groups()
-    if v == "í":
-        return pre + "í" + c, pre + "ei" + c, pre + "i" + c, pre + "i" + c
-    return pre + "ý" + c, pre + "ey" + c, pre + "u" + c, pre + "o" + c
-
-
-def gv_stems(s):
-    """The verbs whose stem ends in a long vowel + gv or ggj (búgva,
-    trúgva, snúgva, spýggja): ('weak', pre, vowel); fljúgva, with jú, is
-    strong: ('strong', pre) with pre the letters before ú.  Else None."""
-    m = re.fullmatch(r"(.*?)(ú)gv", s)
-    if m and m.group(1).endswith("j"):
-        return "strong", m.group(1)
-    if m and not (m.group(1) and m.group(1)[-1] in VOWELS):
-        return "weak", m.group(1), "ú"
-    m = re.fullmatch(r"(.*?)(ý)ggj", s)
-    if m and not (m.group(1) and m.group(1)[-1] in VOWELS):
-        return "weak", m.group(1), "ý"
-    return None
-
-
-def is_middle(word):
-    return len(word) > 4 and word.endswith("ast")
-
-
-def rule(infinitive, tag, row=False):
-    """The rules' form; a word in -ast without a row (`row`) is the middle
-    voice of the verb in -a before "st": its forms with a final r, ð or t
-    dropped and "st" added (kallar -> kallast, mint -> minst); one with a
-    row has only the row's forms."""
-    if is_middle(infinitive):
-        if row:
-            return None
-        if tag in ("V;NFIN", "V;IND;PRS;3"):
-            return infinitive
-        if tag == "V.PTCP.PRS":
-            return infinitive[:-3] + "andi"
-        form = None if tag == "V.PTCP.PST" else active_rule(infinitive[:-2], tag)
-        return form and (form[:-1] if form[-1] in "rðt" else form) + "st"
-    return active_rule(infinitive, tag)
-
-
-def active_rule(infinitive, tag):
-    if len(infinitive) < 2 or not infinitive.endswith("a"):
-        return None
-    s = infinitive[:-1]
-    if tag in ("V;NFIN", "V;IND;PRS;3"):
-        return infinitive
-    if tag == "V.PTCP.PRS":
-        return s + "andi"
-    gv = gv_stems(s)
-    if gv and gv[0] == "weak":
-        # búgva: býrt, býr, búði, búðu, búgv, búð, búgvin; spýggja: spýggi,
-        # spýði.
-        _, pre, v = gv
-        base = s[:-1] if s.endswith("j") else s
-        return {"V;IND;PRS;1;SG": base + "i", "V;IND;PRS;2;SG": pre + "ýrt",
-                "V;IND;PRS;3;SG": pre + "ýr", "V;IND;PST;1;SG": pre + v + "ði",
-                "V;IND;PST;2;SG": pre + v + "ði", "V;IND;PST;3;SG": pre + v + "ði",
-                "V;IND;PST;3": pre + v + "ðu", "V;IMP;2;SG": s, "V;IMP;2;PL": base + "ið",
-                "V.CVB": pre + v + "ð", "V.PTCP.PST": base + "in"}.get(tag)
-    if gv:
-        # fljúgva: fljýgur, fljeyg, fljugu, fljogið; fljúg, fljúgið.
-        pre = gv[1]
-        strong = (pre + "ýg", pre + "eyg", pre + "ug", pre + "og")
-        imp = pre + "úg"
-    else:
-        strong = strong_stems(s)
-        imp = s
-    if strong:
-        pr, ps, pl, sup = strong
-        return {"V;IND;PRS;1;SG": s + "i", "V;IND;PRS;2;SG": pr + "ur", "V;IND;PRS;3;SG": pr + "ur",
-                "V;IND;PST;1;SG": ps, "V;IND;PST;3;SG": ps,
-                # a double consonant is written single before st: sakk, sakst
-                "V;IND;PST;2;SG": (ps[:-1] if ps[-1] == ps[-2] and ps[-1] not in VOWELS
-                                   else ps) + "st",
-                "V;IND;PST;3": pl + "u", "V;IMP;2;SG": imp, "V;IMP;2;PL": imp + "ið",
-                "V.CVB": sup + "ið", "V.PTCP.PST": sup + "in"}.get(tag)
-    r = s[:-1] if len(s) > 1 and s.endswith("j") and s[-2] not in VOWELS else s
-    # A -ja verb after a consonant mostly takes -di (byggja, bygdi; velja,
-    # valdi), but not after r or gg (byrja, byrjaði; tryggja, tryggjaði),
-    # except after er (berja, bardi).
-    di_ja = r != s and not r.endswith("gg") and (not r.endswith("r") or r.endswith("er"))
-    adi_ja = r != s and not di_ja and (r.endswith("r") or short_y_or_e(r))
-    cls = "di" if di_ja else "adi" if adi_ja else guess_class(r)
-    # A consonant + l, r, n (the inchoatives vakna, følna; ætla, heiðra)
-    # and a consonant + k (hækka, virka) take -aði; e + vn keeps -di (nevna).
-    if r == s and len(r) > 2 and r[-2] not in VOWELS and \
-            (r[-1] in "lrn" and r[-1] != r[-2] and not r.endswith("evn") or r[-1] == "k"):
-        cls = "adi"
-    if cls == "adi":
-        return {"V;IND;PRS;1;SG": s + "i", "V;IND;PRS;2;SG": s + "ar", "V;IND;PRS;3;SG": s + "ar",
-                "V;IND;PST;1;SG": s + "aði", "V;IND;PST;2;SG": s + "aði",
-                "V;IND;PST;3;SG": s + "aði", "V;IND;PST;3": s + "aðu", "V;IMP;2;SG": infinitive,
-                "V;IMP;2;PL": s + "ið", "V.CVB": s + "að", "V.PTCP.PST": s + "aður"}.get(tag)
-    present, imperative, changed = r + "ir", r, r
-    if r == s and re.fullmatch(r"(.*?[^aeiouyáíóúýæø]|)y[bdðfgklmnprstv]", r):
-        # A short y before one consonant: flyta, flytur, flutti, flutt.
-        changed = r[:-2] + "u" + r[-1]
-        present = r + "ur"
-    if di_ja:
-        # velja, velur, valdi; krevja, kravdi; hylja, huldi; berja, berjir, bardi
-        v, c = r[:-1], r[-1]
-        vowel, onset = (v[-1] if v else ""), v[:-1]
-        short = vowel in ("e", "y") and c not in VOWELS and (not onset or onset[-1] not in VOWELS)
-        if r.endswith(("eing", "eink")):
-            # heingja, hongdi, hongt; skeinkja, skonkti
-            changed = r[:-4] + "o" + r[-2:]
-        if short and not (vowel == "y" and c == "r"):
-            changed = onset + ("a" if vowel == "e" else "u") + c
-            if c in "mlnv":
-                present = r + "ur"
-            if c == "r":
-                present, imperative = s + "ir", s
-    past, supine = di_stems(changed)
-    kj = s.endswith("kj")  # ynskja, ynski, ynskið
-    return {"V;IND;PRS;1;SG": (r if kj else s) + "i", "V;IND;PRS;2;SG": present, "V;IND;PRS;3;SG": present,
-            "V;IND;PST;1;SG": past + "i", "V;IND;PST;2;SG": past + "i",
-            "V;IND;PST;3;SG": past + "i", "V;IND;PST;3": past + "u", "V;IMP;2;SG": imperative,
-            "V;IMP;2;PL": (r if kj else s) + "ið", "V.CVB": supine,
-            "V.PTCP.PST": past + "ur"}.get(tag)
-
-
-def compound(rows, lemma):
-    """(prefix, row) of the longest row lemma ending `lemma` after a prefix
-    of two letters or more holding a vowel, the part four letters or more;
-    else None (kept faithful to the module's compound match)."""
-    middle = len(lemma) > 4 and lemma.endswith("ast")
-    if len(lemma) < 2 or not (lemma.endswith("a") or middle) or lemma in rows:
-        return None
-    for i in range(2, len(lemma)):
-        if not any(ch in VOWELS for ch in lemma[:i]) or len(lemma) - i < 4:
-            continue
-        cells = rows.get(lemma[i:])
-        if cells and any(c not in ("-", "") for c in cells):
-            return lemma[:i], cells
-    return None
+def module_cells(rows, lemmas, empty=()):
+    """{lemma: {tag: form or None}} as the module conjugates `lemmas` with the
+    table `rows` and an empty row ("-" in every cell) for each lemma of
+    `empty`: such a lemma gets the rules' forms for a verb with a row (no
+    compound, no middle voice of a verb in -a), and no compound takes it
+    as its last part."""
+    text = table_text(rows) + "".join(lemma + "\t-" * len(TAGS) + "\n" for lemma in sorted(empty))
+    data_dir = common.with_tables({"fao/overrides.tsv": text})
+    try:
+        results = common.Runner(data_dir).conjugate("fao", sorted(lemmas))
+    finally:
+        shutil.rmtree(data_dir, ignore_errors=True)
+    return {lemma: table_cells(common.table(result)) for lemma, result in results.items()}
 
 
 # ---- Rows from knowledge of the language ---------------------------------
@@ -421,36 +223,47 @@ def build_rows(paradigms, skip=()):
             if "V.PTCP.PST" not in cells and (form := past_participle(verb, cells)) == NO_FORM:
                 cells = cells | {"V.PTCP.PST": form}
             rows[verb] = ["-" if t == "V;NFIN" else cells.get(t, "-") for t in TAGS]
+    lemmas = [lemma for lemma in paradigms if lemma not in skip]
+    # The rules' forms of every verb as if it had a row of its own.
+    rules = module_cells({}, lemmas, empty=set(lemmas) | set(rows))
     # Shorter lemmas first: a compound is checked against the row of its
-    # last part (viðtaka against taka), which must be known by then.
-    for lemma in sorted(paradigms, key=lambda x: (len(x), x)):
-        if lemma in skip:
-            continue
-        source = dict(paradigms[lemma])
-        # The past participle, which the source lacks, from the verb's class.
-        if "V.PTCP.PST" not in source and (form := past_participle(lemma, source)):
-            source["V.PTCP.PST"] = form
-        if lemma in rows:
-            cells = rows[lemma]
+    # last part (viðtaka against taka), which must be known by then; the
+    # verbs of one length are conjugated together, as no compound of one
+    # takes another as its part.
+    by_length = collections.defaultdict(list)
+    for lemma in lemmas:
+        by_length[len(lemma)].append(lemma)
+    for length in sorted(by_length):
+        group = sorted(by_length[length])
+        unlisted = [lemma for lemma in group if lemma not in rows]
+        module = module_cells(rows, unlisted) if unlisted else {}
+        for lemma in group:
+            source = dict(paradigms[lemma])
+            # The past participle, which the source lacks, from the verb's class.
+            if "V.PTCP.PST" not in source and (form := past_participle(lemma, source)):
+                source["V.PTCP.PST"] = form
+            rule = rules[lemma]
+            if lemma in rows:
+                cells = rows[lemma]
+                for tag, form in source.items():
+                    i = TAGS.index(tag)
+                    if cells[i] == "-" and form != rule[tag]:
+                        cells[i] = form
+                continue
+            # A row is written where the rules (or the compound's part) miss
+            # a cell; its "-" cells are then the rules'.
+            if all(module[lemma][tag] == form for tag, form in source.items()):
+                continue
+            cells = ["-"] * len(TAGS)
             for tag, form in source.items():
-                i = TAGS.index(tag)
-                if cells[i] == "-" and form != rule(lemma, tag, row=True):
-                    cells[i] = form
-            continue
-        # A row is written where the rules (or the compound's part) miss a
-        # cell; its "-" cells are then the rules'.
-        if all(model(rows, lemma, tag) == form for tag, form in source.items()):
-            continue
-        cells = ["-"] * len(TAGS)
-        for tag, form in source.items():
-            if form != rule(lemma, tag, row=True):
-                cells[TAGS.index(tag)] = form
-        if all(c == "-" for c in cells):
-            # Only the compound's part misses: its row's cells are the rules'.
-            for tag, form in source.items():
-                if tag != "V;NFIN":
+                if form != rule[tag]:
                     cells[TAGS.index(tag)] = form
-        rows[lemma] = cells
+            if all(c == "-" for c in cells):
+                # Only the compound's part misses: its row's cells are the rules'.
+                for tag, form in source.items():
+                    if tag != "V;NFIN":
+                        cells[TAGS.index(tag)] = form
+            rows[lemma] = cells
     ordered = collections.OrderedDict((v, rows[v]) for v in KNOWLEDGE if v in rows)
     ordered.update((lemma, rows[lemma]) for lemma in sorted(rows) if lemma not in ordered)
     return ordered
@@ -466,21 +279,6 @@ def generate(paradigms):
     OUT.parent.mkdir(parents=True, exist_ok=True)
     OUT.write_text(table_text(rows), encoding="utf-8")
     print(f"{OUT.relative_to(ROOT)}: {len(rows)} rows from {len(paradigms)} source paradigms")
-
-
-def model(rows, lemma, tag):
-    cells = rows.get(lemma)
-    if cells:
-        cell = cells[TAGS.index(tag)]
-        return None if cell == NO_FORM else cell if cell != "-" else rule(lemma, tag, True)
-    if found := compound(rows, lemma):
-        prefix, cells = found
-        cell = cells[TAGS.index(tag)]
-        if cell == NO_FORM:
-            return None
-        if cell not in ("-", ""):
-            return prefix + cell
-    return rule(lemma, tag)
 
 
 ATTRIBUTES = [("infinitive", None), ("present", 0), ("present", 1), ("present", 2),
@@ -514,15 +312,13 @@ def check(paradigms, verbose=False):
     common.report("fao", figs)
     if verbose:
         held = [lemma for lemma in sorted(paradigms) if held_out(lemma)]
-        without = build_rows({k: v for k, v in paradigms.items() if not held_out(k)})
         results = common.Runner(common.with_tables(write_tables(
             {k: v for k, v in paradigms.items() if not held_out(k)}))).conjugate("fao", held)
         for lemma in held:
             got = table_cells(common.table(results[lemma]))
             for tag, form in paradigms[lemma].items():
                 if got[tag] != form:
-                    print(f"  {lemma} {tag}: {got[tag]} != {form}"
-                          f"{'' if model(without, lemma, tag) == got[tag] else ' (model differs)'}")
+                    print(f"  {lemma} {tag}: {got[tag]} != {form}")
 
 
 def main():

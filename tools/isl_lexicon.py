@@ -759,6 +759,23 @@ def table_view(table):
             "imp2pl": table.imperative[1]}
 
 
+def model_differs(paradigms, conjugate_module, rows=None):
+    """The source lemmas that the model (with the rows it writes) and the
+    module (conjugate_module: zelvo.conjugate, with the committed table)
+    conjugate differently: the model decides the rows, shortest lemmas
+    first over the rows so far, so it must stay the module's rules."""
+    rows = build_rows(paradigms) if rows is None else rows
+    differ = []
+    for lemma in sorted(paradigms):
+        try:
+            got = table_view(conjugate_module(lemma, "isl"))
+        except ValueError:
+            got = None
+        if got != conjugate(rows, lemma):
+            differ.append(lemma)
+    return differ
+
+
 def score_lemma(lemma, table, paradigm):
     got = table_view(table)
     cells = source_cells(paradigm)

@@ -8,9 +8,9 @@ written by hand from knowledge of standard Luxembourgish (the present,
 imperative and participle of its strong and irregular verbs as the
 grammars and dictionaries of the language give them).  Each verb is
 listed with the forms the weak rules get wrong; the script checks the
-format, compares every listed form with the rule's (a faithful copy of the
-module's rules, `rule` below) and writes only the cells where they differ,
-so the table holds exceptions only.
+format, compares every listed form with the one the module's rules give
+(the module run with an empty table) and writes only the cells where they
+differ, so the table holds exceptions only.
 
 What the weak rules cover (no row needed): the regular verbs in -en/-ën
 (spillen, kucken, schaffen, wunnen, danzen: du danz), the loans in -éieren
@@ -29,7 +29,10 @@ give it.
 
 import argparse
 import pathlib
+import shutil
 import sys
+
+from common import Runner, with_tables
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "data" / "ltz" / "overrides.tsv"
@@ -170,73 +173,24 @@ HEADER = """\
 """
 
 
-def plus_t(text):
-    return text if text.endswith("t") else text + "t"
+def cells(result):
+    """The cells of a module result (common.Runner) in TAGS order, or None
+    for each when the module refused the verb."""
+    if "error" in result:
+        return [None] * len(TAGS)
+    return [result["infinitive"], *result["present"], *result["imperative"],
+            result["past_participle"]]
 
 
-def has_ending(word):
-    return word.endswith(("en", "ën")) and len(word) > 2
-
-
-def without_ge(word):
-    if len(word.encode()) >= 7 and word.endswith("éieren"):
-        return True
-    return word.startswith(("be", "ver", "er", "zer", "ent", "emp", "miss", "ge"))
-
-
-SEPARABLE = ["op", "of", "aus", "mat", "no", "bei", "zou", "zréck", "zeréck", "ewech", "fort",
-             "eran", "eraus", "erop", "erof", "eriwwer", "duerno"]
-
-
-def separable_prefix(word):
-    """As in src/ltz.cpp: the longest separable prefix that leaves an
-    infinitive of four letters or more beginning with an ASCII consonant,
-    with a vowel before its -en, not in -éieren."""
-    best = ""
-    for p in SEPARABLE:
-        rest = word[len(p):]
-        if not word.startswith(p) or len(p) <= len(best):
-            continue
-        if (len(rest) < 4 or not has_ending(rest) or rest.endswith("éieren")
-                or rest[0] in "aeiouäëéö" or not rest[0].isascii()
-                or not any(c in "aeiouäëéöüy" for c in rest[:-2])):
-            continue
-        best = p
-    return best
-
-
-def rule(word, tag):
-    """The weak rules' form of `word` for `tag`, or None: a separable verb
-    is the verb after its prefix with the prefix before each form, and a
-    stem in a consonant + n takes an e before it (rechens, gerechent)."""
-    if not has_ending(word):
-        return None
-    prefix = separable_prefix(word)
-    if prefix:
-        rest = rule(word[len(prefix):], tag)
-        return None if rest is None else prefix + rest
-    stem = word[:-2]
-    if len(stem) >= 3 and stem[-1] == "n" and stem[-2].isascii() and stem[-2] not in "aeiounrl":
-        head = stem[:-1]
-        if tag == "V;IND;PRS;SG;2":
-            return head + "ens"
-        if tag in ("V;IND;PRS;SG;3", "V;IND;PRS;PL;2", "V;IMP;2;PL"):
-            return head + "ent"
-        if tag == "V;IMP;2;SG":
-            return head + "en"
-        if tag == "V.PTCP;PST":
-            return head + "ent" if without_ge(word) else "ge" + head + "ent"
-    if tag in ("V;NFIN", "V;IND;PRS;SG;1", "V;IND;PRS;PL;1", "V;IND;PRS;PL;3"):
-        return word
-    if tag == "V;IND;PRS;SG;2":
-        return stem if stem.endswith(("s", "z")) else stem + "s"
-    if tag in ("V;IND;PRS;SG;3", "V;IND;PRS;PL;2", "V;IMP;2;PL"):
-        return plus_t(stem)
-    if tag == "V;IMP;2;SG":
-        return stem
-    if tag == "V.PTCP;PST":
-        return plus_t(stem) if without_ge(word) else plus_t("ge" + stem)
-    return None
+def rule_cells(lemmas):
+    """{lemma: its cells in TAGS order as the weak rules give them}: the
+    module run with an empty override table."""
+    data_dir = with_tables({"ltz/overrides.tsv": HEADER})
+    try:
+        results = Runner(data_dir).conjugate("ltz", sorted(lemmas))
+    finally:
+        shutil.rmtree(data_dir, ignore_errors=True)
+    return {lemma: cells(result) for lemma, result in results.items()}
 
 
 def parse_verbs(text=VERBS):
@@ -261,9 +215,11 @@ def parse_verbs(text=VERBS):
 def rows():
     """{infinitive: [field per tag]}: the exception cells of every verb."""
     out = {}
-    for lemma, forms in parse_verbs().items():
-        cells = [form if form != rule(lemma, tag) else "-"
-                 for tag in TAGS for form in [forms.get(tag, "-")]]
+    verbs = parse_verbs()
+    rules = rule_cells(verbs)
+    for lemma, forms in verbs.items():
+        cells = [form if form != rule else "-"
+                 for tag, rule in zip(TAGS, rules[lemma]) for form in [forms.get(tag, "-")]]
         if any(c != "-" for c in cells):
             out[lemma] = cells
     for lemma, text in TELLING.items():

@@ -5,9 +5,9 @@
     python tools/nld_lexicon.py --check   compares the installed module with
                                           every source cell (three figures)
 
-The conjugator's rules are modelled below (`Model`).  For every source verb
-the model is run and a lexicon field is kept only where the source form
-differs from what the rules (with the fields already kept) give: the table
+For every source verb the module itself is run (common.Runner) and a
+lexicon field is kept only where the source form differs from what the
+rules (with the fields already kept) give: the table
 holds strong, mixed and irregular verbs, the participles of separable verbs
 and of verbs that merely begin like an unstressed prefix, the -ën verbs and
 every other cell the rules miss.  Common verbs that the source lacks are
@@ -18,7 +18,7 @@ import argparse
 import collections
 import hashlib
 import pathlib
-import re
+import shutil
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -43,16 +43,6 @@ CELLS = {
     "V;IMP;SG": ("imperative", None),
 }
 
-PLAIN = "aeiou"
-ACCENTED = "áéíóúàèäëïöü"
-VOWELS = PLAIN + ACCENTED
-VOICELESS = "fkpstx"
-DIPHTHONGS = {"aa", "ai", "au", "ee", "ei", "eu", "ie", "ij", "oe", "oi", "oo", "ou", "ui", "uu"}
-# Unstressed prefixes that do not count as a syllable of their own when the
-# stem's e is lengthened (bespelen -> bespeel, verdelen -> verdeel).
-UNSTRESSED = ("be", "ver", "ont", "her")
-
-
 def accepted(word):
     return word != "" and all(
         ("a" <= c <= "z") or c in "'-\u2019" or (ord(c) >= 0xAA and c.isalpha()) for c in word)
@@ -60,319 +50,15 @@ def accepted(word):
 
 # ---- the rules of the conjugator -------------------------------------------
 
-def voiceless_final(stem):
-    return stem.endswith("ch") or (stem != "" and stem[-1] in VOICELESS)
-
-
-# Codas before -eren that the source's verbs show only in loans with a
-# stressed -eer (hanteren, passeren, vibreren, stagneren, trakteren,
-# kalmeren, kamperen, puncteren, castreren, titreren, trotseren); after r
-# every coda but rd and rg (vorderen, ergeren) is one too (markeren,
-# arceren, marcheren, formeren, sorteren, serveren).
-LOAN_CODAS = ("nt", "ss", "br", "gn", "kt", "lm", "mp", "nct", "str", "tr", "ts")
-
-
-def one_syllable_native_er(before):
-    """True when `before` + "eren" reads as a native verb with an unstressed
-    -er (jammeren, donderen, huiveren), not a loan with a stressed -eer
-    (studeren, noteren, presteren): one syllable before -eren, closed by
-    two or more consonants or by a consonant after a long vowel."""
-    groups = re.findall("[" + VOWELS + "y]+", before)
-    if len(groups) != 1:
-        return False
-    m = re.search("([" + VOWELS + "y]+)([^" + VOWELS + "y]*)$", before)
-    vowel, coda = m.group(1), m.group(2)
-    if coda == "":
-        return False
-    if len(vowel) >= 2:
-        return True
-    return len(coda) >= 2 and coda not in LOAN_CODAS and not (coda[0] == "r" and coda[1] not in "dg")
-
-
-def lengthens(b):
-    """Whether the vowel before the last consonant of `b` is doubled."""
-    c1 = b[-1] if b else ""
-    c2 = b[-2] if len(b) >= 2 else ""
-    c3 = b[-3] if len(b) >= 3 else ""
-    if len(b) < 2 or c1 in VOWELS or c2 not in PLAIN:
-        return False
-    if len(b) >= 3 and c3 + c2 in DIPHTHONGS:
-        return False
-    # i is never doubled (vestigen -> vestig), nor a vowel before w (duwen).
-    if c2 == "i" or c1 in "wj":
-        return False
-    if c2 == "e" and c1 in "lmnr":
-        before = b[:-2]
-        for prefix in UNSTRESSED:
-            if before.startswith(prefix) and len(before) > len(prefix):
-                before = before[len(prefix):]
-                break
-        if not any(c in VOWELS for c in before):
-            return True
-        return c1 == "r" and not one_syllable_native_er(before)
-    return True
-
-
-def derive_stem(b):
-    """(stem, voiceless) from the infinitive without its -en."""
-    c1 = b[-1] if b else ""
-    c2 = b[-2] if len(b) >= 2 else ""
-    c3 = b[-3] if len(b) >= 3 else ""
-    if c1 in ("v", "z"):
-        voiceless = False
-    else:
-        voiceless = b.endswith("ch") or (c1 != "" and c1 in VOICELESS)
-    if len(b) >= 2 and c1 == c2 and c1 not in VOWELS:
-        return b[:-1], voiceless
-    stem = b
-    if c2 == "ë" and c1 not in VOWELS:
-        # creëren -> creëer; after i the diaeresis is not needed: ambieer
-        stem = b[:-2] + ("e" if c3 == "i" else "ë") + "e" + c1
-    elif lengthens(b):
-        stem = b[:-1] + c2 + c1
-    if stem.endswith("z"):
-        stem = stem[:-1] + "s"
-    elif stem.endswith("v"):
-        stem = stem[:-1] + "f"
-    return stem, voiceless
-
-
-def analyse(word, row):
-    """(stem, voiceless) the conjugator takes for `word` with lexicon `row`."""
-    if word.endswith("en") and len(word.encode()) > 2:
-        stem, voiceless = derive_stem(word[:-2])
-    elif row is None:
-        return None
-    else:
-        stem, voiceless = word, True
-    if row and row.get("stem"):
-        stem = row["stem"]
-        voiceless = voiceless_final(stem)
-    return stem, voiceless
-
-
-# Prefixes that are never stressed (the participle takes no ge-: betaald,
-# verteld, herhaald, ontmoet, gebeurd) and prefixes that are usually not
-# stressed either in verbs (omarmd, onderschept, overleefd, doorgrond,
-# achtervolgd, mishandeld, volbracht, weerlegd).  Each needs more than three
-# characters after it, so that beven, geven, missen, volgen keep their ge-.
-NO_GE = (("be", 3), ("ge", 3), ("her", 4), ("ont", 4), ("ver", 4))
-NO_GE_GUESS = ("achter", "onder", "over", "door", "mis", "vol", "weer", "om")
-NO_GE_PREFIXES = ("be", "her", "ont", "ver") + NO_GE_GUESS
-
-
-def gets_ge(word):
-    n = len(word.encode())
-    if word.endswith("en"):
-        for prefix, shortest in NO_GE:
-            if n > shortest and word.startswith(prefix) and len(word) - len(prefix) > 3:
-                return False
-        for prefix in NO_GE_GUESS:
-            if word.startswith(prefix) and len(word) - len(prefix) > 3:
-                return False
-    return True
-
-
-def with_ge(rest):
-    """ge + rest, with the diaeresis that keeps ge apart from a following
-    e, i or u (geëvalueerd, geïnteresseerd, geüpload)."""
-    for plain, marked in (("e", "ë"), ("i", "ï"), ("u", "ü")):
-        if rest.startswith(plain):
-            return "ge" + marked + rest[1:]
-    return "ge" + rest
-
-
-def without_ge(base, pp):
-    """The participle of `base` without its ge- (gegeven -> geven for
-    vergeven, gegolden -> golden, geërfd -> erfd); the ge- of a base that
-    begins with ge- itself stays (gebeurd)."""
-    if not pp.startswith("ge") or (base.startswith("ge") and not pp.startswith("geg")):
-        return pp
-    rest = pp[2:]
-    for plain, marked in (("e", "ë"), ("i", "ï"), ("u", "ü")):
-        if rest.startswith(marked):
-            return plain + rest[1:]
-    return rest
-
-
-# Separable prefixes (the participle puts ge- after them: opgebeld) and the
-# unstressed ones above, tried in front of a verb of the lexicon when a word
-# has no line of its own: bekruipen is be + kruipen, opstaan op + staan.
-SEPARABLE = ("aan", "achter", "af", "bij", "binnen", "buiten", "dicht", "door", "heen",
-             "in", "langs", "los", "mee", "na", "neer", "om", "onder", "op", "over",
-             "rond", "samen", "tegen", "terug", "thuis", "toe", "uit", "vast", "voor",
-             "voorbij", "weg", "weer")
-INSEPARABLE = ("be", "er", "ge", "her", "ont", "ver", "achter", "onder", "over", "door",
-               "mis", "vol", "weer", "om")
-
-
-def split_compound(word, rows):
-    """(prefix, base, separable) for a word made of a prefix and a verb that
-    has a lexicon line, the longest such verb first; None otherwise."""
-    for i in range(1, len(word) - 2):
-        prefix, base = word[:i], word[i:]
-        if base in rows and (prefix in INSEPARABLE or prefix in SEPARABLE):
-            return prefix, base, prefix not in INSEPARABLE
-    return None
-
-
-# The separable prefixes that src/nld.cpp splits a word without a line at
-# when the rest is a verb of the source or reads as one (opruimen,
-# afkoelen): ge- then stands after the prefix (opgeruimd).
-GUESS_SEPARABLE = ("aan", "af", "bij", "binnen", "buiten", "dicht", "heen", "in", "langs", "los",
-                   "mee", "na", "neer", "op", "rond", "samen", "tegen", "terug", "thuis", "toe",
-                   "uit", "vast", "voor", "voorbij", "weg")
-_ATTESTED = None
-
-
-def attested(word):
-    """Whether `word` is a verb of the source (data/nld/verbs.tsv)."""
-    global _ATTESTED
-    if _ATTESTED is None:
-        path = ROOT / "data" / "nld" / "verbs.tsv"
-        _ATTESTED = {line for line in path.read_text(encoding="utf-8").splitlines()
-                     if line and not line.startswith("#")}
-    return word in _ATTESTED
-
-
-def separable_prefix(word):
-    """The prefix src/nld.cpp splits a word without a line at, or ""."""
-    if word.startswith("inter"):
-        return ""
-    best = ""
-    for p in GUESS_SEPARABLE:
-        if not word.startswith(p) or len(p) <= len(best):
-            continue
-        base = word[len(p):]
-        if len(base) < 4 or not base.endswith("en"):
-            continue
-        if not attested(base):
-            root = base[:-2]
-            if (not root[0].isalpha() or root[0] in VOWELS + "y"
-                    or not re.search("[" + VOWELS + "y]", root) or word.endswith("eren")):
-                continue
-        best = p
-    return best
-
-
-# Strong verbs guessed from the shape of a one-syllable root (after an
-# unstressed prefix): ij before v, d, t, k, g, p, n, z goes to ee / e
-# (blijven, bleef, bleven, gebleven); ui before p, t, k, v, g to oo / o
-# (kruipen, kroop, kropen, gekropen); ie before t, d, g, z to oo / o
-# (bieden, bood, boden, geboden); i before nd, ng, nk, nn, mm, mp to o
-# (drinken, dronk, dronken, gedronken); e before lt, cht to o (smelten,
-# smolt, gesmolten), before lp, rp to ie with o in the participle (helpen,
-# hielp, geholpen).
-ABLAUT = (("ij", "vdtkgpnz", "ee", "e"), ("ui", "ptkvg", "oo", "o"), ("ie", "tdgz", "oo", "o"))
-NASAL_CLUSTERS = ("nd", "ng", "nk", "nn", "mm", "mp")
-ROOT_PREFIXES = ("be", "her", "ont", "ver", "achter", "onder", "over", "door", "mis", "vol",
-                 "weer", "om")
-
-
-def strong_guess(word, stem):
-    """(past_sg, past_pl, pp) of a word that looks like a strong verb."""
-    if not word.endswith("en"):
-        return None
-    b = word[:-2]
-    prefix = ""
-    for p in ROOT_PREFIXES:
-        if b.startswith(p) and len(b) > len(p) + 2:
-            prefix, b = p, b[len(p):]
-            break
-    if len(re.findall("[" + VOWELS + "y]+", b)) != 1:
-        return None
-    root_stem = stem[len(prefix):]
-    for vowel, finals, long, short in ABLAUT:
-        i = b.rfind(vowel)
-        if i < 0 or len(b) != i + len(vowel) + 1 or b[-1] not in finals:
-            continue
-        if vowel == "ie" and i > 0 and b[i - 1] in VOWELS:
-            continue
-        sg = root_stem.replace(vowel, long)
-        pl = b[:i] + short + b[i + len(vowel):] + "en"
-        break
-    else:
-        m = re.fullmatch("([^" + VOWELS + "]*)i(" + "|".join(NASAL_CLUSTERS) + ")", b)
-        e = re.fullmatch("([^" + VOWELS + "]*)e(lt|cht|lp|rp)", b)
-        if m:
-            sg = root_stem.replace("i", "o")
-            pl = m.group(1) + "o" + m.group(2) + "en"
-        elif e and e.group(2) in ("lt", "cht"):
-            # smelten, smolt, smolten, gesmolten; vechten, vocht
-            sg = root_stem.replace("e", "o")
-            pl = e.group(1) + "o" + e.group(2) + "en"
-        elif e:
-            # helpen, hielp, hielpen, geholpen; werpen, wierp
-            sg = root_stem.replace("e", "ie")
-            pl = e.group(1) + "ie" + e.group(2) + "en"
-            pp = e.group(1) + "o" + e.group(2) + "en"
-            pp = prefix + pp if prefix in NO_GE_PREFIXES else with_ge(prefix + pp)
-            return prefix + sg, prefix + pl, pp
-        else:
-            return None
-    pp = prefix + pl if prefix in NO_GE_PREFIXES else with_ge(prefix + pl)
-    return prefix + sg, prefix + pl, pp
-
-
-def conjugate(word, row, rows=None, split=True):
-    """The module's table for `word` with lexicon `row` (None: no row);
-    `rows` is the whole lexicon, consulted for words without a line."""
-    if row is None and split:
-        found = split_compound(word, rows) if rows else None
-        if found is None and separable_prefix(word):
-            prefix = separable_prefix(word)
-            t = conjugate(word[len(prefix):], None, split=False)
-            if t is not None:
-                found = (prefix, None, True)
-        if found:
-            prefix, base, separable = found
-            if base is not None:
-                t = conjugate(base, rows[base])
-            pp = t["past_participle"]
-            if not separable:
-                pp = without_ge(base, pp)
-            return {
-                "infinitive": word,
-                "present": [prefix + f for f in t["present"]],
-                "past": [prefix + f for f in t["past"]],
-                "imperative": prefix + t["imperative"],
-                "present_participle": prefix + t["present_participle"],
-                "past_participle": prefix + pp,
-            }
-    got = analyse(word, row)
-    if got is None:
-        return None
-    stem, voiceless = got
-    guess = strong_guess(word, stem) if row is None else None
-    row = row or {}
-    if guess:
-        row = {"past_sg": guess[0], "past_pl": guess[1], "pp": guess[2]}
-    te = "te" if voiceless else "de"
-    if row.get("pres"):
-        present = list(row["pres"])
-    else:
-        st = stem if stem.endswith("t") else stem + "t"
-        present = [stem, st, st, word, word, word]
-    past_sg = row.get("past_sg") or stem + te
-    if row.get("past_pl"):
-        past_pl = row["past_pl"]
-    elif row.get("past_sg"):
-        past_pl = row["past_sg"] + "n"
-    else:
-        past_pl = stem + te + "n"
-    if row.get("pp"):
-        pp = row["pp"]
-    else:
-        ending = "" if stem.endswith(("t", "d")) else ("t" if voiceless else "d")
-        pp = with_ge(stem + ending) if gets_ge(word) else stem + ending
-    return {
-        "infinitive": word,
-        "present": present,
-        "past": [past_sg, past_pl],
-        "imperative": row.get("imp") or stem,
-        "present_participle": row.get("prespart") or word + "d",
-        "past_participle": pp,
-    }
+def module_tables(rows, lemmas):
+    """{lemma: the module's result (attribute -> value), None when it is
+    refused} for `lemmas` conjugated with the lexicon `rows`."""
+    data_dir = common.with_tables({"nld/lexicon.tsv": table_text(rows)})
+    try:
+        results = common.Runner(data_dir).conjugate("nld", sorted(lemmas))
+    finally:
+        shutil.rmtree(data_dir, ignore_errors=True)
+    return {lemma: None if "error" in r else r for lemma, r in results.items()}
 
 
 def cell(table, tag):
@@ -422,13 +108,6 @@ def source_fields(lemma, cells):
     }
 
 
-def misses(lemma, cells, row, rows):
-    table = conjugate(lemma, row, rows)
-    if table is None:
-        return list(CELLS)
-    return [tag for tag in CELLS if cell(table, tag) != cells[tag]]
-
-
 def hand_rows():
     """lemma -> the wanted fields of the hand-written lines."""
     wanted = {}
@@ -442,56 +121,59 @@ def hand_rows():
     return wanted
 
 
-def wanted_table(lemma, fields):
-    """The table that `fields` (a hand line) asks for."""
-    table = conjugate(lemma, {k: v for k, v in fields.items() if k in ("stem", "pres")})
-    table["past"] = [fields["past_sg"], fields["past_pl"]]
-    table["past_participle"] = fields["pp"]
-    if "imp" in fields:
-        table["imperative"] = fields["imp"]
-    return table
+def wanted_tables(hand):
+    """{lemma: the cells a hand-written verb stands for}: the module's forms
+    with its stem and present, then its past, participle and imperative."""
+    tables = module_tables({lemma: {k: v for k, v in fields.items() if k in ("stem", "pres")}
+                            for lemma, fields in hand.items()}, hand)
+    out = {}
+    for lemma, fields in hand.items():
+        table = dict(tables[lemma])
+        table["past"] = [fields["past_sg"], fields["past_pl"]]
+        table["past_participle"] = fields["pp"]
+        if "imp" in fields:
+            table["imperative"] = fields["imp"]
+        out[lemma] = table_cells(table)
+    return out
 
 
 def table_cells(table):
     return {tag: cell(table, tag) for tag in CELLS}
 
 
+# Each field of a row in turn, with the module's value it is weighed against
+# (the stem is the 1sg present while the row gives no present).
+ROW_FIELDS = (("stem", lambda t: t["present"][0]), ("pres", lambda t: tuple(t["present"])),
+              ("past_sg", lambda t: t["past"][0]), ("past_pl", lambda t: t["past"][1]),
+              ("pp", lambda t: t["past_participle"]), ("imp", lambda t: t["imperative"]))
+
+
 def build_rows(paradigms, keep=lambda lemma: True):
     rows = {lemma: dict(row) for lemma, row in VERBATIM.items()}
     sources = {lemma: cells for lemma, cells in paradigms.items()
                if keep(lemma) and accepted(lemma) and lemma not in VERBATIM}
-    for lemma, fields in hand_rows().items():
-        sources[lemma] = table_cells(wanted_table(lemma, fields))
-    for lemma in sorted(sources, key=lambda l: (len(l), l)):
-        cells = sources[lemma]
-        if not misses(lemma, cells, None, rows):
-            continue
-        want = source_fields(lemma, cells)
-        row = {}
+    sources.update(wanted_tables(hand_rows()))
+    # Shorter lemmas first: a word without a line is built on a shorter verb
+    # of the table after a prefix (bekruipen on kruipen), so the verbs of
+    # one length are weighed together against the rows kept so far.
+    by_length = collections.defaultdict(list)
+    for lemma in sources:
+        by_length[len(lemma)].append(lemma)
+    for length in sorted(by_length):
+        group = sorted(by_length[length])
+        tables = module_tables(rows, group)
+        missed = [lemma for lemma in group if tables[lemma] is None
+                  or table_cells(tables[lemma]) != sources[lemma]]
+        new = {lemma: {} for lemma in missed}
         # Each field in turn, kept only where the rules (with the fields
         # kept so far) give something else.
-        for field in ("stem", "pres", "past_sg", "past_pl", "pp", "imp"):
-            table = conjugate(lemma, row) or {}
-            if field == "stem":
-                got = analyse(lemma, row or {})
-                if got is None or got[0] != want["stem"]:
-                    row["stem"] = want["stem"]
-            elif field == "pres":
-                if tuple(table["present"]) != want["pres"]:
-                    row["pres"] = want["pres"]
-            elif field == "past_sg":
-                if table["past"][0] != want["past_sg"]:
-                    row["past_sg"] = want["past_sg"]
-            elif field == "past_pl":
-                if table["past"][1] != want["past_pl"]:
-                    row["past_pl"] = want["past_pl"]
-            elif field == "pp":
-                if table["past_participle"] != want["pp"]:
-                    row["pp"] = want["pp"]
-            elif field == "imp":
-                if table["imperative"] != want["imp"]:
-                    row["imp"] = want["imp"]
-        rows[lemma] = row
+        for field, value in ROW_FIELDS:
+            tables = module_tables({**rows, **new}, missed)
+            for lemma in missed:
+                want = source_fields(lemma, sources[lemma])[field]
+                if tables[lemma] is None or value(tables[lemma]) != want:
+                    new[lemma][field] = want
+        rows.update(new)
     return rows
 
 
@@ -624,17 +306,19 @@ def line_of(lemma, row):
     return "\t".join(fields)
 
 
-def write(rows):
-    TABLE.parent.mkdir(parents=True, exist_ok=True)
+def table_text(rows):
     lines = [line_of(lemma, rows[lemma]) for lemma in sorted(rows)]
     for line in lines:  # the format the reader expects
         fields = line.split("\t")
         assert len(fields) == 8 and all(fields), line
         assert fields[2] == "-" or len(fields[2].split(",")) == 6, line
+    return HEADER + COLUMNS + "".join(line + "\n" for line in lines)
+
+
+def write(rows):
+    TABLE.parent.mkdir(parents=True, exist_ok=True)
     with TABLE.open("w", encoding="utf-8", newline="\n") as out:
-        out.write(HEADER)
-        out.write(COLUMNS)
-        out.write("\n".join(lines) + "\n")
+        out.write(table_text(rows))
 
 
 # ---- accuracy -----------------------------------------------------------------
@@ -654,41 +338,42 @@ def score(lemmas, paradigms, conj):
     return hits, total
 
 
+def module_conjugator(conjugate_module):
+    """lemma -> the module's cells (conjugate_module: zelvo.conjugate), None
+    when refused."""
+    def conj(lemma):
+        try:
+            return module_cells(conjugate_module(lemma, "nld"))
+        except ValueError:
+            return None
+    return conj
+
+
+def runner_conjugator(rows, lemmas):
+    """lemma -> the cells of the module run with the lexicon `rows`."""
+    tables = module_tables(rows, lemmas)
+    return lambda lemma: table_cells(tables[lemma]) if tables[lemma] else None
+
+
 def check(paradigms):
     import zelvo
 
-    def by_module(lemma):
-        try:
-            return module_cells(zelvo.conjugate(lemma, "nld"))
-        except ValueError:
-            return None
-
-    def by_model(rows):
-        def conj(lemma):
-            table = conjugate(lemma, rows.get(lemma), rows)
-            return table_cells(table) if table else None
-        return conj
-
     lemmas = sorted(paradigms)
-    rows = build_rows(paradigms)
     figures = []
 
     def report(name, hits, total):
         print(f"{name}: {hits}/{total} cells ({100 * hits / total:.2f}%)")
         figures.append(hits / total)
 
-    report("source cells the module reproduces", *score(lemmas, paradigms, by_module))
-    model = score(lemmas, paradigms, by_model(rows))
-    print(f"  (the model of the rules in this script: {model[0]}/{model[1]})")
-    report("the same by the rules alone (no lexicon line)", *score(lemmas, paradigms, by_model({})))
+    report("source cells the module reproduces",
+           *score(lemmas, paradigms, module_conjugator(zelvo.conjugate)))
+    report("the same by the rules alone (no lexicon line)",
+           *score(lemmas, paradigms, runner_conjugator({}, lemmas)))
     held = [lemma for lemma in lemmas if held_out(lemma)]
     rest = build_rows(paradigms, keep=lambda lemma: not held_out(lemma))
     report(f"cross-check: the held-out tenth ({len(held)} verbs) with a table built "
-           f"without it ({len(rest)} lines)", *score(held, paradigms, by_model(rest)))
-    # The module and the model must agree on every verb of the source.
-    disagree = [lemma for lemma in lemmas if by_module(lemma) != by_model(rows)(lemma)]
-    print(f"verbs where the module and the model disagree: {len(disagree)} {disagree[:10]}")
-    return not disagree and figures[0] == 1.0
+           f"without it ({len(rest)} lines)", *score(held, paradigms, runner_conjugator(rest, held)))
+    return figures[0] == 1.0
 
 
 def main():

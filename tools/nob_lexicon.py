@@ -2,15 +2,16 @@
 """The Norwegian Bokmål lexicon of principal parts, from the UniMorph
 Bokmål paradigms and a hand-written list of the verbs the source lacks.
 
-    python tools/nob_lexicon.py             writes data/nob/parts.tsv
+    python tools/nob_lexicon.py             writes data/nob/lexicon.tsv
     python tools/nob_lexicon.py --check     compares the installed module
                                             with every source cell
 
-The rules of the conjugator are modelled below (`forms`), including the
-guesses it makes for a verb without a line: a compound of a listed verb
-inflects as that verb (oppta as ta), and the weak class is guessed from the
-infinitive's shape (-ere verbs take -te, sy and tro -dde).  Every verb is
-run through them and a field is kept only where the wanted form differs.
+Every verb is run through the module itself (common.Runner, over the lines
+kept so far), with the guesses it makes for a verb without a line: a
+compound of a listed verb inflects as that verb (oppta as ta), and the weak
+class is guessed from the infinitive's shape (-ere verbs take -te, sy and
+tro -dde).  A field is kept only where the wanted form differs.  The
+source's particle verbs are no citation the module takes and get no line.
 Where the source gives several forms the field lists them all, separated
 by "|", the usual Bokmål form first (the -et past before the -a past, the
 rule's form when it is one of them).
@@ -20,13 +21,14 @@ import argparse
 import collections
 import pathlib
 import re
+import shutil
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from scandinavian import check, held_out, read_unimorph  # noqa: E402
+from scandinavian import Runner, check, read_unimorph, with_tables  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-TABLE = ROOT / "data" / "nob" / "parts.tsv"
+TABLE = ROOT / "data" / "nob" / "lexicon.tsv"
 
 VOWELS = "aeiouyæøå"
 PRS, PST, PPT, IMP, PRP, PASS = ("V;IND;PRS", "V;IND;PST", "V.PTCP;PST", "V;IMP",
@@ -34,112 +36,25 @@ PRS, PST, PPT, IMP, PRP, PASS = ("V;IND;PRS", "V;IND;PST", "V.PTCP;PST", "V;IMP"
 TAGS = (PRS, PST, PPT, IMP, PRP, PASS)  # the table's columns after the lemma
 WORD = re.compile(r"^[a-zæøåéôA-ZÆØÅÉÔ-]*[a-zæøåéô][a-zæøåéôA-ZÆØÅÉÔ-]*$")
 
-# Prefixes of compound verbs (oppta, gjeninnta, tilbakebetale).
-PREFIXES = ("an av be bi er for fore fram frem fra gjen gjennom inn med mis ned om "
-            "opp over på sam til u und unn under ut ved vel etter mot bort hjem fast "
-            "løs sammen tilbake").split()
-
-
 # ---- the rules of the conjugator -------------------------------------------
-
-def stem(i):
-    if i.endswith("e") and len(i) > 1 and i[-2] not in VOWELS:
-        return i[:-1]
-    return i
-
-
-def prefixes_only(text):
-    return text == "" or any(text.startswith(p) and prefixes_only(text[len(p):])
-                             for p in PREFIXES)
-
-
-def split_compound(i, table):
-    """(prefix, base) for a compound of a listed verb, longest base first."""
-    for cut in range(1, len(i) - 1):
-        head, base = i[:cut], i[cut:]
-        if base in table and (prefixes_only(head) or (len(head) >= 3 and len(base) >= 4)):
-            return head, base
-    return None
-
 
 def strong_i(i):
     """A one-syllable verb in -ide, -ipe, -ite, -ike, -ige, -ive: the strong
-    class of skrive and bite."""
+    class of skrive and bite, whose line its compounds (beskrive) find."""
     return (len(i) >= 4 and i[-1] == "e" and i[-2] in "dptkgv" and i[-3] == "i"
             and all(c not in VOWELS for c in i[:-3]))
 
 
-def ends_in_stem_vowel(i):
-    """sy, tro, spå, and gre, kle, whose only vowel is their final e."""
-    if i[-1] not in VOWELS:
-        return False
-    return i[-1] != "e" or (len(i) >= 2 and all(c not in VOWELS for c in i[:-1]))
-
-
-def guess(i):
-    """Past and participle of a weak verb without a line, from its shape."""
-    if i.endswith(("eie", "øye")):  # veie, pløye: veide, veid
-        return i[:-1] + "de", i[:-1] + "d"
-    if len(i) > 2 and i.endswith("e") and i[-2] in VOWELS:  # true, skye
-        return i[:-1] + "et", i[:-1] + "et"
-    if ends_in_stem_vowel(i):  # sy, tro, spå, gre
-        return i + "dde", i + "dd"
-    if strong_i(i):  # skrive, skrev, skrevet; bite, bet, bitt
-        c = i[-2]
-        return i[:-3] + "e" + c, (i[:-2] + c if c in "dt" else i[:-3] + "e" + c + "et")
-    s = stem(i)
-    if len(i) > 4 and i.endswith("ere"):  # studere, studerte, studert
-        return s + "te", s + "t"
-    if len(s) >= 2 and s[-1] == s[-2] and s[-1] in "ln":  # fylle, kjenne
-        return s[:-1] + "te", s[:-1] + "t"
-    if len(s) >= 2 and s[-2] in VOWELS and s[-1] == "v":  # leve, levde, levd
-        return s + "de", s + "d"
-    if len(s) >= 2 and s[-2] in VOWELS and (
-            s[-1] in "lnrs" or (s[-1] in "kp" and s[-2] != "a")):  # dele, lese, kjøpe
-        return s + "te", s + "t"
-    return s + "et", s + "et"
-
-
-def imperative(i):
-    if len(i) > 2 and i.endswith("e") and i[-2] in VOWELS:  # dreie -> drei
-        return i[:-1]
-    if ends_in_stem_vowel(i):  # gre -> gre
-        return i
-    s = stem(i)
-    if s.endswith("mm"):  # komme -> kom: no Bokmål word ends in -mm
-        return s[:-1]
-    return s
-
-
-def forms(i, table):
-    """The six cells the conjugator gives for `i` (table: lemma -> row,
-    a row mapping a tag to its list of forms)."""
-    head, base = "", i
-    if i not in table:
-        split = split_compound(i, table)
-        if split:
-            head, base = split
-    first = {t: v[0] for t, v in table.get(base, {}).items()}
-
-    def own(tag):
-        return head + first[tag] if tag in first else None
-
-    if i == "være":
-        passive = None
-    else:
-        passive = own(PASS) or (i if i.endswith("s") else i + "s")
-    if i.endswith("s"):
-        return {PRS: passive, PST: own(PST), PPT: own(PPT), IMP: None, PRP: own(PRP),
-                PASS: passive}
-    past, participle = guess(base)
-    return {
-        PRS: own(PRS) or head + base + "r",
-        PST: own(PST) or head + past,
-        PPT: own(PPT) or head + participle,
-        IMP: own(IMP) or head + imperative(base),
-        PRP: own(PRP) or head + base + ("nde" if base.endswith("e") else "ende"),
-        PASS: passive,
-    }
+def module_forms(table, verbatim, lemmas):
+    """{lemma: {tag: form or None}} as the module conjugates `lemmas` with
+    the lines of `table` (a verbatim line as it is written)."""
+    data_dir = with_tables({"nob/lexicon.tsv": table_text(table, verbatim)})
+    try:
+        results = Runner(data_dir).conjugate("nob", sorted(lemmas))
+    finally:
+        shutil.rmtree(data_dir, ignore_errors=True)
+    return {lemma: dict.fromkeys(ATTRS) if "error" in r else {t: r[a] for t, a in ATTRS.items()}
+            for lemma, r in results.items()}
 
 
 # ---- the verbs the source lacks, written by hand -------------------------------
@@ -176,6 +91,8 @@ dra dro|drog dratt|dradd prp=dragende
 telle talte|telte talt|telt
 fly fløy fløyet|flydd
 pipe pep|peip pepet
+# the -et participle before the strong one the rules give (dritt)
+drite . dritet|dritt
 """
 
 # Rows written exactly as they stand.
@@ -234,38 +151,55 @@ def build_rows(paradigms, skip=frozenset()):
     verbatim = {v[0]: v for v in VERBATIM}
     table = {}
     lemmas = (set(paradigms) | set(verbs) | set(verbatim)) - set(skip)
-    for lemma in sorted(lemmas, key=lambda l: (len(l), l)):
-        if lemma in verbatim:
-            table[lemma] = {t: f.split("|") for t, f in zip(TAGS, verbatim[lemma][1:]) if f != "-"}
-            continue
+    # Shorter lemmas first: a compound inflects as the shorter verb it ends
+    # in, so the verbs of one length are weighed together against the lines
+    # kept so far.
+    by_length = collections.defaultdict(list)
+    for lemma in lemmas:
+        if " " not in lemma:
+            by_length[len(lemma)].append(lemma)
+    for length in sorted(by_length):
         wanted = {}
-        for tag in TAGS:
-            if lemma.endswith("s") and tag in (PRS, IMP):
-                continue  # a deponent shows neither
-            if lemma in verbs:
-                if tag in verbs[lemma]:
-                    wanted[tag] = verbs[lemma][tag]
-            elif paradigms[lemma].get(tag):
-                wanted[tag] = paradigms[lemma][tag]
+        for lemma in sorted(by_length[length]):
+            if lemma in verbatim:
+                table[lemma] = {t: f.split("|") for t, f in zip(TAGS, verbatim[lemma][1:])
+                                if f != "-"}
+                continue
+            want = {}
+            for tag in TAGS:
+                if lemma.endswith("s") and tag in (PRS, IMP):
+                    continue  # a deponent shows neither
+                if lemma in verbs:
+                    if tag in verbs[lemma]:
+                        want[tag] = verbs[lemma][tag]
+                elif paradigms[lemma].get(tag):
+                    want[tag] = paradigms[lemma][tag]
+            wanted[lemma] = want
         # Without a line the verb gets the rules (or a compound's base): no
-        # line is needed when they give every wanted form.
-        unlisted = forms(lemma, table)
-        # A strong i-verb keeps a line (of "-" when the rules give its
-        # forms) so that its compounds (beskrive, foreskrive) find it.
-        if lemma not in LISTED and not strong_i(lemma) and all(
-                unlisted[t] in ([fs[0]] if lemma in verbs else [f for f in fs if WORD.match(f)])
-                for t, fs in wanted.items() if any(WORD.match(f) for f in fs)):
-            continue
+        # line is needed when they give every wanted form.  A strong i-verb
+        # keeps a line (of "-" when the rules give its forms) so that its
+        # compounds (beskrive, foreskrive) find it.
+        unlisted = module_forms(table, verbatim, wanted)
+        new = {}
+        for lemma, want in wanted.items():
+            if lemma not in LISTED and not strong_i(lemma) and all(
+                    unlisted[lemma][t] in ([fs[0]] if lemma in verbs
+                                           else [f for f in fs if WORD.match(f)])
+                    for t, fs in want.items() if any(WORD.match(f) for f in fs)):
+                continue
+            new[lemma] = {}
         # Else each field in column order, kept where the rules (with the
         # fields already kept) give something else.  A line of "-" only
         # keeps a verb from being read as a compound of another.
-        row = {}
-        for tag, have in wanted.items():
-            rule = forms(lemma, {**table, lemma: row})[tag]
-            want = have if lemma in verbs else order(have, rule)
-            if want and (rule != want[0] or (lemma in LISTED and tag in (PST, PPT))):
-                row[tag] = want
-        table[lemma] = row
+        for tag in TAGS:
+            asked = [lemma for lemma in new if tag in wanted[lemma]]
+            got = module_forms({**table, **new}, verbatim, asked)
+            for lemma in asked:
+                rule, have = got[lemma][tag], wanted[lemma][tag]
+                want = have if lemma in verbs else order(have, rule)
+                if want and (rule != want[0] or (lemma in LISTED and tag in (PST, PPT))):
+                    new[lemma][tag] = want
+        table.update(new)
     return table, verbatim
 
 

@@ -44,7 +44,7 @@ def _line(name, agree, total):
     print(f"{name}: {agree}/{total} ({100 * agree / max(total, 1):.2f}%)")
 
 
-def check(code, paradigms, attrs, table_text, table="parts.tsv", show=20):
+def check(code, paradigms, attrs, table_text, table="lexicon.tsv", show=20):
     """Prints the three figures.  paradigms: lemma -> {tag: [forms]} (the
     cells that hold a word); attrs: tag -> attribute; table_text(skip): the
     table's text generated without the lemmas in `skip`."""
@@ -80,3 +80,4 @@ def check(code, paradigms, attrs, table_text, table="parts.tsv", show=20):
     for lemma, tag, forms, value in misses[:show]:
         print(f"  module miss: {lemma}\t{tag}\t{forms}\t{value}")
     return True
+

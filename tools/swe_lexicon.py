@@ -2,125 +2,53 @@
 """The Swedish lexicon of principal parts, from the UniMorph Swedish
 paradigms and a hand-written list of the verbs the source lacks.
 
-    python tools/swe_lexicon.py             writes data/swe/parts.tsv
+    python tools/swe_lexicon.py             writes data/swe/lexicon.tsv
     python tools/swe_lexicon.py --check     compares the module with every
                                             source cell, the rules alone and
                                             the cross-check
 
-The rules of the conjugator are modelled below (`forms`): class 1 (kasta,
-kastar, kastade, kastat) for every verb without a line, except that a
-compound of a listed verb inflects as that verb (förstå as stå) and a verb
-in a vowel other than a is of the third class (bo, bor, bodde, bott).
-Deponents (in -s) take their forms from their line or from the passive of
-the verb without the s.  Every verb is run through the rules and a line is
-kept only where the source (or the list) gives something else.
+The conjugator's rules: class 1 (kasta, kastar, kastade, kastat) for every
+verb without a line, except that a compound of a listed verb inflects as
+that verb (förstå as stå) and a verb in a vowel other than a is of the
+third class (bo, bor, bodde, bott); deponents (in -s) take their forms from
+their line or from the passive of the verb without the s.  Every verb is
+run through the module itself (common.Runner, over the lines kept so far)
+and a line is kept only where the source (or the list) gives something
+else.  The source's particle verbs (föra in) are no citation the module
+takes and get no line.
 """
 
 import argparse
 import collections
 import pathlib
 import re
+import shutil
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from scandinavian import check, held_out, read_unimorph  # noqa: E402
+from scandinavian import Runner, check, read_unimorph, with_tables  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-TABLE = ROOT / "data" / "swe" / "parts.tsv"
+TABLE = ROOT / "data" / "swe" / "lexicon.tsv"
 
-VOWELS = "aeiouyåäö"
 PRS, PST, SUP, IMP = "V;ACT;IND;PRS", "V;ACT;IND;PST", "V.CVB;ACT", "V;IMP"
 PINF, PPRS, PPST, PSUP = "V;PASS;NFIN", "V;PASS;IND;PRS", "V;PASS;IND;PST", "V.CVB;PASS"
 COLUMNS = (PRS, PST, SUP, IMP)  # the table's columns that the source fills
 WORD = re.compile(r"^[a-zåäöéA-ZÅÄÖÉ-]*[a-zåäöé][a-zåäöéA-ZÅÄÖÉ-]*$")
 
-# Prefixes of compound verbs (förstå, uppfatta, återuppstå).
-PREFIXES = ("an av be bi bort efter fram fri för före genom in med miss mot ned ner "
-            "om på sam sönder till tillbaka upp ut under van över åter").split()
-
 
 # ---- the rules of the conjugator -------------------------------------------
 
-def prefixes_only(text):
-    return text == "" or any(text.startswith(p) and prefixes_only(text[len(p):])
-                             for p in PREFIXES)
-
-
-def split_compound(i, table):
-    for cut in range(1, len(i) - 1):
-        head, base = i[:cut], i[cut:]
-        if base in table and (prefixes_only(head) or (len(head) >= 3 and len(base) >= 4)):
-            return head, base
-    return None
-
-
-def own_forms(i, row):
-    """present, past, supine, imperative of a verb that is not a deponent."""
-    if i[-1] in VOWELS and i[-1] != "a":  # bo, bor, bodde, bott
-        rule = (i + "r", i + "dde", i + "tt", i)
-    else:
-        rule = (i + "r", i + "de", i + "t", i)
-    return tuple(row.get(c) or r for c, r in zip(COLUMNS, rule))
-
-
-def passive(i, row, table, form, depth=0):
-    """The s-passive: form 0 infinitive, 1 present, 2 past, 3 supine."""
-    if i.endswith("s"):
-        if form == 0:
-            return i
-        if form == 1:
-            return row.get(PRS) or i
-        field = (None, None, PST, SUP)[form]
-        if row.get(field):
-            return row[field]
-        if len(i) > 1 and i[-2] != "s" and depth == 0:
-            base = i[:-1]
-            return forms(base, table, depth + 1)[(None, PPRS, PPST, PSUP)[form]]
-        return None
-    present, past, supine, _ = own_forms(i, row)
-    if form == 0:
-        return i + "s"
-    if form == 1:
-        if present == i + "r":
-            return i + "s"
-        if present.endswith("er"):
-            rest = present[:-2]
-            if rest.endswith("s"):
-                return rest + "es"  # läser -> läses
-            if rest.endswith("mm"):
-                rest = rest[:-1]  # glömmer -> glöms
-            return rest + "s"  # behöver -> behövs, säljer -> säljs
-        return present + "s"  # gör -> görs
-    return (past if form == 2 else supine) + "s"
-
-
-def forms(i, table, depth=0):
-    """The cells the conjugator gives for `i` (table: lemma -> row, a row
-    mapping a column tag to its form)."""
-    head = ""
-    row = table.get(i)
-    word = i
-    if row is None:
-        row = {}
-        split = split_compound(i, table)
-        if split:
-            head, word = split
-            row = table[word]
-
-    def h(form):
-        return None if form is None else head + form
-
-    cells = {PINF: h(passive(word, row, table, 0, depth)),
-             PPRS: h(passive(word, row, table, 1, depth)),
-             PPST: h(passive(word, row, table, 2, depth)),
-             PSUP: h(passive(word, row, table, 3, depth))}
-    if i == "vara":  # no s-passive: varas, vars, varits are not its forms
-        cells = dict.fromkeys(cells)
-    if word.endswith("s"):
-        cells.update({PRS: cells[PPRS], PST: cells[PPST], SUP: cells[PSUP], IMP: None})
-    else:
-        cells.update(zip(COLUMNS, map(h, own_forms(word, row))))
-    return cells
+def module_forms(table, verbatim, lemmas):
+    """{lemma: {tag: form or None}} as the module conjugates `lemmas` with
+    the lines of `table` (a verbatim line as it is written)."""
+    data_dir = with_tables({"swe/lexicon.tsv": table_text(table, verbatim)})
+    try:
+        results = Runner(data_dir).conjugate("swe", sorted(lemmas))
+    finally:
+        shutil.rmtree(data_dir, ignore_errors=True)
+    return {lemma: dict.fromkeys(ATTRS) if "error" in r else {t: r[a] for t, a in ATTRS.items()}
+            for lemma, r in results.items()}
 
 
 # ---- the verbs, written by hand -------------------------------------------------
@@ -231,28 +159,40 @@ def build_rows(paradigms, skip=frozenset()):
     verbatim = {v[0]: v for v in VERBATIM}
     table = {}
     lemmas = (set(paradigms) | set(verbs) | set(verbatim)) - set(skip)
-    for lemma in sorted(lemmas, key=lambda l: (len(l), l)):
-        if lemma in verbatim:
-            table[lemma] = {c: f for c, f in zip(COLUMNS, verbatim[lemma][1:]) if f != "-"}
-            continue
-        if lemma in verbs:
-            wanted = {c: [f] for c, f in verbs[lemma].items()}
-        else:
-            wanted = {t: [f for f in fs if WORD.match(f)]
-                      for t, fs in paradigms[lemma].items() if t in ATTRS}
-            wanted = {t: fs for t, fs in wanted.items() if fs}
-            if lemma.endswith("s"):
-                wanted.pop(IMP, None)  # a deponent has no imperative
-        unlisted = forms(lemma, table)
-        if lemma not in verbs and all(unlisted[t] in fs for t, fs in wanted.items()):
-            continue
-        # A line: the principal parts that differ from the rules (the
-        # passive follows from them).
-        row = {}
+    # Shorter lemmas first: a compound inflects as the shorter verb it ends
+    # in, a deponent as the verb without its s, so the verbs of one length
+    # are weighed together against the lines kept so far.
+    by_length = collections.defaultdict(list)
+    for lemma in lemmas:
+        if " " not in lemma:
+            by_length[len(lemma)].append(lemma)
+    for length in sorted(by_length):
+        wanted = {}
+        for lemma in sorted(by_length[length]):
+            if lemma in verbatim:
+                table[lemma] = {c: f for c, f in zip(COLUMNS, verbatim[lemma][1:]) if f != "-"}
+            elif lemma in verbs:
+                wanted[lemma] = {c: [f] for c, f in verbs[lemma].items()}
+            else:
+                want = {t: [f for f in fs if WORD.match(f)]
+                        for t, fs in paradigms[lemma].items() if t in ATTRS}
+                want = {t: fs for t, fs in want.items() if fs}
+                if lemma.endswith("s"):
+                    want.pop(IMP, None)  # a deponent has no imperative
+                wanted[lemma] = want
+        # Without a line the verb gets the rules (or a compound's base).
+        unlisted = module_forms(table, verbatim, wanted)
+        new = {lemma: {} for lemma, want in wanted.items() if lemma in verbs
+               or not all(unlisted[lemma][t] in fs for t, fs in want.items())}
+        # A line: the principal parts that differ from the rules (with the
+        # parts kept before them; the passive follows from them).
         for c in COLUMNS:
-            if c in wanted and forms(lemma, {**table, lemma: row})[c] not in wanted[c]:
-                row[c] = wanted[c][0]
-        table[lemma] = row
+            asked = [lemma for lemma in new if c in wanted[lemma]]
+            got = module_forms({**table, **new}, verbatim, asked)
+            for lemma in asked:
+                if got[lemma][c] not in wanted[lemma][c]:
+                    new[lemma][c] = wanted[lemma][c][0]
+        table.update(new)
     return table, verbatim
 
 

@@ -88,35 +88,6 @@ bool ascii_iequals(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Splits at Unicode white space and joins the words with single blanks.
-std::string normalise_space(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  bool pending_blank = false;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const unsigned char b = static_cast<unsigned char>(text[pos]);
-    std::size_t len = 1;
-    bool space;
-    if (b < 0x80) {
-      space = unicode::is_white_space(b);
-    } else {
-      const utf8::Decoded d = utf8::decode(text, pos);
-      len = d.length;
-      space = unicode::is_white_space(d.code_point);
-    }
-    if (space) {
-      pending_blank = !out.empty();
-    } else {
-      if (pending_blank) out += ' ';
-      pending_blank = false;
-      out.append(text, pos, len);
-    }
-    pos += len;
-  }
-  return out;
-}
-
 bool has_uppercase(std::string_view word) {
   std::size_t pos = 0;
   while (pos < word.size()) {
@@ -300,7 +271,7 @@ std::string second_singular(std::string_view p) {
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text, const Lexicon& lex) {
-  return Analyser(lex).text(normalise_space(text));
+  return Analyser(lex).text(std::string(text));
 }
 
 std::expected<Verb, Error> Verb::weak(std::string_view word, const Lexicon& lex) {

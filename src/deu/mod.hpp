@@ -68,6 +68,9 @@ class Verb {
   bool in_table = false;
   const lexicon::Lexicon* lexicon = nullptr;  // the lexicon it was analysed with
 
+  // `text` is a citation as the frame hands it: trimmed, one blank between
+  // its words, its case kept (each word is lower-cased here, as a phrase
+  // keeps the capital of its noun).
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
   static std::expected<Verb, Error> from_infinitive(std::string_view text,
                                                     const lexicon::Lexicon& lex);
