@@ -211,7 +211,7 @@ Chars push(Chars stem, std::u32string_view suffix) {
 const std::unordered_map<std::string_view, Row>& table() {
   static const auto map = [] {
     std::unordered_map<std::string_view, Row> out;
-    lexicon::for_each_line(embedded::text("amh/table.tsv"), [&](std::string_view line) {
+    lexicon::for_each_line(embedded::text("amh/lexicon.tsv"), [&](std::string_view line) {
       std::vector<std::string_view> f = lexicon::split_fields(line);
       if (f.size() < 2) return;
       auto part = [&](std::size_t i) -> std::optional<std::string_view> {
@@ -225,38 +225,13 @@ const std::unordered_map<std::string_view, Row>& table() {
   return map;
 }
 
-namespace {
-
-// The residue table, read once: its cells grouped by lemma, as views into
-// the embedded text.  The pair table and the lemma set are built from it.
-const lexicon::ResidueIndex& residue_index() {
+const lexicon::ResidueIndex& overrides() {
   static const lexicon::ResidueIndex index = lexicon::index_residue(embedded::text("amh/overrides.tsv"));
   return index;
 }
 
-}  // namespace
-
-const lexicon::PairTable& overrides() {
-  static const lexicon::PairTable pairs = [] {
-    lexicon::PairTable out;
-    for (const auto& [lemma, cells] : residue_index())
-      for (const auto& [tag, form] : cells) out.emplace(std::pair{std::string(lemma), std::string(tag)}, form);
-    return out;
-  }();
-  return pairs;
-}
-
-const std::unordered_set<std::string>& override_lemmas() {
-  static const auto set = [] {
-    std::unordered_set<std::string> out;
-    for (const auto& [lemma, cells] : residue_index()) out.emplace(lemma);
-    return out;
-  }();
-  return set;
-}
-
 std::optional<Cell> parse_cell(std::string_view tag) {
-  bool imp = false, pfv = false, prf = false, prs = false, ipfv = false;
+  bool imp = false, pfv = false, prf = false, ipfv = false;
   bool p1 = false, p2 = false, p3 = false, fem = false, masc = false;
   Cell cell;
   const lexicon::Features features = lexicon::features_of(tag);
@@ -265,7 +240,6 @@ std::optional<Cell> parse_cell(std::string_view tag) {
     if (f == "IMP") imp = true;
     else if (f == "PFV") pfv = true;
     else if (f == "PRF") prf = true;
-    else if (f == "PRS") prs = true;
     else if (f == "IPFV") ipfv = true;
     else if (f == "1") p1 = true;
     else if (f == "2") p2 = true;
@@ -278,7 +252,6 @@ std::optional<Cell> parse_cell(std::string_view tag) {
   if (imp) cell.tense = Tense::Imperative;
   else if (pfv) cell.tense = Tense::Perfective;
   else if (prf) cell.tense = Tense::Perfect;
-  else if (prs) cell.tense = Tense::Present;
   else if (ipfv) cell.tense = Tense::Imperfective;
   else return std::nullopt;
   cell.person = p1 ? 1 : p2 ? 2 : p3 ? 3 : 0;
@@ -399,9 +372,6 @@ bool Verb::rule(const Cell& cell, const Stems& stems, Chars& out) const {
                             cell.gender == Gender::None;
   const bool third_masc = cell.person == 3 && !cell.plural && cell.gender == Gender::Masculine;
   switch (cell.tense) {
-    case Tense::Present:
-      return false;
-
     case Tense::Perfective: {
       const Chars& s = parts.pfv;
       if (s.empty() || cell.person == 0 || sg_no_gender) return false;
@@ -519,24 +489,6 @@ bool Verb::rule(const Cell& cell, const Stems& stems, Chars& out) const {
   return false;
 }
 
-
-namespace {
-
-using lexicon::ResidueCells;
-using lexicon::residue_cell;
-
-const ResidueCells* residue_of(std::string_view lemma) { return lexicon::residue_of(residue_index(), lemma); }
-
-}  // namespace
-
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  if (const std::string_view* residue = residue_cell(residue_of(lemma), tag)) return std::string(*residue);
-  std::optional<Cell> cell = parse_cell(tag);
-  if (!cell) return std::nullopt;
-  std::optional<Chars> out = rule(*cell);
-  if (!out) return std::nullopt;
-  return encode(*out);
-}
 
 namespace detail {
 
@@ -841,7 +793,7 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
                       part(row.imp)},
                 std::string(lemma), false, true};
   }
-  if (residue_of(lemma))  // a lemma of the residue table only
+  if (lexicon::residue_of(overrides(), lemma))  // a lemma of the residue table only
     return Verb{Parts{decode(lemma), {}, {}, {}, {}, {}}, std::string(lemma), false, true};
   Chars chars = decode(lemma);
   for (char32_t c : chars)
@@ -869,15 +821,16 @@ Table Table::build(const Verb& verb) {
       {"V;1;IMP;SG", "V;2;IMP;MASC;SG", "V;2;FEM;IMP;SG", "V;3;IMP;MASC;SG", "V;3;FEM;IMP;SG",
        "V;1;IMP;PL", "V;2;IMP;PL", "V;3;IMP;PL"},
   };
-  // The same as asking Verb::form for every tag, with the residue looked
-  // up once for the lemma and each tag parsed once.
+  // Every cell is the residue's whole cell where it has one, else the
+  // rules'; the residue is looked up once for the lemma and each tag is
+  // parsed once.
   static const auto kCells = [] {
     std::array<std::array<Cell, 8>, 5> cells{};
     for (std::size_t r = 0; r < 5; ++r)
       for (std::size_t i = 0; i < 8; ++i) cells[r][i] = *parse_cell(kRows[r][i]);
     return cells;
   }();
-  const ResidueCells* residue = residue_of(verb.lemma);
+  const lexicon::ResidueCells* residue = lexicon::residue_of(overrides(), verb.lemma);
   const Verb::Stems stems = verb.stems();
   Chars built;  // one buffer for every rule-built cell, encoded from there
   built.reserve(16);
@@ -887,7 +840,7 @@ Table Table::build(const Verb& verb) {
                                                         &t.imperfective_nfin, &t.jussive};
   for (std::size_t r = 0; r < 5; ++r)
     for (std::size_t i = 0; i < 8; ++i) {
-      if (const std::string_view* cell = residue_cell(residue, kRows[r][i])) {
+      if (const std::string_view* cell = lexicon::residue_cell(residue, kRows[r][i])) {
         (*rows[r])[i] = std::string(*cell);
       } else if (verb.rule(kCells[r][i], stems, built)) {
         (*rows[r])[i] = encode(built);

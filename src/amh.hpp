@@ -18,7 +18,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "language.hpp"
@@ -37,12 +36,10 @@ struct Row {
   std::optional<std::string_view> ipfv, prf, prs, ipfvn, imp;
 };
 
-// Lemma -> principal parts (data/amh/table.tsv).
+// Lemma -> principal parts (data/amh/lexicon.tsv).
 const std::unordered_map<std::string_view, Row>& table();
-// (lemma, feature tag) -> whole cell (data/amh/overrides.tsv).
-const lexicon::PairTable& overrides();
-// The lemmas of the residue table.
-const std::unordered_set<std::string>& override_lemmas();
+// Lemma -> its whole cells by feature tag (data/amh/overrides.tsv).
+const lexicon::ResidueIndex& overrides();
 
 // A sequence of characters, one code point each.
 using Chars = std::u32string;
@@ -56,7 +53,7 @@ struct Parts {
   std::optional<Chars> imp;    // ስበር
 };
 
-enum class Tense { Perfective, Perfect, Present, Imperfective, Imperative };
+enum class Tense { Perfective, Perfect, Imperfective, Imperative };
 enum class Gender { None, Masculine, Feminine };
 
 struct Cell {
@@ -92,8 +89,6 @@ struct Verb {
 
   static std::expected<Verb, Error> from_lemma(std::string_view lemma);
 
-  std::optional<std::string> form(std::string_view tag) const;
-
   Chars subject_prefix(const Cell& cell, int slot) const;
   // The non-finite imperfective without its prefix, and whether that
   // prefix was in slot 3 (ያመጣ: an a-prefix verb).
@@ -117,12 +112,8 @@ struct Verb {
   };
   Stems stems() const;
 
-  std::optional<Chars> rule(const Cell& cell) const {
-    Chars out;
-    if (!rule(cell, stems(), out)) return std::nullopt;
-    return out;
-  }
-  // The same into `out` (its old content replaced); false for no cell.
+  // The rule-built cell (no residue) into `out` (its old content
+  // replaced); false for no cell.
   bool rule(const Cell& cell, const Stems& stems, Chars& out) const;
 };
 

@@ -42,36 +42,12 @@ std::u32string decode(std::string_view text) {
   return out;
 }
 
-// The UTF-8 length of a code point.
-std::size_t utf8_length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
-
-// A text as UTF-8, in a string allocated once at its final size.  Arabic
-// letters and marks (U+0600..U+06FF) are two bytes each: a form known to be
-// made of such characters only (`two_byte`) is written without measuring.
-std::string encode(std::u32string_view text, bool two_byte) {
-  std::size_t bytes = 0;
-  if (two_byte) {
-    bytes = text.size() * 2;
-  } else {
-    for (char32_t c : text) bytes += utf8_length(c);
-  }
+// A text as UTF-8 (Arabic letters and marks are two bytes each, so the
+// string is allocated once for most forms).
+std::string encode(std::u32string_view text) {
   std::string out;
-  out.resize_and_overwrite(bytes, [&](char* p, std::size_t) {
-    if (two_byte) {
-      for (char32_t c : text) {
-        *p++ = static_cast<char>(0xC0 | (c >> 6));
-        *p++ = static_cast<char>(0x80 | (c & 0x3F));
-      }
-    } else {
-      std::string piece;
-      for (char32_t c : text) {
-        piece.clear();
-        utf8::append(piece, c);
-        p = std::copy(piece.begin(), piece.end(), p);
-      }
-    }
-    return bytes;
-  });
+  out.reserve(2 * text.size());
+  for (char32_t c : text) utf8::append(out, c);
   return out;
 }
 
@@ -380,14 +356,7 @@ struct Voice {
   Text perfect_text;
   Flat perfect;
   Analysis imperfect;
-  // Every character of both parts is two bytes in UTF-8, as are the
-  // letters and marks the rules add, so every cell is too.
-  bool two_byte = false;
 };
-
-bool all_two_byte(std::u32string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char32_t c) { return c >= 0x80 && c < 0x800; });
-}
 
 // Prepares one voice in `v`; false when its parts give no forms.
 bool prepare_voice(std::string_view perfect, std::string_view imperfect, Voice& v) {
@@ -398,7 +367,6 @@ bool prepare_voice(std::string_view perfect, std::string_view imperfect, Voice& 
     // A perfect too long to take apart has no cells.
     v.perfect.assign(std::u32string_view());
   }
-  v.two_byte = all_two_byte(v.perfect_text.view()) && all_two_byte(imperfect_text.view());
   return true;
 }
 
@@ -713,33 +681,6 @@ void seat_hamza(Text& s) {
   s.resize(w);
 }
 
-std::optional<Cell> parse_cell(std::string_view tag) {
-  Cell cell;
-  bool first = false, second = false, dual = false, plural = false;
-  bool imp = false, jus = false, sbjv = false, prf = false;
-  for (std::string_view c : lexicon::split(tag, ';')) {
-    if (c == "V.PTCP" || c == "V.MSDR") return std::nullopt;
-    if (c == "1") first = true;
-    else if (c == "2") second = true;
-    else if (c == "DU") dual = true;
-    else if (c == "PL") plural = true;
-    else if (c == "FEM") cell.feminine = true;
-    else if (c == "PASS") cell.passive = true;
-    else if (c == "IMP") imp = true;
-    else if (c == "JUS") jus = true;
-    else if (c == "SBJV") sbjv = true;
-    else if (c == "PRF") prf = true;
-  }
-  cell.person = first ? 1 : second ? 2 : 3;
-  cell.number = dual ? Number::DU : plural ? Number::PL : Number::SG;
-  cell.mood = imp    ? Mood::Imperative
-              : jus  ? Mood::Jussive
-              : sbjv ? Mood::Subjunctive
-              : prf  ? Mood::Perfect
-                     : Mood::Indicative;
-  return cell;
-}
-
 // ---- The cells of the table and their canonical tags -----------------------
 
 struct Slot {
@@ -858,9 +799,9 @@ const Lexicon& table() {
   return lexicon;
 }
 
-const lexicon::PairTable& overrides() {
-  static const lexicon::PairTable pairs = lexicon::parse_pair_table(embedded::text("ara/overrides.tsv"));
-  return pairs;
+const lexicon::ResidueIndex& overrides() {
+  static const lexicon::ResidueIndex index = lexicon::index_residue(embedded::text("ara/overrides.tsv"));
+  return index;
 }
 
 namespace {
@@ -877,7 +818,7 @@ std::u32string bare_key(std::string_view text) {
 }
 
 const Row* find_row(const Lexicon& lex, std::u32string_view key, std::string& found) {
-  std::string bytes = encode(key, false);
+  std::string bytes = encode(key);
   auto it = lex.find(bytes);
   if (it == lex.end()) return nullptr;
   found = std::move(bytes);
@@ -948,7 +889,7 @@ bool is_root_consonant(char32_t c) {
 std::string spelled(std::initializer_list<std::u32string_view> pieces) {
   std::u32string out;
   for (std::u32string_view p : pieces) out += p;
-  return encode(out, true);
+  return encode(out);
 }
 
 // The principal parts of a verb not in the lexicon whose spelling shows a
@@ -1098,7 +1039,7 @@ std::optional<std::array<std::string, 4>> guess_form1(std::string_view lemma) {
   } else if (shape == U'd' && key[2] == kAlefMaqsura && is_guttural(key[1])) {
     vowel = F;  // سَعَى يَسْعَى, نَهَى يَنْهَى
   } else {
-    std::string word = encode(key, false);
+    std::string word = encode(key);
     word.push_back(static_cast<char>(shape));
     std::span<const std::string_view> edits = form1_guesser().edits_for(word);
     std::optional<std::string> form;
@@ -1150,7 +1091,7 @@ std::optional<std::array<std::string, 4>> guess_form1(std::string_view lemma) {
       if (shape == U'u') pp.clear(), ip.clear();
     }
   }
-  return std::array<std::string, 4>{encode(pa, true), encode(ia, true), encode(pp, true), encode(ip, true)};
+  return std::array<std::string, 4>{encode(pa), encode(ia), encode(pp), encode(ip)};
 }
 
 // The principal parts of a derived stem of a sound root that is in none of
@@ -1258,7 +1199,7 @@ std::optional<std::array<std::string, 4>> guess_vocalised_stem(std::string_view 
   } else {
     return std::nullopt;
   }
-  return std::array<std::string, 4>{encode(pa, true), encode(ia, true), encode(pp, true), encode(ip, true)};
+  return std::array<std::string, 4>{encode(pa), encode(ia), encode(pp), encode(ip)};
 }
 
 // The principal parts of a derived stem with a weak last radical (سَمَّى,
@@ -1279,7 +1220,7 @@ std::optional<std::array<std::string, 4>> guess_defective_stem(std::string_view 
     if (!is_mark(c)) before = c;
   const char32_t stand_in = before == U'\u0642' ? U'\u0628' : U'\u0642';
   text.push_back(stand_in);
-  std::string spelled_sound = encode(text, false);
+  std::string spelled_sound = encode(text);
   std::optional<std::array<std::string, 4>> sound = guess_stem(bare_key(spelled_sound));
   if (!sound || !agrees(spelled_sound, (*sound)[0])) sound = guess_vocalised_stem(spelled_sound);
   if (!sound) return std::nullopt;
@@ -1302,7 +1243,7 @@ std::optional<std::array<std::string, 4>> guess_defective_stem(std::string_view 
     } else {
       part.push_back(kAlefMaqsura);
     }
-    out[i] = encode(part, true);
+    out[i] = encode(part);
   }
   return out;
 }
@@ -1341,7 +1282,7 @@ std::optional<std::array<std::string, 4>> guess_hollow_stem(const std::u32string
   } else {
     return std::nullopt;
   }
-  return std::array<std::string, 4>{encode(pa, true), encode(ia, true), encode(pp, true), encode(ip, true)};
+  return std::array<std::string, 4>{encode(pa), encode(ia), encode(pp), encode(ip)};
 }
 
 // A verb whose principal parts were guessed from its spelling (the passive
@@ -1366,7 +1307,7 @@ std::expected<Verb, Error> spelled_verb(std::string_view lemma) {
   if (!parts || !agrees(lemma, (*parts)[0])) return std::unexpected(Error{});
   std::u32string bare = bare_key(lemma);
   if (!bare.empty() && bare.front() == kAlef) bare.front() = kHamzaAlef;
-  return guessed_verb(std::move(*parts), encode(bare, false));
+  return guessed_verb(std::move(*parts), encode(bare));
 }
 
 }  // namespace
@@ -1412,7 +1353,7 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
     // Form I verb.
     std::u32string bare = bare_key(lemma);
     auto parts = guess_stem(bare);
-    if (parts && agrees(lemma, (*parts)[0])) return guessed_verb(std::move(*parts), encode(bare, false));
+    if (parts && agrees(lemma, (*parts)[0])) return guessed_verb(std::move(*parts), encode(bare));
     return spelled_verb(lemma);
   }
   // A key typed as listed has no vowels to choose with.
@@ -1498,20 +1439,6 @@ void imperfect_into(Text& out, const Cell& cell, RootClass root, const Flat& ste
 }
 
 }  // namespace
-
-std::u32string Verb::imperfect(const Cell& cell, RootClass root, const Units& stem,
-                               char32_t prefix_vowel, Mood mood) const {
-  std::u32string text;
-  for (const Unit& u : stem) {
-    text.push_back(u.base);
-    text += u.marks;
-  }
-  Flat flat;
-  if (!flat.assign(text)) return {};
-  Text out;
-  imperfect_into(out, cell, root, flat, prefix_vowel, mood);
-  return std::u32string(out.view());
-}
 
 namespace {
 
@@ -1615,7 +1542,7 @@ std::optional<std::string> rule_form(const Cell& cell, const Prepared& prepared,
   }
   geminate(scratch);
   if (prepared.seat) seat_hamza(scratch);
-  return encode(scratch.view(), voice->two_byte);
+  return encode(scratch.view());
 }
 
 // A residue cell with its hamza seated as the rules' own cells are.
@@ -1631,63 +1558,51 @@ std::string reseated(std::string_view form, Text& scratch) {
   // A form too long for the pass is left as it is.
   if (!scratch.assign_utf8(form)) return std::string(form);
   seat_hamza(scratch);
-  return encode(scratch.view(), all_two_byte(scratch.view()));
+  return encode(scratch.view());
 }
 
-// The residue cells of one lemma, by the position of their tag in the
-// table: 13 per row for the four active and the four passive rows, then the
-// five imperative cells.  A cell without a residue form is a default (null)
-// view; a residue form, even an empty one, views the embedded text.
+// A cell's position in a table: 13 per row for the four active and the
+// four passive rows, then the five imperative cells.
 constexpr std::size_t kImperativeIndex = 8 * 13;
-using ResidueCells = std::array<std::string_view, kImperativeIndex + 5>;
+constexpr std::size_t kCells = kImperativeIndex + 5;
 
-// The residue table regrouped by lemma, for Table::build: one lookup per
-// table instead of one per cell.  It is read straight from the embedded
-// text, line by line as the pair table is (a later row for the same cell
-// wins), so a table build needs no copy of it.  Rows whose tag is not one of
-// the table's canonical tags stay reachable through Verb::form only.
-const std::unordered_map<std::string_view, ResidueCells>& residue_by_lemma() {
-  static const std::unordered_map<std::string_view, ResidueCells> index = [] {
+// Canonical tag -> its position in a table.
+const std::unordered_map<std::string_view, std::size_t>& positions() {
+  static const std::unordered_map<std::string_view, std::size_t> map = [] {
     const TagList& tags = table_tags();
-    std::unordered_map<std::string_view, std::size_t> position;
+    std::unordered_map<std::string_view, std::size_t> out;
     for (std::size_t r = 0; r < 8; ++r)
-      for (std::size_t i = 0; i < 13; ++i) position.emplace(tags.rows[r][i], r * 13 + i);
-    for (std::size_t i = 0; i < 5; ++i) position.emplace(tags.imperative[i], kImperativeIndex + i);
-    std::unordered_map<std::string_view, ResidueCells> map;
-    lexicon::for_each_line(embedded::text("ara/overrides.tsv"), [&](std::string_view line) {
-      std::vector<std::string_view> f = lexicon::split_fields(line);
-      if (f.size() < 3) return;
-      auto at = position.find(f[1]);
-      if (at == position.end()) return;
-      map[f[0]][at->second] = f[2];
-    });
-    return map;
+      for (std::size_t i = 0; i < 13; ++i) out.emplace(tags.rows[r][i], r * 13 + i);
+    for (std::size_t i = 0; i < 5; ++i) out.emplace(tags.imperative[i], kImperativeIndex + i);
+    return out;
   }();
-  return index;
+  return map;
 }
 
 }  // namespace
 
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  Text scratch;
-  if (const std::string* residue = alternate ? nullptr : lexicon::find_pair(overrides(), lemma, tag))
-    return reseated(*residue, scratch);
-  std::optional<Cell> cell = parse_cell(tag);
-  if (!cell) return std::nullopt;
-  return rule_form(*cell, prepare(parts, !cell->passive, cell->passive), scratch);
-}
-
 Table Table::build(const Verb& verb) {
-  // The same as asking Verb::form for every canonical tag, with the
-  // principal parts analysed once instead of once per cell and the residue
-  // looked up once per lemma.
-  const auto& residue_index = residue_by_lemma();
-  auto found = verb.alternate ? residue_index.end() : residue_index.find(verb.lemma);
-  const ResidueCells* residue = found == residue_index.end() ? nullptr : &found->second;
+  // Every cell is the residue's whole cell where it has one, else the
+  // rules'.  The principal parts are analysed once for all the cells; the
+  // residue is looked up once for the lemma (not for a second verb of its
+  // spelling, whose cells they are not) and its cells laid out by position
+  // (a residue form, even an empty one, views the embedded text; a cell
+  // without one is a null view).
+  std::array<std::string_view, kCells> residue_at{};
+  bool residue = false;
+  if (const lexicon::ResidueCells* cells = verb.alternate ? nullptr : lexicon::residue_of(overrides(), verb.lemma)) {
+    const auto& position = positions();
+    for (const auto& [tag, form] : *cells) {
+      if (auto at = position.find(tag); at != position.end()) {
+        residue_at[at->second] = form;
+        residue = true;
+      }
+    }
+  }
   const Prepared prepared = prepare(verb.parts, true, true);
   Text scratch;
   auto cell_form = [&](std::size_t index, const Slot& slot, Mood mood, bool passive) {
-    if (residue && (*residue)[index].data()) return std::optional<std::string>(reseated((*residue)[index], scratch));
+    if (residue && residue_at[index].data()) return std::optional<std::string>(reseated(residue_at[index], scratch));
     Cell cell{slot.person, slot.number, slot.gender == 2, mood, passive};
     return rule_form(cell, prepared, scratch);
   };

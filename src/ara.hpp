@@ -54,8 +54,8 @@ using Lexicon = std::unordered_map<std::string_view, Row>;
 
 // Unvocalised perfect -> principal parts (data/ara/lexicon.tsv).
 const Lexicon& table();
-// (lemma, feature tag) -> whole cell (data/ara/overrides.tsv).
-const lexicon::PairTable& overrides();
+// Lemma -> its whole cells by feature tag (data/ara/overrides.tsv).
+const lexicon::ResidueIndex& overrides();
 
 // One base character with the marks (vowels, shadda, sukun, tanwin) that
 // follow it.
@@ -92,14 +92,6 @@ struct Verb {
 
   static std::expected<Verb, Error> from_lemma(std::string_view lemma);
 
-  // The cell named by a UniMorph-style feature tag; nothing where the verb
-  // has no such form.
-  std::optional<std::string> form(std::string_view tag) const;
-
-  // An indicative, subjunctive or jussive cell from the analysed imperfect
-  // stem (the imperfect without its prefix letter and final vowel).
-  std::u32string imperfect(const Cell& cell, RootClass root, const Units& stem,
-                           char32_t prefix_vowel, Mood mood) const;
 };
 
 // Thirteen-cell rows are [1sg, 2sg m, 2sg f, 3sg m, 3sg f, 2du, 3du m, 3du f,

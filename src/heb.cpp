@@ -148,7 +148,7 @@ Letters join(Letters stem, std::u32string_view suffix) {
 const std::unordered_map<std::string_view, Row>& table() {
   static const auto map = [] {
     std::unordered_map<std::string_view, Row> out;
-    lexicon::for_each_line(embedded::text("heb/table.tsv"), [&](std::string_view line) {
+    lexicon::for_each_line(embedded::text("heb/lexicon.tsv"), [&](std::string_view line) {
       std::vector<std::string_view> f = lexicon::split_fields(line);
       // A row needs a past and a future to build its cells from.
       if (f.size() < 3 || f[1].empty() || f[2].empty()) return;
@@ -162,9 +162,9 @@ const std::unordered_map<std::string_view, Row>& table() {
   return map;
 }
 
-const lexicon::PairTable& overrides() {
-  static const lexicon::PairTable pairs = lexicon::parse_pair_table(embedded::text("heb/overrides.tsv"));
-  return pairs;
+const lexicon::ResidueIndex& overrides() {
+  static const lexicon::ResidueIndex index = lexicon::index_residue(embedded::text("heb/overrides.tsv"));
+  return index;
 }
 
 std::optional<Cell> parse_cell(std::string_view tag) {
@@ -204,12 +204,6 @@ bool Verb::is_hifil() const {
          parts.past.front() == kHe;
 }
 
-Letters Verb::reduce_holam(const Letters& stem) const {
-  Letters out = stem;
-  reduce_holam_in_place(out);
-  return out;
-}
-
 void Verb::reduce_holam_in_place(Letters& stem) const {
   const Letters& past = parts.past;
   if (past.size() == 2) return;
@@ -220,12 +214,6 @@ void Verb::reduce_holam_in_place(Letters& stem) const {
     if (f.size() >= 2 && (c == kYod || c == kVav)) return;
   }
   if (stem.size() >= 2 && from_end(stem, 2) == kVav) stem.erase(stem.size() - 2, 1);
-}
-
-Letters Verb::future(const Cell& cell) const {
-  Letters out;
-  future_into(cell, out);
-  return out;
 }
 
 void Verb::future_into(const Cell& cell, Letters& out) const {
@@ -277,12 +265,6 @@ void Verb::future_into(const Cell& cell, Letters& out) const {
       parts.future.size() == 4 && std::u32string_view(parts.future).substr(1) == parts.past)
     stem.front() = kVav;
   stem.insert(stem.begin(), prefix);
-}
-
-std::optional<Letters> Verb::rule(const Cell& cell) const {
-  Letters out;
-  if (!rule_into(cell, out)) return std::nullopt;
-  return out;
 }
 
 bool Verb::rule_into(const Cell& cell, Letters& out) const {
@@ -401,27 +383,6 @@ bool Verb::rule_into(const Cell& cell, Letters& out) const {
   return false;
 }
 
-
-namespace {
-
-using lexicon::ResidueCells;
-using lexicon::residue_cell;
-
-const ResidueCells* residue_of(std::string_view lemma) {
-  static const lexicon::ResidueIndex index = lexicon::index_residue(embedded::text("heb/overrides.tsv"));
-  return lexicon::residue_of(index, lemma);
-}
-
-}  // namespace
-
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  if (const std::string* residue = lexicon::find_pair(overrides(), lemma, tag)) return *residue;
-  std::optional<Cell> cell = parse_cell(tag);
-  if (!cell) return std::nullopt;
-  std::optional<Letters> out = rule(*cell);
-  if (!out) return std::nullopt;
-  return finish(*out);
-}
 
 namespace detail {
 
@@ -584,8 +545,9 @@ std::array<Cell, N> cells_of(const std::string_view (&tags)[N]) {
 }  // namespace
 
 Table Table::build(const Verb& verb) {
-  // The same as asking Verb::form for every tag below, with the residue
-  // looked up once for the lemma and the cells known in advance.
+  // Every cell is the residue's whole cell where it has one, else the
+  // rules'; the residue is looked up once for the lemma and the cells are
+  // known in advance.
   static constexpr std::string_view kPast[] = {
       "V;1;PST;SG", "V;2;MASC;PST;SG", "V;2;FEM;PST;SG", "V;3;MASC;PST;SG", "V;3;FEM;PST;SG",
       "V;1;PL;PST", "V;2;MASC;PL;PST", "V;2;FEM;PL;PST", "V;3;MASC;PL;PST", "V;3;FEM;PL;PST"};
@@ -598,11 +560,11 @@ Table Table::build(const Verb& verb) {
                                                      "V;2;IMP;MASC;PL", "V;2;FEM;IMP;PL"};
   static const auto kPastCells = cells_of(kPast), kFutureCells = cells_of(kFuture);
   static const auto kPresentCells = cells_of(kPresent), kImperativeCells = cells_of(kImperative);
-  const ResidueCells* residue = residue_of(verb.lemma);
+  const lexicon::ResidueCells* residue = lexicon::residue_of(overrides(), verb.lemma);
   // One buffer for the letters of every rule-built cell.
   Letters letters;
   auto cell_form = [&](std::string_view tag, const Cell& cell) -> std::optional<std::string> {
-    if (const std::string_view* found = residue_cell(residue, tag)) return std::string(*found);
+    if (const std::string_view* found = lexicon::residue_cell(residue, tag)) return std::string(*found);
     if (!verb.rule_into(cell, letters)) return std::nullopt;
     return finish(letters);
   };
