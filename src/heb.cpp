@@ -167,36 +167,6 @@ const lexicon::ResidueIndex& overrides() {
   return index;
 }
 
-std::optional<Cell> parse_cell(std::string_view tag) {
-  bool nfin = false, imp = false, fut = false, prs = false, pst = false;
-  bool p1 = false, p2 = false, p3 = false, fem = false, masc = false;
-  Cell cell;
-  const lexicon::Features features = lexicon::features_of(tag);
-  for (std::size_t i = 0; i < features.size; ++i) {
-    std::string_view f = features[i];
-    if (f == "NFIN") nfin = true;
-    else if (f == "IMP") imp = true;
-    else if (f == "FUT") fut = true;
-    else if (f == "PRS") prs = true;
-    else if (f == "PST") pst = true;
-    else if (f == "1") p1 = true;
-    else if (f == "2") p2 = true;
-    else if (f == "3") p3 = true;
-    else if (f == "PL") cell.plural = true;
-    else if (f == "FEM") fem = true;
-    else if (f == "MASC") masc = true;
-  }
-  if (nfin) cell.tense = Tense::Infinitive;
-  else if (imp) cell.tense = Tense::Imperative;
-  else if (fut) cell.tense = Tense::Future;
-  else if (prs) cell.tense = Tense::Present;
-  else if (pst) cell.tense = Tense::Past;
-  else return std::nullopt;
-  cell.person = p1 ? 1 : p2 ? 2 : p3 ? 3 : 0;
-  cell.gender = fem ? Gender::Feminine : masc ? Gender::Masculine : Gender::None;
-  return cell;
-}
-
 bool Verb::is_hifil() const {
   if (!parts.present) return false;
   const Letters& p = *parts.present;
@@ -533,17 +503,6 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
   return Verb{std::move(*parts), std::move(key), true};
 }
 
-namespace {
-
-template <std::size_t N>
-std::array<Cell, N> cells_of(const std::string_view (&tags)[N]) {
-  std::array<Cell, N> out{};
-  for (std::size_t i = 0; i < N; ++i) out[i] = *parse_cell(tags[i]);
-  return out;
-}
-
-}  // namespace
-
 Table Table::build(const Verb& verb) {
   // Every cell is the residue's whole cell where it has one, else the
   // rules'; the residue is looked up once for the lemma and the cells are
@@ -558,23 +517,38 @@ Table Table::build(const Verb& verb) {
                                                   "V;FEM;PL;PRS"};
   static constexpr std::string_view kImperative[] = {"V;2;IMP;MASC;SG", "V;2;FEM;IMP;SG",
                                                      "V;2;IMP;MASC;PL", "V;2;FEM;IMP;PL"};
-  static const auto kPastCells = cells_of(kPast), kFutureCells = cells_of(kFuture);
-  static const auto kPresentCells = cells_of(kPresent), kImperativeCells = cells_of(kImperative);
+  // The persons of the past and future tags and the genders and numbers of
+  // the present and imperative ones; each row sets its tense (and the
+  // imperative its person).
+  static constexpr Cell kPersons[10] = {
+      {Tense::Past, 1, false, Gender::None},     {Tense::Past, 2, false, Gender::Masculine},
+      {Tense::Past, 2, false, Gender::Feminine}, {Tense::Past, 3, false, Gender::Masculine},
+      {Tense::Past, 3, false, Gender::Feminine}, {Tense::Past, 1, true, Gender::None},
+      {Tense::Past, 2, true, Gender::Masculine}, {Tense::Past, 2, true, Gender::Feminine},
+      {Tense::Past, 3, true, Gender::Masculine}, {Tense::Past, 3, true, Gender::Feminine}};
+  static constexpr Cell kGenders[4] = {{Tense::Present, 0, false, Gender::Masculine},
+                                       {Tense::Present, 0, false, Gender::Feminine},
+                                       {Tense::Present, 0, true, Gender::Masculine},
+                                       {Tense::Present, 0, true, Gender::Feminine}};
   const lexicon::ResidueCells* residue = lexicon::residue_of(overrides(), verb.lemma);
   // One buffer for the letters of every rule-built cell.
   Letters letters;
-  auto cell_form = [&](std::string_view tag, const Cell& cell) -> std::optional<std::string> {
+  auto cell_form = [&](std::string_view tag, Cell cell, Tense tense,
+                       int person) -> std::optional<std::string> {
     if (const std::string_view* found = lexicon::residue_cell(residue, tag)) return std::string(*found);
+    cell.tense = tense;
+    if (person) cell.person = person;
     if (!verb.rule_into(cell, letters)) return std::nullopt;
     return finish(letters);
   };
   Table t;
   t.lemma = verb.lemma;
-  for (std::size_t i = 0; i < 10; ++i) t.past[i] = cell_form(kPast[i], kPastCells[i]);
-  for (std::size_t i = 0; i < 4; ++i) t.present[i] = cell_form(kPresent[i], kPresentCells[i]);
-  for (std::size_t i = 0; i < 10; ++i) t.future[i] = cell_form(kFuture[i], kFutureCells[i]);
-  for (std::size_t i = 0; i < 4; ++i) t.imperative[i] = cell_form(kImperative[i], kImperativeCells[i]);
-  t.infinitive = cell_form("V;NFIN", Cell{Tense::Infinitive, 0, false, Gender::None});
+  for (std::size_t i = 0; i < 10; ++i) t.past[i] = cell_form(kPast[i], kPersons[i], Tense::Past, 0);
+  for (std::size_t i = 0; i < 4; ++i) t.present[i] = cell_form(kPresent[i], kGenders[i], Tense::Present, 0);
+  for (std::size_t i = 0; i < 10; ++i) t.future[i] = cell_form(kFuture[i], kPersons[i], Tense::Future, 0);
+  for (std::size_t i = 0; i < 4; ++i)
+    t.imperative[i] = cell_form(kImperative[i], kGenders[i], Tense::Imperative, 2);
+  t.infinitive = cell_form("V;NFIN", Cell{}, Tense::Infinitive, 0);
   return t;
 }
 

@@ -61,9 +61,6 @@ struct Cell {
   Gender gender = Gender::None;
 };
 
-// The cell a feature tag names; nothing when it has no tense.
-std::optional<Cell> parse_cell(std::string_view tag);
-
 // Medialises the stem and attaches the suffix; a stem ending in tav or nun
 // shares that letter with a suffix that begins with it (שבת + תי -> שבתי).
 Letters join(Letters stem, std::u32string_view suffix);

@@ -64,8 +64,6 @@ struct Cell {
   bool nonfinite = false;
 };
 
-std::optional<Cell> parse_cell(std::string_view tag);
-
 // Syllable arithmetic: the vowel slot (0..7) of an Ethiopic syllable, and
 // the same consonant in another slot (other characters are left alone).
 int slot_of(char32_t c);

@@ -7,35 +7,6 @@ namespace zelvo::amh {
 
 using namespace detail;
 
-std::optional<Cell> parse_cell(std::string_view tag) {
-  bool imp = false, pfv = false, prf = false, ipfv = false;
-  bool p1 = false, p2 = false, p3 = false, fem = false, masc = false;
-  Cell cell;
-  const lexicon::Features features = lexicon::features_of(tag);
-  for (std::size_t i = 0; i < features.size; ++i) {
-    const std::string_view f = features[i];
-    if (f == "IMP") imp = true;
-    else if (f == "PFV") pfv = true;
-    else if (f == "PRF") prf = true;
-    else if (f == "IPFV") ipfv = true;
-    else if (f == "1") p1 = true;
-    else if (f == "2") p2 = true;
-    else if (f == "3") p3 = true;
-    else if (f == "PL") cell.plural = true;
-    else if (f == "FEM") fem = true;
-    else if (f == "MASC") masc = true;
-    else if (f == "NFIN") cell.nonfinite = true;
-  }
-  if (imp) cell.tense = Tense::Imperative;
-  else if (pfv) cell.tense = Tense::Perfective;
-  else if (prf) cell.tense = Tense::Perfect;
-  else if (ipfv) cell.tense = Tense::Imperfective;
-  else return std::nullopt;
-  cell.person = p1 ? 1 : p2 ? 2 : p3 ? 3 : 0;
-  cell.gender = fem ? Gender::Feminine : masc ? Gender::Masculine : Gender::None;
-  return cell;
-}
-
 Chars Verb::subject_prefix(const Cell& cell, int slot) const {
   switch (cell.person) {
     case 1:
@@ -280,15 +251,18 @@ Table Table::build(const Verb& verb) {
       {"V;1;IMP;SG", "V;2;IMP;MASC;SG", "V;2;FEM;IMP;SG", "V;3;IMP;MASC;SG", "V;3;FEM;IMP;SG",
        "V;1;IMP;PL", "V;2;IMP;PL", "V;3;IMP;PL"},
   };
+  // The cells those tags name: the row's tense (the fourth row is the
+  // non-finite imperfective) and the column's person.
+  static constexpr Tense kTenses[5] = {Tense::Perfective, Tense::Perfect, Tense::Imperfective,
+                                       Tense::Imperfective, Tense::Imperative};
+  static constexpr Cell kPersons[8] = {
+      {Tense::Perfective, 1, false, Gender::None},      {Tense::Perfective, 2, false, Gender::Masculine},
+      {Tense::Perfective, 2, false, Gender::Feminine},  {Tense::Perfective, 3, false, Gender::Masculine},
+      {Tense::Perfective, 3, false, Gender::Feminine},  {Tense::Perfective, 1, true, Gender::None},
+      {Tense::Perfective, 2, true, Gender::None},       {Tense::Perfective, 3, true, Gender::None},
+  };
   // Every cell is the residue's whole cell where it has one, else the
-  // rules'; the residue is looked up once for the lemma and each tag is
-  // parsed once.
-  static const auto kCells = [] {
-    std::array<std::array<Cell, 8>, 5> cells{};
-    for (std::size_t r = 0; r < 5; ++r)
-      for (std::size_t i = 0; i < 8; ++i) cells[r][i] = *parse_cell(kRows[r][i]);
-    return cells;
-  }();
+  // rules'; the residue is looked up once for the lemma.
   const lexicon::ResidueCells* residue = lexicon::residue_of(overrides(), verb.lemma);
   const Verb::Stems stems = verb.stems();
   Chars built;  // one buffer for every rule-built cell, encoded from there
@@ -299,11 +273,14 @@ Table Table::build(const Verb& verb) {
                                                         &t.imperfective_nfin, &t.jussive};
   for (std::size_t r = 0; r < 5; ++r)
     for (std::size_t i = 0; i < 8; ++i) {
-      if (const std::string_view* cell = lexicon::residue_cell(residue, kRows[r][i])) {
-        (*rows[r])[i] = std::string(*cell);
-      } else if (verb.rule(kCells[r][i], stems, built)) {
-        (*rows[r])[i] = encode(built);
+      if (const std::string_view* found = lexicon::residue_cell(residue, kRows[r][i])) {
+        (*rows[r])[i] = std::string(*found);
+        continue;
       }
+      Cell cell = kPersons[i];
+      cell.tense = kTenses[r];
+      cell.nonfinite = r == 3;
+      if (verb.rule(cell, stems, built)) (*rows[r])[i] = encode(built);
     }
   return t;
 }
