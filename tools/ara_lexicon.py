@@ -2,7 +2,7 @@
 """Builds the Arabic tables from the UniMorph paradigms and reports coverage.
 
     python tools/ara_lexicon.py lexicon   # writes data/ara/lexicon.tsv
-    python tools/ara_lexicon.py check     # cells the installed module reproduces
+    python tools/ara_lexicon.py check     # cells the module reproduces, and the accuracy
     python tools/ara_lexicon.py residue   # writes data/ara/overrides.tsv
 
 The source (UniMorph Arabic, lemma TAB form TAB features, read through
@@ -25,15 +25,16 @@ The residue table holds whole cells for the roots the rules do not reach
 (is_hard: hamza-initial, hamza-hollow, doubly weak, Form I with an initial
 hamza): the source cells the module does not reproduce, the cells of a
 doubly weak root conjugated like a sound-rooted verb of the same pattern,
-and curated cells (أُوثِرُ, آثِرْ, كُلْ, وَدِدْتُ, أَوْقِفْ).  `residue` compares with the
-installed module, so after `lexicon` run it with an empty residue table
-built in, then rebuild and run it again (it keeps its own rows while the
-source or the analogy still gives them).  `check` prints the accuracy.
+and curated cells (أُوثِرُ, آثِرْ, كُلْ, وَدِدْتُ, أَوْقِفْ).  `residue` runs the
+module's rules through common.Runner over the lexicon as `lexicon` writes it
+and no residue, so that the table holds only cells the rules do not build.
+`check` prints the accuracy.
 """
 
 import collections
 import pathlib
 import re
+import shutil
 import sys
 import unicodedata
 
@@ -1054,7 +1055,7 @@ def doubled_kasra_cells(key, table):
 
 def madda_cells(table):
     """Cells of a hamza-initial Form IV (آثَرَ يُؤْثِرُ) that the rules spell with
-    two hamzas: the 1st singular أُؤْ is أُو (أُوثِرُ), the imperative اِؤْ is
+    two hamzas: the 1st singular أُؤْ is أُو (أُوثِرُ), the imperative اِئْ is
     آ (آثِرْ)."""
     out = {}
     for attr, mood, passive in (("imperfect", "IND", False), ("subjunctive", "SBJV", False),
@@ -1066,7 +1067,8 @@ def madda_cells(table):
         if form and form.startswith(HAMZA_ALEF + DAMMA + WAW):  # also when the table has it already
             out[canonical_tag(1, "SG", None, mood, passive)] = form
     for i, form in enumerate(table.imperative):
-        if form and form.startswith(ALEF + KASRA + "\u0624" + SUKUN):
+        # the rules seat the hamza after the prothetic kasra on ya (اِئْثِرْ)
+        if form and form[:2] == ALEF + KASRA and form[2:3] in ("\u0624", "\u0626") and form[3:4] == SUKUN:
             form = "\u0622" + form[4:]
         if form and form.startswith("\u0622"):
             out[canonical_tag(*IMP_ROW[i], "IMP", False)] = form
@@ -1406,14 +1408,27 @@ def compared(key, table, cells):
     return total, same, wrong
 
 
-def compare(residue_lemmas=None):
-    import zelvo
+def conjugated(keys, tables=None):
+    """{key: the module's table} (None for a refused key), the module run
+    through common.Runner over the committed data with `tables` written over
+    it ({"ara/<name>.tsv": text}; none: the committed tables as they are)."""
+    keys = sorted(set(keys))
+    data_dir = common.with_tables(tables) if tables else None
+    try:
+        results = common.Runner(data_dir).conjugate("ara", keys)
+    finally:
+        if data_dir:
+            shutil.rmtree(data_dir, ignore_errors=True)
+    return {key: common.table(results[key]) for key in keys}
 
-    _, sources, _ = build_rows()
+
+def compare(sources, tables):
+    """(total, same, wrong) over the source cells of every key, against the
+    module's `tables` (see conjugated)."""
     total = same = 0
     wrong = []
     for key, cells in sorted(sources.items()):
-        t, s, w = compared(key, zelvo.conjugate(key, "ara"), cells)
+        t, s, w = compared(key, tables[key] or common.Anything(), cells)
         total += t
         same += s
         wrong += w
@@ -1454,7 +1469,8 @@ def source_tags(cells):
 
 
 def check():
-    total, same, wrong = compare()
+    _, sources, _ = build_rows()
+    total, same, wrong = compare(sources, conjugated(sources))
     print(f"source cells: {total}, reproduced: {same} ({100.0 * same / max(total, 1):.1f}%)")
     for key, tag, form, got in wrong[: int(sys.argv[2]) if len(sys.argv) > 2 else 0]:
         print(key, tag, form, got, sep="\t")
@@ -1559,17 +1575,11 @@ def malformed(tag, form):
 
 
 def residue():
-    import zelvo
-
-    old = {}
-    if OVERRIDES.exists():
-        for line in OVERRIDES.read_text(encoding="utf-8").splitlines():
-            f = line.split("\t")
-            if line.startswith("#") or len(f) < 3:
-                continue
-            old[(f[0], f[1])] = f[2]
     lexicon_rows, sources, _ = build_rows()
-    _, _, wrong = compare()
+    # The rules alone, over the lexicon as written now and no residue.
+    tables = conjugated(set(lexicon_rows) | set(sources),
+                        {"ara/lexicon.tsv": lexicon_text(lexicon_rows), "ara/overrides.tsv": HEADER_OVERRIDES})
+    _, _, wrong = compare(sources, tables)
     rows = {}
     proxies = 0
     # Hard roots conjugated like a verb of the same pattern with a sound root.
@@ -1581,19 +1591,13 @@ def residue():
             continue
         proxies += 1
         other, table = found
-        current = all_cells(zelvo.conjugate(key, "ara"))
-        for tag, form in all_cells(zelvo.conjugate(other, "ara")).items():
+        current = all_cells(tables[key])
+        for tag, form in all_cells(tables[other]).items():
             if form is None or (tag.endswith("PASS") or ";PASS;" in tag) and parts[2] is None:
                 continue
             form = form.translate(table)
-            if current[tag] != form or old.get((key, tag)) == form:
+            if current[tag] != form:
                 rows[(key, tag)] = form
-    # Source cells win: those the module misses, and those of an earlier
-    # run that it now returns as the source has them.
-    sourced = {(k, t) for k, cells in sources.items() for t in source_tags(cells)}
-    for (key, tag), form in old.items():
-        if is_hard(key) and key not in CURATED and (key, tag) in sourced and not malformed(tag, form):
-            rows[(key, tag)] = form
     # A source cell that differs from the module's only in the seat of its
     # hamza (تُضِيءَا for تُضِيئَا) is the other spelling convention, and a
     # curated row replaces its source paradigm (أَمَلَ يَأْمُلُ, not يَأْمَلُ).
@@ -1603,19 +1607,19 @@ def residue():
             rows[(key, tag)] = form
     for key, (pa, ia, _, _) in lexicon_rows.items():
         if ia.startswith(YAA + FATHA + HAMZA_ALEF + SUKUN):
-            for tag, form in hamza_imperatives(key, zelvo.conjugate(key, "ara")).items():
+            for tag, form in hamza_imperatives(key, tables[key]).items():
                 if not malformed(tag, form):
                     rows.setdefault((key, tag), form)
         if pa.startswith("\u0622") and ia.startswith(YAA + DAMMA + "\u0624" + SUKUN):
-            for tag, form in madda_cells(zelvo.conjugate(key, "ara")).items():
+            for tag, form in madda_cells(tables[key]).items():
                 if not malformed(tag, form):
                     rows.setdefault((key, tag), form)
         if re.match(HAMZA_ALEF + FATHA + "[" + WAW + YAA + "]" + SUKUN, pa) and ia.startswith(YAA + DAMMA + WAW):
-            for tag, form in weak_form_iv_imperatives(pa, zelvo.conjugate(key, "ara")).items():
+            for tag, form in weak_form_iv_imperatives(pa, tables[key]).items():
                 if not malformed(tag, form):
                     rows.setdefault((key, tag), form)
         if len(key) == 2 and pa.endswith(SHADDA) and units(ia)[1][1] == [FATHA]:
-            for tag, form in doubled_kasra_cells(key, zelvo.conjugate(key, "ara")).items():
+            for tag, form in doubled_kasra_cells(key, tables[key]).items():
                 if not malformed(tag, form):
                     rows.setdefault((key, tag), form)
     rows.update(CURATED_CELLS)
