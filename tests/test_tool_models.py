@@ -1,8 +1,9 @@
 """The Python models that remain in the table generators agree with the
 module on every source lemma: the Finnish verb-type guesser (whose
-predictions become table rows), and the Finnish and Russian generators'
-models of the rules (which decide the rows and cells to keep).  Skipped
-without the sources."""
+predictions become table rows), the Finnish and Russian generators'
+models of the rules (which decide the rows and cells to keep), and the
+Arabic generator's model of the patterns (which derives the principal parts
+a paradigm does not show).  Skipped without the sources."""
 
 import pathlib
 import sys
@@ -44,9 +45,31 @@ def russian():
     return rus_lexicon.model_agreement(rows, paradigms, zelvo.conjugate)[1]
 
 
+def arabic():
+    """The imperfect and the passive parts the Arabic generator writes
+    (predicted from the perfect's pattern, with their hamzas seated) are the
+    third person masculine singular cells the module builds from them, for
+    every row whose cells the residue does not give whole."""
+    import ara_lexicon
+
+    rows = ara_lexicon.build_rows()[0]
+    residue = {line.split("\t")[0]
+               for line in ara_lexicon.OVERRIDES.read_text(encoding="utf-8").splitlines()
+               if not line.startswith("#")}
+    out = []
+    for key, (_, ia, pp, ip) in sorted(rows.items()):
+        if key in residue:
+            continue
+        t = zelvo.conjugate(key, "ara")
+        built = (t.imperfect[3], t.perfect_passive[3], t.imperfect_passive[3])
+        if built != (ia, pp, ip):
+            out.append((key, (ia, pp, ip), built))
+    return out
+
+
 @pytest.mark.parametrize("code, disagreements", [
-    ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian)],
-    ids=["fin-verb-types", "fin-rules", "rus-rules"])
+    ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian), ("ara", arabic)],
+    ids=["fin-verb-types", "fin-rules", "rus-rules", "ara-parts"])
 def test_model_agrees_with_module(code, disagreements):
     if not (common.sources_dir() / f"{code}.tsv").exists():
         pytest.skip(f"no source for {code}")
