@@ -13,12 +13,22 @@ std::u32string decode(std::string_view text) {
   return out;
 }
 
-// A text as UTF-8 (Arabic letters and marks are two bytes each, so the
-// string is allocated once for most forms).
+// A text as UTF-8.  Arabic letters and marks (U+0600..U+06FF) are two bytes
+// each and are written here, in a string allocated once for them; anything
+// else goes through the general encoder.
 std::string encode(std::u32string_view text) {
   std::string out;
-  out.reserve(2 * text.size());
-  for (char32_t c : text) utf8::append(out, c);
+  out.resize_and_overwrite(2 * text.size(), [&](char* p, std::size_t) {
+    for (char32_t c : text) {
+      if (c < 0x80 || c >= 0x800) return std::size_t{0};
+      *p++ = static_cast<char>(0xC0 | (c >> 6));
+      *p++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return 2 * text.size();
+  });
+  if (out.empty() && !text.empty()) {
+    for (char32_t c : text) utf8::append(out, c);
+  }
   return out;
 }
 
