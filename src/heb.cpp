@@ -503,6 +503,23 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
   return Verb{std::move(*parts), std::move(key), true};
 }
 
+namespace {
+
+// The cells of a row: `cells` with the row's tense and, where given, its
+// person.
+template <std::size_t N>
+constexpr std::array<Cell, N> in_row(const Cell (&cells)[N], Tense tense, int person = 0) {
+  std::array<Cell, N> out{};
+  for (std::size_t i = 0; i < N; ++i) {
+    out[i] = cells[i];
+    out[i].tense = tense;
+    if (person) out[i].person = person;
+  }
+  return out;
+}
+
+}  // namespace
+
 Table Table::build(const Verb& verb) {
   // Every cell is the residue's whole cell where it has one, else the
   // rules'; the residue is looked up once for the lemma and the cells are
@@ -518,8 +535,7 @@ Table Table::build(const Verb& verb) {
   static constexpr std::string_view kImperative[] = {"V;2;IMP;MASC;SG", "V;2;FEM;IMP;SG",
                                                      "V;2;IMP;MASC;PL", "V;2;FEM;IMP;PL"};
   // The persons of the past and future tags and the genders and numbers of
-  // the present and imperative ones; each row sets its tense (and the
-  // imperative its person).
+  // the present and imperative ones, then the cells of each row.
   static constexpr Cell kPersons[10] = {
       {Tense::Past, 1, false, Gender::None},     {Tense::Past, 2, false, Gender::Masculine},
       {Tense::Past, 2, false, Gender::Feminine}, {Tense::Past, 3, false, Gender::Masculine},
@@ -530,25 +546,25 @@ Table Table::build(const Verb& verb) {
                                        {Tense::Present, 0, false, Gender::Feminine},
                                        {Tense::Present, 0, true, Gender::Masculine},
                                        {Tense::Present, 0, true, Gender::Feminine}};
+  static constexpr auto kPastCells = in_row(kPersons, Tense::Past);
+  static constexpr auto kFutureCells = in_row(kPersons, Tense::Future);
+  static constexpr auto kPresentCells = in_row(kGenders, Tense::Present);
+  static constexpr auto kImperativeCells = in_row(kGenders, Tense::Imperative, 2);
   const lexicon::ResidueCells* residue = lexicon::residue_of(overrides(), verb.lemma);
   // One buffer for the letters of every rule-built cell.
   Letters letters;
-  auto cell_form = [&](std::string_view tag, Cell cell, Tense tense,
-                       int person) -> std::optional<std::string> {
+  auto cell_form = [&](std::string_view tag, const Cell& cell) -> std::optional<std::string> {
     if (const std::string_view* found = lexicon::residue_cell(residue, tag)) return std::string(*found);
-    cell.tense = tense;
-    if (person) cell.person = person;
     if (!verb.rule_into(cell, letters)) return std::nullopt;
     return finish(letters);
   };
   Table t;
   t.lemma = verb.lemma;
-  for (std::size_t i = 0; i < 10; ++i) t.past[i] = cell_form(kPast[i], kPersons[i], Tense::Past, 0);
-  for (std::size_t i = 0; i < 4; ++i) t.present[i] = cell_form(kPresent[i], kGenders[i], Tense::Present, 0);
-  for (std::size_t i = 0; i < 10; ++i) t.future[i] = cell_form(kFuture[i], kPersons[i], Tense::Future, 0);
-  for (std::size_t i = 0; i < 4; ++i)
-    t.imperative[i] = cell_form(kImperative[i], kGenders[i], Tense::Imperative, 2);
-  t.infinitive = cell_form("V;NFIN", Cell{}, Tense::Infinitive, 0);
+  for (std::size_t i = 0; i < 10; ++i) t.past[i] = cell_form(kPast[i], kPastCells[i]);
+  for (std::size_t i = 0; i < 4; ++i) t.present[i] = cell_form(kPresent[i], kPresentCells[i]);
+  for (std::size_t i = 0; i < 10; ++i) t.future[i] = cell_form(kFuture[i], kFutureCells[i]);
+  for (std::size_t i = 0; i < 4; ++i) t.imperative[i] = cell_form(kImperative[i], kImperativeCells[i]);
+  t.infinitive = cell_form("V;NFIN", Cell{Tense::Infinitive, 0, false, Gender::None});
   return t;
 }
 
