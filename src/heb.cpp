@@ -148,7 +148,7 @@ Letters join(Letters stem, std::u32string_view suffix) {
 const std::unordered_map<std::string_view, Row>& table() {
   static const auto map = [] {
     std::unordered_map<std::string_view, Row> out;
-    lexicon::for_each_line(embedded::text("heb/table.tsv"), [&](std::string_view line) {
+    lexicon::for_each_line(embedded::text("heb/lexicon.tsv"), [&](std::string_view line) {
       std::vector<std::string_view> f = lexicon::split_fields(line);
       // A row needs a past and a future to build its cells from.
       if (f.size() < 3 || f[1].empty() || f[2].empty()) return;
@@ -162,39 +162,9 @@ const std::unordered_map<std::string_view, Row>& table() {
   return map;
 }
 
-const lexicon::PairTable& overrides() {
-  static const lexicon::PairTable pairs = lexicon::parse_pair_table(embedded::text("heb/overrides.tsv"));
-  return pairs;
-}
-
-std::optional<Cell> parse_cell(std::string_view tag) {
-  bool nfin = false, imp = false, fut = false, prs = false, pst = false;
-  bool p1 = false, p2 = false, p3 = false, fem = false, masc = false;
-  Cell cell;
-  const lexicon::Features features = lexicon::features_of(tag);
-  for (std::size_t i = 0; i < features.size; ++i) {
-    std::string_view f = features[i];
-    if (f == "NFIN") nfin = true;
-    else if (f == "IMP") imp = true;
-    else if (f == "FUT") fut = true;
-    else if (f == "PRS") prs = true;
-    else if (f == "PST") pst = true;
-    else if (f == "1") p1 = true;
-    else if (f == "2") p2 = true;
-    else if (f == "3") p3 = true;
-    else if (f == "PL") cell.plural = true;
-    else if (f == "FEM") fem = true;
-    else if (f == "MASC") masc = true;
-  }
-  if (nfin) cell.tense = Tense::Infinitive;
-  else if (imp) cell.tense = Tense::Imperative;
-  else if (fut) cell.tense = Tense::Future;
-  else if (prs) cell.tense = Tense::Present;
-  else if (pst) cell.tense = Tense::Past;
-  else return std::nullopt;
-  cell.person = p1 ? 1 : p2 ? 2 : p3 ? 3 : 0;
-  cell.gender = fem ? Gender::Feminine : masc ? Gender::Masculine : Gender::None;
-  return cell;
+const lexicon::ResidueIndex& overrides() {
+  static const lexicon::ResidueIndex index = lexicon::index_residue(embedded::text("heb/overrides.tsv"));
+  return index;
 }
 
 bool Verb::is_hifil() const {
@@ -202,12 +172,6 @@ bool Verb::is_hifil() const {
   const Letters& p = *parts.present;
   return p.size() >= 2 && p.front() == kMem && from_end(p, 2) == kYod && !parts.past.empty() &&
          parts.past.front() == kHe;
-}
-
-Letters Verb::reduce_holam(const Letters& stem) const {
-  Letters out = stem;
-  reduce_holam_in_place(out);
-  return out;
 }
 
 void Verb::reduce_holam_in_place(Letters& stem) const {
@@ -220,12 +184,6 @@ void Verb::reduce_holam_in_place(Letters& stem) const {
     if (f.size() >= 2 && (c == kYod || c == kVav)) return;
   }
   if (stem.size() >= 2 && from_end(stem, 2) == kVav) stem.erase(stem.size() - 2, 1);
-}
-
-Letters Verb::future(const Cell& cell) const {
-  Letters out;
-  future_into(cell, out);
-  return out;
 }
 
 void Verb::future_into(const Cell& cell, Letters& out) const {
@@ -277,12 +235,6 @@ void Verb::future_into(const Cell& cell, Letters& out) const {
       parts.future.size() == 4 && std::u32string_view(parts.future).substr(1) == parts.past)
     stem.front() = kVav;
   stem.insert(stem.begin(), prefix);
-}
-
-std::optional<Letters> Verb::rule(const Cell& cell) const {
-  Letters out;
-  if (!rule_into(cell, out)) return std::nullopt;
-  return out;
 }
 
 bool Verb::rule_into(const Cell& cell, Letters& out) const {
@@ -401,27 +353,6 @@ bool Verb::rule_into(const Cell& cell, Letters& out) const {
   return false;
 }
 
-
-namespace {
-
-using lexicon::ResidueCells;
-using lexicon::residue_cell;
-
-const ResidueCells* residue_of(std::string_view lemma) {
-  static const lexicon::ResidueIndex index = lexicon::index_residue(embedded::text("heb/overrides.tsv"));
-  return lexicon::residue_of(index, lemma);
-}
-
-}  // namespace
-
-std::optional<std::string> Verb::form(std::string_view tag) const {
-  if (const std::string* residue = lexicon::find_pair(overrides(), lemma, tag)) return *residue;
-  std::optional<Cell> cell = parse_cell(tag);
-  if (!cell) return std::nullopt;
-  std::optional<Letters> out = rule(*cell);
-  if (!out) return std::nullopt;
-  return finish(*out);
-}
 
 namespace detail {
 
@@ -574,18 +505,25 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
 
 namespace {
 
+// The cells of a row: `cells` with the row's tense and, where given, its
+// person.
 template <std::size_t N>
-std::array<Cell, N> cells_of(const std::string_view (&tags)[N]) {
+constexpr std::array<Cell, N> in_row(const Cell (&cells)[N], Tense tense, int person = 0) {
   std::array<Cell, N> out{};
-  for (std::size_t i = 0; i < N; ++i) out[i] = *parse_cell(tags[i]);
+  for (std::size_t i = 0; i < N; ++i) {
+    out[i] = cells[i];
+    out[i].tense = tense;
+    if (person) out[i].person = person;
+  }
   return out;
 }
 
 }  // namespace
 
 Table Table::build(const Verb& verb) {
-  // The same as asking Verb::form for every tag below, with the residue
-  // looked up once for the lemma and the cells known in advance.
+  // Every cell is the residue's whole cell where it has one, else the
+  // rules'; the residue is looked up once for the lemma and the cells are
+  // known in advance.
   static constexpr std::string_view kPast[] = {
       "V;1;PST;SG", "V;2;MASC;PST;SG", "V;2;FEM;PST;SG", "V;3;MASC;PST;SG", "V;3;FEM;PST;SG",
       "V;1;PL;PST", "V;2;MASC;PL;PST", "V;2;FEM;PL;PST", "V;3;MASC;PL;PST", "V;3;FEM;PL;PST"};
@@ -596,13 +534,27 @@ Table Table::build(const Verb& verb) {
                                                   "V;FEM;PL;PRS"};
   static constexpr std::string_view kImperative[] = {"V;2;IMP;MASC;SG", "V;2;FEM;IMP;SG",
                                                      "V;2;IMP;MASC;PL", "V;2;FEM;IMP;PL"};
-  static const auto kPastCells = cells_of(kPast), kFutureCells = cells_of(kFuture);
-  static const auto kPresentCells = cells_of(kPresent), kImperativeCells = cells_of(kImperative);
-  const ResidueCells* residue = residue_of(verb.lemma);
+  // The persons of the past and future tags and the genders and numbers of
+  // the present and imperative ones, then the cells of each row.
+  static constexpr Cell kPersons[10] = {
+      {Tense::Past, 1, false, Gender::None},     {Tense::Past, 2, false, Gender::Masculine},
+      {Tense::Past, 2, false, Gender::Feminine}, {Tense::Past, 3, false, Gender::Masculine},
+      {Tense::Past, 3, false, Gender::Feminine}, {Tense::Past, 1, true, Gender::None},
+      {Tense::Past, 2, true, Gender::Masculine}, {Tense::Past, 2, true, Gender::Feminine},
+      {Tense::Past, 3, true, Gender::Masculine}, {Tense::Past, 3, true, Gender::Feminine}};
+  static constexpr Cell kGenders[4] = {{Tense::Present, 0, false, Gender::Masculine},
+                                       {Tense::Present, 0, false, Gender::Feminine},
+                                       {Tense::Present, 0, true, Gender::Masculine},
+                                       {Tense::Present, 0, true, Gender::Feminine}};
+  static constexpr auto kPastCells = in_row(kPersons, Tense::Past);
+  static constexpr auto kFutureCells = in_row(kPersons, Tense::Future);
+  static constexpr auto kPresentCells = in_row(kGenders, Tense::Present);
+  static constexpr auto kImperativeCells = in_row(kGenders, Tense::Imperative, 2);
+  const lexicon::ResidueCells* residue = lexicon::residue_of(overrides(), verb.lemma);
   // One buffer for the letters of every rule-built cell.
   Letters letters;
   auto cell_form = [&](std::string_view tag, const Cell& cell) -> std::optional<std::string> {
-    if (const std::string_view* found = residue_cell(residue, tag)) return std::string(*found);
+    if (const std::string_view* found = lexicon::residue_cell(residue, tag)) return std::string(*found);
     if (!verb.rule_into(cell, letters)) return std::nullopt;
     return finish(letters);
   };

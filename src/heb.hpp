@@ -35,10 +35,10 @@ struct Row {
   std::optional<std::string_view> present, infinitive;
 };
 
-// Lemma -> principal parts (data/heb/table.tsv).
+// Lemma -> principal parts (data/heb/lexicon.tsv).
 const std::unordered_map<std::string_view, Row>& table();
-// (lemma, feature tag) -> whole cell (data/heb/overrides.tsv).
-const lexicon::PairTable& overrides();
+// Lemma -> its whole cells by feature tag (data/heb/overrides.tsv).
+const lexicon::ResidueIndex& overrides();
 
 // A sequence of letters, one code point each.
 using Letters = std::u32string;
@@ -61,9 +61,6 @@ struct Cell {
   Gender gender = Gender::None;
 };
 
-// The cell a feature tag names; nothing when it has no tense.
-std::optional<Cell> parse_cell(std::string_view tag);
-
 // Medialises the stem and attaches the suffix; a stem ending in tav or nun
 // shares that letter with a suffix that begins with it (שבת + תי -> שבתי).
 Letters join(Letters stem, std::u32string_view suffix);
@@ -77,22 +74,15 @@ struct Verb {
   // A verb of the lexicon, or one whose written form the rules can read.
   static std::expected<Verb, Error> from_lemma(std::string_view lemma);
 
-  // The cell named by a UniMorph-style feature tag: the residue first, then
-  // the rules; nothing for a tag without a tense or a part the verb lacks.
-  std::optional<std::string> form(std::string_view tag) const;
-
-  // The rule-built future of a cell (no residue).
-  Letters future(const Cell& cell) const;
-  // The future stem without the vav of its stem vowel, before a vowel.
-  Letters reduce_holam(const Letters& stem) const;
   // A hif'il: present מ...י+letter, past ה....
   bool is_hifil() const;
 
-  std::optional<Letters> rule(const Cell& cell) const;
-  // The same, written into `out` (whose room is reused from cell to cell);
-  // false for a part the verb lacks.
+  // The rule-built cell (no residue), written into `out` (whose room is
+  // reused from cell to cell); false for a part the verb lacks.
   bool rule_into(const Cell& cell, Letters& out) const;
+  // The rule-built future of a cell.
   void future_into(const Cell& cell, Letters& out) const;
+  // The future stem without the vav of its stem vowel, before a vowel.
   void reduce_holam_in_place(Letters& stem) const;
 };
 

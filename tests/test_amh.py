@@ -178,7 +178,7 @@ WHOLE = {
     ("ተላጨ", "ይላጭ", "ተላጭቷል", "ተላጭ"),
 ])
 def test_unlisted_verbs(lemma, nfin, perfect, imperative):
-    assert lemma not in _lemmas("table.tsv")
+    assert lemma not in _lemmas("lexicon.tsv")
     t = conj(lemma)
     assert t.known is False
     assert (t.imperfective_nfin[3], t.perfect[3], t.jussive[1]) == (nfin, perfect, imperative)
@@ -215,7 +215,7 @@ def _ethiopic_letter(c):
 
 
 def test_every_shipped_lemma_conjugates_to_ethiopic_letters():
-    lemmas = _lemmas("table.tsv") | _lemmas("overrides.tsv")
+    lemmas = _lemmas("lexicon.tsv") | _lemmas("overrides.tsv")
     assert len(lemmas) > 550
     for lemma in sorted(lemmas):
         t = conj(lemma)

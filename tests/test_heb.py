@@ -161,7 +161,7 @@ def test_white_space_around_the_lemma_is_not_part_of_it():
 
 def test_every_row_conjugates():
     from pathlib import Path
-    table = Path(__file__).resolve().parent.parent / "data" / "heb" / "table.tsv"
+    table = Path(__file__).resolve().parent.parent / "data" / "heb" / "lexicon.tsv"
     lemmas = [l.split("\t")[0] for l in table.read_text(encoding="utf-8").splitlines()
               if l and not l.startswith("#")]
     assert len(lemmas) > 900

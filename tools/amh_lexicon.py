@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
 """Builds the Amharic tables from the UniMorph paradigms and reports accuracy.
 
-    python tools/amh_lexicon.py           # writes data/amh/table.tsv and overrides.tsv
+    python tools/amh_lexicon.py           # writes data/amh/lexicon.tsv and overrides.tsv
     python tools/amh_lexicon.py --check   # the three accuracy figures
 
-table.tsv holds the principal parts of every source verb that has a third
+lexicon.tsv holds the principal parts of every source verb that has a third
 person masculine singular perfective: its "V;PFV;3;SG;MASC",
 "V;IPFV;3;SG;MASC", "V;PRF;3;SG;MASC", present, "V;IPFV;NFIN;3;SG;MASC" and
 "V;IMP;2;SG;MASC" cells (the source's "V;IMP" cells of the other persons are
 the jussive row; a verb without that imperative whose jussive the module
 would not derive gets the imperative of its jussive), and of the common verbs
 in EXTRA that the source lacks.  overrides.tsv holds whole cells: the source cells that the
-module's rules, run over table.tsv, do not reproduce (tags compared by their
+module's rules, run over lexicon.tsv, do not reproduce (tags compared by their
 sorted components), every cell of a source verb without that perfective
 (reciprocal verbs given in the plural only, the copula ነው), then the
 CURATED cells, which win.  The rules are the module's own, run through
@@ -25,7 +25,7 @@ import shutil
 import common
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-TABLE = ROOT / "data" / "amh" / "table.tsv"
+TABLE = ROOT / "data" / "amh" / "lexicon.tsv"
 OVERRIDES = ROOT / "data" / "amh" / "overrides.tsv"
 
 PERSONS = [("1", "SG", None), ("2", "SG", "MASC"), ("2", "SG", "FEM"), ("3", "SG", "MASC"),
@@ -181,7 +181,7 @@ def score(lemma, table, paradigm):
 
 
 def residue_text(rows, source):
-    tables = {"amh/table.tsv": table_text(rows), "amh/overrides.tsv": HEADER_OVERRIDES}
+    tables = {"amh/lexicon.tsv": table_text(rows), "amh/overrides.tsv": HEADER_OVERRIDES}
     data_dir = common.with_tables(tables)
     try:
         lemmas = [l for l in source if l in rows]
@@ -221,7 +221,7 @@ def check():
 
     def tables(kept):
         rows = source_rows(kept)
-        return {"amh/table.tsv": table_text(rows), "amh/overrides.tsv": residue_text(rows, kept)}
+        return {"amh/lexicon.tsv": table_text(rows), "amh/overrides.tsv": residue_text(rows, kept)}
 
     common.report("amh", common.figures("amh", source, tables, score))
 
@@ -238,7 +238,7 @@ def why(alone):
     else:
         kept = {l: p for l, p in source.items() if not common.held_out(l)}
         out = [l for l in source if common.held_out(l)]
-        tables = {"amh/table.tsv": table_text(source_rows(kept)), "amh/overrides.tsv": HEADER_OVERRIDES}
+        tables = {"amh/lexicon.tsv": table_text(source_rows(kept)), "amh/overrides.tsv": HEADER_OVERRIDES}
     data_dir = common.with_tables(tables)
     try:
         results = common.Runner(data_dir).conjugate("amh", out)

@@ -17,10 +17,11 @@ radical with it, then the last two:
 
 and its "form" is the word followed by the stem vowel's mark (damma, kasra
 or fatha; for a hollow verb the vowel of its long letter, for a defective
-one that of its last letter).  src/ara.cpp builds the same word.
+one that of its last letter).  src/ara/spelling.cpp builds the same word.
 """
 
-import ara_lexicon as lx
+import ara_source as source_cells
+import ara_text as ar
 
 COLUMNS = 1
 
@@ -43,31 +44,31 @@ NOT_RADICAL = "\u0622\u0625\u0627\u0629\u0640\u0649"
 
 def shape(pa):
     """(bare perfect, shape letter) of a Form I perfect, or None."""
-    us = lx.units(pa)
+    us = ar.units(pa)
     bases = "".join(b for b, _ in us)
-    vowels = [lx.vowel_of(u) for u in us]
-    if len(us) == 2 and lx.SHADDA in us[1][1] and vowels[0] == lx.FATHA \
-            and bases[0] not in NOT_RADICAL + lx.WAW + lx.YAA and bases[1] not in NOT_RADICAL + lx.WAW + lx.YAA:
+    vowels = [ar.vowel_of(u) for u in us]
+    if len(us) == 2 and ar.SHADDA in us[1][1] and vowels[0] == ar.FATHA \
+            and bases[0] not in NOT_RADICAL + ar.WAW + ar.YAA and bases[1] not in NOT_RADICAL + ar.WAW + ar.YAA:
         return bases, "g"
-    if len(us) != 3 or vowels[0] != lx.FATHA or any(lx.SHADDA in m or lx.SUKUN in m for _, m in us):
+    if len(us) != 3 or vowels[0] != ar.FATHA or any(ar.SHADDA in m or ar.SUKUN in m for _, m in us):
         return None
     r1, r2, r3 = bases
-    if r1 in NOT_RADICAL + lx.YAA or r1 == "\u0622":
+    if r1 in NOT_RADICAL + ar.YAA or r1 == "\u0622":
         return None
-    if r2 == lx.ALEF and vowels[1] is None and r3 not in NOT_RADICAL + lx.WAW + lx.YAA + HAMZAS:
-        return (bases, "h") if r1 != lx.WAW else None
-    if r2 in NOT_RADICAL + lx.WAW + lx.YAA:
+    if r2 == ar.ALEF and vowels[1] is None and r3 not in NOT_RADICAL + ar.WAW + ar.YAA + HAMZAS:
+        return (bases, "h") if r1 != ar.WAW else None
+    if r2 in NOT_RADICAL + ar.WAW + ar.YAA:
         return None
-    if r3 in (lx.MAQSURA, lx.ALEF) and vowels[1] == lx.FATHA and vowels[2] is None:
-        return (bases, "d") if r1 != lx.WAW else None
-    if r3 == lx.YAA and vowels[1] == lx.KASRA:
-        return (bases, "y") if r1 != lx.WAW else None
-    if r3 in NOT_RADICAL + lx.WAW + lx.YAA or vowels[2] != lx.FATHA:
+    if r3 in (ar.MAQSURA, ar.ALEF) and vowels[1] == ar.FATHA and vowels[2] is None:
+        return (bases, "d") if r1 != ar.WAW else None
+    if r3 == ar.YAA and vowels[1] == ar.KASRA:
+        return (bases, "y") if r1 != ar.WAW else None
+    if r3 in NOT_RADICAL + ar.WAW + ar.YAA or vowels[2] != ar.FATHA:
         return None
-    v = {lx.FATHA: "a", lx.KASRA: "i", lx.DAMMA: "u"}.get(vowels[1])
+    v = {ar.FATHA: "a", ar.KASRA: "i", ar.DAMMA: "u"}.get(vowels[1])
     if v is None:
         return None
-    if r1 == lx.WAW:
+    if r1 == ar.WAW:
         return (bases, "w") if v == "a" else (bases, "v") if v == "i" else None
     return bases, v
 
@@ -75,22 +76,22 @@ def shape(pa):
 def stem_vowel(letter, ia):
     """The imperfect's stem vowel as a mark, or None where the imperfect is
     not the Form I one of that shape."""
-    us = lx.units(ia)
-    if not us or us[0][0] != lx.YAA or lx.vowel_of(us[0]) != lx.FATHA:
+    us = ar.units(ia)
+    if not us or us[0][0] != ar.YAA or ar.vowel_of(us[0]) != ar.FATHA:
         return None
     if letter == "h":
         if len(us) != 4:
             return None
-        return {lx.WAW: lx.DAMMA, lx.YAA: lx.KASRA, lx.ALEF: lx.FATHA}.get(us[2][0])
+        return {ar.WAW: ar.DAMMA, ar.YAA: ar.KASRA, ar.ALEF: ar.FATHA}.get(us[2][0])
     if letter in "dy":
         if len(us) != 4:
             return None
-        return {lx.WAW: lx.DAMMA, lx.YAA: lx.KASRA, lx.MAQSURA: lx.FATHA}.get(us[3][0])
+        return {ar.WAW: ar.DAMMA, ar.YAA: ar.KASRA, ar.MAQSURA: ar.FATHA}.get(us[3][0])
     if letter == "g":
-        return lx.vowel_of(us[1]) if len(us) == 3 else None
+        return ar.vowel_of(us[1]) if len(us) == 3 else None
     if letter in "wv" and len(us) == 3:  # yaʿidu: the waw dropped
-        return lx.vowel_of(us[1])
-    return lx.vowel_of(us[2]) if len(us) == 4 else None
+        return ar.vowel_of(us[1])
+    return ar.vowel_of(us[2]) if len(us) == 4 else None
 
 
 def columns(source):
@@ -100,21 +101,21 @@ def columns(source):
             continue
         cells = []
         for raw, features in paradigm:
-            cell = lx.parse_tag(";".join(c.strip() for c in features))
+            cell = source_cells.parse_tag(";".join(c.strip() for c in features))
             if cell is None:
                 continue
-            form = lx.spelling(lx.normalise(raw), cell)
+            form = source_cells.spelling(ar.normalise(raw), cell)
             if form:
                 cells.append((cell, form))
-        pa = lx.perfect_from_cells(cells, False) or lx.perfect_of_lemma(lemma)
+        pa = source_cells.perfect_from_cells(cells, False) or ar.perfect_of_lemma(lemma)
         if pa is None:
             continue
-        found = shape(lx.normalise(pa))
+        found = shape(ar.normalise(pa))
         if found is None:
             continue
         bare, letter = found
-        ia = lx.imperfect_from_cells(cells, False, letter in "dy", letter in "aiuwv")
-        vowel = stem_vowel(letter, lx.normalise(ia)) if ia else None
+        ia = source_cells.imperfect_from_cells(cells, False, letter in "dy", letter in "aiuwv")
+        vowel = stem_vowel(letter, ar.normalise(ia)) if ia else None
         if vowel is None:
             continue
         word = bare + letter

@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Builds the Hebrew tables from the UniMorph paradigms and reports accuracy.
 
-    python tools/heb_lexicon.py           # writes data/heb/table.tsv and overrides.tsv
+    python tools/heb_lexicon.py           # writes data/heb/lexicon.tsv and overrides.tsv
     python tools/heb_lexicon.py --check   # the three accuracy figures
 
-table.tsv holds the principal parts of every source verb (its 3 sg masc
+lexicon.tsv holds the principal parts of every source verb (its 3 sg masc
 past and future, masc sg present and infinitive cells) and of the common
 verbs in EXTRA that the source lacks.  overrides.tsv holds whole cells: the
-source cells that the module's rules, run over table.tsv, do not reproduce
+source cells that the module's rules, run over lexicon.tsv, do not reproduce
 (tags compared by their sorted components; the source's genderless third
 person plural past answers both gendered cells), then the CURATED cells,
 which win.  The rules are the module's own, run through common.Runner on
@@ -22,7 +22,7 @@ import sys
 import common
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-TABLE = ROOT / "data" / "heb" / "table.tsv"
+TABLE = ROOT / "data" / "heb" / "lexicon.tsv"
 OVERRIDES = ROOT / "data" / "heb" / "overrides.tsv"
 
 # (attribute, index, canonical tag) for every cell the table asks for.
@@ -177,7 +177,7 @@ def score(lemma, table, paradigm):
 def residue_text(rows_by_lemma, source, curated=True):
     """The residue rows: source cells that the rules over `rows_by_lemma`
     (with no residue) miss, then the curated cells."""
-    tables = {"heb/table.tsv": table_text(rows_by_lemma, []), "heb/overrides.tsv": HEADER_OVERRIDES}
+    tables = {"heb/lexicon.tsv": table_text(rows_by_lemma, []), "heb/overrides.tsv": HEADER_OVERRIDES}
     data_dir = common.with_tables(tables)
     try:
         lemmas = [l for l in source if l in rows_by_lemma]
@@ -220,7 +220,7 @@ def check():
 
     def tables(kept):
         rows, skipped = all_rows(source, kept)
-        return {"heb/table.tsv": table_text(rows, skipped),
+        return {"heb/lexicon.tsv": table_text(rows, skipped),
                 "heb/overrides.tsv": residue_text(rows, kept)}
 
     common.report("heb", common.figures("heb", source, tables, score))

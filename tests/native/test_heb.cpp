@@ -1,34 +1,10 @@
-// Hebrew cells that only the native Verb::form reaches: tags that the table
-// never asks for, and the joining of stem and suffix.
-#include <optional>
-#include <string>
-
+// Hebrew letter joining, which the Python tests see only through whole
+// cells: a medial letter before a suffix, and the tav or nun that a stem
+// shares with a suffix that begins with it.
 #include "check.hpp"
 #include "heb.hpp"
 
 using namespace zelvo::heb;
-
-namespace {
-
-Verb verb(std::string_view text) {
-  auto v = Verb::from_lemma(text);
-  CHECK(v.has_value());
-  return v ? *v : Verb{};
-}
-
-}  // namespace
-
-TEST_CASE("heb: tags outside the table") {
-  const Verb kam = verb("קם");
-  // no gender and no suffix: the word keeps its final mem
-  CHECK(kam.form("V;3;PST;SG") == std::optional<std::string>("קם"));
-  CHECK(kam.form("V;3;PL;PST") == std::optional<std::string>("קמו"));
-  // a tag without a tense names no cell; tags are read by their features
-  CHECK(!kam.form("V;3;SG").has_value());
-  CHECK(kam.form("V;SG;PRS;FEM") == std::optional<std::string>("קמה"));
-  // a verb without a present has no present cell under any tag
-  CHECK(!verb("היה").form("V;FEM;PL;PRS").has_value());
-}
 
 TEST_CASE("heb: join medialises and shares tav and nun") {
   CHECK(join(U"קם", U"תי") == U"קמתי");
