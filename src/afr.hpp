@@ -53,7 +53,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = afr::Verb;
   using Table = afr::Table;
   using Error = afr::Error;

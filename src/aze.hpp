@@ -87,7 +87,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   // I and İ are lower-cased the Azerbaijani way (ALMAQ is almaq, İÇMƏK
   // içmək) before the table is read and harmony is worked out.
   static constexpr Case kCase = Case::LowerTurkic;

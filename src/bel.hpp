@@ -136,7 +136,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   static constexpr Case kCase = Case::Lower;
   using Verb = bel::Verb;
   using Table = bel::Table;

@@ -86,7 +86,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = ben::Verb;
   using Table = ben::Table;
   using Error = ben::Error;

@@ -119,7 +119,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = bul::Verb;
   using Table = bul::Table;
   using Error = bul::Error;

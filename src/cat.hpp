@@ -123,7 +123,6 @@ struct Table {
 std::string_view lexicon();
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = cat::Verb;
   using Table = cat::Table;
   using Error = cat::Error;

@@ -98,7 +98,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   static constexpr Case kCase = Case::Lower;
   using Verb = ces::Verb;
   using Table = ces::Table;

@@ -105,7 +105,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = cym::Verb;
   using Table = cym::Table;
   using Error = cym::Error;

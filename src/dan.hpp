@@ -63,7 +63,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = dan::Verb;
   using Table = dan::Table;
   using Error = dan::Error;

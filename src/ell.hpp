@@ -112,7 +112,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = ell::Verb;
   using Table = ell::Table;
   using Error = ell::Error;

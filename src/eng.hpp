@@ -73,7 +73,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = eng::Verb;
   using Table = eng::Table;
   using Error = eng::Error;

@@ -49,7 +49,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = epo::Verb;
   using Table = epo::Table;
   using Error = epo::Error;

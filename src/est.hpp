@@ -125,7 +125,6 @@ std::array<std::string, 12> guess(std::string_view stem);
 }  // namespace detail
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = est::Verb;
   using Table = est::Table;
   using Error = est::Error;

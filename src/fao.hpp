@@ -113,7 +113,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = fao::Verb;
   using Table = fao::Table;
   using Error = fao::Error;

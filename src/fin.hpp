@@ -120,7 +120,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = fin::Verb;
   using Table = fin::Table;
   using Error = fin::Error;

@@ -143,7 +143,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = fra::Verb;
   using Table = fra::Table;
   using Error = fra::Error;

@@ -89,7 +89,6 @@ struct Verb {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = gla::Verb;
   using Table = gla::Table;
   using Error = gla::Error;

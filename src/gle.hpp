@@ -100,7 +100,6 @@ struct Verb {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = gle::Verb;
   using Table = gle::Table;
   using Error = gle::Error;

@@ -108,7 +108,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = glg::Verb;
   using Table = glg::Table;
   using Error = glg::Error;

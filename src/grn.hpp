@@ -67,7 +67,6 @@ struct Verb {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = grn::Verb;
   using Table = grn::Table;
   using Error = grn::Error;

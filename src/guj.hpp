@@ -86,7 +86,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = guj::Verb;
   using Table = guj::Table;
   using Error = guj::Error;

@@ -53,7 +53,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = haw::Verb;
   using Table = haw::Table;
   using Error = haw::Error;

@@ -108,7 +108,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = heb::Verb;
   using Table = heb::Table;
   using Error = heb::Error;

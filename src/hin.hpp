@@ -93,7 +93,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = hin::Verb;
   using Table = hin::Table;
   using Error = hin::Error;

@@ -111,7 +111,6 @@ struct Verb {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = hye::Verb;
   using Table = hye::Table;
   using Error = hye::Error;

@@ -66,7 +66,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = ind::Verb;
   using Table = ind::Table;
   using Error = ind::Error;

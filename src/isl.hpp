@@ -91,7 +91,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = isl::Verb;
   using Table = isl::Table;
   using Error = isl::Error;

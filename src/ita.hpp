@@ -170,7 +170,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = ita::Verb;
   using Table = ita::Table;
   using Error = ita::Error;

@@ -79,7 +79,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = jpn::Verb;
   using Table = jpn::Table;
   using Error = jpn::Error;

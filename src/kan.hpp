@@ -63,7 +63,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = kan::Verb;
   using Table = kan::Table;
   using Error = kan::Error;

@@ -72,7 +72,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   // Capitals are lowered before the verb is read (БАРУ is бару).
   static constexpr Case kCase = Case::Lower;
   using Verb = kaz::Verb;

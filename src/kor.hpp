@@ -74,7 +74,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = kor::Verb;
   using Table = kor::Table;
   using Error = kor::Error;

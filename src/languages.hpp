@@ -5,8 +5,8 @@
 #pragma once
 
 #include "afr.hpp"
-#include "amh.hpp"
-#include "ara.hpp"
+#include "amh/amh.hpp"
+#include "ara/ara.hpp"
 #include "aze.hpp"
 #include "bel.hpp"
 #include "ben.hpp"

@@ -98,7 +98,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = lat::Verb;
   using Table = lat::Table;
   using Error = lat::Error;

@@ -52,7 +52,6 @@ std::size_t for_each_field(std::string_view line, std::string_view& key, F&& f) 
 }
 
 const CellMap kNoCells;
-const VariantCellMap kNoVariantCells;
 
 }  // namespace
 
@@ -70,55 +69,9 @@ RowTable parse_row_table(std::string_view text, std::span<const std::string_view
   return table;
 }
 
-VariantRowTable parse_variant_row_table(std::string_view text,
-                                        std::span<const std::string_view> tags,
-                                        std::size_t min_fields) {
-  VariantRowTable table;
-  for_each_line(text, [&](std::string_view line) {
-    VariantCellMap cells;
-    std::string_view lemma;
-    std::size_t count = for_each_field(line, lemma, [&](std::size_t i, std::string_view field) {
-      if (i < tags.size() && has_value(field)) cells[tags[i]] = split(field, '|');
-    });
-    if (count < min_fields) return;
-    table.insert_or_assign(lemma, std::move(cells));
-  });
-  return table;
-}
-
 const CellMap& cells_of(const RowTable& table, std::string_view lemma) {
   auto it = table.find(lemma);
   return it == table.end() ? kNoCells : it->second;
-}
-
-const VariantCellMap& cells_of(const VariantRowTable& table, std::string_view lemma) {
-  auto it = table.find(lemma);
-  return it == table.end() ? kNoVariantCells : it->second;
-}
-
-std::size_t PairHash::operator()(const std::pair<std::string, std::string>& key) const noexcept {
-  return (*this)(std::pair<std::string_view, std::string_view>(key.first, key.second));
-}
-
-std::size_t PairHash::operator()(
-    const std::pair<std::string_view, std::string_view>& key) const noexcept {
-  std::size_t h = std::hash<std::string_view>{}(key.first);
-  return h ^ (std::hash<std::string_view>{}(key.second) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
-}
-
-PairTable parse_pair_table(std::string_view text) {
-  PairTable table;
-  for_each_line(text, [&](std::string_view line) {
-    std::vector<std::string_view> fields = split_fields(line);
-    if (fields.size() < 3) return;
-    table.insert_or_assign({std::string(fields[0]), std::string(fields[1])}, std::string(fields[2]));
-  });
-  return table;
-}
-
-const std::string* find_pair(const PairTable& table, std::string_view lemma, std::string_view tag) {
-  auto it = table.find(std::pair<std::string_view, std::string_view>(lemma, tag));
-  return it == table.end() ? nullptr : &it->second;
 }
 
 ResidueIndex index_residue(std::string_view text) {

@@ -112,18 +112,8 @@ using RowTable = std::unordered_map<std::string_view, CellMap>;
 
 RowTable parse_row_table(std::string_view text, std::span<const std::string_view> tags);
 
-// Macedonian variant: a line with fewer than `min_fields` fields is ignored
-// and every overriding field is a "|"-separated list of variant forms.
-using VariantCellMap = std::unordered_map<std::string_view, std::vector<std::string_view>>;
-using VariantRowTable = std::unordered_map<std::string_view, VariantCellMap>;
-
-VariantRowTable parse_variant_row_table(std::string_view text,
-                                        std::span<const std::string_view> tags,
-                                        std::size_t min_fields);
-
 // The cell map of `lemma`, or an empty map when the table has no row for it.
 const CellMap& cells_of(const RowTable& table, std::string_view lemma);
-const VariantCellMap& cells_of(const VariantRowTable& table, std::string_view lemma);
 
 // The override for `tag` in a cell map, or nullptr.
 inline const std::string_view* find_cell(const CellMap& cells, std::string_view tag) {
@@ -241,35 +231,10 @@ constexpr Features features_of(std::string_view tag) {
 
 // ---- Triple override tables ----------------------------------------------
 // One line per cell: lemma, feature tag, form (fields after the third are
-// ignored, shorter lines are ignored, "-" is an ordinary form).
-
-struct PairHash {
-  std::size_t operator()(const std::pair<std::string, std::string>& key) const noexcept;
-  std::size_t operator()(const std::pair<std::string_view, std::string_view>& key) const noexcept;
-  using is_transparent = void;
-};
-struct PairEqual {
-  template <typename A, typename B>
-  bool operator()(const A& a, const B& b) const noexcept {
-    return std::string_view(a.first) == std::string_view(b.first) &&
-           std::string_view(a.second) == std::string_view(b.second);
-  }
-  using is_transparent = void;
-};
-
-// Pair-keyed shape (Arabic, Hebrew, Amharic): (lemma, tag) -> form, with
-// owned copies of keys and values.
-using PairTable =
-    std::unordered_map<std::pair<std::string, std::string>, std::string, PairHash, PairEqual>;
-
-PairTable parse_pair_table(std::string_view text);
-
-// The form for (lemma, tag), or nullptr.
-const std::string* find_pair(const PairTable& table, std::string_view lemma, std::string_view tag);
-
-// The same lemma-tag-form lines grouped by lemma, as views into the text (a
-// later line for a lemma and tag wins), so that a table looks its lemma up
-// once and then scans only that lemma's few cells.
+// ignored, shorter lines are ignored, "-" is an ordinary form), grouped by
+// lemma as views into the text (a later line for a lemma and tag wins), so
+// that a table looks its lemma up once and then scans only that lemma's few
+// cells.
 using ResidueCells = std::vector<std::pair<std::string_view, std::string_view>>;
 using ResidueIndex = std::unordered_map<std::string_view, ResidueCells>;
 ResidueIndex index_residue(std::string_view text);

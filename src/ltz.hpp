@@ -77,7 +77,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = ltz::Verb;
   using Table = ltz::Table;
   using Error = ltz::Error;

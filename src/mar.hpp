@@ -86,7 +86,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = mar::Verb;
   using Table = mar::Table;
   using Error = mar::Error;

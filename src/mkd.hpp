@@ -107,7 +107,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   static constexpr Case kCase = Case::Lower;
   using Verb = mkd::Verb;
   using Table = mkd::Table;

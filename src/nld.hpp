@@ -73,7 +73,6 @@ struct Verb {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = nld::Verb;
   using Table = nld::Table;
   using Error = nld::Error;

@@ -71,7 +71,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = nob::Verb;
   using Table = nob::Table;
   using Error = nob::Error;

@@ -80,7 +80,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = oci::Verb;
   using Table = oci::Table;
   using Error = oci::Error;

@@ -87,7 +87,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = pes::Verb;
   using Table = pes::Table;
   using Error = pes::Error;

@@ -91,7 +91,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = pol::Verb;
   using Table = pol::Table;
   using Error = pol::Error;

@@ -138,7 +138,6 @@ std::string_view lexicon();  // irregular verbs
 std::string_view classes();  // stem-changing verbs
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = por::Verb;
   using Table = por::Table;
   using Error = por::Error;

@@ -133,7 +133,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = ron::Verb;
   using Table = ron::Table;
   using Error = ron::Error;

@@ -84,7 +84,6 @@ std::string_view drop_last(std::string_view text, std::size_t n);
 bool ends_with_husher(std::string_view text);
 
 struct Language {
-  static constexpr bool kBuilt = true;
   static constexpr Case kCase = Case::Lower;
   using Verb = rus::Verb;
   using Table = rus::Table;

@@ -87,7 +87,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   static constexpr Case kCase = Case::Lower;
   using Verb = slv::Verb;
   using Table = slv::Table;

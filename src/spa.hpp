@@ -154,7 +154,6 @@ std::string_view lexicon();  // irregular bases
 std::string_view classes();  // stem-changing verbs
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = spa::Verb;
   using Table = spa::Table;
   using Error = spa::Error;

@@ -115,7 +115,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = sqi::Verb;
   using Table = sqi::Table;
   using Error = sqi::Error;

@@ -110,7 +110,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = swa::Verb;
   using Table = swa::Table;
   using Error = swa::Error;

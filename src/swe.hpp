@@ -85,7 +85,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = swe::Verb;
   using Table = swe::Table;
   using Error = swe::Error;

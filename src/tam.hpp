@@ -74,7 +74,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = tam::Verb;
   using Table = tam::Table;
   using Error = tam::Error;

@@ -70,7 +70,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   // Capitals are lowered before the verb is read (УКУ is уку).
   static constexpr Case kCase = Case::Lower;
   using Verb = tat::Verb;

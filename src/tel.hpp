@@ -67,7 +67,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = tel::Verb;
   using Table = tel::Table;
   using Error = tel::Error;

@@ -79,7 +79,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = tgl::Verb;
   using Table = tgl::Table;
   using Error = tgl::Error;

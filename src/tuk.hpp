@@ -67,7 +67,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   // Capitals are lowered before the verb is read (ALMAK is almak, Ýazmak
   // ýazmak): Turkmen writes no dotless ı, so I is plain i.
   static constexpr Case kCase = Case::Lower;

@@ -91,7 +91,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   // I and İ are lower-cased the Turkish way (KIRMAK is kırmak).
   static constexpr Case kCase = Case::LowerTurkic;
   using Verb = tur::Verb;

@@ -109,7 +109,6 @@ struct Table {
 std::string first_singular(std::string_view stem);
 
 struct Language {
-  static constexpr bool kBuilt = true;
   static constexpr Case kCase = Case::Lower;
   using Verb = ukr::Verb;
   using Table = ukr::Table;

@@ -59,7 +59,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = urd::Verb;
   using Table = urd::Table;
   using Error = urd::Error;

@@ -62,7 +62,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   // Capitals are lowered before the verb is read (Oʻqimoq is oʻqimoq).
   static constexpr Case kCase = Case::Lower;
   using Verb = uzb::Verb;

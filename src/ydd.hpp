@@ -84,7 +84,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = ydd::Verb;
   using Table = ydd::Table;
   using Error = ydd::Error;

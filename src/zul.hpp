@@ -110,7 +110,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = zul::Verb;
   using Table = zul::Table;
   using Error = zul::Error;

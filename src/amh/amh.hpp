@@ -135,7 +135,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = amh::Verb;
   using Table = amh::Table;
   using Error = amh::Error;

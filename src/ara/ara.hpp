@@ -114,7 +114,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = ara::Verb;
   using Table = ara::Table;
   using Error = ara::Error;

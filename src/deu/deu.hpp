@@ -17,7 +17,6 @@ namespace zelvo::deu {
 using table::Table;
 
 struct Language {
-  static constexpr bool kBuilt = true;
   using Verb = deu::Verb;
   using Table = table::Table;
   using Error = deu::Error;

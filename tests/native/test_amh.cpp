@@ -1,6 +1,6 @@
 // The Amharic syllable helpers, which the Python tests see only through
 // whole cells.
-#include "amh.hpp"
+#include "amh/amh.hpp"
 #include "check.hpp"
 
 using namespace zelvo::amh;

@@ -72,35 +72,6 @@ TEST_CASE("row table: CRLF text parses like LF text") {
   CHECK(*find_cell(cells_of(t2, "a"), "V;C") == "z");  // no CR left on the last field
 }
 
-TEST_CASE("Macedonian variant table: short lines ignored, variants split at |") {
-  std::string line21 = "a";
-  for (int i = 0; i < 20; ++i) line21 += "\t-";  // 21 fields: one short
-  std::string line22 = "b\tx|y";
-  for (int i = 0; i < 20; ++i) line22 += "\t-";  // 22 fields
-  std::string text = line21 + "\n" + line22 + "\tsurplus\n";
-  std::vector<std::string_view> tags(21, "V;T");
-  tags[0] = "V;FIRST";
-  VariantRowTable t = parse_variant_row_table(text, tags, 22);
-  CHECK_EQ(t.count("a"), 0u);
-  const VariantCellMap& b = cells_of(t, "b");
-  CHECK_EQ(b.size(), 1u);
-  CHECK((b.at("V;FIRST") == std::vector<std::string_view>{"x", "y"}));
-}
-
-TEST_CASE("pair-keyed triple table") {
-  PairTable t = parse_pair_table(
-      "# lemma\tfeatures\tform\n"
-      "k\tV;1\t-\textra\n"
-      "k\tV;2\n"
-      "k\tV;1\tlater\n"
-      "m\tV;1\tx\n");
-  CHECK_EQ(t.size(), 2u);
-  CHECK(find_pair(t, "k", "V;1") && *find_pair(t, "k", "V;1") == "later");
-  CHECK(!find_pair(t, "k", "V;2"));
-  CHECK(find_pair(t, "m", "V;1") && *find_pair(t, "m", "V;1") == "x");
-  CHECK(!find_pair(t, "m", "V;2"));
-}
-
 TEST_CASE("a cell of N forms: exactly N, else none") {
   auto three = forms<3>("a,bb,");
   CHECK(three && (*three)[0] == "a" && (*three)[1] == "bb" && (*three)[2].empty());

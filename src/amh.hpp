@@ -1,4 +1,0 @@
-// The Amharic conjugator lives in src/amh/.
-#pragma once
-
-#include "amh/amh.hpp"

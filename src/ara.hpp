@@ -1,4 +1,0 @@
-// The Arabic conjugator lives in src/ara/.
-#pragma once
-
-#include "ara/ara.hpp"
