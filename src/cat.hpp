@@ -124,6 +124,7 @@ std::string_view lexicon();
 
 struct Language {
   static constexpr bool kBuilt = true;
+  static constexpr Case kCase = Case::Lower;
   using Verb = cat::Verb;
   using Table = cat::Table;
   using Error = cat::Error;

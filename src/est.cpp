@@ -359,7 +359,8 @@ const std::unordered_map<std::string_view, Row>& lexicon() {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string word(unicode::trim(unicode::to_lower(text)));
+  // The frame hands over the citation lower-cased and trimmed.
+  std::string word(text);
   if (word.empty() || !word.ends_with("ma")) return std::unexpected(Error{});
   for (char32_t c : utf8::code_points(word)) {
     if (c != U'-' && !unicode::is_alphabetic(c)) return std::unexpected(Error{});

@@ -126,6 +126,7 @@ std::array<std::string, 12> guess(std::string_view stem);
 
 struct Language {
   static constexpr bool kBuilt = true;
+  static constexpr Case kCase = Case::Lower;
   using Verb = est::Verb;
   using Table = est::Table;
   using Error = est::Error;

@@ -748,10 +748,11 @@ const std::unordered_map<std::string_view, Row>& rows() {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string word(unicode::trim(unicode::to_lower(text)));
+  // The frame hands over the citation lower-cased and trimmed; a blank
+  // between two words is no letter, so it is refused below.
+  std::string word(text);
   if (word.empty()) return std::unexpected(Error{});
   for (char32_t c : utf8::code_points(word)) {
-    if (unicode::is_white_space(c)) return std::unexpected(Error{});
     if (c != U'-' && !unicode::is_alphabetic(c)) return std::unexpected(Error{});
   }
   if (!has_infinitive_shape(word)) return std::unexpected(Error{});

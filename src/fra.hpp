@@ -144,6 +144,7 @@ struct Table {
 
 struct Language {
   static constexpr bool kBuilt = true;
+  static constexpr Case kCase = Case::Lower;
   using Verb = fra::Verb;
   using Table = fra::Table;
   using Error = fra::Error;

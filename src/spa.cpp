@@ -347,7 +347,9 @@ std::vector<std::size_t> nuclei(std::u32string_view word) {
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   using enum Error::Kind;
-  std::string word = unicode::to_lower(unicode::trim(text));
+  // The frame hands over the citation lower-cased and trimmed, with one
+  // blank between words: a blank left is two words, no infinitive.
+  std::string word(text);
   auto infinitive_ending = [](std::string_view w) {
     return w.ends_with("ar") || w.ends_with("er") || w.ends_with("ir") || w.ends_with("ír");
   };
@@ -357,7 +359,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     word.resize(word.size() - 2);
     verb.reflexive = true;
   }
-  if (word.empty() || unicode::has_white_space(word) || word.find('\'') != std::string::npos) {
+  if (word.empty() || word.find_first_of(" '") != std::string::npos) {
     return std::unexpected(Error{NotAVerb});
   }
   std::size_t ending = 2;

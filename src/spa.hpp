@@ -155,6 +155,7 @@ std::string_view classes();  // stem-changing verbs
 
 struct Language {
   static constexpr bool kBuilt = true;
+  static constexpr Case kCase = Case::Lower;
   using Verb = spa::Verb;
   using Table = spa::Table;
   using Error = spa::Error;
