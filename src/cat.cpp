@@ -421,25 +421,12 @@ std::string Verb::plain_slot(Tense tense, int slot, std::string_view future) con
   return regular_form(tense, slot);
 }
 
-std::string Verb::plain(Tense tense, Person person, Number number) const {
-  const int slot = static_cast<int>(person) + 3 * static_cast<int>(number);
-  if (tense == Tense::Future || tense == Tense::Conditional) {
-    return plain_slot(tense, slot, future_stem());
-  }
-  return plain_slot(tense, slot, {});
-}
-
 std::string Verb::with_pronoun(int slot, std::string form) const {
   if (!reflexive) return form;
   const char32_t first = first_char(form);
   const bool elide = is_vowel(first) || first == U'h';
   form.insert(0, elide ? kElided[slot] : kPronouns[slot]);
   return form;
-}
-
-std::string Verb::conjugate(Tense tense, Person person, Number number) const {
-  const int slot = static_cast<int>(person) + 3 * static_cast<int>(number);
-  return with_pronoun(slot, plain(tense, person, number));
 }
 
 std::string Verb::gerund() const {

@@ -401,27 +401,16 @@ std::string Verb::tud() const {
 
 std::string Verb::t_base() const { return std::string(without_suffix(tud(), "ud")); }
 
-std::string Verb::present(int person, bool plural) const {
-  const int slot = person + (plural ? 3 : 0);
-  if (slot == 2 && cell(kP3sg)) return std::string(*cell(kP3sg));
-  if (slot == 5 && cell(kP3pl)) return std::string(*cell(kP3pl));
-  return concat(weak(), kPresentEndings[slot]);
+std::string Verb::present_third(bool plural) const {
+  if (!plural && cell(kP3sg)) return std::string(*cell(kP3sg));
+  if (plural && cell(kP3pl)) return std::string(*cell(kP3pl));
+  return concat(weak(), kPresentEndings[plural ? 5 : 2]);
 }
 
-std::string Verb::past(int person, bool plural) const {
-  const int slot = person + (plural ? 3 : 0);
-  std::string p = cell(kPst1sg) ? std::string(without_suffix(*cell(kPst1sg), "n"))
-                                : concat(stem(), "si");
-  if (slot == 2) {
-    if (cell(kPst3sg)) return std::string(*cell(kPst3sg));
-    if (p.ends_with("si")) p.pop_back();  // elasi- -> elas
-    return p;
-  }
-  return concat(p, kPastEndings[slot]);
-}
-
-std::string Verb::conditional(int person, bool plural) const {
-  return concat(weak(), kConditionalEndings[person + (plural ? 3 : 0)]);
+std::string Verb::past_3sg(std::string_view past_stem) const {
+  if (cell(kPst3sg)) return std::string(*cell(kPst3sg));
+  if (past_stem.ends_with("si")) past_stem.remove_suffix(1);  // elasi- -> elas
+  return std::string(past_stem);
 }
 
 std::string Verb::jussive() const {
@@ -429,29 +418,12 @@ std::string Verb::jussive() const {
   return concat(stem(), "gu");
 }
 
-std::optional<std::string> Verb::imperative(int person, bool plural) const {
-  if (!plural) {
-    if (person != 1) return std::nullopt;
-    if (cell(kImp2sg)) return std::string(*cell(kImp2sg));
-    // The bare stem; "ma" has none, and so no 2sg imperative.
-    std::string stem = weak();
-    if (stem.empty()) return std::nullopt;
-    return stem;
-  }
-  // The plural hangs on the jussive without its -u: andku -> andkem, andke.
-  std::string j = jussive();
-  std::string_view base = utf8::drop_last_chars(j, 1);
-  if (person == 0) return concat(base, "em");
-  if (person == 1) return concat(base, "e");
-  return j;
-}
-
-std::string Verb::impersonal(int tense) const {
-  if (tense == 0) {
-    if (cell(kTakse)) return std::string(*cell(kTakse));
-    return concat(t_base(), "akse");
-  }
-  return concat(t_base(), "i");
+std::optional<std::string> Verb::imperative_2sg() const {
+  if (cell(kImp2sg)) return std::string(*cell(kImp2sg));
+  // The bare stem; "ma" has none, and so no 2sg imperative.
+  std::string stem = weak();
+  if (stem.empty()) return std::nullopt;
+  return stem;
 }
 
 std::string Verb::nonfinite(Form form) const {
@@ -492,12 +464,13 @@ Table Table::build(const Verb& verb) {
     if (slot != 2) concat_into(t.past[slot], {past, kPastEndings[slot]});
     concat_into(t.conditional[slot], {weak, kConditionalEndings[slot]});
   }
-  t.present[2] = verb.present(2, false);
-  t.present[5] = verb.present(2, true);
-  t.past[2] = verb.past(2, false);
+  t.present[2] = verb.present_third(false);
+  t.present[5] = verb.present_third(true);
+  t.past[2] = verb.past_3sg(past);
   std::string jussive = verb.jussive();
   std::string_view base = utf8::drop_last_chars(jussive, 1);
-  t.imperative = {verb.imperative(1, false), jussive, concat(base, "em"), concat(base, "e")};
+  // The plural hangs on the jussive without its -u: andku -> andkem, andke.
+  t.imperative = {verb.imperative_2sg(), jussive, concat(base, "em"), concat(base, "e")};
   t.tud_participle = verb.tud();
   std::string_view t_base = without_suffix(t.tud_participle, "ud");
   t.present_impersonal = verb.cell(kTakse) ? std::string(*verb.cell(kTakse))

@@ -85,15 +85,14 @@ struct Verb {
   std::string tud() const;        // antud
   std::string t_base() const;     // tud without "ud": ant-
 
-  // person: 0, 1, 2 for first, second, third.
-  std::string present(int person, bool plural) const;
-  std::string past(int person, bool plural) const;
-  std::string conditional(int person, bool plural) const;
-  // No first-singular or third-singular imperative: absent (the table's
-  // 3sg slot holds the jussive).
-  std::optional<std::string> imperative(int person, bool plural) const;
-  // 0 present, 1 past.
-  std::string impersonal(int tense) const;
+  // The third persons of the present, which a row may list whole (on,
+  // ongi: olema), and the past 3sg on the past stem (elas from elasi-);
+  // the other persons are the stems with their endings.
+  std::string present_third(bool plural) const;
+  std::string past_3sg(std::string_view past_stem) const;
+  // The 2sg imperative, absent where the verb has no bare stem; the other
+  // slots stand on the jussive.
+  std::optional<std::string> imperative_2sg() const;
   std::string nonfinite(Form form) const;
   std::string jussive() const;
 };

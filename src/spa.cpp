@@ -701,14 +701,6 @@ void assign_compound(std::string& out, bool reflexive, int slot, std::string_vie
 
 }  // namespace
 
-std::string Verb::analytic(Tense aux, Person person, Number number) const {
-  const int slot = static_cast<int>(person) + 3 * static_cast<int>(number);
-  std::string out;
-  assign_compound(out, reflexive, slot, haber_cells()[static_cast<int>(aux)][slot],
-                  concat(" ", past_participle()));
-  return out;
-}
-
 std::string Verb::gerund() const {
   if (entry && entry->ger) return concat(prefix, *entry->ger);
   if (conj == Conj::Ar) return attach_stem(stem, "ando");
