@@ -1,8 +1,8 @@
 """The Python models that remain in the table generators agree with the
 module on every source lemma: the Finnish verb-type guesser (whose
-predictions become table rows), and the Finnish and Russian generators'
-models of the rules (which decide the rows and cells to keep).  Skipped
-without the sources."""
+predictions become table rows), and the Finnish, Russian and Estonian
+generators' models of the rules (which decide the rows and cells to keep).
+Skipped without the sources."""
 
 import pathlib
 import sys
@@ -37,6 +37,18 @@ def finnish_rules():
     return fin_lexicon.model_differs(fin_lexicon.read_source(), finnish_conjugate)
 
 
+def estonian_plain_rules():
+    import est_lexicon
+
+    def conjugate(lemma):
+        try:
+            return zelvo.conjugate(lemma, "est")
+        except ValueError:
+            return None
+
+    return est_lexicon.plain_differs(conjugate)
+
+
 def russian():
     import rus_lexicon
 
@@ -45,8 +57,9 @@ def russian():
 
 
 @pytest.mark.parametrize("code, disagreements", [
-    ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian)],
-    ids=["fin-verb-types", "fin-rules", "rus-rules"])
+    ("fin", finnish_verb_types), ("fin", finnish_rules), ("rus", russian),
+    ("est", estonian_plain_rules)],
+    ids=["fin-verb-types", "fin-rules", "rus-rules", "est-plain-rules"])
 def test_model_agrees_with_module(code, disagreements):
     if not (common.sources_dir() / f"{code}.tsv").exists():
         pytest.skip(f"no source for {code}")
