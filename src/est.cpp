@@ -34,11 +34,6 @@ std::string_view without_suffix(std::string_view text, std::string_view suffix) 
   return text;
 }
 
-std::optional<std::string_view> cell(std::string_view field) {
-  if (!lexicon::has_value(field)) return std::nullopt;
-  return field;
-}
-
 }  // namespace
 
 namespace detail {
@@ -344,17 +339,7 @@ std::array<std::string, 12> guess(std::string_view stem) {
 }  // namespace detail
 
 const std::unordered_map<std::string_view, Row>& lexicon() {
-  static const std::unordered_map<std::string_view, Row> table = [] {
-    std::unordered_map<std::string_view, Row> parsed;
-    lexicon::for_each_line(embedded::text("est/lexicon.tsv"), [&](std::string_view line) {
-      std::vector<std::string_view> f = lexicon::split_fields(line);
-      f.resize(13);  // a short line leaves its last cells absent
-      parsed[f[0]] = Row{cell(f[1]), cell(f[2]), cell(f[3]),  cell(f[4]),
-                         cell(f[5]), cell(f[6]), cell(f[7]),  cell(f[8]),
-                         cell(f[9]), cell(f[10]), cell(f[11]), cell(f[12])};
-    });
-    return parsed;
-  }();
+  static const auto table = principal_parts::parse<12>(embedded::text("est/lexicon.tsv"));
   return table;
 }
 
@@ -370,11 +355,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (auto it = table.find(verb.infinitive); it != table.end()) {
     const Row& row = it->second;
     verb.listed = true;
-    const std::optional<std::string_view>* listed[12] = {
-        &row.p1sg, &row.p3sg, &row.da, &row.pst1sg, &row.nud, &row.tud,
-        &row.imp2sg, &row.gu, &row.takse, &row.pst3sg, &row.v_ptcp, &row.p3pl};
     for (int i = 0; i < 12; ++i) {
-      if (*listed[i]) verb.cells[i] = std::string(**listed[i]);
+      if (row[i]) verb.cells[i] = std::string(*row[i]);
     }
   } else {
     // A verb without a row: every principal part from the infinitive's

@@ -976,11 +976,9 @@ def check():
     model_diff = 0
     lexicon = committed_rows()
     wrong_by_attr = defaultdict(int)
-    rules_only = derived_total = derived_same = 0
+    derived_total = derived_same = 0
     for lemma in sorted(set(verbs) | set(lexicon)):
         r = zelvo.conjugate(lemma, "fin")
-        bare = Model(lemma, {}).table()
-        rules_only += sum(bare[k] == v for k, v in verbs.get(lemma, ({}, []))[0].items())
         got = {}
         for (name, slot) in Model(lemma, {}).table():
             v = getattr(r, name)
@@ -1001,8 +999,6 @@ def check():
     print(f"source cells reproduced: {same}/{total} = {100.0 * same / max(total, 1):.2f}%")
     print(f"cells that are not themselves a principal part: {derived_same}/{derived_total} = "
           f"{100.0 * derived_same / max(derived_total, 1):.2f}%")
-    print(f"by the rules alone, without the lexicon: {rules_only}/{total} = "
-          f"{100.0 * rules_only / max(total, 1):.2f}%")
     print("misses by attribute:", dict(sorted(wrong_by_attr.items(), key=lambda x: -x[1])))
     print(f"verbs where the model here and the module differ: {model_diff}")
     hand_total = hand_same = 0

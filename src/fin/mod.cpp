@@ -33,25 +33,10 @@ bool has_infinitive_shape(std::string_view word) {
   return false;
 }
 
-std::optional<std::string_view> cell(std::string_view field) {
-  if (!lexicon::has_value(field)) return std::nullopt;
-  return field;
-}
-
 }  // namespace
 
 const std::unordered_map<std::string_view, Row>& rows() {
-  static const std::unordered_map<std::string_view, Row> table = [] {
-    std::unordered_map<std::string_view, Row> parsed;
-    lexicon::for_each_line(embedded::text("fin/lexicon.tsv"), [&](std::string_view line) {
-      std::vector<std::string_view> f = lexicon::split_fields(line);
-      f.resize(13);  // a short line leaves its last cells absent
-      parsed[f[0]] = Row{cell(f[1]), cell(f[2]), cell(f[3]),  cell(f[4]),
-                         cell(f[5]), cell(f[6]), cell(f[7]),  cell(f[8]),
-                         cell(f[9]), cell(f[10]), cell(f[11]), cell(f[12])};
-    });
-    return parsed;
-  }();
+  static const auto table = principal_parts::parse<12>(embedded::text("fin/lexicon.tsv"));
   return table;
 }
 
@@ -78,12 +63,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       verb.listed = true;
     }
   }
-  const std::optional<std::string_view>* listed[12] = {
-      &row.p1sg, &row.p3sg, &row.pst1sg, &row.pst3sg, &row.nut, &row.pass_prs,
-      &row.pass_pst, &row.imp2sg, &row.p3pl, &row.imp2pl, &row.cond3sg, &row.pot3sg};
   bool complete = true;
   for (int i = 0; i < 12; ++i) {
-    if (*listed[i]) verb.cells[i] = concat(head, **listed[i]);
+    if (row[i]) verb.cells[i] = concat(head, *row[i]);
     else complete = false;
   }
   // A row always wins; the model fills what it leaves open.
