@@ -115,8 +115,8 @@ std::string without_accents(std::string_view s) {
 
 // The typographic apostrophe written as the plain one, and the ligature ŀ
 // as l·.  (The frame has composed the text already: an accent typed after
-// its letter arrives joined to it, and a mark that makes no letter stays
-// and is refused later.)
+// its letter arrives joined to it, and a mark that makes no letter is
+// refused before.)
 std::string normalise(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -253,10 +253,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (w.empty() || w.find(' ') != std::string_view::npos) {
     return std::unexpected(Error{Error::Kind::NotAVerb});
   }
-  // A hyphen or an apostrophe belongs to the pronoun only, and a Catalan
-  // word holds no bare combining mark.
+  // A hyphen or an apostrophe belongs to the pronoun only.
   for (char32_t c : utf8::code_points(w)) {
-    if (c == U'-' || c == U'\'' || script::is_combining_mark(c)) {
+    if (c == U'-' || c == U'\'') {
       return std::unexpected(Error{Error::Kind::NotAVerb});
     }
   }
@@ -509,10 +508,10 @@ bool Language::known(const Verb& verb) {
 }
 
 bool Language::writes(char32_t c) {
+  // An accent typed as a combining mark arrives joined to its letter (the
+  // frame composes the text first); a mark left over is no Catalan letter.
   return script::is_basic_latin_letter(c) ||
-         script::one_of(c, U"àèéíïòóúüçÀÈÉÍÏÒÓÚÜÇ·ŀĿ-'\u2019") ||
-         // accents typed as combining marks: grave, acute, diaeresis, cedilla
-         script::one_of(c, U"\u0300\u0301\u0308\u0327");
+         script::one_of(c, U"àèéíïòóúüçÀÈÉÍÏÒÓÚÜÇ·ŀĿ-'\u2019");
 }
 
 namespace {

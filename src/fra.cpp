@@ -727,10 +727,10 @@ bool Language::known(const Verb& verb) {
 }
 
 bool Language::writes(char32_t c) {
+  // An accent typed as a combining mark arrives joined to its letter (the
+  // frame composes the text first); a mark left over is no French letter.
   return script::is_basic_latin_letter(c) ||
-         script::one_of(c, U"àâäçéèêëîïôöùûüÿœæÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸŒÆ'’-") ||
-         // accents typed as combining marks: grave, acute, circumflex, diaeresis, cedilla
-         script::one_of(c, U"\u0300\u0301\u0302\u0308\u0327");
+         script::one_of(c, U"àâäçéèêëîïôöùûüÿœæÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸŒÆ'’-");
 }
 
 const python::ClassSpec& Language::class_spec() {
