@@ -14,16 +14,19 @@ Every source lemma gets the twelve principal parts that its paradigm shows
 (a cell read straight from its own form, or worked back from another form of
 the same stem: a conditional first plural gives the conditional stem, a
 negative present gives the connegative, a perfect gives the participle).  A
-model of the conjugator's rules (the same stems and endings as src/fin.cpp)
-then decides which of them the rules get wrong, and only those cells are
-written; a verb whose every form the rules already produce gets no row.
+model of the conjugator's rules (the same stems and endings as
+src/fin/table.cpp) then decides which of them the rules get wrong, and only
+those cells are written; a verb whose every form the rules already produce
+gets no row.  The model stays because it tries many candidate rows for each
+verb before any table exists for the module to read;
+tests/test_tool_models.py holds it, and the guesses below, to the module.
 Hand-made rows (from the grammar of standard Finnish) add common verbs that
 the source lacks or shows only in part.
 
 The conjugator guesses every principal part a row leaves open (all twelve
 for a verb with no row) from the shape of the infinitive: the model of
-Finnish verb types in fin_verbtypes.py (guess()), which src/fin.cpp carries
-over cell for cell.  The Model here applies the same guesses, so a row holds
+Finnish verb types in fin_verbtypes.py (guess()), which src/fin/model.cpp
+carries over cell for cell.  The Model here applies the same guesses, so a row holds
 only the attested cells where the guess is wrong; an attested cell always
 wins.
 
@@ -342,7 +345,7 @@ valmentaa varastaa varoittaa viettää vilkaista virkata voimistella väitellä
 yllättyä yllättää
 """.split()
 
-# ---- A model of the conjugator's rules (src/fin.cpp) -----------------------
+# ---- A model of the conjugator's rules (src/fin/table.cpp) -----------------
 
 BACK, FRONT = set("aou"), set("yäö")
 
