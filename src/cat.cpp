@@ -113,42 +113,23 @@ std::string without_accents(std::string_view s) {
   return out;
 }
 
-// Combining accents typed after their letter, joined into the letter
-// Catalan writes (e + U+0300 -> è); the typographic apostrophe written as
-// the plain one; the ligature ŀ as l·.  A mark that makes no Catalan
-// letter is left in place (and refused later).
+// The typographic apostrophe written as the plain one, and the ligature ŀ
+// as l·.  (The frame has composed the text already: an accent typed after
+// its letter arrives joined to it, and a mark that makes no letter is
+// refused before.)
 std::string normalise(std::string_view text) {
-  struct Pair { char base; char32_t mark; std::string_view letter; };
-  static constexpr Pair kPairs[] = {
-      {'a', 0x300, "à"}, {'e', 0x300, "è"}, {'o', 0x300, "ò"}, {'e', 0x301, "é"},
-      {'i', 0x301, "í"}, {'o', 0x301, "ó"}, {'u', 0x301, "ú"}, {'i', 0x308, "ï"},
-      {'u', 0x308, "ü"}, {'c', 0x327, "ç"},
-  };
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     const utf8::Decoded d = utf8::decode(text, i);
-    i += d.length;
     if (d.code_point == U'\u2019') {
       out += '\'';
-      continue;
-    }
-    if (d.code_point == U'ŀ') {
+    } else if (d.code_point == U'ŀ') {
       out += "l·";
-      continue;
+    } else {
+      out.append(text.substr(i, d.length));
     }
-    bool joined = false;
-    if (!out.empty()) {
-      for (const Pair& p : kPairs) {
-        if (p.mark == d.code_point && out.back() == p.base) {
-          out.back() = p.letter[0];
-          out.append(p.letter.substr(1));
-          joined = true;
-          break;
-        }
-      }
-    }
-    if (!joined) utf8::append(out, d.code_point);
+    i += d.length;
   }
   return out;
 }
@@ -255,8 +236,10 @@ bool ends_with_any(std::string_view s, std::initializer_list<std::string_view> t
 std::string_view lexicon() { return embedded::text("cat/lexicon.tsv"); }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const std::string lowered = normalise(unicode::to_lower(text));
-  std::string_view w = unicode::trim(lowered);
+  // The frame hands over the citation lower-cased and trimmed, with one
+  // blank between words.
+  const std::string lowered = normalise(text);
+  std::string_view w = lowered;
   if (w.empty()) return std::unexpected(Error{Error::Kind::NotAVerb});
 
   Verb v;
@@ -267,13 +250,12 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     w.remove_suffix(2);
     v.reflexive = true;
   }
-  if (w.empty() || unicode::has_white_space(w)) {
+  if (w.empty() || w.find(' ') != std::string_view::npos) {
     return std::unexpected(Error{Error::Kind::NotAVerb});
   }
-  // A hyphen or an apostrophe belongs to the pronoun only, and a Catalan
-  // word holds no bare combining mark.
+  // A hyphen or an apostrophe belongs to the pronoun only.
   for (char32_t c : utf8::code_points(w)) {
-    if (c == U'-' || c == U'\'' || script::is_combining_mark(c)) {
+    if (c == U'-' || c == U'\'') {
       return std::unexpected(Error{Error::Kind::NotAVerb});
     }
   }
@@ -438,25 +420,12 @@ std::string Verb::plain_slot(Tense tense, int slot, std::string_view future) con
   return regular_form(tense, slot);
 }
 
-std::string Verb::plain(Tense tense, Person person, Number number) const {
-  const int slot = static_cast<int>(person) + 3 * static_cast<int>(number);
-  if (tense == Tense::Future || tense == Tense::Conditional) {
-    return plain_slot(tense, slot, future_stem());
-  }
-  return plain_slot(tense, slot, {});
-}
-
 std::string Verb::with_pronoun(int slot, std::string form) const {
   if (!reflexive) return form;
   const char32_t first = first_char(form);
   const bool elide = is_vowel(first) || first == U'h';
   form.insert(0, elide ? kElided[slot] : kPronouns[slot]);
   return form;
-}
-
-std::string Verb::conjugate(Tense tense, Person person, Number number) const {
-  const int slot = static_cast<int>(person) + 3 * static_cast<int>(number);
-  return with_pronoun(slot, plain(tense, person, number));
 }
 
 std::string Verb::gerund() const {
@@ -539,10 +508,10 @@ bool Language::known(const Verb& verb) {
 }
 
 bool Language::writes(char32_t c) {
+  // An accent typed as a combining mark arrives joined to its letter (the
+  // frame composes the text first); a mark left over is no Catalan letter.
   return script::is_basic_latin_letter(c) ||
-         script::one_of(c, U"àèéíïòóúüçÀÈÉÍÏÒÓÚÜÇ·ŀĿ-'\u2019") ||
-         // accents typed as combining marks: grave, acute, diaeresis, cedilla
-         script::one_of(c, U"\u0300\u0301\u0308\u0327");
+         script::one_of(c, U"àèéíïòóúüçÀÈÉÍÏÒÓÚÜÇ·ŀĿ-'\u2019");
 }
 
 namespace {

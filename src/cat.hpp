@@ -25,9 +25,6 @@
 
 namespace zelvo::cat {
 
-enum class Person { First, Second, Third };
-enum class Number { Singular, Plural };
-
 // The simple tenses, in table order.
 enum class Tense {
   Present,
@@ -88,15 +85,13 @@ struct Verb {
   std::string regular_form(Tense tense, int slot) const;
   // The stem of the future and the conditional.
   std::string future_stem() const;
-  // A finite cell without pronoun: the row's form behind the prefix, else
-  // the rule's.
-  std::string plain(Tense tense, Person person, Number number) const;
-  // A finite cell with the reflexive pronoun in front.
-  std::string conjugate(Tense tense, Person person, Number number) const;
   std::string gerund() const;
   std::string past_participle() const;
 
  private:
+  // A finite cell without pronoun, slot = person + 3 * number: the row's
+  // form behind the prefix, else the rule's; `future` is future_stem(),
+  // made once for the future and conditional rows.
   std::string plain_slot(Tense tense, int slot, std::string_view future) const;
   std::string short_present(int slot) const;
   std::string with_pronoun(int slot, std::string form) const;
@@ -123,6 +118,7 @@ struct Table {
 std::string_view lexicon();
 
 struct Language {
+  static constexpr Case kCase = Case::Lower;
   using Verb = cat::Verb;
   using Table = cat::Table;
   using Error = cat::Error;

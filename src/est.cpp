@@ -34,11 +34,6 @@ std::string_view without_suffix(std::string_view text, std::string_view suffix) 
   return text;
 }
 
-std::optional<std::string_view> cell(std::string_view field) {
-  if (!lexicon::has_value(field)) return std::nullopt;
-  return field;
-}
-
 }  // namespace
 
 namespace detail {
@@ -344,22 +339,13 @@ std::array<std::string, 12> guess(std::string_view stem) {
 }  // namespace detail
 
 const std::unordered_map<std::string_view, Row>& lexicon() {
-  static const std::unordered_map<std::string_view, Row> table = [] {
-    std::unordered_map<std::string_view, Row> parsed;
-    lexicon::for_each_line(embedded::text("est/lexicon.tsv"), [&](std::string_view line) {
-      std::vector<std::string_view> f = lexicon::split_fields(line);
-      f.resize(13);  // a short line leaves its last cells absent
-      parsed[f[0]] = Row{cell(f[1]), cell(f[2]), cell(f[3]),  cell(f[4]),
-                         cell(f[5]), cell(f[6]), cell(f[7]),  cell(f[8]),
-                         cell(f[9]), cell(f[10]), cell(f[11]), cell(f[12])};
-    });
-    return parsed;
-  }();
+  static const auto table = principal_parts::parse<12>(embedded::text("est/lexicon.tsv"));
   return table;
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string word(unicode::trim(unicode::to_lower(text)));
+  // The frame hands over the citation lower-cased and trimmed.
+  std::string word(text);
   if (word.empty() || !word.ends_with("ma")) return std::unexpected(Error{});
   for (char32_t c : utf8::code_points(word)) {
     if (c != U'-' && !unicode::is_alphabetic(c)) return std::unexpected(Error{});
@@ -369,11 +355,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (auto it = table.find(verb.infinitive); it != table.end()) {
     const Row& row = it->second;
     verb.listed = true;
-    const std::optional<std::string_view>* listed[12] = {
-        &row.p1sg, &row.p3sg, &row.da, &row.pst1sg, &row.nud, &row.tud,
-        &row.imp2sg, &row.gu, &row.takse, &row.pst3sg, &row.v_ptcp, &row.p3pl};
     for (int i = 0; i < 12; ++i) {
-      if (*listed[i]) verb.cells[i] = std::string(**listed[i]);
+      if (row[i]) verb.cells[i] = std::string(*row[i]);
     }
   } else {
     // A verb without a row: every principal part from the infinitive's
@@ -400,27 +383,16 @@ std::string Verb::tud() const {
 
 std::string Verb::t_base() const { return std::string(without_suffix(tud(), "ud")); }
 
-std::string Verb::present(int person, bool plural) const {
-  const int slot = person + (plural ? 3 : 0);
-  if (slot == 2 && cell(kP3sg)) return std::string(*cell(kP3sg));
-  if (slot == 5 && cell(kP3pl)) return std::string(*cell(kP3pl));
-  return concat(weak(), kPresentEndings[slot]);
+std::string Verb::present_third(bool plural) const {
+  if (!plural && cell(kP3sg)) return std::string(*cell(kP3sg));
+  if (plural && cell(kP3pl)) return std::string(*cell(kP3pl));
+  return concat(weak(), kPresentEndings[plural ? 5 : 2]);
 }
 
-std::string Verb::past(int person, bool plural) const {
-  const int slot = person + (plural ? 3 : 0);
-  std::string p = cell(kPst1sg) ? std::string(without_suffix(*cell(kPst1sg), "n"))
-                                : concat(stem(), "si");
-  if (slot == 2) {
-    if (cell(kPst3sg)) return std::string(*cell(kPst3sg));
-    if (p.ends_with("si")) p.pop_back();  // elasi- -> elas
-    return p;
-  }
-  return concat(p, kPastEndings[slot]);
-}
-
-std::string Verb::conditional(int person, bool plural) const {
-  return concat(weak(), kConditionalEndings[person + (plural ? 3 : 0)]);
+std::string Verb::past_3sg(std::string_view past_stem) const {
+  if (cell(kPst3sg)) return std::string(*cell(kPst3sg));
+  if (past_stem.ends_with("si")) past_stem.remove_suffix(1);  // elasi- -> elas
+  return std::string(past_stem);
 }
 
 std::string Verb::jussive() const {
@@ -428,29 +400,12 @@ std::string Verb::jussive() const {
   return concat(stem(), "gu");
 }
 
-std::optional<std::string> Verb::imperative(int person, bool plural) const {
-  if (!plural) {
-    if (person != 1) return std::nullopt;
-    if (cell(kImp2sg)) return std::string(*cell(kImp2sg));
-    // The bare stem; "ma" has none, and so no 2sg imperative.
-    std::string stem = weak();
-    if (stem.empty()) return std::nullopt;
-    return stem;
-  }
-  // The plural hangs on the jussive without its -u: andku -> andkem, andke.
-  std::string j = jussive();
-  std::string_view base = utf8::drop_last_chars(j, 1);
-  if (person == 0) return concat(base, "em");
-  if (person == 1) return concat(base, "e");
-  return j;
-}
-
-std::string Verb::impersonal(int tense) const {
-  if (tense == 0) {
-    if (cell(kTakse)) return std::string(*cell(kTakse));
-    return concat(t_base(), "akse");
-  }
-  return concat(t_base(), "i");
+std::optional<std::string> Verb::imperative_2sg() const {
+  if (cell(kImp2sg)) return std::string(*cell(kImp2sg));
+  // The bare stem; "ma" has none, and so no 2sg imperative.
+  std::string stem = weak();
+  if (stem.empty()) return std::nullopt;
+  return stem;
 }
 
 std::string Verb::nonfinite(Form form) const {
@@ -491,12 +446,13 @@ Table Table::build(const Verb& verb) {
     if (slot != 2) concat_into(t.past[slot], {past, kPastEndings[slot]});
     concat_into(t.conditional[slot], {weak, kConditionalEndings[slot]});
   }
-  t.present[2] = verb.present(2, false);
-  t.present[5] = verb.present(2, true);
-  t.past[2] = verb.past(2, false);
+  t.present[2] = verb.present_third(false);
+  t.present[5] = verb.present_third(true);
+  t.past[2] = verb.past_3sg(past);
   std::string jussive = verb.jussive();
   std::string_view base = utf8::drop_last_chars(jussive, 1);
-  t.imperative = {verb.imperative(1, false), jussive, concat(base, "em"), concat(base, "e")};
+  // The plural hangs on the jussive without its -u: andku -> andkem, andke.
+  t.imperative = {verb.imperative_2sg(), jussive, concat(base, "em"), concat(base, "e")};
   t.tud_participle = verb.tud();
   std::string_view t_base = without_suffix(t.tud_participle, "ud");
   t.present_impersonal = verb.cell(kTakse) ? std::string(*verb.cell(kTakse))

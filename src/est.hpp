@@ -20,25 +20,22 @@
 #include <unordered_map>
 
 #include "language.hpp"
+#include "principal_parts.hpp"
 #include "python/class_spec.hpp"
 
 namespace zelvo::est {
 
-// The twelve principal-part cells of one lexicon row, in column order.
-struct Row {
-  std::optional<std::string_view> p1sg;    // present 1sg: annan
-  std::optional<std::string_view> p3sg;    // present 3sg: annab
-  std::optional<std::string_view> da;      // da-infinitive: anda
-  std::optional<std::string_view> pst1sg;  // past 1sg: andsin
-  std::optional<std::string_view> nud;     // nud-participle: andnud
-  std::optional<std::string_view> tud;     // tud-participle: antud
-  std::optional<std::string_view> imp2sg;  // imperative 2sg: anna
-  std::optional<std::string_view> gu;      // jussive: andku
-  std::optional<std::string_view> takse;   // present impersonal: antakse
-  std::optional<std::string_view> pst3sg;  // past 3sg: andis
-  std::optional<std::string_view> v_ptcp;  // present participle: andev
-  std::optional<std::string_view> p3pl;    // present 3pl: on (olema)
-};
+// The twelve principal parts of a lexicon row and of Verb::cells, in
+// column order: present 1sg (annan), present 3sg (annab), da-infinitive
+// (anda), past 1sg (andsin), nud-participle (andnud), tud-participle
+// (antud), imperative 2sg (anna), jussive (andku), present impersonal
+// (antakse), past 3sg (andis), present participle (andev), present 3pl
+// (on: olema).
+enum Cell : int { kP1sg, kP3sg, kDa, kPst1sg, kNud, kTud, kImp2sg, kGu, kTakse, kPst3sg,
+                  kVPtcp, kP3pl };
+
+// One lexicon row: a form in each cell it lists.
+using Row = principal_parts::Cells<12>;
 
 // The lexicon: ma-infinitive -> row, parsed once on first use.
 const std::unordered_map<std::string_view, Row>& lexicon();
@@ -46,10 +43,6 @@ const std::unordered_map<std::string_view, Row>& lexicon();
 struct Error {
   std::string message() const { return "not an Estonian ma-infinitive"; }
 };
-
-// Positions of the cells in Verb::cells (the order of Row).
-enum Cell : int { kP1sg, kP3sg, kDa, kPst1sg, kNud, kTud, kImp2sg, kGu, kTakse, kPst3sg,
-                  kVPtcp, kP3pl };
 
 // What Verb::nonfinite can build.
 enum class Form : unsigned char {
@@ -85,15 +78,14 @@ struct Verb {
   std::string tud() const;        // antud
   std::string t_base() const;     // tud without "ud": ant-
 
-  // person: 0, 1, 2 for first, second, third.
-  std::string present(int person, bool plural) const;
-  std::string past(int person, bool plural) const;
-  std::string conditional(int person, bool plural) const;
-  // No first-singular or third-singular imperative: absent (the table's
-  // 3sg slot holds the jussive).
-  std::optional<std::string> imperative(int person, bool plural) const;
-  // 0 present, 1 past.
-  std::string impersonal(int tense) const;
+  // The third persons of the present, which a row may list whole (on,
+  // ongi: olema), and the past 3sg on the past stem (elas from elasi-);
+  // the other persons are the stems with their endings.
+  std::string present_third(bool plural) const;
+  std::string past_3sg(std::string_view past_stem) const;
+  // The 2sg imperative, absent where the verb has no bare stem; the other
+  // slots stand on the jussive.
+  std::optional<std::string> imperative_2sg() const;
   std::string nonfinite(Form form) const;
   std::string jussive() const;
 };
@@ -125,6 +117,7 @@ std::array<std::string, 12> guess(std::string_view stem);
 }  // namespace detail
 
 struct Language {
+  static constexpr Case kCase = Case::Lower;
   using Verb = est::Verb;
   using Table = est::Table;
   using Error = est::Error;

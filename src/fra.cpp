@@ -98,42 +98,11 @@ bool has_vowel(std::string_view text) {
   return false;
 }
 
-// The precomposed letter for a plain letter and a combining accent, or 0.
-char32_t compose(char32_t base, char32_t mark) {
-  struct Pair {
-    char32_t base, mark, composed;
-  };
-  constexpr Pair kPairs[] = {
-      {U'a', 0x300, U'à'}, {U'a', 0x302, U'â'}, {U'c', 0x327, U'ç'}, {U'e', 0x300, U'è'},
-      {U'e', 0x301, U'é'}, {U'e', 0x302, U'ê'}, {U'e', 0x308, U'ë'}, {U'i', 0x302, U'î'},
-      {U'i', 0x308, U'ï'}, {U'o', 0x302, U'ô'}, {U'u', 0x300, U'ù'}, {U'u', 0x302, U'û'},
-      {U'u', 0x308, U'ü'},
-  };
-  for (const Pair& p : kPairs) {
-    if (p.base == base && p.mark == mark) return p.composed;
-  }
-  return 0;
-}
-
-std::string compose_accents(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    utf8::Decoded c = utf8::decode(text, pos);
-    std::size_t next = pos + c.length;
-    if (next < text.size()) {
-      utf8::Decoded mark = utf8::decode(text, next);
-      if (char32_t composed = compose(c.code_point, mark.code_point)) {
-        utf8::append(out, composed);
-        pos = next + mark.length;
-        continue;
-      }
-    }
-    out.append(text.substr(pos, c.length));
-    pos = next;
-  }
-  return out;
+// The text after one blank, if it starts with one (the frame leaves no
+// more than one between words and none at the ends).
+std::string_view after_blank(std::string_view text) {
+  if (text.starts_with(' ')) text.remove_prefix(1);
+  return text;
 }
 
 bool keeps_single_consonant(std::string_view infinitive) {
@@ -254,20 +223,20 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const auto not_a_verb = std::unexpected(Error{Error::Kind::NotAVerb});
   const auto unsupported = std::unexpected(Error{Error::Kind::Unsupported});
 
-  std::string lowered = unicode::to_lower(text);
-  std::string whole = compose_accents(unicode::trim(lowered));
-  std::string_view word = whole;
+  // The frame hands over the citation composed, lower-cased and trimmed,
+  // with one blank between words.
+  std::string_view word = text;
   bool pronominal = false;
   bool en = false;
   for (std::string_view pronoun : {"s'", "s\u2019", "se "}) {
     if (word.starts_with(pronoun)) {
-      word = unicode::trim(word.substr(pronoun.size()));
+      word = after_blank(word.substr(pronoun.size()));
       pronominal = true;
       // s'en aller: the pronoun en, a word of its own, between s' and the
       // verb (s'enfuir is one word and keeps its en).
       if (pronoun != "se " && word.starts_with("en") &&
-          (word.size() == 2 || unicode::is_white_space(utf8::decode(word, 2).code_point))) {
-        word = unicode::trim(word.substr(2));
+          (word.size() == 2 || word[2] == ' ')) {
+        word = after_blank(word.substr(2));
         en = true;
       }
       break;
@@ -276,7 +245,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // A whole text "se" is the pronoun with nothing after it.
   if (word.empty() || (!pronominal && word == "se")) return not_a_verb;
   for (char32_t c : utf8::code_points(word)) {
-    if (unicode::is_white_space(c) || c == U'\'' || c == U'\u2019') return not_a_verb;
+    if (c == U' ' || c == U'\'' || c == U'\u2019') return not_a_verb;
   }
 
   Verb verb;
@@ -758,10 +727,10 @@ bool Language::known(const Verb& verb) {
 }
 
 bool Language::writes(char32_t c) {
+  // An accent typed as a combining mark arrives joined to its letter (the
+  // frame composes the text first); a mark left over is no French letter.
   return script::is_basic_latin_letter(c) ||
-         script::one_of(c, U"àâäçéèêëîïôöùûüÿœæÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸŒÆ'’-") ||
-         // accents typed as combining marks: grave, acute, circumflex, diaeresis, cedilla
-         script::one_of(c, U"\u0300\u0301\u0302\u0308\u0327");
+         script::one_of(c, U"àâäçéèêëîïôöùûüÿœæÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸŒÆ'’-");
 }
 
 const python::ClassSpec& Language::class_spec() {

@@ -143,6 +143,7 @@ struct Table {
 };
 
 struct Language {
+  static constexpr Case kCase = Case::Lower;
   using Verb = fra::Verb;
   using Table = fra::Table;
   using Error = fra::Error;

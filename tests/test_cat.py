@@ -181,6 +181,7 @@ def test_lexicon(verb, attr, index, form):
     ("parlo", "not a supported Catalan verb"),
     ("xyz", "not a supported Catalan verb"),
     ("parlar1", "not a Catalan infinitive"),
+    ("cant\u0327ar", "not a Catalan infinitive"),  # a cedilla under t is no letter
     ("говорить", "not a Catalan infinitive"),
 ])
 def test_errors(text, message):

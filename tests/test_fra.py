@@ -519,6 +519,8 @@ def test_normalised_input(text, infinitive):
         ("ir", "not a French infinitive"),
         ("dre", "not a French infinitive"),
         ("bcder", "not a French infinitive"),
+        # an accent on a letter that takes none in French
+        ("mang\u0308er", "not a French infinitive"),
         ("férir", "not a supported French verb"),
         ("issir", "not a supported French verb"),
         ("maison", "not a supported French verb"),

@@ -2,7 +2,7 @@
 module on every source lemma: the Finnish verb-type guesser (whose
 predictions become table rows), the generators' models of the rules
 (Finnish, Russian, Romanian, Italian, Latin, Greek, Albanian, Armenian,
-Tagalog, Belarusian, Slovenian, Icelandic: they decide the rows and cells
+Tagalog, Belarusian, Slovenian, Icelandic, Estonian: they decide the rows and cells
 to keep), the Arabic generator's predicted principal parts, and the Bengali
 generator's default stems (which decide which stems a row lists).  Skipped
 without the sources."""
@@ -39,6 +39,12 @@ def finnish_rules():
     import fin_lexicon
 
     return fin_lexicon.model_differs(fin_lexicon.read_source(), finnish_conjugate)
+
+
+def estonian_plain_rules():
+    import est_lexicon
+
+    return est_lexicon.plain_differs(conjugator("est"))
 
 
 def russian():
@@ -169,10 +175,10 @@ def arabic():
     ("ron", romanian), ("ita", italian), ("lat", latin),
     ("ell", greek), ("sqi", albanian), ("hye", armenian), ("tgl", tagalog),
     ("ben", bengali), ("bel", generator("bel_overrides")), ("slv", generator("slv_lexicon")),
-    ("isl", icelandic), ("ara", arabic)],
+    ("isl", icelandic), ("ara", arabic), ("est", estonian_plain_rules)],
     ids=["fin-verb-types", "fin-rules", "rus-rules", "ron-rules", "ita-rules", "lat-rules",
          "ell-rules", "sqi-rules", "hye-rules", "tgl-rules", "ben-stems", "bel-rules",
-         "slv-rules", "isl-rules", "ara-parts"])
+         "slv-rules", "isl-rules", "ara-parts", "est-plain-rules"])
 def test_model_agrees_with_module(code, disagreements):
     if not (common.sources_dir() / f"{code}.tsv").exists():
         pytest.skip(f"no source for {code}")

@@ -94,7 +94,7 @@ HAND_ROWS = [
         imp2="fes", imp2pl="feu", ppf="feta"),
     gu_verb("dir", "dic dius diu diem dieu diuen", "digu", "dit", "dient", "digues", "digueu",
             impf="deia deies deia dèiem dèieu deien", exact=True, ppf="dita"),
-    # The Part's telling rows of tenir and parèixer; tenir and venir match
+    # The rows of tenir and parèixer as grammars give them; tenir and venir match
     # only themselves (obtenir, convenir have rows of their own below).
     gu_verb("tenir", "tinc tens té tenim teniu tenen", "tingu", "tingut", "tenint", "ten",
             "teniu", fut="tindr", exact=True, ppf="tinguda"),

@@ -15,7 +15,9 @@ where that guess is wrong, and the row then keeps the cells that the plain
 rules (every open cell from the ma-stem or the present stem) would not
 give.  Both are measured, not modelled: the guess through the module's own
 rules run without a table (tools/common.py), the plain rules by the small
-function `plain` below, which is those rules word for word.
+function `plain` below, which is those rules word for word (it decides a
+row's cells before the module can run over the row; tests/test_tool_models.py
+holds it to the module on every open cell of the committed rows).
 
 The truth a row is made from:
 1. the UniMorph Estonian paradigms (183 verbs), each principal part read
@@ -255,15 +257,46 @@ def guessed(lemmas):
         results = common.Runner(data_dir).conjugate("est", sorted(lemmas))
     finally:
         common.shutil.rmtree(data_dir, ignore_errors=True)
-    out = {}
-    for lemma, attributes in results.items():
-        t = common.table(attributes)
-        out[lemma] = None if t is None else {
-            "p1sg": t.present[0], "p3sg": t.present[2], "da": t.da_infinitive,
+    return {lemma: parts_of(common.table(attributes)) for lemma, attributes in results.items()}
+
+
+def parts_of(t):
+    """{cell: form} of the principal parts a module table shows, or None
+    for a refused verb."""
+    if t is None:
+        return None
+    return {"p1sg": t.present[0], "p3sg": t.present[2], "da": t.da_infinitive,
             "pst1sg": t.past[0], "nud": t.nud_participle, "tud": t.tud_participle,
             "imp2sg": t.imperative[0], "gu": t.imperative[1], "takse": t.present_impersonal,
             "pst3sg": t.past[2], "v_ptcp": t.present_participle, "p3pl": t.present[5]}
-    return out
+
+
+def committed_rows():
+    """{lemma: {cell: form}} of the filled cells of data/est/lexicon.tsv."""
+    rows = {}
+    path = ROOT / "data" / "est" / "lexicon.tsv"
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if not line.strip() or line.startswith("#"):
+            continue
+        lemma, *cells = line.split("\t")
+        rows[lemma] = {name: form for name, form in zip(CELLS, cells) if form != "-"}
+    return rows
+
+
+def plain_differs(conjugate):
+    """(lemma, cell, plain's form, the module's form) for each open cell of a
+    committed row where `plain` above says otherwise than the module;
+    conjugate(lemma) is the module's table."""
+    differ = []
+    for lemma, row in sorted(committed_rows().items()):
+        parts = parts_of(conjugate(lemma))
+        for name in CELLS:
+            if name in row:
+                continue
+            mine = plain(lemma, row, name)
+            if parts is None or parts[name] != mine:
+                differ.append((lemma, name, mine, parts and parts[name]))
+    return differ
 
 
 def truths(source, known=True):

@@ -14,16 +14,19 @@ Every source lemma gets the twelve principal parts that its paradigm shows
 (a cell read straight from its own form, or worked back from another form of
 the same stem: a conditional first plural gives the conditional stem, a
 negative present gives the connegative, a perfect gives the participle).  A
-model of the conjugator's rules (the same stems and endings as src/fin.cpp)
-then decides which of them the rules get wrong, and only those cells are
-written; a verb whose every form the rules already produce gets no row.
+model of the conjugator's rules (the same stems and endings as
+src/fin/table.cpp) then decides which of them the rules get wrong, and only
+those cells are written; a verb whose every form the rules already produce
+gets no row.  The model stays because it tries many candidate rows for each
+verb before any table exists for the module to read;
+tests/test_tool_models.py holds it, and the guesses below, to the module.
 Hand-made rows (from the grammar of standard Finnish) add common verbs that
 the source lacks or shows only in part.
 
 The conjugator guesses every principal part a row leaves open (all twelve
 for a verb with no row) from the shape of the infinitive: the model of
-Finnish verb types in fin_verbtypes.py (guess()), which src/fin.cpp carries
-over cell for cell.  The Model here applies the same guesses, so a row holds
+Finnish verb types in fin_verbtypes.py (guess()), which src/fin/model.cpp
+carries over cell for cell.  The Model here applies the same guesses, so a row holds
 only the attested cells where the guess is wrong; an attested cell always
 wins.
 
@@ -342,7 +345,7 @@ valmentaa varastaa varoittaa viettää vilkaista virkata voimistella väitellä
 yllättyä yllättää
 """.split()
 
-# ---- A model of the conjugator's rules (src/fin.cpp) -----------------------
+# ---- A model of the conjugator's rules (src/fin/table.cpp) -----------------
 
 BACK, FRONT = set("aou"), set("yäö")
 
@@ -976,11 +979,9 @@ def check():
     model_diff = 0
     lexicon = committed_rows()
     wrong_by_attr = defaultdict(int)
-    rules_only = derived_total = derived_same = 0
+    derived_total = derived_same = 0
     for lemma in sorted(set(verbs) | set(lexicon)):
         r = zelvo.conjugate(lemma, "fin")
-        bare = Model(lemma, {}).table()
-        rules_only += sum(bare[k] == v for k, v in verbs.get(lemma, ({}, []))[0].items())
         got = {}
         for (name, slot) in Model(lemma, {}).table():
             v = getattr(r, name)
@@ -1001,8 +1002,6 @@ def check():
     print(f"source cells reproduced: {same}/{total} = {100.0 * same / max(total, 1):.2f}%")
     print(f"cells that are not themselves a principal part: {derived_same}/{derived_total} = "
           f"{100.0 * derived_same / max(derived_total, 1):.2f}%")
-    print(f"by the rules alone, without the lexicon: {rules_only}/{total} = "
-          f"{100.0 * rules_only / max(total, 1):.2f}%")
     print("misses by attribute:", dict(sorted(wrong_by_attr.items(), key=lambda x: -x[1])))
     print(f"verbs where the model here and the module differ: {model_diff}")
     hand_total = hand_same = 0

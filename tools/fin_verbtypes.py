@@ -336,7 +336,7 @@ def harmony(word):
 
 class _Builder:
     """Collects the cells of a prediction.  A guessing builder (the
-    conjugator's model of unknown verbs, mirrored by src/fin.cpp) keeps the
+    conjugator's model of unknown verbs, mirrored by src/fin/model.cpp) keeps the
     cells it is unsure of, filled with the likelier form; a plain one drops
     them."""
 

@@ -19,6 +19,9 @@ whose comma columns do not split into six and three forms.
 The check runs in two views: every source lemma (the source mixes in Old
 French lemmas, which no modern conjugator should reproduce), and the
 families of the lexicon rows (source lemmas that resolve to a row), per row.
+Whether a lemma's cells come from a row is asked of the module: a lemma it
+conjugates alike over an empty lexicon (a second build of the module, see
+tools/common.py) is made by the rules alone.
 """
 
 import argparse
@@ -294,22 +297,22 @@ def lookup(rows, word):
     return best
 
 
-IR_REGULAR = ("asservir", "assortir", "impartir", "rassortir", "réassortir", "répartir", "épaissir")
-IR_LEXICAL = ("partir", "sortir", "dormir", "servir", "mentir", "sentir", "repentir", "tenir", "venir",
-              "courir", "mourir", "ouvrir", "couvrir", "offrir", "souffrir", "cueillir", "saillir",
-              "faillir", "bouillir", "fuir", "vêtir", "quérir", "gésir", "ouïr", "férir", "haïr", "issir")
-
-
-def family_row(rows, word):
-    """The row whose family a word belongs to, as the module classifies it."""
-    if word.endswith("er"):
-        lexical = word in ("aller", "raller") or word.endswith("envoyer")
-    elif word.endswith("ir"):
-        lexical = word.endswith("oir") or (
-            not word.endswith(IR_REGULAR) and word.endswith(IR_LEXICAL))
-    else:
-        lexical = True
-    return lookup(rows, word) if lexical else None
+def by_rules_alone(asked):
+    """The lemmas of `asked` ({lemma: (source cells, the installed module's
+    table)}) whose compared cells the module's rules make without the
+    lexicon: it gives them alike over empty tables.  A verb of a row's
+    family is refused there or conjugated otherwise."""
+    data_dir = common.with_tables(common.empty_tables("fra"))
+    try:
+        alone = common.Runner(data_dir).conjugate("fra", list(asked))
+    finally:
+        common.shutil.rmtree(data_dir, ignore_errors=True)
+    same = set()
+    for lemma, (cells, table) in asked.items():
+        bare = common.table(alone[lemma])
+        if bare is not None and all(cell_of(bare, tag) == cell_of(table, tag) for tag, _ in cells):
+            same.add(lemma)
+    return same
 
 
 # Old French imperfect and conditional endings; a paradigm that shows one is
@@ -383,22 +386,24 @@ def check(rows, show_rule_misses):
     rule_misses = collections.Counter()
     rejected = collections.Counter()
     old = 0
+    asked = {}
     for lemma, cells in sorted(source.items()):
         if old_french(cells):
             old += 1
             continue
         lemma = query(lemma, cells)
         try:
-            table = zelvo.conjugate(lemma, "fra")
+            asked[lemma] = (cells, zelvo.conjugate(lemma, "fra"))
         except ValueError as e:
             rejected[str(e)] += 1
             total["rejected cells"] += len(cells)
-            continue
+    rule_made = by_rules_alone(asked)
+    for lemma, (cells, table) in asked.items():
         word = table.infinitive
         for pronoun in ("se ", "s'"):
             if word.startswith(pronoun):
                 word = word[len(pronoun):]
-        row = family_row(rows, word)
+        row = None if lemma in rule_made else lookup(rows, word)
         for tag, form in cells:
             mine = cell_of(table, tag)
             if mine is None:

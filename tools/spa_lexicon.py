@@ -290,13 +290,6 @@ RAISED += [F("V.CVB", "PRS"), F("V", "SBJV", "PRS", "1", "PL"), F("V", "SBJV", "
 RAISED += [F("V", "SBJV", "PST", p, n) for p in "123" for n in ("SG", "PL")]
 
 
-EXACT_ONLY = {"ir", "ser", "dar", "ver", "asir", "estar", "rever", "haber", "andar"}
-
-
-def in_lexicon(lemma, lexicon_lemmas):
-    return any(lemma == l if l in EXACT_ONLY else lemma.endswith(l) for l in lexicon_lemmas)
-
-
 # Where the module puts each stressed cell: (attribute, index) by tag.
 STRESSED_CELLS = {
     F("V", "IND", "PRS", "1", "SG"): ("present", 0), F("V", "IND", "PRS", "2", "SG"): ("present", 1),
@@ -330,11 +323,13 @@ def stressed_forms(lemmas, cls, lexicon_text):
     return out
 
 
-def derive_classes(paradigms, lexicon_lemmas, lexicon_text):
+def derive_classes(paradigms, lexicon_text):
     """Class evidence from the source paradigms: lemma -> class, for every
     lemma whose stressed cells (present and subjunctive 1-3sg and 3pl, and
     the imperatives made of them) mostly equal the forms the module gives
-    it in one class and not the unchanged forms."""
+    it in one class and not the unchanged forms.  A verb that a row of
+    `lexicon_text` serves takes no class (the module gives it the same
+    forms in every class, so the unchanged forms win)."""
     candidates = {}
     classes = (None, "ie", "ue", "ei", "acc-i", "acc-u")
     for source_lemma, cells in paradigms.items():
@@ -343,7 +338,7 @@ def derive_classes(paradigms, lexicon_lemmas, lexicon_text):
         if len(lemma) > 3 and lemma.endswith("se") and conj_of(lemma[:-2])[0]:
             lemma = lemma[:-2]
         conj, stem = conj_of(lemma)
-        if conj is None or " " in lemma or in_lexicon(lemma, lexicon_lemmas) or lemma in candidates:
+        if conj is None or " " in lemma or lemma in candidates:
             continue
         candidates[lemma] = cells
     forms = {c: stressed_forms(sorted(candidates), c, lexicon_text) for c in classes}
@@ -378,7 +373,6 @@ def derive_classes(paradigms, lexicon_lemmas, lexicon_text):
 
 def table_texts(paradigms, rows=ROWS, hand=None):
     """(lexicon text, classes text, lexicon rows, class counts)."""
-    lexicon_lemmas = [r[0] for r in rows]
     lines = []
     for row in rows:
         cells = [row[0], *row[1].split(" "), *row[2:]]
@@ -393,7 +387,7 @@ def table_texts(paradigms, rows=ROWS, hand=None):
         for w in words.split():
             if hand is None or hand(w):
                 classes.setdefault(w, cls)
-    derived = derive_classes(paradigms, lexicon_lemmas, lexicon) if paradigms else {}
+    derived = derive_classes(paradigms, lexicon) if paradigms else {}
     for lemma, cls in derived.items():
         if lemma not in REGULAR:
             classes.setdefault(lemma, cls)
@@ -573,7 +567,7 @@ if __name__ == "__main__":
     if args.check:
         sys.exit(check_module(paradigms, args.show))
     elif args.classes:
-        derived = derive_classes(paradigms, [r[0] for r in ROWS], table_texts({})[0])
+        derived = derive_classes(paradigms, table_texts({})[0])
         hand = {w: c for c, ws in HAND_CLASSES.items() for w in ws.split()}
         print(f"source lemmas: {len(paradigms)}; with a class alternation: {len(derived)}")
         print("by class:", dict(collections.Counter(derived.values())))

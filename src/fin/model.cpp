@@ -1,38 +1,16 @@
-#include "fin.hpp"
+// The model of the verbs the lexicon does not list: their principal parts
+// guessed from the shape of the infinitive.
+#include "fin/model.hpp"
 
-#include <initializer_list>
+#include <utility>
+#include <vector>
 
-#include "python/record.hpp"
-
-#include "embedded.hpp"
-#include "lexicon.hpp"
+#include "fin/fin.hpp"
 #include "unicode.hpp"
-#include "text.hpp"
 
-namespace zelvo::fin {
-
-using text::concat;
-using text::concat_into;
+namespace zelvo::fin::model {
 
 namespace {
-
-// Present and past of olla, the auxiliary of the perfect and pluperfect.
-constexpr std::array<std::string_view, 6> kOllaPresent = {"olen", "olet", "on",
-                                                          "olemme", "olette", "ovat"};
-constexpr std::array<std::string_view, 6> kOllaPast = {"olin", "olit", "oli",
-                                                       "olimme", "olitte", "olivat"};
-
-// Person endings shared by every tense but the third persons.
-constexpr std::array<std::string_view, 6> kPersonEndings = {"n", "t", "", "mme", "tte", ""};
-
-std::string_view drop_last(std::string_view text, std::size_t count) {
-  return utf8::drop_last_chars(text, count);
-}
-
-std::string_view without_suffix(std::string_view text, std::string_view suffix) {
-  if (text.ends_with(suffix)) text.remove_suffix(suffix.size());
-  return text;
-}
 
 // 1 back (a o u), 2 front (y ä ö), 0 neutral (e i and everything else).
 int vowel_class(char32_t c) {
@@ -53,23 +31,6 @@ int last_harmonic_vowel(std::string_view word) {
     end -= d.length;
   }
   return 0;
-}
-
-// A Finnish infinitive ends in -a or -ä after a stem that holds a vowel
-// (puhua, olla, tehdä, juoda): a bare letter or a lone ending leaves no stem
-// to conjugate.
-bool has_infinitive_shape(std::string_view word) {
-  char32_t last = utf8::last_code_point(word);
-  if (last != U'a' && last != U'ä') return false;
-  for (char32_t c : utf8::code_points(drop_last(word, 1))) {
-    switch (c) {
-      case U'a': case U'e': case U'i': case U'o': case U'u': case U'y': case U'ä': case U'ö':
-        return true;
-      default:
-        break;
-    }
-  }
-  return false;
 }
 
 // Listed strong stems, shared with tools/fin_verbtypes.py (KNOWN_STRONG,
@@ -276,6 +237,8 @@ constexpr std::string_view kOwn[] = {"olla", "tehdä", "nähdä", "käydä", "ju
 
 using U = std::u32string;
 
+}  // namespace
+
 // Whether endings on a stem take back vowels.  The vowels the stem adds to
 // what it shares with the infinitive decide (seiso-vat from seistä);
 // failing those, a stem of neutral vowels alone takes front endings
@@ -290,6 +253,8 @@ bool back_stem(std::string_view stem, std::string_view infinitive) {
   if (last_harmonic_vowel(stem) == 0) return false;
   return last_harmonic_vowel(infinitive) == 1;
 }
+
+namespace {
 
 bool is_vowel(char32_t c) {
   switch (c) {
@@ -461,10 +426,6 @@ U strong_stem(Kind kind, const U& stem) {
   return stem;
 }
 
-enum CellIndex { kP1sg, kP3sg, kPst1sg, kPst3sg, kNut, kPassPrs, kPassPst, kImp2sg, kP3pl,
-                 kImp2pl, kCond3sg, kPot3sg };
-
-using Guess = std::array<U, 12>;  // empty = no guess
 
 
 void type_1(const U& w, char32_t a, Guess& g) {
@@ -640,6 +601,8 @@ U known_ne(const U& w) {
   return U();
 }
 
+}  // namespace
+
 // The guessed principal parts of an infinitive (empty where no guess).
 Guess guess(std::string_view lemma) {
   Guess g;
@@ -705,11 +668,6 @@ Guess guess(std::string_view lemma) {
   return g;
 }
 
-std::optional<std::string_view> cell(std::string_view field) {
-  if (!lexicon::has_value(field)) return std::nullopt;
-  return field;
-}
-
 // The verb of its own (kOwn) that a compound ends in, with a head of at
 // least three letters with a vowel or a hyphenated one (esitehdä, läpi-
 // käydä), or empty.  The model declines such a compound as it declines the
@@ -729,345 +687,4 @@ std::string_view own_verb_ending(std::string_view infinitive) {
   }
   return best;
 }
-
-}  // namespace
-
-const std::unordered_map<std::string_view, Row>& rows() {
-  static const std::unordered_map<std::string_view, Row> table = [] {
-    std::unordered_map<std::string_view, Row> parsed;
-    lexicon::for_each_line(embedded::text("fin/lexicon.tsv"), [&](std::string_view line) {
-      std::vector<std::string_view> f = lexicon::split_fields(line);
-      f.resize(13);  // a short line leaves its last cells absent
-      parsed[f[0]] = Row{cell(f[1]), cell(f[2]), cell(f[3]),  cell(f[4]),
-                         cell(f[5]), cell(f[6]), cell(f[7]),  cell(f[8]),
-                         cell(f[9]), cell(f[10]), cell(f[11]), cell(f[12])};
-    });
-    return parsed;
-  }();
-  return table;
-}
-
-std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::string word(unicode::trim(unicode::to_lower(text)));
-  if (word.empty()) return std::unexpected(Error{});
-  for (char32_t c : utf8::code_points(word)) {
-    if (unicode::is_white_space(c)) return std::unexpected(Error{});
-    if (c != U'-' && !unicode::is_alphabetic(c)) return std::unexpected(Error{});
-  }
-  if (!has_infinitive_shape(word)) return std::unexpected(Error{});
-  Verb verb{std::move(word), {}, {}};
-  const auto& table = rows();
-  Row row;
-  std::string_view head;  // before the row's forms: esi- of esitehdä on tehdä
-  if (auto it = table.find(verb.infinitive); it != table.end()) {
-    row = it->second;
-    verb.listed = true;
-  } else if (std::string_view own = own_verb_ending(verb.infinitive); !own.empty()) {
-    if (auto base = table.find(own); base != table.end()) {
-      row = base->second;
-      head = std::string_view(verb.infinitive).substr(0, verb.infinitive.size() - own.size());
-      verb.listed = true;
-    }
-  }
-  const std::optional<std::string_view>* listed[12] = {
-      &row.p1sg, &row.p3sg, &row.pst1sg, &row.pst3sg, &row.nut, &row.pass_prs,
-      &row.pass_pst, &row.imp2sg, &row.p3pl, &row.imp2pl, &row.cond3sg, &row.pot3sg};
-  bool complete = true;
-  for (int i = 0; i < 12; ++i) {
-    if (*listed[i]) verb.cells[i] = concat(head, **listed[i]);
-    else complete = false;
-  }
-  // A row always wins; the model fills what it leaves open.
-  if (!complete) {
-    Guess g = guess(verb.infinitive);
-    for (int i = 0; i < 12; ++i) {
-      if (!verb.cells[i] && !g[i].empty()) verb.cells[i] = utf8::to_utf8(g[i]);
-    }
-  }
-  verb.stems.weak = verb.weak();
-  verb.stems.strong = verb.strong();
-  verb.stems.nut = verb.nut();
-  verb.stems.pass_base = verb.pass_base();
-  verb.stems.pass_base_back = back_stem(verb.stems.pass_base, verb.infinitive);
-  return verb;
-}
-
-std::string_view Verb::h(std::string_view stem, std::string_view back,
-                          std::string_view front) const {
-  return back_stem(stem, infinitive) ? back : front;
-}
-
-std::string Verb::weak() const {
-  if (cell(kP1sg)) return std::string(without_suffix(*cell(kP1sg), "n"));
-  return std::string(drop_last(infinitive, 1));
-}
-
-// The third singular lengthens the stem vowel: katsoa -> katsoo, tietää ->
-// tietää (the vowel is already long).
-std::string Verb::present_3sg() const {
-  if (cell(kP3sg)) return std::string(*cell(kP3sg));
-  std::string_view rest = drop_last(infinitive, 1);
-  if (rest.empty()) return "a";
-  std::string out(rest);
-  out += utf8::last_chars(rest, 1);
-  return out;
-}
-
-// The strong grade shows in the third plural (tietävät against tiedän).
-// Gradation only ever strengthens a stem, so a third plural shorter than the
-// listed weak stem is suppletive (olla: ovat against olen) and the stem that
-// the participle and the moods build on is then the weak one (ole-va).
-std::string Verb::strong() const {
-  if (cell(kP3pl)) {
-    std::string_view stem = *cell(kP3pl);
-    if (stem.ends_with("vat")) stem = without_suffix(stem, "vat");
-    else stem = without_suffix(stem, "vät");
-    std::string w = weak();
-    if (cell(kP1sg) && stem.size() != cell(kP3pl)->size() && utf8::length(stem) < utf8::length(w))
-      return w;
-    return std::string(stem);
-  }
-  return std::string(drop_last(present_3sg(), 1));
-}
-
-std::string Verb::nut() const {
-  if (cell(kNut)) return std::string(*cell(kNut));
-  std::string_view stem = drop_last(infinitive, 1);
-  return concat(stem, h(stem, "nut", "nyt"));
-}
-
-std::string Verb::pass_pst() const {
-  if (cell(kPassPst)) return std::string(*cell(kPassPst));
-  return concat(drop_last(infinitive, 1), "ttiin");
-}
-
-std::string Verb::pass_base() const {
-  return std::string(without_suffix(pass_pst(), "iin"));
-}
-
-void Verb::active(int tense, std::array<std::string, 6>& out) const {
-  // The stem of the first and second persons (held in `own` when it is
-  // built here); the third persons are written straight into their slots.
-  std::string own;
-  std::string_view base;
-  std::string& third = out[2];
-  std::string& third_plural = out[5];
-  switch (tense) {
-    case 0: {
-      base = stems.weak;
-      third = present_3sg();
-      // A listed third plural is the form itself (olla: ovat).
-      if (cell(kP3pl) && (cell(kP3pl)->ends_with("vat") || cell(kP3pl)->ends_with("vät"))) {
-        third_plural = *cell(kP3pl);
-      } else {
-        const std::string& s = stems.strong;
-        concat_into(third_plural, {s, h(s, "vat", "vät")});
-      }
-      break;
-    }
-    case 1: {
-      if (cell(kPst1sg)) {
-        base = without_suffix(*cell(kPst1sg), "n");
-      } else {
-        own = concat(drop_last(infinitive, 1), "i");
-        base = own;
-      }
-      third = cell(kPst3sg) ? *cell(kPst3sg) : base;
-      concat_into(third_plural, {third, h(third, "vat", "vät")});
-      break;
-    }
-    case 2: {
-      if (cell(kCond3sg)) {
-        base = *cell(kCond3sg);
-      } else {
-        // The conditional -isi- shortens a diphthong (juo- -> joisi, vie- ->
-        // veisi) and otherwise replaces a final e or i or a long vowel's
-        // second half (tule- -> tulisi, saa- -> saisi, voi- -> voisi).
-        std::string_view stem = stems.strong;
-        if (stem.ends_with("uo") || stem.ends_with("yö") || stem.ends_with("ie")) {
-          std::string_view last = utf8::last_chars(stem, 1);
-          own = concat(drop_last(stem, 2), last);
-        } else {
-          char32_t c = utf8::last_code_point(stem);
-          bool doubled = utf8::length(stem) >= 2 &&
-                         utf8::last_chars(stem, 1) == utf8::first_chars(utf8::last_chars(stem, 2), 1);
-          if (c == U'e' || c == U'i' || doubled) stem = drop_last(stem, 1);
-          own = stem;
-        }
-        own += "isi";
-        base = own;
-      }
-      third = base;
-      concat_into(third_plural, {base, h(base, "vat", "vät")});
-      break;
-    }
-    default: {
-      if (cell(kPot3sg)) {
-        base = without_suffix(*cell(kPot3sg), "e");
-      } else {
-        own = concat(drop_last(stems.nut, 2), "e");
-        base = own;
-      }
-      concat_into(third, {base, "e"});
-      // A listed potential may have its own vowels: olla -> lienevät.
-      concat_into(third_plural, {base, h(base, "vat", "vät")});
-      break;
-    }
-  }
-  for (int slot : {0, 1, 3, 4}) concat_into(out[slot], {base, kPersonEndings[slot]});
-}
-
-std::string Verb::passive(int tense) const {
-  switch (tense) {
-    case 0:
-      if (cell(kPassPrs)) return std::string(*cell(kPassPrs));
-      return concat(drop_last(infinitive, 1), h(drop_last(infinitive, 1), "taan", "tään"));
-    case 1: return pass_pst();
-  }
-  const std::string& base = stems.pass_base;
-  const bool back = stems.pass_base_back;
-  return concat(base, tense == 2 ? (back ? "aisiin" : "äisiin") : (back ? "aneen" : "äneen"));
-}
-
-std::string Verb::participle(bool past, bool passive) const {
-  if (passive) {
-    const std::string& base = stems.pass_base;
-    const bool back = stems.pass_base_back;
-    return concat(base, past ? (back ? "u" : "y") : (back ? "ava" : "ävä"));
-  }
-  if (past) return stems.nut;
-  const std::string& s = stems.strong;
-  return concat(s, h(s, "va", "vä"));
-}
-
-std::array<std::optional<std::string>, 5> Verb::imperative() const {
-  std::array<std::optional<std::string>, 5> out;
-  out[0] = cell(kImp2sg) ? std::string(*cell(kImp2sg)) : stems.weak;
-  // The k-imperative hangs on the consonant stem: sano-koon, ol-koon,
-  // men-köön, juos-koon (the participle's -nut/-lut/-sut loses its doubled
-  // consonant or its n).
-  std::string b;
-  if (cell(kImp2pl)) {
-    std::string_view listed = *cell(kImp2pl);
-    b = listed.ends_with("kaa") ? without_suffix(listed, "kaa") : without_suffix(listed, "kää");
-  } else {
-    std::string_view stem = drop_last(stems.nut, 2);
-    if (utf8::last_code_point(stem) == U'n') {
-      stem = drop_last(stem, 1);
-    } else if (utf8::length(stem) >= 2 &&
-               utf8::last_chars(stem, 1) == utf8::first_chars(utf8::last_chars(stem, 2), 1)) {
-      stem = drop_last(stem, 1);
-    }
-    b = stem;
-  }
-  const bool back = back_stem(b, infinitive);
-  out[1] = concat(b, back ? "koon" : "köön");
-  out[2] = concat(b, back ? "kaamme" : "käämme");
-  out[3] = concat(b, back ? "kaa" : "kää");
-  out[4] = concat(b, back ? "koot" : "kööt");
-  return out;
-}
-
-void perfect_row(const std::array<std::string_view, 6>& auxiliaries, std::string_view participle,
-                 std::array<std::string, 6>& out) {
-  std::string plural = concat(drop_last(participle, 2), "eet");
-  for (std::size_t i = 0; i < 6; ++i) {
-    concat_into(out[i], {auxiliaries[i], " ", i < 3 ? participle : std::string_view(plural)});
-  }
-}
-
-Table Table::build(const Verb& verb) {
-  Table t;
-  t.infinitive = verb.infinitive;
-  verb.active(0, t.present);
-  verb.active(1, t.past);
-  verb.active(2, t.conditional);
-  verb.active(3, t.potential);
-  t.imperative = verb.imperative();
-  t.present_passive = verb.passive(0);
-  t.past_passive = verb.passive(1);
-  t.conditional_passive = verb.passive(2);
-  t.potential_passive = verb.passive(3);
-  const std::string& pb = verb.stems.pass_base;
-  t.imperative_passive = concat(pb, verb.stems.pass_base_back ? "akoon" : "äköön");
-  t.present_participle = verb.participle(false, false);
-  t.past_participle = verb.participle(true, false);
-  t.present_passive_participle = verb.participle(false, true);
-  t.past_passive_participle = verb.participle(true, true);
-  perfect_row(kOllaPresent, verb.stems.nut, t.perfekti);
-  perfect_row(kOllaPast, verb.stems.nut, t.pluskvamperfekti);
-  return t;
-}
-
-namespace {
-
-using python::attribute;
-
-constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive").means(
-        "The first infinitive, as the verb is cited."),
-    attribute<&Table::present>("present").means(
-        "Present indicative: [minä, sinä, hän, me, te, he]."),
-    attribute<&Table::past>("past").means(
-        "Past indicative (imperfekti): [minä, sinä, hän, me, te, he]."),
-    attribute<&Table::conditional>("conditional").means(
-        "Present conditional (konditionaali): [minä, sinä, hän, me, te, he]."),
-    attribute<&Table::potential>("potential").means(
-        "Present potential (potentiaali): [minä, sinä, hän, me, te, he]."),
-    attribute<&Table::imperative>("imperative", "[2sg, 3sg, 1pl, 2pl, 3pl]").means(
-        "Imperative (3rd persons jussive): [2sg, 3sg, 1pl, 2pl, 3pl]; None cells where the verb has no such form."),
-    attribute<&Table::present_passive>("present_passive").means(
-        "Present passive (impersonal): \"puhutaan\"."),
-    attribute<&Table::past_passive>("past_passive").means(
-        "Past passive (impersonal): \"puhuttiin\"."),
-    attribute<&Table::conditional_passive>("conditional_passive").means(
-        "Conditional passive: \"puhuttaisiin\"."),
-    attribute<&Table::potential_passive>("potential_passive").means(
-        "Potential passive: \"puhuttaneen\"."),
-    attribute<&Table::imperative_passive>("imperative_passive").means(
-        "Imperative passive: \"puhuttakoon\"."),
-    attribute<&Table::present_participle>("present_participle").means(
-        "Present active participle (VA-participle)."),
-    attribute<&Table::past_participle>("past_participle").means(
-        "Past active participle (NUT-participle)."),
-    attribute<&Table::present_passive_participle>("present_passive_participle").means(
-        "Present passive participle (TAVA-participle)."),
-    attribute<&Table::past_passive_participle>("past_passive_participle").means(
-        "Past passive participle (TU-participle)."),
-    attribute<&Table::perfekti>("perfekti").means(
-        "Perfect (perfekti: present of olla + past active participle, plural in the plural persons): [minä, sinä, hän, me, te, he]."),
-    attribute<&Table::pluskvamperfekti>("pluskvamperfekti").means(
-        "Pluperfect (pluskvamperfekti: past of olla + past active participle): [minä, sinä, hän, me, te, he]."),
-};
-
-}  // namespace
-
-// A verb with a row of the lexicon, or a verb of the source.  The model's
-// guesses from the infinitive's shape (its type, its gradation) do not
-// make a verb known.  A compound on a verb of its own (esitehdä, läpi-
-// käydä) takes that verb's row behind its head and is known with it.  Any
-// other hyphenated compound (ali-arvioida) is conjugated on its last part
-// by the guesses alone, never by a row: it is known when that part is a verb
-// of the source that needs no row, whose guessed forms are the source's own.
-bool Language::known(const Verb& verb) {
-  if (verb.listed || lexicon::attested("fin", verb.infinitive)) return true;
-  const std::size_t dash = verb.infinitive.rfind('-');
-  if (dash == std::string::npos) return false;
-  const std::string_view last = std::string_view(verb.infinitive).substr(dash + 1);
-  return lexicon::attested("fin", last) && !rows().contains(last);
-}
-
-bool Language::writes(char32_t c) {
-  return script::is_basic_latin_letter(c) || script::one_of(c, U"åäöšžÅÄÖŠŽ-");
-}
-
-const python::ClassSpec& Language::class_spec() {
-  static constexpr auto spec = python::ClassSpec::of<Table>(
-      "FinnishConjugation",
-      "The full conjugation table of one Finnish verb. Six-slot rows run\n"
-      "[minä, sinä, hän, me, te, he].",
-      kAttributes);
-  return spec;
-}
-
-}  // namespace zelvo::fin
+}  // namespace zelvo::fin::model

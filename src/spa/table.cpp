@@ -1,22 +1,18 @@
-#include "spa.hpp"
+// Spanish: the cells of the table, by rule or from the verb's lexicon row.
+#include "spa/spa.hpp"
 
-#include "python/record.hpp"
-
-#include <algorithm>
-#include <unordered_map>
-
-#include "embedded.hpp"
 #include "lexicon.hpp"
-#include "unicode.hpp"
+#include "spa/spelling.hpp"
 #include "text.hpp"
+#include "unicode.hpp"
 
 namespace zelvo::spa {
 
 using text::concat;
+using namespace spelling;
+namespace lex = ::zelvo::lexicon;
 
 namespace {
-
-namespace lex = ::zelvo::lexicon;
 
 using Row = std::array<std::string_view, 6>;
 
@@ -40,11 +36,6 @@ constexpr Row kSubjFutureErIr = {"iere", "ieres", "iere", "iéremos", "iereis", 
 
 constexpr Row kPronouns = {"me", "te", "se", "nos", "os", "se"};
 
-// Bases whose spelling ends ordinary verbs (toser, mandar, mover, atrever):
-// they match only the whole infinitive, never as the tail of a longer one.
-constexpr std::string_view kExactOnly[] = {"ir",    "ser",   "dar",   "ver",  "asir",
-                                           "estar", "rever", "haber", "andar"};
-
 // The endings of the endings rewritten after a vowel stem (the i of the
 // ending becomes y: leyó, leyera) or lost after ñ and ll (gruñó, bulleron).
 constexpr std::string_view kGlideEndings[] = {"ió",   "ieron", "iendo", "iera", "iéra",
@@ -65,153 +56,6 @@ const Row& ending_row(Tense tense, Conj conj) {
     case Tense::SubjunctiveFuture: return ar ? kSubjFutureAr : kSubjFutureErIr;
   }
   return kFuture;
-}
-
-bool is_vowel(char32_t c) {
-  switch (c) {
-    case U'a': case U'e': case U'i': case U'o': case U'u':
-    case U'á': case U'é': case U'í': case U'ó': case U'ú': case U'ü':
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool is_strong_nucleus(char32_t c) {
-  switch (c) {
-    case U'a': case U'e': case U'o': case U'á': case U'é': case U'ó': case U'í': case U'ú':
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool is_accented(char32_t c) {
-  return c == U'á' || c == U'é' || c == U'í' || c == U'ó' || c == U'ú';
-}
-
-char32_t with_acute(char32_t c) {
-  switch (c) {
-    case U'a': return U'á';
-    case U'e': return U'é';
-    case U'i': return U'í';
-    case U'o': return U'ó';
-    case U'u': return U'ú';
-    default: return c;
-  }
-}
-
-char32_t without_acute(char32_t c) {
-  switch (c) {
-    case U'á': return U'a';
-    case U'é': return U'e';
-    case U'ó': return U'o';
-    default: return c;
-  }
-}
-
-bool has_vowel(std::string_view s) {
-  for (char32_t c : utf8::code_points(s)) {
-    if (is_vowel(c)) return true;
-  }
-  return false;
-}
-
-// Six comma-separated forms; another count is refused by the table check.
-std::optional<Row> six_forms(const std::vector<std::string_view>& f, std::size_t i) {
-  return i < f.size() ? lex::forms<6>(f[i]) : std::nullopt;
-}
-
-// A lexicon row; nullopt for a line too short to be one (at least the
-// columns up to the past participle are needed).
-std::optional<LexEntry> parse_entry(std::string_view line) {
-  const std::vector<std::string_view> f = lex::split_fields(line);
-  if (f.size() < 11) return std::nullopt;
-  LexEntry e;
-  std::copy(f.begin() + 1, f.begin() + 7, e.pres.begin());
-  e.subj = f[7];
-  e.pret1 = lex::value_at(f, 8);
-  e.fut_stem = lex::value_at(f, 9);
-  e.pp = f[10];
-  e.impf6 = six_forms(f, 11);
-  e.ger = lex::value_at(f, 12);
-  e.imp2sg = lex::value_at(f, 13);
-  e.pret6 = six_forms(f, 14);
-  return e;
-}
-
-struct Match {
-  const LexEntry* entry;
-  std::size_t lemma_size;
-};
-
-// Each lemma of the lexicon with its first row that parses, made on first
-// use; the entries view the embedded text.
-const std::unordered_map<std::string_view, LexEntry>& lexicon_index() {
-  static const std::unordered_map<std::string_view, LexEntry> index = [] {
-    std::unordered_map<std::string_view, LexEntry> map;
-    lex::for_each_line(lexicon(), [&](std::string_view line) {
-      const std::size_t tab = line.find('\t');
-      if (tab == std::string_view::npos || tab == 0) return;
-      const std::string_view lemma = line.substr(0, tab);
-      if (map.contains(lemma)) return;
-      if (std::optional<LexEntry> entry = parse_entry(line)) map.emplace(lemma, *entry);
-    });
-    return map;
-  }();
-  return index;
-}
-
-// The longest row whose lemma ends the word (or is the word, for the
-// exact-only bases); the first of equally long ones.
-std::optional<Match> find_entry(std::string_view word) {
-  const auto& index = lexicon_index();
-  for (std::size_t start = 0; start < word.size(); ++start) {
-    const std::string_view lemma = word.substr(start);
-    const auto it = index.find(lemma);
-    if (it == index.end()) continue;
-    const bool exact = std::find(std::begin(kExactOnly), std::end(kExactOnly), lemma) !=
-                       std::end(kExactOnly);
-    if (exact && start != 0) continue;
-    return Match{&it->second, lemma.size()};
-  }
-  return std::nullopt;
-}
-
-std::optional<StemClass> class_label(std::string_view label) {
-  if (label == "ie") return StemClass::Ie;
-  if (label == "ue") return StemClass::Ue;
-  if (label == "ei") return StemClass::Ei;
-  if (label == "acc-i") return StemClass::AccI;
-  if (label == "acc-u") return StemClass::AccU;
-  if (label == "ien") return StemClass::Ien;
-  return std::nullopt;
-}
-
-// The class of the first row for exactly this infinitive.  A line without
-// a TAB is no row; a row is keyed by its text before the first TAB, and its
-// label runs to the next TAB or the end of the line.  Made on first use.
-std::optional<StemClass> find_class(std::string_view word) {
-  static const std::unordered_map<std::string_view, std::optional<StemClass>> index = [] {
-    std::unordered_map<std::string_view, std::optional<StemClass>> map;
-    const std::string_view text = classes();
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-      std::size_t end = text.find('\n', pos);
-      if (end == std::string_view::npos) end = text.size();
-      const std::string_view line = text.substr(pos, end - pos);
-      pos = end + 1;
-      const std::size_t tab = line.find('\t');
-      if (tab == std::string_view::npos) continue;
-      std::string_view label = line.substr(tab + 1);
-      label = label.substr(0, label.find_first_of("\t\r"));
-      map.try_emplace(line.substr(0, tab), class_label(label));
-    }
-    return map;
-  }();
-  if (word.empty() || word[0] == '#') return std::nullopt;
-  const auto it = index.find(word);
-  return it == index.end() ? std::nullopt : it->second;
 }
 
 // Strong preterite from its first singular: puse, pusiste, puso, pusimos,
@@ -241,61 +85,6 @@ std::string future_base(std::string_view infinitive) {
   return out;
 }
 
-// Stress position (an index into `nuc`) of a word: the last nucleus with a
-// written accent, else the penultimate when the word ends in a vowel, n or
-// s, else the last.  `use_accents` false skips the first test.
-std::size_t stress_of(std::u32string_view w, const std::vector<std::size_t>& nuc,
-                      bool use_accents) {
-  if (nuc.empty()) return 0;
-  if (use_accents) {
-    for (std::size_t k = nuc.size(); k-- > 0;) {
-      if (is_accented(w[nuc[k]])) return k;
-    }
-  }
-  const char32_t last = w.empty() ? U'\0' : w.back();
-  if (nuc.size() >= 2 && (is_vowel(last) || last == U's' || last == U'n')) return nuc.size() - 2;
-  return nuc.size() - 1;
-}
-
-// A word of one syllable takes no written accent, and a diphthong or
-// triphthong is one syllable in writing (RAE 2010): fie, fio, guio, crie,
-// fiais, guieis, hui, huis.  A single vowel keeps a diacritic accent (dé)
-// and an accented i or u beside a, e or o marks a hiatus (leí, oí).
-std::string without_monosyllable_accent(std::string form) {
-  // Every accented vowel is C3 xx in UTF-8: most forms have none to drop.
-  if (form.find('\xC3') == std::string::npos) return form;
-  // Nor does a word with more than one run of vowels (hablé, comió).
-  int runs = 0;
-  bool in_vowels = false;
-  for (char32_t c : utf8::code_points(form)) {
-    const bool v = is_vowel(c);
-    if (v && !in_vowels && ++runs > 1) return form;
-    in_vowels = v;
-  }
-  const std::u32string w = utf8::to_u32(form);
-  std::size_t first = w.size(), last = 0, vowels = 0;
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    if (!is_vowel(w[i])) continue;
-    if (vowels > 0 && last + 1 != i) return form;  // a second vowel run
-    if (vowels == 0) first = i;
-    last = i;
-    ++vowels;
-  }
-  if (vowels < 2) return form;
-  std::size_t accented = w.size(), strong = 0;
-  for (std::size_t i = first; i <= last; ++i) {
-    if (is_accented(w[i])) accented = i;
-    const char32_t c = w[i];
-    if (c == U'a' || c == U'e' || c == U'o' || c == U'á' || c == U'é' || c == U'ó') ++strong;
-  }
-  if (accented == w.size() || strong > 1) return form;
-  const char32_t c = w[accented];
-  if ((c == U'í' || c == U'ú') && strong > 0) return form;  // hiatus: o-í
-  std::u32string out = w;
-  out[accented] = c == U'í' ? U'i' : c == U'ú' ? U'u' : without_acute(c);
-  return utf8::to_utf8(out);
-}
-
 // A future or conditional cell of a verb without its own stem: the
 // future base and the ending.
 std::string future_form(std::string_view infinitive, std::string_view ending) {
@@ -304,147 +93,6 @@ std::string future_form(std::string_view infinitive, std::string_view ending) {
 }
 
 }  // namespace
-
-std::string_view lexicon() { return embedded::text("spa/lexicon.tsv"); }
-std::string_view classes() { return embedded::text("spa/classes.tsv"); }
-
-std::string replace_last(std::string_view text, std::initializer_list<std::string_view> letters,
-                         std::string_view replacement) {
-  std::size_t best = std::string_view::npos;
-  std::size_t length = 0;
-  for (std::string_view letter : letters) {
-    const std::size_t at = text.rfind(letter);
-    if (at != std::string_view::npos && (best == std::string_view::npos || at > best)) {
-      best = at;
-      length = letter.size();
-    }
-  }
-  if (best == std::string_view::npos) return std::string(text);
-  return concat(text.substr(0, best), replacement, text.substr(best + length));
-}
-
-std::vector<std::size_t> nuclei(std::u32string_view word) {
-  std::vector<std::size_t> out;
-  std::size_t i = 0;
-  while (i < word.size()) {
-    if (!is_vowel(word[i])) {
-      ++i;
-      continue;
-    }
-    std::size_t j = i;
-    bool strong = false;
-    for (; j < word.size() && is_vowel(word[j]); ++j) {
-      if (is_strong_nucleus(word[j])) {
-        out.push_back(j);
-        strong = true;
-      }
-    }
-    if (!strong) out.push_back(j - 1);
-    i = j;
-  }
-  return out;
-}
-
-std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  using enum Error::Kind;
-  std::string word = unicode::to_lower(unicode::trim(text));
-  auto infinitive_ending = [](std::string_view w) {
-    return w.ends_with("ar") || w.ends_with("er") || w.ends_with("ir") || w.ends_with("ír");
-  };
-  Verb verb;
-  if (word.size() > 3 && word.ends_with("se") &&
-      infinitive_ending(std::string_view(word).substr(0, word.size() - 2))) {
-    word.resize(word.size() - 2);
-    verb.reflexive = true;
-  }
-  if (word.empty() || unicode::has_white_space(word) || word.find('\'') != std::string::npos) {
-    return std::unexpected(Error{NotAVerb});
-  }
-  std::size_t ending = 2;
-  if (word.ends_with("ír")) {
-    verb.conj = Conj::Ir;
-    ending = std::string_view("ír").size();
-  } else if (word.ends_with("ar")) {
-    verb.conj = Conj::Ar;
-  } else if (word.ends_with("er")) {
-    verb.conj = Conj::Er;
-  } else if (word.ends_with("ir")) {
-    verb.conj = Conj::Ir;
-  } else {
-    return std::unexpected(Error{Unsupported});
-  }
-  verb.stem = word.substr(0, word.size() - ending);
-  if (std::optional<Match> match = find_entry(word)) {
-    verb.prefix = word.substr(0, word.size() - match->lemma_size);
-    verb.entry = *match->entry;
-  } else {
-    if (!has_vowel(verb.stem)) return std::unexpected(Error{NotAVerb});
-    verb.stem_class = find_class(word);
-  }
-  verb.infinitive = std::move(word);
-  verb.raised_ = verb.make_raised_stem();
-  verb.stressed_ = verb.make_stressed_stem();
-  return verb;
-}
-
-std::string Verb::make_raised_stem() const {
-  if (conj != Conj::Ir || !stem_class) return stem;
-  // The last vowel, not counting the silent u of qu and gu (seguir -> sig-).
-  std::size_t pos = stem.size();
-  while (pos > 0) {
-    const utf8::Decoded d = utf8::decode_before(stem, pos);
-    const std::size_t start = pos - d.length;
-    if (is_vowel(d.code_point)) {
-      const bool silent_u =
-          d.code_point == U'u' && start > 0 && (stem[start - 1] == 'q' || stem[start - 1] == 'g');
-      if (!silent_u) {
-        const StemClass c = *stem_class;
-        if (d.code_point == U'e' && (c == StemClass::Ie || c == StemClass::Ei)) {
-          return concat(std::string_view(stem).substr(0, start), "i",
-                     std::string_view(stem).substr(start + 1));
-        }
-        if (d.code_point == U'o' && c == StemClass::Ue) {
-          return concat(std::string_view(stem).substr(0, start), "u",
-                     std::string_view(stem).substr(start + 1));
-        }
-        return stem;
-      }
-    }
-    pos = start;
-  }
-  return stem;
-}
-
-// The stem under stress: pienso, duermo, juego, pido, envío, actúo.
-std::string Verb::make_stressed_stem() const {
-  std::string s;
-  if (!stem_class) {
-    s = stem;
-  } else {
-    switch (*stem_class) {
-      case StemClass::Ue: {
-        const std::size_t at = stem.find_last_of("ou");
-        if (at == std::string::npos) {
-          s = stem;
-        } else {
-          const bool after_g = at > 0 && stem[at - 1] == 'g';  // avergüenzo, agüero
-          s = concat(std::string_view(stem).substr(0, at), after_g ? "üe" : "ue",
-                  std::string_view(stem).substr(at + 1));
-        }
-        break;
-      }
-      case StemClass::Ie:
-      case StemClass::Ien: s = replace_last(stem, {"e", "i"}, "ie"); break;
-      case StemClass::Ei: s = replace_last(stem, {"e"}, "i"); break;
-      case StemClass::AccI: s = replace_last(stem, {"i"}, "í"); break;
-      case StemClass::AccU: s = replace_last(stem, {"u"}, "ú"); break;
-    }
-  }
-  // A diphthong cannot begin a word bare: errar -> yerro, oler -> huelo.
-  if (s.size() >= 2 && s.starts_with("ie")) return concat("y", std::string_view(s).substr(1));
-  if (s.size() >= 2 && s.starts_with("ue")) return concat("h", s);
-  return s;
-}
 
 std::string Verb::attach_slot(Tense tense, int slot, std::string_view ending) const {
   const bool stressed = slot <= 2 || slot == 5;
@@ -699,14 +347,6 @@ void assign_compound(std::string& out, bool reflexive, int slot, std::string_vie
 
 }  // namespace
 
-std::string Verb::analytic(Tense aux, Person person, Number number) const {
-  const int slot = static_cast<int>(person) + 3 * static_cast<int>(number);
-  std::string out;
-  assign_compound(out, reflexive, slot, haber_cells()[static_cast<int>(aux)][slot],
-                  concat(" ", past_participle()));
-  return out;
-}
-
 std::string Verb::gerund() const {
   if (entry && entry->ger) return concat(prefix, *entry->ger);
   if (conj == Conj::Ar) return attach_stem(stem, "ando");
@@ -842,83 +482,6 @@ Table Table::build(const Verb& verb) {
     }
   }
   return t;
-}
-
-namespace {
-
-using python::attribute;
-
-constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
-    attribute<&Table::gerund>("gerund").means("Gerund (gerundio)."),
-    attribute<&Table::past_participle>("past_participle").means(
-        "Past participle (participio), masculine singular."),
-    attribute<&Table::imperative>("imperative",
-                                  "[tú, usted, nosotros, vosotros, ustedes]")
-        .means("Affirmative imperative (subjunctive forms for usted, nosotros and ustedes): [tú, usted, nosotros, vosotros, ustedes]; None cells where the verb has no such form."),
-    attribute<&Table::present>("present").means(
-        "Present indicative: [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
-    attribute<&Table::imperfect>("imperfect").means(
-        "Imperfect indicative (pretérito imperfecto): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
-    attribute<&Table::preterite>("preterite").means(
-        "Preterite (pretérito perfecto simple): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
-    attribute<&Table::future>("future").means(
-        "Simple future: [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
-    attribute<&Table::conditional>("conditional").means(
-        "Simple conditional: [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
-    attribute<&Table::subjunctive_present>("subjunctive_present").means(
-        "Present subjunctive: [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
-    attribute<&Table::subjunctive_imperfect>("subjunctive_imperfect").means(
-        "Imperfect subjunctive, -ra form: [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
-    attribute<&Table::subjunctive_future>("subjunctive_future").means(
-        "Future subjunctive (literary and legal): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
-    attribute<&Table::perfecto_compuesto>("perfecto_compuesto").means(
-        "Pretérito perfecto compuesto (present of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
-    attribute<&Table::pluscuamperfecto>("pluscuamperfecto").means(
-        "Pretérito pluscuamperfecto (imperfect of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
-    attribute<&Table::preterito_anterior>("preterito_anterior").means(
-        "Pretérito anterior (preterite of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
-    attribute<&Table::futuro_perfecto>("futuro_perfecto").means(
-        "Futuro perfecto (future of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
-    attribute<&Table::condicional_perfecto>("condicional_perfecto").means(
-        "Condicional perfecto (conditional of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
-    attribute<&Table::subjuntivo_perfecto>("subjuntivo_perfecto").means(
-        "Pretérito perfecto de subjuntivo (present subjunctive of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
-    attribute<&Table::subjuntivo_pluscuamperfecto>("subjuntivo_pluscuamperfecto").means(
-        "Pretérito pluscuamperfecto de subjuntivo (imperfect subjunctive of haber + past participle): [yo, tú, él/ella, nosotros, vosotros, ellos/ellas]."),
-};
-
-}  // namespace
-
-// A lexicon row for the verb or for the verb it ends in (proponer: poner),
-// a row of the stem-changing classes, or a verb of the source.  The bound
-// stems ducir and leír are no verbs of their own: any word in -ducir
-// matches them, so they make only the source's verbs known.  The source
-// lists pronominal verbs with their "se" (ababillarse), which the verb
-// drops; a verb is looked up both ways.
-bool Language::known(const Verb& verb) {
-  const std::string_view word = verb.infinitive;
-  if (verb.entry) {
-    const std::string_view lemma = word.substr(verb.prefix.size());
-    if (lemma != "ducir" && lemma != "leír") return true;
-  }
-  if (verb.stem_class) return true;
-  return lex::attested("spa", word) || lex::attested("spa", concat(word, "se"));
-}
-
-bool Language::writes(char32_t c) {
-  return script::is_basic_latin_letter(c) || script::one_of(c, U"áéíóúüñÁÉÍÓÚÜÑ") ||
-         // accents typed as combining marks: acute, diaeresis, tilde
-         script::one_of(c, U"\u0301\u0308\u0303");
-}
-
-const python::ClassSpec& Language::class_spec() {
-  static constexpr auto spec = python::ClassSpec::of<Table>(
-      "SpanishConjugation",
-      "The full conjugation table of one Spanish verb. Rows are\n"
-      "[yo, tú, él/ella, nosotros, vosotros, ellos/ellas].",
-      kAttributes);
-  return spec;
 }
 
 }  // namespace zelvo::spa

@@ -92,8 +92,6 @@ struct Verb {
   std::string attach(std::string_view ending) const { return attach_stem(stem, ending); }
   // The stem of -ir verbs with the unstressed vowel raised (sint-, durm-, pid-).
   const std::string& raised_stem() const { return raised_; }
-  // A compound cell: haber in `aux` + past participle, pronoun in front.
-  std::string analytic(Tense aux, Person person, Number number) const;
   std::string gerund() const;
   std::string past_participle() const;
   // Imperative slots: (Second, Singular) tú, (Third, Singular) usted,
@@ -154,6 +152,8 @@ std::string_view lexicon();  // irregular bases
 std::string_view classes();  // stem-changing verbs
 
 struct Language {
+  static constexpr bool kBuilt = true;
+  static constexpr Case kCase = Case::Lower;
   using Verb = spa::Verb;
   using Table = spa::Table;
   using Error = spa::Error;

@@ -17,25 +17,21 @@
 #include <unordered_map>
 
 #include "language.hpp"
+#include "principal_parts.hpp"
 #include "python/class_spec.hpp"
 
 namespace zelvo::fin {
 
-// The twelve principal-part cells of one lexicon row, in column order.
-struct Row {
-  std::optional<std::string_view> p1sg;      // present 1sg: olen
-  std::optional<std::string_view> p3sg;      // present 3sg: on
-  std::optional<std::string_view> pst1sg;    // past 1sg: olin
-  std::optional<std::string_view> pst3sg;    // past 3sg: oli
-  std::optional<std::string_view> nut;       // past active participle: ollut
-  std::optional<std::string_view> pass_prs;  // present passive: ollaan
-  std::optional<std::string_view> pass_pst;  // past passive: oltiin
-  std::optional<std::string_view> imp2sg;    // imperative 2sg: ole
-  std::optional<std::string_view> p3pl;      // present 3pl: ovat
-  std::optional<std::string_view> imp2pl;    // imperative 2pl: olkaa
-  std::optional<std::string_view> cond3sg;   // conditional 3sg: olisi
-  std::optional<std::string_view> pot3sg;    // potential 3sg: lienee
-};
+// The twelve principal parts of a lexicon row and of Verb::cells, in
+// column order: present 1sg (olen), present 3sg (on), past 1sg (olin),
+// past 3sg (oli), past active participle (ollut), present passive (ollaan),
+// past passive (oltiin), imperative 2sg (ole), present 3pl (ovat),
+// imperative 2pl (olkaa), conditional 3sg (olisi), potential 3sg (lienee).
+enum CellIndex { kP1sg, kP3sg, kPst1sg, kPst3sg, kNut, kPassPrs, kPassPst, kImp2sg, kP3pl,
+                 kImp2pl, kCond3sg, kPot3sg };
+
+// One lexicon row: a form in each cell it lists.
+using Row = principal_parts::Cells<12>;
 
 // The lexicon: infinitive -> row, parsed once on first use.
 const std::unordered_map<std::string_view, Row>& rows();
@@ -120,6 +116,8 @@ struct Table {
 };
 
 struct Language {
+  static constexpr bool kBuilt = true;
+  static constexpr Case kCase = Case::Lower;
   using Verb = fin::Verb;
   using Table = fin::Table;
   using Error = fin::Error;
