@@ -116,7 +116,6 @@ struct Table {
 };
 
 struct Language {
-  static constexpr bool kBuilt = true;
   static constexpr Case kCase = Case::Lower;
   using Verb = fin::Verb;
   using Table = fin::Table;

@@ -152,7 +152,6 @@ std::string_view lexicon();  // irregular bases
 std::string_view classes();  // stem-changing verbs
 
 struct Language {
-  static constexpr bool kBuilt = true;
   static constexpr Case kCase = Case::Lower;
   using Verb = spa::Verb;
   using Table = spa::Table;
