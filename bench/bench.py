@@ -4,7 +4,6 @@ Prints import time, per-language first-use latency (the first call in a
 fresh interpreter, which parses the language's tables), warm conjugate
 latency (median microseconds per call over a fixed verb list) and calls per
 second, and the peak resident memory after every language has been used.
-Languages that are not built yet are skipped.
 
 It also prints the warm full read (conjugate and then read every public
 attribute of the result; median microseconds over the verb list) and its

@@ -106,7 +106,7 @@ def main(argv: Sequence[str] | None = None) -> int:
         verb = " ".join(args.verb)
         try:
             result = zelvo.conjugate(verb) if args.lang is None else zelvo.conjugate(verb, lang=args.lang)
-        except (ValueError, NotImplementedError) as e:
+        except ValueError as e:
             print(f"zelvo: {e}", file=sys.stderr)
             return 2
         if args.json:
