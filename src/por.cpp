@@ -339,6 +339,15 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   if (w.size() == 1) return std::unexpected(Error{Error::Kind::Unsupported});
 
+  // A reflexive verb is cited with its pronoun after a hyphen (lavar-se).
+  if (w.ends_with("-se")) {
+    auto base = from_infinitive(w.substr(0, w.size() - 3));
+    if (!base) return base;
+    if (base->reflexive) return std::unexpected(Error{Error::Kind::NotAVerb});
+    base->reflexive = true;
+    return base;
+  }
+
   Verb v;
   v.infinitive = std::string(w);
   if (w.ends_with("ar") || w.ends_with("er") || w.ends_with("ir")) {
@@ -535,6 +544,87 @@ std::array<std::string, 5> Verb::imperative() const {
   return out;
 }
 
+namespace {
+
+// The reflexive pronoun of each person.
+constexpr std::string_view kPronoun[] = {"me", "te", "se", "nos", "vos", "se"};
+
+// The pronoun after the verb with a hyphen; the -s of a first person plural
+// falls before nos (lavamos: lavamo-nos).
+void enclitic(std::string& form, int slot) {
+  if (slot == 3 && form.ends_with('s')) form.pop_back();
+  form += '-';
+  form += kPronoun[slot];
+}
+
+void proclitic(std::string& form, int slot) {
+  form = text::concat(kPronoun[slot], " ", form);
+}
+
+// The future and the conditional take the pronoun between the stem (the
+// infinitive, or a short stem: far, dir, trar) and the ending: lavar-me-ei,
+// far-se-ia.  The stem of pôr keeps its accent there (pôr-se-á).
+void mesoclitic(std::string& form, int slot, std::string_view ending,
+                std::string_view infinitive) {
+  std::string stem = form.substr(0, form.size() - ending.size());
+  if (infinitive == "pôr" && stem == "por") stem = "pôr";
+  form = text::concat(stem, "-", kPronoun[slot], "-", ending);
+}
+
+// The ending of a future or conditional cell, from the stressed vowel on.
+std::string_view future_ending(std::string_view form, bool conditional) {
+  static constexpr Row kConditional = {"ia", "ias", "ia", "íamos", "íeis", "iam"};
+  const Row& row = conditional ? kConditional : kFuture;
+  // Longest first: -emos before -os is not an issue, every ending is tried.
+  std::string_view best;
+  for (std::string_view e : row) {
+    if (form.ends_with(e) && e.size() > best.size()) best = e;
+  }
+  return best;
+}
+
+// Puts the reflexive pronoun in every cell of a reflexive verb's table.
+void add_pronouns(Table& t, const Verb& verb) {
+  t.infinitive += "-se";
+  t.gerund += "-se";
+  for (int slot = 0; slot < 6; ++slot) {
+    enclitic(t.personal_infinitive[slot], slot);
+    for (auto* row : {&t.present, &t.imperfect, &t.preterite, &t.pluperfect}) {
+      enclitic((*row)[slot], slot);
+    }
+    for (auto* row : {&t.subjunctive_present, &t.subjunctive_imperfect, &t.subjunctive_future}) {
+      proclitic((*row)[slot], slot);
+    }
+    mesoclitic(t.future[slot], slot, future_ending(t.future[slot], false), verb.infinitive);
+    mesoclitic(t.conditional[slot], slot, future_ending(t.conditional[slot], true),
+               verb.infinitive);
+    // ter carries the pronoun: tenho-me lavado, ter-me-ei lavado, me tenha
+    // lavado.
+    const std::string tail = text::concat(" ", t.past_participle);
+    for (int row = 0; row < 6; ++row) {
+      std::string aux(kTer[row][slot]);
+      if (row == 2 || row == 3) {
+        mesoclitic(aux, slot, future_ending(aux, row == 3), "ter");
+      } else if (row >= 4) {
+        proclitic(aux, slot);
+      } else {
+        enclitic(aux, slot);
+      }
+      std::array<std::string, 6>* compound[] = {
+          &t.perfeito_composto,    &t.mais_que_perfeito_composto, &t.futuro_composto,
+          &t.condicional_composto, &t.conjuntivo_perfeito,        &t.conjuntivo_mais_que_perfeito};
+      text::assign_concat((*compound[row])[slot], aux, tail);
+    }
+  }
+  // [tu, você, nós, vós, vocês]: the affirmative imperative takes the
+  // pronoun after it (lava-te, lave-se, lavemo-nos, lavai-vos, lavem-se).
+  for (int i = 0; i < 5; ++i) {
+    if (t.imperative[i]) enclitic(*t.imperative[i], i + 1);
+  }
+}
+
+}  // namespace
+
 Table Table::build(const Verb& verb) {
   Table t;
   t.infinitive = verb.infinitive;
@@ -562,6 +652,7 @@ Table Table::build(const Verb& verb) {
       text::assign_concat((*compound[row])[slot], kTer[row][slot], tail);
     }
   }
+  if (verb.reflexive) add_pronouns(t, verb);
   return t;
 }
 
@@ -593,16 +684,16 @@ namespace {
 using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
-    attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
-    attribute<&Table::gerund>("gerund").means("Gerund (gerúndio)."),
+    attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited (with its pronoun for a reflexive verb: lavar-se)."),
+    attribute<&Table::gerund>("gerund").means("Gerund (gerúndio); a reflexive verb takes its pronoun after it (lavando-se)."),
     attribute<&Table::past_participle>("past_participle").means(
         "Past participle (particípio), masculine singular."),
     attribute<&Table::imperative>("imperative", "[tu, você, nós, vós, vocês]").means(
-        "Affirmative imperative (subjunctive forms for você, nós and vocês): [tu, você, nós, vós, vocês]; None cells where the verb has no such form."),
+        "Affirmative imperative (subjunctive forms for você, nós and vocês): [tu, você, nós, vós, vocês]; None cells where the verb has no such form. A reflexive verb takes its pronoun after it (lava-te, lave-se, lavemo-nos, lavai-vos, lavem-se)."),
     attribute<&Table::personal_infinitive>("personal_infinitive").means(
         "Personal (inflected) infinitive: [eu, tu, ele/ela, nós, vós, eles/elas]."),
     attribute<&Table::present>("present").means(
-        "Present indicative: [eu, tu, ele/ela, nós, vós, eles/elas]."),
+        "Present indicative; a reflexive verb takes its pronoun after it (lavo-me, lavamo-nos): [eu, tu, ele/ela, nós, vós, eles/elas]."),
     attribute<&Table::imperfect>("imperfect").means(
         "Imperfect indicative (pretérito imperfeito): [eu, tu, ele/ela, nós, vós, eles/elas]."),
     attribute<&Table::preterite>("preterite").means(
@@ -610,11 +701,11 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::pluperfect>("pluperfect").means(
         "Simple pluperfect (pretérito mais-que-perfeito simples): [eu, tu, ele/ela, nós, vós, eles/elas]."),
     attribute<&Table::future>("future").means(
-        "Future indicative (futuro do presente): [eu, tu, ele/ela, nós, vós, eles/elas]."),
+        "Future indicative (futuro do presente); a reflexive verb takes its pronoun inside (lavar-me-ei): [eu, tu, ele/ela, nós, vós, eles/elas]."),
     attribute<&Table::conditional>("conditional").means(
-        "Conditional (futuro do pretérito): [eu, tu, ele/ela, nós, vós, eles/elas]."),
+        "Conditional (futuro do pretérito); a reflexive verb takes its pronoun inside (lavar-se-ia): [eu, tu, ele/ela, nós, vós, eles/elas]."),
     attribute<&Table::subjunctive_present>("subjunctive_present").means(
-        "Present subjunctive (presente do conjuntivo): [eu, tu, ele/ela, nós, vós, eles/elas]."),
+        "Present subjunctive (presente do conjuntivo); a reflexive verb takes its pronoun before it (me lave), as after que: [eu, tu, ele/ela, nós, vós, eles/elas]."),
     attribute<&Table::subjunctive_imperfect>("subjunctive_imperfect").means(
         "Imperfect subjunctive (pretérito imperfeito do conjuntivo): [eu, tu, ele/ela, nós, vós, eles/elas]."),
     attribute<&Table::subjunctive_future>("subjunctive_future").means(
@@ -639,7 +730,11 @@ const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "PortugueseConjugation",
       "The full conjugation table of one Portuguese verb. Rows are\n"
-      "[eu, tu, ele/ela, nós, vós, eles/elas].",
+      "[eu, tu, ele/ela, nós, vós, eles/elas]. A reflexive verb (lavar-se)\n"
+      "carries its pronoun in European order: after the verb with a hyphen\n"
+      "(lavo-me, lavamo-nos), inside the future and the conditional\n"
+      "(lavar-me-ei, lavar-se-ia), before the subjunctive (me lave), and on\n"
+      "ter in the compound tenses (tenho-me lavado, me tenha lavado).",
       kAttributes);
   return spec;
 }

@@ -5,6 +5,11 @@
 //   zelvo.conjugate("falar", "por").present[0] -> "falo"
 //   zelvo.conjugate("compor", "por").preterite[2] -> "compôs"
 //
+// A reflexive verb is cited with its pronoun (lavar-se, queixar-se) and
+// conjugated in European order: the pronoun after the verb with a hyphen
+// (lavo-me, lavamo-nos), inside the future and the conditional
+// (lavar-me-ei, lavar-se-ia), and before the subjunctive (que eu me lave).
+//
 // Regular verbs are made by rule.  Two embedded lists carry what the rules
 // cannot know: the stem-changing verbs (sinto, durmo, sobes, agrido, odeio,
 // proíbo, reúno), matched on the exact infinitive, and a lexicon of
@@ -82,6 +87,9 @@ struct Verb {
   // A compound of ter or vir that no row names (detenho, convenho): the
   // base's row behind the prefix, with the accent of the longer word.
   bool shifted = false;
+  // Cited with the reflexive pronoun (lavar-se): the table carries the
+  // pronoun of each person, European placement.
+  bool reflexive = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

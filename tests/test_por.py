@@ -369,7 +369,10 @@ def test_normalised(text, infinitive):
 
 
 @pytest.mark.parametrize("text,message", [
-    ("lavar-se", "not a supported Portuguese verb"),
+    ("xyz-se", "not a supported Portuguese verb"),
+    ("-se", "not a Portuguese infinitive"),
+    ("lavar-se-se", "not a Portuguese infinitive"),
+    ("lavar -se", "not a Portuguese infinitive"),
     ("xyz", "not a supported Portuguese verb"),
     ("a", "not a supported Portuguese verb"),
     ("falou", "not a supported Portuguese verb"),
@@ -424,6 +427,96 @@ def test_classes_are_well_formed():
         lemma, label = line.split("\t")
         assert label in labels, line
         conj(lemma)  # every listed verb conjugates
+
+
+# A reflexive verb, European order: the pronoun after the verb with a hyphen
+# (the -s of -mos falls before nos), inside the future and the conditional,
+# before the subjunctive, and after ter in the compound tenses.
+REFLEXIVE = {
+    "lavar-se": {
+        "infinitive": "lavar-se", "gerund": "lavando-se", "past_participle": "lavado",
+        "present": ["lavo-me", "lavas-te", "lava-se", "lavamo-nos", "lavais-vos", "lavam-se"],
+        "imperfect": ["lavava-me", "lavavas-te", "lavava-se", "lavávamo-nos", "laváveis-vos",
+                      "lavavam-se"],
+        "preterite": ["lavei-me", "lavaste-te", "lavou-se", "lavámo-nos", "lavastes-vos",
+                      "lavaram-se"],
+        "pluperfect": ["lavara-me", "lavaras-te", "lavara-se", "laváramo-nos", "laváreis-vos",
+                       "lavaram-se"],
+        "future": ["lavar-me-ei", "lavar-te-ás", "lavar-se-á", "lavar-nos-emos", "lavar-vos-eis",
+                   "lavar-se-ão"],
+        "conditional": ["lavar-me-ia", "lavar-te-ias", "lavar-se-ia", "lavar-nos-íamos",
+                        "lavar-vos-íeis", "lavar-se-iam"],
+        "subjunctive_present": ["me lave", "te laves", "se lave", "nos lavemos", "vos laveis",
+                                "se lavem"],
+        "subjunctive_imperfect": ["me lavasse", "te lavasses", "se lavasse", "nos lavássemos",
+                                  "vos lavásseis", "se lavassem"],
+        "subjunctive_future": ["me lavar", "te lavares", "se lavar", "nos lavarmos",
+                               "vos lavardes", "se lavarem"],
+        "personal_infinitive": ["lavar-me", "lavares-te", "lavar-se", "lavarmo-nos",
+                                "lavardes-vos", "lavarem-se"],
+        "imperative": ["lava-te", "lave-se", "lavemo-nos", "lavai-vos", "lavem-se"],
+        "perfeito_composto": ["tenho-me lavado", "tens-te lavado", "tem-se lavado",
+                              "temo-nos lavado", "tendes-vos lavado", "têm-se lavado"],
+        "mais_que_perfeito_composto": ["tinha-me lavado", "tinhas-te lavado", "tinha-se lavado",
+                                       "tínhamo-nos lavado", "tínheis-vos lavado",
+                                       "tinham-se lavado"],
+        "futuro_composto": ["ter-me-ei lavado", "ter-te-ás lavado", "ter-se-á lavado",
+                            "ter-nos-emos lavado", "ter-vos-eis lavado", "ter-se-ão lavado"],
+        "condicional_composto": ["ter-me-ia lavado", "ter-te-ias lavado", "ter-se-ia lavado",
+                                 "ter-nos-íamos lavado", "ter-vos-íeis lavado",
+                                 "ter-se-iam lavado"],
+        "conjuntivo_perfeito": ["me tenha lavado", "te tenhas lavado", "se tenha lavado",
+                                "nos tenhamos lavado", "vos tenhais lavado", "se tenham lavado"],
+        "conjuntivo_mais_que_perfeito": ["me tivesse lavado", "te tivesses lavado",
+                                         "se tivesse lavado", "nos tivéssemos lavado",
+                                         "vos tivésseis lavado", "se tivessem lavado"],
+    },
+    "levantar-se": {
+        "present": ["levanto-me", "levantas-te", "levanta-se", "levantamo-nos",
+                    "levantais-vos", "levantam-se"],
+        "imperative": ["levanta-te", "levante-se", "levantemo-nos", "levantai-vos",
+                       "levantem-se"],
+    },
+    "queixar-se": {
+        "future": ["queixar-me-ei", "queixar-te-ás", "queixar-se-á", "queixar-nos-emos",
+                   "queixar-vos-eis", "queixar-se-ão"],
+        "subjunctive_present": ["me queixe", "te queixes", "se queixe", "nos queixemos",
+                                "vos queixeis", "se queixem"],
+    },
+    # irregular verbs: the short future stem, pôr's accent, a preterite in -s
+    "fazer-se": {
+        "future": ["far-me-ei", "far-te-ás", "far-se-á", "far-nos-emos", "far-vos-eis",
+                   "far-se-ão"],
+        "preterite": ["fiz-me", "fizeste-te", "fez-se", "fizemo-nos", "fizestes-vos",
+                      "fizeram-se"],
+    },
+    "pôr-se": {
+        "conditional": ["pôr-me-ia", "pôr-te-ias", "pôr-se-ia", "pôr-nos-íamos",
+                        "pôr-vos-íeis", "pôr-se-iam"],
+        "present": ["ponho-me", "pões-te", "põe-se", "pomo-nos", "pondes-vos", "põem-se"],
+        "imperative": ["põe-te", "ponha-se", "ponhamo-nos", "ponde-vos", "ponham-se"],
+    },
+    "sentir-se": {
+        "present": ["sinto-me", "sentes-te", "sente-se", "sentimo-nos", "sentis-vos",
+                    "sentem-se"],
+        "gerund": "sentindo-se",
+    },
+    "Queixar-se ": {"infinitive": "queixar-se"},
+}
+
+
+@pytest.mark.parametrize("verb, attr", [(v, a) for v, cells in REFLEXIVE.items() for a in cells])
+def test_reflexive_verbs(verb, attr):
+    assert getattr(conj(verb), attr) == REFLEXIVE[verb][attr]
+
+
+@pytest.mark.parametrize("verb, known", [
+    ("lavar-se", True),
+    ("queixar-se", True),
+    ("blorpar-se", False),
+])
+def test_reflexive_known_follows_the_base(verb, known):
+    assert conj(verb).known is known
 
 
 @pytest.mark.parametrize("verb, known", [

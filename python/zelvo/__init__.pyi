@@ -2678,28 +2678,32 @@ class _PortugueseConjugationDict(TypedDict):
 @final
 class PortugueseConjugation:
     """The full conjugation table of one Portuguese verb. Rows are
-    [eu, tu, ele/ela, nós, vós, eles/elas].
+    [eu, tu, ele/ela, nós, vós, eles/elas]. A reflexive verb (lavar-se)
+    carries its pronoun in European order: after the verb with a hyphen
+    (lavo-me, lavamo-nos), inside the future and the conditional
+    (lavar-me-ei, lavar-se-ia), before the subjunctive (me lave), and on
+    ter in the compound tenses (tenho-me lavado, me tenha lavado).
     """
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "gerund", "past_participle", "imperative", "personal_infinitive", "present", "imperfect", "preterite", "pluperfect", "future", "conditional", "subjunctive_present", "subjunctive_imperfect", "subjunctive_future", "perfeito_composto", "mais_que_perfeito_composto", "futuro_composto", "condicional_composto", "conjuntivo_perfeito", "conjuntivo_mais_que_perfeito")
     @property
     def infinitive(self) -> str:
-        """The infinitive, as the verb is cited."""
+        """The infinitive, as the verb is cited (with its pronoun for a reflexive verb: lavar-se)."""
     @property
     def gerund(self) -> str:
-        """Gerund (gerúndio)."""
+        """Gerund (gerúndio); a reflexive verb takes its pronoun after it (lavando-se)."""
     @property
     def past_participle(self) -> str:
         """Past participle (particípio), masculine singular."""
     @property
     def imperative(self) -> list[str | None]:
-        """Affirmative imperative (subjunctive forms for você, nós and vocês): [tu, você, nós, vós, vocês]; None cells where the verb has no such form."""
+        """Affirmative imperative (subjunctive forms for você, nós and vocês): [tu, você, nós, vós, vocês]; None cells where the verb has no such form. A reflexive verb takes its pronoun after it (lava-te, lave-se, lavemo-nos, lavai-vos, lavem-se)."""
     @property
     def personal_infinitive(self) -> list[str]:
         """Personal (inflected) infinitive: [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
     def present(self) -> list[str]:
-        """Present indicative: [eu, tu, ele/ela, nós, vós, eles/elas]."""
+        """Present indicative; a reflexive verb takes its pronoun after it (lavo-me, lavamo-nos): [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
     def imperfect(self) -> list[str]:
         """Imperfect indicative (pretérito imperfeito): [eu, tu, ele/ela, nós, vós, eles/elas]."""
@@ -2711,13 +2715,13 @@ class PortugueseConjugation:
         """Simple pluperfect (pretérito mais-que-perfeito simples): [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
     def future(self) -> list[str]:
-        """Future indicative (futuro do presente): [eu, tu, ele/ela, nós, vós, eles/elas]."""
+        """Future indicative (futuro do presente); a reflexive verb takes its pronoun inside (lavar-me-ei): [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
     def conditional(self) -> list[str]:
-        """Conditional (futuro do pretérito): [eu, tu, ele/ela, nós, vós, eles/elas]."""
+        """Conditional (futuro do pretérito); a reflexive verb takes its pronoun inside (lavar-se-ia): [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
     def subjunctive_present(self) -> list[str]:
-        """Present subjunctive (presente do conjuntivo): [eu, tu, ele/ela, nós, vós, eles/elas]."""
+        """Present subjunctive (presente do conjuntivo); a reflexive verb takes its pronoun before it (me lave), as after que: [eu, tu, ele/ela, nós, vós, eles/elas]."""
     @property
     def subjunctive_imperfect(self) -> list[str]:
         """Imperfect subjunctive (pretérito imperfeito do conjuntivo): [eu, tu, ele/ela, nós, vós, eles/elas]."""
