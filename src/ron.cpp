@@ -472,8 +472,25 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // The infinitive may be cited with its particle (a cânta); any other
   // blank is refused with the letters below.
   std::string_view word = *normal;
-  if (word.starts_with("a ")) word.remove_prefix(2);
+  // A reflexive verb carries its pronoun before the infinitive, after the
+  // particle where it has one: a se spăla, se spăla, a-și aminti, își aminti.
+  Reflexive reflexive = Reflexive::None;
+  if (word.starts_with("a-și ")) {
+    word.remove_prefix(std::string_view("a-și ").size());
+    reflexive = Reflexive::Dative;
+  } else {
+    if (word.starts_with("a ")) word.remove_prefix(2);
+    if (word.starts_with("se ")) {
+      word.remove_prefix(3);
+      reflexive = Reflexive::Accusative;
+    } else if (word.starts_with("își ")) {
+      word.remove_prefix(std::string_view("își ").size());
+      reflexive = Reflexive::Dative;
+    }
+  }
   if (word.empty()) return std::unexpected(Error{});
+  // A pronoun alone is no verb.
+  if (word == "se" || word == "își" || word == "a-și") return std::unexpected(Error{});
   for (char32_t c : utf8::code_points(word)) {
     if (c != U'-' && !unicode::is_alphabetic(c)) return std::unexpected(Error{});
   }
@@ -523,6 +540,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     }
   }
   verb.infinitive = std::string(word);
+  verb.reflexive = reflexive;
   return verb;
 }
 
@@ -685,6 +703,42 @@ std::string Verb::indicative(Tense tense, Person person, Number number) const {
   return tense == Tense::SimplePerfect ? p.simple(*this, slot) : p.pluperfect(*this, slot);
 }
 
+namespace {
+
+// The reflexive pronouns of each person: the full form before a verb, the
+// short form joined by a hyphen to an auxiliary that starts with a vowel
+// (m-am, s-ar, mi-aș), and the form after the imperative.
+struct Pronouns {
+  Six full;
+  Six joined;
+  std::string_view after_imperative;  // 2sg; the 2pl is vă
+  std::string_view after_gerund;      // spălându-se, amintindu-și
+};
+constexpr Pronouns kAccusative = {{"mă", "te", "se", "ne", "vă", "se"},
+                                  {"m-", "te-", "s-", "ne-", "v-", "s-"}, "te", "se"};
+constexpr Pronouns kDative = {{"îmi", "îți", "își", "ne", "vă", "își"},
+                              {"mi-", "ți-", "și-", "ne-", "v-", "și-"}, "ți", "și"};
+
+void add_pronouns(Table& t, const Verb& verb) {
+  const Pronouns& p = verb.reflexive == Reflexive::Dative ? kDative : kAccusative;
+  t.infinitive = concat(verb.reflexive == Reflexive::Dative ? "își" : "se", " ", t.infinitive);
+  // -ând, -ind take a u before the pronoun: spălându-se.
+  t.gerund = concat(t.gerund, "u-", p.after_gerund);
+  t.imperative[0] = concat(t.imperative[0], "-", p.after_imperative);
+  t.imperative[1] = concat(t.imperative[1], "-vă");
+  for (std::size_t i = 0; i < 6; ++i) {
+    for (auto* row : {&t.present, &t.imperfect, &t.simple_perfect, &t.pluperfect,
+                      &t.subjunctive, &t.viitor, &t.subjunctive_perfect, &t.viitor_anterior}) {
+      (*row)[i] = concat(p.full[i], " ", (*row)[i]);
+    }
+    for (auto* row : {&t.perfect_compus, &t.conditional_prezent, &t.conditional_perfect}) {
+      (*row)[i] = concat(p.joined[i], (*row)[i]);
+    }
+  }
+}
+
+}  // namespace
+
 Table Table::build(const Verb& verb) {
   const Bases b(verb);
   Table t;
@@ -726,6 +780,7 @@ Table Table::build(const Verb& verb) {
     t.conditional_perfect[i] = concat(kWould[i], " ", fi_participle);
     t.viitor_anterior[i] = concat(kWill[i], " ", fi_participle);
   }
+  if (verb.reflexive != Reflexive::None) add_pronouns(t, verb);
   return t;
 }
 
@@ -737,7 +792,7 @@ using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
     attribute<&Table::infinitive>("infinitive").means(
-        "The short infinitive (without \"a\"), as the verb is cited."),
+        "The short infinitive (without \"a\"), as the verb is cited; a reflexive verb keeps its pronoun (se spăla, își aminti)."),
     attribute<&Table::gerund>("gerund").means("Gerund (gerunziu)."),
     attribute<&Table::participle>("participle").means(
         "Past participle (participiu), masculine singular."),
@@ -781,7 +836,11 @@ const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "RomanianConjugation",
       "The full conjugation table of one Romanian verb. Rows are\n"
-      "[eu, tu, el/ea, noi, voi, ei/ele].",
+      "[eu, tu, el/ea, noi, voi, ei/ele]. A reflexive verb (a se spăla,\n"
+      "a-și aminti) carries the pronoun of each person before the verb\n"
+      "(mă spăl, îmi amintesc), in its short form before the auxiliaries\n"
+      "am and aș (m-am spălat, mi-aș aminti), and after the imperative and\n"
+      "the gerund (spală-te, amintindu-și).",
       kAttributes);
   return spec;
 }

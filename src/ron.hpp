@@ -11,6 +11,12 @@
 // the word's shape where the list has none; a verb in neither table built
 // with prefixes on a listed one (propune, adormi) conjugates like it.
 //
+// A reflexive verb is cited with its pronoun, accusative (a se spăla, se
+// spăla) or dative (a-și aminti, își aminti): the pronoun of each person
+// stands before the verb (mă spăl, îmi amintesc), in its short form joined
+// by a hyphen before the auxiliaries am, aș (m-am spălat, mi-aș aminti),
+// and after the imperative and the gerund (spală-te, amintindu-și).
+//
 //   zelvo.conjugate("lucra", "ron").present[0] -> "lucrez"
 //   zelvo.conjugate("a merge", "ron").pluperfect[0] -> "mersesem"
 #pragma once
@@ -80,8 +86,13 @@ std::string palatalize(std::string_view stem);
 // i or u comes after it, opens to ea or oa (dorm -> doarm, merg -> mearg).
 std::string diphthongize(std::string_view stem);
 
+// The reflexive pronoun a verb is cited with: none, accusative (se spăla)
+// or dative (își aminti).
+enum class Reflexive { None, Accusative, Dative };
+
 struct Verb {
-  std::string infinitive;  // normalised, without "a "
+  std::string infinitive;  // normalised, without "a " and the pronoun
+  Reflexive reflexive = Reflexive::None;
   Row row;                 // the lexicon line, or all cells empty
   Ending ending = Ending::A;
   Class klass = Class::AEz;

@@ -255,7 +255,9 @@ def test_romanian_letters_folded(text, same_as):
 @pytest.mark.parametrize(
     "word",
     ["lucra2", "l'ua", "lucra bine", "vorbo", "", "   ", "e", "ea", "a e", "A EA",
-     "lucrà", "работать", "x\u0306a", "lucra\u200b", "-"],
+     "lucrà", "работать", "x\u0306a", "lucra\u200b", "-",
+     # a reflexive pronoun alone, or twice
+     "se", "a se", "își", "a-și", "se se spăla", "a-și se spăla", "își își aminti"],
 )
 def test_refused(word):
     with pytest.raises(ValueError, match="^not a Romanian infinitive$"):
@@ -423,3 +425,68 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
     assert result.known is False
     for attribute, expected in cells.items():
         assert getattr(result, attribute) == expected, attribute
+
+
+# Reflexive verbs: the pronoun before each finite form, its short form before
+# the auxiliaries am and aș, after the imperative and the gerund.
+REFLEXIVE = {
+    "a se spăla": {
+        "infinitive": "se spăla", "gerund": "spălându-se", "participle": "spălat",
+        "imperative": ["spală-te", "spălați-vă"],
+        "present": ["mă spăl", "te speli", "se spală", "ne spălăm", "vă spălați", "se spală"],
+        "imperfect": ["mă spălam", "te spălai", "se spăla", "ne spălam", "vă spălați",
+                      "se spălau"],
+        "subjunctive": ["mă spăl", "te speli", "se spele", "ne spălăm", "vă spălați",
+                        "se spele"],
+        "perfect_compus": ["m-am spălat", "te-ai spălat", "s-a spălat", "ne-am spălat",
+                           "v-ați spălat", "s-au spălat"],
+        "viitor": ["mă voi spăla", "te vei spăla", "se va spăla", "ne vom spăla",
+                   "vă veți spăla", "se vor spăla"],
+        "conditional_prezent": ["m-aș spăla", "te-ai spăla", "s-ar spăla", "ne-am spăla",
+                                "v-ați spăla", "s-ar spăla"],
+        "conditional_perfect": ["m-aș fi spălat", "te-ai fi spălat", "s-ar fi spălat",
+                                "ne-am fi spălat", "v-ați fi spălat", "s-ar fi spălat"],
+        "subjunctive_perfect": ["mă fi spălat", "te fi spălat", "se fi spălat", "ne fi spălat",
+                                "vă fi spălat", "se fi spălat"],
+        "viitor_anterior": ["mă voi fi spălat", "te vei fi spălat", "se va fi spălat",
+                            "ne vom fi spălat", "vă veți fi spălat", "se vor fi spălat"],
+    },
+    "se spăla": {"present": ["mă spăl", "te speli", "se spală", "ne spălăm", "vă spălați",
+                             "se spală"]},
+    "A se spăla": {"infinitive": "se spăla"},
+    "a-și aminti": {
+        "infinitive": "își aminti", "gerund": "amintindu-și",
+        "imperative": ["amintește-ți", "amintiți-vă"],
+        "present": ["îmi amintesc", "îți amintești", "își amintește", "ne amintim",
+                    "vă amintiți", "își amintesc"],
+        "perfect_compus": ["mi-am amintit", "ți-ai amintit", "și-a amintit", "ne-am amintit",
+                           "v-ați amintit", "și-au amintit"],
+        "conditional_prezent": ["mi-aș aminti", "ți-ai aminti", "și-ar aminti", "ne-am aminti",
+                                "v-ați aminti", "și-ar aminti"],
+        "viitor": ["îmi voi aminti", "îți vei aminti", "își va aminti", "ne vom aminti",
+                   "vă veți aminti", "își vor aminti"],
+    },
+    "își aminti": {"subjunctive": ["îmi amintesc", "îți amintești", "își amintească",
+                                   "ne amintim", "vă amintiți", "își amintească"]},
+    # an irregular imperative and a strong perfect
+    "a se duce": {"imperative": ["du-te", "duceți-vă"],
+                  "simple_perfect": ["mă dusei", "te duseși", "se duse", "ne duserăm",
+                                     "vă duserăți", "se duseră"]},
+    "se teme": {"gerund": "temându-se",
+                "subjunctive": ["mă tem", "te temi", "se teamă", "ne temem", "vă temeți",
+                                "se teamă"]},
+}
+
+
+@pytest.mark.parametrize("verb, attr", [(v, a) for v, cells in REFLEXIVE.items() for a in cells])
+def test_reflexive_verbs(verb, attr):
+    assert getattr(conj(verb), attr) == REFLEXIVE[verb][attr]
+
+
+@pytest.mark.parametrize("verb, known", [
+    ("a se spăla", True),    # spăla is attested
+    ("se teme", True),
+    ("a se blorpa", False),
+])
+def test_reflexive_known_follows_the_base(verb, known):
+    assert conj(verb).known is known

@@ -2777,13 +2777,17 @@ class _RomanianConjugationDict(TypedDict):
 @final
 class RomanianConjugation:
     """The full conjugation table of one Romanian verb. Rows are
-    [eu, tu, el/ea, noi, voi, ei/ele].
+    [eu, tu, el/ea, noi, voi, ei/ele]. A reflexive verb (a se spăla,
+    a-și aminti) carries the pronoun of each person before the verb
+    (mă spăl, îmi amintesc), in its short form before the auxiliaries
+    am and aș (m-am spălat, mi-aș aminti), and after the imperative and
+    the gerund (spală-te, amintindu-și).
     """
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "gerund", "participle", "imperative", "present", "imperfect", "simple_perfect", "pluperfect", "subjunctive", "perfect_compus", "viitor", "conditional_prezent", "subjunctive_perfect", "conditional_perfect", "viitor_anterior")
     @property
     def infinitive(self) -> str:
-        """The short infinitive (without "a"), as the verb is cited."""
+        """The short infinitive (without "a"), as the verb is cited; a reflexive verb keeps its pronoun (se spăla, își aminti)."""
     @property
     def gerund(self) -> str:
         """Gerund (gerunziu)."""
