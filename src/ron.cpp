@@ -376,9 +376,11 @@ namespace {
 
 // Endings of -a verbs that mostly conjugate without -ez: aplica, pleca,
 // nega, cânta, ajuta, agăța, admira, jura, schimba, afla, acuza, inunda,
-// declara, șuiera.
+// declara, șuiera, merita, înclina, combina, urca, mișca, așeza,
+// dărâma.
 constexpr std::string_view kBareA[] = {"ica", "eca", "ega", "ânta", "uta", "ăța", "ira",
-                                       "ura", "mba", "fla", "uza", "unda", "ara", "iera"};
+                                       "ura", "mba", "fla", "uza", "unda", "ara", "iera",
+                                       "ita", "lina", "bina", "urca", "șca", "eza", "âma"};
 
 // Verbal prefixes, longest first (a compound of a listed verb conjugates
 // like it: propune like pune, adormi like dormi).

@@ -211,6 +211,17 @@ def test_audit(word, attr, expected):
                                "asociază"]),
         ("asocia", "simple_perfect", ["asociai", "asociași", "asocie", "asociarăm", "asociarăți",
                                       "asociară"]),
+        # -a verbs whose ending mostly goes without -ez.
+        ("merita", "present", ["merit", "meriți", "merită", "merităm", "meritați", "merită"]),
+        ("merita", "subjunctive", ["merit", "meriți", "merite", "merităm", "meritați",
+                                   "merite"]),
+        ("imita", "present", ["imit", "imiți", "imită", "imităm", "imitați", "imită"]),
+        ("recombina", "present", ["recombin", "recombini", "recombină", "recombinăm",
+                                  "recombinați", "recombină"]),
+        ("evita", "present", ["evit", "eviți", "evită", "evităm", "evitați", "evită"]),
+        # the ending's majority does not hold for every verb: a class row
+        ("vizita", "present", ["vizitez", "vizitezi", "vizitează", "vizităm", "vizitați",
+                               "vizitează"]),
         ("împunge", "participle", "împuns"),
         ("împunge", "simple_perfect", ["împunsei", "împunseși", "împunse", "împunserăm",
                                        "împunserăți", "împunseră"]),

@@ -196,9 +196,10 @@ def stem_of(word, ending):
 
 # Endings of -a verbs that mostly conjugate without -ez: aplica, pleca,
 # nega, cânta, ajuta, agăța, admira, jura, schimba, afla, acuza, inunda,
-# declara, șuiera.
+# declara, șuiera, merita, înclina, combina, urca, mișca, așeza,
+# dărâma.
 BARE_A = ("ica", "eca", "ega", "ânta", "uta", "ăța", "ira", "ura", "mba", "fla", "uza", "unda",
-          "ara", "iera")
+          "ara", "iera", "ita", "lina", "bina", "urca", "șca", "eza", "âma")
 
 
 def guess_class(word):
