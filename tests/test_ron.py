@@ -465,6 +465,8 @@ REFLEXIVE = {
     "se spăla": {"present": ["mă spăl", "te speli", "se spală", "ne spălăm", "vă spălați",
                              "se spală"]},
     "A se spăla": {"infinitive": "se spăla"},
+    "a-şi aminti": {"infinitive": "își aminti"},   # ş with a cedilla
+    "a își aminti": {"infinitive": "își aminti"},
     "a-și aminti": {
         "infinitive": "își aminti", "gerund": "amintindu-și",
         "imperative": ["amintește-ți", "amintiți-vă"],
