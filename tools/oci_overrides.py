@@ -75,6 +75,11 @@ KNOWN = {
     "èsser": {"V;IND;PRS;2;SG": "ès"},
 }
 
+# Verbs the source conjugates as inchoative (sentissi) that the module
+# conjugates on the plain stem, as the standard language does (senti,
+# sentes, sent; servi, serves, serv): their source cells are set aside.
+PLAIN_STEM = {"sentir", "servir"}
+
 
 def tag_of(features):
     if "LGSPEC2" in features:
@@ -108,6 +113,8 @@ def target(paradigms, keep=lambda lemma: True):
         for t, f in p.items():
             rule = module_cell(r, t)
             cells[lemma][t] = rule if rule != f and unrespelt(lemma, rule) == f else f
+    for lemma in PLAIN_STEM:
+        cells.pop(lemma, None)
     for lemma, known in KNOWN.items():
         if keep(lemma):
             cells.setdefault(lemma, {}).update(known)
