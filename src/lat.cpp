@@ -271,11 +271,19 @@ std::optional<Analysis> classify(std::string_view citation) {
 
 namespace {
 
-// The spelling of a citation typed without (some of) its macrons: the row's
-// citation whose plain spelling it shares (amo, amō: amō), or a prefix on
-// one, the prefix as typed (accedo: accēdō), else the word with its final o long (pisto:
-// pistō).  Nothing when the word is already a row's or has no plain key.
+// The spelling of a citation typed without macrons: the row's citation
+// whose plain spelling it shares (amo: amō), or a prefix as typed on one
+// (accedo: accēdō), else the word with its final o long (pisto: pistō).
+// A word typed with a macron keeps its spelling but for that final o
+// (adnūntio: adnūntiō).  Nothing where nothing changes.
 std::optional<std::string> with_macrons(std::string_view word) {
+  const auto long_o = [word]() -> std::optional<std::string> {
+    if (!word.ends_with('o')) return std::nullopt;
+    return std::string(word.substr(0, word.size() - 1)).append("ō");
+  };
+  for (char32_t c : utf8::code_points(word)) {
+    if (script::one_of(c, U"āēīōūȳĀĒĪŌŪȲ")) return long_o();
+  }
   KeyBuffer buffer;
   const auto key = source_key(word, buffer);
   if (!key) return std::nullopt;
@@ -301,8 +309,7 @@ std::optional<std::string> with_macrons(std::string_view word) {
     best_size = pkey->size();
   }
   if (best) return best;
-  if (word.ends_with('o')) return std::string(word.substr(0, word.size() - 1)).append("ō");
-  return std::nullopt;
+  return long_o();
 }
 
 // The class an infinitive points to for a citation (amō, amāre: first;

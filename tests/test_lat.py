@@ -235,7 +235,10 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
     ("pisto", "pistō", "pistāre", "pistās"),
     ("rego", "regō", "regere", "regis"),
     ("capio", "capiō", "capere", "capis"),
-    ("ducō", "dūcō", "dūcere", "dūcis"),
+    ("duco", "dūcō", "dūcere", "dūcis"),
+    # a word with a macron is taken as spelt
+    ("adnūntiō", "adnūntiō", "adnūntiāre", "adnūntiās"),
+    ("adnūntio", "adnūntiō", "adnūntiāre", "adnūntiās"),
     ("accedo", "accēdō", "accēdere", "accēdis"),   # a prefix on cēdō
     ("Amo", "Amō", "Amāre", "Amās"),
     ("volo", "volō", "velle", "vīs"),

@@ -169,11 +169,14 @@ NO_IMPERATIVE = {"volō", "mālō", "possum"}
 
 def spelt(citation, rows):
     """The citation the module reads for a word typed without (some of) its
-    macrons: a row's citation with the same plain spelling (the first in
+    macrons (a word with one keeps its spelling but for a final o): a
+    row's citation with the same plain spelling (the first in
     byte order), else a prefix as typed on one, else the word with its final
     o long."""
     if citation in rows:
         return citation
+    if citation != plain(citation):
+        return citation[:-1] + "ō" if citation.endswith("o") else citation
     plain_rows = {}
     for k in sorted(rows, key=lambda k: k.encode()):
         plain_rows.setdefault(plain(k).lower(), k)
