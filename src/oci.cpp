@@ -204,10 +204,11 @@ constexpr std::pair<std::string_view, std::string_view> kVariants[] = {
 };
 
 // A verb conjugated like the verb of the table whose infinitive ends the
-// same way (tenir like venir: tèni... tengut; deure like beure; véser like
-// créser): that verb's key, row and how many bytes of its key come before
-// the shared ending.  The shared ending is four letters at least and the
-// word's own head is not empty; -ar verbs take their rules.
+// same way (tenir like venir: tèni... tengut; deure like beure; comprendre
+// like prendre): that verb's key, row and how many bytes of its key come
+// before the shared ending.  The shared ending is four letters at least and
+// the word's own head is not empty; -ar verbs take their rules, and so do
+// the -re verbs after a consonant unless they end in the whole verb.
 struct Model {
   std::string_view key;
   const Columns* row;
@@ -216,7 +217,8 @@ struct Model {
 
 std::optional<Model> model_of(std::string_view word,
                               const std::unordered_map<std::string_view, Columns>& table) {
-  if (word.ends_with("ar")) return std::nullopt;
+  if (word.ends_with("ar") || endings_of(word) == kIr) return std::nullopt;  // bastir: the rules
+  const bool rules_take = re_stem(word);
   std::optional<Model> best;
   std::size_t best_shared = 0;
   for (const auto& [key, row] : table) {
@@ -232,6 +234,9 @@ std::optional<Model> model_of(std::string_view word,
       --shared;
     }
     if (shared >= word.size() || utf8::length(key.substr(key.size() - shared)) < 4) continue;
+    // a verb the -re rules take follows only a whole verb it ends in
+    // (comprendre: prendre), not one it rhymes with (vendre)
+    if (rules_take && shared < key.size()) continue;
     if (shared > best_shared || (shared == best_shared && best && key < best->key)) {
       best = Model{key, &row, key.size() - shared};
       best_shared = shared;
@@ -292,7 +297,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::optional<Model> model;
   if (!cells && !base) model = model_of(word, table);
   if (!cells && !base && !model && !endings_of(word)) return std::unexpected(Error{});
-  Verb verb{std::move(word), row != table.end() ? &row->second : nullptr, prefix, base};
+  Verb verb{std::move(word), row != table.end() ? &row->second : nullptr, prefix, base,
+            nullptr, {}, 0};
   if (model) {
     verb.model = model->row;
     verb.model_head = model->key.substr(0, model->head);
@@ -361,7 +367,10 @@ struct Cells {
 }  // namespace
 
 Table Table::build(const Verb& verb) {
-  const Cells cells{verb, endings_of(verb.infinitive), Stem(verb.infinitive)};
+  // A spelling of another variety (far) takes what the table's verb has,
+  // no rules: a base without a prefix.
+  const bool variant = !verb.row && verb.base && verb.prefix.empty();
+  const Cells cells{verb, variant ? nullptr : endings_of(verb.infinitive), Stem(verb.infinitive)};
   return Table{
       verb.infinitive,
       cells.row<kPresent>(),

@@ -241,8 +241,8 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
     ("vendre", ["vendi", "vendes", "vend", "vendèm", "vendètz", "vendon"], "vendrai", "vendut"),
     ("batre", ["bati", "bates", "bat", "batèm", "batètz", "baton"], "batrai", "batut"),
     ("metre", ["meti", "metes", "met", "metèm", "metètz", "meton"], "metrai", "mes"),
-    ("prendre", ["prendi", "prendes", "prend", "prendèm", "prendètz", "prendon"], "prendrai",
-     "pres"),
+    ("comprendre", ["compreni", "comprenes", "compren", "comprenèm", "comprenètz", "comprenon"],
+     "comprendrai", "compres"),
     ("deure", ["devi", "deves", "deu", "devèm", "devètz", "devon"], "deurai", "degut"),
     ("creire", ["cresi", "creses", "cres", "cresèm", "cresètz", "creson"], "cresrai", "cregut"),
     ("véser", ["vesi", "veses", "vei", "vesèm", "vesètz", "veson"], "veirai", "vist"),
@@ -285,3 +285,12 @@ def test_far_is_not_an_ar_verb():
     assert r.infinitive == "far"
     assert r.present == ["fau", "fas", "fa", "fasèm", "fasètz", "fan"]
     assert (r.future[0], r.past_participle) == ("farai", "fach")
+    assert r.gerund is None  # not the -ar rule's "fant"
+
+
+def test_prendre():
+    r = conj("prendre")
+    assert r.present == ["preni", "prenes", "pren", "prenèm", "prenètz", "prenon"]
+    assert (r.preterite[0], r.future[0], r.present_subjunctive[0]) == (
+        "prenguèri", "prendrai", "prenga")
+    assert (r.imperative, r.past_participle) == (["pren", "prengam", "prenètz"], "pres")

@@ -70,9 +70,28 @@ def unrespelt(word, cell):
     return None
 
 
+def _paradigm(*rows):
+    forms = " ".join(rows).split()
+    assert len(forms) == len(TAGS), len(forms)
+    return dict(zip(TAGS, forms))
+
+
 KNOWN = {
     # The source puts the imperfect-like "èssiás" in the present 2sg.
     "èsser": {"V;IND;PRS;2;SG": "ès"},
+    # prendre is not in the source: its stem is pren- (preni, prenguèri,
+    # prenga), prend- only before -r (prendrai); its compounds (aprendre,
+    # comprendre) follow it.
+    "prendre": _paradigm(
+        "preni prenes pren prenèm prenètz prenon",
+        "preniái preniás preniá preniam preniatz prenián",
+        "prenguèri prenguères prenguèt prenguèrem prenguèretz prenguèron",
+        "prendrai prendràs prendrà prendrem prendretz prendràn",
+        "prendriái prendriás prendriá prendriam prendriatz prendrián",
+        "prenga prengas prenga prengam prengatz prengan",
+        "prenguèsse prenguèsses prenguèsse prenguèssem prenguèssetz prenguèsson",
+        "pren prengam prenètz",
+        "prendre pres prenent"),
 }
 
 # Verbs the source conjugates as inchoative (sentissi) that the module
