@@ -10,6 +10,8 @@
 //
 //   zelvo.conjugate("parlar", "oci").present[0] -> "parli"
 //   zelvo.conjugate("bastir", "oci").present[0] -> "bastissi"
+//   zelvo.conjugate("dormir", "oci").present[0] -> "dòrmi"
+//   zelvo.conjugate("vendre", "oci").future[0] -> "vendrai"
 #pragma once
 
 #include <array>
