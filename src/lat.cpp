@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <string>
+#include <vector>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -119,6 +122,9 @@ constexpr std::string_view kPrefixes[] = {
 // conjugation (addō, trādō), those of volō "fly" of the first (ēvolō).
 constexpr std::string_view kNoCompounds[] = {"dō", "volō"};
 
+// Verbs without an imperative: "want", "prefer", "be able".
+constexpr std::string_view kNoImperative[] = {"volō", "mālō", "possum"};
+
 // The verb `word` is built on: a known prefix, then a key of the table with
 // a non-empty row (the shortest prefix that leaves one).
 bool has_cells(const Columns& row) {
@@ -144,70 +150,6 @@ std::optional<std::pair<std::string_view, const Columns*>> base_of(
 }
 
 }  // namespace
-
-const std::unordered_map<std::string_view, Columns>& override_columns() {
-  static const auto table = lexicon::parse_columns(embedded::text("lat/overrides.tsv"), kTags);
-  return table;
-}
-
-const std::unordered_map<std::string_view, std::pair<Class, Voice>>& classes() {
-  static const auto table = [] {
-    std::unordered_map<std::string_view, std::pair<Class, Voice>> out;
-    lexicon::for_each_line(embedded::text("lat/classes.tsv"), [&out](std::string_view line) {
-      auto f = lexicon::split_fields(line);
-      if (f.size() < 3) return;
-      if (auto key = parse_class(f[1], f[2])) out[f[0]] = *key;
-    });
-    return out;
-  }();
-  return table;
-}
-
-std::optional<Analysis> classify(std::string_view citation) {
-  // The longest listed ending of two letters or more that leaves a stem (a
-  // listed ending may be a whole verb: cēdō in retrōcēdō).
-  const auto& learnt = classes();
-  const std::size_t length = utf8::length(citation);
-  for (std::size_t n = std::min<std::size_t>(length > 0 ? length - 1 : 0, 12); n >= 2; --n) {
-    auto it = learnt.find(utf8::last_chars(citation, n));
-    if (it == learnt.end()) continue;
-    auto [c, v] = it->second;
-    std::string_view end = citation_ending(c, v);
-    if (citation.ends_with(end) && citation.size() > end.size()) {
-      return Analysis{citation.substr(0, citation.size() - end.size()), c, v};
-    }
-  }
-  if (citation.ends_with("eor")) return with_stem(citation, "eor", Class::second, Voice::deponent);
-  if (citation.ends_with("ior")) return with_stem(citation, "ior", Class::fourth, Voice::deponent);
-  if (citation.ends_with("or")) return with_stem(citation, "or", Class::first, Voice::deponent);
-  if (citation.ends_with("scō") && citation.size() > 3) {
-    return with_stem(citation, "ō", Class::third, Voice::active);
-  }
-  if (citation.ends_with("eō")) return with_stem(citation, "eō", Class::second, Voice::active);
-  if (citation.ends_with("iō")) return with_stem(citation, "iō", Class::fourth, Voice::active);
-  if (citation.ends_with("ō")) return with_stem(citation, "ō", Class::first, Voice::active);
-  return std::nullopt;
-}
-
-std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  const auto& table = override_columns();
-  // A blank between words makes no verb.
-  auto [word, row] = cased_key(table, text);
-  if (word.empty() || word.find(' ') != std::string::npos) return std::unexpected(Error{});
-  const bool cells = row != table.end() && has_cells(row->second);
-  std::string_view prefix;
-  const Columns* base = nullptr;
-  if (auto b = base_of(word, table)) std::tie(prefix, base) = *b;
-  std::optional<Analysis> analysis = classify(word);
-  if (!cells && !base && !analysis) return std::unexpected(Error{});
-  const std::size_t stem_size = analysis ? analysis->stem.size() : 0;
-  Verb verb{std::move(word), row != table.end() ? &row->second : nullptr, prefix, base};
-  if (analysis) {
-    verb.kind = std::pair{analysis->conjugation, analysis->voice};
-    verb.stem_size = stem_size;
-  }
-  return verb;
-}
 
 namespace {
 
@@ -247,10 +189,222 @@ std::optional<std::string_view> source_key(std::string_view citation, KeyBuffer&
 
 }  // namespace
 
-// A row for the verb or for the verb it is built on by a prefix (abeō:
-// eō), or a verb of the source, alone or after a prefix as base_of reads
-// one (ēlaudō on laudō).  A class learnt from an ending (cēdō in
-// retrōcēdō) is no row.
+const std::unordered_map<std::string_view, Columns>& override_columns() {
+  static const auto table = lexicon::parse_columns(embedded::text("lat/overrides.tsv"), kTags);
+  return table;
+}
+
+const std::unordered_map<std::string_view, std::pair<Class, Voice>>& classes() {
+  static const auto table = [] {
+    std::unordered_map<std::string_view, std::pair<Class, Voice>> out;
+    lexicon::for_each_line(embedded::text("lat/classes.tsv"), [&out](std::string_view line) {
+      auto f = lexicon::split_fields(line);
+      if (f.size() < 3) return;
+      if (auto key = parse_class(f[1], f[2])) out[f[0]] = *key;
+    });
+    return out;
+  }();
+  return table;
+}
+
+namespace {
+
+struct StringHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// The class of the longest ending of two letters or more in `learnt`
+// (keyed as `word` is written) that leaves a stem of `citation`.
+template <typename Map>
+std::optional<Analysis> learnt_class(std::string_view citation, std::string_view word,
+                                     const Map& learnt) {
+  const std::size_t length = utf8::length(word);
+  for (std::size_t n = std::min<std::size_t>(length > 0 ? length - 1 : 0, 12); n >= 2; --n) {
+    auto it = learnt.find(std::string_view(utf8::last_chars(word, n)));
+    if (it == learnt.end()) continue;
+    auto [c, v] = it->second;
+    std::string_view end = citation_ending(c, v);
+    if (citation.ends_with(end) && citation.size() > end.size()) {
+      return Analysis{citation.substr(0, citation.size() - end.size()), c, v};
+    }
+  }
+  return std::nullopt;
+}
+
+// The citation forms of the override table by their spelling without
+// macrons (amo: amō); where two meet in one spelling (edō, ēdō), the one
+// first in byte order.
+const std::unordered_map<std::string, std::string_view, StringHash, std::equal_to<>>&
+plain_citations() {
+  static const auto table = [] {
+    std::vector<std::string_view> keys;
+    for (const auto& [key, _] : override_columns()) keys.push_back(key);
+    std::ranges::sort(keys);
+    std::unordered_map<std::string, std::string_view, StringHash, std::equal_to<>> out;
+    KeyBuffer buffer;
+    for (std::string_view key : keys) {
+      if (auto plain = source_key(key, buffer)) out.try_emplace(std::string(*plain), key);
+    }
+    return out;
+  }();
+  return table;
+}
+
+}  // namespace
+
+std::optional<Analysis> classify(std::string_view citation) {
+  // The longest listed ending of two letters or more that leaves a stem (a
+  // listed ending may be a whole verb: cēdō in retrōcēdō).
+  if (auto a = learnt_class(citation, citation, classes())) return a;
+  if (citation.ends_with("eor")) return with_stem(citation, "eor", Class::second, Voice::deponent);
+  if (citation.ends_with("ior")) return with_stem(citation, "ior", Class::fourth, Voice::deponent);
+  if (citation.ends_with("or")) return with_stem(citation, "or", Class::first, Voice::deponent);
+  if (citation.ends_with("scō") && citation.size() > 3) {
+    return with_stem(citation, "ō", Class::third, Voice::active);
+  }
+  if (citation.ends_with("eō")) return with_stem(citation, "eō", Class::second, Voice::active);
+  if (citation.ends_with("iō")) return with_stem(citation, "iō", Class::fourth, Voice::active);
+  if (citation.ends_with("ō")) return with_stem(citation, "ō", Class::first, Voice::active);
+  return std::nullopt;
+}
+
+namespace {
+
+// The spelling of a citation typed without macrons: the row's citation
+// whose plain spelling it shares (amo: amō), or a prefix as typed on one
+// (accedo: accēdō), else the word with its final o long (pisto: pistō).
+// A word typed with a macron keeps its spelling but for that final o
+// (adnūntio: adnūntiō).  Nothing where nothing changes.
+std::optional<std::string> with_macrons(std::string_view word) {
+  const auto long_o = [word]() -> std::optional<std::string> {
+    if (!word.ends_with('o')) return std::nullopt;
+    return std::string(word.substr(0, word.size() - 1)).append("ō");
+  };
+  for (char32_t c : utf8::code_points(word)) {
+    if (script::one_of(c, U"āēīōūȳĀĒĪŌŪȲ")) return long_o();
+  }
+  KeyBuffer buffer;
+  const auto key = source_key(word, buffer);
+  if (!key) return std::nullopt;
+  const auto& plain = plain_citations();
+  if (auto it = plain.find(*key); it != plain.end()) return std::string(it->second);
+  std::optional<std::string> best;
+  std::size_t best_size = 0;
+  KeyBuffer prefix_buffer;
+  for (std::string_view p : kPrefixes) {
+    const auto pkey = source_key(p, prefix_buffer);
+    if (!pkey || key->size() <= pkey->size() || !key->starts_with(*pkey)) continue;
+    const std::string_view rest = key->substr(pkey->size());
+    auto it = plain.find(rest);
+    if (it == plain.end() || !has_cells(override_columns().at(it->second))) continue;
+    if (std::find(std::begin(kNoCompounds), std::end(kNoCompounds), it->second) !=
+        std::end(kNoCompounds)) {
+      continue;
+    }
+    // the shortest prefix, as typed (ad in aspargō is no ā)
+    if (best && pkey->size() >= best_size) continue;
+    const std::string_view tail = utf8::last_chars(word, utf8::length(rest));
+    best = std::string(word.substr(0, word.size() - tail.size())).append(it->second);
+    best_size = pkey->size();
+  }
+  if (best) return best;
+  return long_o();
+}
+
+// The class an infinitive points to for a citation (amō, amāre: first;
+// regō, regere: third; capiō, capere: third in -iō), the infinitive typed
+// with or without macrons; nothing when it is not the citation's stem and
+// a known ending.
+std::optional<std::pair<Class, Voice>> class_of_infinitive(std::string_view citation,
+                                                           std::string_view infinitive) {
+  KeyBuffer cb, ib;
+  const auto ckey = source_key(citation, cb);
+  const auto ikey = source_key(infinitive, ib);
+  if (!ckey || !ikey) return std::nullopt;
+  struct Pair {
+    std::string_view citation_end, infinitive_end;
+    Class c;
+    Voice v;
+  };
+  static constexpr Pair kPairs[] = {
+      {"eo", "ere", Class::second, Voice::active},
+      {"io", "ire", Class::fourth, Voice::active},
+      {"io", "ere", Class::third_io, Voice::active},
+      {"o", "are", Class::first, Voice::active},
+      {"o", "ere", Class::third, Voice::active},
+      {"eor", "eri", Class::second, Voice::deponent},
+      {"ior", "iri", Class::fourth, Voice::deponent},
+      {"or", "ari", Class::first, Voice::deponent},
+  };
+  for (const Pair& p : kPairs) {
+    if (!ckey->ends_with(p.citation_end) || !ikey->ends_with(p.infinitive_end)) continue;
+    const std::string_view stem = ckey->substr(0, ckey->size() - p.citation_end.size());
+    const std::string_view istem = ikey->substr(0, ikey->size() - p.infinitive_end.size());
+    if (stem.empty() || stem != istem) continue;
+    return std::pair{p.c, p.v};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  const auto& table = override_columns();
+  // The citation alone, or the first two principal parts: "amō, amāre",
+  // "amo amare".
+  std::string_view first = text, second;
+  if (auto at = text.find_first_of(", "); at != std::string_view::npos) {
+    first = text.substr(0, at);
+    second = text.substr(at + 1);
+    while (!second.empty() && (second.front() == ' ' || second.front() == ',')) {
+      second.remove_prefix(1);
+    }
+    if (second.empty() || second.find_first_of(", ") != std::string_view::npos) {
+      return std::unexpected(Error{});
+    }
+  }
+  if (first.empty() || first.find(',') != std::string_view::npos) return std::unexpected(Error{});
+  auto [word, row] = cased_key(table, first);
+  if (row == table.end()) {
+    if (auto spelt = with_macrons(word)) std::tie(word, row) = cased_key(table, *spelt);
+  }
+  const bool cells = row != table.end() && has_cells(row->second);
+  std::string_view prefix;
+  const Columns* base = nullptr;
+  if (auto b = base_of(word, table)) std::tie(prefix, base) = *b;
+  std::optional<Analysis> analysis = classify(word);
+  if (!second.empty()) {
+    // The infinitive must be the verb's: its row's when it has one, else one
+    // its citation's stem and a class's ending make, and that class wins.
+    const Columns* given = cells ? &row->second : base;
+    if (given && (*given)[kInfinitive]) {
+      KeyBuffer a, b;
+      std::string expected = given == base && !cells
+                                 ? std::string(prefix).append(*(*given)[kInfinitive])
+                                 : std::string(*(*given)[kInfinitive]);
+      const auto ka = source_key(expected, a);
+      const auto kb = source_key(second, b);
+      if (!ka || !kb || *ka != *kb) return std::unexpected(Error{});
+    } else {
+      auto kind = class_of_infinitive(word, second);
+      if (!kind) return std::unexpected(Error{});
+      const std::string_view end = citation_ending(kind->first, kind->second);
+      if (!word.ends_with(end)) return std::unexpected(Error{});
+      analysis = Analysis{std::string_view(word).substr(0, word.size() - end.size()), kind->first,
+                          kind->second};
+    }
+  }
+  if (!cells && !base && !analysis) return std::unexpected(Error{});
+  const std::size_t stem_size = analysis ? analysis->stem.size() : 0;
+  Verb verb{std::move(word), row != table.end() ? &row->second : nullptr, prefix, base};
+  if (analysis) {
+    verb.kind = std::pair{analysis->conjugation, analysis->voice};
+    verb.stem_size = stem_size;
+  }
+  return verb;
+}
+
 bool Language::known(const Verb& verb) {
   if (verb.row || verb.base) return true;
   const std::string_view word = verb.citation;
@@ -279,6 +433,12 @@ bool Language::known(const Verb& verb) {
 }
 
 std::optional<std::string> Verb::cell(std::size_t column) const {
+  // volō, mālō and possum have no imperative.
+  if (column == kImperative.first || column == kImperative.first + 1) {
+    for (std::string_view v : kNoImperative) {
+      if (citation == v) return std::nullopt;
+    }
+  }
   if (row && (*row)[column]) return std::optional<std::string>(std::in_place, *(*row)[column]);
   if (base && (*base)[column]) return text::optional_concat(prefix, *(*base)[column]);
   return rule(column);
@@ -332,9 +492,9 @@ constexpr python::Attribute kAttributes[] = {
 }  // namespace
 
 // Latin letters with the macrons of long vowels (and the diaeresis of aër,
-// poëta).
+// poëta), and the comma between two principal parts (amō, amāre).
 bool Language::writes(char32_t c) {
-  return script::is_basic_latin_letter(c) || script::one_of(c, U"āēīōūȳĀĒĪŌŪȲëïäüËÏÄÜ");
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"āēīōūȳĀĒĪŌŪȲëïäüËÏÄÜ,");
 }
 
 const python::ClassSpec& Language::class_spec() {

@@ -1,9 +1,13 @@
 // Latin: from the citation form (1sg present), the present infinitive, the
 // present, imperfect and future indicative in six persons and the two present
-// imperatives; deponents have passive-form endings.
+// imperatives; deponents have passive-form endings.  The citation may be
+// typed without macrons (amo: amō) and followed by the infinitive (amo,
+// amare), which then tells the conjugation.
 //
 //   zelvo.conjugate("laudō", "lat").present[1] -> "laudās"
 //   zelvo.conjugate("regō", "lat").infinitive -> "regere"
+//   zelvo.conjugate("amo", "lat").citation -> "amō"
+//   zelvo.conjugate("scalpo, scalpere", "lat").present[1] -> "scalpis"
 #pragma once
 
 #include <array>

@@ -44,7 +44,77 @@ constexpr std::string_view kIr[] = {
     "ís", "iscam", "issetz",
     "ir", "it", "issent",
 };
-static_assert(std::size(kAr) == std::size(kTags) && std::size(kIr) == std::size(kTags));
+// -ir verbs that are not inchoative (dormir: dòrmi, dòrm, dormèm): the
+// stem alone, stressed in the singular and third plural of the presents and
+// in the imperative 2sg.
+constexpr std::string_view kIrPlain[] = {
+    "i", "es", "", "èm", "ètz", "on",
+    "iái", "iás", "iá", "iam", "iatz", "ián",
+    "iguèri", "iguères", "iguèt", "iguèrem", "iguèretz", "iguèron",
+    "irai", "iràs", "irà", "irem", "iretz", "iràn",
+    "iriái", "iriás", "iriá", "iriam", "iriatz", "irián",
+    "a", "as", "a", "am", "atz", "an",
+    "iguèsse", "iguèsses", "iguèsse", "iguèssem", "iguèssetz", "iguèsson",
+    "", "am", "ètz",
+    "ir", "it", "ent",
+};
+// -re verbs (vendre: vendi, vendèm, vendrai, vendut): the stem is the
+// infinitive without -re.
+constexpr std::string_view kRe[] = {
+    "i", "es", "", "èm", "ètz", "on",
+    "iái", "iás", "iá", "iam", "iatz", "ián",
+    "èri", "ères", "èt", "èrem", "èretz", "èron",
+    "rai", "ràs", "rà", "rem", "retz", "ràn",
+    "riái", "riás", "riá", "riam", "riatz", "rián",
+    "a", "as", "a", "am", "atz", "an",
+    "èsse", "èsses", "èsse", "èssem", "èssetz", "èsson",
+    "", "am", "ètz",
+    "re", "ut", "ent",
+};
+static_assert(std::size(kAr) == std::size(kTags) && std::size(kIr) == std::size(kTags) &&
+              std::size(kIrPlain) == std::size(kTags) && std::size(kRe) == std::size(kTags));
+
+// The columns whose stem bears the stress in a verb of kIrPlain (present
+// and present subjunctive 1-3sg and 3pl, imperative 2sg).
+constexpr bool stressed(std::size_t column) {
+  const std::size_t person = column % 6;
+  return ((column < 6 || (column >= 30 && column < 36)) && person != 3 && person != 4) ||
+         column == 42;
+}
+
+// The -ir verbs, and their compounds, that take the plain stem rather than
+// -iss- (dormir, adormir; sortir; partir, repartir; sentir, consentir).
+constexpr std::string_view kPlainIr[] = {
+    "dormir", "sortir", "partir", "morir", "sentir", "mentir", "servir", "fugir", "bolir",
+    "cosir", "culhir", "tenir",
+};
+
+// Past participles that are not stem + -it/-ut, by the verb's ending
+// (morir: mòrt; prendre, aprendre: pres; metre, prometre: mes).
+constexpr std::pair<std::string_view, std::string_view> kParticiples[] = {
+    {"morir", "mòrt"}, {"prendre", "pres"}, {"metre", "mes"},
+};
+
+// A stem under the stress: its last vowel o is open, ò (dormir: dòrmi,
+// dòrm; morir: mòri).
+std::string stressed_stem(std::string_view stem) {
+  std::string out(stem);
+  const std::size_t at = out.find_last_of("aeiou");
+  if (at != std::string::npos && out[at] == 'o' &&
+      (at == 0 || std::string_view("aeiou").find(out[at - 1]) == std::string_view::npos)) {
+    out.replace(at, 1, "ò");
+  }
+  return out;
+}
+
+// How an -re stem must end to take kRe: a consonant before -re (vendre,
+// batre, rompre); creire, deure and the like follow a verb of the table.
+bool re_stem(std::string_view word) {
+  if (word.size() <= 3 || !word.ends_with("re")) return false;
+  const char c = word[word.size() - 3];
+  return std::string_view("aeiouy").find(c) == std::string_view::npos &&
+         static_cast<unsigned char>(c) < 0x80;
+}
 
 // The stem of a verb by rule, read once per verb.  The last consonant of an
 // -ar stem keeps its sound before e, è and i as the spelling requires: c is
@@ -109,13 +179,70 @@ std::optional<std::pair<std::string_view, const Columns*>> base_of(
   return std::nullopt;
 }
 
-// The endings for the word: -ar or -ir after at least one letter (a word
-// that is only the ending has no stem to conjugate), else none.
+// The endings for the word: -ar, -ir (inchoative or not) or a consonant
+// and -re after at least one letter (a word that is only the ending has no
+// stem to conjugate), else none.
 const std::string_view* endings_of(std::string_view word) {
   if (word.size() <= 2) return nullptr;
   if (word.ends_with("ar")) return kAr;
-  if (word.ends_with("ir")) return kIr;
+  if (word.ends_with("ir")) {
+    for (std::string_view v : kPlainIr) {
+      if (word.ends_with(v)) return kIrPlain;
+    }
+    return kIr;
+  }
+  if (re_stem(word)) return kRe;
   return nullptr;
+}
+
+// Spellings of other varieties and the verb of the table they are: far
+// (Provençal) is fer, Languedocien faire; creire is créser; véser is veire.
+// The compounds of far keep the rules of -ar, as the source conjugates
+// desfar (desfi, desfam).
+constexpr std::pair<std::string_view, std::string_view> kVariants[] = {
+    {"far", "fer"}, {"creire", "créser"}, {"véser", "veire"},
+};
+
+// A verb conjugated like the verb of the table whose infinitive ends the
+// same way (tenir like venir: tèni... tengut; deure like beure; comprendre
+// like prendre): that verb's key, row and how many bytes of its key come
+// before the shared ending.  The shared ending is four letters at least and
+// the word's own head is not empty; -ar verbs take their rules, and so do
+// the -re verbs after a consonant unless they end in the whole verb.
+struct Model {
+  std::string_view key;
+  const Columns* row;
+  std::size_t head;
+};
+
+std::optional<Model> model_of(std::string_view word,
+                              const std::unordered_map<std::string_view, Columns>& table) {
+  if (word.ends_with("ar") || endings_of(word) == kIr) return std::nullopt;  // bastir: the rules
+  const bool rules_take = re_stem(word);
+  std::optional<Model> best;
+  std::size_t best_shared = 0;
+  for (const auto& [key, row] : table) {
+    if (!has_cells(row)) continue;
+    std::size_t shared = 0;
+    while (shared < key.size() && shared < word.size() &&
+           key[key.size() - 1 - shared] == word[word.size() - 1 - shared]) {
+      ++shared;
+    }
+    // keep whole characters: step back over continuation bytes
+    while (shared > 0 && shared < key.size() &&
+           (static_cast<unsigned char>(key[key.size() - shared]) & 0xC0) == 0x80) {
+      --shared;
+    }
+    if (shared >= word.size() || utf8::length(key.substr(key.size() - shared)) < 4) continue;
+    // a verb the -re rules take follows only a whole verb it ends in
+    // (comprendre: prendre), not one it rhymes with (vendre)
+    if (rules_take && shared < key.size()) continue;
+    if (shared > best_shared || (shared == best_shared && best && key < best->key)) {
+      best = Model{key, &row, key.size() - shared};
+      best_shared = shared;
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -161,8 +288,23 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::string_view prefix;
   const Columns* base = nullptr;
   if (auto b = base_of(word, table)) std::tie(prefix, base) = *b;
-  if (!cells && !base && !endings_of(word)) return std::unexpected(Error{});
-  return Verb{std::move(word), row != table.end() ? &row->second : nullptr, prefix, base};
+  // Spellings of other varieties conjugated as the table's verb.
+  if (!cells && !base) {
+    for (const auto& [other, listed] : kVariants) {
+      if (word == other) base = &table.at(listed);
+    }
+  }
+  std::optional<Model> model;
+  if (!cells && !base) model = model_of(word, table);
+  if (!cells && !base && !model && !endings_of(word)) return std::unexpected(Error{});
+  Verb verb{std::move(word), row != table.end() ? &row->second : nullptr, prefix, base,
+            nullptr, {}, 0};
+  if (model) {
+    verb.model = model->row;
+    verb.model_head = model->key.substr(0, model->head);
+    verb.model_key_size = model->key.size();
+  }
+  return verb;
 }
 
 namespace {
@@ -178,7 +320,37 @@ struct Cells {
   std::optional<std::string> operator()(std::size_t column) const {
     if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
     if (verb.base && (*verb.base)[column]) return text::concat({verb.prefix, *(*verb.base)[column]});
+    if (verb.model) {
+      // the model's form with the word's head for the model's
+      // (the rules where the model's row leaves the cell to them)
+      const auto& form = (*verb.model)[column];
+      if (form && form->starts_with(verb.model_head)) {
+        const std::string_view head =
+            std::string_view(verb.infinitive)
+                .substr(0, verb.infinitive.size() -
+                               (verb.model_key_size - verb.model_head.size()));
+        return text::concat({head, form->substr(verb.model_head.size())});
+      }
+      if (form) return std::nullopt;
+    }
     if (!endings) return std::nullopt;
+    if (endings == kIrPlain || endings == kRe) {
+      if (column == kPastParticiple) {
+        for (const auto& [end, participle] : kParticiples) {
+          if (verb.infinitive.ends_with(end)) {
+            return text::concat(
+                {std::string_view(verb.infinitive).substr(0, verb.infinitive.size() - end.size()),
+                 participle});
+          }
+        }
+      }
+      const std::string_view plain_stem =
+          std::string_view(verb.infinitive).substr(0, verb.infinitive.size() - 2);
+      if (endings == kIrPlain && stressed(column)) {
+        return stressed_stem(plain_stem).append(endings[column]);
+      }
+      return text::concat({plain_stem, endings[column]});
+    }
     return stem.with(endings[column]);
   }
 
@@ -195,7 +367,10 @@ struct Cells {
 }  // namespace
 
 Table Table::build(const Verb& verb) {
-  const Cells cells{verb, endings_of(verb.infinitive), Stem(verb.infinitive)};
+  // A spelling of another variety (far) takes what the table's verb has,
+  // no rules: a base without a prefix.
+  const bool variant = !verb.row && verb.base && verb.prefix.empty();
+  const Cells cells{verb, variant ? nullptr : endings_of(verb.infinitive), Stem(verb.infinitive)};
   return Table{
       verb.infinitive,
       cells.row<kPresent>(),

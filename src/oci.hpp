@@ -1,13 +1,17 @@
 // Occitan: seven finite rows in six persons, the three-slot imperative, the
 // past participle and the gerund.  Every cell is named by its UniMorph
 // feature tag: the verb's row of the override table supplies it when it has
-// one, else stem + ending for an -ar or inchoative -ir verb (bastir:
-// bastissi) builds it.  -er and -re verbs live in the table alone, with the
-// verbs built on them by a prefix (interdire on dire).  A form the verb
-// lacks is absent.
+// one, else stem + ending for an -ar verb, an -ir verb, inchoative
+// (bastir: bastissi) or not (dormir: dòrmi), or an -re verb after a
+// consonant (vendre: vendi) builds it.  Other -er and -re verbs follow a verb
+// of the table: one it is built on by a prefix (interdire on dire), else
+// one whose infinitive ends in the same four letters or more (deure like
+// beure, tenir like venir).  A form the verb lacks is absent.
 //
 //   zelvo.conjugate("parlar", "oci").present[0] -> "parli"
 //   zelvo.conjugate("bastir", "oci").present[0] -> "bastissi"
+//   zelvo.conjugate("dormir", "oci").present[0] -> "dòrmi"
+//   zelvo.conjugate("vendre", "oci").future[0] -> "vendrai"
 #pragma once
 
 #include <array>
@@ -59,6 +63,13 @@ struct Verb {
   // (nullptr otherwise).
   std::string_view prefix;
   const Columns* base;
+  // A verb without a row conjugated like the row of a verb whose infinitive
+  // ends the same way (tenir like venir): that row, the part of its key
+  // before the shared ending (v), and its key's size in bytes (nullptr
+  // otherwise).
+  const Columns* model = nullptr;
+  std::string_view model_head;
+  std::size_t model_key_size = 0;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 };

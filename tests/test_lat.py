@@ -225,3 +225,80 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
     assert result.known is False
     for attribute, expected in cells.items():
         assert getattr(result, attribute) == expected, attribute
+
+
+# Citations typed without their macrons: the listed verb whose plain spelling
+# matches, shown with its macrons; else the word with its final -ō long.
+@pytest.mark.parametrize("word,citation,infinitive,present_2sg", [
+    ("amo", "amō", "amāre", "amās"),
+    ("dispareo", "dispareō", "disparēre", "disparēs"),
+    ("pisto", "pistō", "pistāre", "pistās"),
+    ("rego", "regō", "regere", "regis"),
+    ("capio", "capiō", "capere", "capis"),
+    ("duco", "dūcō", "dūcere", "dūcis"),
+    # a word with a macron is taken as spelt
+    ("adnūntiō", "adnūntiō", "adnūntiāre", "adnūntiās"),
+    ("adnūntio", "adnūntiō", "adnūntiāre", "adnūntiās"),
+    ("accedo", "accēdō", "accēdere", "accēdis"),   # a prefix on cēdō
+    ("Amo", "Amō", "Amāre", "Amās"),
+    ("volo", "volō", "velle", "vīs"),
+    ("hortor", "hortor", "hortārī", "hortāre"),
+])
+def test_citation_without_macrons(word, citation, infinitive, present_2sg):
+    r = conj(word)
+    assert (r.citation, r.infinitive, r.present[1]) == (citation, infinitive, present_2sg)
+
+
+# The first two principal parts: the infinitive chooses the conjugation of a
+# verb without a row, and must agree with a row's.
+@pytest.mark.parametrize("word,citation,infinitive,present_2sg,future_1sg", [
+    ("amo, amare", "amō", "amāre", "amās", "amābō"),
+    ("amō, amāre", "amō", "amāre", "amās", "amābō"),
+    ("amo amare", "amō", "amāre", "amās", "amābō"),
+    ("scalpo, scalpere", "scalpō", "scalpere", "scalpis", "scalpam"),
+    ("moneo, monere", "moneō", "monēre", "monēs", "monēbō"),
+    ("lacio, lacere", "laciō", "lacere", "lacis", "laciam"),
+    ("ferio, ferire", "feriō", "ferīre", "ferīs", "feriam"),
+    ("nuntio, nuntiare", "nuntiō", "nuntiāre", "nuntiās", "nuntiābō"),
+    ("regō, regere", "regō", "regere", "regis", "regam"),
+    ("sum, esse", "sum", "esse", "es", "erō"),
+    ("mīror, mīrārī", "mīror", "mīrārī", "mīrāris", "mīrābor"),
+])
+def test_principal_parts(word, citation, infinitive, present_2sg, future_1sg):
+    r = conj(word)
+    assert (r.citation, r.infinitive, r.present[1], r.future[0]) == (
+        citation, infinitive, present_2sg, future_1sg)
+
+
+@pytest.mark.parametrize("word", ["amo, amat", "amo, amare, amavi", "regō, regāre",
+                                  "amo,", "sum, posse", "amo, laudare"])
+def test_principal_parts_refused(word):
+    with pytest.raises(ValueError, match="^not a Latin verb$"):
+        conj(word)
+
+
+# Verbs whose class the plain ending misreads: third conjugation in -ō and
+# in -iō, and the imperatives without -e.
+@pytest.mark.parametrize("word,infinitive,present,imperative", [
+    ("carpō", "carpere", ["carpō", "carpis", "carpit", "carpimus", "carpitis", "carpunt"],
+     ["carpe", "carpite"]),
+    ("fodiō", "fodere", ["fodiō", "fodis", "fodit", "fodimus", "foditis", "fodiunt"],
+     ["fode", "fodite"]),
+    ("dūcō", "dūcere", ["dūcō", "dūcis", "dūcit", "dūcimus", "dūcitis", "dūcunt"],
+     ["dūc", "dūcite"]),
+    ("dīcō", "dīcere", ["dīcō", "dīcis", "dīcit", "dīcimus", "dīcitis", "dīcunt"],
+     ["dīc", "dīcite"]),
+    ("faciō", "facere", ["faciō", "facis", "facit", "facimus", "facitis", "faciunt"],
+     ["fac", "facite"]),
+    ("ferō", "ferre", ["ferō", "fers", "fert", "ferimus", "fertis", "ferunt"], ["fer", "ferte"]),
+    ("addūcō", "addūcere", ["addūcō", "addūcis", "addūcit", "addūcimus", "addūcitis", "addūcunt"],
+     ["addūc", "addūcite"]),
+])
+def test_misread_classes_and_short_imperatives(word, infinitive, present, imperative):
+    r = conj(word)
+    assert (r.infinitive, r.present, r.imperative) == (infinitive, present, imperative)
+
+
+@pytest.mark.parametrize("word", ["volō", "mālō", "possum"])
+def test_verbs_without_imperative(word):
+    assert conj(word).imperative == [None, None]

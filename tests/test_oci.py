@@ -85,7 +85,7 @@ def test_letter_case():
     assert conj("ÈSSER").infinitive == "èsser"
 
 
-@pytest.mark.parametrize("word", ["", " ", "vendre", "cantèt", "ar", "ir", "r",
+@pytest.mark.parametrize("word", ["", " ", "cantèt", "ar", "ir", "r", "re", "ire",
                                   "trabalhar parlar"])
 def test_refused(word):
     with pytest.raises(ValueError, match="^not an Occitan infinitive$"):
@@ -231,3 +231,66 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
     assert result.known is False
     for attribute, expected in cells.items():
         assert getattr(result, attribute) == expected, attribute
+
+
+# -re verbs outside the table: a consonant before -re takes the -re rules
+# (vendre); others follow the verb of the table whose infinitive ends the
+# same way (deure like beure), or the table's spelling of the same verb
+# (creire: créser, véser: veire).
+@pytest.mark.parametrize("word,present,future_1sg,participle", [
+    ("vendre", ["vendi", "vendes", "vend", "vendèm", "vendètz", "vendon"], "vendrai", "vendut"),
+    ("batre", ["bati", "bates", "bat", "batèm", "batètz", "baton"], "batrai", "batut"),
+    ("metre", ["meti", "metes", "met", "metèm", "metètz", "meton"], "metrai", "mes"),
+    ("comprendre", ["compreni", "comprenes", "compren", "comprenèm", "comprenètz", "comprenon"],
+     "comprendrai", "compres"),
+    ("deure", ["devi", "deves", "deu", "devèm", "devètz", "devon"], "deurai", "degut"),
+    ("creire", ["cresi", "creses", "cres", "cresèm", "cresètz", "creson"], "cresrai", "cregut"),
+    ("véser", ["vesi", "veses", "vei", "vesèm", "vesètz", "veson"], "veirai", "vist"),
+])
+def test_re_verbs_outside_the_table(word, present, future_1sg, participle):
+    r = conj(word)
+    assert (r.present, r.future[0], r.past_participle) == (present, future_1sg, participle)
+
+
+# -ir verbs that are not inchoative: the plain stem, its o open under the
+# stress; the others take -iss- (bastir: bastissi).
+@pytest.mark.parametrize("word,present,subjunctive_1sg,imperative,participle", [
+    ("dormir", ["dòrmi", "dòrmes", "dòrm", "dormèm", "dormètz", "dòrmon"], "dòrma",
+     ["dòrm", "dormam", "dormètz"], "dormit"),
+    ("sortir", ["sòrti", "sòrtes", "sòrt", "sortèm", "sortètz", "sòrton"], "sòrta",
+     ["sòrt", "sortam", "sortètz"], "sortit"),
+    ("partir", ["parti", "partes", "part", "partèm", "partètz", "parton"], "parta",
+     ["part", "partam", "partètz"], "partit"),
+    ("morir", ["mòri", "mòres", "mòr", "morèm", "morètz", "mòron"], "mòra",
+     ["mòr", "moram", "morètz"], "mòrt"),
+    ("sentir", ["senti", "sentes", "sent", "sentèm", "sentètz", "senton"], "senta",
+     ["sent", "sentam", "sentètz"], "sentit"),
+    ("servir", ["servi", "serves", "serv", "servèm", "servètz", "servon"], "serva",
+     ["serv", "servam", "servètz"], "servit"),
+    ("tenir", ["teni", "tenes", "ten", "tenèm", "tenètz", "tenon"], "tenga",
+     ["tèni", "tengam", "tenètz"], "tengut"),
+    ("venir", ["veni", "venes", "ven", "venèm", "venètz", "venon"], "venga",
+     ["vèni", "vengam", "venètz"], "vengut"),
+    ("bastir", ["bastissi", "bastisses", "bastís", "bastissèm", "bastissètz", "bastisson"],
+     "bastisca", ["bastís", "bastiscam", "bastissetz"], "bastit"),
+])
+def test_ir_verbs_inchoative_or_not(word, present, subjunctive_1sg, imperative, participle):
+    r = conj(word)
+    assert (r.present, r.present_subjunctive[0], r.imperative, r.past_participle) == (
+        present, subjunctive_1sg, imperative, participle)
+
+
+def test_far_is_not_an_ar_verb():
+    r = conj("far")
+    assert r.infinitive == "far"
+    assert r.present == ["fau", "fas", "fa", "fasèm", "fasètz", "fan"]
+    assert (r.future[0], r.past_participle) == ("farai", "fach")
+    assert r.gerund is None  # not the -ar rule's "fant"
+
+
+def test_prendre():
+    r = conj("prendre")
+    assert r.present == ["preni", "prenes", "pren", "prenèm", "prenètz", "prenon"]
+    assert (r.preterite[0], r.future[0], r.present_subjunctive[0]) == (
+        "prenguèri", "prendrai", "prenga")
+    assert (r.imperative, r.past_participle) == (["pren", "prengam", "prenètz"], "pres")

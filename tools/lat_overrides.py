@@ -163,9 +163,52 @@ def base_of(citation, rows):
     return best
 
 
+# Verbs without an imperative: "want", "prefer", "be able".
+NO_IMPERATIVE = {"volō", "mālō", "possum"}
+
+
+def spelt(citation, rows):
+    """The citation the module reads for a word typed without (some of) its
+    macrons (a word with one keeps its spelling but for a final o): a
+    row's citation with the same plain spelling (the first in
+    byte order), else a prefix as typed on one, else the word with its final
+    o long."""
+    if citation in rows:
+        return citation
+    if citation != plain(citation):
+        return citation[:-1] + "ō" if citation.endswith("o") else citation
+    plain_rows = {}
+    for k in sorted(rows, key=lambda k: k.encode()):
+        plain_rows.setdefault(plain(k).lower(), k)
+    key = plain(citation).lower()
+    if key in plain_rows:
+        return plain_rows[key]
+    best = None
+    for p in PREFIXES:
+        pk = plain(p)
+        rest = key[len(pk):]
+        if len(key) <= len(pk) or not key.startswith(pk) or rest not in plain_rows:
+            continue
+        base = plain_rows[rest]
+        if not rows.get(base) or base in NO_COMPOUNDS:
+            continue
+        if best and len(pk) >= best[0]:
+            continue
+        best = (len(pk), citation[:len(citation) - len(rest)] + base)
+    if best:
+        return best[1]
+    if citation.endswith("o"):
+        return citation[:-1] + "ō"
+    return citation
+
+
 def form(citation, tag, rows, learnt=None, own=True):
     """The module's cell: the verb's row, then its base's row after the
     prefix, then the rules (own=False: as if the verb had no row)."""
+    if own:
+        citation = spelt(citation, rows)
+    if citation in NO_IMPERATIVE and tag.startswith("V;IMP"):
+        return None
     r = rows.get(citation, {}) if own else {}
     if tag in r:
         return r[tag]
@@ -330,8 +373,8 @@ COMMON = {
          "cernō cingō coquō dēdō dīligō dīvidō exuō fīdō gignō indūcō intellegō lambō mergō "
          "nectō parcō pascō plaudō prōdō prōmittō regō sinō struō terō tundō ungō vādō "
          "accendō contemnō dēsinō dēscendō perdō prōcēdō recēdō redūcō succēdō trādō "
-         "accidō incidō ēdūcō addūcō",
-    "3io": "capiō faciō iaciō fugiō rapiō cupiō pariō quatiō sapiō accipiō incipiō recipiō "
+         "accidō incidō ēdūcō addūcō carpō dēcerpō excerpō serpō",
+    "3io": "capiō faciō iaciō fugiō rapiō cupiō pariō quatiō sapiō fodiō accipiō incipiō recipiō "
            "excipiō suscipiō dēcipiō percipiō praecipiō cōnficiō efficiō interficiō perficiō "
            "afficiō dēficiō reficiō sufficiō effugiō cōnfugiō perfugiō refugiō abiciō coniciō "
            "dēiciō ēiciō iniciō obiciō prōiciō rēiciō subiciō dīripiō ēripiō dēspiciō "
@@ -384,6 +427,11 @@ def knowledge():
         out[w] = (None, {t: stem + e for t, e in zip(TAGS, DEP_ENDINGS[kind])})
     for w, c in KNOWN.items():
         out[w] = (None, c)
+    # dūcō, dīcō, faciō and the compounds of dūcō drop the -e of the
+    # imperative 2sg (dūc, dīc, fac; addūc); ferō's fer is in its row.
+    for w, (cls, c) in out.items():
+        if w.endswith("dūcō") or w in ("dīcō", "faciō"):
+            c["V;IMP;ACT;PRS;2;SG"] = w[:-len(FIRST_SG[cls] if cls else "ō")]
     return out
 
 

@@ -70,10 +70,34 @@ def unrespelt(word, cell):
     return None
 
 
+def _paradigm(*rows):
+    forms = " ".join(rows).split()
+    assert len(forms) == len(TAGS), len(forms)
+    return dict(zip(TAGS, forms))
+
+
 KNOWN = {
     # The source puts the imperfect-like "èssiás" in the present 2sg.
     "èsser": {"V;IND;PRS;2;SG": "ès"},
+    # prendre is not in the source: its stem is pren- (preni, prenguèri,
+    # prenga), prend- only before -r (prendrai); its compounds (aprendre,
+    # comprendre) follow it.
+    "prendre": _paradigm(
+        "preni prenes pren prenèm prenètz prenon",
+        "preniái preniás preniá preniam preniatz prenián",
+        "prenguèri prenguères prenguèt prenguèrem prenguèretz prenguèron",
+        "prendrai prendràs prendrà prendrem prendretz prendràn",
+        "prendriái prendriás prendriá prendriam prendriatz prendrián",
+        "prenga prengas prenga prengam prengatz prengan",
+        "prenguèsse prenguèsses prenguèsse prenguèssem prenguèssetz prenguèsson",
+        "pren prengam prenètz",
+        "prendre pres prenent"),
 }
+
+# Verbs the source conjugates as inchoative (sentissi) that the module
+# conjugates on the plain stem, as the standard language does (senti,
+# sentes, sent; servi, serves, serv): their source cells are set aside.
+PLAIN_STEM = {"sentir", "servir"}
 
 
 def tag_of(features):
@@ -108,6 +132,8 @@ def target(paradigms, keep=lambda lemma: True):
         for t, f in p.items():
             rule = module_cell(r, t)
             cells[lemma][t] = rule if rule != f and unrespelt(lemma, rule) == f else f
+    for lemma in PLAIN_STEM:
+        cells.pop(lemma, None)
     for lemma, known in KNOWN.items():
         if keep(lemma):
             cells.setdefault(lemma, {}).update(known)
