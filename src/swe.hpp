@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <expected>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,10 +47,18 @@ struct Verb {
   Parts parts;
   // The lexicon has a line for the word or, behind `head`, for its base.
   bool in_table = false;
+  // For a verb in -a with no line and no listed base: the guesser's edits of
+  // the infinitive (present, past, supine, imperative) for its ending.
+  std::span<const std::string_view> guessed;
+  // The words after the verb of a particle or reflexive verb (" på sig" of
+  // "ta på sig"), each after a blank; "" for a verb of one word.
+  std::string tail;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
   bool is_deponent() const;
+  // A reflexive verb (höra av sig): its tail holds "sig".
+  bool is_reflexive() const;
   std::optional<std::string> present() const;
   std::optional<std::string> past() const;
   std::optional<std::string> supine() const;
@@ -61,6 +70,7 @@ struct Verb {
  private:
   std::string_view base() const { return std::string_view(infinitive).substr(head); }
   std::string own(std::optional<std::string_view> field, int column) const;
+  std::optional<std::string> guessed_form(int column) const;
 };
 
 struct Table {
