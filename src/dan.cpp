@@ -53,10 +53,25 @@ const std::unordered_map<std::string_view, Parts>& parts() {
   return table;
 }
 
+namespace {
+
+// The words that may follow a verb in its citation: the reflexive pronoun
+// and the particles of particle verbs.
+constexpr std::string_view kParticles[] = {
+    "sig", "af", "bort", "efter", "fast", "forbi", "fra", "frem", "gennem", "hen",
+    "hjem", "igen", "ihjel", "ind", "inde", "itu", "løs", "med", "mod", "ned",
+    "om", "op", "oppe", "over", "på", "rundt", "sammen", "sønder", "til", "tilbage",
+    "ud", "ude", "væk",
+};
+
+}  // namespace
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::optional<std::string> word = scandinavian::analyse(text, "at ", is_lemma, scandinavian::is_word_char);
-  if (!word) return std::unexpected(Error{});
-  Verb verb{std::move(*word), Parts{}};
+  std::optional<scandinavian::Phrase> phrase =
+      scandinavian::analyse_phrase(text, "at ", is_lemma, scandinavian::is_word_char, kParticles);
+  if (!phrase) return std::unexpected(Error{});
+  Verb verb{std::move(phrase->verb), Parts{}};
+  verb.tail = std::move(phrase->tail);
   const auto& table = dan::parts();
   if (auto it = table.find(verb.infinitive); it != table.end()) {
     verb.parts = it->second;
@@ -68,6 +83,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 bool Language::known(const Verb& verb) {
   if (verb.in_table) return true;
   if (lexicon::attested("dan", verb.infinitive)) return true;
+  if (!verb.tail.empty() && lexicon::attested("dan", concat(verb.infinitive, verb.tail))) return true;
   // An unlisted word keeps the capitals it was typed with (Spise); the
   // source writes its verbs in lower case.
   return unicode::has_uppercase(verb.infinitive) &&
@@ -150,6 +166,22 @@ Table Table::build(const Verb& verb) {
   }
   t.present_passive = verb.passive(Form::Present);
   t.past_passive = verb.passive(Form::Past);
+  if (!verb.tail.empty()) {
+    // A particle verb is written in two words in every form (går af, har
+    // taget på); a table without persons keeps "sig", and a reflexive verb
+    // has no passive.
+    t.infinitive.append(verb.tail);
+    for (auto* form : {&t.present, &t.past, &t.past_participle, &t.imperative,
+                       &t.present_participle, &t.infinitive_passive, &t.present_passive,
+                       &t.past_passive}) {
+      if (*form) (*form)->append(verb.tail);
+    }
+    if (scandinavian::has_word(verb.tail, "sig")) {
+      t.infinitive_passive.reset();
+      t.present_passive.reset();
+      t.past_passive.reset();
+    }
+  }
   return t;
 }
 

@@ -144,10 +144,25 @@ const std::unordered_map<std::string_view, Parts>& parts() {
   return table;
 }
 
+namespace {
+
+// The words that may follow a verb in its citation: the reflexive pronoun
+// and the particles of particle verbs.
+constexpr std::string_view kParticles[] = {
+    "seg", "av", "bort", "etter", "fast", "forbi", "fra", "fram", "frem", "gjennom",
+    "hen", "hjem", "igjen", "igjennom", "ihjel", "inn", "inne", "løs", "med", "mot",
+    "ned", "om", "opp", "oppe", "over", "på", "rundt", "sammen", "sønder", "til",
+    "tilbake", "under", "unna", "ut", "ute", "vekk",
+};
+
+}  // namespace
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::optional<std::string> word = scandinavian::analyse(text, "å ", is_lemma, is_letter);
-  if (!word) return std::unexpected(Error{});
-  Verb verb{std::move(*word), 0, Parts{}};
+  std::optional<scandinavian::Phrase> phrase =
+      scandinavian::analyse_phrase(text, "å ", is_lemma, is_letter, kParticles);
+  if (!phrase) return std::unexpected(Error{});
+  Verb verb{std::move(phrase->verb), 0, Parts{}};
+  verb.tail = std::move(phrase->tail);
   const auto& table = nob::parts();
   auto it = table.find(verb.infinitive);
   if (it == table.end()) {
@@ -170,7 +185,8 @@ bool is_attested(std::string_view word) { return lexicon::attested("nob", word);
 }  // namespace
 
 bool Language::known(const Verb& verb) {
-  return verb.in_table || scandinavian::known_in_source(verb.infinitive, kPrefixes, is_attested);
+  return verb.in_table || scandinavian::known_in_source(verb.infinitive, kPrefixes, is_attested) ||
+         (!verb.tail.empty() && is_attested(text::concat(verb.infinitive, verb.tail)));
 }
 
 bool Verb::is_s_verb() const { return scandinavian::is_s_verb(infinitive); }
@@ -232,6 +248,17 @@ Table Table::build(const Verb& verb) {
   t.imperative = verb.active(Form::Imperative);
   t.present_participle = verb.active(Form::PresentParticiple);
   t.present_passive = verb.passive();
+  if (!verb.tail.empty()) {
+    // A particle verb is written in two words in every form (går av, har
+    // gått av); a table without persons keeps "seg", and a reflexive verb
+    // has no passive.
+    t.infinitive.append(verb.tail);
+    for (auto* form : {&t.present, &t.past, &t.past_participle, &t.imperative,
+                       &t.present_participle, &t.present_passive}) {
+      if (*form) (*form)->append(verb.tail);
+    }
+    if (scandinavian::has_word(verb.tail, "seg")) t.present_passive.reset();
+  }
   return t;
 }
 

@@ -46,6 +46,9 @@ struct Verb {
   Parts parts;
   // The lexicon has a line for the word or, behind `head`, for its base.
   bool in_table = false;
+  // The words after the verb of a particle or reflexive verb (" på seg" of
+  // "ta på seg"), each after a blank; "" for a verb of one word.
+  std::string tail;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

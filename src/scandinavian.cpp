@@ -69,7 +69,8 @@ std::optional<std::string> analyse(std::string_view input, std::string_view part
 
 std::optional<Phrase> analyse_phrase(std::string_view input, std::string_view particle,
                                      bool (*is_lemma)(std::string_view),
-                                     bool (*is_letter)(char32_t)) {
+                                     bool (*is_letter)(char32_t),
+                                     std::span<const std::string_view> particles) {
   std::string_view s = input;
   std::size_t blank = s.find(' ');
   if (blank != std::string_view::npos && !particle.empty() && blank + 1 == particle.size() &&
@@ -83,10 +84,18 @@ std::optional<Phrase> analyse_phrase(std::string_view input, std::string_view pa
   Phrase phrase{std::move(*verb), {}};
   if (blank == std::string_view::npos) return phrase;
   const std::string_view rest = s.substr(blank);
-  for (char32_t c : utf8::code_points(rest)) {
-    if (c != U' ' && !is_letter(c)) return std::nullopt;
-  }
   phrase.tail = phrase.verb == head ? std::string(rest) : unicode::to_lower(rest);
+  std::string_view words = phrase.tail;
+  while (!words.empty()) {
+    // words: " w1 w2 ...", each word after one blank
+    std::size_t end = words.find(' ', 1);
+    if (end == std::string_view::npos) end = words.size();
+    const std::string_view word = words.substr(1, end - 1);
+    bool listed = false;
+    for (std::string_view p : particles) listed = listed || p == word;
+    if (!listed) return std::nullopt;
+    words.remove_prefix(end);
+  }
   return phrase;
 }
 

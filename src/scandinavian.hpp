@@ -57,10 +57,13 @@ struct Phrase {
 // "at ", in any case) dropped when more follows, the first word analysed by
 // `analyse`, the words after it kept (in lower case when the verb was typed
 // with capitals that the lexicon does not have); nothing when the verb is
-// not a word or a word after it holds a character that `is_letter` refuses.
+// not a word or a word after it is none of `particles` (the language's verb
+// particles and its reflexive pronoun: på, av, sig), so that two words that
+// are no particle verb ("spi se") stay refused.
 std::optional<Phrase> analyse_phrase(std::string_view input, std::string_view particle,
                                      bool (*is_lemma)(std::string_view),
-                                     bool (*is_letter)(char32_t));
+                                     bool (*is_letter)(char32_t),
+                                     std::span<const std::string_view> particles);
 
 // Whether the words of `tail` hold the reflexive pronoun `reflexive` (sig,
 // seg) as a word of its own.

@@ -66,9 +66,23 @@ const Parts* parts(std::string_view lemma) {
   return it == table.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+// The words that may follow a verb in its citation: the reflexive pronoun
+// and the particles of particle verbs.
+constexpr std::string_view kParticles[] = {
+    "sig", "av", "bort", "dit", "efter", "emot", "fast", "fatt", "fram", "framåt",
+    "förbi", "hem", "hit", "ifrån", "igen", "ihjäl", "ihop", "in", "inne", "isär",
+    "iväg", "kvar", "loss", "med", "mot", "ned", "ner", "om", "omkull", "på",
+    "runt", "sönder", "till", "tillbaka", "tillsammans", "undan", "under", "upp", "uppe", "ut",
+    "ute", "vid", "åt", "över", "överens",
+};
+
+}  // namespace
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::optional<scandinavian::Phrase> phrase =
-      scandinavian::analyse_phrase(text, "att ", is_lemma, is_letter);
+      scandinavian::analyse_phrase(text, "att ", is_lemma, is_letter, kParticles);
   if (!phrase) return std::unexpected(Error{});
   Verb verb{std::move(phrase->verb), 0, Parts{}};
   verb.tail = std::move(phrase->tail);
