@@ -70,7 +70,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::optional<scandinavian::Phrase> phrase =
       scandinavian::analyse_phrase(text, "at ", is_lemma, scandinavian::is_word_char, kParticles);
   if (!phrase) return std::unexpected(Error{});
-  Verb verb{std::move(phrase->verb), Parts{}};
+  Verb verb;
+  verb.infinitive = std::move(phrase->verb);
   verb.tail = std::move(phrase->tail);
   const auto& table = dan::parts();
   if (auto it = table.find(verb.infinitive); it != table.end()) {

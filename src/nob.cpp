@@ -161,7 +161,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::optional<scandinavian::Phrase> phrase =
       scandinavian::analyse_phrase(text, "å ", is_lemma, is_letter, kParticles);
   if (!phrase) return std::unexpected(Error{});
-  Verb verb{std::move(phrase->verb), 0, Parts{}};
+  Verb verb;
+  verb.infinitive = std::move(phrase->verb);
   verb.tail = std::move(phrase->tail);
   const auto& table = nob::parts();
   auto it = table.find(verb.infinitive);

@@ -84,7 +84,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   std::optional<scandinavian::Phrase> phrase =
       scandinavian::analyse_phrase(text, "att ", is_lemma, is_letter, kParticles);
   if (!phrase) return std::unexpected(Error{});
-  Verb verb{std::move(phrase->verb), 0, Parts{}};
+  Verb verb;
+  verb.infinitive = std::move(phrase->verb);
   verb.tail = std::move(phrase->tail);
   const Parts* line = swe::parts(verb.infinitive);
   if (!line) {
@@ -144,8 +145,7 @@ std::string Verb::own(std::optional<std::string_view> line, int column) const {
 // (the rules: kastar, kastade, kastat, kasta); the stem + de or te is the
 // second (böjer, böjde, böjt, böj; köper, köpte, köpt, köp; a stem in r
 // takes no -er: hör), its other parts built from that past so that one
-// verb's forms never mix two classes; any other past is a strong verb's,
-// and every part is the guessed one (stiger, steg, stigit, stig).
+// verb's forms never mix two classes.
 std::optional<std::string> Verb::guessed_form(int column) const {
   const std::string_view i = infinitive;
   std::optional<std::string> past =
@@ -163,8 +163,11 @@ std::optional<std::string> Verb::guessed_form(int column) const {
       default: return std::string(stem);
     }
   }
-  if (static_cast<std::size_t>(column) >= guessed.size()) return std::nullopt;
-  return guess::apply(i, guessed[column]);
+  // A strong past learned from an ending is most often a short strong verb's
+  // (vara, dra, hålla) taught to a weak verb that ends like it (motsvara,
+  // utvandra, vålla): an unknown verb is strong only as a compound of a
+  // listed strong verb, and is otherwise of the first conjugation.
+  return std::nullopt;
 }
 
 std::optional<std::string> Verb::present() const {
