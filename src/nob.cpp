@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "embedded.hpp"
+#include "guess.hpp"
 #include "python/record.hpp"
 #include "lexicon.hpp"
 #include "scandinavian.hpp"
@@ -120,6 +121,48 @@ Weak weak_forms(std::string_view i) {
   return {et, et};
 }
 
+const guess::Table& guesser() {
+  static const guess::Table table(embedded::text("nob/guess.tsv"));
+  return table;
+}
+
+// The past that the verbs with the ending of `i` take, when it is a weak
+// past of i's own stem (kastet; kjøpte, fylte from fylle; levde; holdt from
+// holde), with the participle it makes (kastet; kjøpt, fylt; levd; holdt);
+// nothing for a strong past, which only a line or the rules give.
+std::optional<Weak> guessed_weak(std::string_view i, std::span<const std::string_view> edits) {
+  if (edits.empty() || ends_in_stem_vowel(i) || ends_in_vowel_e(i)) return std::nullopt;
+  std::optional<std::string> past = guess::apply(i, edits[0]);
+  if (!past) return std::nullopt;
+  const std::string_view s = scandinavian::stem(i);
+  if (s.size() == i.size()) return std::nullopt;
+  const std::string_view p = *past;
+  auto is = [&](std::string_view base, std::string_view ending) {
+    return p.size() == base.size() + ending.size() && p.starts_with(base) && p.ends_with(ending);
+  };
+  if (is(s, "et")) return Weak{std::string(p), std::string(p)};
+  if (is(s, "t") && s.ends_with('d')) return Weak{std::string(p), std::string(p)};
+  std::string_view single = s;
+  if (s.size() >= 2 && s[s.size() - 1] == s[s.size() - 2]) single.remove_suffix(1);
+  for (std::string_view base : {s, single}) {
+    if (is(base, "te") || is(base, "de")) {
+      return Weak{std::string(p), std::string(p.substr(0, p.size() - 1))};
+    }
+  }
+  return std::nullopt;
+}
+
+// The rules' past and participle, except that where they fall back on the
+// first class (kastet) the weak past of the verbs with the same ending wins
+// (holde, holdt; slenge, slengte).
+Weak weak(std::string_view i, std::span<const std::string_view> edits) {
+  Weak rules = weak_forms(i);
+  if (!edits.empty() && rules.past == concat(scandinavian::stem(i), "et")) {
+    if (auto guessed = guessed_weak(i, edits)) return std::move(*guessed);
+  }
+  return rules;
+}
+
 std::string imperative(std::string_view i) {
   if (ends_in_vowel_e(i)) return std::string(i.substr(0, i.size() - 1));  // dreie -> drei
   if (ends_in_stem_vowel(i)) return std::string(i);                         // gre -> gre
@@ -175,6 +218,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (it != table.end()) {
     verb.parts = it->second;
     verb.in_table = true;
+  } else if (verb.head == 0 && verb.infinitive.ends_with('e')) {
+    verb.guessed = guesser().edits_for(verb.infinitive);
   }
   return verb;
 }
@@ -219,15 +264,16 @@ std::optional<std::string> Verb::active(Form form) const {
     case Form::Present:
       return parts.present ? with_head(*parts.present) : with_head(concat(i, "r"));
     case Form::Past:
-      return with_head(parts.past ? std::string(*parts.past) : weak_forms(i).past);
+      if (parts.past) return with_head(*parts.past);
+      return with_head(weak(i, guessed).past);
     case Form::Imperative:
       return with_head(parts.imperative ? std::string(*parts.imperative) : imperative(i));
     case Form::PresentParticiple:
       if (parts.present_participle) return with_head(*parts.present_participle);
       return with_head(scandinavian::present_participle(i));
     case Form::PastParticiple:
-      return with_head(parts.past_participle ? std::string(*parts.past_participle)
-                                             : weak_forms(i).participle);
+      if (parts.past_participle) return with_head(*parts.past_participle);
+      return with_head(weak(i, guessed).participle);
   }
   return std::nullopt;
 }

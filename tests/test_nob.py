@@ -180,3 +180,17 @@ def test_particle_verbs(text, cells):
 def test_words_after_a_verb_must_be_particles(text):
     with pytest.raises(ValueError, match="^not a Norwegian infinitive$"):
         zelvo.conjugate(text, "nob")
+
+
+# An unknown verb whose shape tells nothing takes the weak past of the source
+# verbs with the same ending; the shape rules keep what they know.
+@pytest.mark.parametrize("verb, past, participle", [
+    ("fylde", "fyldte", "fyldt"),        # -lde: the verbs with that ending take -te
+    ("blorpe", "blorpet", "blorpet"),
+    ("abdisere", "abdiserte", "abdisert"),
+    ("gre", "gredde", "gredd"),
+])
+def test_unknown_verbs_take_the_weak_past_of_their_ending(verb, past, participle):
+    t = zelvo.conjugate(verb, "nob")
+    assert t.known is False
+    assert (t.past, t.past_participle) == (past, participle)
