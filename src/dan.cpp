@@ -192,7 +192,7 @@ using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
     attribute<&Table::infinitive>("infinitive").means(
-        "The infinitive, as the verb is cited (without \"at\")."),
+        "The infinitive, as the verb is cited (without \"at\"), with the words that follow the verb of a particle or reflexive verb (tage på sig); every form keeps those words after it."),
     attribute<&Table::present>("present").means("Present tense, the same for every person."),
     attribute<&Table::past>("past").means(
         "Past tense (preterite), the same for every person; None for an s-verb (deponent) whose past is not known."),
@@ -203,11 +203,11 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::present_participle>("present_participle").means(
         "Present participle (in -ende); None for a verb without one (a deponent such as lykkes)."),
     attribute<&Table::infinitive_passive>("infinitive_passive").means(
-        "S-passive infinitive (in -s); None for a verb without a passive (være)."),
+        "S-passive infinitive (in -s); None for a verb without a passive (være, a reflexive verb such as tage på sig)."),
     attribute<&Table::present_passive>("present_passive").means(
-        "S-passive present; None for a verb without a passive (være)."),
+        "S-passive present; None for a verb without a passive (være, a reflexive verb)."),
     attribute<&Table::past_passive>("past_passive").means(
-        "S-passive past; None for a verb without a passive (være) and for an s-verb whose past is not known."),
+        "S-passive past; None for a verb without a passive (være, a reflexive verb) and for an s-verb whose past is not known."),
 };
 
 }  // namespace

@@ -315,7 +315,7 @@ using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
     attribute<&Table::infinitive>("infinitive").means(
-        "The infinitive, as the verb is cited (without \"å\")."),
+        "The infinitive, as the verb is cited (without \"å\"), with the words that follow the verb of a particle or reflexive verb (ta på seg); every form keeps those words after it."),
     attribute<&Table::present>("present").means("Present tense, the same for every person."),
     attribute<&Table::past>("past").means(
         "Past tense (preteritum), the same for every person; None for an s-verb (deponent) whose past is not known."),
@@ -326,7 +326,7 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::present_participle>("present_participle").means(
         "Present participle (in -ende); None for a verb without one (a deponent such as lykkes)."),
     attribute<&Table::present_passive>("present_passive").means(
-        "S-passive present (in -s); None for a verb without a passive (være)."),
+        "S-passive present (in -s); None for a verb without a passive (være, a reflexive verb such as ta på seg)."),
 };
 
 }  // namespace

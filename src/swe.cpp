@@ -334,7 +334,7 @@ using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
     attribute<&Table::infinitive>("infinitive").means(
-        "The infinitive, as the verb is cited (without \"att\")."),
+        "The infinitive, as the verb is cited (without \"att\"), with the words that follow the verb of a particle or reflexive verb (ta på sig); every form keeps those words after it."),
     attribute<&Table::present>("present").means(
         "Present tense, the same for every person; None for a deponent whose form cannot be derived."),
     attribute<&Table::past>("past").means(
@@ -344,17 +344,17 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::imperative>("imperative").means(
         "Imperative; None for a deponent (an s-verb such as hoppas)."),
     attribute<&Table::infinitive_passive>("infinitive_passive").means(
-        "S-passive infinitive; None where the verb has no passive (vara)."),
+        "S-passive infinitive; None where the verb has no passive (vara, a reflexive verb such as ta på sig)."),
     attribute<&Table::present_passive>("present_passive").means(
-        "S-passive present; None where the verb has no passive (vara)."),
+        "S-passive present; None where the verb has no passive (vara, a reflexive verb such as ta på sig)."),
     attribute<&Table::past_passive>("past_passive").means(
-        "S-passive past; None where the verb has no passive (vara)."),
+        "S-passive past; None where the verb has no passive (vara, a reflexive verb such as ta på sig)."),
     attribute<&Table::supine_passive>("supine_passive").means(
-        "S-passive supine; None where the verb has no passive (vara)."),
+        "S-passive supine; None where the verb has no passive (vara, a reflexive verb such as ta på sig)."),
     attribute<&Table::subjunctive_past>("subjunctive_past").means(
         "Past subjunctive (vore); None for most verbs, which no longer have one, and for a deponent."),
     attribute<&Table::presens_row>("presens_row").means(
-        "Present (presens), one form for every person: [jag, du, han/hon, vi, ni, de]; None when the present is None."),
+        "Present (presens), one form for every person: [jag, du, han/hon, vi, ni, de], a reflexive pronoun agreeing with each (tar på mig, tar på dig ...); None when the present is None."),
     attribute<&Table::preteritum_row>("preteritum_row").means(
         "Past (preteritum), one form for every person: [jag, du, han/hon, vi, ni, de]; None when the past is None."),
     attribute<&Table::perfekt_row>("perfekt_row").means(
