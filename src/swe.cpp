@@ -262,8 +262,8 @@ constexpr std::string_view kReflexive[6] = {"mig", "dig", "sig", "oss", "er", "s
 
 // A row of one form for every person; a reflexive verb's words after it
 // take each person's pronoun.
-std::array<std::string, 6> row(std::string_view form, const Verb& verb) {
-  if (verb.tail.empty()) return text::repeated<6>(std::string(form));
+std::array<std::string, 6> row(const std::string& form, const Verb& verb) {
+  if (verb.tail.empty()) return text::repeated<6>(form);
   std::array<std::string, 6> out;
   const bool reflexive = verb.is_reflexive();
   for (std::size_t p = 0; p < 6; ++p) {
