@@ -81,6 +81,10 @@ constexpr std::string_view kParticles[] = {
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  return analyse_word(text, true);
+}
+
+std::expected<Verb, Error> Verb::analyse_word(std::string_view text, bool guess) {
   std::optional<scandinavian::Phrase> phrase =
       scandinavian::analyse_phrase(text, "att ", is_lemma, is_letter, kParticles);
   if (!phrase) return std::unexpected(Error{});
@@ -97,7 +101,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (line) {
     verb.parts = *line;
     verb.in_table = true;
-  } else if (verb.head == 0 && verb.infinitive.ends_with('a')) {
+  } else if (guess && verb.head == 0 && verb.infinitive.ends_with('a')) {
     verb.guessed = guesser().edits_for(verb.infinitive);
   }
   return verb;
@@ -148,8 +152,9 @@ std::string Verb::own(std::optional<std::string_view> line, int column) const {
 // verb's forms never mix two classes.
 std::optional<std::string> Verb::guessed_form(int column) const {
   const std::string_view i = infinitive;
-  std::optional<std::string> past =
-      guessed.size() > 1 ? guess::apply(i, guessed[1]) : std::nullopt;
+  // "0:de": the first conjugation, the rules' own forms (no form to build)
+  if (guessed.size() < 2 || guessed[1] == "0:de") return std::nullopt;
+  std::optional<std::string> past = guess::apply(i, guessed[1]);
   if (!past || *past == concat(i, "de")) return std::nullopt;
   const std::string_view stem = i.substr(0, i.size() - 1);
   const std::string_view p = *past;
@@ -237,9 +242,11 @@ std::optional<std::string> Verb::passive(PassiveForm form) const {
         break;
     }
     // hoppas: the passive of hoppa (hoppades, hoppats), one level deep;
-    // slåss has no verb "slås" to lean on.
+    // slåss has no verb "slås" to lean on.  The base is read by the rules
+    // alone: the deponents of the source whose base is not of the first
+    // conjugation have lines of their own.
     if (i.size() > 1 && i[i.size() - 2] != 's') {
-      if (auto base = from_infinitive(std::string_view(i).substr(0, i.size() - 1))) {
+      if (auto base = analyse_word(std::string_view(i).substr(0, i.size() - 1), false)) {
         return base->passive(form);
       }
     }

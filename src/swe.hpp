@@ -55,6 +55,9 @@ struct Verb {
   std::string tail;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
+  // As from_infinitive, with the guesser consulted for an unknown verb in -a
+  // only when `guess` is set.
+  static std::expected<Verb, Error> analyse_word(std::string_view text, bool guess);
 
   bool is_deponent() const;
   // A reflexive verb (höra av sig): its tail holds "sig".
