@@ -53,10 +53,26 @@ const std::unordered_map<std::string_view, Parts>& parts() {
   return table;
 }
 
+namespace {
+
+// The words that may follow a verb in its citation: the reflexive pronoun
+// and the particles of particle verbs.
+constexpr std::string_view kParticles[] = {
+    "sig", "af", "bort", "efter", "fast", "forbi", "fra", "frem", "gennem", "hen",
+    "hjem", "igen", "ihjel", "ind", "inde", "itu", "løs", "med", "mod", "ned",
+    "om", "op", "oppe", "over", "på", "rundt", "sammen", "sønder", "til", "tilbage",
+    "ud", "ude", "væk",
+};
+
+}  // namespace
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::optional<std::string> word = scandinavian::analyse(text, "at ", is_lemma, scandinavian::is_word_char);
-  if (!word) return std::unexpected(Error{});
-  Verb verb{std::move(*word), Parts{}};
+  std::optional<scandinavian::Phrase> phrase =
+      scandinavian::analyse_phrase(text, "at ", is_lemma, scandinavian::is_word_char, kParticles);
+  if (!phrase) return std::unexpected(Error{});
+  Verb verb;
+  verb.infinitive = std::move(phrase->verb);
+  verb.tail = std::move(phrase->tail);
   const auto& table = dan::parts();
   if (auto it = table.find(verb.infinitive); it != table.end()) {
     verb.parts = it->second;
@@ -68,6 +84,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 bool Language::known(const Verb& verb) {
   if (verb.in_table) return true;
   if (lexicon::attested("dan", verb.infinitive)) return true;
+  if (!verb.tail.empty() && lexicon::attested("dan", concat(verb.infinitive, verb.tail))) return true;
   // An unlisted word keeps the capitals it was typed with (Spise); the
   // source writes its verbs in lower case.
   return unicode::has_uppercase(verb.infinitive) &&
@@ -150,6 +167,22 @@ Table Table::build(const Verb& verb) {
   }
   t.present_passive = verb.passive(Form::Present);
   t.past_passive = verb.passive(Form::Past);
+  if (!verb.tail.empty()) {
+    // A particle verb is written in two words in every form (går af, har
+    // taget på); a table without persons keeps "sig", and a reflexive verb
+    // has no passive.
+    t.infinitive.append(verb.tail);
+    for (auto* form : {&t.present, &t.past, &t.past_participle, &t.imperative,
+                       &t.present_participle, &t.infinitive_passive, &t.present_passive,
+                       &t.past_passive}) {
+      if (*form) (*form)->append(verb.tail);
+    }
+    if (scandinavian::has_word(verb.tail, "sig")) {
+      t.infinitive_passive.reset();
+      t.present_passive.reset();
+      t.past_passive.reset();
+    }
+  }
   return t;
 }
 
@@ -159,7 +192,7 @@ using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
     attribute<&Table::infinitive>("infinitive").means(
-        "The infinitive, as the verb is cited (without \"at\")."),
+        "The infinitive, as the verb is cited (without \"at\"), with the words that follow the verb of a particle or reflexive verb (tage på sig); every form keeps those words after it."),
     attribute<&Table::present>("present").means("Present tense, the same for every person."),
     attribute<&Table::past>("past").means(
         "Past tense (preterite), the same for every person; None for an s-verb (deponent) whose past is not known."),
@@ -170,11 +203,11 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::present_participle>("present_participle").means(
         "Present participle (in -ende); None for a verb without one (a deponent such as lykkes)."),
     attribute<&Table::infinitive_passive>("infinitive_passive").means(
-        "S-passive infinitive (in -s); None for a verb without a passive (være)."),
+        "S-passive infinitive (in -s); None for a verb without a passive (være, a reflexive verb such as tage på sig)."),
     attribute<&Table::present_passive>("present_passive").means(
-        "S-passive present; None for a verb without a passive (være)."),
+        "S-passive present; None for a verb without a passive (være, a reflexive verb)."),
     attribute<&Table::past_passive>("past_passive").means(
-        "S-passive past; None for a verb without a passive (være) and for an s-verb whose past is not known."),
+        "S-passive past; None for a verb without a passive (være, a reflexive verb) and for an s-verb whose past is not known."),
 };
 
 }  // namespace

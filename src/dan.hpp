@@ -40,6 +40,9 @@ struct Verb {
   std::string infinitive;
   Parts parts;  // all absent when the lemma has no lexicon line
   bool in_table = false;  // the lemma has a lexicon line
+  // The words after the verb of a particle or reflexive verb (" på sig" of
+  // "tage på sig"), each after a blank; "" for a verb of one word.
+  std::string tail;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "embedded.hpp"
+#include "guess.hpp"
 #include "python/record.hpp"
 #include "lexicon.hpp"
 #include "scandinavian.hpp"
@@ -120,6 +121,48 @@ Weak weak_forms(std::string_view i) {
   return {et, et};
 }
 
+const guess::Table& guesser() {
+  static const guess::Table table(embedded::text("nob/guess.tsv"));
+  return table;
+}
+
+// The past that the verbs with the ending of `i` take, when it is a weak
+// past of i's own stem (kastet; kjøpte, fylte from fylle; levde; holdt from
+// holde), with the participle it makes (kastet; kjøpt, fylt; levd; holdt);
+// nothing for a strong past, which only a line or the rules give.
+std::optional<Weak> guessed_weak(std::string_view i, std::span<const std::string_view> edits) {
+  if (edits.empty() || ends_in_stem_vowel(i) || ends_in_vowel_e(i)) return std::nullopt;
+  std::optional<std::string> past = guess::apply(i, edits[0]);
+  if (!past) return std::nullopt;
+  const std::string_view s = scandinavian::stem(i);
+  if (s.size() == i.size()) return std::nullopt;
+  const std::string_view p = *past;
+  auto is = [&](std::string_view base, std::string_view ending) {
+    return p.size() == base.size() + ending.size() && p.starts_with(base) && p.ends_with(ending);
+  };
+  if (is(s, "et")) return Weak{std::string(p), std::string(p)};
+  if (is(s, "t") && s.ends_with('d')) return Weak{std::string(p), std::string(p)};
+  std::string_view single = s;
+  if (s.size() >= 2 && s[s.size() - 1] == s[s.size() - 2]) single.remove_suffix(1);
+  for (std::string_view base : {s, single}) {
+    if (is(base, "te") || is(base, "de")) {
+      return Weak{std::string(p), std::string(p.substr(0, p.size() - 1))};
+    }
+  }
+  return std::nullopt;
+}
+
+// The rules' past and participle, except that where they fall back on the
+// first class (kastet) the weak past of the verbs with the same ending wins
+// (holde, holdt; slenge, slengte).
+Weak weak(std::string_view i, std::span<const std::string_view> edits) {
+  Weak rules = weak_forms(i);
+  if (!edits.empty() && rules.past == concat(scandinavian::stem(i), "et")) {
+    if (auto guessed = guessed_weak(i, edits)) return std::move(*guessed);
+  }
+  return rules;
+}
+
 std::string imperative(std::string_view i) {
   if (ends_in_vowel_e(i)) return std::string(i.substr(0, i.size() - 1));  // dreie -> drei
   if (ends_in_stem_vowel(i)) return std::string(i);                         // gre -> gre
@@ -144,10 +187,26 @@ const std::unordered_map<std::string_view, Parts>& parts() {
   return table;
 }
 
+namespace {
+
+// The words that may follow a verb in its citation: the reflexive pronoun
+// and the particles of particle verbs.
+constexpr std::string_view kParticles[] = {
+    "seg", "av", "bort", "etter", "fast", "forbi", "fra", "fram", "frem", "gjennom",
+    "hen", "hjem", "igjen", "igjennom", "ihjel", "inn", "inne", "løs", "med", "mot",
+    "ned", "om", "opp", "oppe", "over", "på", "rundt", "sammen", "sønder", "til",
+    "tilbake", "under", "unna", "ut", "ute", "vekk",
+};
+
+}  // namespace
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::optional<std::string> word = scandinavian::analyse(text, "å ", is_lemma, is_letter);
-  if (!word) return std::unexpected(Error{});
-  Verb verb{std::move(*word), 0, Parts{}};
+  std::optional<scandinavian::Phrase> phrase =
+      scandinavian::analyse_phrase(text, "å ", is_lemma, is_letter, kParticles);
+  if (!phrase) return std::unexpected(Error{});
+  Verb verb;
+  verb.infinitive = std::move(phrase->verb);
+  verb.tail = std::move(phrase->tail);
   const auto& table = nob::parts();
   auto it = table.find(verb.infinitive);
   if (it == table.end()) {
@@ -159,6 +218,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (it != table.end()) {
     verb.parts = it->second;
     verb.in_table = true;
+  } else if (verb.head == 0 && verb.infinitive.ends_with('e')) {
+    verb.guessed = guesser().edits_for(verb.infinitive);
   }
   return verb;
 }
@@ -170,7 +231,8 @@ bool is_attested(std::string_view word) { return lexicon::attested("nob", word);
 }  // namespace
 
 bool Language::known(const Verb& verb) {
-  return verb.in_table || scandinavian::known_in_source(verb.infinitive, kPrefixes, is_attested);
+  return verb.in_table || scandinavian::known_in_source(verb.infinitive, kPrefixes, is_attested) ||
+         (!verb.tail.empty() && is_attested(text::concat(verb.infinitive, verb.tail)));
 }
 
 bool Verb::is_s_verb() const { return scandinavian::is_s_verb(infinitive); }
@@ -202,15 +264,16 @@ std::optional<std::string> Verb::active(Form form) const {
     case Form::Present:
       return parts.present ? with_head(*parts.present) : with_head(concat(i, "r"));
     case Form::Past:
-      return with_head(parts.past ? std::string(*parts.past) : weak_forms(i).past);
+      if (parts.past) return with_head(*parts.past);
+      return with_head(weak(i, guessed).past);
     case Form::Imperative:
       return with_head(parts.imperative ? std::string(*parts.imperative) : imperative(i));
     case Form::PresentParticiple:
       if (parts.present_participle) return with_head(*parts.present_participle);
       return with_head(scandinavian::present_participle(i));
     case Form::PastParticiple:
-      return with_head(parts.past_participle ? std::string(*parts.past_participle)
-                                             : weak_forms(i).participle);
+      if (parts.past_participle) return with_head(*parts.past_participle);
+      return with_head(weak(i, guessed).participle);
   }
   return std::nullopt;
 }
@@ -232,6 +295,17 @@ Table Table::build(const Verb& verb) {
   t.imperative = verb.active(Form::Imperative);
   t.present_participle = verb.active(Form::PresentParticiple);
   t.present_passive = verb.passive();
+  if (!verb.tail.empty()) {
+    // A particle verb is written in two words in every form (går av, har
+    // gått av); a table without persons keeps "seg", and a reflexive verb
+    // has no passive.
+    t.infinitive.append(verb.tail);
+    for (auto* form : {&t.present, &t.past, &t.past_participle, &t.imperative,
+                       &t.present_participle, &t.present_passive}) {
+      if (*form) (*form)->append(verb.tail);
+    }
+    if (scandinavian::has_word(verb.tail, "seg")) t.present_passive.reset();
+  }
   return t;
 }
 
@@ -241,7 +315,7 @@ using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
     attribute<&Table::infinitive>("infinitive").means(
-        "The infinitive, as the verb is cited (without \"å\")."),
+        "The infinitive, as the verb is cited (without \"å\"), with the words that follow the verb of a particle or reflexive verb (ta på seg); every form keeps those words after it."),
     attribute<&Table::present>("present").means("Present tense, the same for every person."),
     attribute<&Table::past>("past").means(
         "Past tense (preteritum), the same for every person; None for an s-verb (deponent) whose past is not known."),
@@ -252,7 +326,7 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::present_participle>("present_participle").means(
         "Present participle (in -ende); None for a verb without one (a deponent such as lykkes)."),
     attribute<&Table::present_passive>("present_passive").means(
-        "S-passive present (in -s); None for a verb without a passive (være)."),
+        "S-passive present (in -s); None for a verb without a passive (være, a reflexive verb such as ta på seg)."),
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <expected>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,6 +47,12 @@ struct Verb {
   Parts parts;
   // The lexicon has a line for the word or, behind `head`, for its base.
   bool in_table = false;
+  // For a verb in -e with no line and no listed base: the guesser's edit of
+  // the infinitive for the past, learned from the verbs with its ending.
+  std::span<const std::string_view> guessed;
+  // The words after the verb of a particle or reflexive verb (" på seg" of
+  // "ta på seg"), each after a blank; "" for a verb of one word.
+  std::string tail;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

@@ -67,6 +67,64 @@ std::optional<std::string> analyse(std::string_view input, std::string_view part
   return std::string(s);
 }
 
+std::optional<Phrase> analyse_phrase(std::string_view input, std::string_view particle,
+                                     bool (*is_lemma)(std::string_view),
+                                     bool (*is_letter)(char32_t),
+                                     std::span<const std::string_view> particles) {
+  std::string_view s = input;
+  std::size_t blank = s.find(' ');
+  if (blank != std::string_view::npos && !particle.empty() && blank + 1 == particle.size() &&
+      unicode::to_lower(s.substr(0, blank + 1)) == particle) {
+    s.remove_prefix(blank + 1);
+    blank = s.find(' ');
+  }
+  const std::string_view head = s.substr(0, blank);
+  std::optional<std::string> verb = analyse(head, "", is_lemma, is_letter);
+  if (!verb) return std::nullopt;
+  Phrase phrase{std::move(*verb), {}};
+  if (blank == std::string_view::npos) return phrase;
+  const std::string_view rest = s.substr(blank);
+  phrase.tail = phrase.verb == head ? std::string(rest) : unicode::to_lower(rest);
+  std::string_view words = phrase.tail;
+  while (!words.empty()) {
+    // words: " w1 w2 ...", each word after one blank
+    std::size_t end = words.find(' ', 1);
+    if (end == std::string_view::npos) end = words.size();
+    const std::string_view word = words.substr(1, end - 1);
+    bool listed = false;
+    for (std::string_view p : particles) listed = listed || p == word;
+    if (!listed) return std::nullopt;
+    words.remove_prefix(end);
+  }
+  return phrase;
+}
+
+bool has_word(std::string_view tail, std::string_view word) {
+  std::size_t at = 0;
+  while ((at = tail.find(word, at)) != std::string_view::npos) {
+    const std::size_t end = at + word.size();
+    if (at > 0 && tail[at - 1] == ' ' && (end == tail.size() || tail[end] == ' ')) return true;
+    at = end;
+  }
+  return false;
+}
+
+std::string replace_word(std::string_view tail, std::string_view word, std::string_view pronoun) {
+  std::string out;
+  out.reserve(tail.size() + pronoun.size());
+  std::size_t start = 0;
+  while (start < tail.size()) {
+    // tail: " w1 w2 ...": each word after one blank
+    std::size_t end = tail.find(' ', start + 1);
+    if (end == std::string_view::npos) end = tail.size();
+    const std::string_view w = tail.substr(start + 1, end - start - 1);
+    out += ' ';
+    out += w == word ? pronoun : w;
+    start = end;
+  }
+  return out;
+}
+
 namespace {
 
 bool prefixes_only(std::string_view text, std::span<const std::string_view> prefixes) {

@@ -45,6 +45,34 @@ std::optional<std::string> analyse(std::string_view input, std::string_view part
                                    bool (*is_lemma)(std::string_view),
                                    bool (*is_letter)(char32_t));
 
+// A citation of a verb with the words that follow it: a particle verb (ta
+// på, gå av) or a reflexive one (höra av sig, ta på seg).
+struct Phrase {
+  std::string verb;  // the first word, analysed as `analyse` does
+  std::string tail;  // "" or the words after it, each after one blank: " på sig"
+};
+
+// The phrase of `input` (a citation as the frame hands it: trimmed, one
+// blank between words): a leading infinitive marker `particle` ("att ", "å ",
+// "at ", in any case) dropped when more follows, the first word analysed by
+// `analyse`, the words after it kept (in lower case when the verb was typed
+// with capitals that the lexicon does not have); nothing when the verb is
+// not a word or a word after it is none of `particles` (the language's verb
+// particles and its reflexive pronoun: på, av, sig), so that two words that
+// are no particle verb ("spi se") stay refused.
+std::optional<Phrase> analyse_phrase(std::string_view input, std::string_view particle,
+                                     bool (*is_lemma)(std::string_view),
+                                     bool (*is_letter)(char32_t),
+                                     std::span<const std::string_view> particles);
+
+// Whether the words of `tail` hold the reflexive pronoun `reflexive` (sig,
+// seg) as a word of its own.
+bool has_word(std::string_view tail, std::string_view reflexive);
+
+// `tail` with each word `reflexive` replaced by `pronoun` (på sig -> på mig).
+std::string replace_word(std::string_view tail, std::string_view reflexive,
+                         std::string_view pronoun);
+
 // The compound reading of a word that has no lexicon line: the byte length
 // of its first part when the rest is a listed verb (`is_lemma`) and the first
 // part is made of `prefixes` (opp+ta, gjen+inn+ta) or is a word of its own

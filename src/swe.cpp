@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "embedded.hpp"
+#include "guess.hpp"
 #include "lexicon.hpp"
 #include "python/record.hpp"
 #include "scandinavian.hpp"
@@ -41,7 +42,7 @@ bool is_letter(char32_t c) {
 
 // The first parts of compound verbs: för+stå, upp+fatta, åter+upp+stå.
 constexpr std::string_view kPrefixes[] = {
-    "an",  "av",  "be",   "bi",   "bort", "efter", "fram", "fri",     "för",
+    "an",  "av",  "be",   "bi",   "bort", "efter", "er",  "fram", "fri",     "för",
     "före", "genom", "in", "med", "miss", "mot",   "ned",  "ner",     "om",
     "på",  "sam", "sönder", "till", "tillbaka", "upp", "ut", "under", "van",
     "över", "åter",
@@ -52,6 +53,11 @@ bool is_third_class(std::string_view i) {
   return script::one_of(utf8::last_code_point(i), U"eiouyåäö");
 }
 
+const guess::Table& guesser() {
+  static const guess::Table table(embedded::text("swe/guess.tsv"));
+  return table;
+}
+
 }  // namespace
 
 const Parts* parts(std::string_view lemma) {
@@ -60,10 +66,31 @@ const Parts* parts(std::string_view lemma) {
   return it == table.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+// The words that may follow a verb in its citation: the reflexive pronoun
+// and the particles of particle verbs.
+constexpr std::string_view kParticles[] = {
+    "sig", "av", "bort", "dit", "efter", "emot", "fast", "fatt", "fram", "framåt",
+    "förbi", "hem", "hit", "ifrån", "igen", "ihjäl", "ihop", "in", "inne", "isär",
+    "iväg", "kvar", "loss", "med", "mot", "ned", "ner", "om", "omkull", "på",
+    "runt", "sönder", "till", "tillbaka", "tillsammans", "undan", "under", "upp", "uppe", "ut",
+    "ute", "vid", "åt", "över", "överens",
+};
+
+}  // namespace
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  std::optional<std::string> word = scandinavian::analyse(text, "", is_lemma, is_letter);
-  if (!word) return std::unexpected(Error{});
-  Verb verb{std::move(*word), 0, Parts{}};
+  return analyse_word(text, true);
+}
+
+std::expected<Verb, Error> Verb::analyse_word(std::string_view text, bool guess) {
+  std::optional<scandinavian::Phrase> phrase =
+      scandinavian::analyse_phrase(text, "att ", is_lemma, is_letter, kParticles);
+  if (!phrase) return std::unexpected(Error{});
+  Verb verb;
+  verb.infinitive = std::move(phrase->verb);
+  verb.tail = std::move(phrase->tail);
   const Parts* line = swe::parts(verb.infinitive);
   if (!line) {
     if (auto head = scandinavian::compound_head(verb.infinitive, kPrefixes, is_lemma)) {
@@ -74,6 +101,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (line) {
     verb.parts = *line;
     verb.in_table = true;
+  } else if (guess && verb.head == 0 && verb.infinitive.ends_with('a')) {
+    verb.guessed = guesser().edits_for(verb.infinitive);
   }
   return verb;
 }
@@ -85,10 +114,13 @@ bool is_attested(std::string_view word) { return lexicon::attested("swe", word);
 }  // namespace
 
 bool Language::known(const Verb& verb) {
-  return verb.in_table || scandinavian::known_in_source(verb.infinitive, kPrefixes, is_attested);
+  return verb.in_table || scandinavian::known_in_source(verb.infinitive, kPrefixes, is_attested) ||
+         (!verb.tail.empty() && is_attested(concat(verb.infinitive, verb.tail)));
 }
 
 bool Verb::is_deponent() const { return scandinavian::is_s_verb(infinitive); }
+
+bool Verb::is_reflexive() const { return scandinavian::has_word(tail, "sig"); }
 
 std::string Verb::with_head(std::string_view form) const {
   return concat(std::string_view(infinitive).substr(0, head), form);
@@ -99,6 +131,9 @@ std::string Verb::with_head(std::string_view form) const {
 // or, after a vowel other than a, class 3 (bor, bodde, bott, bo).
 std::string Verb::own(std::optional<std::string_view> line, int column) const {
   if (line) return with_head(*line);
+  if (!guessed.empty()) {
+    if (auto form = guessed_form(column)) return std::move(*form);
+  }
   const std::string_view i = base();
   const bool third = is_third_class(i);
   switch (column) {
@@ -107,6 +142,37 @@ std::string Verb::own(std::optional<std::string_view> line, int column) const {
     case 2: return with_head(concat(i, third ? "tt" : "t"));
     default: return std::string(infinitive);
   }
+}
+
+// An unknown verb in -a takes the class that the verbs with its ending have,
+// read off the guessed past: the infinitive + de is the first conjugation
+// (the rules: kastar, kastade, kastat, kasta); the stem + de or te is the
+// second (böjer, böjde, böjt, böj; köper, köpte, köpt, köp; a stem in r
+// takes no -er: hör), its other parts built from that past so that one
+// verb's forms never mix two classes.
+std::optional<std::string> Verb::guessed_form(int column) const {
+  const std::string_view i = infinitive;
+  // "0:de": the first conjugation, the rules' own forms (no form to build)
+  if (guessed.size() < 2 || guessed[1] == "0:de") return std::nullopt;
+  std::optional<std::string> past = guess::apply(i, guessed[1]);
+  if (!past || *past == concat(i, "de")) return std::nullopt;
+  const std::string_view stem = i.substr(0, i.size() - 1);
+  const std::string_view p = *past;
+  const bool weak = (p.ends_with("de") || p.ends_with("te")) && p.size() >= 3 &&
+                    p.starts_with(stem.substr(0, stem.size() - 1));
+  if (weak) {
+    switch (column) {
+      case 0: return stem.ends_with('r') ? std::string(stem) : concat(stem, "er");
+      case 1: return std::string(p);
+      case 2: return concat(p.substr(0, p.size() - 2), "t");
+      default: return std::string(stem);
+    }
+  }
+  // A strong past learned from an ending is most often a short strong verb's
+  // (vara, dra, hålla) taught to a weak verb that ends like it (motsvara,
+  // utvandra, vålla): an unknown verb is strong only as a compound of a
+  // listed strong verb, and is otherwise of the first conjugation.
+  return std::nullopt;
 }
 
 std::optional<std::string> Verb::present() const {
@@ -176,9 +242,11 @@ std::optional<std::string> Verb::passive(PassiveForm form) const {
         break;
     }
     // hoppas: the passive of hoppa (hoppades, hoppats), one level deep;
-    // slåss has no verb "slås" to lean on.
+    // slåss has no verb "slås" to lean on.  The base is read by the rules
+    // alone: the deponents of the source whose base is not of the first
+    // conjugation have lines of their own.
     if (i.size() > 1 && i[i.size() - 2] != 's') {
-      if (auto base = from_infinitive(std::string_view(i).substr(0, i.size() - 1))) {
+      if (auto base = analyse_word(std::string_view(i).substr(0, i.size() - 1), false)) {
         return base->passive(form);
       }
     }
@@ -192,6 +260,27 @@ std::optional<std::string> Verb::passive(PassiveForm form) const {
   }
   return std::nullopt;
 }
+
+namespace {
+
+// The reflexive pronoun of each person of a row: jag tar på mig, du tar på
+// dig, han tar på sig, vi tar på oss, ni tar på er, de tar på sig.
+constexpr std::string_view kReflexive[6] = {"mig", "dig", "sig", "oss", "er", "sig"};
+
+// A row of one form for every person; a reflexive verb's words after it
+// take each person's pronoun.
+std::array<std::string, 6> row(const std::string& form, const Verb& verb) {
+  if (verb.tail.empty()) return text::repeated<6>(form);
+  std::array<std::string, 6> out;
+  const bool reflexive = verb.is_reflexive();
+  for (std::size_t p = 0; p < 6; ++p) {
+    out[p] = reflexive ? concat(form, scandinavian::replace_word(verb.tail, "sig", kReflexive[p]))
+                       : concat(form, verb.tail);
+  }
+  return out;
+}
+
+}  // namespace
 
 Table Table::build(const Verb& verb) {
   Table t;
@@ -217,14 +306,30 @@ Table Table::build(const Verb& verb) {
   if (!deponent && verb.parts.subjunctive_past) {
     t.subjunctive_past = verb.with_head(*verb.parts.subjunctive_past);
   }
-  if (t.present) t.presens_row = text::repeated<6>(*t.present);
-  if (t.past) t.preteritum_row = text::repeated<6>(*t.past);
+  if (t.present) t.presens_row = row(*t.present, verb);
+  if (t.past) t.preteritum_row = row(*t.past, verb);
   if (t.supine) {
-    t.perfekt_row = text::repeated<6>(concat("har ", *t.supine));
-    t.pluskvamperfekt_row = text::repeated<6>(concat("hade ", *t.supine));
+    t.perfekt_row = row(concat("har ", *t.supine), verb);
+    t.pluskvamperfekt_row = row(concat("hade ", *t.supine), verb);
   }
-  t.futurum_row = text::repeated<6>(concat("ska ", verb.infinitive));
-  t.konditionalis_row = text::repeated<6>(concat("skulle ", verb.infinitive));
+  t.futurum_row = row(concat("ska ", verb.infinitive), verb);
+  t.konditionalis_row = row(concat("skulle ", verb.infinitive), verb);
+  if (!verb.tail.empty()) {
+    // A particle verb is written in two words in every form (tar på sig,
+    // har tagit på sig, förs in); a reflexive verb has no passive.
+    auto add = [&](std::optional<std::string>& form) {
+      if (form) form->append(verb.tail);
+    };
+    t.infinitive.append(verb.tail);
+    for (auto* form : {&t.present, &t.past, &t.supine, &t.imperative, &t.subjunctive_past}) add(*form);
+    for (auto* form : {&t.infinitive_passive, &t.present_passive, &t.past_passive, &t.supine_passive}) {
+      if (verb.is_reflexive()) {
+        form->reset();
+      } else {
+        add(*form);
+      }
+    }
+  }
   return t;
 }
 
@@ -236,7 +341,7 @@ using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
     attribute<&Table::infinitive>("infinitive").means(
-        "The infinitive, as the verb is cited (without \"att\")."),
+        "The infinitive, as the verb is cited (without \"att\"), with the words that follow the verb of a particle or reflexive verb (ta på sig); every form keeps those words after it."),
     attribute<&Table::present>("present").means(
         "Present tense, the same for every person; None for a deponent whose form cannot be derived."),
     attribute<&Table::past>("past").means(
@@ -246,17 +351,17 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::imperative>("imperative").means(
         "Imperative; None for a deponent (an s-verb such as hoppas)."),
     attribute<&Table::infinitive_passive>("infinitive_passive").means(
-        "S-passive infinitive; None where the verb has no passive (vara)."),
+        "S-passive infinitive; None where the verb has no passive (vara, a reflexive verb such as ta på sig)."),
     attribute<&Table::present_passive>("present_passive").means(
-        "S-passive present; None where the verb has no passive (vara)."),
+        "S-passive present; None where the verb has no passive (vara, a reflexive verb such as ta på sig)."),
     attribute<&Table::past_passive>("past_passive").means(
-        "S-passive past; None where the verb has no passive (vara)."),
+        "S-passive past; None where the verb has no passive (vara, a reflexive verb such as ta på sig)."),
     attribute<&Table::supine_passive>("supine_passive").means(
-        "S-passive supine; None where the verb has no passive (vara)."),
+        "S-passive supine; None where the verb has no passive (vara, a reflexive verb such as ta på sig)."),
     attribute<&Table::subjunctive_past>("subjunctive_past").means(
         "Past subjunctive (vore); None for most verbs, which no longer have one, and for a deponent."),
     attribute<&Table::presens_row>("presens_row").means(
-        "Present (presens), one form for every person: [jag, du, han/hon, vi, ni, de]; None when the present is None."),
+        "Present (presens), one form for every person: [jag, du, han/hon, vi, ni, de], a reflexive pronoun agreeing with each (tar på mig, tar på dig ...); None when the present is None."),
     attribute<&Table::preteritum_row>("preteritum_row").means(
         "Past (preteritum), one form for every person: [jag, du, han/hon, vi, ni, de]; None when the past is None."),
     attribute<&Table::perfekt_row>("perfekt_row").means(

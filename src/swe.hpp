@@ -1,7 +1,10 @@
 // Swedish: the principal parts, the four s-passive forms, the past subjunctive
 // and six tense rows; verbs do not agree in person, so a row repeats one form
-// six times (the compound rows are built with har, hade, ska and skulle).
+// six times (the compound rows are built with har, hade, ska and skulle),
+// except that a reflexive verb's pronoun agrees (tar på mig, tar på dig ...).
+// A particle or reflexive verb keeps the words after its verb in every form.
 //
+//   zelvo.conjugate("ta på sig", "swe").past -> "tog på sig"
 //   zelvo.conjugate("läsa", "swe").present_passive -> "läses"
 //   zelvo.conjugate("hoppas", "swe").past -> "hoppades"
 #pragma once
@@ -10,6 +13,7 @@
 #include <cstddef>
 #include <expected>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,10 +50,21 @@ struct Verb {
   Parts parts;
   // The lexicon has a line for the word or, behind `head`, for its base.
   bool in_table = false;
+  // For a verb in -a with no line and no listed base: the guesser's edits of
+  // the infinitive (present, past, supine, imperative) for its ending.
+  std::span<const std::string_view> guessed;
+  // The words after the verb of a particle or reflexive verb (" på sig" of
+  // "ta på sig"), each after a blank; "" for a verb of one word.
+  std::string tail;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
+  // As from_infinitive, with the guesser consulted for an unknown verb in -a
+  // only when `guess` is set.
+  static std::expected<Verb, Error> analyse_word(std::string_view text, bool guess);
 
   bool is_deponent() const;
+  // A reflexive verb (höra av sig): its tail holds "sig".
+  bool is_reflexive() const;
   std::optional<std::string> present() const;
   std::optional<std::string> past() const;
   std::optional<std::string> supine() const;
@@ -61,6 +76,7 @@ struct Verb {
  private:
   std::string_view base() const { return std::string_view(infinitive).substr(head); }
   std::string own(std::optional<std::string_view> field, int column) const;
+  std::optional<std::string> guessed_form(int column) const;
 };
 
 struct Table {

@@ -199,3 +199,25 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
     assert result.known is False
     for attribute, expected in cells.items():
         assert getattr(result, attribute) == expected, attribute
+
+
+# Particle and reflexive verbs: the first word is conjugated and the words
+# after it follow it in every form; the table has no persons, so "sig" stays.
+@pytest.mark.parametrize("text, cells", [
+    ("gå af", {"infinitive": "gå af", "present": "går af", "past": "gik af",
+               "past_participle": "gået af", "imperative": "gå af"}),
+    ("tage på", {"present": "tager på", "past": "tog på", "past_participle": "taget på",
+                 "imperative": "tag på", "present_passive": "tages på"}),
+    ("at tage på sig", {"infinitive": "tage på sig", "present": "tager på sig",
+                        "past": "tog på sig", "present_passive": None, "past_passive": None}),
+])
+def test_particle_verbs(text, cells):
+    result = zelvo.conjugate(text, "dan")
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute
+
+
+@pytest.mark.parametrize("text", ["gå 2", "gå aff", "tage på seg"])
+def test_words_after_a_verb_must_be_particles(text):
+    with pytest.raises(ValueError, match="^not a Danish infinitive$"):
+        zelvo.conjugate(text, "dan")

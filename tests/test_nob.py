@@ -157,3 +157,40 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
     assert result.known is False
     for attribute, expected in cells.items():
         assert getattr(result, attribute) == expected, attribute
+
+
+# Particle and reflexive verbs: the first word is conjugated and the words
+# after it follow it in every form; the table has no persons, so "seg" stays.
+@pytest.mark.parametrize("text, cells", [
+    ("søke om", {"infinitive": "søke om", "present": "søker om", "past": "søkte om",
+                 "past_participle": "søkt om", "imperative": "søk om",
+                 "present_passive": "søkes om"}),
+    ("gå av", {"present": "går av", "past": "gikk av", "past_participle": "gått av"}),
+    ("å ta på seg", {"infinitive": "ta på seg", "present": "tar på seg", "past": "tok på seg",
+                     "past_participle": "tatt på seg", "present_passive": None}),
+    ("gi seg", {"present": "gir seg", "past": "gav seg"}),
+])
+def test_particle_verbs(text, cells):
+    result = zelvo.conjugate(text, "nob")
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute
+
+
+@pytest.mark.parametrize("text", ["gå 2", "gå avv", "ta på sig"])
+def test_words_after_a_verb_must_be_particles(text):
+    with pytest.raises(ValueError, match="^not a Norwegian infinitive$"):
+        zelvo.conjugate(text, "nob")
+
+
+# An unknown verb whose shape tells nothing takes the weak past of the source
+# verbs with the same ending; the shape rules keep what they know.
+@pytest.mark.parametrize("verb, past, participle", [
+    ("fylde", "fyldte", "fyldt"),        # -lde: the verbs with that ending take -te
+    ("blorpe", "blorpet", "blorpet"),
+    ("abdisere", "abdiserte", "abdisert"),
+    ("gre", "gredde", "gredd"),
+])
+def test_unknown_verbs_take_the_weak_past_of_their_ending(verb, past, participle):
+    t = zelvo.conjugate(verb, "nob")
+    assert t.known is False
+    assert (t.past, t.past_participle) == (past, participle)

@@ -86,12 +86,16 @@ def test_rows():
     assert swe("finnas").subjunctive_past is None
 
 
-@pytest.mark.parametrize("text,infinitive", [("Läsa", "läsa"), ("  vara ", "vara"), ("LÄSA", "läsa")])
+@pytest.mark.parametrize("text,infinitive", [
+    ("Läsa", "läsa"), ("  vara ", "vara"), ("LÄSA", "läsa"),
+    # the infinitive marker is dropped
+    ("att tala", "tala"), ("Att läsa", "läsa"), ("att ta på sig", "ta på sig"),
+])
 def test_analysis(text, infinitive):
     assert swe(text).infinitive == infinitive
 
 
-@pytest.mark.parametrize("text", ["", "  ", "att tala", "tala 2", "tal-a!", "tæla"])
+@pytest.mark.parametrize("text", ["", "  ", "tala 2", "tal-a!", "tæla", "ta på sig!", "ta 2 på"])
 def test_refused(text):
     with pytest.raises(ValueError, match="^not a Swedish infinitive$"):
         swe(text)
@@ -193,3 +197,59 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
     assert result.known is False
     for attribute, expected in cells.items():
         assert getattr(result, attribute) == expected, attribute
+
+
+# Particle and reflexive verbs: the first word is conjugated, the words after
+# it follow it in every form; a reflexive pronoun agrees with the person of
+# a row and stays "sig" in a form without persons.
+@pytest.mark.parametrize("text, cells", [
+    ("ta på sig", {"infinitive": "ta på sig", "present": "tar på sig", "past": "tog på sig",
+                   "supine": "tagit på sig", "imperative": "ta på sig", "present_passive": None,
+                   "supine_passive": None}),
+    ("höra av sig", {"present": "hör av sig", "past": "hörde av sig", "supine": "hört av sig",
+                     "imperative": "hör av sig"}),
+    ("ge sig av", {"present": "ger sig av", "past": "gav sig av", "supine": "gett sig av"}),
+    ("gå av", {"present": "går av", "past": "gick av", "supine": "gått av", "imperative": "gå av"}),
+    ("slå in", {"present": "slår in", "past": "slog in", "supine": "slagit in"}),
+    ("känna igen", {"present": "känner igen", "past": "kände igen", "supine": "känt igen",
+                    "imperative": "känn igen", "infinitive_passive": "kännas igen",
+                    "present_passive": "känns igen", "past_passive": "kändes igen",
+                    "supine_passive": "känts igen"}),
+    ("komma överens", {"present": "kommer överens", "past": "kom överens",
+                       "supine": "kommit överens"}),
+    ("Ta På Sig", {"infinitive": "ta på sig", "present": "tar på sig"}),
+])
+def test_particle_verbs(text, cells):
+    result = swe(text)
+    for attribute, expected in cells.items():
+        assert getattr(result, attribute) == expected, attribute
+
+
+def test_reflexive_rows_agree_with_the_person():
+    t = swe("ta på sig")
+    assert t.presens_row == ["tar på mig", "tar på dig", "tar på sig", "tar på oss", "tar på er",
+                             "tar på sig"]
+    assert t.perfekt_row[3] == "har tagit på oss"
+    assert t.futurum_row[0] == "ska ta på mig"
+    assert swe("gå av").preteritum_row == ["gick av"] * 6
+
+
+@pytest.mark.parametrize("text, known", [("ta på sig", True), ("gå av", True), ("blorpa av", False)])
+def test_particle_verb_known_by_its_verb(text, known):
+    assert swe(text).known is known
+
+
+# An unknown verb in -a takes the class of the source verbs with its ending:
+# the second conjugation with -de after a voiced and -te after a voiceless
+# stem, and a compound of a strong verb stays strong.
+@pytest.mark.parametrize("verb, present, past, supine, imperative", [
+    ("kröka", "kröker", "krökte", "krökt", "krök"),
+    ("väcka", "väcker", "väckte", "väckt", "väck"),
+    ("böja", "böjer", "böjde", "böjt", "böj"),
+    ("ansluta", "ansluter", "anslöt", "anslutit", "anslut"),
+    ("erhålla", "erhåller", "erhöll", "erhållit", "erhåll"),
+    ("påbörja", "påbörjar", "påbörjade", "påbörjat", "påbörja"),
+])
+def test_unknown_verbs_take_the_class_of_their_ending(verb, present, past, supine, imperative):
+    t = swe(verb)
+    assert (t.present, t.past, t.supine, t.imperative) == (present, past, supine, imperative)

@@ -10,8 +10,10 @@ Every verb is run through the module itself (common.Runner, over the lines
 kept so far), with the guesses it makes for a verb without a line: a
 compound of a listed verb inflects as that verb (oppta as ta), and the weak
 class is guessed from the infinitive's shape (-ere verbs take -te, sy and
-tro -dde).  A field is kept only where the wanted form differs.  The
-source's particle verbs are no citation the module takes and get no line.
+tro -dde) and, where that shape says nothing (kaste, kastet), from the
+verbs of the source with the same ending (data/nob/guess.tsv,
+tools/nob_guess.py: holde, holdt; slenge, slengte).  A field is kept only where the wanted form differs.  The
+source's particle verbs are conjugated by their first word and get no line.
 Where the source gives several forms the field lists them all, separated
 by "|", the usual Bokmål form first (the -et past before the -a past, the
 rule's form when it is one of them).

@@ -7,15 +7,16 @@ paradigms and a hand-written list of the verbs the source lacks.
                                             source cell, the rules alone and
                                             the cross-check
 
-The conjugator's rules: class 1 (kasta, kastar, kastade, kastat) for every
-verb without a line, except that a compound of a listed verb inflects as
-that verb (förstå as stå) and a verb in a vowel other than a is of the
-third class (bo, bor, bodde, bott); deponents (in -s) take their forms from
+The conjugator's rules: a verb in -a without a line takes the class of the
+source verbs that share its ending (data/swe/guess.tsv, tools/swe_guess.py:
+kasta, kastar, kastade; köpa, köper, köpte), except that a compound of a
+listed verb inflects as that verb (förstå as stå) and a verb in a vowel
+other than a is of the third class (bo, bor, bodde, bott); deponents (in -s) take their forms from
 their line or from the passive of the verb without the s.  Every verb is
 run through the module itself (common.Runner, over the lines kept so far)
 and a line is kept only where the source (or the list) gives something
-else.  The source's particle verbs (föra in) are no citation the module
-takes and get no line.
+else.  The source's particle verbs (föra in) are conjugated by their first
+word and get no line.
 """
 
 import argparse
@@ -135,6 +136,14 @@ ljuga ljuger ljög ljugit ljug
 frysa fryser frös frusit frys
 knyta knyter knöt knutit knyt
 flyta flyter flöt flutit flyt
+lyfta lyfter lyfte lyft lyft
+kyssa kysser kysste kysst kyss
+leka leker lekte lekt lek
+ansluta ansluter anslöt anslutit anslut
+besluta beslutar beslöt beslutit besluta
+utesluta utesluter uteslöt uteslutit uteslut
+innesluta innesluter inneslöt inneslutit inneslut
+omsluta omsluter omslöt omslutit omslut
 """
 
 # Rows written exactly as they stand.

@@ -945,7 +945,7 @@ class DanishConjugation:
     __match_args__ = ("infinitive", "present", "past", "past_participle", "imperative", "present_participle", "infinitive_passive", "present_passive", "past_passive")
     @property
     def infinitive(self) -> str:
-        """The infinitive, as the verb is cited (without "at")."""
+        """The infinitive, as the verb is cited (without "at"), with the words that follow the verb of a particle or reflexive verb (tage på sig); every form keeps those words after it."""
     @property
     def present(self) -> str | None:
         """Present tense, the same for every person."""
@@ -963,13 +963,13 @@ class DanishConjugation:
         """Present participle (in -ende); None for a verb without one (a deponent such as lykkes)."""
     @property
     def infinitive_passive(self) -> str | None:
-        """S-passive infinitive (in -s); None for a verb without a passive (være)."""
+        """S-passive infinitive (in -s); None for a verb without a passive (være, a reflexive verb such as tage på sig)."""
     @property
     def present_passive(self) -> str | None:
-        """S-passive present; None for a verb without a passive (være)."""
+        """S-passive present; None for a verb without a passive (være, a reflexive verb)."""
     @property
     def past_passive(self) -> str | None:
-        """S-passive past; None for a verb without a passive (være) and for an s-verb whose past is not known."""
+        """S-passive past; None for a verb without a passive (være, a reflexive verb) and for an s-verb whose past is not known."""
     @property
     def known(self) -> bool:
         """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
@@ -2438,7 +2438,7 @@ class NorwegianConjugation:
     __match_args__ = ("infinitive", "present", "past", "past_participle", "imperative", "present_participle", "present_passive")
     @property
     def infinitive(self) -> str:
-        """The infinitive, as the verb is cited (without "å")."""
+        """The infinitive, as the verb is cited (without "å"), with the words that follow the verb of a particle or reflexive verb (ta på seg); every form keeps those words after it."""
     @property
     def present(self) -> str | None:
         """Present tense, the same for every person."""
@@ -2456,7 +2456,7 @@ class NorwegianConjugation:
         """Present participle (in -ende); None for a verb without one (a deponent such as lykkes)."""
     @property
     def present_passive(self) -> str | None:
-        """S-passive present (in -s); None for a verb without a passive (være)."""
+        """S-passive present (in -s); None for a verb without a passive (være, a reflexive verb such as ta på seg)."""
     @property
     def known(self) -> bool:
         """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
@@ -3173,7 +3173,7 @@ class SwedishConjugation:
     __match_args__ = ("infinitive", "present", "past", "supine", "imperative", "infinitive_passive", "present_passive", "past_passive", "supine_passive", "subjunctive_past", "presens_row", "preteritum_row", "perfekt_row", "pluskvamperfekt_row", "futurum_row", "konditionalis_row")
     @property
     def infinitive(self) -> str:
-        """The infinitive, as the verb is cited (without "att")."""
+        """The infinitive, as the verb is cited (without "att"), with the words that follow the verb of a particle or reflexive verb (ta på sig); every form keeps those words after it."""
     @property
     def present(self) -> str | None:
         """Present tense, the same for every person; None for a deponent whose form cannot be derived."""
@@ -3188,22 +3188,22 @@ class SwedishConjugation:
         """Imperative; None for a deponent (an s-verb such as hoppas)."""
     @property
     def infinitive_passive(self) -> str | None:
-        """S-passive infinitive; None where the verb has no passive (vara)."""
+        """S-passive infinitive; None where the verb has no passive (vara, a reflexive verb such as ta på sig)."""
     @property
     def present_passive(self) -> str | None:
-        """S-passive present; None where the verb has no passive (vara)."""
+        """S-passive present; None where the verb has no passive (vara, a reflexive verb such as ta på sig)."""
     @property
     def past_passive(self) -> str | None:
-        """S-passive past; None where the verb has no passive (vara)."""
+        """S-passive past; None where the verb has no passive (vara, a reflexive verb such as ta på sig)."""
     @property
     def supine_passive(self) -> str | None:
-        """S-passive supine; None where the verb has no passive (vara)."""
+        """S-passive supine; None where the verb has no passive (vara, a reflexive verb such as ta på sig)."""
     @property
     def subjunctive_past(self) -> str | None:
         """Past subjunctive (vore); None for most verbs, which no longer have one, and for a deponent."""
     @property
     def presens_row(self) -> list[str] | None:
-        """Present (presens), one form for every person: [jag, du, han/hon, vi, ni, de]; None when the present is None."""
+        """Present (presens), one form for every person: [jag, du, han/hon, vi, ni, de], a reflexive pronoun agreeing with each (tar på mig, tar på dig ...); None when the present is None."""
     @property
     def preteritum_row(self) -> list[str] | None:
         """Past (preteritum), one form for every person: [jag, du, han/hon, vi, ni, de]; None when the past is None."""
