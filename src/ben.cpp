@@ -39,9 +39,9 @@ bool after_vowel_sign(std::string_view s) {
   return is_vowel_sign(utf8::last_code_point(s));
 }
 
-// Present endings [আমি, তুই, তুমি, সে, আপনি] after a consonant and after a
-// vowel (করি, করিস, করো, করে, করেন; খাই, খাস, খাও, খায়, খান).
-constexpr std::array<std::string_view, 5> kPresent = {"ি", "িস", "ো", "ে", "েন"};
+// Present endings [আমি, তুই, তুমি, সে, আপনি] after a vowel (খাই, খাস, খাও,
+// খায়, খান); after a consonant they are the present row of kEndings (করি,
+// করিস, করো, করে, করেন).
 constexpr std::array<std::string_view, 5> kPresentAfterVowel = {"ই", "স", "ও", "য়", "ন"};
 
 constexpr std::array<std::array<std::string_view, 5>, 8> kEndings = {{

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "python/record.hpp"
-#include "slavic.hpp"
+#include "cased_key.hpp"
 
 #include "embedded.hpp"
 #include "guess.hpp"
@@ -88,7 +88,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const RowIndex& table = overrides();
   // The frame hands over the citation trimmed, in the case it was typed in:
   // a capital is lowered only to find the verb's row.
-  auto [word, row] = slavic::find_as_typed_or_lower(table, text);
+  auto [word, row] = cased_key(table, text);
   if (word.empty()) return std::unexpected(Error{});
   for (char32_t c : utf8::code_points(word))
     if (!is_word_char(c)) return std::unexpected(Error{});

@@ -2,7 +2,8 @@
 // that keeps the case of its citation forms (the frame folds nothing): the
 // word as typed when it is a key, else lower-cased when that is one, else
 // as typed and no key.  Galician, Occitan and Latin read their override
-// tables so.
+// tables so; Polish and Bulgarian their tables of verbs (ROBIĆ: robić), and
+// read the case of any other word themselves.
 #pragma once
 
 #include <string>

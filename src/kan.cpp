@@ -14,7 +14,6 @@ using text::concat;
 
 namespace {
 
-constexpr std::string_view kU = "ು";  // U+0CC1
 
 bool is_consonant(char32_t c) { return (c >= 0x0C95 && c <= 0x0CB9) || c == 0x0CDE; }
 bool is_vowel_letter(char32_t c) {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "python/record.hpp"
-#include "slavic.hpp"
+#include "cased_key.hpp"
 
 #include "embedded.hpp"
 #include "guess.hpp"
@@ -151,7 +151,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // Any other blank is refused before the table is read: no key holds one.
   if (trimmed.empty() || trimmed.find(' ') != std::string_view::npos) return std::unexpected(Error{});
   const auto& table = override_columns();
-  auto [word, row] = slavic::find_as_typed_or_lower(table, trimmed);
+  auto [word, row] = cased_key(table, trimmed);
   const Columns* cells = row != table.end() ? &row->second : nullptr;
   const bool has_cells =
       cells && std::ranges::any_of(*cells, [](const auto& c) { return c.has_value(); });

@@ -1,6 +1,5 @@
 // What several Slavic conjugators share: the apostrophe of Belarusian and
-// Ukrainian, a lookup that lowers a capital only to find a key (Polish,
-// Bulgarian), and the index from the bare verbs of a table's compounds to
+// Ukrainian, and the index from the bare verbs of a table's compounds to
 // their rows (Belarusian, Ukrainian).
 #pragma once
 
@@ -22,21 +21,6 @@ namespace zelvo::slavic {
 // as it is.
 std::string plain_apostrophe(std::string_view text);
 
-// The citation `text` and its row of `table` as typed, else its lower case
-// and that row when the lower case is a key (ROBIĆ: robić); else the text
-// as typed and table.end().  Only a key is lowered: the case of any other
-// word is the caller's to read.
-template <typename Table>
-std::pair<std::string, typename Table::const_iterator> find_as_typed_or_lower(const Table& table,
-                                                                               std::string_view text) {
-  std::string word(text);
-  auto row = table.find(word);
-  if (row == table.end()) {
-    std::string lower = unicode::to_lower(text);
-    if (auto it = table.find(lower); it != table.end()) return {std::move(lower), it};
-  }
-  return {std::move(word), row};
-}
 
 // A language's verbal prefixes and the chains of two of them that it
 // allows (joins(a, b): пона-, перада-), as one set, so that whether a text

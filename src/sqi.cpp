@@ -35,7 +35,7 @@ constexpr std::array<std::string_view, 3> kTailEndings = {"o", "oni", "uar"};
 static_assert(kEndings.size() * 6 + kTailEndings.size() == kTags.size());
 
 // The columns of kTags by name.
-constexpr std::size_t kPresentFirst = 0, kImperfectFirst = 6, kAoristFirst = 12,
+constexpr std::size_t kImperfectFirst = 6, kAoristFirst = 12,
                       kAdmirativeFirst = 18, kImperative2sg = 30, kImperative2pl = 31,
                       kPtcp = 32;
 

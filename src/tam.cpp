@@ -15,7 +15,6 @@ using text::concat;
 namespace {
 
 constexpr std::string_view kVirama = "்";  // U+0BCD
-constexpr std::string_view kU = "ு";       // U+0BC1
 constexpr std::string_view kI = "ி";       // U+0BBF
 constexpr std::string_view kPresent = "கிற்";
 

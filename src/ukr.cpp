@@ -226,7 +226,6 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // у/в and і/й alternate at the start of a word (учити/вчити, іти/йти):
   // a verb without a row takes the row of its other spelling.
   std::string_view word_view = verb.infinitive;
-  std::string_view rest;
   std::string_view from, to;
   auto next_is_consonant = [](std::string_view r) { return !r.empty() && is_consonant(utf8::decode(r, 0).code_point); };
   if (word_view.starts_with("і")) from = "і", to = "й";
