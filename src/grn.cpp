@@ -17,15 +17,20 @@ namespace {
 constexpr char32_t kCombiningAcute = 0x0301;
 constexpr char32_t kCombiningTilde = 0x0303;
 
-// The lemma as the class table writes it: the puso as "'" (’, ʼ and the
-// saltillo letters Ꞌ ꞌ are read as it).  The citation comes composed (NFC),
+// The lemma as the class table writes it: the puso as "'" (’ ‘ `, ʼ and
+// the saltillo letters Ꞌ ꞌ, as keyboards give it, are read as it).  The citation comes composed (NFC),
 // as the table writes its tilde and acute vowels; g̃ has no composed form
 // and keeps its combining tilde.
+bool is_typed_puso(char32_t c) {
+  return c == U'\u2019' || c == U'\u2018' || c == U'`' || c == U'\u02BC' || c == U'\uA78B' ||
+         c == U'\uA78C';
+}
+
 std::string normalise(std::string_view word) {
   std::string out;
   out.reserve(word.size());
   for (char32_t c : utf8::code_points(word)) {
-    if (c == U'\u2019' || c == U'\u02BC' || c == U'\uA78B' || c == U'\uA78C') c = U'\'';
+    if (is_typed_puso(c)) c = U'\'';
     utf8::append(out, c);
   }
   return out;
@@ -98,6 +103,15 @@ const std::unordered_map<std::string_view, std::pair<Family, bool>>& classes() {
   return table;
 }
 
+namespace {
+
+const lexicon::ColumnTable<kTags.size()>& irregular() {
+  static const auto table = lexicon::parse_columns(embedded::text("grn/lexicon.tsv"), kTags);
+  return table;
+}
+
+}  // namespace
+
 std::expected<Verb, Error> Verb::from_lemma(std::string_view text) {
   // Lower-cased (kCase) and composed by the frame.
   if (text.empty() || text.find(' ') != std::string_view::npos) return std::unexpected(Error{});
@@ -113,6 +127,11 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view text) {
     // ('u, 'a); nasal or oral by its sounds.
     v.family = v.lemma.starts_with('\'') ? Family::h : Family::areal;
     v.nasal = sounds_nasal(v.lemma);
+  }
+  const auto& forms = irregular();
+  if (auto it = forms.find(v.lemma); it != forms.end()) {
+    v.row = &it->second;
+    v.in_table = true;
   }
   return v;
 }
@@ -170,9 +189,19 @@ void cell(const Verb& v, Voice voice, const VoiceShape& s, std::string_view body
 }  // namespace
 
 std::optional<std::string> Verb::form(Voice voice, Mood mood, Person person, bool plural) const {
+  const int slot = slot_of(person, plural);
+  if (row && voice == Voice::plain) {
+    const std::optional<std::string_view>& own =
+        mood == Mood::indicative   ? (*row)[slot]
+        : mood == Mood::hortative  ? (*row)[7 + slot]
+        : slot == 1                ? (*row)[14]
+        : slot == 5                ? (*row)[15]
+                                   : std::optional<std::string_view>();
+    if (own) return std::string(*own);
+  }
   const VoiceShape s = shape(*this, voice);
   std::optional<std::string> out;
-  cell(*this, voice, s, body(*this, s), mood, slot_of(person, plural), out);
+  cell(*this, voice, s, body(*this, s), mood, slot, out);
   return out;
 }
 
@@ -188,6 +217,16 @@ Table Table::build(const Verb& verb) {
   row(t.indicative, Voice::plain, Mood::indicative, plain, plain_body);
   row(t.hortative, Voice::plain, Mood::hortative, plain, plain_body);
   row(t.imperative, Voice::plain, Mood::imperative, plain, plain_body);
+  if (verb.row) {
+    // An irregular verb's own person forms replace the rules' ones.
+    const Columns& c = *verb.row;
+    for (std::size_t i = 0; i < 7; ++i) {
+      if (c[i]) t.indicative[i] = std::string(*c[i]);
+      if (c[7 + i]) t.hortative[i] = std::string(*c[7 + i]);
+    }
+    if (c[14]) t.imperative[1] = std::string(*c[14]);
+    if (c[15]) t.imperative[5] = std::string(*c[15]);
+  }
   for (auto [voice, out] : {std::pair{Voice::passive, &t.passive},
                             std::pair{Voice::reciprocal, &t.reciprocal},
                             std::pair{Voice::coactive, &t.coactive},
@@ -207,8 +246,8 @@ bool Language::known(const Verb& verb) { return verb.in_table; }
 // ñ, g̃ and the acute of stress, precomposed or with a combining tilde or
 // acute, and the puso ' (also as ’ or ʼ).
 bool Language::writes(char32_t c) {
-  return script::is_latin_letter(c) || c == U'\'' || c == U'\u2019' || c == U'\u02BC' ||
-         c == kCombiningTilde || c == kCombiningAcute;
+  return script::is_latin_letter(c) || c == U'\'' || is_typed_puso(c) || c == kCombiningTilde ||
+         c == kCombiningAcute;
 }
 
 namespace {

@@ -31,6 +31,16 @@ enum class Person { first, first_exclusive, second, third };
 // piece is "aireal", nasal when the second is "nasal".
 std::pair<Family, bool> parse_class(std::string_view text);
 
+// The irregular verbs' person forms (ha: reho, oho; ju: ou; 'e: ere, he'i):
+// the indicative and the hortative by person, then the imperative's 2sg and
+// 2pl; a cell without a value is the rules' form.
+inline constexpr std::array<std::string_view, 16> kTags = {
+    "V;IND;1;SG",  "V;IND;2;SG",  "V;IND;3;SG",  "V;IND;1;PL;INCL",  "V;IND;1;PL;EXCL",
+    "V;IND;2;PL",  "V;IND;3;PL",  "V;HORT;1;SG", "V;HORT;2;SG",      "V;HORT;3;SG",
+    "V;HORT;1;PL;INCL", "V;HORT;1;PL;EXCL", "V;HORT;2;PL", "V;HORT;3;PL", "V;IMP;2;SG",
+    "V;IMP;2;PL"};
+using Columns = std::array<std::optional<std::string_view>, kTags.size()>;
+
 // The class table, lemma -> (family, nasal), parsed on first use.
 const std::unordered_map<std::string_view, std::pair<Family, bool>>& classes();
 
@@ -58,6 +68,7 @@ struct Verb {
   bool nasal = false;
   Family family = Family::areal;
   bool in_table = false;  // whether the class table lists the lemma
+  const Columns* row = nullptr;  // the lemma's irregular forms, or nullptr
 
   static std::expected<Verb, Error> from_lemma(std::string_view text);
 

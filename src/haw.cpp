@@ -20,23 +20,63 @@ const lexicon::ColumnTable<kTags.size()>& overrides() {
   return table;
 }
 
+namespace {
+
+// The ʻokina as keyboards give it: the apostrophe, the typographic quotes,
+// the grave accent and the modifier apostrophe all stand for it.
+bool is_typed_okina(char32_t c) {
+  return c == U'\'' || c == U'\u2019' || c == U'\u2018' || c == U'`' || c == U'\u02BC';
+}
+
+}  // namespace
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // Composed by the frame: the kahakō vowels are one character each.
-  const std::string_view stem = text;
-  if (stem.empty()) return std::unexpected(Error{});
+  if (text.empty()) return std::unexpected(Error{});
   // Letters (the kahakō vowels ā ē ī ō ū among them), the ʻokina and the
-  // hyphen; a stem needs a letter besides them.  The apostrophe that is
-  // often typed for the ʻokina is refused: it would give wrong keys.
+  // hyphen; a stem needs a letter besides them.
+  std::string stem;
+  stem.reserve(text.size() + 2);
   bool letter = false;
-  for (char32_t c : utf8::code_points(stem)) {
+  for (char32_t c : utf8::code_points(text)) {
     if (script::is_latin_letter(c)) letter = true;
+    else if (is_typed_okina(c)) c = kOkina;
     else if (c != U'-' && c != kOkina) return std::unexpected(Error{});
+    utf8::append(stem, c);
   }
   if (!letter) return std::unexpected(Error{});
   const auto& table = overrides();
   auto it = table.find(stem);
-  return Verb{std::string(stem), it == table.end() ? nullptr : &it->second};
+  const Columns* row = it == table.end() ? nullptr : &it->second;
+  return Verb{std::move(stem), row};
 }
+
+namespace {
+
+bool is_vowel(char32_t c) { return script::one_of(c, U"aeiouāēīōū"); }
+
+// hoʻo- before a stem that begins with the ʻokina fuses into hō-: ʻike ->
+// hōʻike, ʻole -> hōʻole, ʻā -> hōʻā.
+std::string causative_of(std::string_view stem) {
+  return stem.starts_with("ʻ") ? concat("hō", stem) : concat("hoʻo", stem);
+}
+
+// A stem that is already reduplicated (heluhelu, wikiwiki: two equal
+// halves of two syllables or more) is its own reduplicated form; any other
+// is repeated whole.
+std::string reduplicated_of(std::string_view stem) {
+  if (stem.size() % 2 == 0) {
+    const std::string_view half = stem.substr(0, stem.size() / 2);
+    if (half == stem.substr(stem.size() / 2)) {
+      int vowels = 0;
+      for (char32_t c : utf8::code_points(half)) vowels += is_vowel(c);
+      if (vowels >= 2) return std::string(stem);
+    }
+  }
+  return concat(stem, stem);
+}
+
+}  // namespace
 
 // The override of the row where it has one, else the rule: hoʻo + stem,
 // the stem twice, stem + ʻia.
@@ -46,8 +86,9 @@ Table Table::build(const Verb& verb) {
     if (verb.row && (*verb.row)[column]) return std::string(*(*verb.row)[column]);
     return rule();
   };
-  return Table{s, cell(0, [&s] { return concat("hoʻo", s); }),
-               cell(1, [&s] { return concat(s, s); }), cell(2, [&s] { return concat(s, "ʻia"); })};
+  return Table{s, cell(0, [&s] { return causative_of(s); }),
+               cell(1, [&s] { return reduplicated_of(s); }),
+               cell(2, [&s] { return concat(s, "ʻia"); })};
 }
 
 namespace {
@@ -73,10 +114,11 @@ constexpr python::Attribute kAttributes[] = {
 bool Language::known(const Verb& verb) { return verb.row != nullptr; }
 
 // Latin letters (Hawaiian writes a e i o u h k l m n p w and the kahakō
-// vowels ā ē ī ō ū; loanwords keep other letters), the ʻokina, the hyphen
-// and the combining macron of decomposed input.
+// vowels ā ē ī ō ū; loanwords keep other letters), the ʻokina and what is
+// typed for it, the hyphen and the combining macron of decomposed input.
 bool Language::writes(char32_t c) {
-  return script::is_latin_letter(c) || c == U'-' || c == kOkina || c == 0x304;
+  return script::is_latin_letter(c) || c == U'-' || c == kOkina || c == 0x304 ||
+         is_typed_okina(c);
 }
 
 const python::ClassSpec& Language::class_spec() {

@@ -45,7 +45,8 @@ std::string men_form(std::string_view root) {
     case 'k': return concat("meng", vowel_next ? rest : root);
     case 'l': case 'm': case 'n': case 'r': case 'w': case 'y':
       return concat("me", root);
-    case 'p': return concat("mem", vowel_next ? rest : root);
+    // punya keeps its p: mempunyai.
+    case 'p': return concat("mem", vowel_next && root != "punya" ? rest : root);
     case 'b': case 'f': case 'v': return concat("mem", root);
     case 's': return vowel_next ? concat("meny", rest) : concat("men", root);
     case 'c': case 'd': case 'j': case 'z': return concat("men", root);
@@ -57,6 +58,12 @@ std::string men_form(std::string_view root) {
 std::string ber_form(std::string_view root) {
   if (root == "ajar") return "belajar";
   if (root.starts_with('r')) return concat("be", root);
+  // ber- loses its r before a first syllable that ends in -er: bekerja,
+  // beternak, beserta (but bercermin).
+  if (root.size() > 3 && root != "cermin" && !is_vowel(root[0]) && root[1] == 'e' && root[2] == 'r' &&
+      !is_vowel(root[3])) {
+    return concat("be", root);
+  }
   return concat("ber", root);
 }
 

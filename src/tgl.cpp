@@ -172,6 +172,27 @@ std::vector<std::string> push_variants(std::string form, std::string_view root) 
   return out;
 }
 
+namespace {
+
+// The actor affix of a root the lexicon lacks.  Loans (order, trabaho,
+// plantsa, garahe) and roots of three syllables or more (paalam, alaga')
+// mostly take mag- (nag-order, nagtrabaho, nagpaalam); a short native root is as
+// often -um- as mag-, and -um- stays its guess.  A loan shows itself by a
+// consonant cluster before its first vowel (ng is one consonant) or by a
+// letter of the Spanish or English alphabet that Tagalog spelling lacks.
+bool takes_mag(std::string_view root) {
+  std::size_t vowels = 0, leading = 0;
+  for (char32_t c : utf8::code_points(root)) {
+    if (script::one_of(c, U"cfjqvxzñ")) return true;
+    if (is_vowel(c)) ++vowels;  // each vowel is a syllable: pa-a-lam
+    else if (vowels == 0 && c != U'\'' && c != U'-') ++leading;
+  }
+  if (leading >= 2 && !(leading == 2 && root.starts_with("ng"))) return true;
+  return vowels >= 3;
+}
+
+}  // namespace
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // Lower-cased (kCase) and composed by the frame.
   std::string root(text);
@@ -197,6 +218,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   auto it = table.find(root);
   const bool in_table = it != table.end();
   LexEntry entry = in_table ? it->second : LexEntry{};
+  if (!in_table && takes_mag(root)) entry.actor = ActorAffix::Mag;
   return Verb{std::move(root), entry, in_table};
 }
 

@@ -174,6 +174,8 @@ std::string Verb::join(std::string_view prefix, std::string_view rest) const {
 // stative verbs) contracts: bulala -> bulele, lalela -> lalele, hlangana
 // -> hlangene, bonakala -> bonakele.
 std::string Verb::recent_past_stem() const {
+  // -thi "say" has the short perfect -the: ngithe, bathe.
+  if (root == "thi") return "the";
   std::size_t vowels = 0;
   for (char c : root) vowels += is_vowel(c);
   const std::string_view r = root;

@@ -42,11 +42,16 @@ def test_guata_throughout():
     ("'u", "reciprocal", 6, "hojo'u"),
     ("'a", "indicative", 2, "ho'a"),
     # aireal: i after the person prefix, none in the passive
-    ("ke", "indicative", 0, "aike"),
-    ("ke", "passive", 0, "ajeke"),
-    ("ke", "coactive", 0, "aimboke"),
-    ("ke", "objective", 0, "airoke"),
-    ("ke", "imperative", 1, "eike"),
+    ("ko", "indicative", 0, "aiko"),
+    ("ko", "passive", 0, "ajeko"),
+    ("ko", "coactive", 0, "aimboko"),
+    ("ko", "objective", 0, "airoko"),
+    ("ko", "imperative", 1, "eiko"),
+    # ke "sleep" is plain and oral (ake, oke; amboke "I put to sleep");
+    # aike "I enter" is the verb ike
+    ("ke", "indicative", None, ["ake", "reke", "oke", "jake", "roke", "peke", "oke"]),
+    ("ke", "coactive", 0, "amboke"),
+    ("ike", "indicative", None, ["aike", "reike", "oike", "jaike", "roike", "peike", "oike"]),
     ("pytyvõ", "indicative", 3, "ñaipytyvõ"),
     ("kuaa", "indicative", 2, "oikuaa"),
     # nasal: ña-, ñe-, ño-, mo-
@@ -69,6 +74,24 @@ def test_guata_throughout():
 def test_cells(word, row, index, expected):
     value = getattr(grn(word), row)
     assert (value if index is None else value[index]) == expected
+
+
+@pytest.mark.parametrize("word,row,expected", [
+    # ha "go": ho- after every prefix but a- and ja-
+    ("ha", "indicative", ["aha", "reho", "oho", "jaha", "roho", "peho", "oho"]),
+    ("ha", "hortative", ["taha", "tereho", "toho", "tajaha", "toroho", "tapeho", "toho"]),
+    ("ha", "imperative", [None, "eho", None, None, None, "peho", None]),
+    # ju "come": ou in the third person
+    ("ju", "indicative", ["aju", "reju", "ou", "jaju", "roju", "peju", "ou"]),
+    ("ju", "imperative", [None, "eju", None, None, None, "peju", None]),
+    # 'e "say": ere, he'i; the imperative ere, peje
+    ("'e", "indicative", ["ha'e", "ere", "he'i", "ja'e", "ro'e", "pe'e", "he'i"]),
+    ("'e", "imperative", [None, "ere", None, None, None, "peje", None]),
+])
+def test_irregular_verbs(word, row, expected):
+    r = grn(word)
+    assert getattr(r, row) == expected
+    assert r.known
 
 
 @pytest.mark.parametrize("word,first_inclusive", [
@@ -94,6 +117,8 @@ def test_a_verb_without_a_row_beginning_with_the_puso_is_an_h_verb():
     ("ñeꞌẽ", "ñe'ẽ"),           # the saltillo letter as puso
     ("ñe'e\u0303", "ñe'ẽ"),     # combining tilde
     ("’u", "'u"),
+    ("‘u", "'u"),               # the opening quote and the backtick, as typed
+    ("`u", "'u"),
 ])
 def test_input_is_read_as_the_table_writes_it(word, same_as):
     a, b = grn(word), grn(same_as)

@@ -29,8 +29,10 @@ def conj(word):
         ("hoʻokolo", "hoʻokolokolo", "hoʻokolohoʻokolo", "hoʻokoloʻia"),
         # rules
         ("hana", "hoʻohana", "hanahana", "hanaʻia"),
-        ("ʻō", "hoʻoʻō", "ʻōʻō", "ʻōʻia"),
-        ("ikaika", "hoʻoikaika", "ikaikaikaika", "ikaikaʻia"),
+        # hoʻo fuses into hō before the ʻokina
+        ("ʻō", "hōʻō", "ʻōʻō", "ʻōʻia"),
+        # a stem that is two like halves is taken as already reduplicated
+        ("ikaika", "hoʻoikaika", "ikaika", "ikaikaʻia"),
         # no case folding, so no row either
         ("Hele", "hoʻoHele", "HeleHele", "Heleʻia"),
     ],
@@ -54,8 +56,6 @@ def test_decomposed_kahako_is_composed():
 @pytest.mark.parametrize(
     "text",
     [
-        "ho'okolo",  # an apostrophe for the ʻokina
-        "ho\u2018okolo",  # a turned comma for it
         "hele1",
         "he le",
         "",
@@ -69,6 +69,15 @@ def test_decomposed_kahako_is_composed():
 def test_refused(text):
     with pytest.raises(ValueError, match="^not a Hawaiian verb stem$"):
         conj(text)
+
+
+# The ʻokina as keyboards give it: the apostrophe, the quotes, the backtick
+# and the modifier apostrophe are read as it, and the forms write ʻ.
+@pytest.mark.parametrize("typed", ["ho'okolo", "ho\u2018okolo", "ho\u2019okolo", "ho`okolo",
+                                   "ho\u02bcokolo"])
+def test_typed_okina(typed):
+    r = conj(typed)
+    assert (r.stem, r.causative, r.known) == ("hoʻokolo", "hoʻokolokolo", True)
 
 
 # Hawaiian has no source of paradigms: a stem is known when the override
@@ -103,6 +112,14 @@ def test_known_says_whether_the_verb_is_in_the_tables(stem, known):
         # a vowel: hoʻo stays whole before the regular stems
         ("ulu", "hoʻoulu", None, None),
         ("ikaika", "hoʻoikaika", None, None),
+        # the ʻokina: hoʻo fuses into hō
+        ("ʻā", "hōʻā", "ʻāʻā", None),
+        ("ʻole", "hōʻole", "ʻoleʻole", None),
+        # a stem already reduplicated is not doubled again
+        ("heluhelu", "hoʻoheluhelu", "heluhelu", "heluheluʻia"),
+        ("wikiwiki", "hoʻowikiwiki", "wikiwiki", None),
+        # a stem of two like syllables is a base, and doubles
+        ("lele", "hoʻolele", "lelelele", None),
     ],
 )
 def test_unknown_verbs_get_whole_tables(stem, causative, reduplicated, passive):

@@ -120,6 +120,21 @@ def _regular(root, men):
     return [men, men + "kan", men + "i"], ["di" + root, "di" + root + "kan", "di" + root + "i"]
 
 
+@pytest.mark.parametrize("root,attribute,index,form", [
+    # ber- loses its r before a first syllable in -er (but bercermin)
+    ("kerja", "derived", 2, "bekerja"),
+    ("ternak", "derived", 2, "beternak"),
+    ("serta", "derived", 2, "beserta"),
+    ("cermin", "derived", 2, "bercermin"),
+    ("perang", "derived", 2, "berperang"),
+    # punya keeps its p under meN-
+    ("punya", "active", 2, "mempunyai"),
+    ("pukul", "active", 0, "memukul"),
+])
+def test_prefix_spelling(root, attribute, index, form):
+    assert getattr(conj(root), attribute)[index] == form
+
+
 # Roots in no table, one for each shape of meN-: the active and passive
 # rows and the ter- form.  (ter-…-kan and ber- are formed mechanically and
 # are real words only for some roots: not asserted here.)

@@ -182,3 +182,20 @@ def test_unknown_verbs_get_whole_tables(root, actor, patient):
     r = conj(root)
     assert r.known is False
     assert (r.infinitive, r.actor, r.patient) == (root, actor, patient)
+
+
+# Loans and roots of three syllables or more in no table take mag-:
+# a consonant cluster before the first vowel, a letter Tagalog spelling
+# lacks, or a third vowel.
+@pytest.mark.parametrize("root,actor", [
+    ("prito", ["nagprito", "nagpiprito", "magpiprito"]),
+    ("dribol", ["nagdribol", "nagdidribol", "magdidribol"]),
+    ("kolekta", ["nagkolekta", "nagkokolekta", "magkokolekta"]),
+    ("salita", ["nagsalita", "nagsasalita", "magsasalita"]),
+    ("ligpit", ["lumigpit", "lumiligpit", "liligpit"]),  # short and native: -um- stays
+    ("ngatngat", ["ngumatngat", "ngumangatngat", "ngangatngat"]),  # ng is one consonant
+    ("fax", ["nagfax", "nagfafax", "magfafax"]),
+])
+def test_unknown_loans_and_long_roots_take_mag(root, actor):
+    r = conj(root)
+    assert (r.known, r.actor) == (False, actor)

@@ -133,6 +133,9 @@ def _consonant_root(root, recent):
         ("ukuqhuma", _consonant_root("qhuma", "qhumile")),
         # a root in -ela takes -ele in the recent past
         ("ukushanela", _consonant_root("shanela", "shanele")),
+        # -thi "say" has the short perfect: ngithe, not ngithiile
+        ("ukuthi", {"recent_past": ["ngithe", "uthe", "uthe", "sithe", "nithe", "bathe"],
+                    "present": ["ngithi", "uthi", "uthi", "sithi", "nithi", "bathi"]}),
         # a root in e: the concords' vowel gives way (ng, w, s, n, b), a + e is
         # e; the imperative takes y, the future ku (kw) before the root
         ("ukwelapha", {

@@ -1,4 +1,5 @@
-"""Generates data/grn/classes.tsv, the Guaraní class table.
+"""Generates data/grn/classes.tsv, the Guaraní class table, and
+data/grn/lexicon.tsv, the forms of its irregular verbs.
 
     python tools/grn_lexicon.py            # check the rows, write the table
     python tools/grn_lexicon.py --check    # check the rows and the table
@@ -31,6 +32,8 @@ CLASSES = ("areal-oral", "areal-nasal", "aireal-oral", "aireal-nasal", "h")
 ROWS = [
     # areal, oral: a-, re-, o-, ja-, ro-, pe-, o-
     ("guata", "areal-oral", "walk"),
+    ("ke", "areal-oral", "sleep (ake, reke, oke)"),
+    ("ike", "areal-oral", "enter (aike, reike, oike: the i is the stem's)"),
     ("japo", "areal-oral", "make, do"),
     ("karu", "areal-oral", "eat (a meal)"),
     ("jogua", "areal-oral", "buy"),
@@ -106,7 +109,6 @@ ROWS = [
     ("mongaru", "areal-nasal", "feed"),
     ("mbohasa", "areal-nasal", "translate"),
     # aireal: ai-, rei-, oi-, jai-/ñai-, roi-, pei-, oi-
-    ("ke", "aireal-oral", "enter (aike; ake is sleep)"),
     ("ko", "aireal-oral", "live, be"),
     ("kuaa", "aireal-oral", "know"),
     ("pota", "aireal-oral", "want"),
@@ -126,6 +128,51 @@ ROWS = [
     ("'u", "h", "eat, drink"),
     ("'a", "h", "fall"),
 ]
+
+# The verbs whose person forms are not prefix + stem, from knowledge of the
+# language: lemma -> {cell tag: form}.  Tags as the module's columns (and
+# the lexicon file's header): the indicative and the hortative by person,
+# then the imperative's two cells.  A cell left out is the rules' form.
+PERSONS = ["1;SG", "2;SG", "3;SG", "1;PL;INCL", "1;PL;EXCL", "2;PL", "3;PL"]
+TAGS = ([f"V;IND;{p}" for p in PERSONS] + [f"V;HORT;{p}" for p in PERSONS]
+        + ["V;IMP;2;SG", "V;IMP;2;PL"])
+
+
+def persons(mood, forms):
+    return {f"V;{mood};{p}": form for p, form in zip(PERSONS, forms.split())}
+
+
+IRREGULAR = {
+    # ha "go": the stem is ho- after every prefix but a- and ja-.
+    "ha": {**persons("IND", "aha reho oho jaha roho peho oho"),
+           **persons("HORT", "taha tereho toho tajaha toroho tapeho toho"),
+           "V;IMP;2;SG": "eho", "V;IMP;2;PL": "peho"},
+    # ju "come": the third person is ou.
+    "ju": {**persons("IND", "aju reju ou jaju roju peju ou"),
+           **persons("HORT", "taju tereju tou tajaju toroju tapeju tou"),
+           "V;IMP;2;SG": "eju", "V;IMP;2;PL": "peju"},
+    # 'e "say": ere in the second person singular, he'i in the third,
+    # and the imperative ere, peje.
+    "'e": {**persons("IND", "ha'e ere he'i ja'e ro'e pe'e he'i"),
+           **persons("HORT", "ta'e tere tohe'i taja'e toro'e tape'e tohe'i"),
+           "V;IMP;2;SG": "ere", "V;IMP;2;PL": "peje"},
+}
+LEXICON = ROOT / "data" / "grn" / "lexicon.tsv"
+LEXICON_HEADER = """\
+# Guaraní verbs whose person forms are not prefix + stem: ha (go), ju (come), 'e (say).
+# Columns: the lemma, then the indicative and the hortative by person (1sg, 2sg, 3sg,
+# 1pl inclusive, 1pl exclusive, 2pl, 3pl) and the imperative (2sg, 2pl); "-": the rules' form.
+# Written by hand from knowledge of standard Paraguayan Guaraní (tools/grn_lexicon.py).
+# Licence: the project's own; no outside data went into it.
+"""
+
+
+def render_lexicon(irregular):
+    lines = [LEXICON_HEADER, "# lemma\t" + "\t".join(TAGS) + "\n"]
+    for lemma, cells in irregular.items():
+        lines.append("\t".join([lemma] + [cells.get(t, "-") for t in TAGS]) + "\n")
+    return "".join(lines)
+
 
 HEADER = """\
 # Guaraní verbs: lemma and conjugation class (family and harmony).
@@ -168,13 +215,13 @@ def main():
     bad = problems(ROWS)
     if bad:
         sys.exit("\n".join(bad))
-    text = render(ROWS)
-    if args.check:
-        if OUT.read_text(encoding="utf-8") != text:
-            sys.exit(f"{OUT.relative_to(ROOT)} differs from the rows; run without --check")
-    else:
-        OUT.parent.mkdir(parents=True, exist_ok=True)
-        OUT.write_text(text, encoding="utf-8")
+    for path, text in ((OUT, render(ROWS)), (LEXICON, render_lexicon(IRREGULAR))):
+        if args.check:
+            if path.read_text(encoding="utf-8") != text:
+                sys.exit(f"{path.relative_to(ROOT)} differs from the rows; run without --check")
+        else:
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text, encoding="utf-8")
     counts = collections.Counter(cls for _, cls, _ in ROWS)
     print(f"{OUT.relative_to(ROOT)}: {len(ROWS)} rows, "
           + ", ".join(f"{c} {counts[c]}" for c in CLASSES))

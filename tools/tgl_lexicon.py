@@ -205,9 +205,26 @@ def patient_form(r, affix, h, aspect):
     return form
 
 
+def takes_mag(r):
+    """Loans (a consonant cluster before the first vowel, ng apart, or a
+    letter Tagalog spelling lacks) and roots of three vowels or more."""
+    if any(c in "cfjqvxzñ" for c in r):
+        return True
+    vowels = sum(1 for c in r if is_vowel(c))
+    leading = 0
+    for c in r:
+        if is_vowel(c):
+            break
+        if c not in "'-":
+            leading += 1
+    if leading >= 2 and not (leading == 2 and r.startswith("ng")):
+        return True
+    return vowels >= 3
+
+
 def guess(r):
     """The affixes and h flag the module gives a root it does not know."""
-    return "um", "in", True
+    return ("mag" if takes_mag(r) else "um"), "in", True
 
 
 def model_cell(r, actor, patient, h, index):
