@@ -244,10 +244,10 @@ bool Language::known(const Verb& verb) { return verb.in_table; }
 
 // Guaraní is written in Latin letters with the tilde vowels (ã ẽ ĩ õ ũ ỹ),
 // ñ, g̃ and the acute of stress, precomposed or with a combining tilde or
-// acute, and the puso ' (also as ’ or ʼ).
+// acute, and the puso ' (also typed ’ ‘ ` ʼ, or as the saltillo Ꞌ ꞌ).
 bool Language::writes(char32_t c) {
-  return script::is_latin_letter(c) || c == U'\'' || is_typed_puso(c) || c == kCombiningTilde ||
-         c == kCombiningAcute;
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"ãẽĩõũỹáéíóúýñÃẼĨÕŨỸÁÉÍÓÚÝÑ") ||
+         c == U'\'' || is_typed_puso(c) || c == kCombiningTilde || c == kCombiningAcute;
 }
 
 namespace {

@@ -113,12 +113,12 @@ constexpr python::Attribute kAttributes[] = {
 // paradigms here, so any other stem takes its forms from the rules alone.
 bool Language::known(const Verb& verb) { return verb.row != nullptr; }
 
-// Latin letters (Hawaiian writes a e i o u h k l m n p w and the kahakō
-// vowels ā ē ī ō ū; loanwords keep other letters), the ʻokina and what is
-// typed for it, the hyphen and the combining macron of decomposed input.
+// The Latin alphabet a-z (Hawaiian writes a e i o u h k l m n p w; loans
+// keep the other letters) with the kahakō vowels ā ē ī ō ū, the ʻokina and
+// what is typed for it, the hyphen and the combining macron.
 bool Language::writes(char32_t c) {
-  return script::is_latin_letter(c) || c == U'-' || c == kOkina || c == 0x304 ||
-         is_typed_okina(c);
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"āēīōūĀĒĪŌŪ") || c == U'-' ||
+         c == kOkina || c == 0x304 || is_typed_okina(c);
 }
 
 const python::ClassSpec& Language::class_spec() {

@@ -154,9 +154,11 @@ bool Language::known(const Verb& verb) {
   return false;
 }
 
-// The Latin alphabet (loanwords may carry accents: é) and the hyphen of
-// reduplicated roots (jalan-jalan).
-bool Language::writes(char32_t c) { return script::is_latin_letter(c) || c == U'-'; }
+// The Latin alphabet a-z (é in a few loanwords' dictionary spelling) and
+// the hyphen of reduplicated roots (jalan-jalan).
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) || c == U'é' || c == U'É' || c == U'-';
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

@@ -42,17 +42,32 @@ std::optional<std::string_view> clean_citation(std::string_view text, bool (*wri
   constexpr std::size_t kMaxMarks = 8;
   char32_t mark[kMaxMarks];  // the marks on the current letter
   std::size_t marks = 0;
+  // Every word needs a stem: a letter, and no hyphen at either end
+  // (---en, -la, ab- are no verbs).  A "word" of format characters alone
+  // (a direction mark typed apart) is none, and the language drops it.
+  bool letter = false, visible = false;
+  char32_t last = 0;
+  auto word_is_whole = [&] { return !visible || (letter && last != U'-'); };
   for (std::size_t pos = 0; pos < word.size();) {
     const utf8::Decoded d = utf8::decode(word, pos);
     pos += d.length;
     if (++count > kMaxInputChars) return std::nullopt;
     const char32_t c = d.code_point;
     if (c == U' ') {
+      if (!word_start && !word_is_whole()) return std::nullopt;
       doubled = doubled || word_start;
       word_start = true;
+      letter = visible = false;
       continue;
     }
     if (!writes(c)) return std::nullopt;
+    if (word_start && c == U'-') return std::nullopt;
+    // (the joiners and direction marks live from U+200B on)
+    if (c < 0x200B || unicode::category(c) != unicode::Category::Cf) {
+      visible = true;
+      letter = letter || unicode::is_alphabetic(c);
+      last = c;
+    }
     // A mark belongs to the letter before it, and a letter carries each
     // mark once (paŕ́́ler is no spelling); no script stacks more than a few.
     if (c >= 0x300 && script::is_combining_mark(c)) {
@@ -70,6 +85,7 @@ std::optional<std::string_view> clean_citation(std::string_view text, bool (*wri
                          : unicode::is_cased(c) && !unicode::is_lowercase(c);
     }
   }
+  if (!word.empty() && !word_is_whole()) return std::nullopt;
   if (!doubled && !capital) return word;
   std::string_view rest = word;
   if (doubled) {

@@ -68,7 +68,8 @@ constexpr Case case_of() {
 // it.  It may when, white space around it aside, it has at most
 // kMaxInputChars characters, each a plain blank or one the language writes,
 // no word that starts with a combining mark and no letter that carries the
-// same mark twice; anything else (controls,
+// same mark twice, and each word has a letter and no hyphen at either end
+// (a stem, not a bare hyphen or a cut-off prefix); anything else (controls,
 // format characters, other scripts, digits, symbols, line breaks inside the
 // word) is refused with the language's own message.  What the analyser
 // gets is trimmed, has one blank between its words and is folded as

@@ -187,11 +187,12 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// Latin letters with the accents of Luxembourgish spelling (é ë ä, and those
-// of French and German loans), capitals folded by the analyser, and the
-// hyphen.
+// The Latin alphabet a-z with the accents of Luxembourgish spelling (é ë ä)
+// and those of its French and German loans (è ê ï ô û ç ö ü), capitals
+// folded by the analyser, and the hyphen.
 bool Language::writes(char32_t c) {
-  return script::is_latin_letter(c) || c == U'-';
+  return script::is_basic_latin_letter(c) || script::one_of(c, U"äëéèêïôûçöüÄËÉÈÊÏÔÛÇÖÜ") ||
+         c == U'-';
 }
 
 const python::ClassSpec& Language::class_spec() {

@@ -327,12 +327,14 @@ bool Language::known(const Verb& verb) {
   return verb.in_table || lexicon::attested("tgl", verb.root);
 }
 
-// The Latin alphabet with its accented vowels, the apostrophe of the
-// glottal stop (daya', also typed daya’), the hyphen, and the combining
-// grave, acute and circumflex of decomposed input.
+// The Filipino alphabet (a-z with the c f j q v x z of loans, and ñ), the
+// vowels with the accents of dictionary spelling (á à â), the apostrophe of
+// the glottal stop (daya', also typed daya’), the hyphen, and the combining
+// grave, acute and circumflex on a letter that has no composed form.
 bool Language::writes(char32_t c) {
-  return script::is_latin_letter(c) || c == U'\'' || c == U'\u2019' || c == U'-' ||
-         (c >= 0x300 && c <= 0x302);
+  return script::is_basic_latin_letter(c) ||
+         script::one_of(c, U"ñÑáéíóúàèìòùâêîôûÁÉÍÓÚÀÈÌÒÙÂÊÎÔÛ") || c == U'\'' ||
+         c == U'\u2019' || c == U'-' || (c >= 0x300 && c <= 0x302);
 }
 
 const python::ClassSpec& Language::class_spec() {

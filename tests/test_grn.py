@@ -126,6 +126,7 @@ def test_input_is_read_as_the_table_writes_it(word, same_as):
 
 
 @pytest.mark.parametrize("word", ["", "   ", "guata porã", "guata\tporã", "guata1", "ñe'ẽ!",
+                                  "guatæ", "gŭata",
                                   "гуата"])
 def test_refused(word):
     with pytest.raises(ValueError, match="^not a Guaraní verb$"):

@@ -63,6 +63,9 @@ def test_decomposed_kahako_is_composed():
         "ʻ",
         "-",
         "hele!",
+        # Latin letters that Hawaiian does not write
+        "helé",
+        "heleʉ",
         "日本",
     ],
 )

@@ -109,7 +109,9 @@ def test_accepted(text, infinitive, second, participle):
 
 
 @pytest.mark.parametrize("text", ["spill", "", "en", "ën", "1en", "spillen an", "spіllen",
-                                  "שפּילן", "spillen!"])
+                                  "שפּילן", "spillen!",
+                                  # Latin letters that Luxembourgish does not write
+                                  "spiŋen", "spillæn", "ẞpillen"])
 def test_refused(text):
     with pytest.raises(ValueError, match="^not a Luxembourgish infinitive$"):
         lb(text)

@@ -123,6 +123,18 @@ def test_a_mark_stacked_on_a_letter_is_refused(code):
             zelvo.conjugate(stacked, code)
 
 
+# A verb has a stem: a word with no letter, or with a hyphen at either end
+# (a cut-off prefix, a bare ending), is no citation in any language.
+STEMLESS = ["-", "---", "---en", "-la", "-soma", "ab-", "'", "a -b", "a b-"]
+
+
+@pytest.mark.parametrize("code", BUILT)
+@pytest.mark.parametrize("text", STEMLESS)
+def test_a_citation_without_a_stem_is_refused(code, text):
+    with pytest.raises(ValueError):
+        zelvo.conjugate(text, code)
+
+
 @pytest.mark.parametrize("code", BUILT)
 def test_white_space_around_and_between_words_is_not_part_of_the_verb(code):
     # The citation every analyser reads is trimmed, with one blank between

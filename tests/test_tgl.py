@@ -123,7 +123,8 @@ def test_input_is_trimmed_and_lowercased(text, root):
     assert repr(r) == f'TagalogConjugation("{root}")'
 
 
-@pytest.mark.parametrize("text", ["sulat ko", "", "   ", "-", "'", "sulat1", "日本", "сулат", "sulat!"])
+@pytest.mark.parametrize("text", ["sulat ko", "", "   ", "-", "'", "sulat1", "日本", "сулат", "sulat!",
+                                  "sulaþ", "ṣulat", "sulät"])
 def test_refused(text):
     with pytest.raises(ValueError, match="^not a Tagalog verb root$"):
         conj(text)
