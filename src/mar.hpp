@@ -36,6 +36,8 @@ struct LexEntry {
   std::optional<std::string_view> completive;
   std::optional<std::string_view> purposive;
   std::optional<std::string_view> prospective;
+  // A transitive verb, whose perfective does not agree with its subject.
+  bool ergative = false;
 };
 
 // The lexicon, keyed by the infinitive (parsed on first use).
@@ -57,10 +59,17 @@ struct Verb {
   const LexEntry* entry = nullptr;
   // The three bases, computed once.
   std::string present_base, perfective_base, subjunctive_base;
+  // A transitive verb: its subject stands in the ergative in the perfective
+  // and the verb agrees with the object, else takes the neuter singular
+  // (मी केले, तू केलेस, आम्ही केले), whatever the subject's gender.
+  bool ergative = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
   std::string present(Person person, Gender gender, bool plural) const;
+  // A transitive verb's perfective takes the neuter singular with no object
+  // to agree with, and only the second persons mark their subject (केलेस,
+  // केलेत); the gender is then not read.
   std::string perfective(Person person, Gender gender, bool plural) const;
   std::string subjunctive(Gender gender, bool plural) const;
   std::string future(Person person, bool plural) const;

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -77,8 +78,10 @@ struct Table {
   std::array<std::string, 6> pluperfect;
   std::array<std::string, 6> future;
   std::array<std::string, 6> perfect_subjunctive;
-  std::array<std::string, 6> present_progressive;
-  std::array<std::string, 6> past_progressive;
+  // None for بودن and داشتن "have" (and its compounds دوست داشتن, ...),
+  // which have no progressive.
+  std::optional<std::array<std::string, 6>> present_progressive;
+  std::optional<std::array<std::string, 6>> past_progressive;
   std::array<std::string, 2> imperative;  // [2sg, 2pl]
   std::string past_participle;
   std::string present_participle;

@@ -245,6 +245,13 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     v.imperative = concat(c, "పో");
     v.polite_imperative = concat(c, "పోండి");
   }
+  if (r.ends_with("వచ్చు") && r.size() > std::string_view("వచ్చు").size()) {
+    // A compound on వచ్చు takes its imperatives రా, రండి on the part before
+    // it: తీసుకువచ్చు -> తీసుకురా, తీసుకురండి.
+    const std::string_view c = r.substr(0, r.size() - std::string_view("వచ్చు").size());
+    v.imperative = concat(c, "రా");
+    v.polite_imperative = concat(c, "రండి");
+  }
   if (auto it = lex.find(r); it != lex.end()) {
     if (it->second.imperative_sg) v.imperative = std::string(*it->second.imperative_sg);
     if (it->second.imperative_pl) v.polite_imperative = std::string(*it->second.imperative_pl);

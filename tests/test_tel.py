@@ -188,3 +188,19 @@ def test_unknown_verbs_get_whole_tables(root, past, present, past_3n, imperative
         assert r.imperative == imperative
     else:
         assert r.imperative[0] == root
+
+
+@pytest.mark.parametrize(
+    "root,imperative",
+    [
+        # the imperatives of వచ్చు and ఇచ్చు rest on other stems: రా, రండి
+        # (not వచ్చు, వచ్చండి), ఇవ్వు, ఇవ్వండి
+        ("వచ్చు", ["రా", "రండి"]),
+        ("ఇచ్చు", ["ఇవ్వు", "ఇవ్వండి"]),
+        # and so do those of the compounds on వచ్చు
+        ("తీసుకువచ్చు", ["తీసుకురా", "తీసుకురండి"]),
+        ("తిరిగివచ్చు", ["తిరిగిరా", "తిరిగిరండి"]),
+    ],
+)
+def test_imperatives_on_another_stem(root, imperative):
+    assert conj(root).imperative == imperative
