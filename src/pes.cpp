@@ -54,16 +54,16 @@ std::string ne_prefix(std::string_view stem) {
 
 // The present stem of a verb without a lexicon row, from the infinitive's
 // ending: the regular patterns of the irregular verbs (ساختن ساز, دوختن
-// دوز, ریختن ریز, یافتن یاب, کوفتن کوب, نمودن نمای, گذاشتن گذار, خوردن خور, خواندن
-// خوان), the -یدن verbs (خریدن خر), and otherwise the past stem.  The
-// longest matching ending wins.
+// دوز, ریختن ریز, یافتن یاب, تافتن تاب but بافتن باف, کوفتن کوب, نمودن
+// نمای, گذاشتن گذار, خوردن خور, خواندن خوان), the -یدن verbs (خریدن خر),
+// and otherwise the past stem.  The longest matching ending wins.
 struct Shape {
   std::string_view ending;   // of the infinitive
   std::string_view present;  // what replaces it
 };
 constexpr Shape kShapes[] = {
     {"انستن", "ان"}, {"اندن", "ان"}, {"اختن", "از"}, {"وختن", "وز"}, {"یختن", "یز"},
-    {"افتن", "اب"}, {"وفتن", "وب"}, {"اشتن", "ار"}, {"یدن", ""}, {"ودن", "ای"}, {"ردن", "ر"},
+    {"یافتن", "یاب"}, {"تافتن", "تاب"}, {"افتن", "اف"}, {"وفتن", "وب"}, {"اشتن", "ار"}, {"یدن", ""}, {"ودن", "ای"}, {"ردن", "ر"},
 };
 
 std::string guessed_present(std::string_view word, std::string_view past) {
