@@ -144,6 +144,13 @@ bool weak_vowel_root(std::string_view r) {
   return false;
 }
 
+// A root that says one syllable pair twice (முணுமுணு, கிசுகிசு), as the
+// sound-words do.
+bool reduplicated(std::string_view r) {
+  if (r.size() % 2 != 0 || r.size() < 8) return false;
+  return r.substr(0, r.size() / 2) == r.substr(r.size() / 2);
+}
+
 // The default stems of a root the lexicon does not list, from its last
 // letter.
 void default_stems(Verb& v) {
@@ -151,7 +158,15 @@ void default_stems(Verb& v) {
   const char32_t last = utf8::last_code_point(r);
   v.present = concat(r, kPresent);
   v.future = concat(r, "வ்");
-  if (last == U'ு') {
+  if (last == U'ு' && reduplicated(r)) {
+    // முணுமுணு, கிசுகிசு: strong, முணுமுணுக்கிற், முணுமுணுத்த், முணுமுணுப்ப்
+    v.present = concat(r, "க்", kPresent);
+    v.past = concat(r, "த்த்");
+    v.future = concat(r, "ப்ப்");
+    v.um = concat(r, "க்கும்");
+    v.infinitive = concat(r, "க்க");
+    v.imperative_plural = concat(r, "ங்கள்");
+  } else if (last == U'ு') {
     // பேசு: பேசின், பேசுவ், பேசும், பேச, பேசுங்கள்
     std::string_view b = utf8::drop_last_chars(r, 1);
     if (doubling_past(r)) {

@@ -193,6 +193,13 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     const std::string_view c = utf8::drop_last_chars(r, 4);
     v.prs_stem = concat(c, "స్తున్న");
     v.fut_stem = concat(c, "స్తా");
+  } else if (r.ends_with("్చు") && utf8::length(r) > 3 &&
+             is_consonant(utf8::last_code_point(utf8::drop_last_chars(r, 3)))) {
+    // a consonant joined to చు takes ు before స: ఏడ్చు -> ఏడుస్తా, మార్చు
+    // -> మారుస్తా, కాల్చు -> కాలుస్తా
+    const std::string_view c = utf8::drop_last_chars(r, 3);
+    v.prs_stem = concat(c, kU, "స్తున్న");
+    v.fut_stem = concat(c, kU, "స్తా");
   } else if (r.ends_with("చు") && takes_anusvara(c2) && !c2.ends_with("ం") &&
              utf8::length(r) > 2) {
     // అరుచు -> అరుస్తా, దాచు -> దాస్తా, a bare consonant with ు: తెరచు ->

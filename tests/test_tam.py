@@ -282,3 +282,19 @@ def test_long_vowel_roots_and_sol(root, past1sg, present1sg, future1sg, adverbia
     r = conj(root)
     assert (r.past[0], r.present[0], r.future[0], r.adverbial, r.infinitive) == (
         past1sg, present1sg, future1sg, adverbial, infinitive)
+
+
+@pytest.mark.parametrize(
+    "root,row",
+    [
+        # a sound-word said twice is strong: க்கிற், த்த், ப்ப்
+        ("முணுமுணு", ["முணுமுணுக்கிறேன்", "முணுமுணுத்தேன்", "முணுமுணுப்பேன்", "முணுமுணுக்க",
+                     "முணுமுணுத்து", "முணுமுணுங்கள்"]),
+        ("கிசுகிசு", ["கிசுகிசுக்கிறேன்", "கிசுகிசுத்தேன்", "கிசுகிசுப்பேன்", "கிசுகிசுக்க",
+                     "கிசுகிசுத்து", "கிசுகிசுங்கள்"]),
+    ],
+)
+def test_reduplicated_roots_are_strong(root, row):
+    r = conj(root)
+    assert [r.present[0], r.past[0], r.future[0], r.infinitive, r.adverbial,
+            r.imperative[1]] == row
