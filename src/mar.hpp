@@ -4,7 +4,10 @@
 // after the other words of a compound verb; the present, perfective and
 // subjunctive are a base (stem + त, ल, ाव) and an agreement ending, the
 // future and imperative take their endings on the stem, and a small lexicon
-// gives the bases and rows of the irregular verbs (करणे: केला, जाणे: गेला).
+// gives the bases and rows of the irregular verbs (करणे: केल-, जाणे: गेला).
+// A transitive verb (marked in the lexicon, or a causative in -वणे) has an
+// ergative subject in the perfective: the verb agrees with its object, and
+// without one takes the neuter singular (मी केले, तू केलेस).
 //
 //   zelvo.conjugate("बसणे", "mar").present_masculine[0] -> "बसतो"
 //   zelvo.conjugate("जाणे", "mar").future[0] -> "जाईन"

@@ -5,7 +5,10 @@
 // shape (خریدن → خر, خواندن → خوان, ساختن → ساز; otherwise the past stem).
 // Words before the verb (کار کردن, بر گشتن) stand before every form; a
 // compound on کردن or شدن, and a verb after a verbal particle, take no ب
-// in the subjunctive and imperative.
+// in the subjunctive and imperative.  داشتن "have" (alone or after a noun of
+// having: دوست داشتن) takes no می and has a perfect subjunctive; after a
+// particle or another word it is a verb of action (برمیدارم, نگه میدارم).
+// بودن and داشتن "have" have no progressive (the rows are None).
 //
 //   zelvo.conjugate("رفتن", "pes").present[0] -> "میروم"
 //   zelvo.conjugate("کار کردن", "pes").subjunctive[0] -> "کار کنم"
