@@ -52,12 +52,19 @@ bool well_formed(std::string_view word) {
 // The past stems of the compounds of a few verbs with an irregular past,
 // for a root the lexicon does not list (ಎರವಲುಕೊಡು -> ಎರವಲುಕೊಟ್ಟ,
 // ಮಾಡಿಕೊಳ್ಳು -> ಮಾಡಿಕೊಂಡ, ಹೊರಹೋಗು -> ಹೊರಹೋದ, ಹೋಯಿತು).
+// The imperatives are given where they rest on another stem: ಬರು "come"
+// has ಬಾ, ಬನ್ನಿರಿ, ತರು "bring" ತಾ, ತನ್ನಿರಿ (empty: by rule).
 struct Compound {
-  std::string_view verb, past, past_3sg_neut;
+  std::string_view verb, past, past_3sg_neut, imperative = {}, polite_imperative = {};
 };
 constexpr Compound kCompounds[] = {
-    {"ಕೊಡು", "ಕೊಟ್ಟ", ""}, {"ಬಿಡು", "ಬಿಟ್ಟ", ""},   {"ಪಡು", "ಪಟ್ಟ", ""},
-    {"ಕೊಳ್ಳು", "ಕೊಂಡ", ""}, {"ಹೋಗು", "ಹೋದ", "ಹೋಯಿತು"}, {"ಬರು", "ಬಂದ", ""},
+    {"ಕೊಡು", "ಕೊಟ್ಟ", ""},
+    {"ಬಿಡು", "ಬಿಟ್ಟ", ""},
+    {"ಪಡು", "ಪಟ್ಟ", ""},
+    {"ಕೊಳ್ಳು", "ಕೊಂಡ", ""},
+    {"ಹೋಗು", "ಹೋದ", "ಹೋಯಿತು"},
+    {"ಬರು", "ಬಂದ", "", "ಬಾ", "ಬನ್ನಿರಿ"},
+    {"ತರು", "ತಂದ", "", "ತಾ", "ತನ್ನಿರಿ"},
 };
 
 // A root of one short syllable and ಡು (ಇಡು, ಸುಡು, ನೆಡು): its past doubles the
@@ -113,6 +120,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (!is_vowel_sign(last) || before_last.empty()) return std::unexpected(Error{});
   Verb v;
   v.root = std::string(r);
+  v.imperative = v.root;
   const auto& lex = lexicon();
   if (last == U'ು') {
     const std::string_view b = before_last;
@@ -128,6 +136,10 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
         v.past_stem = concat(head, c.past);
         v.past_3sg_neut = c.past_3sg_neut.empty() ? concat(v.past_stem, "ಿತು")
                                                   : concat(head, c.past_3sg_neut);
+        if (!c.imperative.empty()) v.imperative = concat(head, c.imperative);
+        if (!c.polite_imperative.empty()) {
+          v.polite_imperative = concat(head, c.polite_imperative);
+        }
         compound = true;
         v.in_table = lex.contains(c.verb);
         break;
@@ -185,7 +197,7 @@ Table Table::build(const Verb& v) {
     t.present[i] = v.form(Tense::present, person, number, gender);
     t.future[i] = v.form(Tense::future, person, number, gender);
   }
-  t.imperative = {v.root, v.polite_imperative};
+  t.imperative = {v.imperative, v.polite_imperative};
   return t;
 }
 
@@ -195,7 +207,7 @@ using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
     attribute<&Table::infinitive>("infinitive").means(
-        "The verb as cited: the root (also the singular imperative)."),
+        "The verb as cited: the root (also the singular imperative, but for ಬರು and ತರು: ಬಾ, ತಾ)."),
     attribute<&Table::past>("past").means(
         "Past tense: [1sg, 2sg, 3sg-masc, 3sg-fem, 3sg-neut, 1pl, 2pl, 3pl-masc, 3pl-fem, 3pl-neut]."),
     attribute<&Table::present>("present").means(

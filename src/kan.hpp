@@ -42,6 +42,7 @@ enum class Gender { masculine, feminine, neuter };
 struct Verb {
   std::string root;
   std::string past_stem, past_3sg_neut, prs_stem, fut_stem, polite_imperative;
+  std::string imperative;  // the 2sg: the root, but ಬಾ for ಬರು
   // Whether the lexicon has a row for the root, or for the verb that ends it
   // as a compound (ಎರವಲುಕೊಡು on ಕೊಡು, ಹೊರಹೋಗು on ಹೋಗು).
   bool in_table = false;

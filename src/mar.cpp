@@ -80,7 +80,8 @@ const std::unordered_map<std::string_view, LexEntry>& lexicon() {
       out.insert_or_assign(f[0], LexEntry{lexicon::value(field(1)), lexicon::value(field(2)),
                                           lexicon::value(field(3)), lexicon::forms<6>(field(4)),
                                           lexicon::forms<5>(field(5)), lexicon::value(field(6)),
-                                          lexicon::value(field(7)), lexicon::value(field(8))});
+                                          lexicon::value(field(7)), lexicon::value(field(8)),
+                                          field(9) == "erg"});
     });
     return out;
   }();
@@ -103,6 +104,15 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   v.perfective_base = e && e->perfective ? std::string(*e->perfective)
                       : v.stem.ends_with("ाह") ? concat(v.stem, "िल")
                                                : join(v.stem, "ल");
+  // Without a row, a causative in -वणे after a consonant (शिकवणे, बसवणे;
+  // not धावणे, जेवणे) is transitive.
+  if (e) {
+    v.ergative = e->ergative;
+  } else if (v.stem.ends_with("व") && utf8::length(v.stem) >= 3) {
+    const std::string_view before = std::string_view(v.stem).substr(0, v.stem.size() - 3);
+    const char32_t c = utf8::last_code_point(before);
+    v.ergative = c >= 0x0915 && c <= 0x0939;
+  }
   v.subjunctive_base = e && e->subjunctive ? std::string(*e->subjunctive) : join(v.stem, "ाव");
   return v;
 }
@@ -112,6 +122,10 @@ std::string Verb::present(Person person, Gender gender, bool plural) const {
 }
 
 std::string Verb::perfective(Person person, Gender gender, bool plural) const {
+  if (ergative) {
+    std::string_view ending = person != Person::second ? "े" : plural ? "ेत" : "ेस";
+    return concat(prefix, perfective_base, ending);
+  }
   return concat(prefix, perfective_base,
                 kPerfective[static_cast<int>(gender)][slot(person, plural)]);
 }
@@ -190,9 +204,9 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::present_feminine>("present_feminine").means(
         "Simple present, feminine subject: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
     attribute<&Table::perfective_masculine>("perfective_masculine").means(
-        "Simple past (perfective in -ल-), masculine subject: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+        "Simple past (perfective in -ल-), masculine subject: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]. A transitive verb agrees with its object, not its subject: the rows give the neuter singular of a verb without an object (मी केले, तू केलेस), the same for both genders."),
     attribute<&Table::perfective_feminine>("perfective_feminine").means(
-        "Simple past (perfective in -ल-), feminine subject: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+        "Simple past (perfective in -ल-), feminine subject: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a transitive verb's as in perfective_masculine."),
     attribute<&Table::subjunctive>("subjunctive").means(
         "Subjunctive of obligation in -आवा (\"should do\"), agreeing with the object: "
         "[masc sg, fem sg, neut sg, masc pl, fem pl, neut pl]."),

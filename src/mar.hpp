@@ -4,7 +4,10 @@
 // after the other words of a compound verb; the present, perfective and
 // subjunctive are a base (stem + त, ल, ाव) and an agreement ending, the
 // future and imperative take their endings on the stem, and a small lexicon
-// gives the bases and rows of the irregular verbs (करणे: केला, जाणे: गेला).
+// gives the bases and rows of the irregular verbs (करणे: केल-, जाणे: गेला).
+// A transitive verb (marked in the lexicon, or a causative in -वणे) has an
+// ergative subject in the perfective: the verb agrees with its object, and
+// without one takes the neuter singular (मी केले, तू केलेस).
 //
 //   zelvo.conjugate("बसणे", "mar").present_masculine[0] -> "बसतो"
 //   zelvo.conjugate("जाणे", "mar").future[0] -> "जाईन"
@@ -36,6 +39,8 @@ struct LexEntry {
   std::optional<std::string_view> completive;
   std::optional<std::string_view> purposive;
   std::optional<std::string_view> prospective;
+  // A transitive verb, whose perfective does not agree with its subject.
+  bool ergative = false;
 };
 
 // The lexicon, keyed by the infinitive (parsed on first use).
@@ -57,10 +62,17 @@ struct Verb {
   const LexEntry* entry = nullptr;
   // The three bases, computed once.
   std::string present_base, perfective_base, subjunctive_base;
+  // A transitive verb: its subject stands in the ergative in the perfective
+  // and the verb agrees with the object, else takes the neuter singular
+  // (मी केले, तू केलेस, आम्ही केले), whatever the subject's gender.
+  bool ergative = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
   std::string present(Person person, Gender gender, bool plural) const;
+  // A transitive verb's perfective takes the neuter singular with no object
+  // to agree with, and only the second persons mark their subject (केलेस,
+  // केलेत); the gender is then not read.
   std::string perfective(Person person, Gender gender, bool plural) const;
   std::string subjunctive(Gender gender, bool plural) const;
   std::string future(Person person, bool plural) const;

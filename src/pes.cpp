@@ -54,16 +54,16 @@ std::string ne_prefix(std::string_view stem) {
 
 // The present stem of a verb without a lexicon row, from the infinitive's
 // ending: the regular patterns of the irregular verbs (ساختن ساز, دوختن
-// دوز, ریختن ریز, یافتن یاب, نمودن نمای, گذاشتن گذار, خوردن خور, خواندن
-// خوان), the -یدن verbs (خریدن خر), and otherwise the past stem.  The
-// longest matching ending wins.
+// دوز, ریختن ریز, یافتن یاب, تافتن تاب but بافتن باف, کوفتن کوب, نمودن
+// نمای, گذاشتن گذار, خوردن خور, خواندن خوان), the -یدن verbs (خریدن خر),
+// and otherwise the past stem.  The longest matching ending wins.
 struct Shape {
   std::string_view ending;   // of the infinitive
   std::string_view present;  // what replaces it
 };
 constexpr Shape kShapes[] = {
     {"انستن", "ان"}, {"اندن", "ان"}, {"اختن", "از"}, {"وختن", "وز"}, {"یختن", "یز"},
-    {"افتن", "اب"}, {"اشتن", "ار"}, {"یدن", ""}, {"ودن", "ای"}, {"ردن", "ر"},
+    {"یافتن", "یاب"}, {"تافتن", "تاب"}, {"افتن", "اف"}, {"وفتن", "وب"}, {"اشتن", "ار"}, {"یدن", ""}, {"ودن", "ای"}, {"ردن", "ر"},
 };
 
 std::string guessed_present(std::string_view word, std::string_view past) {
@@ -78,6 +78,27 @@ std::string guessed_present(std::string_view word, std::string_view past) {
 // The verbal particles that stand before a verb as a word of their own
 // (بر گشتن, در آمدن) and keep it from taking ب.
 constexpr std::string_view kParticles[] = {"بر", "در", "وا", "باز", "فرو", "ور"};
+
+// The nouns whose compound with داشتن keeps the sense "have" and so the
+// forms of داشتن itself: دوست دارم, وجود دارد, نیاز داشته باشم.  Any other
+// word or particle before داشتن makes a verb of action that takes می as
+// every verb does: نگه میدارم, برمیدارم.
+constexpr std::string_view kHaveNouns[] = {
+    "دوست", "وجود", "نیاز", "احتیاج", "قصد", "عادت", "اعتقاد", "باور", "انتظار", "اصرار",
+    "تعلق", "شباهت", "حضور", "اهمیت", "ارزش", "حق", "اطلاع", "خبر", "علاقه", "تمایل",
+    "ادامه", "جریان", "فرق", "تفاوت", "امکان", "لزوم", "ضرورت", "آرزو", "میل", "عقیده",
+    "اعتماد", "شک", "تردید", "امید", "ترس", "یاد", "سعی", "دوام", "حوصله", "عجله",
+    "سن", "نام", "اسم", "مشکل", "کار", "دسترسی", "توقع", "اختیار", "قدرت", "تقاضا",
+};
+
+bool have_compound(std::string_view prefix) {
+  std::string_view noun = unicode::trim(prefix);
+  if (noun.empty()) return true;
+  for (std::string_view n : kHaveNouns) {
+    if (noun == n) return true;
+  }
+  return false;
+}
 
 bool is_particle(std::string_view word) {
   for (std::string_view p : kParticles) {
@@ -151,7 +172,16 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   bool particle = !before.empty() && is_particle(before);
   verb.light = !prefix.empty() && (word == "کردن" || word == "شدن") && !particle;
   verb.bare = verb.light || particle || head > 0;
-  if (word == "داشتن") verb.kind = Kind::dashtan;
+  if (word == "داشتن") {
+    if (head == 0 && have_compound(prefix)) {
+      verb.kind = Kind::dashtan;
+    } else {
+      // برداشتن, نگه داشتن: present برمیدارم, نگه میدارم; subjunctive and
+      // imperative on the bare stem, بردارم, نگه دار.
+      verb.bare = true;
+      verb.imperative_override.clear();
+    }
+  }
   if (word == "بودن") verb.kind = Kind::budan;
   return verb;
 }
@@ -208,12 +238,20 @@ std::string Verb::form(int tense, int person, bool plural, bool negative) const 
 Table Table::build(const Verb& v) {
   Table t;
   t.infinitive = v.text;
-  std::array<std::array<std::string, 6>*, 11> rows = {
+  std::array<std::array<std::string, 6>*, 9> rows = {
       &t.aorist, &t.present, &t.subjunctive, &t.past, &t.imperfect, &t.perfect,
-      &t.pluperfect, &t.future, &t.perfect_subjunctive, &t.present_progressive,
-      &t.past_progressive};
-  for (int tense = 0; tense < 11; ++tense) {
+      &t.pluperfect, &t.future, &t.perfect_subjunctive};
+  for (int tense = 0; tense < 9; ++tense) {
     for (int i = 0; i < 6; ++i) (*rows[tense])[i] = v.form(tense, i % 3 + 1, i >= 3);
+  }
+  // بودن and داشتن "have" are states: no دارم میباشم, no دارم دارم.
+  if (v.kind == Verb::Kind::plain) {
+    auto& present = t.present_progressive.emplace();
+    auto& past = t.past_progressive.emplace();
+    for (int i = 0; i < 6; ++i) {
+      present[i] = v.form(kPresentProgressive, i % 3 + 1, i >= 3);
+      past[i] = v.form(kPastProgressive, i % 3 + 1, i >= 3);
+    }
   }
   if (!v.imperative_override.empty() && !v.bare) {
     // بیا, بگو: a stem ending in a vowel letter takes the glide, بیایید
@@ -257,9 +295,9 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::perfect_subjunctive>("perfect_subjunctive").means(
         "Perfect subjunctive (past participle + subjunctive of بودن), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
     attribute<&Table::present_progressive>("present_progressive").means(
-        "Present progressive (present of داشتن + present indicative), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+        "Present progressive (present of داشتن + present indicative), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for بودن and داشتن \"have\", which have none."),
     attribute<&Table::past_progressive>("past_progressive").means(
-        "Past progressive (past of داشتن + past continuous), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
+        "Past progressive (past of داشتن + past continuous), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for بودن and داشتن \"have\", which have none."),
     attribute<&Table::imperative>("imperative").means(
         "Imperative (بـ + present stem), affirmative: [2sg, 2pl]."),
     attribute<&Table::past_participle>("past_participle").means(

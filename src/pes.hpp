@@ -5,7 +5,10 @@
 // shape (خریدن → خر, خواندن → خوان, ساختن → ساز; otherwise the past stem).
 // Words before the verb (کار کردن, بر گشتن) stand before every form; a
 // compound on کردن or شدن, and a verb after a verbal particle, take no ب
-// in the subjunctive and imperative.
+// in the subjunctive and imperative.  داشتن "have" (alone or after a noun of
+// having: دوست داشتن) takes no می and has a perfect subjunctive; after a
+// particle or another word it is a verb of action (برمیدارم, نگه میدارم).
+// بودن and داشتن "have" have no progressive (the rows are None).
 //
 //   zelvo.conjugate("رفتن", "pes").present[0] -> "میروم"
 //   zelvo.conjugate("کار کردن", "pes").subjunctive[0] -> "کار کنم"
@@ -13,6 +16,7 @@
 
 #include <array>
 #include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -77,8 +81,10 @@ struct Table {
   std::array<std::string, 6> pluperfect;
   std::array<std::string, 6> future;
   std::array<std::string, 6> perfect_subjunctive;
-  std::array<std::string, 6> present_progressive;
-  std::array<std::string, 6> past_progressive;
+  // None for بودن and داشتن "have" (and its compounds دوست داشتن, ...),
+  // which have no progressive.
+  std::optional<std::array<std::string, 6>> present_progressive;
+  std::optional<std::array<std::string, 6>> past_progressive;
   std::array<std::string, 2> imperative;  // [2sg, 2pl]
   std::string past_participle;
   std::string present_participle;

@@ -131,6 +131,26 @@ bool doubling_past(std::string_view r) {
   return n == 4 && is_consonant(cps[0]) && is_short_vowel_sign(cps[1]);
 }
 
+// A root in ி or ை of the weak class, by the consonant before the vowel:
+// ி after ற or ழ (அறி, எறி, பிழி, மொழி), ை after ற, ர or ல (நிறை, உறை,
+// வரை, விரை, அலை).  The other roots in these vowels are mostly strong
+// (படி, குடி, யோசி, அழை, தை, சமை).
+bool weak_vowel_root(std::string_view r) {
+  if (utf8::length(r) < 2) return false;
+  const char32_t last = utf8::last_code_point(r);
+  const char32_t before = utf8::last_code_point(utf8::drop_last_chars(r, 1));
+  if (last == U'ி') return before == U'ற' || before == U'ழ';
+  if (last == U'ை') return before == U'ற' || before == U'ர' || before == U'ல';
+  return false;
+}
+
+// A root that says one syllable pair twice (முணுமுணு, கிசுகிசு), as the
+// sound-words do.
+bool reduplicated(std::string_view r) {
+  if (r.size() % 2 != 0 || r.size() < 8) return false;
+  return r.substr(0, r.size() / 2) == r.substr(r.size() / 2);
+}
+
 // The default stems of a root the lexicon does not list, from its last
 // letter.
 void default_stems(Verb& v) {
@@ -138,7 +158,15 @@ void default_stems(Verb& v) {
   const char32_t last = utf8::last_code_point(r);
   v.present = concat(r, kPresent);
   v.future = concat(r, "வ்");
-  if (last == U'ு') {
+  if (last == U'ு' && reduplicated(r)) {
+    // முணுமுணு, கிசுகிசு: strong, முணுமுணுக்கிற், முணுமுணுத்த், முணுமுணுப்ப்
+    v.present = concat(r, "க்", kPresent);
+    v.past = concat(r, "த்த்");
+    v.future = concat(r, "ப்ப்");
+    v.um = concat(r, "க்கும்");
+    v.infinitive = concat(r, "க்க");
+    v.imperative_plural = concat(r, "ங்கள்");
+  } else if (last == U'ு') {
     // பேசு: பேசின், பேசுவ், பேசும், பேச, பேசுங்கள்
     std::string_view b = utf8::drop_last_chars(r, 1);
     if (doubling_past(r)) {
@@ -150,6 +178,13 @@ void default_stems(Verb& v) {
     v.um = concat(r, "ம்");
     v.infinitive = std::string(b);
     v.imperative_plural = concat(r, "ங்கள்");
+  } else if (weak_vowel_root(r)) {
+    // எறி: weak, the past in ந்த்: எறிகிற், எறிந்த், எறிவ், எறியும், எறிய,
+    // எறியுங்கள்
+    v.past = concat(r, "ந்த்");
+    v.um = concat(r, "யும்");
+    v.infinitive = concat(r, "ய");
+    v.imperative_plural = concat(r, "யுங்கள்");
   } else if (is_vowel_sign(last) || is_vowel_letter(last)) {
     // அழை: strong throughout, the present and future too: அழைக்கிற்,
     // அழைத்த், அழைப்ப், அழைக்கும், அழைக்க, அழையுங்கள்
@@ -343,6 +378,9 @@ Table Table::build(const Verb& v) {
   } else {
     if (std::optional<std::string_view> open = open_n_past(p)) {
       t.adverbial = concat(*open, "ய்");
+    } else if (p.ends_with("ன்ன்") && v.root.ends_with("ல்")) {
+      // சொல், past சொன்ன்: the adverbial is in -இ on the root, சொல்லி.
+      t.adverbial = join_closed(v.root, "இ");
     } else {
       t.adverbial = join(p, "உ");
     }

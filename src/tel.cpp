@@ -193,6 +193,13 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     const std::string_view c = utf8::drop_last_chars(r, 4);
     v.prs_stem = concat(c, "స్తున్న");
     v.fut_stem = concat(c, "స్తా");
+  } else if (r.ends_with("్చు") && utf8::length(r) > 3 &&
+             is_consonant(utf8::last_code_point(utf8::drop_last_chars(r, 3)))) {
+    // a consonant joined to చు takes ు before స: ఏడ్చు -> ఏడుస్తా, మార్చు
+    // -> మారుస్తా, కాల్చు -> కాలుస్తా
+    const std::string_view c = utf8::drop_last_chars(r, 3);
+    v.prs_stem = concat(c, kU, "స్తున్న");
+    v.fut_stem = concat(c, kU, "స్తా");
   } else if (r.ends_with("చు") && takes_anusvara(c2) && !c2.ends_with("ం") &&
              utf8::length(r) > 2) {
     // అరుచు -> అరుస్తా, దాచు -> దాస్తా, a bare consonant with ు: తెరచు ->
@@ -244,6 +251,13 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     const std::string_view c = r.substr(0, r.size() - std::string_view("పోవు").size());
     v.imperative = concat(c, "పో");
     v.polite_imperative = concat(c, "పోండి");
+  }
+  if (r.ends_with("వచ్చు") && r.size() > std::string_view("వచ్చు").size()) {
+    // A compound on వచ్చు takes its imperatives రా, రండి on the part before
+    // it: తీసుకువచ్చు -> తీసుకురా, తీసుకురండి.
+    const std::string_view c = r.substr(0, r.size() - std::string_view("వచ్చు").size());
+    v.imperative = concat(c, "రా");
+    v.polite_imperative = concat(c, "రండి");
   }
   if (auto it = lex.find(r); it != lex.end()) {
     if (it->second.imperative_sg) v.imperative = std::string(*it->second.imperative_sg);

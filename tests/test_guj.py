@@ -196,3 +196,14 @@ def test_unknown_verbs_get_whole_tables(word, present, future, imperative, perfe
     assert (r.conjunctive, r.consecutive, r.verbal_noun) == (conjunctive, consecutive, verbal_noun)
     assert r.present_progressive == [p + " " + b for p, b in
                                      zip(present, ["છું", "છે", "છે", "છીએ", "છો"])]
+
+
+def test_hovu_has_its_own_forms():
+    # હોવું "be" is no vowel stem like જોવું (not હુએ, હોશે, હોયો)
+    r = conj("હોવું")
+    assert r.present == ["હોઉં", "હોય", "હોય", "હોઈએ", "હો"]
+    assert r.future == ["હોઈશ", "હોઈશ", "હશે", "હોઈશું", "હશો"]
+    assert r.perfective == ["હતો", "હતા", "હતી", "હતું", "હતાં"]
+    assert r.imperative == ["હો", "હો", "હોજે", "હોજો"]
+    assert (r.conjunctive, r.consecutive) == ("હોઈ", "હોઈને")
+    assert conj("તૈયાર હોવું").future[2] == "તૈયાર હશે"

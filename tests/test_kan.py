@@ -147,3 +147,19 @@ def test_unknown_verbs_get_whole_tables(root, expected):
     assert r.known is False
     assert (r.infinitive, r.past, r.present, r.future, r.imperative) == (
         root, past, present, future, [root, imperative_pl])
+
+
+@pytest.mark.parametrize(
+    "root,imperative,past1sg",
+    [
+        # ಬರು "come" and ತರು "bring" have imperatives of their own: ಬಾ,
+        # ಬನ್ನಿರಿ (not ಬರು, ಬರಿರಿ), ತಾ, ತನ್ನಿರಿ; so have their compounds
+        ("ಬರು", ["ಬಾ", "ಬನ್ನಿರಿ"], "ಬಂದೆನು"),
+        ("ತರು", ["ತಾ", "ತನ್ನಿರಿ"], "ತಂದೆನು"),
+        ("ಒಳಬರು", ["ಒಳಬಾ", "ಒಳಬನ್ನಿರಿ"], "ಒಳಬಂದೆನು"),
+        ("ಹೊರಬರು", ["ಹೊರಬಾ", "ಹೊರಬನ್ನಿರಿ"], "ಹೊರಬಂದೆನು"),
+    ],
+)
+def test_bar_and_tar_imperatives(root, imperative, past1sg):
+    r = conj(root)
+    assert (r.imperative, r.past[0]) == (imperative, past1sg)

@@ -36,34 +36,36 @@ def test_worked_example():
 @pytest.mark.parametrize(
     "word,perf,perf_f,present,future,imperative,completive,purposive,subj",
     [
-        # Only the perfective base is irregular.
-        ("करणे", "केला", "केल्या", "करतो", ["करेन", "करशील", "करेल", "करू", "कराल", "करतील"],
+        # Only the perfective base is irregular.  A transitive verb's
+        # perfective agrees with its object, not its subject: without one it
+        # is the neuter singular in every person and gender (मी केले).
+        ("करणे", "केले", "केले", "करतो", ["करेन", "करशील", "करेल", "करू", "कराल", "करतील"],
          ["कर", "करा", "करू", "करो", "करोत"], "करून", "करायला", "करावा"),
         # the 3rd-person imperative of a stem in ा carries its ो on व (जावो)
         ("जाणे", "गेला", "गेल्या", "जातो", ["जाईन", "जाशील", "जाईल", "जाऊ", "जाल", "जातील"],
          ["जा", "जा", "जाऊ", "जावो", "जावोत"], "जाऊन", "जायला", "जावा"),
         # A stem in ा: ा + ा merges, another vowel sign after it is written as
-        # its independent vowel (खाईन, खाऊ, खाऊन); the row gives खाल्ला.
-        ("खाणे", "खाल्ला", "खाल्ल्या", "खातो", ["खाईन", "खाशील", "खाईल", "खाऊ", "खाल", "खातील"],
+        # its independent vowel (खाईन, खाऊ, खाऊन); the row gives खाल्ल-.
+        ("खाणे", "खाल्ले", "खाल्ले", "खातो", ["खाईन", "खाशील", "खाईल", "खाऊ", "खाल", "खातील"],
          ["खा", "खा", "खाऊ", "खावो", "खावोत"], "खाऊन", "खायला", "खावा"),
         ("येणे", "आला", "आल्या", "येतो", ["येईन", "येशील", "येईल", "येऊ", "याल", "येतील"],
          ["ये", "या", "येऊ", "येवो", "येवोत"], "येऊन", "यायला", "यावा"),
         ("होणे", "झाला", "झाल्या", "होतो", ["होईन", "होशील", "होईल", "होऊ", "व्हाल", "होतील"],
          ["हो", "व्हा", "होऊ", "होवो", "होवोत"], "होऊन", "व्हायला", "व्हावा"),
-        ("देणे", "दिला", "दिल्या", "देतो", ["देईन", "देशील", "देईल", "देऊ", "द्याल", "देतील"],
+        ("देणे", "दिले", "दिले", "देतो", ["देईन", "देशील", "देईल", "देऊ", "द्याल", "देतील"],
          ["दे", "द्या", "देऊ", "देवो", "देवोत"], "देऊन", "द्यायला", "द्यावा"),
-        ("घेणे", "घेतला", "घेतल्या", "घेतो", ["घेईन", "घेशील", "घेईल", "घेऊ", "घ्याल", "घेतील"],
+        ("घेणे", "घेतले", "घेतले", "घेतो", ["घेईन", "घेशील", "घेईल", "घेऊ", "घ्याल", "घेतील"],
          ["घे", "घ्या", "घेऊ", "घेवो", "घेवोत"], "घेऊन", "घ्यायला", "घ्यावा"),
-        ("म्हणणे", "म्हटला", "म्हटल्या", "म्हणतो", ["म्हणेन", "म्हणशील", "म्हणेल", "म्हणू", "म्हणाल", "म्हणतील"],
+        ("म्हणणे", "म्हटले", "म्हटले", "म्हणतो", ["म्हणेन", "म्हणशील", "म्हणेल", "म्हणू", "म्हणाल", "म्हणतील"],
          ["म्हण", "म्हणा", "म्हणू", "म्हणो", "म्हणोत"], "म्हणून", "म्हणायला", "म्हणावा"),
-        ("सांगणे", "सांगितला", "सांगितल्या", "सांगतो", ["सांगेन", "सांगशील", "सांगेल", "सांगू", "सांगाल", "सांगतील"],
+        ("सांगणे", "सांगितले", "सांगितले", "सांगतो", ["सांगेन", "सांगशील", "सांगेल", "सांगू", "सांगाल", "सांगतील"],
          ["सांग", "सांगा", "सांगू", "सांगो", "सांगोत"], "सांगून", "सांगायला", "सांगावा"),
         # After ाह the future's े is ी, and the 2sg imperative ends in ा (audit).
         ("राहणे", "राहिला", "राहिल्या", "राहतो", ["राहीन", "राहशील", "राहील", "राहू", "राहाल", "राहतील"],
          ["राहा", "राहा", "राहू", "राहो", "राहोत"], "राहून", "राहायला", "राहावा"),
-        ("लिहिणे", "लिहिला", "लिहिल्या", "लिहितो", ["लिहीन", "लिहिशील", "लिहील", "लिहू", "लिहाल", "लिहितील"],
+        ("लिहिणे", "लिहिले", "लिहिले", "लिहितो", ["लिहीन", "लिहिशील", "लिहील", "लिहू", "लिहाल", "लिहितील"],
          ["लिही", "लिहा", "लिहू", "लिहो", "लिहोत"], "लिहून", "लिहायला", "लिहावा"),
-        ("धुणे", "धुतला", "धुतल्या", "धुतो", ["धुईन", "धुशील", "धुईल", "धुऊ", "धुवाल", "धुतील"],
+        ("धुणे", "धुतले", "धुतले", "धुतो", ["धुईन", "धुशील", "धुईल", "धुऊ", "धुवाल", "धुतील"],
          ["धू", "धुवा", "धुऊ", "धुवो", "धुवोत"], "धुऊन", "धुवायला", "धुवावा"),
     ],
 )
@@ -119,14 +121,17 @@ def test_known_says_whether_the_verb_is_in_the_tables(text, known):
     assert zelvo.conjugate(text, "mar").known is known
 
 
-def _consonant_stem(s):
+def _consonant_stem(s, ergative=False):
     """The regular table of a consonant stem: present, perfective (masculine,
-    feminine), future, imperative, completive, purposive, subjunctive."""
+    feminine), future, imperative, completive, purposive, subjunctive.  A
+    transitive verb's perfective is the neuter singular, the second persons
+    marked (शिकवले, शिकवलेस, शिकवलेत)."""
+    erg = [s + "ले", s + "लेस", s + "ले", s + "ले", s + "लेत", s + "ले"]
     return (
         [s + "तो", s + "तोस", s + "तो", s + "तो", s + "ता", s + "तात"],
         [s + "ते", s + "तेस", s + "ते", s + "तो", s + "ता", s + "तात"],
-        [s + "लो", s + "लास", s + "ला", s + "लो", s + "लात", s + "ले"],
-        [s + "ले", s + "लीस", s + "ली", s + "लो", s + "लात", s + "ल्या"],
+        erg if ergative else [s + "लो", s + "लास", s + "ला", s + "लो", s + "लात", s + "ले"],
+        erg if ergative else [s + "ले", s + "लीस", s + "ली", s + "लो", s + "लात", s + "ल्या"],
         [s + "ेन", s + "शील", s + "ेल", s + "ू", s + "ाल", s + "तील"],
         [s, s + "ा", s + "ू", s + "ो", s + "ोत"],
         s + "ून", s + "ायला", [s + "ावा", s + "ावी", s + "ावं", s + "ावे", s + "ाव्या", s + "ावी"],
@@ -137,12 +142,13 @@ def _consonant_stem(s):
     "word,present_m,present_f,perf_m,perf_f,future,imperative,completive,purposive,subjunctive",
     [
         # consonant stems: the rule's -ला perfective
-        ("ओढणे", *_consonant_stem("ओढ")),
-        ("ढकलणे", *_consonant_stem("ढकल")),
+        ("पळणे", *_consonant_stem("पळ")),
+        ("चढणे", *_consonant_stem("चढ")),
         ("धावणे", *_consonant_stem("धाव")),
-        # the causative in -वणे is a consonant stem in व
-        ("शिकवणे", *_consonant_stem("शिकव")),
-        ("चालवणे", *_consonant_stem("चालव")),
+        # the causative in -वणे is a consonant stem in व, and transitive
+        ("शिकवणे", *_consonant_stem("शिकव", ergative=True)),
+        ("चालवणे", *_consonant_stem("चालव", ergative=True)),
+        ("हलवणे", *_consonant_stem("हलव", ergative=True)),
         # a stem in ाह: perfective in -िला, future in -ीन/-ील, 2sg imperative in ा
         ("वाहणे", ["वाहतो", "वाहतोस", "वाहतो", "वाहतो", "वाहता", "वाहतात"],
          ["वाहते", "वाहतेस", "वाहते", "वाहतो", "वाहता", "वाहतात"],
@@ -170,3 +176,29 @@ def test_unknown_verbs_get_whole_tables(word, present_m, present_f, perf_m, perf
     assert (r.future, r.imperative, r.subjunctive) == (future, imperative, subjunctive)
     assert (r.completive, r.purposive, r.prospective) == (completive, purposive,
                                                           word[:-2] + "णार")
+
+
+@pytest.mark.parametrize(
+    "word,perfective",
+    [
+        # transitive: the neuter singular, the same for either gender
+        ("करणे", ["केले", "केलेस", "केले", "केले", "केलेत", "केले"]),
+        ("खाणे", ["खाल्ले", "खाल्लेस", "खाल्ले", "खाल्ले", "खाल्लेत", "खाल्ले"]),
+        ("ओढणे", ["ओढले", "ओढलेस", "ओढले", "ओढले", "ओढलेत", "ओढले"]),
+        ("पाहणे", ["पाहिले", "पाहिलेस", "पाहिले", "पाहिले", "पाहिलेत", "पाहिले"]),
+        ("काम करणे", ["काम केले", "काम केलेस", "काम केले", "काम केले", "काम केलेत",
+                      "काम केले"]),
+        # a nominative subject, though the verb may take an object
+        ("बोलणे", ["बोललो", "बोललास", "बोलला", "बोललो", "बोललात", "बोलले"]),
+        ("शिकणे", ["शिकलो", "शिकलास", "शिकला", "शिकलो", "शिकलात", "शिकले"]),
+        # intransitive: agrees with its subject
+        ("जाणे", ["गेलो", "गेलास", "गेला", "गेलो", "गेलात", "गेले"]),
+        # a stem in -ाव- or -ेव- is no causative: धावलो, जेवलो
+        ("जेवणे", ["जेवलो", "जेवलास", "जेवला", "जेवलो", "जेवलात", "जेवले"]),
+    ],
+)
+def test_ergative_perfective(word, perfective):
+    r = conj(word)
+    assert r.perfective_masculine == perfective
+    if perfective[0].endswith("ले"):
+        assert r.perfective_feminine == perfective

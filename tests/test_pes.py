@@ -212,3 +212,41 @@ def test_unknown_verbs_get_whole_tables(verb, expected):
     assert r.known is False
     assert r.infinitive == verb
     assert {name: getattr(r, name) for name in expected} == expected
+
+
+@pytest.mark.parametrize("verb,attr,index,form", [
+    # a verb on داشتن with a particle or a word before it is a verb of
+    # action: می in the present, the bare stem in the subjunctive
+    ("برداشتن", "present", 0, "برمیدارم"),
+    ("برداشتن", "subjunctive", 0, "بردارم"),
+    ("برداشتن", "imperative", 0, "بردار"),
+    ("برداشتن", "imperfect", 2, "برمیداشت"),
+    ("برداشتن", "present_progressive", 0, "دارم برمیدارم"),
+    ("نگه داشتن", "present", 0, "نگه میدارم"),
+    ("نگه داشتن", "subjunctive", 2, "نگه دارد"),
+    ("نگه داشتن", "imperative", 1, "نگه دارید"),
+    ("بازداشتن", "present", 2, "بازمیدارد"),
+    # داشتن "have", alone or with a noun of having, keeps its own forms
+    ("دوست داشتن", "subjunctive", 0, "دوست داشته باشم"),
+    ("وجود داشتن", "present", 2, "وجود دارد"),
+    ("نیاز داشتن", "imperfect", 0, "نیاز داشتم"),
+    # past stems in -فت whose present stem is not the past stem
+    ("شکفتن", "present", 2, "میشکفد"),
+    ("شکفتن", "subjunctive", 0, "بشکفم"),
+    ("شکفتن", "imperative", 0, "بشکف"),
+    ("روفتن", "present", 0, "میروبم"),
+    ("روفتن", "imperative", 1, "بروبید"),
+    ("کوفتن", "present", 0, "میکوبم"),
+])
+def test_dashtan_compounds_and_fetan_stems(verb, attr, index, form):
+    value = getattr(zelvo.conjugate(verb, "pes"), attr)
+    assert (value if index is None else value[index]) == form
+
+
+@pytest.mark.parametrize("verb", ["بودن", "داشتن", "دوست داشتن", "آماده بودن", "وجود داشتن"])
+def test_states_have_no_progressive(verb):
+    r = zelvo.conjugate(verb, "pes")
+    assert r.present_progressive is None and r.past_progressive is None
+    assert r.to_dict()["present_progressive"] is None
+    # every other row is whole
+    assert all(cell for row in ROWS[:9] for cell in getattr(r, row))

@@ -242,3 +242,59 @@ def test_repr():
 )
 def test_known_says_whether_the_verb_is_in_the_tables(root, known):
     assert conj(root).known is known
+
+
+@pytest.mark.parametrize(
+    "root,past1sg,present1sg,future1sg,infinitive,adverbial,imperative_pl",
+    [
+        # weak roots in ி after ற or ழ and in ை after ற, ர or ல: past in ந்த்
+        ("எறி", "எறிந்தேன்", "எறிகிறேன்", "எறிவேன்", "எறிய", "எறிந்து", "எறியுங்கள்"),
+        ("சொறி", "சொறிந்தேன்", "சொறிகிறேன்", "சொறிவேன்", "சொறிய", "சொறிந்து", "சொறியுங்கள்"),
+        ("வழி", "வழிந்தேன்", "வழிகிறேன்", "வழிவேன்", "வழிய", "வழிந்து", "வழியுங்கள்"),
+        ("குறை", "குறைந்தேன்", "குறைகிறேன்", "குறைவேன்", "குறைய", "குறைந்து", "குறையுங்கள்"),
+        ("கரை", "கரைந்தேன்", "கரைகிறேன்", "கரைவேன்", "கரைய", "கரைந்து", "கரையுங்கள்"),
+        ("கலை", "கலைந்தேன்", "கலைகிறேன்", "கலைவேன்", "கலைய", "கலைந்து", "கலையுங்கள்"),
+        # other roots in ி and ை stay strong
+        ("சுளி", "சுளித்தேன்", "சுளிக்கிறேன்", "சுளிப்பேன்", "சுளிக்க", "சுளித்து",
+         "சுளியுங்கள்"),
+    ],
+)
+def test_unlisted_weak_vowel_roots(root, past1sg, present1sg, future1sg, infinitive, adverbial,
+                                   imperative_pl):
+    r = conj(root)
+    assert r.known is False
+    assert (r.past[0], r.present[0], r.future[0], r.infinitive, r.adverbial,
+            r.imperative[1]) == (past1sg, present1sg, future1sg, infinitive, adverbial,
+                                 imperative_pl)
+
+
+@pytest.mark.parametrize(
+    "root,past1sg,present1sg,future1sg,adverbial,infinitive",
+    [
+        # சா "die" shortens its vowel in the past: செத்தேன், not சாத்தேன்
+        ("சா", "செத்தேன்", "சாகிறேன்", "சாவேன்", "செத்து", "சாக"),
+        ("நோ", "நொந்தேன்", "நோகிறேன்", "நோவேன்", "நொந்து", "நோக"),
+        # சொல்: past சொன்னேன், adverbial சொல்லி (not சொன்னு)
+        ("சொல்", "சொன்னேன்", "சொல்கிறேன்", "சொல்வேன்", "சொல்லி", "சொல்ல"),
+    ],
+)
+def test_long_vowel_roots_and_sol(root, past1sg, present1sg, future1sg, adverbial, infinitive):
+    r = conj(root)
+    assert (r.past[0], r.present[0], r.future[0], r.adverbial, r.infinitive) == (
+        past1sg, present1sg, future1sg, adverbial, infinitive)
+
+
+@pytest.mark.parametrize(
+    "root,row",
+    [
+        # a sound-word said twice is strong: க்கிற், த்த், ப்ப்
+        ("முணுமுணு", ["முணுமுணுக்கிறேன்", "முணுமுணுத்தேன்", "முணுமுணுப்பேன்", "முணுமுணுக்க",
+                     "முணுமுணுத்து", "முணுமுணுங்கள்"]),
+        ("கிசுகிசு", ["கிசுகிசுக்கிறேன்", "கிசுகிசுத்தேன்", "கிசுகிசுப்பேன்", "கிசுகிசுக்க",
+                     "கிசுகிசுத்து", "கிசுகிசுங்கள்"]),
+    ],
+)
+def test_reduplicated_roots_are_strong(root, row):
+    r = conj(root)
+    assert [r.present[0], r.past[0], r.future[0], r.infinitive, r.adverbial,
+            r.imperative[1]] == row

@@ -188,3 +188,37 @@ def test_unknown_verbs_get_whole_tables(root, past, present, past_3n, imperative
         assert r.imperative == imperative
     else:
         assert r.imperative[0] == root
+
+
+@pytest.mark.parametrize(
+    "root,imperative",
+    [
+        # the imperatives of వచ్చు and ఇచ్చు rest on other stems: రా, రండి
+        # (not వచ్చు, వచ్చండి), ఇవ్వు, ఇవ్వండి
+        ("వచ్చు", ["రా", "రండి"]),
+        ("ఇచ్చు", ["ఇవ్వు", "ఇవ్వండి"]),
+        # and so do those of the compounds on వచ్చు
+        ("తీసుకువచ్చు", ["తీసుకురా", "తీసుకురండి"]),
+        ("తిరిగివచ్చు", ["తిరిగిరా", "తిరిగిరండి"]),
+    ],
+)
+def test_imperatives_on_another_stem(root, imperative):
+    assert conj(root).imperative == imperative
+
+
+@pytest.mark.parametrize(
+    "root,durative1sg,future1sg,future3n",
+    [
+        # a consonant joined to చు takes ు before స (not ఏడ్చుతాను)
+        ("ఏడ్చు", "ఏడుస్తున్నాను", "ఏడుస్తాను", "ఏడుస్తుంది"),
+        ("మార్చు", "మారుస్తున్నాను", "మారుస్తాను", "మారుస్తుంది"),
+        ("కాల్చు", "కాలుస్తున్నాను", "కాలుస్తాను", "కాలుస్తుంది"),
+        # the doubled చ్చు keeps its own rule
+        ("తెచ్చు", "తెస్తున్నాను", "తెస్తాను", "తెస్తుంది"),
+        # వెళ్ళు: the 3sg non-masculine future on వెళు-
+        ("వెళ్ళు", "వెళుతున్నాను", "వెళతాను", "వెళుతుంది"),
+    ],
+)
+def test_future_stems(root, durative1sg, future1sg, future3n):
+    r = conj(root)
+    assert (r.present_durative[0], r.future[0], r.future[3]) == (durative1sg, future1sg, future3n)

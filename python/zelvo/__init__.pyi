@@ -2122,7 +2122,7 @@ class KannadaConjugation:
     __match_args__ = ("infinitive", "past", "present", "future", "imperative")
     @property
     def infinitive(self) -> str:
-        """The verb as cited: the root (also the singular imperative)."""
+        """The verb as cited: the root (also the singular imperative, but for ಬರು and ತರು: ಬಾ, ತಾ)."""
     @property
     def past(self) -> list[str]:
         """Past tense: [1sg, 2sg, 3sg-masc, 3sg-fem, 3sg-neut, 1pl, 2pl, 3pl-masc, 3pl-fem, 3pl-neut]."""
@@ -2396,10 +2396,10 @@ class MarathiConjugation:
         """Simple present, feminine subject: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
     def perfective_masculine(self) -> list[str]:
-        """Simple past (perfective in -ल-), masculine subject: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
+        """Simple past (perfective in -ल-), masculine subject: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]. A transitive verb agrees with its object, not its subject: the rows give the neuter singular of a verb without an object (मी केले, तू केलेस), the same for both genders."""
     @property
     def perfective_feminine(self) -> list[str]:
-        """Simple past (perfective in -ल-), feminine subject: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
+        """Simple past (perfective in -ल-), feminine subject: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; a transitive verb's as in perfective_masculine."""
     @property
     def subjunctive(self) -> list[str]:
         """Subjunctive of obligation in -आवा ("should do"), agreeing with the object: [masc sg, fem sg, neut sg, masc pl, fem pl, neut pl]."""
@@ -2539,8 +2539,8 @@ class _PersianConjugationDict(TypedDict):
     pluperfect: list[str]
     future: list[str]
     perfect_subjunctive: list[str]
-    present_progressive: list[str]
-    past_progressive: list[str]
+    present_progressive: list[str] | None
+    past_progressive: list[str] | None
     imperative: list[str]
     past_participle: str
     present_participle: str
@@ -2586,11 +2586,11 @@ class PersianConjugation:
     def perfect_subjunctive(self) -> list[str]:
         """Perfect subjunctive (past participle + subjunctive of بودن), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
-    def present_progressive(self) -> list[str]:
-        """Present progressive (present of داشتن + present indicative), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
+    def present_progressive(self) -> list[str] | None:
+        """Present progressive (present of داشتن + present indicative), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for بودن and داشتن "have", which have none."""
     @property
-    def past_progressive(self) -> list[str]:
-        """Past progressive (past of داشتن + past continuous), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
+    def past_progressive(self) -> list[str] | None:
+        """Past progressive (past of داشتن + past continuous), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for بودن and داشتن "have", which have none."""
     @property
     def imperative(self) -> list[str]:
         """Imperative (بـ + present stem), affirmative: [2sg, 2pl]."""
