@@ -137,7 +137,7 @@ std::string front(std::string_view s) {
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // The citation comes composed (NFC): ড়, ঢ়, য় as letter + nukta, ো and ৌ
   // as one character, the spelling of the tables and of every form here.
-  if (text.empty()) return std::unexpected(Error{});
+  if (text.empty() || !script::joiners_follow(text, 0x09CD)) return std::unexpected(Error{});
   Verb v;
   text::Phrase phrase = text::split_phrase(text);
   v.prefix = phrase.prefix;
@@ -303,6 +303,7 @@ constexpr python::Attribute kAttributes[] = {
 // The letters, vowel signs and marks of the Bengali block (no digits,
 // currency signs or fractions, nor the Assamese ৰ and ৱ).
 bool Language::writes(char32_t c) {
+  if (c == 0x200C || c == 0x200D) return true;  // after a virama only
   if (c < 0x0981 || c > 0x09E3) return false;
   if (c == 0x0984 || c == 0x098D || c == 0x098E || c == 0x0991 || c == 0x0992 ||
       c == 0x09A9 || c == 0x09B1 || c == 0x09B3 || c == 0x09B4 || c == 0x09B5 ||

@@ -66,7 +66,7 @@ const std::unordered_map<std::string_view, LexEntry>& lexicon() {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  if (text.empty()) return std::unexpected(Error{});
+  if (text.empty() || !script::joiners_follow(text, 0x0ACD)) return std::unexpected(Error{});
   auto [prefix, word] = text::split_phrase(text);
   // Longer than the ending's nine bytes, so that the stem is not empty.
   if (word.size() <= kEnding.size() || !word.ends_with(kEnding)) return std::unexpected(Error{});
@@ -212,6 +212,7 @@ constexpr python::Attribute kAttributes[] = {
 // The letters, vowel signs and marks of the Gujarati block (no digits,
 // the abbreviation sign or the rupee sign).
 bool Language::writes(char32_t c) {
+  if (c == 0x200C || c == 0x200D) return true;  // after a virama only
   if (c < 0x0A81 || c > 0x0AE3) return false;
   switch (c) {
     case 0x0A84: case 0x0A8E: case 0x0A92: case 0x0AA9: case 0x0AB1: case 0x0AB4:

@@ -77,7 +77,7 @@ std::size_t person_slot(int person, bool plural) {
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  if (text.empty()) return std::unexpected(Error{});
+  if (text.empty() || !script::joiners_follow(text, 0x094D)) return std::unexpected(Error{});
   auto [prefix, word] = text::split_phrase(text);
   if (word.size() <= 5 || !word.ends_with(kNa)) return std::unexpected(Error{});
   std::string_view stem = word.substr(0, word.size() - kNa.size());
@@ -154,10 +154,23 @@ Table Table::build(const Verb& v) {
   return t;
 }
 
-// The Devanagari block without its digits, dandas and the abbreviation
-// sign: letters, vowel signs, nukta, anusvara, candrabindu, visarga, virama.
+// The Devanagari letters and signs that Hindi writes: the vowels (with ऍ ऑ
+// of English loans), the consonants and the nukta, the vowel signs,
+// candrabindu, anusvara, visarga and virama, and the joiners that may
+// follow a virama.  Not the letters of other languages written in
+// Devanagari (ऩ ऱ ऴ, the short ऎ ऒ, the Sindhi and Kashmiri additions), nor
+// digits, dandas, OM or the stress marks.
 bool Language::writes(char32_t c) {
-  return (c >= 0x0900 && c <= 0x0963) || (c >= 0x0971 && c <= 0x097F);
+  if (c == 0x200C || c == 0x200D) return true;
+  if (c < 0x0901 || c > 0x095E) return false;
+  switch (c) {
+    case 0x0904: case 0x090C: case 0x090E: case 0x0912: case 0x0929: case 0x0931:
+    case 0x0934: case 0x093A: case 0x093B: case 0x093D: case 0x0944: case 0x0946:
+    case 0x094A: case 0x094E: case 0x094F:
+      return false;
+    default:
+      return c <= 0x094D || c >= 0x0958;
+  }
 }
 
 namespace {

@@ -111,7 +111,8 @@ const std::unordered_map<std::string_view, LexEntry>& lexicon() {
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const std::string_view r = text;
-  if (r.empty() || r.find(' ') != std::string_view::npos || !well_formed(r)) {
+  if (r.empty() || r.find(' ') != std::string_view::npos || !well_formed(r) ||
+      !script::joiners_follow(r, 0x0CCD)) {
     return std::unexpected(Error{});
   }
   const char32_t last = utf8::last_code_point(r);
@@ -229,7 +230,8 @@ bool Language::known(const Verb& verb) {
 
 // The letters and signs of the Kannada block (no digits or other marks).
 bool Language::writes(char32_t c) {
-  return (c >= 0x0C80 && c <= 0x0C83) || (c >= 0x0C85 && c <= 0x0C8C) ||
+  return c == 0x200C || c == 0x200D ||  // after a virama only
+         (c >= 0x0C80 && c <= 0x0C83) || (c >= 0x0C85 && c <= 0x0C8C) ||
          (c >= 0x0C8E && c <= 0x0C90) || (c >= 0x0C92 && c <= 0x0CA8) ||
          (c >= 0x0CAA && c <= 0x0CB3) || (c >= 0x0CB5 && c <= 0x0CB9) ||
          (c >= 0x0CBC && c <= 0x0CC4) || (c >= 0x0CC6 && c <= 0x0CC8) ||

@@ -30,6 +30,20 @@ bool is_combining_mark(char32_t c) {
   return k == Category::Mn || k == Category::Mc || k == Category::Me;
 }
 
+bool is_virama(char32_t c) {
+  return c == 0x094D || c == 0x09CD || c == 0x0A4D || c == 0x0ACD || c == 0x0B4D || c == 0x0BCD ||
+         c == 0x0C4D || c == 0x0CCD || c == 0x0D4D;
+}
+
+bool joiners_follow(std::string_view text, char32_t virama) {
+  char32_t previous = 0;
+  for (char32_t c : utf8::code_points(text)) {
+    if ((c == 0x200C || c == 0x200D) && previous != virama) return false;
+    previous = c;
+  }
+  return true;
+}
+
 }  // namespace script
 
 std::optional<std::string_view> clean_citation(std::string_view text, bool (*writes)(char32_t),
@@ -47,6 +61,10 @@ std::optional<std::string_view> clean_citation(std::string_view text, bool (*wri
   // (a direction mark typed apart) is none, and the language drops it.
   bool letter = false, visible = false;
   char32_t last = 0;
+  // A joiner after a virama chooses how the conjunct is drawn (क्‍ष, क्‌ष),
+  // not which word it is: it is dropped, and the word is read as the
+  // tables write it.
+  bool joined = false;
   auto word_is_whole = [&] { return !visible || (letter && last != U'-'); };
   for (std::size_t pos = 0; pos < word.size();) {
     const utf8::Decoded d = utf8::decode(word, pos);
@@ -62,6 +80,10 @@ std::optional<std::string_view> clean_citation(std::string_view text, bool (*wri
     }
     if (!writes(c)) return std::nullopt;
     if (word_start && c == U'-') return std::nullopt;
+    if ((c == 0x200C || c == 0x200D) && script::is_virama(last)) {
+      joined = true;
+      continue;
+    }
     // (the joiners and direction marks live from U+200B on)
     if (c < 0x200B || unicode::category(c) != unicode::Category::Cf) {
       visible = true;
@@ -86,14 +108,17 @@ std::optional<std::string_view> clean_citation(std::string_view text, bool (*wri
     }
   }
   if (!word.empty() && !word_is_whole()) return std::nullopt;
-  if (!doubled && !capital) return word;
+  if (!doubled && !capital && !joined) return word;
   std::string_view rest = word;
-  if (doubled) {
+  if (doubled || joined) {
     storage.clear();
     storage.reserve(word.size());
-    for (std::size_t i = 0; i < word.size(); ++i) {
-      if (word[i] == ' ' && !storage.empty() && storage.back() == ' ') continue;
-      storage.push_back(word[i]);
+    char32_t previous = 0;
+    for (char32_t c : utf8::code_points(word)) {
+      const bool skip = (c == U' ' && previous == U' ') ||
+                        ((c == 0x200C || c == 0x200D) && script::is_virama(previous));
+      if (!skip) utf8::append(storage, c);
+      previous = c;
     }
     rest = storage;
   }

@@ -69,7 +69,9 @@ constexpr Case case_of() {
 // kMaxInputChars characters, each a plain blank or one the language writes,
 // no word that starts with a combining mark and no letter that carries the
 // same mark twice, and each word has a letter and no hyphen at either end
-// (a stem, not a bare hyphen or a cut-off prefix); anything else (controls,
+// (a stem, not a bare hyphen or a cut-off prefix); a zero-width joiner or
+// non-joiner after a virama is dropped (it only chooses how a conjunct is
+// drawn); anything else (controls,
 // format characters, other scripts, digits, symbols, line breaks inside the
 // word) is refused with the language's own message.  What the analyser
 // gets is trimmed, has one blank between its words and is folded as
@@ -85,6 +87,13 @@ bool is_basic_latin_letter(char32_t c);  // A-Z, a-z
 bool is_latin_letter(char32_t c);        // A-Z, a-z and the accented Latin letters
 bool is_cyrillic(char32_t c);            // the Cyrillic block and its supplement
 bool is_combining_mark(char32_t c);      // general category Mn, Mc or Me
+// The virama of the Indic scripts (Devanagari to Malayalam).
+bool is_virama(char32_t c);
+// Whether every zero-width joiner and non-joiner in `text` stands straight
+// after `virama`.  The Indic scripts write one there (क्‍ष, a half form;
+// क्‌ष, the virama shown) and the frame drops it, so that a joiner still in
+// the citation of such a language stands where no script writes it.
+bool joiners_follow(std::string_view text, char32_t virama);
 constexpr bool one_of(char32_t c, std::u32string_view set) {
   return set.find(c) != std::u32string_view::npos;
 }

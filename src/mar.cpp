@@ -89,7 +89,7 @@ const std::unordered_map<std::string_view, LexEntry>& lexicon() {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  if (text.empty()) return std::unexpected(Error{});
+  if (text.empty() || !script::joiners_follow(text, 0x094D)) return std::unexpected(Error{});
   auto [prefix, word] = text::split_phrase(text);
   if (word.size() <= kEnding.size() || !word.ends_with(kEnding)) return std::unexpected(Error{});
   Verb v;
@@ -220,6 +220,7 @@ constexpr python::Attribute kAttributes[] = {
 // The letters, vowel signs and marks of the Devanagari block that Marathi
 // writes (ळ, ऱ and ॲ among them); no digits, dandas, OM or stress marks.
 bool Language::writes(char32_t c) {
+  if (c == 0x200C || c == 0x200D) return true;  // after a virama only
   if (c < 0x0900 || c > 0x097F) return false;
   if (c >= 0x0950 && c <= 0x0954) return false;
   if (c >= 0x0964 && c <= 0x0971) return false;

@@ -1,5 +1,6 @@
 #include "perso_arabic.hpp"
 
+#include "language.hpp"
 #include "unicode.hpp"
 
 namespace zelvo::perso_arabic {
@@ -74,9 +75,21 @@ std::vector<std::string> split_normalized(std::string_view cell, char separator)
   return pieces;
 }
 
-bool writes(char32_t c) {
-  return (c >= 0x0621 && c <= 0x063A) || (c >= 0x0640 && c <= 0x0652) || c == 0x0658 ||
-         (c >= 0x0670 && c <= 0x06D3) || (c >= 0x200C && c <= 0x200F) || c == 0x061C;
+namespace {
+
+// What both write: the Arabic letters, tatweel, the short-vowel marks and
+// hamza above, superscript alef and alef wasla, joiners and direction marks.
+bool writes_arabic(char32_t c) {
+  return (c >= 0x0621 && c <= 0x063A) || (c >= 0x0640 && c <= 0x0652) || c == 0x0654 ||
+         c == 0x0670 || c == 0x0671 || (c >= 0x200C && c <= 0x200F) || c == 0x061C;
+}
+
+}  // namespace
+
+bool writes_persian(char32_t c) { return writes_arabic(c) || script::one_of(c, U"پچژکگۀی"); }
+
+bool writes_urdu(char32_t c) {
+  return writes_arabic(c) || c == 0x0658 || script::one_of(c, U"ٹپچڈڑژکگںھہۂۃیےۓ");
 }
 
 }  // namespace zelvo::perso_arabic

@@ -32,11 +32,14 @@ bool is_normalized(std::string_view text);
 // are kept ("a,,b" gives three pieces).
 std::vector<std::string> split_normalized(std::string_view cell, char separator);
 
-// A character of Perso-Arabic text as people type it: the letters of the
-// Arabic block with its Urdu and Persian additions, the short-vowel marks,
+// A character of Persian or Urdu text as people type it: the letters of
+// the Arabic alphabet (ك ي ة أ as keyboards give them, which `normalize`
+// folds) and the language's own additions (Persian پ چ ژ ک گ ی ۀ; Urdu
+// also ٹ ڈ ڑ ں ھ ہ ۂ ۃ ے ۓ and noon ghunna), the short-vowel marks,
 // tatweel and superscript alef that `normalize` drops, and the joiners and
-// directional marks of right-to-left text (dropped too).  No digits, no
-// punctuation, no combining mark that `normalize` would keep.
-bool writes(char32_t c);
+// directional marks of right-to-left text.  No digits, no punctuation, no
+// letter of another language written in Arabic script (ڥ ڬ ډ ڦ).
+bool writes_persian(char32_t c);
+bool writes_urdu(char32_t c);
 
 }  // namespace zelvo::perso_arabic

@@ -267,7 +267,7 @@ Table Table::build(const Verb& v) {
   return t;
 }
 
-bool Language::writes(char32_t c) { return perso_arabic::writes(c); }
+bool Language::writes(char32_t c) { return perso_arabic::writes_persian(c); }
 
 namespace {
 

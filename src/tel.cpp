@@ -156,7 +156,8 @@ const std::unordered_map<std::string_view, LexEntry>& lexicon() {
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const std::string_view r = text;
-  if (r.empty() || r.find(' ') != std::string_view::npos || !r.ends_with(kU)) {
+  if (r.empty() || r.find(' ') != std::string_view::npos || !r.ends_with(kU) ||
+      !script::joiners_follow(r, 0x0C4D)) {
     return std::unexpected(Error{});
   }
   const std::string_view b = r.substr(0, r.size() - kU.size());
@@ -333,7 +334,8 @@ bool Language::known(const Verb& verb) {
 // The letters and signs of the Telugu block (no digits, fractions or
 // marks of other use).
 bool Language::writes(char32_t c) {
-  return (c >= 0x0C00 && c <= 0x0C0C) || (c >= 0x0C0E && c <= 0x0C10) ||
+  return c == 0x200C || c == 0x200D ||  // after a virama only
+         (c >= 0x0C00 && c <= 0x0C0C) || (c >= 0x0C0E && c <= 0x0C10) ||
          (c >= 0x0C12 && c <= 0x0C28) || (c >= 0x0C2A && c <= 0x0C39) ||
          (c >= 0x0C3C && c <= 0x0C44) || (c >= 0x0C46 && c <= 0x0C48) ||
          (c >= 0x0C4A && c <= 0x0C4D) || c == 0x0C55 || c == 0x0C56 ||

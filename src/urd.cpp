@@ -119,7 +119,7 @@ Table Table::build(const Verb& v) {
   return t;
 }
 
-bool Language::writes(char32_t c) { return perso_arabic::writes(c); }
+bool Language::writes(char32_t c) { return perso_arabic::writes_urdu(c); }
 
 namespace {
 

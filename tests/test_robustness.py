@@ -135,6 +135,35 @@ def test_a_citation_without_a_stem_is_refused(code, text):
         zelvo.conjugate(text, code)
 
 
+# The Indic scripts write a zero-width joiner or non-joiner after a virama
+# to choose how a conjunct is drawn: the verb is the same verb, with the
+# same table (the joiner is dropped).  Anywhere else it is no spelling.
+VIRAMA_WORDS = [("hin", "स्वीकारना", "\u094d"), ("mar", "स्वीकारणे", "\u094d"),
+                ("guj", "સ્વીકારવું", "\u0acd"), ("ben", "ভাঙ্গা", "\u09cd"),
+                ("tel", "వెళ్ళు", "\u0c4d"), ("kan", "ತಿನ್ನು", "\u0ccd")]
+
+
+@pytest.mark.parametrize("code,word,virama", VIRAMA_WORDS)
+@pytest.mark.parametrize("joiner", ["\u200c", "\u200d"])
+def test_a_joiner_after_a_virama_is_accepted(code, word, virama, joiner):
+    typed = word.replace(virama, virama + joiner, 1)
+    assert zelvo.conjugate(typed, code).to_dict() == zelvo.conjugate(word, code).to_dict()
+    with pytest.raises(ValueError):
+        zelvo.conjugate(word[:1] + joiner + word[1:], code)
+
+
+# Letters of the script that the language itself does not write: those of
+# other languages written in it.
+FOREIGN_LETTERS = [("hin", "ऩाचना"), ("hin", "ऎकना"), ("hin", "ऱखना"), ("pes", "ڥرفتن"),
+                   ("pes", "ٹوٹن"), ("urd", "ڦکرنا"), ("urd", "ډکرنا")]
+
+
+@pytest.mark.parametrize("code,word", FOREIGN_LETTERS)
+def test_letters_of_other_languages_in_the_script_are_refused(code, word):
+    with pytest.raises(ValueError):
+        zelvo.conjugate(word, code)
+
+
 @pytest.mark.parametrize("code", BUILT)
 def test_white_space_around_and_between_words_is_not_part_of_the_verb(code):
     # The citation every analyser reads is trimmed, with one blank between
