@@ -554,7 +554,11 @@ Table Table::build(const Verb& verb) {
   // One buffer for the letters of every rule-built cell.
   Letters letters;
   auto cell_form = [&](std::string_view tag, const Cell& cell) -> std::optional<std::string> {
-    if (const std::string_view* found = lexicon::residue_cell(residue, tag)) return std::string(*found);
+    // A residue cell "-" is a form the verb lacks (יכול has no imperative).
+    if (const std::string_view* found = lexicon::residue_cell(residue, tag)) {
+      if (lexicon::is_dash(*found)) return std::nullopt;
+      return std::string(*found);
+    }
     if (!verb.rule_into(cell, letters)) return std::nullopt;
     return finish(letters);
   };
