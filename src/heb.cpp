@@ -229,6 +229,11 @@ void Verb::future_into(const Cell& cell, Letters& out) const {
     if (suffix.size() == 2) stem += U"\u05D9\u05E0\u05D4";  // ינה
     else stem += suffix;
   }
+  // A pa'al read from its shape whose nun assimilates (ייפול: yi-ppol)
+  // has e, written with no yod, after the alef of the first person: אפול.
+  if (guessed && prefix == kAlef && parts.past.size() == 3 && parts.past.front() == kNun &&
+      parts.future.size() >= 3 && parts.future[1] == kYod && !stem.empty() && stem.front() == kYod)
+    stem.erase(0, 1);
   // A pa'al read from its shape whose first radical is alef (יאכל) writes
   // the first person with a holam for the two alefs: אוכל, not אאכל.
   if (guessed && prefix == kAlef && !stem.empty() && stem.front() == kAlef && parts.past.size() == 3 &&

@@ -258,9 +258,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // A verb, or a phrase whose last word is the verb (마음에 들다, 기가
   // 막히다): the words before it stay as they are and the verb conjugates.
   constexpr std::string_view kDa = "다";
-  const std::size_t blank = text.rfind(' ');
-  const std::size_t start = blank == std::string_view::npos ? 0 : blank + 1;
-  const std::string_view word = text.substr(start);
+  const auto [prefix, word] = text::split_phrase(text);
+  const std::size_t start = prefix.size();
   if (!word.ends_with(kDa) || word.size() == kDa.size()) return std::unexpected(Error{});
   const std::string_view stem = text.substr(0, text.size() - kDa.size());
   for (char32_t c : utf8::code_points(stem)) {
@@ -293,6 +292,10 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       }
     }
     if (word_stem.ends_with("르")) verb.verb_class = IrregularClass::reu;
+    // The stems in 프 and 쁘 are those of adjectives of feeling and
+    // appearance (서글프다, 애달프다, 구슬프다 like 슬프다; 기쁘다, 바쁘다):
+    // descriptive, with the adnominal -ㄴ (서글픈).
+    if (word_stem.ends_with("프") || word_stem.ends_with("쁘")) verb.descriptive = true;
   }
   return verb;
 }

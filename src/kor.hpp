@@ -5,7 +5,11 @@
 // The rules work on Hangul syllables decomposed into initial, vowel and
 // final (standard Unicode arithmetic) and recomposed after the change.
 // Regular stems, ㄹ-final stems, ㅡ-deletion and 하다 verbs are rules; the
-// irregular classes come from a small lexicon.
+// irregular classes come from a small lexicon; an unlisted verb takes the
+// class of the listed verb it ends in (귀담아듣다 as 듣다) or of its ending
+// (-스럽다, -롭다, -겁다 … adjectives are ㅂ-irregular and descriptive; a
+// stem in 르 is 르-irregular).  A phrase (마음에 들다) conjugates its last
+// word and keeps the words before it.
 #pragma once
 
 #include <cstdint>

@@ -68,6 +68,8 @@ AUDIT = [
     ("נסע", "imperative", 3, "סענה"),
     ("ניצב", "future", 3, "ייצב"),         # a nif'al the source gives no future
     ("נדר", "imperative", 0, "נדור"),      # unlisted: the nun comes back
+    ("נדר", "future", 0, "אדור"),          # unlisted: e after the alef, no yod
+    ("נדר", "future", 3, "יידור"),
     ("גנב", "future", 7, "תגנובנה"),       # unlisted: the holam's vav is written
     # לקח drops its lamed as נתן drops its nun (the source has לקח, ליקוח)
     ("לקח", "imperative", 0, "קח"),
@@ -83,6 +85,8 @@ AUDIT = [
     ("יצא", "future", 5, "נצא"),
     ("יצא", "future", 8, "יצאו"),
     ("יצא", "imperative", 1, "צאי"),
+    ("נגע", "infinitive", None, "לגעת"),   # the source has ליגוע
+    ("נטע", "infinitive", None, "לטעת"),
     # יכול has no imperative
     ("יכול", "imperative", 0, None),
     ("יכול", "imperative", 3, None),

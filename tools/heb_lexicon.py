@@ -101,8 +101,11 @@ CURATED = """\
 # Cells the source gets wrong, set right before any table is made from it:
 # the source gives לקח the imperative לקח and the infinitive ליקוח (the shape
 # of a regular pa'al); the verb drops its lamed as נתן drops its nun: קח, קחי,
-# קחו, קחנה, and the infinitive לקחת.
+# קחו, קחנה, and the infinitive לקחת; so does it give נגע and נטע the
+# infinitives ליגוע and ליטוע for לגעת and לטעת.
 SOURCE_ERRORS = """\
+נגע	V;NFIN	לגעת
+נטע	V;NFIN	לטעת
 לקח	V;2;SG;IMP;MASC	קח
 לקח	V;2;SG;IMP;FEM	קחי
 לקח	V;2;PL;IMP;MASC	קחו
