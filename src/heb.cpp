@@ -234,8 +234,9 @@ void Verb::future_into(const Cell& cell, Letters& out) const {
   if (guessed && prefix == kAlef && parts.past.size() == 3 && parts.past.front() == kNun &&
       parts.future.size() >= 3 && parts.future[1] == kYod && !stem.empty() && stem.front() == kYod)
     stem.erase(0, 1);
-  // A pa'al read from its shape whose first radical is alef (יאכל) writes
-  // the first person with a holam for the two alefs: אוכל, not אאכל.
+  // A pa'al read from its shape whose first radical is alef and whose
+  // future has a (יאהב) writes the first person with a holam for the two
+  // alefs: אוהב, not אאהב (a future with o keeps both: אאסוף).
   if (guessed && prefix == kAlef && !stem.empty() && stem.front() == kAlef && parts.past.size() == 3 &&
       parts.future.size() == 4 && std::u32string_view(parts.future).substr(1) == parts.past)
     stem.front() = kVav;
@@ -468,8 +469,11 @@ std::optional<Parts> guess(const Letters& l) {
     medialise(inf);
     return Parts{l, l, present, cat({lamed, inf, U"\u05EA"})};
   }
+  // An alef first keeps the holam (אסף יאסוף, ארב יארוב): the verbs of the
+  // יאכל type (אכל, אמר, אבד, אפה) are few and listed; with a throat letter
+  // second, a (אהב יאהב, first person אוהב).
   const std::u32string_view holam =
-      (c3 == kAlef || c3 == U'\u05E2' || c3 == U'\u05D7' || guttural(c2) || c1 == kAlef) ? U"" : U"\u05D5";
+      (c3 == kAlef || c3 == U'\u05E2' || c3 == U'\u05D7' || guttural(c2)) ? U"" : U"\u05D5";
   const Letters last = l.substr(2);
   const Letters middle = l.substr(1, 1);
   if (c1 == kNun && !guttural(c2)) {

@@ -85,6 +85,14 @@ AUDIT = [
     ("יצא", "future", 5, "נצא"),
     ("יצא", "future", 8, "יצאו"),
     ("יצא", "imperative", 1, "צאי"),
+    # unlisted with alef first: the regular o future (the יאכל verbs are listed)
+    ("אגר", "future", 0, "אאגור"),
+    ("אגר", "future", 3, "יאגור"),
+    ("אגר", "imperative", 0, "אגור"),
+    ("אגר", "imperative", 3, "אגורנה"),
+    ("אגר", "infinitive", None, "לאגור"),
+    ("אכל", "future", 3, "יאכל"),
+    ("אכל", "future", 0, "אוכל"),
     ("נגע", "infinitive", None, "לגעת"),   # the source has ליגוע
     ("נטע", "infinitive", None, "לטעת"),
     # יכול has no imperative
