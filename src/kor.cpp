@@ -276,6 +276,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.verb_class = it->second.verb_class;
     verb.descriptive = it->second.descriptive;
   } else if (const Entry* base = compound_base(word)) {
+    verb.base_listed = true;
     verb.verb_class = base->verb_class;
     verb.descriptive = base->descriptive;
   } else if (const std::optional<Syllable> last = last_syllable(word_stem);
@@ -325,12 +326,13 @@ constexpr python::Attribute kAttributes[] = {
 }  // namespace
 
 // A verb of the lexicon or of the source, looked up by its dictionary form
-// (stem + 다), as both cite it.  An unlisted verb read as ㅂ- or 르-irregular
+// (stem + 다), as both cite it, or a compound or phrase whose last verb is
+// one of them.  An unlisted verb read as ㅂ- or 르-irregular
 // from its ending (-스럽다, -르다) is not known, and neither is an unlisted
 // -하다 verb: its 하 conjugates by rule, but nothing says whether it is
 // descriptive (깨끗한, not 깨끗하는).
 bool Language::known(const Verb& verb) {
-  return verb.in_table || lexicon::attested("kor", verb.infinitive) ||
+  return verb.in_table || verb.base_listed || lexicon::attested("kor", verb.infinitive) ||
          (verb.word_start != 0 &&
           lexicon::attested("kor", std::string_view(verb.infinitive).substr(verb.word_start)));
 }

@@ -61,6 +61,7 @@ struct Verb {
   IrregularClass verb_class;
   bool descriptive = false;  // an adjective: 좋은, 바쁜, not 좋는
   bool in_table = false;     // whether the lexicon lists the verb
+  bool base_listed = false;  // a compound whose last member it lists (귀담아듣다)
   // Where the verb's own word begins in a phrase (마음에 들다: after the
   // blank); 0 for a single word.
   std::size_t word_start = 0;

@@ -242,6 +242,11 @@ def test_compounds(word, expected):
     assert forms(word) == expected
 
 
+def test_compound_on_a_listed_verb_is_known():
+    assert zelvo.conjugate("귀담아듣다", "kor").known is True   # 듣다 is listed
+    assert zelvo.conjugate("파묻다", "kor").known is False     # not 묻다 "ask"
+
+
 # A phrase: the words before the verb stay, the last word conjugates.
 @pytest.mark.parametrize(
     "phrase,expected,known",
