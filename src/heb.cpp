@@ -229,8 +229,14 @@ void Verb::future_into(const Cell& cell, Letters& out) const {
     if (suffix.size() == 2) stem += U"\u05D9\u05E0\u05D4";  // ינה
     else stem += suffix;
   }
-  // A pa'al read from its shape whose first radical is alef (יאכל) writes
-  // the first person with a holam for the two alefs: אוכל, not אאכל.
+  // A pa'al read from its shape whose nun assimilates (ייפול: yi-ppol)
+  // has e, written with no yod, after the alef of the first person: אפול.
+  if (guessed && prefix == kAlef && parts.past.size() == 3 && parts.past.front() == kNun &&
+      parts.future.size() >= 3 && parts.future[1] == kYod && !stem.empty() && stem.front() == kYod)
+    stem.erase(0, 1);
+  // A pa'al read from its shape whose first radical is alef and whose
+  // future has a (יאהב) writes the first person with a holam for the two
+  // alefs: אוהב, not אאהב (a future with o keeps both: אאסוף).
   if (guessed && prefix == kAlef && !stem.empty() && stem.front() == kAlef && parts.past.size() == 3 &&
       parts.future.size() == 4 && std::u32string_view(parts.future).substr(1) == parts.past)
     stem.front() = kVav;
@@ -463,8 +469,11 @@ std::optional<Parts> guess(const Letters& l) {
     medialise(inf);
     return Parts{l, l, present, cat({lamed, inf, U"\u05EA"})};
   }
+  // An alef first keeps the holam (אסף יאסוף, ארב יארוב): the verbs of the
+  // יאכל type (אכל, אמר, אבד, אפה) are few and listed; with a throat letter
+  // second, a (אהב יאהב, first person אוהב).
   const std::u32string_view holam =
-      (c3 == kAlef || c3 == U'\u05E2' || c3 == U'\u05D7' || guttural(c2) || c1 == kAlef) ? U"" : U"\u05D5";
+      (c3 == kAlef || c3 == U'\u05E2' || c3 == U'\u05D7' || guttural(c2)) ? U"" : U"\u05D5";
   const Letters last = l.substr(2);
   const Letters middle = l.substr(1, 1);
   if (c1 == kNun && !guttural(c2)) {
@@ -554,7 +563,11 @@ Table Table::build(const Verb& verb) {
   // One buffer for the letters of every rule-built cell.
   Letters letters;
   auto cell_form = [&](std::string_view tag, const Cell& cell) -> std::optional<std::string> {
-    if (const std::string_view* found = lexicon::residue_cell(residue, tag)) return std::string(*found);
+    // A residue cell "-" is a form the verb lacks (יכול has no imperative).
+    if (const std::string_view* found = lexicon::residue_cell(residue, tag)) {
+      if (lexicon::is_dash(*found)) return std::nullopt;
+      return std::string(*found);
+    }
     if (!verb.rule_into(cell, letters)) return std::nullopt;
     return finish(letters);
   };

@@ -241,6 +241,59 @@ std::optional<VerbClass> class_of_last_member(std::string_view d, std::u32string
   return std::nullopt;
 }
 
+// A verb in -iru or -eru written in kana alone does not show its class:
+// the lexicon's kana verbs in -eru are mostly ichidan (あける, ほめる,
+// くれる), but those in -giru, -shiru, -jiru and -chiru mostly godan
+// (にぎる, はしる, いじる, ちる), as are -iru verbs in general.  An unlisted
+// one takes the class most of the lexicon's kana verbs that share its
+// longest ending (two kana or more: the kana before る and what precedes
+// it) have.  The Sino-Japanese verbs in -じる after ん or a long vowel
+// (かんじる 感じる, おうじる 応じる) are ichidan whatever the ending's
+// other verbs.  Built on the first verb that needs it.
+bool is_kana_word(std::u32string_view letters) {
+  return std::all_of(letters.begin(), letters.end(), is_hiragana);
+}
+
+const Endings& kana_endings() {
+  static const Endings table = [] {
+    Endings map;
+    for (const auto& [word, name] : lexicon()) {
+      const std::optional<VerbClass> c = class_from_name(name);
+      const std::u32string letters = utf8::to_u32(word);
+      if (!c || letters.size() < 2 || !is_kana_word(letters) || letters.back() != U'る' ||
+          !is_i_or_e_row(letters[letters.size() - 2])) {
+        continue;
+      }
+      // Every ending of two kana or more, the word itself left out (it is
+      // listed and never asks).
+      std::size_t at = 0;
+      for (std::size_t i = 0; i + 2 <= letters.size(); ++i) {
+        if (i > 0) ++map[word.substr(at)][static_cast<std::size_t>(*c)];
+        at += utf8::decode(word, at).length;
+      }
+    }
+    return map;
+  }();
+  return table;
+}
+
+std::optional<VerbClass> class_by_kana_ending(std::string_view d, std::u32string_view letters) {
+  if (letters.size() >= 3 && letters.back() == U'る' && letters[letters.size() - 2] == U'じ' &&
+      (letters[letters.size() - 3] == U'ん' || letters[letters.size() - 3] == U'う')) {
+    return VerbClass::ichidan;
+  }
+  const Endings& table = kana_endings();
+  std::size_t at = 0;
+  for (std::size_t i = 0; i + 2 <= letters.size(); ++i) {
+    if (const auto found = table.find(d.substr(at)); found != table.end()) {
+      const Votes& votes = found->second;
+      return static_cast<VerbClass>(std::max_element(votes.begin(), votes.end()) - votes.begin());
+    }
+    at += utf8::decode(d, at).length;
+  }
+  return std::nullopt;
+}
+
 // Honorific verbs after a noun or a verb stem (お休みなさる, ご覧くださる).
 constexpr std::string_view kHonorificEndings[] = {"なさる", "くださる", "下さる", "ござる",
                                                   "いらっしゃる", "おっしゃる"};
@@ -285,7 +338,12 @@ std::optional<VerbClass> guessed_class(std::string_view d) {
   // with the kanji alone before る (帰る, 入る, 切る), or are in the lexicon
   // (はしる, いじる, 混じる).  Every other る verb is godan (取る, ググる),
   // and so is a verb in any other final kana.
-  if (final == U'る' && is_i_or_e_row(before)) return VerbClass::ichidan;
+  if (final == U'る' && is_i_or_e_row(before)) {
+    if (is_kana_word(letters)) {
+      if (auto c = class_by_kana_ending(d, letters)) return c;
+    }
+    return VerbClass::ichidan;
+  }
   return VerbClass::godan;
 }
 

@@ -99,7 +99,10 @@ std::string intimate_form(const Verb& verb) {
   switch (verb.verb_class) {
     case IrregularClass::b:
       // Only 돕다 and 곱다 keep the bright 와.
-      return recompose(head, i, v, kNone, stem == "돕" || stem == "곱" ? "와" : "워");
+    {
+      const std::string_view word = stem.substr(verb.word_start);
+      return recompose(head, i, v, kNone, word == "돕" || word == "곱" ? "와" : "워");
+    }
     case IrregularClass::d: return recompose(head, i, v, kRieul, harmony);
     case IrregularClass::s: return recompose(head, i, v, kNone, harmony);
     case IrregularClass::reu: {
@@ -214,32 +217,86 @@ std::optional<Syllable> last_syllable(std::string_view text) {
                   (e % kVowelsTimesFinals) / kFinals, e % kFinals};
 }
 
+namespace {
+
+// The last syllables of ㅂ-final descriptive verbs that are ㅂ-irregular
+// whenever they end a word of two or more syllables: the adjective-forming
+// -스럽다, -롭다, -답다 (자연스러워, 자유로워, 정다워) and the endings of
+// the adjectives of sensation and feeling (귀여워, 메스꺼워, 반가워, 아까워,
+// 지겨워, 어려워, 무서워, 어두워, 무더워, 그리워, 손쉬워).  The action verbs
+// in ㅂ (붙잡다, 뒤집다, 꼬집다) end otherwise and stay regular.
+constexpr std::string_view kIrregularBieupEndings[] = {
+    "럽", "롭", "답", "겁", "갑", "깝", "껍", "엽", "겹", "렵", "섭", "둡", "덥", "립", "쉽"};
+
+// Listed verbs that an unlisted compound ending in them does not follow:
+// 파묻다 "bury" is regular (묻다 "ask" is ㄷ), 받아적다 "write down" and
+// 감싸다 "wrap" are action verbs (적다 "few", 싸다 "cheap"), 내리굽다 is
+// "bend" (regular), not 굽다 "roast".
+constexpr std::string_view kNoCompoundBase[] = {"묻다", "적다", "싸다", "굽다", "이르다"};
+
+// The entry of the longest listed verb that ends `word` after at least one
+// syllable of its own (알아듣다 → 듣다, 뛰어오르다 → 오르다), or nullptr.
+const Entry* compound_base(std::string_view word) {
+  // Every character is a precomposed syllable, three bytes in UTF-8.
+  constexpr std::size_t kSyllableBytes = 3;
+  const Lexicon& lex = lexicon();
+  for (std::size_t at = kSyllableBytes; at + kSyllableBytes < word.size(); at += kSyllableBytes) {
+    const std::string_view tail = word.substr(at);
+    if (const auto it = lex.find(tail); it != lex.end()) {
+      for (std::string_view no : kNoCompoundBase) {
+        if (tail == no) return nullptr;
+      }
+      return &it->second;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
-  // One word: a blank is no syllable and is refused with the stem below.
-  const std::string_view word = text;
+  // A verb, or a phrase whose last word is the verb (마음에 들다, 기가
+  // 막히다): the words before it stay as they are and the verb conjugates.
   constexpr std::string_view kDa = "다";
+  const auto [prefix, word] = text::split_phrase(text);
+  const std::size_t start = prefix.size();
   if (!word.ends_with(kDa) || word.size() == kDa.size()) return std::unexpected(Error{});
-  const std::string_view stem = word.substr(0, word.size() - kDa.size());
+  const std::string_view stem = text.substr(0, text.size() - kDa.size());
   for (char32_t c : utf8::code_points(stem)) {
-    if (!is_syllable(c)) return std::unexpected(Error{});
+    if (!is_syllable(c) && c != U' ') return std::unexpected(Error{});
   }
   const Lexicon& lex = lexicon();
-  Verb verb{std::string(word), std::string(stem), IrregularClass::regular, false};
-  if (const auto it = lex.find(word); it != lex.end()) {
+  Verb verb{std::string(text), std::string(stem), IrregularClass::regular, false};
+  verb.word_start = start;
+  const std::string_view word_stem = word.substr(0, word.size() - kDa.size());
+  auto it = lex.find(text);
+  if (it == lex.end() && start != 0) it = lex.find(word);
+  if (it != lex.end()) {
     verb.in_table = true;
     verb.verb_class = it->second.verb_class;
     verb.descriptive = it->second.descriptive;
-  } else if (const std::optional<Syllable> last = last_syllable(stem); last && !last->head.empty()) {
-    // Unlisted words of a productive shape: adjectives in -스럽다, -답다,
-    // -롭다 are ㅂ-irregular (자연스러워, 인간다워, 자유로워); a stem in 르
-    // of two or more syllables is 르-irregular (엎지르다: 엎질러).  The
-    // verbs in 르 that only drop ㅡ (따르다: 따라) are listed.
-    if (stem.ends_with("스럽") || stem.ends_with("답") || stem.ends_with("롭")) {
-      verb.verb_class = IrregularClass::b;
-      verb.descriptive = true;
-    } else if (stem.ends_with("르")) {
-      verb.verb_class = IrregularClass::reu;
+  } else if (const Entry* base = compound_base(word)) {
+    verb.base_listed = true;
+    verb.verb_class = base->verb_class;
+    verb.descriptive = base->descriptive;
+  } else if (const std::optional<Syllable> last = last_syllable(word_stem);
+             last && !last->head.empty()) {
+    // Unlisted words of a productive shape: the ㅂ-final adjectives above
+    // are ㅂ-irregular; a stem in 르 of two or more syllables is
+    // 르-irregular (엎지르다: 엎질러).  The verbs in 르 that only drop ㅡ
+    // (따르다: 따라) are listed.
+    const std::string_view final_syllable = word_stem.substr(last->head.size());
+    for (std::string_view ending : kIrregularBieupEndings) {
+      if (final_syllable == ending) {
+        verb.verb_class = IrregularClass::b;
+        verb.descriptive = true;
+      }
     }
+    if (word_stem.ends_with("르")) verb.verb_class = IrregularClass::reu;
+    // The stems in 프 and 쁘 are those of adjectives of feeling and
+    // appearance (서글프다, 애달프다, 구슬프다 like 슬프다; 기쁘다, 바쁘다):
+    // descriptive, with the adnominal -ㄴ (서글픈).
+    if (word_stem.ends_with("프") || word_stem.ends_with("쁘")) verb.descriptive = true;
   }
   return verb;
 }
@@ -269,12 +326,15 @@ constexpr python::Attribute kAttributes[] = {
 }  // namespace
 
 // A verb of the lexicon or of the source, looked up by its dictionary form
-// (stem + 다), as both cite it.  An unlisted verb read as ㅂ- or 르-irregular
+// (stem + 다), as both cite it, or a compound or phrase whose last verb is
+// one of them.  An unlisted verb read as ㅂ- or 르-irregular
 // from its ending (-스럽다, -르다) is not known, and neither is an unlisted
 // -하다 verb: its 하 conjugates by rule, but nothing says whether it is
 // descriptive (깨끗한, not 깨끗하는).
 bool Language::known(const Verb& verb) {
-  return verb.in_table || lexicon::attested("kor", verb.infinitive);
+  return verb.in_table || verb.base_listed || lexicon::attested("kor", verb.infinitive) ||
+         (verb.word_start != 0 &&
+          lexicon::attested("kor", std::string_view(verb.infinitive).substr(verb.word_start)));
 }
 
 bool Language::writes(char32_t c) {

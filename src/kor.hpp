@@ -5,7 +5,11 @@
 // The rules work on Hangul syllables decomposed into initial, vowel and
 // final (standard Unicode arithmetic) and recomposed after the change.
 // Regular stems, ㄹ-final stems, ㅡ-deletion and 하다 verbs are rules; the
-// irregular classes come from a small lexicon.
+// irregular classes come from a small lexicon; an unlisted verb takes the
+// class of the listed verb it ends in (귀담아듣다 as 듣다) or of its ending
+// (-스럽다, -롭다, -겁다 … adjectives are ㅂ-irregular and descriptive; a
+// stem in 르 is 르-irregular).  A phrase (마음에 들다) conjugates its last
+// word and keeps the words before it.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +61,10 @@ struct Verb {
   IrregularClass verb_class;
   bool descriptive = false;  // an adjective: 좋은, 바쁜, not 좋는
   bool in_table = false;     // whether the lexicon lists the verb
+  bool base_listed = false;  // a compound whose last member it lists (귀담아듣다)
+  // Where the verb's own word begins in a phrase (마음에 들다: after the
+  // blank); 0 for a single word.
+  std::size_t word_start = 0;
 
   // Fails (with an error that carries nothing) for anything that is not a
   // string of Hangul syllables ending in 다.

@@ -82,6 +82,17 @@ AUDIT = [
     ("በረረ", "jussive", 1, "ብረር"),        # not ብር
     ("በረረ", "jussive", 0, "ልብረር"),
     ("ተላለፈ", "jussive", 3, "ይተላለፍ"),    # keeps its ተ
+    # type B: the middle consonant stays long, the first keeps ä
+    ("ቀደሰ", "jussive", 3, "ይቀድስ"),
+    ("ቀደሰ", "jussive", 1, "ቀድስ"),
+    ("ቀደሰ", "jussive", 0, "ልቀድስ"),
+    ("ቀደሰ", "imperfective", 3, "ይቀድሳል"),
+    ("ቀደሰ", "perfect", 3, "ቀድሷል"),
+    ("ፈተነ", "jussive", 1, "ፈትን"),
+    ("ደበቀ", "jussive", 3, "ይደብቅ"),
+    ("ቀጠለ", "jussive", 1, "ቀጥል"),
+    ("ፈለገ", "jussive", 3, "ይፈልግ"),
+    ("ሰበረ", "jussive", 3, "ይስበር"),     # type A
 ]
 
 

@@ -646,3 +646,93 @@ def test_unknown_form_i_verbs(text, cells):
     got = {name: getattr(t, name) for name in cells if name != "passive"}
     got["passive"] = (t.perfect_passive[3], t.imperfect_passive[3])
     assert got == cells
+
+
+# Shapes that no table lists and that were refused or built wrong: a root
+# with initial waw and a weak last letter (وَنَى يَنِي), a waw second before
+# a weak last letter (ثَوَى يَثْوِي), Form VIII whose ta merged with the first
+# radical (اِتَّضَعَ) or became ط or د (اِصْطَخَبَ, اِزْدَلَفَ), Form X of a
+# hamza-initial root (اِسْتَأْسَدَ), the quadriliterals تَفَعْلَلَ and
+# اِفْعَلَلَّ, Form IV and VIII of a root with a waw second and a weak last
+# letter (أَلْوَى, اِزْدَهَى), and a defective verb typed with a tall alif,
+# which is a waw root's (حَكَا يَحْكُو beside the listed حَكَى يَحْكِي).
+UNLISTED_SHAPES = [
+    ("وَنَى", "perfect", 3, "وَنَى"),
+    ("وَنَى", "perfect", 11, "وَنَوْا"),
+    ("وَنَى", "imperfect", 3, "يَنِي"),
+    ("وَنَى", "imperfect", 11, "يَنُونَ"),
+    ("وَنَى", "jussive", 3, "يَنِ"),
+    ("وَنَى", "imperative", 0, "نِ"),
+    ("وَنَى", "imperative", 3, "نُوا"),
+    ("وَنَى", "perfect_passive", 3, "وُنِيَ"),
+    ("وَنَى", "imperfect_passive", 3, "يُونَى"),
+    ("وَهَى", "imperfect", 0, "أَهِي"),
+    ("ثَوَى", "imperfect", 3, "يَثْوِي"),
+    ("ثَوَى", "imperative", 0, "اِثْوِ"),
+    ("ثَوَى", "perfect", 11, "ثَوَوْا"),
+    ("ثَوَى", "imperfect_passive", 3, "يُثْوَى"),
+    ("اِتَّضَعَ", "perfect", 0, "اِتَّضَعْتُ"),
+    ("اِتَّضَعَ", "imperfect", 3, "يَتَّضِعُ"),
+    ("اِتَّضَعَ", "imperative", 0, "اِتَّضِعْ"),
+    ("اِتَّضَعَ", "perfect_passive", 3, "اُتُّضِعَ"),
+    ("اِتَّضَعَ", "imperfect_passive", 3, "يُتَّضَعُ"),
+    ("اِصْطَخَبَ", "imperfect", 3, "يَصْطَخِبُ"),
+    ("اِصْطَخَبَ", "imperative", 3, "اِصْطَخِبُوا"),
+    ("اِزْدَلَفَ", "imperfect", 3, "يَزْدَلِفُ"),
+    ("اِزْدَلَفَ", "perfect_passive", 3, "اُزْدُلِفَ"),
+    ("اِسْتَأْسَدَ", "imperfect", 3, "يَسْتَأْسِدُ"),
+    ("اِسْتَأْسَدَ", "perfect_passive", 3, "اُسْتُؤْسِدَ"),
+    ("تَعَنْتَرَ", "perfect", 0, "تَعَنْتَرْتُ"),
+    ("تَعَنْتَرَ", "imperfect", 3, "يَتَعَنْتَرُ"),
+    ("تَعَنْتَرَ", "imperative", 0, "تَعَنْتَرْ"),
+    ("تَعَنْتَرَ", "perfect_passive", 3, "تُعُنْتِرَ"),
+    ("اِقْمَطَرَّ", "perfect", 0, "اِقْمَطْرَرْتُ"),
+    ("اِقْمَطَرَّ", "perfect", 3, "اِقْمَطَرَّ"),
+    ("اِقْمَطَرَّ", "imperfect", 3, "يَقْمَطِرُّ"),
+    ("اِقْمَطَرَّ", "imperfect", 12, "يَقْمَطْرِرْنَ"),
+    ("اِقْمَطَرَّ", "jussive", 3, "يَقْمَطِرَّ"),
+    ("اِقْمَطَرَّ", "imperative", 4, "اِقْمَطْرِرْنَ"),
+    ("اِقْمَطَرَّ", "perfect_passive", 3, None),
+    ("أَلْوَى", "imperfect", 3, "يُلْوِي"),
+    ("أَلْوَى", "imperative", 0, "أَلْوِ"),
+    ("أَلْوَى", "imperfect_passive", 3, "يُلْوَى"),
+    ("اِزْدَهَى", "imperfect", 3, "يَزْدَهِي"),
+    ("اِزْدَهَى", "perfect_passive", 3, "اُزْدُهِيَ"),
+]
+
+
+@pytest.mark.parametrize("text,attr,index,form", UNLISTED_SHAPES)
+def test_unlisted_shapes(text, attr, index, form):
+    t = conj(text)
+    assert t.known is False
+    assert getattr(t, attr)[index] == form
+
+
+@pytest.mark.parametrize("text,attr,index,form", [
+    ("حَكَا", "imperfect", 3, "يَحْكُو"),
+    ("حَكَا", "perfect", 0, "حَكَوْتُ"),
+    ("حَكَا", "imperative", 0, "اُحْكُ"),
+    ("حَكَى", "imperfect", 3, "يَحْكِي"),
+    # an alef after ya is how ى is written: أحيا is the listed أحيى
+    ("أَحْيَا", "imperfect", 3, "يُحْيِي"),
+    ("أحيا", "imperfect", 3, "يُحْيِي"),
+])
+def test_tall_alif_of_a_waw_root(text, attr, index, form):
+    assert getattr(conj(text), attr)[index] == form
+
+
+# A verb typed with vowels but its long ā as a bare alif (راقَص for
+# رَاقَصَ) gets its cells written the same way; typed with the fatha, or
+# without any vowels, they keep it.
+@pytest.mark.parametrize("text,attr,index,form", [
+    ("راقَص", "perfect", 3, "راقَصَ"),
+    ("راقَص", "imperfect", 3, "يُراقِصُ"),
+    ("راقَص", "imperfect", 6, "يُراقِصانِ"),
+    ("راقَص", "imperfect_passive", 3, "يُراقَصُ"),
+    ("تَضايَق", "imperfect", 3, "يَتَضايَقُ"),
+    ("أَخاف", "imperfect_passive", 3, "يُخافُ"),
+    ("رَاقَصَ", "imperfect", 3, "يُرَاقِصُ"),
+    ("راقص", "imperfect", 3, "يُرَاقِصُ"),
+])
+def test_bare_alif_as_typed(text, attr, index, form):
+    assert getattr(conj(text), attr)[index] == form

@@ -68,7 +68,37 @@ AUDIT = [
     ("נסע", "imperative", 3, "סענה"),
     ("ניצב", "future", 3, "ייצב"),         # a nif'al the source gives no future
     ("נדר", "imperative", 0, "נדור"),      # unlisted: the nun comes back
+    ("נדר", "future", 0, "אדור"),          # unlisted: e after the alef, no yod
+    ("נדר", "future", 3, "יידור"),
     ("גנב", "future", 7, "תגנובנה"),       # unlisted: the holam's vav is written
+    # לקח drops its lamed as נתן drops its nun (the source has לקח, ליקוח)
+    ("לקח", "imperative", 0, "קח"),
+    ("לקח", "imperative", 1, "קחי"),
+    ("לקח", "imperative", 2, "קחו"),
+    ("לקח", "infinitive", None, "לקחת"),
+    ("לקח", "future", 0, "אקח"),
+    # יצא: the future of yod-initial pa'al, not the pi'el ייצא "export"
+    ("יצא", "future", 0, "אצא"),
+    ("יצא", "future", 1, "תצא"),
+    ("יצא", "future", 2, "תצאי"),
+    ("יצא", "future", 3, "יצא"),
+    ("יצא", "future", 5, "נצא"),
+    ("יצא", "future", 8, "יצאו"),
+    ("יצא", "imperative", 1, "צאי"),
+    # unlisted with alef first: the regular o future (the יאכל verbs are listed)
+    ("אגר", "future", 0, "אאגור"),
+    ("אגר", "future", 3, "יאגור"),
+    ("אגר", "imperative", 0, "אגור"),
+    ("אגר", "imperative", 3, "אגורנה"),
+    ("אגר", "infinitive", None, "לאגור"),
+    ("אכל", "future", 3, "יאכל"),
+    ("אכל", "future", 0, "אוכל"),
+    ("נגע", "infinitive", None, "לגעת"),   # the source has ליגוע
+    ("נטע", "infinitive", None, "לטעת"),
+    # יכול has no imperative
+    ("יכול", "imperative", 0, None),
+    ("יכול", "imperative", 3, None),
+    ("יכול", "future", 0, "אוכל"),
 ]
 
 
@@ -167,8 +197,13 @@ def test_every_row_conjugates():
     assert len(lemmas) > 900
     for lemma in lemmas:
         t = conj(lemma)
-        for row in (t.past, t.future, t.imperative):
+        for row in (t.past, t.future):
             assert all(row), lemma
+        # Only the modal יכול has no imperative.
+        if lemma == "יכול":
+            assert t.imperative == [None] * 4
+        else:
+            assert all(t.imperative), lemma
         for cell in t.past + t.future + t.imperative + t.present + [t.infinitive]:
             assert cell != ""
 

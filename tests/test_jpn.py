@@ -241,3 +241,40 @@ def test_unlisted_verbs(word, expected):
     r = zelvo.conjugate(word, "jpn")
     assert [getattr(r, f) for f in FIELDS] == expected
     assert r.known is False
+
+
+# A verb in -iru/-eru written in kana alone takes the class of the listed
+# kana verbs sharing its ending: -giru, -jiru, -shiru mostly godan (にぎる,
+# いじる, はしる), -eru mostly ichidan; the Sino-Japanese -jiru after ん or
+# a long vowel is ichidan (感じる, 応じる).
+@pytest.mark.parametrize(
+    "word,continuative,past",
+    [
+        ("よぎる", "よぎり", "よぎった"),
+        ("こじる", "こじり", "こじった"),
+        ("かんじる", "かんじ", "かんじた"),
+        ("おうじる", "おうじ", "おうじた"),
+        ("かまける", "かまけ", "かまけた"),
+        ("ぬめる", "ぬめ", "ぬめた"),
+    ],
+)
+def test_unlisted_kana_verbs_in_iru_eru(word, continuative, past):
+    r = zelvo.conjugate(word, "jpn")
+    assert (r.continuative, r.past, r.known) == (continuative, past, False)
+
+
+# Kanji spellings whose reading hides the class: 冠る (かぶる) and 走る are
+# godan, as is さす.
+@pytest.mark.parametrize(
+    "word,expected",
+    [
+        ("冠る", ["冠る", "冠り", "冠ら", "冠れ", "冠れ", "冠った"]),
+        ("かぶる", ["かぶる", "かぶり", "かぶら", "かぶれ", "かぶれ", "かぶった"]),
+        ("さす", ["さす", "さし", "ささ", "させ", "させ", "さした"]),
+        ("走る", ["走る", "走り", "走ら", "走れ", "走れ", "走った"]),
+        ("切る", ["切る", "切り", "切ら", "切れ", "切れ", "切った"]),
+    ],
+)
+def test_hidden_godan(word, expected):
+    r = zelvo.conjugate(word, "jpn")
+    assert [getattr(r, f) for f in FIELDS] == expected

@@ -201,3 +201,67 @@ def test_known_says_whether_the_verb_is_in_the_tables(verb, known):
 def test_unknown_verbs_get_whole_tables(word, expected):
     assert zelvo.conjugate(word, "kor").known is False
     assert forms(word) == expected
+
+
+# ㅂ-final adjectives that no table lists are ㅂ-irregular by their ending
+# (-럽다, -롭다, -답다, -겁다, -갑다, -깝다, -껍다, -엽다, -겹다, -렵다 …)
+# and descriptive: their adnominal is -운, never -는.
+@pytest.mark.parametrize(
+    "word,expected",
+    [
+        ("메스껍다", ["메스껍다", "메스꺼워", "메스꺼우니", "메스꺼운", "메스껍습니다"]),
+        ("정겹다", ["정겹다", "정겨워", "정겨우니", "정겨운", "정겹습니다"]),
+        ("힘겹다", ["힘겹다", "힘겨워", "힘겨우니", "힘겨운", "힘겹습니다"]),
+        ("안타깝다", ["안타깝다", "안타까워", "안타까우니", "안타까운", "안타깝습니다"]),
+        ("싱그럽다", ["싱그럽다", "싱그러워", "싱그러우니", "싱그러운", "싱그럽습니다"]),
+        ("손쉽다", ["손쉽다", "손쉬워", "손쉬우니", "손쉬운", "손쉽습니다"]),
+        ("마렵다", ["마렵다", "마려워", "마려우니", "마려운", "마렵습니다"]),
+        # stems in 프 and 쁘 are adjectives: adnominal -ㄴ
+        ("서글프다", ["서글프다", "서글퍼", "서글프니", "서글픈", "서글픕니다"]),
+        ("애달프다", ["애달프다", "애달파", "애달프니", "애달픈", "애달픕니다"]),
+        # action verbs in ㅂ stay regular
+        ("붙잡다", ["붙잡다", "붙잡아", "붙잡으니", "붙잡는", "붙잡습니다"]),
+        ("꼬집다", ["꼬집다", "꼬집어", "꼬집으니", "꼬집는", "꼬집습니다"]),
+    ],
+)
+def test_bieup_adjectives_by_ending(word, expected):
+    assert forms(word) == expected
+
+
+# A compound whose last member is a listed irregular verb conjugates as it;
+# one on a regular verb (도와주다 on 주다) stays regular.
+@pytest.mark.parametrize(
+    "word,expected",
+    [
+        ("귀담아듣다", ["귀담아듣다", "귀담아들어", "귀담아들으니", "귀담아듣는", "귀담아듣습니다"]),
+        ("도와주다", ["도와주다", "도와줘", "도와주니", "도와주는", "도와줍니다"]),
+        ("파묻다", ["파묻다", "파묻어", "파묻으니", "파묻는", "파묻습니다"]),  # "bury": regular
+    ],
+)
+def test_compounds(word, expected):
+    assert forms(word) == expected
+
+
+def test_compound_on_a_listed_verb_is_known():
+    assert zelvo.conjugate("귀담아듣다", "kor").known is True   # 듣다 is listed
+    assert zelvo.conjugate("파묻다", "kor").known is False     # not 묻다 "ask"
+
+
+# A phrase: the words before the verb stay, the last word conjugates.
+@pytest.mark.parametrize(
+    "phrase,expected,known",
+    [
+        ("마음에 들다", ["마음에 들다", "마음에 들어", "마음에 드니", "마음에 드는", "마음에 듭니다"],
+         True),
+        ("기가 막히다", ["기가 막히다", "기가 막혀", "기가 막히니", "기가 막히는", "기가 막힙니다"],
+         True),
+        ("길을 묻다", ["길을 묻다", "길을 물어", "길을 물으니", "길을 묻는", "길을 묻습니다"], True),
+        ("날씨가 춥다", ["날씨가 춥다", "날씨가 추워", "날씨가 추우니", "날씨가 추운", "날씨가 춥습니다"],
+         True),
+        ("일을 돕다", ["일을 돕다", "일을 도와", "일을 도우니", "일을 돕는", "일을 돕습니다"], True),
+    ],
+)
+def test_phrases(phrase, expected, known):
+    r = zelvo.conjugate(phrase, "kor")
+    assert forms(phrase) == expected
+    assert r.known is known

@@ -45,7 +45,13 @@ PARTS = ["V;PFV;3;SG;MASC", "V;IPFV;3;SG;MASC", "V;PRF;3;SG;MASC", "V;PRS;3;SG;M
          "V;IPFV;NFIN;3;SG;MASC", "V;IMP;2;SG;MASC"]
 
 # Common verbs the source lacks, from our own knowledge: lemma, pfv, ipfv,
-# prf, prs, ipfvn, imp ("-" for none).
+# prf, prs, ipfvn, imp ("-" for none).  The script does not write a long
+# consonant, so a plain three-consonant verb whose middle consonant stays
+# long in the jussive and imperative (type B: ቀደሰ, ይቀድስ, ቀድስ) looks like
+# one that shortens it (type A: ሰበረ, ይስበር, ስበር); an unlisted verb is
+# taken as type A, the type of most of the source's such verbs (43 of 70;
+# no ending or first letter tells the types apart better than that), and
+# the common type B verbs the source lacks are listed here (ቀደሰ to ደበቀ).
 EXTRA = """\
 ሠራ	ሠራ	ይሠራል	ሠርቷል	-	ይሠራ	ሥራ
 አነበበ	አነበበ	ያነብባል	አንብቧል	-	ያነብብ	አንብብ
@@ -60,6 +66,13 @@ EXTRA = """\
 ተጫወተ	ተጫወተ	ይጫወታል	ተጫውቷል	-	ይጫወት	ተጫወት
 አሰበ	አሰበ	ያስባል	አስቧል	-	ያስብ	አስብ
 አስተማረ	አስተማረ	ያስተምራል	አስተምሯል	-	ያስተምር	አስተምር
+ቀደሰ	ቀደሰ	ይቀድሳል	ቀድሷል	-	ይቀድስ	ቀድስ
+ፈተነ	ፈተነ	ይፈትናል	ፈትኗል	-	ይፈትን	ፈትን
+መረቀ	መረቀ	ይመርቃል	መርቋል	-	ይመርቅ	መርቅ
+ደመረ	ደመረ	ይደምራል	ደምሯል	-	ይደምር	ደምር
+ቀለደ	ቀለደ	ይቀልዳል	ቀልዷል	-	ይቀልድ	ቀልድ
+ጠገነ	ጠገነ	ይጠግናል	ጠግኗል	-	ይጠግን	ጠግን
+ደበቀ	ደበቀ	ይደብቃል	ደብቋል	-	ይደብቅ	ደብቅ
 """
 
 # Cells set by hand; they win over the source.  መጣ has the suppletive

@@ -55,7 +55,7 @@ EXTRA = """\
 אושר	אשר	יאשר	מאשר	-
 התכנס	התכנס	יתכנס	מתכנס	להתכנס
 ישן	ישן	יישן	ישן	לישון
-יצא	יצא	ייצא	יוצא	לצאת
+יצא	יצא	יצא	יוצא	לצאת
 שאל	שאל	ישאל	שואל	לשאול
 נסע	נסע	ייסע	נוסע	לנסוע
 שלח	שלח	ישלח	שולח	לשלוח
@@ -82,20 +82,50 @@ EXTRA = """\
 
 # Cells we set by our own knowledge; they win over the source.  The first
 # future person of אבד keeps the defective spelling of its holam (אֹבַד);
-# הגן is a hif'il whose feminine present takes he; יצא and נסע lose their
-# first radical in the imperative (צא, סע).
+# הגן is a hif'il whose feminine present takes he; נסע loses its first
+# radical in the imperative (סע; יצא does so by rule, from its future יֵצֵא:
+# צא).  יכול has no imperative: "-" is a cell the verb lacks.
 CURATED = """\
 אבד	V;1;FUT;SG	אבד
 הגן	V;FEM;PRS;SG	מגינה
-יצא	V;2;IMP;MASC;SG	צא
-יצא	V;2;FEM;IMP;SG	צאי
-יצא	V;2;IMP;MASC;PL	צאו
-יצא	V;2;FEM;IMP;PL	צאנה
+יכול	V;2;IMP;MASC;SG	-
+יכול	V;2;FEM;IMP;SG	-
+יכול	V;2;IMP;MASC;PL	-
+יכול	V;2;FEM;IMP;PL	-
 נסע	V;2;IMP;MASC;SG	סע
 נסע	V;2;FEM;IMP;SG	סעי
 נסע	V;2;IMP;MASC;PL	סעו
 נסע	V;2;FEM;IMP;PL	סענה
 """
+
+# Cells the source gets wrong, set right before any table is made from it:
+# the source gives לקח the imperative לקח and the infinitive ליקוח (the shape
+# of a regular pa'al); the verb drops its lamed as נתן drops its nun: קח, קחי,
+# קחו, קחנה, and the infinitive לקחת; so does it give נגע and נטע the
+# infinitives ליגוע and ליטוע for לגעת and לטעת.
+SOURCE_ERRORS = """\
+נגע	V;NFIN	לגעת
+נטע	V;NFIN	לטעת
+לקח	V;2;SG;IMP;MASC	קח
+לקח	V;2;SG;IMP;FEM	קחי
+לקח	V;2;PL;IMP;MASC	קחו
+לקח	V;2;PL;IMP;FEM	קחנה
+לקח	V;NFIN	לקחת
+"""
+
+
+def corrected_source():
+    """The UniMorph Hebrew paradigms with SOURCE_ERRORS set right."""
+    source = common.unimorph("heb")
+    for line in SOURCE_ERRORS.splitlines():
+        lemma, tag, form = line.split("\t")
+        want = common.features(tag)
+        paradigm = source.get(lemma)
+        if paradigm is None:
+            continue
+        source[lemma] = [(form if feats == want else f, feats) for f, feats in paradigm]
+    return source
+
 
 HEADER_TABLE = """\
 # lemma\tpast\tfuture\tpresent\tinfinitive
@@ -207,7 +237,7 @@ def all_rows(source, kept=None):
 
 
 def write():
-    source = common.unimorph("heb")
+    source = corrected_source()
     rows, skipped = all_rows(source)
     TABLE.write_text(table_text(rows, skipped), encoding="utf-8")
     OVERRIDES.write_text(residue_text(rows, source), encoding="utf-8")
@@ -216,7 +246,7 @@ def write():
 
 
 def check():
-    source = common.unimorph("heb")
+    source = corrected_source()
 
     def tables(kept):
         rows, skipped = all_rows(source, kept)

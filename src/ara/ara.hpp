@@ -89,6 +89,10 @@ struct Verb {
   // derived stem), which `parts` views (shared, so that a copy views the
   // same text).
   std::shared_ptr<const std::array<std::string, 4>> guessed;
+  // The verb was typed with vowels but with its long ā as a bare alif, no
+  // fatha before it (رَاقَصَ written راقَص, as the alif tells the vowel): its
+  // cells are written the same way.
+  bool bare_alif = false;
 
   static std::expected<Verb, Error> from_lemma(std::string_view lemma);
 

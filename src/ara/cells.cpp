@@ -637,6 +637,18 @@ Table Table::build(const Verb& verb) {
       (*rows[r])[i] = cell_form(r * 13 + i, kRowSlots[i], kMoods[r % 4], r >= 4);
   for (std::size_t i = 0; i < 5; ++i)
     t.imperative[i] = cell_form(kImperativeIndex + i, kImperativeSlots[i], Mood::Imperative, false);
+  if (verb.bare_alif) {
+    // The fatha before a long ā goes, as the typed verb leaves it out.
+    auto strip = [](std::optional<std::string>& cell) {
+      if (!cell) return;
+      constexpr std::string_view kFathaAlef = "\u064E\u0627";
+      for (std::size_t at = cell->find(kFathaAlef); at != std::string::npos; at = cell->find(kFathaAlef, at))
+        cell->erase(at, kFathaAlef.size() - std::string_view("\u0627").size());
+    };
+    for (auto* row : rows)
+      for (auto& cell : *row) strip(cell);
+    for (auto& cell : t.imperative) strip(cell);
+  }
   return t;
 }
 

@@ -76,8 +76,10 @@ const Row* find_row(const Lexicon& lex, std::u32string_view key, std::string& fo
 // The spellings a verb typed without its hamza or with the other final ya
 // may stand for, in groups tried in turn: the other final letter (رمي, أحيا),
 // then a bare alef at the start as أ, then as إ, then as آ (اخذ is أخذ
-// before آخذ), each with the other final letters (قرا as قرأ).
-std::vector<std::vector<std::u32string>> variants(const std::u32string& key) {
+// before آخذ), each with the other final letters (قرا as قرأ).  A final
+// alef typed after a fatha (حَكَا) is the verb's own: the defective of a waw
+// root (يَحْكُو), not the one in ى (حَكَى يَحْكِي).
+std::vector<std::vector<std::u32string>> variants(const std::u32string& key, bool written_alef) {
   std::vector<std::u32string> heads{key};
   if (key.size() > 1 && key.front() == kAlef)
     for (char32_t h : {kHamzaAlef, U'\u0625', kAlefMadda}) {
@@ -92,7 +94,7 @@ std::vector<std::vector<std::u32string>> variants(const std::u32string& key) {
     if (h.size() < 2) continue;
     char32_t last = h.back();
     std::u32string v = h;
-    if (last == kYaa || last == kAlef) {
+    if (last == kYaa || (last == kAlef && !written_alef)) {
       v.back() = kAlefMaqsura;
       group.push_back(v);
     }
@@ -133,7 +135,43 @@ bool agrees(std::string_view typed, std::string_view perfect) {
 
 }  // namespace detail
 
+namespace {
+
+// Whether a typed verb carries vowel marks but writes some long ā as an
+// alif after a letter without fatha (راقَص, تَضايَق).
+bool writes_bare_alif(std::string_view lemma) {
+  bool vowels = false, bare = false;
+  char32_t before = 0;
+  for (char32_t c : utf8::code_points(lemma)) {
+    if (is_short_vowel(c)) vowels = true;
+    if (c == kAlef && before != 0 && before != kFatha && !is_mark(before) && before != U' ') bare = true;
+    before = c;
+  }
+  return vowels && bare;
+}
+
+std::expected<Verb, Error> lookup(std::string_view lemma);
+
+// Whether the verb ends in an alef typed after a fatha (دَعَا), not after
+// a ya, where the alef is how ى is written (أَحْيَا for أحيى).
+bool typed_final_alef(std::string_view lemma) {
+  std::u32string text = decode(lemma);
+  while (!text.empty() && text.back() == U' ') text.pop_back();
+  return text.size() >= 3 && text.back() == kAlef && text[text.size() - 2] == kFatha &&
+         text[text.size() - 3] != kYaa;
+}
+
+}  // namespace
+
 std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
+  std::expected<Verb, Error> verb = lookup(lemma);
+  if (verb && writes_bare_alif(lemma)) verb->bare_alif = true;
+  return verb;
+}
+
+namespace {
+
+std::expected<Verb, Error> lookup(std::string_view lemma) {
   const Lexicon& lex = table();
   std::string key;
   const Row* row = nullptr;
@@ -148,7 +186,7 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
     // when the first group of such spellings that finds a verb finds one
     // only.
     if (!row) {
-      for (const std::vector<std::u32string>& group : variants(bare)) {
+      for (const std::vector<std::u32string>& group : variants(bare, typed_final_alef(lemma))) {
         const Row* only = nullptr;
         std::string only_key;
         int matches = 0;
@@ -192,5 +230,7 @@ std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
   }
   return Verb{Parts{row->pa, row->ia, row->pp, row->ip}, std::move(key), false, nullptr};
 }
+
+}  // namespace
 
 }  // namespace zelvo::ara

@@ -46,7 +46,11 @@ std::optional<std::array<std::string, 4>> guess_stem(const std::u32string& k) {
   };
   const char32_t F = kFatha, D = kDamma, K = kKasra, S = kSukun;
   auto u = [](char32_t c) { return std::u32string(1, c); };
-  if (k.size() == 6 && k.compare(0, 3, U"\u0627\u0633\u062A") == 0 && sound(k[3], k[4], k[5])) {
+  // Form X of a hamza-initial root keeps its hamza on the alif seat
+  // (اِسْتَأْجَرَ يَسْتَأْجِرُ).
+  const bool hamza_x = k.size() == 6 && k[3] == kHamzaAlef && hamza_or_consonant(k[4]) &&
+                       hamza_or_consonant(k[5]) && is_root_consonant(k[4]) && k[4] != k[5];
+  if (k.size() == 6 && k.compare(0, 3, U"\u0627\u0633\u062A") == 0 && (sound(k[3], k[4], k[5]) || hamza_x)) {
     std::u32string a = u(k[3]), b = u(k[4]), c = u(k[5]);
     return std::array<std::string, 4>{
         spelled({U"\u0627\u0650\u0633\u0652\u062A\u064E", a, u(S), b, u(F), c, u(F)}),
@@ -54,17 +58,36 @@ std::optional<std::array<std::string, 4>> guess_stem(const std::u32string& k) {
         spelled({U"\u0627\u064F\u0633\u0652\u062A\u064F", a, u(S), b, u(K), c, u(F)}),
         spelled({U"\u064A\u064F\u0633\u0652\u062A\u064E", a, u(S), b, u(F), c, u(D)})};
   }
-  if (k.size() != 5 || k[0] != kAlef) return std::nullopt;
-  // Form VIII: a first radical that keeps the ta (not ص ض ط ظ د ذ ز ث).
-  constexpr std::u32string_view kAssimilating = U"\u0635\u0636\u0637\u0638\u062F\u0630\u0632\u062B";
-  if (k[2] == kTaa && sound(k[1], k[3], k[4]) && k[1] != kTaa &&
-      kAssimilating.find(k[1]) == std::u32string_view::npos) {
-    std::u32string a = u(k[1]), b = u(k[3]), c = u(k[4]);
+  // Form VIII whose ta has merged with the first radical into one doubled
+  // letter: a waw or ya (وَصَلَ → اِتَّصَلَ يَتَّصِلُ), a ta (اِتَّبَعَ) or a
+  // hamza (اِتَّخَذَ) before it, or ط, د after a first radical of their kind
+  // (اِطَّلَعَ, اِدَّخَرَ).
+  if (k.size() == 4 && k[0] == kAlef && (k[1] == kTaa || k[1] == U'\u0637' || k[1] == U'\u062F') &&
+      sound(k[2] == U'\u0628' ? U'\u0642' : U'\u0628', k[2], k[3])) {
+    std::u32string t = u(k[1]), b = u(k[2]), c = u(k[3]);
     return std::array<std::string, 4>{
-        spelled({u(kAlef), u(K), a, u(S), u(kTaa), u(F), b, u(F), c, u(F)}),
-        spelled({u(kYaa), u(F), a, u(S), u(kTaa), u(F), b, u(K), c, u(D)}),
-        spelled({u(kAlef), u(D), a, u(S), u(kTaa), u(D), b, u(K), c, u(F)}),
-        spelled({u(kYaa), u(D), a, u(S), u(kTaa), u(F), b, u(F), c, u(D)})};
+        spelled({u(kAlef), u(K), t, u(F), u(kShadda), b, u(F), c, u(F)}),
+        spelled({u(kYaa), u(F), t, u(F), u(kShadda), b, u(K), c, u(D)}),
+        spelled({u(kAlef), u(D), t, u(D), u(kShadda), b, u(K), c, u(F)}),
+        spelled({u(kYaa), u(D), t, u(F), u(kShadda), b, u(F), c, u(D)})};
+  }
+  if (k.size() != 5 || k[0] != kAlef) return std::nullopt;
+  // Form VIII: its ta is ط after ص ض ظ (اِصْطَبَرَ), د after ز (اِزْدَحَمَ),
+  // and stays ta after a first radical that keeps it (not ط د ذ ث, which
+  // merge with it, above).
+  constexpr std::u32string_view kEmphatic = U"\u0635\u0636\u0638";
+  constexpr std::u32string_view kMerging = U"\u0637\u062F\u0630\u062B";
+  const char32_t infix = kEmphatic.find(k[1]) != std::u32string_view::npos ? U'\u0637'
+                         : k[1] == U'\u0632'                               ? U'\u062F'
+                                                                          : kTaa;
+  if (k[2] == infix && sound(k[1], k[3], k[4]) && k[1] != kTaa &&
+      kMerging.find(k[1]) == std::u32string_view::npos) {
+    std::u32string a = u(k[1]), t = u(infix), b = u(k[3]), c = u(k[4]);
+    return std::array<std::string, 4>{
+        spelled({u(kAlef), u(K), a, u(S), t, u(F), b, u(F), c, u(F)}),
+        spelled({u(kYaa), u(F), a, u(S), t, u(F), b, u(K), c, u(D)}),
+        spelled({u(kAlef), u(D), a, u(S), t, u(D), b, u(K), c, u(F)}),
+        spelled({u(kYaa), u(D), a, u(S), t, u(F), b, u(F), c, u(D)})};
   }
   if (k[1] == kNun && k[2] != kTaa && sound(k[2], k[3], k[4])) {
     std::u32string a = u(k[2]), b = u(k[3]), c = u(k[4]);
@@ -98,6 +121,10 @@ bool is_guttural(char32_t c) {
 bool is_form1_radical(char32_t c) {
   return is_root_consonant(c) || c == U'\u0621' || c == kHamzaAlef || c == kHamzaWaw || c == kHamzaYaa;
 }
+
+// Whether a Form I skeleton begins with waw (a doubly weak root when its
+// last letter is weak too: وَقَى, وَلِيَ).
+bool a_waw_first(std::u32string_view key) { return !key.empty() && key.front() == kWaw; }
 
 // The principal parts of a Form I verb that is in none of the tables, from
 // its perfect as typed (bare, or with some or all of its vowels): a sound
@@ -151,13 +178,16 @@ std::optional<std::array<std::string, 4>> guess_form1(std::string_view lemma) {
     if (r2 == kAlef && v2 == 0 && is_form1_radical(r3) && r1 != kWaw && r1 != kYaa) {
       if (v3 != 0 && v3 != F) return std::nullopt;
       shape = U'h';
-    } else if (!is_form1_radical(r2)) {
+    } else if (!is_form1_radical(r2) &&
+               !((r2 == kWaw || r2 == kYaa) && (r3 == kAlefMaqsura || r3 == kYaa) && r1 != kWaw)) {
+      // A waw or ya second is a consonant only before a weak last letter
+      // (رَوَى يَرْوِي, طَوَى).
       return std::nullopt;
     } else if ((r3 == kAlefMaqsura || r3 == kAlef) && v3 == 0 && (v2 == 0 || v2 == F)) {
-      if (r1 == kWaw || r1 == kYaa) return std::nullopt;
+      if (r1 == kYaa) return std::nullopt;
       shape = U'd';
     } else if (r3 == kYaa && (v2 == 0 || v2 == K) && (v3 == 0 || v3 == F)) {
-      if (r1 == kWaw || r1 == kYaa) return std::nullopt;
+      if (r1 == kYaa) return std::nullopt;
       shape = U'y';
       perfect_vowel = K;
     } else if (is_form1_radical(r3) && (v3 == 0 || v3 == F)) {
@@ -175,6 +205,11 @@ std::optional<std::array<std::string, 4>> guess_form1(std::string_view lemma) {
     vowel = D;
   } else if ((shape == U'a' || shape == U'w') && (is_guttural(key[1]) || is_guttural(key[2]))) {
     vowel = F;
+  } else if ((shape == U'd' || shape == U'y') && (a_waw_first(key) || key[1] == kWaw)) {
+    // and رَوَى يَرْوِي, طَوَى يَطْوِي
+    vowel = K;  // وَقَى يَقِي, وَعَى يَعِي, وَلِيَ يَلِي
+  } else if (shape == U'd' && key[2] == kAlef) {
+    vowel = D;  // a tall alif is a waw root's: دَعَا يَدْعُو, حَكَا يَحْكُو
   } else if (shape == U'd' && key[2] == kAlefMaqsura && is_guttural(key[1])) {
     vowel = F;  // سَعَى يَسْعَى, نَهَى يَنْهَى
   } else {
@@ -211,9 +246,16 @@ std::optional<std::array<std::string, 4>> guess_form1(std::string_view lemma) {
       char32_t last = vowel == D ? kWaw : vowel == K ? kYaa : kAlefMaqsura;
       if (shape == U'd') pa = {a, F, b, F, key[2]};
       else pa = {a, F, b, K, kYaa, F};
-      ia = {Y, F, a, S, b, vowel, last};
       pp = {a, D, b, K, kYaa, F};
-      ip = {Y, D, a, S, b, F, kAlefMaqsura};
+      if (a == kWaw) {
+        // The waw drops in the active imperfect and is the long ū of the
+        // passive one (يَقِي, يُوقَى).
+        ia = {Y, F, b, vowel, last};
+        ip = {Y, D, kWaw, b, F, kAlefMaqsura};
+      } else {
+        ia = {Y, F, a, S, b, vowel, last};
+        ip = {Y, D, a, S, b, F, kAlefMaqsura};
+      }
       break;
     }
     default: {
@@ -326,6 +368,21 @@ std::optional<std::array<std::string, 4>> guess_vocalised_stem(std::string_view 
       pp = {A, D, a, S, T, D, c, F, H};
       ip = {Y, D, a, S, T, F, c, D, H};
     }
+  } else if (n == 5 && base(0) == T && sound({1, 2, 3, 4}) && vowel(2) == S &&
+             fatha_or_none({0, 1, 3, 4}) && !shadda(1) && !shadda(2) && !shadda(3) && !shadda(4)) {
+    // The quadriliteral تَفَعْلَلَ (تَدَحْرَجَ, تَفَلْسَفَ)
+    char32_t a = base(1), b = base(2), c = base(3), d = base(4);
+    pa = {T, F, a, F, b, S, c, F, d, F};
+    ia = {Y, F, T, F, a, F, b, S, c, F, d, D};
+    pp = {T, D, a, D, b, S, c, K, d, F};
+    ip = {Y, D, T, F, a, F, b, S, c, F, d, D};
+  } else if (n == 5 && base(0) == A && sound({1, 2, 3, 4}) && vowel(1) == S && shadda(4) &&
+             fatha_or_none({2, 3, 4}) && (vowel(0) == 0 || vowel(0) == K) && !shadda(2) &&
+             !shadda(3) && base(3) != base(4)) {
+    // The quadriliteral اِفْعَلَلَّ (اِطْمَأَنَّ, اِقْشَعَرَّ), without a passive
+    char32_t a = base(1), b = base(2), c = base(3), d = base(4);
+    pa = {A, K, a, S, b, F, c, F, d, F, H};
+    ia = {Y, F, a, S, b, F, c, K, d, D, H};
   } else if (n == 4 && sound({0, 1, 2, 3}) && base(0) != kHamzaAlef && vowel(1) == S &&
              fatha_or_none({0, 2, 3}) &&
              !shadda(0) && !shadda(1) && !shadda(2) && !shadda(3)) {
@@ -358,6 +415,23 @@ std::optional<std::array<std::string, 4>> guess_defective_stem(std::string_view 
   for (char32_t c : text)
     if (!is_mark(c)) before = c;
   const char32_t stand_in = before == U'\u0642' ? U'\u0628' : U'\u0642';
+  // A waw or ya before the weak last letter is a consonant (اِنْتَوَى,
+  // أَعْيَا): it stands in as a letter the word lacks, given back after.
+  char32_t weak_middle = 0, middle_stand_in = 0;
+  if (before == kWaw || before == kYaa) {
+    for (char32_t c : {U'\u0644', U'\u0643', U'\u0641'})
+      if (c != stand_in && text.find(c) == std::u32string::npos) {
+        middle_stand_in = c;
+        break;
+      }
+    if (!middle_stand_in) return std::nullopt;
+    weak_middle = before;
+    for (std::size_t k = text.size(); k-- > 0;)
+      if (text[k] == before) {
+        text[k] = middle_stand_in;
+        break;
+      }
+  }
   text.push_back(stand_in);
   std::string spelled_sound = encode(text);
   std::optional<std::array<std::string, 4>> sound = guess_stem(bare_key(spelled_sound));
@@ -382,6 +456,9 @@ std::optional<std::array<std::string, 4>> guess_defective_stem(std::string_view 
     } else {
       part.push_back(kAlefMaqsura);
     }
+    if (weak_middle)
+      for (char32_t& c : part)
+        if (c == middle_stand_in) c = weak_middle;
     out[i] = encode(part);
   }
   return out;
