@@ -73,12 +73,12 @@ def test_cuir_worked_example():
     ("thoir", "imperative", 1, "thoir"),
     ("thoir", "imperative", 0, "beiream"),
     ("thoir", "future", 0, "bheir mi"),
-    ("thoir", "future", 6, "beirear"),
+    ("thoir", "future", 6, "bheirear"),
     ("thoir", "past", 0, "thug mi"),
     # thig is lenited in itself
     ("thig", "conditional", 0, "thiginn"),
     ("thig", "conditional", 1, "thigeadh tu"),
-    ("thig", "past", 6, "thigeadh"),
+    ("thig", "past", 6, "thàinigeas"),
     ("thig", "past", 0, "thàinig mi"),
     ("abair", "past", 0, "thuirt mi"),
     ("faigh", "past", 0, "fhuair mi"),
@@ -139,11 +139,12 @@ def test_telling_rows():
     for line in (ROOT / "data" / "gla" / "lexicon.tsv").read_text(encoding="utf-8").splitlines():
         if line and not line.startswith("#"):
             rows[line.split("\t")[0]] = line.split("\t")
-    assert rows["abair"] == "abair tuirt their ràdh ràite".split()
-    assert rows["rach"] == "rach caidh thèid dol rachte".split()
+    assert rows["abair"] == ("abair tuirt their ràdh ràite - - - thuirteadh theirear theireadh "
+                             "theirteadh").split()
+    assert rows["rach"] == "rach caidh thèid dol — - - - chaidheas thèidear - -".split()
     assert rows["cuir"] == "cuir cuir cuiridh cur cuirte".split()
     assert rows["srac"] == "srac - - sracadh -".split()
-    assert rows["thoir"] == "thoir tug bheir toirt toirte - - beir".split()
+    assert rows["thoir"] == "thoir tug bheir toirt toirte - - beir thugadh bheirear - -".split()
     assert "bris" not in rows
 
 
@@ -238,3 +239,34 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
     r = conj(verb)
     assert r.known is False
     assert {name: getattr(r, name) for name in cells} == cells
+
+
+# The irregular verbs' impersonals and independent conditional stand on
+# their own stems, not on the lemma; a verb without a verbal adjective has
+# "—" in its place.
+@pytest.mark.parametrize("verb,attribute,slot,form", [
+    ("dèan", "past", 6, "rinneadh"),
+    ("dèan", "future", 6, "nìthear"),
+    ("faic", "past", 6, "chunnacas"),
+    ("faic", "future", 6, "chìthear"),
+    ("faic", "conditional", 0, "chithinn"),
+    ("faic", "conditional", 2, "chitheadh e/i"),
+    ("faic", "conditional", 3, "chitheamaid"),
+    ("faic", "conditional", 6, "chìteadh"),
+    ("faigh", "past", 6, "fhuaras"),
+    ("faigh", "conditional", 0, "gheibhinn"),
+    ("rach", "past", 6, "chaidheas"),
+    ("rach", "future", 6, "thèidear"),
+    ("rach", "verbal_adjective", None, "—"),
+    ("cluinn", "past", 6, "chualas"),
+    ("thoir", "past", 6, "thugadh"),
+    ("bi", "past", 6, "bhathas"),
+    ("beir", "past", 6, "rugadh"),
+    ("abair", "past", 6, "thuirteadh"),
+    ("abair", "conditional", 0, "theirinn"),
+    ("abair", "future", 6, "theirear"),
+    ("ruig", "past", 6, "ruigeadh"),
+])
+def test_irregular_impersonals(verb, attribute, slot, form):
+    value = getattr(conj(verb), attribute)
+    assert (value if slot is None else value[slot]) == form
