@@ -146,6 +146,11 @@ std::optional<std::string> Verb::form(int tense, int slot) const {
       }
       return std::nullopt;
     case kRelativeFuture:
+      // A future of its own, not in -idh, is its own relative form (a nì,
+      // a chì, a thèid, a their): no -as stands on it.
+      if (slot == kBase && row.future && !row.future->ends_with("idh")) {
+        return std::string(*row.future);
+      }
       if (slot == kBase) return with(kRelative);
       return std::nullopt;
     case kConditional:

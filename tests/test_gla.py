@@ -69,7 +69,7 @@ def test_cuir_worked_example():
     # thoir: derived forms on beir, the future from its row
     ("thoir", "conditional", 0, "bheirinn"),
     ("thoir", "conditional", 2, "bheireadh e/i"),
-    ("thoir", "relative_future", 0, "beireas mi"),
+    ("thoir", "relative_future", 0, "bheir mi"),
     ("thoir", "imperative", 1, "thoir"),
     ("thoir", "imperative", 0, "beiream"),
     ("thoir", "future", 0, "bheir mi"),
@@ -139,7 +139,7 @@ def test_telling_rows():
     for line in (ROOT / "data" / "gla" / "lexicon.tsv").read_text(encoding="utf-8").splitlines():
         if line and not line.startswith("#"):
             rows[line.split("\t")[0]] = line.split("\t")
-    assert rows["abair"] == ("abair tuirt their ràdh ràite - - - thuirteadh theirear theireadh "
+    assert rows["abair"] == ("abair tuirt their ràdh ràite - - abr thuirteadh theirear theireadh "
                              "theirteadh").split()
     assert rows["rach"] == "rach caidh thèid dol — - - - chaidheas thèidear - -".split()
     assert rows["cuir"] == "cuir cuir cuiridh cur cuirte".split()
@@ -266,6 +266,17 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
     ("abair", "conditional", 0, "theirinn"),
     ("abair", "future", 6, "theirear"),
     ("ruig", "past", 6, "ruigeadh"),
+    # abair's imperative on abr-, and the relative future of a future of
+    # its own
+    ("abair", "imperative", 0, "abram"),
+    ("abair", "imperative", 4, "abraibh"),
+    ("abair", "imperative", 1, "abair"),
+    ("abair", "relative_future", 0, "their mi"),
+    ("dèan", "relative_future", 0, "nì mi"),
+    ("faic", "relative_future", 2, "chì e/i"),
+    ("rach", "relative_future", 0, "thèid mi"),
+    ("thig", "relative_future", 0, "thig mi"),
+    ("fosgail", "relative_future", 0, "fosglas mi"),
 ])
 def test_irregular_impersonals(verb, attribute, slot, form):
     value = getattr(conj(verb), attribute)

@@ -13,7 +13,8 @@ independent future, verbal noun, verbal adjective; "-" derives the part):
 Three more columns, the dependent future and past and a base for the
 derived forms, are filled on a few rows only (BASES): thoir builds its
 derived forms on beir (bheirinn, beiream), bi on bith (bhithinn, bithibh),
-where the lemma would give forms that are not Gaelic (bieam, biibh).
+where the lemma would give forms that are not Gaelic (bieam, biibh), and
+abair on abr (abram, abradh e, abraibh).
 
 The check compares every source cell with the module's: the past, future
 and conditional base forms (the past and future 1sg without "mi", the
@@ -115,7 +116,8 @@ PARTS_HEADER = """\
 # language, then the parts of the UniMorph Scottish Gaelic verbs that the
 # rules do not derive.  Three more columns on a few rows: the dependent
 # future and past, and a base for the derived forms: thoir builds them on
-# beir (bheirinn, beiream, beirear), bi on bith (bhithinn, bithibh, bithear).
+# beir (bheirinn, beiream, beirear), bi on bith (bhithinn, bithibh, bithear),
+# abair on abr (abram, abraibh).
 # Four more on the irregular verbs: the past and future impersonal, the
 # independent conditional and its impersonal (rinneadh, nìthear; faic:
 # chunnacas, chìthear, chitheadh, chìteadh).
@@ -125,7 +127,7 @@ PARTS_HEADER = """\
 
 # lemma: dependent future, dependent past, base of the derived forms ("-"
 # when the rules give it), written from knowledge of the language.
-BASES = {"thoir": ["-", "-", "beir"], "bi": ["-", "-", "bith"]}
+BASES = {"thoir": ["-", "-", "beir"], "bi": ["-", "-", "bith"], "abair": ["-", "-", "abr"]}
 
 # The impersonals and independent conditional of the irregular verbs, which
 # do not stand on the lemma: past impersonal, future impersonal,
