@@ -82,7 +82,8 @@ const std::unordered_map<std::string_view, Row>& lexicon() {
       using lexicon::value_at;
       map.insert_or_assign(f[0], Row{value_at(f, 1), value_at(f, 2), value_at(f, 3), value_at(f, 4),
                                      value_at(f, 5), value_at(f, 6), value_at(f, 7), value_at(f, 8),
-                                     value_at(f, 9), value_at(f, 10), value_at(f, 11)});
+                                     value_at(f, 9), value_at(f, 10), value_at(f, 11),
+                                     value_at(f, 12)});
     });
     return map;
   }();
@@ -174,6 +175,19 @@ std::optional<std::string> Verb::form(int tense, int slot) const {
         default: return std::nullopt;
       }
     case kImperative:
+      if (row.imperative_base && slot != k2Sg) {
+        const std::string_view b = *row.imperative_base;
+        const bool broad_base = broad_final(b);
+        auto on = [&](const Ending& e) { return concat(b, broad_base ? e.broad : e.slender); };
+        switch (slot) {
+          case kAnalytic: return on(kAdh);
+          case k1Sg: return on(kImp1Sg);
+          case k1Pl: return on(kAmaid);
+          case k2Pl: return on(kImp2Pl);
+          case kImpersonal: return on(kAr);
+          default: return std::nullopt;
+        }
+      }
       switch (slot) {
         case kAnalytic: return with(kAdh);
         case k1Sg: return with(kImp1Sg);

@@ -41,6 +41,9 @@ struct Row {
   std::optional<std::string_view> future_impersonal;
   std::optional<std::string_view> conditional;
   std::optional<std::string_view> conditional_impersonal;
+  // The base of the imperative but its 2sg, when it is neither the lemma
+  // nor the base of the derived forms (thoir: thugam, thugaibh).
+  std::optional<std::string_view> imperative_base;
 };
 
 // The lexicon: the principal parts of the verbs the rules do not give, a

@@ -71,7 +71,9 @@ def test_cuir_worked_example():
     ("thoir", "conditional", 2, "bheireadh e/i"),
     ("thoir", "relative_future", 0, "bheir mi"),
     ("thoir", "imperative", 1, "thoir"),
-    ("thoir", "imperative", 0, "beiream"),
+    ("thoir", "imperative", 0, "thugam"),
+    ("thoir", "imperative", 4, "thugaibh"),
+    ("thoir", "imperative", 2, "thugadh e/i"),
     ("thoir", "future", 0, "bheir mi"),
     ("thoir", "future", 6, "bheirear"),
     ("thoir", "past", 0, "thug mi"),
@@ -140,11 +142,11 @@ def test_telling_rows():
         if line and not line.startswith("#"):
             rows[line.split("\t")[0]] = line.split("\t")
     assert rows["abair"] == ("abair tuirt their ràdh ràite - - abr thuirteadh theirear theireadh "
-                             "theirteadh").split()
-    assert rows["rach"] == "rach caidh thèid dol — - - - chaidheas thèidear - -".split()
+                             "theirteadh -").split()
+    assert rows["rach"] == "rach caidh thèid dol — - - - chaidheas thèidear - - -".split()
     assert rows["cuir"] == "cuir cuir cuiridh cur cuirte".split()
     assert rows["srac"] == "srac - - sracadh -".split()
-    assert rows["thoir"] == "thoir tug bheir toirt toirte - - beir thugadh bheirear - -".split()
+    assert rows["thoir"] == "thoir tug bheir toirt toirte - - beir thugadh bheirear - - thug".split()
     assert "bris" not in rows
 
 
