@@ -232,6 +232,28 @@ std::string affected_third(std::string_view word) {
   return third;
 }
 
+// An h lost before the unstressed last syllable of a verbal noun comes back
+// once an ending puts the stress on that syllable: aros -> arhosaf, ymaros
+// -> ymarhosaf, amau -> amheuaf (as in arholi, amheuaeth).  It stands after a
+// single r, m or n that follows the verb's first vowel and opens the last
+// syllable in a vowel; a verb of another shape (siarad, agor, annog, anfon)
+// has none.  The stem with the h, or empty.
+std::string h_before_stress(std::string_view vn, std::string_view stem) {
+  std::size_t start = vn.starts_with("ym") ? 2 : 0;
+  if (syllables(vn.substr(start)) != 2 || stem.size() < start + 3 || vn.size() < start + 3) {
+    return {};
+  }
+  if (!std::string_view("aeo").contains(vn[start])) return {};
+  const char c = vn[start + 1];
+  if (c != 'r' && c != 'm' && c != 'n') return {};
+  // (a doubled consonant has none: annog -> anogaf)
+  if (is_consonant(vn[start + 2]) || vn[start + 2] == 'w' || stem[start + 1] != c ||
+      is_consonant(stem[start + 2])) {
+    return {};
+  }
+  return concat(stem.substr(0, start + 2), "h", stem.substr(start + 2));
+}
+
 // Verbs whose stem is not the verbal noun's shape, and the compounds made
 // on them (the ending of the verbal noun, the ending of the stem): gadael,
 // ymadael -> gadaw-, ymadaw-; dwyn, ymddwyn -> dyg-, ymddyg-; cymryd,
@@ -322,6 +344,11 @@ void guess_stem(Verb& verb) {
   } else if (vn.ends_with("au")) {
     verb.stem = concat(single(vn.substr(0, vn.size() - 2)), "eu");
     verb.shape = Verb::Shape::kEu;
+    // amau -> amheu-: its endless cells are the stem and a (amheua)
+    if (std::string h = h_before_stress(vn, verb.stem); !h.empty()) {
+      verb.unstressed = std::exchange(verb.stem, std::move(h));
+      verb.bare = concat(verb.stem, "a");
+    }
   } else if (vn.ends_with("ndo") || vn.ends_with("ddo")) {
     // gwrando -> gwrandaw, addo -> addaw
     verb.stem = concat(vn.substr(0, vn.size() - 1), "aw");
@@ -364,8 +391,17 @@ void guess_stem(Verb& verb) {
     std::string changed = w_to_y(vn);
     if (changed.empty()) changed = single_inside(vn);
     // a verbal noun in -wl or -wyl takes an i-stem: meddwl -> meddyli-,
-    // disgwyl -> disgwyli-
-    if (vn.ends_with("wl") || vn.ends_with("wyl")) changed += "i";
+    // disgwyl -> disgwyli-; so does one of two syllables or more in -id or
+    // -ig: newid -> newidi-, cyfnewid -> cyfnewidi-, erlid -> erlidi-,
+    // cynnig -> cynigi- (but edrych -> edrych-, gofyn -> gofynn-)
+    if (vn.ends_with("wl") || vn.ends_with("wyl") ||
+        ((vn.ends_with("id") || vn.ends_with("ig")) && n > 1)) {
+      changed += "i";
+    } else if (std::string h = h_before_stress(vn, changed); !h.empty()) {
+      // aros -> arhos-, but arosasom, arosedig
+      verb.unstressed = std::move(changed);
+      changed = std::move(h);
+    }
     if (changed != vn) {
       verb.bare = verb.verbal_noun;
       verb.stem = std::move(changed);
@@ -412,8 +448,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (text.empty() || text.find(' ') != std::string_view::npos) return std::unexpected(Error{});
   std::string word(text);
   auto row = table.find(word);
-  Verb verb{std::move(word), row != table.end() ? &row->second : &kNoCells, {}, {}, {}, {}, Shape::kPlain,
-            false};
+  Verb verb{std::move(word), row != table.end() ? &row->second : &kNoCells, {}, {}, {}, {}, {},
+            Shape::kPlain, false};
   guess_stem(verb);
   // a stem that keeps its vowel holds itself as its affected form
   if (verb.affected.empty()) verb.affected = affect(verb.stem);
@@ -430,7 +466,7 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
   if (column == kParticipleColumn) {
     if (shape == Shape::kStressedA) return concat(stem.substr(0, stem.size() - 1), "edig");
     if (shape == Shape::kO) return concat(stem, "ëdig");
-    return concat(single(stem), "edig");
+    return concat(single(unstressed.empty() ? stem : unstressed), "edig");
   }
   const Endings* const endings = kColumns[column].endings;
   const int index = kColumns[column].index;
@@ -440,8 +476,8 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
   std::string_view ending = *found;
   if (endings == &kPrs && index == 2 && !third.empty()) return third;
   if (ending.empty()) {
-    if (shape == Shape::kEu) return verbal_noun;
     if (!bare.empty()) return bare;
+    if (shape == Shape::kEu) return verbal_noun;
   }
   // A stem in i (cofio -> cofi) takes no second i (cofir, cofit), writes
   // -ech for -ych (cofiech), and the empty endings become a (cofia).
@@ -465,6 +501,7 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
                           ending == "wch" || ending == "ais" || ending == "aist");
   std::string_view base = affecting ? std::string_view(affected) : std::string_view(stem);
   if (ending.starts_with("as")) {
+    if (!unstressed.empty()) base = unstressed;
     base = single(base);
     // addaw-: addawsom, addawswn
     if (shape == Shape::kAw) ending.remove_prefix(1);

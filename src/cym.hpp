@@ -68,6 +68,11 @@ struct Verb {
   std::string bare;
   // The literary 3sg present when its vowels are affected (agor: egyr).
   std::string third;
+  // The stem where an ending of two syllables takes the stress past it
+  // (-as-, the participle's -edig), when the other endings bring back an h
+  // before its stressed last syllable (amau: amheuaf, but ameuasom,
+  // ameuedig); else empty.
+  std::string unstressed;
   // The shape of the verbal noun that the endings follow: an ordinary stem,
   // a stem in stressed a (mwynhau, casáu: mwynhaf, mwynhei, casâf), a stem
   // in eu (dechrau: dechreuaf, 3sg dechrau), a stem in a vowel and w

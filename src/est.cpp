@@ -93,10 +93,14 @@ bool is_stop(char32_t c) { return c == U'k' || c == U'p' || c == U't'; }
 // stem without its final vowel (õpp- -> õp-, tõlk- -> tõlg-, käsk- -> käs-,
 // alg- -> al-, lend- -> lenn-, emb- -> emm-, eht- -> eh-).  A single stop
 // after a long vowel, hk and mb weaken only where `long_stops` says so, in
-// the -ata verbs (lõika- -> lõiga-, vihka- -> viha-; the -i-, -u- and -e-
-// verbs keep them: vaikin, käitun, lõhkeb).  A stem that does
-// not gradate comes back unchanged.
-U weaken(const U& w, bool long_stops) {
+// the -ata verbs (lõika- -> lõiga-, vihka- -> viha-; the -e- verbs keep
+// them: lõhkeb).  A stem that does not gradate comes back unchanged.
+// The -i- and -u- verbs (`theme`, the stem's last vowel) weaken a single
+// stop after a long monophthong (triiki- -> triigi-, kraapi- -> kraabi-),
+// after a diphthong it stays (vaikin); the -i- verbs weaken hk too (pühki-
+// -> pühi-, but lahkun).
+U weaken(const U& w, bool long_stops, char32_t theme = 0) {
+  const bool monophthong_stops = theme == U'i' || theme == U'u';
   std::size_t i = w.size();
   while (i > 0 && !is_vowel(w[i - 1])) --i;
   if (i == 0) return w;
@@ -104,19 +108,46 @@ U weaken(const U& w, bool long_stops) {
   U c = w.substr(i);
   if (c.size() == 1 && long_stops && trailing_vowels(head) >= 2 && is_stop(c[0]))
     return head + voiced(c[0]);
+  if (c.size() == 1 && monophthong_stops && is_stop(c[0]) && trailing_vowels(head) >= 2 &&
+      head[head.size() - 1] == head[head.size() - 2])
+    return head + voiced(c[0]);
   if (c.size() == 2) {
     char32_t a = c[0], b = c[1];
     if (a == b && is_stop(a)) return head + a;
     if ((a == U'l' || a == U'r' || a == U'n' || a == U'm') && is_stop(b))
       return head + a + voiced(b);
     if (a == U's' && b == U'k') return head + a;
-    if (a == U'h' && b == U'k' && long_stops) return head + a;  // vihka- -> viha-
+    if (a == U'h' && b == U'k' && (long_stops || theme == U'i')) return head + a;
     if (a == U'h' && b == U't') return head + a;
     if (a == U'l' && b == U'g') return head + a;
     if (a == U'n' && b == U'd') return head + U"nn";
     if (a == U'm' && b == U'b' && long_stops) return head + U"mm";  // emba- -> emma-
   }
   return w;
+}
+
+// The weak grade that loses its consonant: a d or g after a short vowel
+// falls before -e- and -u- (luge- -> loe-, tege- -> tee-, kudu- -> koo-,
+// sidu- -> seo-, kadu- -> kao-), a d after a long monophthong before -i-
+// (praadi- -> prae-, laadi- -> lae-); the vowels left meeting lower i to e
+// and u to o, and a long one shortens.  Empty for a stem of another shape.
+U lost_consonant(const U& s) {
+  if (s.size() < 3) return {};
+  const char32_t last = s.back(), c = s[s.size() - 2];
+  U head = s.substr(0, s.size() - 2);
+  const std::size_t vowels = trailing_vowels(head);
+  if (vowels == 0 || vowels == head.size()) return {};
+  const bool monophthong = vowels == 2 && head[head.size() - 1] == head[head.size() - 2];
+  if (vowels == 1 && (c == U'd' || c == U'g') && (last == U'e' || last == U'u')) {
+    // (only after one consonant or none before the vowel: no kohtu-, tundu-)
+  } else if (monophthong && c == U'd' && last == U'i') {
+    head.pop_back();
+  } else {
+    return {};
+  }
+  auto lower = [](char32_t v) { return v == U'i' ? U'e' : v == U'u' ? U'o' : v; };
+  head.back() = lower(head.back());
+  return head + lower(last);
 }
 
 enum : int { P1sg, P3sg, Da, Pst1sg, Nud, Tud, Imp2sg, Gu, Takse, Pst3sg, VPtcp, P3pl };
@@ -312,22 +343,24 @@ std::array<std::string, 12> guess(std::string_view stem) {
     U onset = w.substr(i);  // the consonants before the last vowel
     bool long_vowel = trailing_vowels(w.substr(0, i)) >= 2;
     bool heavy = long_vowel || onset.size() >= 2;
-    if (s.back() == U'a' && heavy && onset != U"st" && !(long_vowel && onset == U"t")) {
+    if (s.back() == U'a' && heavy && !(long_vowel && (onset == U"st" || onset == U"t"))) {
       // A heavy first syllable before -a- takes -ata (hüppama -> hüpata,
-      // arvama -> arvata, lõikama -> lõigata); a light one -ada (elama,
-      // magama), and so do the derived verbs in -sta- and long vowel +
-      // -ta- (austama, jaatama, kaotama).
+      // arvama -> arvata, lõikama -> lõigata, vastama -> vastata); a light
+      // one -ada (elama, magama), and so do the derived verbs in -sta- and
+      // -ta- after a long vowel (austama, jaatama, kaotama).
       ata_stem(s, weaken(w, true) + s.back(), g);
     } else if (s.back() == U'e' && onset.size() >= 2 && onset.back() == U'l') {
       le_stem(s, g);
     } else if (onset.empty()) {
       vowel_stem(s, s, g);  // raiu-ma: no consonant to gradate
+    } else if (U lost = lost_consonant(s); !lost.empty()) {
+      vowel_stem(s, lost, g);  // lugema -> loen, kuduma -> koon, praadima -> praen
     } else if (s.back() == U'u' && (onset.back() == U't' || onset.back() == U'd')) {
       // The derived verbs in -tu- and -du- keep their stem: kohtuma ->
       // kohtun, tunduma -> tundun, käituma -> käitun.
       vowel_stem(s, s, g);
     } else {
-      vowel_stem(s, weaken(w, false) + s.back(), g);
+      vowel_stem(s, weaken(w, false, s.back()) + s.back(), g);
     }
   } else {
     vowel_stem(s, s, g);  // armastama, kasutama, tähendama

@@ -81,7 +81,9 @@ const std::unordered_map<std::string_view, Row>& lexicon() {
       const std::vector<std::string_view> f = lexicon::split_fields(line);
       using lexicon::value_at;
       map.insert_or_assign(f[0], Row{value_at(f, 1), value_at(f, 2), value_at(f, 3), value_at(f, 4),
-                                     value_at(f, 5), value_at(f, 6), value_at(f, 7)});
+                                     value_at(f, 5), value_at(f, 6), value_at(f, 7), value_at(f, 8),
+                                     value_at(f, 9), value_at(f, 10), value_at(f, 11),
+                                     value_at(f, 12)});
     });
     return map;
   }();
@@ -134,16 +136,37 @@ std::optional<std::string> Verb::form(int tense, int slot) const {
   switch (tense) {
     case kPast:
       if (slot == kBase) return row.past ? std::string(*row.past) : lemma;
-      if (slot == kImpersonal) return with(kAdh);
+      if (slot == kImpersonal) {
+        return row.past_impersonal ? std::string(*row.past_impersonal) : with(kAdh);
+      }
       return std::nullopt;
     case kFuture:
       if (slot == kBase) return row.future ? std::string(*row.future) : with(kFutureEnding);
-      if (slot == kImpersonal) return with(kAr);
+      if (slot == kImpersonal) {
+        return row.future_impersonal ? std::string(*row.future_impersonal) : with(kAr);
+      }
       return std::nullopt;
     case kRelativeFuture:
+      // A future of its own, not in -idh, is its own relative form (a nì,
+      // a chì, a thèid, a their): no -as stands on it.
+      if (slot == kBase && row.future && !row.future->ends_with("idh")) {
+        return std::string(*row.future);
+      }
       if (slot == kBase) return with(kRelative);
       return std::nullopt;
     case kConditional:
+      if (slot == kImpersonal && row.conditional_impersonal) {
+        return std::string(*row.conditional_impersonal);
+      }
+      if (row.conditional && (slot == kAnalytic || slot == k1Sg || slot == k1Pl)) {
+        // chitheadh: chithinn, chitheamaid on chith-
+        const std::string_view c = *row.conditional;
+        if (slot == kAnalytic) return std::string(c);
+        const bool slender = c.ends_with("eadh");
+        const std::string_view stem = c.substr(0, c.size() - (slender ? 4 : 3));
+        const Ending& e = slot == k1Sg ? kCond1Sg : kAmaid;
+        return concat(stem, slender ? e.slender : e.broad);
+      }
       switch (slot) {
         case kAnalytic: return with(kAdh);
         case k1Sg: return with(kCond1Sg);
@@ -152,6 +175,19 @@ std::optional<std::string> Verb::form(int tense, int slot) const {
         default: return std::nullopt;
       }
     case kImperative:
+      if (row.imperative_base && slot != k2Sg) {
+        const std::string_view b = *row.imperative_base;
+        const bool broad_base = broad_final(b);
+        auto on = [&](const Ending& e) { return concat(b, broad_base ? e.broad : e.slender); };
+        switch (slot) {
+          case kAnalytic: return on(kAdh);
+          case k1Sg: return on(kImp1Sg);
+          case k1Pl: return on(kAmaid);
+          case k2Pl: return on(kImp2Pl);
+          case kImpersonal: return on(kAr);
+          default: return std::nullopt;
+        }
+      }
       switch (slot) {
         case kAnalytic: return with(kAdh);
         case k1Sg: return with(kImp1Sg);

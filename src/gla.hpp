@@ -34,6 +34,16 @@ struct Row {
   std::optional<std::string_view> fut_dep;    // dependent future (not used by the table)
   std::optional<std::string_view> pst_dep;    // dependent past (not used by the table)
   std::optional<std::string_view> cond_stem;  // a replacement base for the derived forms
+  // The irregular verbs' cells that stand on no base of theirs: the past and
+  // future impersonal, the independent conditional (3sg, lenited as
+  // written) and the conditional impersonal.
+  std::optional<std::string_view> past_impersonal;
+  std::optional<std::string_view> future_impersonal;
+  std::optional<std::string_view> conditional;
+  std::optional<std::string_view> conditional_impersonal;
+  // The base of the imperative but its 2sg, when it is neither the lemma
+  // nor the base of the derived forms (thoir: thugam, thugaibh).
+  std::optional<std::string_view> imperative_base;
 };
 
 // The lexicon: the principal parts of the verbs the rules do not give, a

@@ -279,7 +279,8 @@ void Verb::lenite(std::string& word) { goidelic::lenite(word, "d'", kVowels); }
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // The frame hands the citation composed and lower-cased.
   std::string_view l = text;
-  if (!goidelic::is_citation(l)) return std::unexpected(Error{});
+  // (every Irish word has a vowel)
+  if (!goidelic::is_citation(l) || vowel_groups(l) == 0) return std::unexpected(Error{});
 
   Verb v;
   v.lemma = std::string(l);
@@ -357,6 +358,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   } else {
     v.autonomous = concat(s, kEPresentAuto[c]);
   }
+  // An ending typed alone (aigh, igh, ann) leaves no stem: no verb.
+  if (s.empty()) return std::unexpected(Error{});
   v.future = v.fut_base ? *v.fut_base : concat(s, kFutureBase[c]);
   v.conditional = conditional_set(v.future);
   return v;
@@ -389,6 +392,10 @@ std::optional<std::string> Verb::form(int tense, int slot) const {
       const auto r = irregular_past(l);
       if (slot == kAutonomous) {
         if (l == "tar") return "tángthas";
+        // bí, feic and faigh in -thas: bhíothas, chonacthas, fuarthas
+        if (l == "bí") return "bhíothas";
+        if (l == "feic") return "chonacthas";
+        if (l == "faigh") return "fuarthas";
         if (l == "abair") return "dúradh";
         if (l == "téigh") return "cuathas";
         if (r) return concat(*r, "thas");
@@ -434,7 +441,14 @@ std::optional<std::string> Verb::form(int tense, int slot) const {
         case k1Pl: return concat(fv.ends_with("idh") ? cut(fv, "idh") : fv, "imid");
         case kAutonomous:
           if (fv.ends_with("óidh") || fv.ends_with("eoidh")) return concat(cut(fv, "idh"), "far");
-          if (fv.ends_with("aidh")) return concat(cut(fv, "aidh"), "ar");
+          if (fv.ends_with("faidh")) return concat(cut(fv, "aidh"), "ar");
+          if (fv.ends_with("aidh")) {
+            // a future without its f takes it back, as the conditional
+            // does: rachaidh -> rachfar, gheobhaidh -> gheofar
+            std::string_view stem_f = cut(fv, "aidh");
+            if (stem_f.ends_with("bh")) stem_f = cut(stem_f, "bh");
+            return concat(stem_f, "far");
+          }
           // beidh: beifear
           if (fv.ends_with("eidh")) return concat(cut(fv, "dh"), "fear");
           if (fv.ends_with("idh")) return concat(cut(fv, "idh"), "ear");
@@ -463,6 +477,17 @@ std::optional<std::string> Verb::form(int tense, int slot) const {
       return concat(stem_f, ending);
     }
     case kImperative:
+      // abair: the imperative stands on abr- (abraim, abraimis, abraidís),
+      // its autonomous on the lemma (abairtear), not on the present deir-
+      if (l == "abair" && slot != k2Sg && slot != k2Pl) {
+        if (slot == kAutonomous) return "abairtear";
+        const std::string_view abr = "abr";
+        return concat(abr, slot == kBase ? kAdh[0]
+                           : slot == k1Sg ? kPresent1Sg[0]
+                           : slot == k1Pl ? kAimis[0]
+                           : slot == k3Pl ? kAidis[0]
+                                          : std::string_view());
+      }
       switch (slot) {
         case kBase: return concat(s, c == 4 && s.ends_with("é") ? "adh" : kAdh[c]);
         case k1Sg: return concat(s, kPresent1Sg[c]);
@@ -474,6 +499,12 @@ std::optional<std::string> Verb::form(int tense, int slot) const {
         default: return std::nullopt;
       }
     case kSubjunctive:
+      // bí: go raibh mé, go rabhthar
+      if (l == "bí") {
+        if (slot == kBase) return "raibh";
+        if (slot == kAutonomous) return "rabhthar";
+        return std::nullopt;
+      }
       if (slot == kBase) return concat(s, kESubjunctive[c]);
       if (slot == kAutonomous) return a;
       return std::nullopt;

@@ -292,3 +292,36 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
     r = conj(verb)
     assert r.known is False
     assert {name: getattr(r, name) for name in cells} == cells
+
+
+# A verbal noun in -id or -ig takes an i-stem before its endings; an h comes
+# back before the last syllable of aros, amau and their like where an ending
+# of one syllable puts the stress on it, but not before the two-syllable
+# -as- endings nor the participle's -edig.
+@pytest.mark.parametrize("verb,attribute,slot,form", [
+    ("cyfnewid", "pluperfect", 2, "cyfnewidiasai"),
+    ("cyfnewid", "present", 0, "cyfnewidiaf"),
+    ("cyfnewid", "present", 2, "cyfnewid"),
+    ("cyfnewid", "preterite", 2, "cyfnewidiodd"),
+    ("cyfnewid", "participle", None, "cyfnewidiedig"),
+    ("newid", "present", 5, "newidiant"),
+    ("newid", "present", 6, "newidir"),
+    ("erlid", "subjunctive", 2, "erlidio"),
+    ("edrych", "present", 0, "edrychaf"),
+    ("ymaros", "present", 0, "ymarhosaf"),
+    ("ymaros", "preterite", 2, "ymarhosodd"),
+    ("ymaros", "preterite", 3, "ymarosasom"),
+    ("ymaros", "participle", None, "ymarosedig"),
+    ("aros", "present", 0, "arhosaf"),
+    ("aros", "pluperfect", 2, "arosasai"),
+    ("amau", "present", 2, "amheua"),
+    ("amau", "imperative", 0, "amheua"),
+    ("amau", "pluperfect", 0, "ameuaswn"),
+    ("amau", "participle", None, "ameuedig"),
+    ("annog", "present", 0, "anogaf"),
+    ("siarad", "present", 0, "siaradaf"),
+    ("agor", "present", 0, "agoraf"),
+])
+def test_i_stems_and_h(verb, attribute, slot, form):
+    value = getattr(conj(verb), attribute)
+    assert (value if slot is None else value[slot]) == form

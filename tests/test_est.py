@@ -356,3 +356,43 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
     r = et(verb)
     assert r.known is False
     assert {name: getattr(r, name) for name in cells} == cells
+
+
+# Verbs in none of the tables: the -i- and -u- verbs weaken a stop after a
+# long monophthong (and the -i- verbs hk) in the present and the tud forms;
+# a d or g after a short vowel falls before -e- and -u-, a d after a long
+# monophthong before -i-; a two-syllable -sta- verb after a short vowel is
+# of the -ata type.
+@pytest.mark.parametrize(
+    "verb,attribute,expected",
+    [
+        ("triikima", "present", ["triigin", "triigid", "triigib", "triigime", "triigite",
+                                 "triigivad"]),
+        ("triikima", "da_infinitive", "triikida"),
+        ("triikima", "tud_participle", "triigitud"),
+        ("pühkima", "present", ["pühin", "pühid", "pühib", "pühime", "pühite", "pühivad"]),
+        ("pühkima", "past", ["pühkisin", "pühkisid", "pühkis", "pühkisime", "pühkisite",
+                             "pühkisid"]),
+        ("kraapima", "present", ["kraabin", "kraabid", "kraabib", "kraabime", "kraabite",
+                                 "kraabivad"]),
+        ("praadima", "present", ["praen", "praed", "praeb", "praeme", "praete", "praevad"]),
+        ("praadima", "tud_participle", "praetud"),
+        ("praadima", "da_infinitive", "praadida"),
+        ("kuduma", "present", ["koon", "kood", "koob", "koome", "koote", "koovad"]),
+        ("kuduma", "da_infinitive", "kududa"),
+        ("kuduma", "tud_participle", "kootud"),
+        ("kudema", "present", ["koen", "koed", "koeb", "koeme", "koete", "koevad"]),
+        ("vastama", "da_infinitive", "vastata"),
+        ("vastama", "imperative", ["vasta", "vastaku", "vastakem", "vastake"]),
+        ("vastama", "present", ["vastan", "vastad", "vastab", "vastame", "vastate",
+                                "vastavad"]),
+        # a diphthong keeps its stop, and -u- verbs keep hk
+        ("haukuma", "present_impersonal", "haukutakse"),
+        ("tuhkuma", "present", ["tuhkun", "tuhkud", "tuhkub", "tuhkume", "tuhkute",
+                                "tuhkuvad"]),
+    ],
+)
+def test_unknown_gradation(verb, attribute, expected):
+    r = zelvo.conjugate(verb, "est")
+    assert not r.known
+    assert getattr(r, attribute) == expected

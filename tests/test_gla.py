@@ -69,16 +69,18 @@ def test_cuir_worked_example():
     # thoir: derived forms on beir, the future from its row
     ("thoir", "conditional", 0, "bheirinn"),
     ("thoir", "conditional", 2, "bheireadh e/i"),
-    ("thoir", "relative_future", 0, "beireas mi"),
+    ("thoir", "relative_future", 0, "bheir mi"),
     ("thoir", "imperative", 1, "thoir"),
-    ("thoir", "imperative", 0, "beiream"),
+    ("thoir", "imperative", 0, "thugam"),
+    ("thoir", "imperative", 4, "thugaibh"),
+    ("thoir", "imperative", 2, "thugadh e/i"),
     ("thoir", "future", 0, "bheir mi"),
-    ("thoir", "future", 6, "beirear"),
+    ("thoir", "future", 6, "bheirear"),
     ("thoir", "past", 0, "thug mi"),
     # thig is lenited in itself
     ("thig", "conditional", 0, "thiginn"),
     ("thig", "conditional", 1, "thigeadh tu"),
-    ("thig", "past", 6, "thigeadh"),
+    ("thig", "past", 6, "thàinigeas"),
     ("thig", "past", 0, "thàinig mi"),
     ("abair", "past", 0, "thuirt mi"),
     ("faigh", "past", 0, "fhuair mi"),
@@ -139,11 +141,12 @@ def test_telling_rows():
     for line in (ROOT / "data" / "gla" / "lexicon.tsv").read_text(encoding="utf-8").splitlines():
         if line and not line.startswith("#"):
             rows[line.split("\t")[0]] = line.split("\t")
-    assert rows["abair"] == "abair tuirt their ràdh ràite".split()
-    assert rows["rach"] == "rach caidh thèid dol rachte".split()
+    assert rows["abair"] == ("abair tuirt their ràdh ràite - - abr thuirteadh theirear theireadh "
+                             "theirteadh -").split()
+    assert rows["rach"] == "rach caidh thèid dol — - - - chaidheas thèidear - - -".split()
     assert rows["cuir"] == "cuir cuir cuiridh cur cuirte".split()
     assert rows["srac"] == "srac - - sracadh -".split()
-    assert rows["thoir"] == "thoir tug bheir toirt toirte - - beir".split()
+    assert rows["thoir"] == "thoir tug bheir toirt toirte - - beir thugadh bheirear - - thug".split()
     assert "bris" not in rows
 
 
@@ -238,3 +241,45 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
     r = conj(verb)
     assert r.known is False
     assert {name: getattr(r, name) for name in cells} == cells
+
+
+# The irregular verbs' impersonals and independent conditional stand on
+# their own stems, not on the lemma; a verb without a verbal adjective has
+# "—" in its place.
+@pytest.mark.parametrize("verb,attribute,slot,form", [
+    ("dèan", "past", 6, "rinneadh"),
+    ("dèan", "future", 6, "nìthear"),
+    ("faic", "past", 6, "chunnacas"),
+    ("faic", "future", 6, "chìthear"),
+    ("faic", "conditional", 0, "chithinn"),
+    ("faic", "conditional", 2, "chitheadh e/i"),
+    ("faic", "conditional", 3, "chitheamaid"),
+    ("faic", "conditional", 6, "chìteadh"),
+    ("faigh", "past", 6, "fhuaras"),
+    ("faigh", "conditional", 0, "gheibhinn"),
+    ("rach", "past", 6, "chaidheas"),
+    ("rach", "future", 6, "thèidear"),
+    ("rach", "verbal_adjective", None, "—"),
+    ("cluinn", "past", 6, "chualas"),
+    ("thoir", "past", 6, "thugadh"),
+    ("bi", "past", 6, "bhathas"),
+    ("beir", "past", 6, "rugadh"),
+    ("abair", "past", 6, "thuirteadh"),
+    ("abair", "conditional", 0, "theirinn"),
+    ("abair", "future", 6, "theirear"),
+    ("ruig", "past", 6, "ruigeadh"),
+    # abair's imperative on abr-, and the relative future of a future of
+    # its own
+    ("abair", "imperative", 0, "abram"),
+    ("abair", "imperative", 4, "abraibh"),
+    ("abair", "imperative", 1, "abair"),
+    ("abair", "relative_future", 0, "their mi"),
+    ("dèan", "relative_future", 0, "nì mi"),
+    ("faic", "relative_future", 2, "chì e/i"),
+    ("rach", "relative_future", 0, "thèid mi"),
+    ("thig", "relative_future", 0, "thig mi"),
+    ("fosgail", "relative_future", 0, "fosglas mi"),
+])
+def test_irregular_impersonals(verb, attribute, slot, form):
+    value = getattr(conj(verb), attribute)
+    assert (value if slot is None else value[slot]) == form

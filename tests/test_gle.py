@@ -76,11 +76,11 @@ def test_forms(verb, attribute, slot, form):
       "déarfaí"]),
     # faigh: gheobhaidh is lenited in itself; its past fuair never is
     ("faigh", ["fuair mé", "fuair tú", "fuair sé/sí", "fuaireamar", "fuair sibh",
-               "fuaireadar", "fuaireadh"],
+               "fuaireadar", "fuarthas"],
      ["gheobhainn", "gheofá", "gheobhadh sé/sí", "gheobhaimis", "gheobhadh sibh",
       "gheobhaidís", "gheofaí"]),
     # bí: the habitual present bíonn, the future beidh
-    ("bí", ["bhí mé", "bhí tú", "bhí sé/sí", "bhíomar", "bhí sibh", "bhíodar", "bíodh"],
+    ("bí", ["bhí mé", "bhí tú", "bhí sé/sí", "bhíomar", "bhí sibh", "bhíodar", "bhíothas"],
      ["bheinn", "bheifeá", "bheadh sé/sí", "bheimis", "bheadh sibh", "bheidís", "bheifí"]),
     ("tar", ["tháinig mé", "tháinig tú", "tháinig sé/sí", "thángamar", "tháinig sibh",
              "thángadar", "thángthas"],
@@ -188,7 +188,9 @@ def test_input_folded(text, lemma):
     assert conj(text).lemma == lemma
 
 
-@pytest.mark.parametrize("text", ["glan 2", "gl an", "", "   ", "-", "'", "glan2", "鳥", "glaß"])
+# an ending typed alone has no stem, and no Irish word is without a vowel
+@pytest.mark.parametrize("text", ["glan 2", "gl an", "", "   ", "-", "'", "glan2", "鳥", "glaß",
+                                  "aigh", "igh", "gh", "bhf"])
 def test_refused(text):
     with pytest.raises(ValueError, match="^not an Irish verb$"):
         conj(text)
@@ -378,3 +380,25 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
     r = conj(verb)
     assert r.known is False
     assert {name: getattr(r, name) for name in cells} == cells
+
+
+# The irregular verbs' cells that stand apart from their bases: the present
+# subjunctive of bí (go raibh), the past autonomous in -thas of bí, feic and
+# faigh, abair's imperative on abr-, and a future without its f taking it
+# back in the autonomous (rachfar, gheofar, as the conditional's rachfaí).
+@pytest.mark.parametrize("verb,attribute,expected", [
+    ("bí", "subjunctive", ["raibh mé", "raibh tú", "raibh sé/sí", "raibh muid", "raibh sibh",
+                           "raibh siad", "rabhthar"]),
+    ("bí", "past", ["bhí mé", "bhí tú", "bhí sé/sí", "bhíomar", "bhí sibh", "bhíodar",
+                    "bhíothas"]),
+    ("feic", "past", ["chonaic mé", "chonaic tú", "chonaic sé/sí", "chonaiceamar",
+                      "chonaic sibh", "chonaiceadar", "chonacthas"]),
+    ("abair", "imperative", ["abraim", "abair", "abradh sé/sí", "abraimis", "abraigí",
+                             "abraidís", "abairtear"]),
+    ("téigh", "future", ["rachaidh mé", "rachaidh tú", "rachaidh sé/sí", "rachaimid",
+                         "rachaidh sibh", "rachaidh siad", "rachfar"]),
+    ("faigh", "future", ["gheobhaidh mé", "gheobhaidh tú", "gheobhaidh sé/sí", "gheobhaimid",
+                         "gheobhaidh sibh", "gheobhaidh siad", "gheofar"]),
+])
+def test_irregular_cells(verb, attribute, expected):
+    assert getattr(conj(verb), attribute) == expected
