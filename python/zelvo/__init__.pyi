@@ -981,6 +981,7 @@ class DanishConjugation:
 
 class _DutchConjugationDict(TypedDict):
     infinitive: str
+    te_infinitive: str
     present: list[str]
     past: list[str]
     imperative: str
@@ -995,19 +996,22 @@ class DutchConjugation:
     [ik, jij, hij, wij, jullie, zij]; the past is [singular, plural].
     """
     _fields: ClassVar[tuple[str, ...]]
-    __match_args__ = ("infinitive", "present", "past", "imperative", "present_participle", "past_participle")
+    __match_args__ = ("infinitive", "te_infinitive", "present", "past", "imperative", "present_participle", "past_participle")
     @property
     def infinitive(self) -> str:
         """The infinitive, as the verb is cited."""
     @property
+    def te_infinitive(self) -> str:
+        """The infinitive with te, inside a separable verb (te werken, op te bellen)."""
+    @property
     def present(self) -> list[str]:
-        """Present tense (onvoltooid tegenwoordige tijd), jij-form as it stands before the verb: [ik, jij, hij, wij, jullie, zij]."""
+        """Present tense (onvoltooid tegenwoordige tijd), jij-form as it stands before the verb: [ik, jij, hij, wij, jullie, zij]; a separable particle follows the verb as in a main clause (bel op)."""
     @property
     def past(self) -> list[str]:
-        """Simple past (onvoltooid verleden tijd): [singular, plural]."""
+        """Simple past (onvoltooid verleden tijd): [singular, plural]; a separable particle follows (belde op)."""
     @property
     def imperative(self) -> str:
-        """Imperative (the bare stem), for singular and plural alike."""
+        """Imperative (the bare stem), for singular and plural alike; a separable particle follows (bel op)."""
     @property
     def present_participle(self) -> str:
         """Present participle (onvoltooid deelwoord, in -end)."""
