@@ -57,13 +57,14 @@ bool has_vowel(std::string_view s) {
 
 // Prefixes that are never stressed and take no ge- (bewerk, verkoop,
 // ontwerp, herstel, erken, gesels), before a rest of at least the length
-// given: be- and ge- need four letters after them, so that bedel and gewen,
-// whose first syllable is no prefix, keep their ge-.
+// given: be- needs three letters after it (besef, bevat, bevry, bemin; bedel,
+// whose first syllable is no prefix, has its line), ge- four, so that
+// gewen keeps its ge-.
 struct Inseparable {
   std::string_view prefix;
   std::size_t rest;
 };
-constexpr Inseparable kInseparable[] = {{"be", 4}, {"ge", 4}, {"er", 3},
+constexpr Inseparable kInseparable[] = {{"be", 3}, {"ge", 4}, {"er", 3},
                                         {"her", 3}, {"ont", 3}, {"ver", 3}};
 
 // Prefixes that are always separable, so that ge- stands between them and

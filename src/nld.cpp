@@ -85,7 +85,14 @@ bool native_er(std::u32string_view before) {
     return false;
   }
   if (coda_start - vowel_start >= 2) return true;
-  if (coda.size() < 2) return false;
+  // A short a, e or o before b, d, k, m, p or v is native in most of the
+  // source's verbs (toveren, haperen, naderen, bakeren, hameren, leveren:
+  // seventeen against graveren, rokeren, cederen); before c, g, n, s, t, x,
+  // or after i or u, it is mostly a loan's (noteren, negeren, citeren,
+  // fuseren, taxeren, studeren).
+  if (coda.size() == 1) {
+    return script::one_of(before[vowel_start], U"aeo") && script::one_of(coda[0], U"bdkmpv");
+  }
   // Codas that the source's verbs show only in loans with a stressed -eer
   // (hanteren, passeren, vibreren, stagneren, trakteren, kalmeren,
   // kamperen, puncteren, castreren, titreren, trotseren), and after r every
@@ -118,6 +125,8 @@ bool lengthens(std::u32string_view b) {
   }
   if (c2 == U'i' || c1 == U'w' || c1 == U'j') return false;
   if (c2 == U'e' && script::one_of(c1, U"lmnr")) {
+    // the noun deel after oor, voor: oordelen, bevoordelen -> bevoordeel
+    if (b.ends_with(U"rdel")) return true;
     std::u32string_view before = b.substr(0, b.size() - 2);
     std::u32string_view prefix;
     if (starts_with_any(before, kUnstressed, prefix)) before.remove_prefix(prefix.size());
@@ -145,6 +154,11 @@ Stem derive_stem(std::string_view b_text) {
     return {utf8::to_utf8(std::u32string_view(b).substr(0, b.size() - 1)), voiceless};
   }
   std::u32string stem = b;
+  // A single u before l is English (overrulen: ik overrule, overrulede,
+  // overruled): no native verb has it, and the loan keeps its silent e.
+  if (c1 == U'l' && c2 == U'u' && b.size() >= 3 && !is_vowel(c3)) {
+    return {utf8::to_utf8(b + U'e'), false};
+  }
   if (c2 == U'ë' && !is_vowel(c1)) {
     // creëren -> creëer; after an i the diaeresis is not needed: ambieer.
     stem = b.substr(0, b.size() - 2);
@@ -161,6 +175,13 @@ Stem derive_stem(std::string_view b_text) {
 
 std::size_t chars(std::string_view s) { return utf8::length(s); }
 
+bool only_consonants(std::string_view s) {
+  for (char32_t c : utf8::code_points(s)) {
+    if (is_vowel(c)) return false;
+  }
+  return true;
+}
+
 // Prefixes that take no ge- in the participle when more than three
 // characters follow them: the unstressed be-, ge-, her-, ont-, ver- (betaald,
 // gebeurd, herhaald, ontmoet, verteld; beven, geven keep it), and the
@@ -170,8 +191,14 @@ constexpr std::string_view kNoGe[] = {"be", "ge", "her", "ont", "ver"};
 constexpr std::string_view kNoGeGuess[] = {"achter", "onder", "over", "door", "mis",
                                            "vol",    "weer",  "om",   "voor"};
 
-bool gets_ge(std::string_view word) {
+bool gets_ge(std::string_view word, std::string_view stem) {
   if (!word.ends_with("en")) return true;
+  // A loan in stressed -eer whose root begins with ge has no prefix
+  // (gesticuleren -> gegesticuleerd, genereren).
+  if (word.starts_with("ge") && stem.ends_with("eer") && stem.size() > 5 &&
+      !only_consonants(stem.substr(2, stem.size() - 5))) {
+    return true;
+  }
   const std::size_t n = word.size(), length = chars(word);
   for (std::string_view p : kNoGe) {
     std::size_t shortest = p.size() == 2 ? 3 : 4;
@@ -268,8 +295,10 @@ bool has_prefix(std::string_view word, std::string_view p) {
 struct Ablaut {
   std::string_view vowel, finals, long_vowel, short_vowel;
 };
+// ij before n and ui before g are left out: the source's verbs with them
+// are mostly weak (kwijnen, verfijnen, lijnen; getuigen, betuigen).
 constexpr Ablaut kAblaut[] = {
-    {"ij", "vdtkgpnz", "ee", "e"}, {"ui", "ptkvg", "oo", "o"}, {"ie", "tdgz", "oo", "o"}};
+    {"ij", "vdtkgpz", "ee", "e"}, {"ui", "ptkv", "oo", "o"}, {"ie", "tdgz", "oo", "o"}};
 constexpr std::string_view kRootPrefixes[] = {"be",    "her", "ont", "ver",  "achter", "onder",
                                               "over",  "door", "mis", "vol", "weer",   "om"};
 
@@ -281,13 +310,6 @@ std::string replace_all(std::string_view s, std::string_view from, std::string_v
   }
   out.append(s.substr(pos));
   return out;
-}
-
-bool only_consonants(std::string_view s) {
-  for (char32_t c : utf8::code_points(s)) {
-    if (is_vowel(c)) return false;
-  }
-  return true;
 }
 
 std::optional<std::array<std::string, 3>> strong_guess(std::string_view word,
@@ -325,7 +347,8 @@ std::optional<std::array<std::string, 3>> strong_guess(std::string_view word,
           b.substr(b.size() - end.size() - 1, 1) == vowel) {
         onset = b.substr(0, b.size() - end.size() - 1);
         coda = end;
-        return only_consonants(onset);
+        // every such strong verb has an onset (innen is weak)
+        return !onset.empty() && only_consonants(onset);
       }
     }
     return false;
@@ -585,7 +608,7 @@ std::string Verb::past_participle() const {
   if (strong) return (*strong)[2];
   std::string_view ending =
       stem.ends_with('t') || stem.ends_with('d') ? "" : (voiceless ? "t" : "d");
-  return gets_ge(infinitive) ? with_ge(concat(stem, ending)) : concat(stem, ending);
+  return gets_ge(infinitive, stem) ? with_ge(concat(stem, ending)) : concat(stem, ending);
 }
 
 Table Table::build(const Verb& verb) {

@@ -282,6 +282,9 @@ def test_separable_verbs(word, present, participle, present_participle, te_infin
 # voor-: no ge-, the verb whole in every form.
 @pytest.mark.parametrize("word,present_participle", [
     ("bestudeer", "bestuderende"),
+    ("besef", "beseffende"),
+    ("bevat", "bevattende"),
+    ("bevry", "bevrydende"),
     ("verkoop", "verkopende"),
     ("ontvang", "ontvangende"),
     ("herhaal", "herhalende"),
@@ -331,6 +334,10 @@ def test_present_participle_spelling(word, present_participle):
 ])
 def test_simple_past(word, past):
     assert afr(word).past == past
+
+
+def test_bedel_is_no_prefixed_verb():
+    assert afr("bedel").past_participle == "gebedel"
 
 
 def test_a_separable_verb_on_a_vowel():

@@ -352,6 +352,26 @@ def test_te_only_after_a_particle(word):
         # a native diphthong before -eren after a longer word: unstressed -er
         ("wedijveren", "wedijver", "wedijverde", "gewedijverd"),
         ("neuspeuteren", "neuspeuter", "neuspeuterde", "geneuspeuterd"),
+        # a short a, e, o before b, d, k, m, p, v: native -er
+        ("toveren", "tover", "toverde", "getoverd"),
+        ("haperen", "haper", "haperde", "gehaperd"),
+        ("hameren", "hamer", "hamerde", "gehamerd"),
+        ("vergaderen", "vergader", "vergaderde", "vergaderd"),
+        # before other consonants, or after i, u: a loan's stressed -eer
+        ("noteren", "noteer", "noteerde", "genoteerd"),
+        ("citeren", "citeer", "citeerde", "geciteerd"),
+        ("studeren", "studeer", "studeerde", "gestudeerd"),
+        # the noun deel after oor, voor keeps its long vowel
+        ("oordelen", "oordeel", "oordeelde", "geoordeeld"),
+        ("bevoordelen", "bevoordeel", "bevoordeelde", "bevoordeeld"),
+        # a single u before l is English and keeps its e
+        ("overrulen", "overrule", "overrulede", "overruled"),
+        # weak: ij before n, a root without an onset
+        ("kwijnen", "kwijn", "kwijnde", "gekwijnd"),
+        ("innen", "in", "inde", "geïnd"),
+        # a loan whose root begins with ge takes ge- all the same
+        ("gesticuleren", "gesticuleer", "gesticuleerde", "gegesticuleerd"),
+        ("genereren", "genereer", "genereerde", "gegenereerd"),
     ],
 )
 def test_shape_rules(word, present, past, participle):

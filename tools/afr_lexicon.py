@@ -125,6 +125,8 @@ kry - - - krygende -
 hou - - - houdende -
 vlieg - - - vlieënde -
 berei - - berei - -
+bedel - - gebedel - -
+bevry - - bevry bevrydende -
 opeet - - opgeëet - -
 nader - - genader - -
 oordeel - - geoordeel - -
@@ -159,7 +161,7 @@ oorslaan - - oorgeslaan - -
 # ont-, ver- and mostly onder- and oor- take no ge- (bestudeer, ondersoek,
 # oortuig); the particles before the rest take ge- after them (afgesluit).
 COMMON = """
-antwoord bak bel besef bestee bid bied bind blaas bou braai breek brand bring buig
+antwoord bak bel besef bemin bestee bid bied bind blaas bou braai breek brand bring buig
 dans dek deel dien doen dra draai drink droom druk dryf duur dwing eis erf groei groet
 haal haat hang help hoor huil huur jag ken kies kla klim klink klop kook koop kos kyk
 land leen leer lei lewe lieg lig los luister lui maak meet meld mis noem nooi oefen pak
