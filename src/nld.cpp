@@ -182,6 +182,25 @@ bool only_consonants(std::string_view s) {
   return true;
 }
 
+// Whether a root after a prefix begins as a Dutch word may: with a vowel,
+// one consonant or a cluster that Dutch words begin with (bestrijden,
+// verschrikken, ontwrichten), so that bekvechten (bek + vechten) is not
+// read as be + kvechten.
+bool onset_after_prefix(std::string_view root) {
+  std::size_t n = 0;
+  while (n < root.size() && !is_vowel_or_y(static_cast<unsigned char>(root[n])) &&
+         static_cast<unsigned char>(root[n]) < 0x80) {
+    ++n;
+  }
+  if (n <= 1) return true;
+  static constexpr std::string_view kClusters[] = {
+      "bl", "br",  "ch",  "chr", "dr",  "dw",   "fl",   "fr",   "gl",   "gn", "gr",
+      "kl", "kn",  "kr",  "kw",  "pl",  "pr",   "ps",   "sc",   "sch",  "schl", "schm",
+      "schn", "schr", "sj", "sk", "sl",  "sm",   "sn",   "sp",   "spl",  "spr", "st",
+      "str", "sw", "th",  "tj",  "tr",  "ts",   "tw",   "vl",   "vr",   "wr", "zw"};
+  return std::ranges::find(kClusters, root.substr(0, n)) != std::end(kClusters);
+}
+
 // Prefixes that take no ge- in the participle when more than three
 // characters follow them: the unstressed be-, ge-, her-, ont-, ver- (betaald,
 // gebeurd, herhaald, ontmoet, verteld; beven, geven keep it), and the
@@ -202,7 +221,10 @@ bool gets_ge(std::string_view word, std::string_view stem) {
   const std::size_t n = word.size(), length = chars(word);
   for (std::string_view p : kNoGe) {
     std::size_t shortest = p.size() == 2 ? 3 : 4;
-    if (n > shortest && word.starts_with(p) && length - p.size() > 3) return false;
+    if (n > shortest && word.starts_with(p) && length - p.size() > 3 &&
+        onset_after_prefix(word.substr(p.size()))) {
+      return false;
+    }
   }
   for (std::string_view p : kNoGeGuess) {
     if (word.starts_with(p) && length - p.size() > 3) return false;
@@ -318,7 +340,7 @@ std::optional<std::array<std::string, 3>> strong_guess(std::string_view word,
   std::string_view b = word.substr(0, word.size() - 2);
   std::string_view prefix;
   for (std::string_view p : kRootPrefixes) {
-    if (b.starts_with(p) && chars(b) > p.size() + 2) {
+    if (b.starts_with(p) && chars(b) > p.size() + 2 && onset_after_prefix(b.substr(p.size()))) {
       prefix = p;
       b.remove_prefix(p.size());
       break;

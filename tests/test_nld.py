@@ -372,6 +372,10 @@ def test_te_only_after_a_particle(word):
         # a loan whose root begins with ge takes ge- all the same
         ("gesticuleren", "gesticuleer", "gesticuleerde", "gegesticuleerd"),
         ("genereren", "genereer", "genereerde", "gegenereerd"),
+        # no prefix where no Dutch word could begin after it (bek + vechten,
+        # bel + len): ge- and no strong guess
+        ("bekvechten", "bekvecht", "bekvechtte", "gebekvecht"),
+        ("gekscheren", "gekscheer", "gekscheerde", "gegekscheerd"),
     ],
 )
 def test_shape_rules(word, present, past, participle):
