@@ -205,7 +205,8 @@ bool onset_after_prefix(std::string_view root) {
 // characters follow them: the unstressed be-, ge-, her-, ont-, ver- (betaald,
 // gebeurd, herhaald, ontmoet, verteld; beven, geven keep it), and the
 // prefixes that are mostly unstressed in verbs (omarmd, onderschept,
-// overleefd, doorgrond, achtervolgd, mishandeld, volbracht, weerlegd).
+// overleefd, doorgrond, achtervolgd, voorspeld, mishandeld, volbracht,
+// weerlegd).
 constexpr std::string_view kNoGe[] = {"be", "ge", "her", "ont", "ver"};
 constexpr std::string_view kNoGeGuess[] = {"achter", "onder", "over", "door", "mis",
                                            "vol",    "weer",  "om",   "voor"};
@@ -267,8 +268,8 @@ constexpr std::string_view kSeparable[] = {
     "langs", "los",  "mee",   "na",     "neer",   "op",    "rond",  "samen",
     "tegen", "terug", "thuis", "toe",   "uit",    "vast",  "voorbij", "weg"};
 
-// Prefixes that are separable when stressed (doorlopen: ik loop door, door
-// gelopen) and inseparable when the verb is (doorlopen: ik doorloop,
+// Prefixes that are separable when stressed (doorlopen: ik loop door,
+// doorgelopen) and inseparable when the verb is (doorlopen: ik doorloop,
 // doorlopen).  A verb of the prefix table (the source's participles and the
 // common verbs of either kind) is taken as it says; any other by the
 // prefix's usual way: door-, om-, achter- and voor- verbs are mostly
