@@ -57,45 +57,51 @@ bool has_vowel(std::string_view s) {
 
 // Prefixes that are never stressed and take no ge- (bewerk, verkoop,
 // ontwerp, herstel, erken, gesels), before a rest of at least the length
-// given: be- and ge- need four letters after them, so that bedel and gewen,
-// whose first syllable is no prefix, keep their ge-.
+// given: be- needs three letters after it (besef, bevat, bevry, bemin; bedel,
+// whose first syllable is no prefix, has its line), ge- four, so that
+// gewen keeps its ge-.
 struct Inseparable {
   std::string_view prefix;
   std::size_t rest;
 };
-constexpr Inseparable kInseparable[] = {{"be", 4}, {"ge", 4}, {"er", 3},
+constexpr Inseparable kInseparable[] = {{"be", 3}, {"ge", 4}, {"er", 3},
                                         {"her", 3}, {"ont", 3}, {"ver", 3}};
 
 // Prefixes that are always separable, so that ge- stands between them and
-// the verb (afgewas, opgeruim, uitgewerk). voor-, oor-, deur-, om- and
-// agter- are left out: they are as often unstressed (voorspel, oortuig).
-// In alphabetical order, which separable_prefix relies on.
-constexpr std::string_view kSeparable[] = {"aan",  "af",   "binne", "buite", "by",   "heen",
-                                           "in",   "los",  "mee",   "na",    "neer", "op",
-                                           "saam", "terug", "toe",  "uit",   "vas",  "weg"};
+// the verb (afgewas, opgeruim, uitgewerk), with the adverbs and nouns that
+// join a verb as its particle (oopmaak, regkry, skoonmaak, plaasvind,
+// deelneem).  In alphabetical order, which separable_prefix relies on.
+constexpr std::string_view kSeparable[] = {
+    "aan",   "af",   "binne", "buite", "by",    "deel", "dood", "heen",  "in",
+    "klaar", "los",  "mee",   "na",    "neer",  "oop",  "op",   "plaas", "reg",
+    "rond",  "saam", "skoon", "stil",  "teen",  "terug", "teë", "toe",   "uit",
+    "vas",   "voort", "vry",  "weg"};
 static_assert(std::ranges::is_sorted(kSeparable));
 
-// The separable prefix of an unlisted verb, if it has one: the longest that
-// leaves a rest beginning with a consonant and holding a vowel, which is no
-// loan in stressed -eer (inspireer, opereer stay whole).
-std::string_view separable_prefix(std::string_view inf) {
-  std::string_view best;
-  if (inf.size() < 4) return best;
-  // The list is in alphabetical order: only the prefixes that share the
-  // word's first letter are tried.
-  for (std::string_view p : kSeparable) {
-    if (p[0] < inf[0]) continue;
-    if (p[0] > inf[0]) break;
-    if (inf.size() < p.size() + 2 || p.size() <= best.size() || !inf.starts_with(p)) continue;
-    std::string_view rest = inf.substr(p.size());
-    if (rest.size() < 2 || is_vowel(rest[0]) || !has_vowel(rest) || rest.ends_with("eer")) {
-      continue;
-    }
-    best = p;
-  }
-  return best;
+// Prefixes that are separable when stressed (deurgaan: ek gaan deur,
+// deurgegaan) and inseparable when the verb is (deursoek: ek deursoek,
+// deursoek): a verb whose line gives its participle is taken as that shows
+// it; any other by the prefix's usual way: agter-, deur-, om- and voor-
+// verbs are mostly separable (agterlaat, deurgaan, omdraai, voorstel),
+// onder- and oor- verbs mostly not (ondersoek, oortuig).
+struct Ambiguous {
+  std::string_view prefix;
+  bool separable;
+};
+constexpr Ambiguous kAmbiguous[] = {{"agter", true}, {"deur", true},  {"om", true},
+                                    {"onder", false}, {"oor", false}, {"voor", true}};
+
+// Whether the rest after a separable prefix reads as a verb: it begins with
+// a consonant, holds a vowel and is no loan in stressed -eer (inspireer,
+// opereer stay whole).
+bool verb_shaped(std::string_view rest) {
+  return rest.size() >= 2 && !is_vowel(rest[0]) && has_vowel(rest) && !rest.ends_with("eer");
 }
 
+
+
+// Whether the verb begins with an unstressed prefix: one of kInseparable,
+// or onder- and oor- before a rest shaped like a verb (ondersoek, oortuig).
 bool inseparable(std::string_view inf) {
   for (const Inseparable& p : kInseparable) {
     if (inf.size() >= p.prefix.size() + p.rest && inf[0] == p.prefix[0] &&
@@ -104,7 +110,69 @@ bool inseparable(std::string_view inf) {
       return true;
     }
   }
+  for (const Ambiguous& a : kAmbiguous) {
+    if (!a.separable && inf.starts_with(a.prefix) && verb_shaped(inf.substr(a.prefix.size()))) {
+      return true;
+    }
+  }
   return false;
+}
+
+// The separable prefix of an unlisted verb, if it has one: the longest that
+// leaves a rest shaped like a verb.
+std::string_view separable_prefix(std::string_view inf) {
+  std::string_view best;
+  if (inf.size() < 4) return best;
+  // The list is in alphabetical order: only the prefixes that share the
+  // word's first letter are tried.
+  for (std::string_view p : kSeparable) {
+    if (p[0] < inf[0]) continue;
+    if (p[0] > inf[0]) break;
+    if (p.size() <= best.size() || !inf.starts_with(p)) continue;
+    if (verb_shaped(inf.substr(p.size()))) best = p;
+  }
+  if (!best.empty()) return best;
+  for (const Ambiguous& a : kAmbiguous) {
+    if (a.separable && inf.starts_with(a.prefix) && verb_shaped(inf.substr(a.prefix.size()))) {
+      return a.prefix;
+    }
+  }
+  return best;
+}
+
+// The particle of a verb whose line gives its participle, as the
+// participle shows it: ge- after the prefix (opgestaan, voorgestel), or a
+// rest with an unstressed prefix of its own written whole behind it
+// (aanbeveel, terugbetaal); none when the participle is the verb's own
+// (oortuig, aanvaar) or has ge- before it (geoordeel).
+std::string_view particle_by_participle(std::string_view inf, std::string_view pp) {
+  auto shows = [&](std::string_view p) {
+    if (!inf.starts_with(p) || inf.size() < p.size() + 2) return false;
+    const std::string_view rest = inf.substr(p.size());
+    const std::string_view after = pp.starts_with(p) ? pp.substr(p.size()) : std::string_view();
+    if (after.starts_with("ge")) {
+      // a rest in ge- keeps its own ge- behind an inseparable prefix: the
+      // separable participle has ge- twice (opgegee)
+      return !rest.starts_with("ge") || after.starts_with("gege");
+    }
+    return pp == inf && inseparable(rest);
+  };
+  std::string_view best;
+  for (std::string_view p : kSeparable) {
+    if (p.size() > best.size() && shows(p)) best = p;
+  }
+  for (const Ambiguous& a : kAmbiguous) {
+    if (a.prefix.size() > best.size() && shows(a.prefix)) best = a.prefix;
+  }
+  return best;
+}
+
+// The modals: no imperative and no present participle; sal has no
+// participle either.
+constexpr std::string_view kModals[] = {"kan", "moet", "mag", "wil", "sal"};
+
+bool is_modal(std::string_view inf) {
+  return std::ranges::find(kModals, inf) != std::end(kModals);
 }
 
 // ge + the verb: eet -> geëet, inspireer -> geïnspireer, the diaeresis
@@ -135,6 +203,11 @@ std::string ende(std::string_view prefix, std::string_view inf) {
     }
   }
   const std::size_t n = inf.size();
+  // f after l or r goes to w as after a long vowel (sterf -> sterwende,
+  // kerf -> kerwende).
+  if (n >= 2 && inf[n - 1] == 'f' && (inf[n - 2] == 'l' || inf[n - 2] == 'r')) {
+    return concat(prefix, inf.substr(0, n - 1), "wende");
+  }
   if (n < 2 || is_vowel(inf[n - 1]) || !is_vowel(inf[n - 2])) return concat(prefix, inf, "ende");
   const char c = inf[n - 1], v = inf[n - 2];
   const char before = n >= 3 ? inf[n - 3] : ' ';
@@ -154,7 +227,10 @@ std::string ende(std::string_view prefix, std::string_view inf) {
   if ((v == 'e' && std::string_view("lmnr").find(c) != std::string_view::npos) ||
       (v == 'i' && (c == 'g' || c == 'k'))) {
     std::string_view head = inf.substr(0, n - 2);
-    for (std::string_view p : {"be", "ge", "her", "ont", "ver", "er"}) {
+    // the prefixes, unstressed here, before a stressed root (voorspel ->
+    // voorspellende, omsingel -> omsingelende)
+    for (std::string_view p : {"be", "ge", "her", "ont", "ver", "er", "agter", "deur", "om",
+                               "onder", "oor", "voor"}) {
       if (head.starts_with(p)) {
         head.remove_prefix(p.size());
         break;
@@ -211,40 +287,53 @@ Table Table::build(const Verb& verb) {
   };
   Table t;
   t.infinitive = inf;
-  t.present = p.present ? std::string(*p.present) : inf;
   t.past = copy(p.past);
-  // An unlisted verb after a separable prefix takes the participles of the
-  // rest, listed or made by rule, behind the prefix (opgeruim, afwassende;
-  // aflees on lees: afgelees, aflesende).
-  // A line that gives both participles needs neither prefix nor rest.
-  std::string_view prefix;
+  // A separable verb takes the forms of its rest, listed or made by rule,
+  // with the particle after the finite forms (hou op) and before the
+  // participles and te (opgehou, ophoudende, op te hou); aflees on lees:
+  // lees af, afgelees, aflesende.
+  const std::string_view particle =
+      p.past_participle ? particle_by_participle(inf, *p.past_participle)
+                        : separable_prefix(inf);
   std::string_view rest = inf;
   std::optional<Parts> base;
-  if (!p.past_participle || !p.present_participle) {
-    const std::string_view separable = separable_prefix(inf);
-    if (!separable.empty() &&
-        (!p.past_participle || p.past_participle->starts_with(separable))) {
-      prefix = separable;
-      rest.remove_prefix(prefix.size());
-      base = afr::parts(rest);
-    }
+  if (!particle.empty()) {
+    rest.remove_prefix(particle.size());
+    base = afr::parts(rest);
+  }
+  if (particle.empty()) {
+    t.present = p.present ? std::string(*p.present) : inf;
+    t.imperative = p.imperative ? std::string(*p.imperative) : inf;
+    t.te_infinitive = concat("te ", inf);
+  } else {
+    auto finite = [&](std::optional<std::string_view> own, std::optional<std::string_view> of_base) {
+      if (own) return std::string(*own);
+      return concat(of_base ? *of_base : rest, " ", particle);
+    };
+    t.present = finite(p.present, base ? base->present : std::nullopt);
+    t.imperative = finite(p.imperative, base ? base->imperative : std::nullopt);
+    t.te_infinitive = concat(particle, " te ", rest);
   }
   if (p.past_participle) {
     t.past_participle = std::string(*p.past_participle);
   } else if (base && base->past_participle) {
-    t.past_participle = concat(prefix, *base->past_participle);
+    t.past_participle = concat(particle, *base->past_participle);
   } else {
-    t.past_participle = with_ge(prefix, rest);
+    t.past_participle = with_ge(particle, rest);
   }
-  t.perfect = concat("het ", *t.past_participle);
   if (p.present_participle) {
     t.present_participle = std::string(*p.present_participle);
   } else if (base && base->present_participle) {
-    t.present_participle = concat(prefix, *base->present_participle);
+    t.present_participle = concat(particle, *base->present_participle);
   } else {
-    t.present_participle = ende(prefix, rest);
+    t.present_participle = ende(particle, rest);
   }
-  t.imperative = p.imperative ? std::string(*p.imperative) : inf;
+  if (is_modal(inf)) {
+    t.present_participle.reset();
+    t.imperative.reset();
+    if (inf == "sal") t.past_participle.reset();
+  }
+  if (t.past_participle) t.perfect = concat("het ", *t.past_participle);
   return t;
 }
 
@@ -254,21 +343,26 @@ using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
     attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
+    attribute<&Table::te_infinitive>("te_infinitive").means(
+        "The infinitive with te, inside a separable verb (te werk, op te hou)."),
     attribute<&Table::present>("present").means(
-        "Present tense, the same for every person (is for wees, het for hê)."),
+        "Present tense, the same for every person (is for wees, het for hê); a separable "
+        "particle follows the verb as in a main clause (hou op)."),
     attribute<&Table::past>("past").means(
         "Simple past, kept only by a closed set of verbs (was, had, kon, moes...); None for every "
         "other verb, whose past is the perfect."),
     attribute<&Table::perfect>("perfect").means(
-        "Perfect, also the ordinary past (het + past participle)."),
+        "Perfect, also the ordinary past (het + past participle); None for sal, which has no "
+        "participle."),
     attribute<&Table::past_participle>("past_participle").means(
         "Past participle: ge- + infinitive, after a separable prefix (opgeruim), none after an "
-        "unstressed one (betaal), unless the lexicon gives another form."),
+        "unstressed one (betaal), unless the lexicon gives another form; None for sal."),
     attribute<&Table::present_participle>("present_participle").means(
         "Present participle in -ende, spelled as the stem requires (werkende, spelende, "
-        "kloppende)."),
+        "kloppende); None for the modals (kan, moet, mag, wil, sal)."),
     attribute<&Table::imperative>("imperative").means(
-        "Imperative, the same for singular and plural."),
+        "Imperative, the same for singular and plural; a separable particle follows (hou op); "
+        "None for the modals."),
 };
 
 }  // namespace

@@ -1,8 +1,11 @@
-// Afrikaans: verbs do not agree in person or number, so the table is seven
-// single forms; only a closed set of verbs has a simple past.  Everything
-// is derived from the infinitive ("ge" for the participle, "het " for the
-// perfect, "ende" for the present participle) unless the lexicon gives the
-// form.
+// Afrikaans: verbs do not agree in person or number, so the table is eight
+// single forms; only a closed set of verbs has a simple past, and the
+// modals have neither imperative nor present participle.  Everything is
+// derived from the infinitive ("ge" for the participle, "het " for the
+// perfect, "ende" for the present participle, "te" before it) unless the
+// lexicon gives the form.  A separable verb stands after its finite form
+// (ek hou op, hou op!) and takes ge- and te after its particle (opgehou,
+// op te hou).
 #pragma once
 
 #include <expected>
@@ -42,6 +45,7 @@ struct Verb {
 
 struct Table {
   std::string infinitive;
+  std::string te_infinitive;  // te werk, op te hou
   std::optional<std::string> present;
   std::optional<std::string> past;
   std::optional<std::string> perfect;

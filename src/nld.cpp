@@ -1,5 +1,6 @@
 #include "nld.hpp"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -63,7 +64,6 @@ constexpr std::initializer_list<std::u32string_view> kUnstressed = {U"be", U"ver
 // stressed -eer (studeren, noteren): closed by two or more consonants that
 // are no loan's, or by a consonant after a long vowel.
 bool native_er(std::u32string_view before) {
-  if (vowel_groups(before) != 1) return false;
   std::size_t end = before.size();
   std::size_t coda_start = end;
   while (coda_start > 0 && !is_vowel_or_y(before[coda_start - 1])) --coda_start;
@@ -71,8 +71,28 @@ bool native_er(std::u32string_view before) {
   while (vowel_start > 0 && is_vowel_or_y(before[vowel_start - 1])) --vowel_start;
   std::u32string_view coda = before.substr(coda_start);
   if (coda.empty()) return false;
+  if (vowel_groups(before) != 1) {
+    // After a longer word, the native diphthongs ij, ui, eu, ou and ie
+    // before the last consonant (wedijveren, neuspeuteren) tell a native
+    // verb; loans write them otherwise (liquideren has u after q).
+    std::u32string_view vowel = before.substr(vowel_start, coda_start - vowel_start);
+    if (vowel == U"i" && coda.size() == 2 && coda[0] == U'j') return true;  // ij
+    if (vowel.size() != 2 || coda.size() != 1) return false;
+    if (vowel == U"ui" && vowel_start > 0 && before[vowel_start - 1] == U'q') return false;
+    for (std::u32string_view native : {U"ui", U"eu", U"ou", U"ie"}) {
+      if (vowel == native) return true;
+    }
+    return false;
+  }
   if (coda_start - vowel_start >= 2) return true;
-  if (coda.size() < 2) return false;
+  // A short a, e or o before b, d, k, m, p or v is native in most of the
+  // source's verbs (toveren, haperen, naderen, bakeren, hameren, leveren:
+  // seventeen against graveren, rokeren, cederen); before c, g, n, s, t, x,
+  // or after i or u, it is mostly a loan's (noteren, negeren, citeren,
+  // fuseren, taxeren, studeren).
+  if (coda.size() == 1) {
+    return script::one_of(before[vowel_start], U"aeo") && script::one_of(coda[0], U"bdkmpv");
+  }
   // Codas that the source's verbs show only in loans with a stressed -eer
   // (hanteren, passeren, vibreren, stagneren, trakteren, kalmeren,
   // kamperen, puncteren, castreren, titreren, trotseren), and after r every
@@ -105,6 +125,8 @@ bool lengthens(std::u32string_view b) {
   }
   if (c2 == U'i' || c1 == U'w' || c1 == U'j') return false;
   if (c2 == U'e' && script::one_of(c1, U"lmnr")) {
+    // the noun deel after oor, voor: oordelen, bevoordelen -> bevoordeel
+    if (b.ends_with(U"rdel")) return true;
     std::u32string_view before = b.substr(0, b.size() - 2);
     std::u32string_view prefix;
     if (starts_with_any(before, kUnstressed, prefix)) before.remove_prefix(prefix.size());
@@ -132,6 +154,11 @@ Stem derive_stem(std::string_view b_text) {
     return {utf8::to_utf8(std::u32string_view(b).substr(0, b.size() - 1)), voiceless};
   }
   std::u32string stem = b;
+  // A single u before l is English (overrulen: ik overrule, overrulede,
+  // overruled): no native verb has it, and the loan keeps its silent e.
+  if (c1 == U'l' && c2 == U'u' && b.size() >= 3 && !is_vowel(c3)) {
+    return {utf8::to_utf8(b + U'e'), false};
+  }
   if (c2 == U'ë' && !is_vowel(c1)) {
     // creëren -> creëer; after an i the diaeresis is not needed: ambieer.
     stem = b.substr(0, b.size() - 2);
@@ -148,21 +175,57 @@ Stem derive_stem(std::string_view b_text) {
 
 std::size_t chars(std::string_view s) { return utf8::length(s); }
 
+bool only_consonants(std::string_view s) {
+  for (char32_t c : utf8::code_points(s)) {
+    if (is_vowel(c)) return false;
+  }
+  return true;
+}
+
+// Whether a root after a prefix begins as a Dutch word may: with a vowel,
+// one consonant or a cluster that Dutch words begin with (bestrijden,
+// verschrikken, ontwrichten), so that bekvechten (bek + vechten) is not
+// read as be + kvechten.
+bool onset_after_prefix(std::string_view root) {
+  std::size_t n = 0;
+  while (n < root.size() && !is_vowel_or_y(static_cast<unsigned char>(root[n])) &&
+         static_cast<unsigned char>(root[n]) < 0x80) {
+    ++n;
+  }
+  if (n <= 1) return true;
+  static constexpr std::string_view kClusters[] = {
+      "bl", "br",  "ch",  "chr", "dr",  "dw",   "fl",   "fr",   "gl",   "gn", "gr",
+      "kl", "kn",  "kr",  "kw",  "pl",  "pr",   "ps",   "sc",   "sch",  "schl", "schm",
+      "schn", "schr", "sj", "sk", "sl",  "sm",   "sn",   "sp",   "spl",  "spr", "st",
+      "str", "sw", "th",  "tj",  "tr",  "ts",   "tw",   "vl",   "vr",   "wr", "zw"};
+  return std::ranges::find(kClusters, root.substr(0, n)) != std::end(kClusters);
+}
+
 // Prefixes that take no ge- in the participle when more than three
 // characters follow them: the unstressed be-, ge-, her-, ont-, ver- (betaald,
 // gebeurd, herhaald, ontmoet, verteld; beven, geven keep it), and the
 // prefixes that are mostly unstressed in verbs (omarmd, onderschept,
-// overleefd, doorgrond, achtervolgd, mishandeld, volbracht, weerlegd).
+// overleefd, doorgrond, achtervolgd, voorspeld, mishandeld, volbracht,
+// weerlegd).
 constexpr std::string_view kNoGe[] = {"be", "ge", "her", "ont", "ver"};
-constexpr std::string_view kNoGeGuess[] = {"achter", "onder", "over", "door",
-                                           "mis",    "vol",   "weer", "om"};
+constexpr std::string_view kNoGeGuess[] = {"achter", "onder", "over", "door", "mis",
+                                           "vol",    "weer",  "om",   "voor"};
 
-bool gets_ge(std::string_view word) {
+bool gets_ge(std::string_view word, std::string_view stem) {
   if (!word.ends_with("en")) return true;
+  // A loan in stressed -eer whose root begins with ge has no prefix
+  // (gesticuleren -> gegesticuleerd, genereren).
+  if (word.starts_with("ge") && stem.ends_with("eer") && stem.size() > 5 &&
+      !only_consonants(stem.substr(2, stem.size() - 5))) {
+    return true;
+  }
   const std::size_t n = word.size(), length = chars(word);
   for (std::string_view p : kNoGe) {
     std::size_t shortest = p.size() == 2 ? 3 : 4;
-    if (n > shortest && word.starts_with(p) && length - p.size() > 3) return false;
+    if (n > shortest && word.starts_with(p) && length - p.size() > 3 &&
+        onset_after_prefix(word.substr(p.size()))) {
+      return false;
+    }
   }
   for (std::string_view p : kNoGeGuess) {
     if (word.starts_with(p) && length - p.size() > 3) return false;
@@ -198,13 +261,45 @@ std::string without_ge(std::string_view base, std::string_view pp) {
 
 // Separable prefixes (opgebeld) and the inseparable ones (bekropen), tried
 // in front of a listed verb when a word has no line of its own.
-constexpr std::string_view kInseparable[] = {"be",    "er",   "ge",  "her", "ont",
-                                             "ver",   "achter", "onder", "over", "door",
-                                             "mis",   "vol",  "weer", "om"};
+constexpr std::string_view kInseparable[] = {"be", "er", "ge", "her", "ont", "ver",
+                                             "mis", "vol", "weer"};
 constexpr std::string_view kSeparable[] = {
     "aan",  "af",    "bij",   "binnen", "buiten", "dicht", "heen",  "in",
     "langs", "los",  "mee",   "na",     "neer",   "op",    "rond",  "samen",
-    "tegen", "terug", "thuis", "toe",   "uit",    "vast",  "voor",  "voorbij", "weg"};
+    "tegen", "terug", "thuis", "toe",   "uit",    "vast",  "voorbij", "weg"};
+
+// Prefixes that are separable when stressed (doorlopen: ik loop door,
+// doorgelopen) and inseparable when the verb is (doorlopen: ik doorloop,
+// doorlopen).  A verb of the prefix table (the source's participles and the
+// common verbs of either kind) is taken as it says; any other by the
+// prefix's usual way: door-, om-, achter- and voor- verbs are mostly
+// separable (doorgaan, omdraaien, achterlaten, voorstellen), over- and
+// onder- verbs mostly not (overleven, onderzoeken).
+struct Ambiguous {
+  std::string_view prefix;
+  bool separable;
+};
+constexpr Ambiguous kAmbiguous[] = {{"achter", true}, {"door", true}, {"om", true},
+                                    {"onder", false}, {"over", false}, {"voor", true}};
+
+// The prefix table: lemma -> whether its prefix is separable.
+const std::unordered_map<std::string_view, bool>& stress_table() {
+  static const std::unordered_map<std::string_view, bool> map = [] {
+    std::unordered_map<std::string_view, bool> m;
+    lexicon::for_each_line(embedded::text("nld/prefixes.tsv"), [&](std::string_view line) {
+      const std::vector<std::string_view> f = lexicon::split_fields(line);
+      if (f.size() >= 2) m.insert_or_assign(f[0], f[1] == "separable");
+    });
+    return m;
+  }();
+  return map;
+}
+
+bool separable_here(std::string_view word, const Ambiguous& a) {
+  const auto& table = stress_table();
+  if (auto it = table.find(word); it != table.end()) return it->second;
+  return a.separable;
+}
 
 // Whether WORD begins with the prefix P: the first letters are compared
 // before the rest, as most words share none with most prefixes.
@@ -217,13 +312,16 @@ bool has_prefix(std::string_view word, std::string_view p) {
 // bleven, gebleven); ui before p, t, k, v, g to oo / o (kruipen, kroop,
 // kropen, gekropen); ie before t, d, g, z to oo / o (bieden, bood, boden,
 // geboden); i before nd, ng, nk, nn, mm, mp to o (drinken, dronk,
-// gedronken); e before lt, cht to o (smelten, smolt, gesmolten), before lp,
-// rp to ie with o in the participle (helpen, hielp, geholpen).
+// gedronken); e before nd, lt, cht to o (zenden, zond, gezonden; smelten,
+// smolt, gesmolten), before lp, rp to ie with o in the participle (helpen,
+// hielp, geholpen).
 struct Ablaut {
   std::string_view vowel, finals, long_vowel, short_vowel;
 };
+// ij before n and ui before g are left out: the source's verbs with them
+// are mostly weak (kwijnen, verfijnen, lijnen; getuigen, betuigen).
 constexpr Ablaut kAblaut[] = {
-    {"ij", "vdtkgpnz", "ee", "e"}, {"ui", "ptkvg", "oo", "o"}, {"ie", "tdgz", "oo", "o"}};
+    {"ij", "vdtkgpz", "ee", "e"}, {"ui", "ptkv", "oo", "o"}, {"ie", "tdgz", "oo", "o"}};
 constexpr std::string_view kRootPrefixes[] = {"be",    "her", "ont", "ver",  "achter", "onder",
                                               "over",  "door", "mis", "vol", "weer",   "om"};
 
@@ -237,20 +335,13 @@ std::string replace_all(std::string_view s, std::string_view from, std::string_v
   return out;
 }
 
-bool only_consonants(std::string_view s) {
-  for (char32_t c : utf8::code_points(s)) {
-    if (is_vowel(c)) return false;
-  }
-  return true;
-}
-
 std::optional<std::array<std::string, 3>> strong_guess(std::string_view word,
                                                        std::string_view stem) {
   if (!word.ends_with("en")) return std::nullopt;
   std::string_view b = word.substr(0, word.size() - 2);
   std::string_view prefix;
   for (std::string_view p : kRootPrefixes) {
-    if (b.starts_with(p) && chars(b) > p.size() + 2) {
+    if (b.starts_with(p) && chars(b) > p.size() + 2 && onset_after_prefix(b.substr(p.size()))) {
       prefix = p;
       b.remove_prefix(p.size());
       break;
@@ -279,7 +370,8 @@ std::optional<std::array<std::string, 3>> strong_guess(std::string_view word,
           b.substr(b.size() - end.size() - 1, 1) == vowel) {
         onset = b.substr(0, b.size() - end.size() - 1);
         coda = end;
-        return only_consonants(onset);
+        // every such strong verb has an onset (innen is weak)
+        return !onset.empty() && only_consonants(onset);
       }
     }
     return false;
@@ -288,6 +380,11 @@ std::optional<std::array<std::string, 3>> strong_guess(std::string_view word,
   if (cluster("i", {"nd", "ng", "nk", "nn", "mm", "mp"}, onset, coda)) {
     std::string pl = concat(onset, "o", coda, "en");
     return done(replace_all(root_stem, "i", "o"), pl, pl);
+  }
+  // e before nd as i (zenden, zond, gezonden; schenden).
+  if (cluster("e", {"nd"}, onset, coda)) {
+    std::string pl = concat(onset, "o", coda, "en");
+    return done(replace_all(root_stem, "e", "o"), pl, pl);
   }
   if (cluster("e", {"lt", "cht"}, onset, coda)) {
     std::string pl = concat(onset, "o", coda, "en");
@@ -343,6 +440,9 @@ std::optional<Table> split_compound(std::string_view word) {
   };
   for (std::string_view p : kInseparable) consider(p, false);
   for (std::string_view p : kSeparable) consider(p, true);
+  for (const Ambiguous& a : kAmbiguous) {
+    if (has_prefix(word, a.prefix)) consider(a.prefix, separable_here(word, a));
+  }
   if (best.empty()) return std::nullopt;
   std::string_view base = word.substr(best.size());
   std::optional<Verb> verb = analyse(base, &lex.find(base)->second);
@@ -360,22 +460,26 @@ std::optional<Table> split_compound(std::string_view word) {
 std::optional<Table> split_separable(std::string_view word) {
   if (word.starts_with("inter")) return std::nullopt;
   std::string_view best;
-  for (std::string_view p : kSeparable) {
-    if (!has_prefix(word, p) || p.size() <= best.size()) continue;
+  auto try_prefix = [&](std::string_view p) {
+    if (!has_prefix(word, p) || p.size() <= best.size()) return;
     std::string_view base = word.substr(p.size());
-    if (chars(base) < 4 || !base.ends_with("en")) continue;
+    if (chars(base) < 4 || !base.ends_with("en")) return;
     if (!lexicon::attested("nld", base)) {
       std::u32string root = utf8::to_u32(base.substr(0, base.size() - 2));
       if (!script::is_latin_letter(root.front()) || is_vowel_or_y(root.front()) ||
           vowel_groups(root) == 0) {
-        continue;
+        return;
       }
       // A word in -eren is split only on a verb of the source: the rest
       // would read as a stressed -eer where the word is a loan (installeren)
       // or a native verb in an unstressed -er (opperen, toeteren).
-      if (word.ends_with("eren")) continue;
+      if (word.ends_with("eren")) return;
     }
     best = p;
+  };
+  for (std::string_view p : kSeparable) try_prefix(p);
+  for (const Ambiguous& a : kAmbiguous) {
+    if (has_prefix(word, a.prefix) && separable_here(word, a)) try_prefix(a.prefix);
   }
   if (best.empty()) return std::nullopt;
   std::optional<Verb> verb = analyse(word.substr(best.size()), nullptr);
@@ -384,16 +488,28 @@ std::optional<Table> split_separable(std::string_view word) {
   return with_prefix(word, best, true, Table::build(*verb));
 }
 
-// The table of PREFIX + a verb from the verb's own table.
+// The table of PREFIX + a verb from the verb's own table.  A separable
+// prefix follows the finite forms as a word of its own (bel op, belde op)
+// and stands before the participles and te (opbellend, opgebeld, op te
+// bellen); an inseparable one is part of every form, and the participle
+// loses its ge- (vergeven).
 Table with_prefix(std::string_view word, std::string_view best, bool separable, Table t) {
   std::string_view base = word.substr(best.size());
   t.infinitive = std::string(word);
-  for (std::string& f : t.present) f.insert(0, best);
-  for (std::string& f : t.past) f.insert(0, best);
-  t.imperative.insert(0, best);
+  if (separable) {
+    for (std::string& f : t.present) f.append(" ").append(best);
+    for (std::string& f : t.past) f.append(" ").append(best);
+    t.imperative.append(" ").append(best);
+    t.te_infinitive = concat(best, " ", t.te_infinitive);
+    t.past_participle.insert(0, best);
+  } else {
+    for (std::string& f : t.present) f.insert(0, best);
+    for (std::string& f : t.past) f.insert(0, best);
+    t.imperative.insert(0, best);
+    t.te_infinitive = concat("te ", word);
+    t.past_participle = concat(best, without_ge(base, t.past_participle));
+  }
   t.present_participle.insert(0, best);
-  t.past_participle = concat(best, separable ? t.past_participle
-                                             : without_ge(base, t.past_participle));
   return t;
 }
 
@@ -418,6 +534,18 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // The frame hands the citation lower-cased, with one blank after "te".
   std::string_view word = text;
   if (word.size() >= 3 && word.starts_with("te ")) word.remove_prefix(3);
+  // A separable verb cited with te inside (op te bellen) is the verb
+  // (opbellen).
+  std::string joined;
+  if (std::size_t at = word.find(" te "); at != std::string_view::npos) {
+    const std::string_view particle = word.substr(0, at);
+    bool separable = std::ranges::find(kSeparable, particle) != std::end(kSeparable);
+    for (const Ambiguous& a : kAmbiguous) separable = separable || a.prefix == particle;
+    if (separable) {
+      joined = concat(particle, word.substr(at + 4));
+      word = joined;
+    }
+  }
   if (word.empty() || word.find(' ') != std::string_view::npos) return std::unexpected(Error{});
   for (char32_t c : utf8::code_points(word)) {
     if (!Language::writes(c)) return std::unexpected(Error{});
@@ -467,6 +595,9 @@ bool Language::known(const Verb& verb) {
   for (std::string_view p : kSeparable) {
     if (base_attested(p)) return true;
   }
+  for (const Ambiguous& a : kAmbiguous) {
+    if (base_attested(a.prefix)) return true;
+  }
   return false;
 }
 
@@ -500,7 +631,7 @@ std::string Verb::past_participle() const {
   if (strong) return (*strong)[2];
   std::string_view ending =
       stem.ends_with('t') || stem.ends_with('d') ? "" : (voiceless ? "t" : "d");
-  return gets_ge(infinitive) ? with_ge(concat(stem, ending)) : concat(stem, ending);
+  return gets_ge(infinitive, stem) ? with_ge(concat(stem, ending)) : concat(stem, ending);
 }
 
 Table Table::build(const Verb& verb) {
@@ -509,6 +640,7 @@ Table Table::build(const Verb& verb) {
   const LexEntry* e = verb.entry ? &*verb.entry : nullptr;
   return Table{
       verb.infinitive,
+      concat("te ", verb.infinitive),
       {verb.present(0, false), verb.present(1, false), verb.present(2, false),
        verb.present(0, true), verb.present(1, true), verb.present(2, true)},
       {verb.past_singular(), verb.past_plural()},
@@ -524,12 +656,14 @@ using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
     attribute<&Table::infinitive>("infinitive").means("The infinitive, as the verb is cited."),
+    attribute<&Table::te_infinitive>("te_infinitive").means(
+        "The infinitive with te, inside a separable verb (te werken, op te bellen)."),
     attribute<&Table::present>("present").means(
-        "Present tense (onvoltooid tegenwoordige tijd), jij-form as it stands before the verb: [ik, jij, hij, wij, jullie, zij]."),
+        "Present tense (onvoltooid tegenwoordige tijd), jij-form as it stands before the verb: [ik, jij, hij, wij, jullie, zij]; a separable particle follows the verb as in a main clause (bel op)."),
     attribute<&Table::past>("past").means(
-        "Simple past (onvoltooid verleden tijd): [singular, plural]."),
+        "Simple past (onvoltooid verleden tijd): [singular, plural]; a separable particle follows (belde op)."),
     attribute<&Table::imperative>("imperative").means(
-        "Imperative (the bare stem), for singular and plural alike."),
+        "Imperative (the bare stem), for singular and plural alike; a separable particle follows (bel op)."),
     attribute<&Table::present_participle>("present_participle").means(
         "Present participle (onvoltooid deelwoord, in -end)."),
     attribute<&Table::past_participle>("past_participle").means(

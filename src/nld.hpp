@@ -1,10 +1,13 @@
 // Dutch: the present in six persons, the past in singular and plural, the
-// imperative and the two participles.  Weak verbs come from the stem rules
+// imperative, the two participles and the infinitive with te.  Weak verbs come from the stem rules
 // (final -en dropped, double consonant reduced, open-syllable vowel doubled,
 // final v/z devoiced) and the 't kofschip endings; strong, mixed and
 // irregular verbs from an embedded lexicon whose lines give only the forms
 // the rules get wrong.  A word without a line is built from a listed verb
-// after a prefix (bekruipen, opstaan) or guessed from its shape.
+// after a prefix (bekruipen, opstaan) or guessed from its shape.  A
+// separable verb stands after its finite form in the main clause (ik bel
+// op, belde op, bel op) and takes ge- and te between particle and verb
+// (opgebeld, op te bellen).
 #pragma once
 
 #include <array>
@@ -41,6 +44,7 @@ struct Error {
 struct Verb;
 struct Table {
   std::string infinitive;
+  std::string te_infinitive;  // te lopen, op te bellen
   std::array<std::string, 6> present;
   std::array<std::string, 2> past;  // [singular, plural]
   std::string imperative;

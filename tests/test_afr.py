@@ -27,10 +27,16 @@ def forms(word):
         ("SMS", ("SMS", "SMS", None, "het ge-SMS", "ge-SMS", "SMSende", "SMS")),
         ("sms", ("sms", "sms", None, "het gesms", "gesms", "smsende", "sms")),
         ("ervaar", ("ervaar", "ervaar", None, "het ervaar", "ervaar", "ervarende", "ervaar")),
-        ("kan", ("kan", "kan", "kon", "het gekan", "gekan", "kannende", "kan")),
+        # a modal has no present participle and no imperative
+        ("kan", ("kan", "kan", "kon", "het gekan", "gekan", None, None)),
+        ("moet", ("moet", "moet", "moes", "het gemoet", "gemoet", None, None)),
+        ("wil", ("wil", "wil", "wou", "het gewil", "gewil", None, None)),
+        ("mag", ("mag", "mag", "mog", "het gemag", "gemag", None, None)),
+        # sal has no participle either
+        ("sal", ("sal", "sal", "sou", None, None, None, None)),
         ("dink", ("dink", "dink", "dag", "het gedink", "gedink", "dinkende", "dink")),
-        ("opstaan", ("opstaan", "opstaan", None, "het opgestaan", "opgestaan", "opstaande",
-                     "opstaan")),
+        ("opstaan", ("opstaan", "staan op", None, "het opgestaan", "opgestaan", "opstaande",
+                     "staan op")),
         ("betaal", ("betaal", "betaal", None, "het betaal", "betaal", "betalende", "betaal")),
         ("sien", ("sien", "sien", None, "het gesien", "gesien", "siende", "sien")),
         # only a plain e takes the diaeresis
@@ -49,7 +55,8 @@ def test_forms(word, expected):
         ("EET", "eet"),
         ("te EET", "eet"),  # the case is chosen again after the particle
         ("om te SMS", "SMS"),
-        ("WERK", "WERK"),
+        ("KNIK", "KNIK"),
+        ("WERK", "werk"),  # a listed verb
         ("  eet  ", "eet"),
     ],
 )
@@ -58,7 +65,7 @@ def test_analysis(word, infinitive):
 
 
 def test_unknown_word_keeps_its_capitals():
-    assert afr("WERK").past_participle == "geWERK"
+    assert afr("KNIK").past_participle == "geKNIK"
 
 
 @pytest.mark.parametrize("word", ["", "   ", "eet 2", "eet's", "om te", "Te eet",
@@ -73,7 +80,8 @@ def test_refused(word):
     ("om te sien", True),
     ("EET", True),           # capitals folded to a listed verb
     ("opstaan", True),       # a separable verb with its own line
-    ("werk", False),         # regular: no line, productive forms
+    ("werk", True),          # a common verb: its line has no field of its own
+    ("knik", False),         # regular: no line, productive forms
     ("blorp", False),
 ])
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
@@ -82,21 +90,22 @@ def test_known_says_whether_the_verb_is_in_the_tables(word, known):
 
 # Verbs in no list, one of each kind of stem and prefix: their forms come from the spelling alone.
 UNKNOWN_VERBS = [
-    ('werk', {  # plain
-        'present': 'werk',
+    ('pronk', {  # plain
+        'te_infinitive': 'te pronk',
+        'present': 'pronk',
         'past': None,
-        'perfect': 'het gewerk',
-        'past_participle': 'gewerk',
-        'present_participle': 'werkende',
-        'imperative': 'werk',
+        'perfect': 'het gepronk',
+        'past_participle': 'gepronk',
+        'present_participle': 'pronkende',
+        'imperative': 'pronk',
     }),
-    ('speel', {  # long vowel written once in the open syllable: spelende
-        'present': 'speel',
+    ('kweel', {  # long vowel written once in the open syllable: kwelende
+        'present': 'kweel',
         'past': None,
-        'perfect': 'het gespeel',
-        'past_participle': 'gespeel',
-        'present_participle': 'spelende',
-        'imperative': 'speel',
+        'perfect': 'het gekweel',
+        'past_participle': 'gekweel',
+        'present_participle': 'kwelende',
+        'imperative': 'kweel',
     }),
     ('studeer', {  # loan in -eer
         'present': 'studeer',
@@ -106,21 +115,29 @@ UNKNOWN_VERBS = [
         'present_participle': 'studerende',
         'imperative': 'studeer',
     }),
-    ('klop', {  # short vowel: the consonant doubles
-        'present': 'klop',
+    ('krap', {  # short vowel: the consonant doubles
+        'present': 'krap',
         'past': None,
-        'perfect': 'het geklop',
-        'past_participle': 'geklop',
-        'present_participle': 'kloppende',
-        'imperative': 'klop',
+        'perfect': 'het gekrap',
+        'past_participle': 'gekrap',
+        'present_participle': 'krappende',
+        'imperative': 'krap',
     }),
-    ('wandel', {  # unstressed -el: no doubling
-        'present': 'wandel',
+    ('skommel', {  # unstressed -el: no doubling
+        'present': 'skommel',
         'past': None,
-        'perfect': 'het gewandel',
-        'past_participle': 'gewandel',
-        'present_participle': 'wandelende',
-        'imperative': 'wandel',
+        'perfect': 'het geskommel',
+        'past_participle': 'geskommel',
+        'present_participle': 'skommelende',
+        'imperative': 'skommel',
+    }),
+    ('kerf', {  # f after r goes to w
+        'present': 'kerf',
+        'past': None,
+        'perfect': 'het gekerf',
+        'past_participle': 'gekerf',
+        'present_participle': 'kerwende',
+        'imperative': 'kerf',
     }),
     ('leef', {  # f after a long vowel goes to w
         'present': 'leef',
@@ -138,37 +155,49 @@ UNKNOWN_VERBS = [
         'present_participle': 'bewerkende',
         'imperative': 'bewerk',
     }),
-    ('ontwerp', {  # unstressed ont-
-        'present': 'ontwerp',
+    ('ontsmet', {  # unstressed ont-
+        'te_infinitive': 'te ontsmet',
+        'present': 'ontsmet',
         'past': None,
-        'perfect': 'het ontwerp',
-        'past_participle': 'ontwerp',
-        'present_participle': 'ontwerpende',
-        'imperative': 'ontwerp',
+        'perfect': 'het ontsmet',
+        'past_participle': 'ontsmet',
+        'present_participle': 'ontsmettende',
+        'imperative': 'ontsmet',
     }),
-    ('herstel', {  # her- before a stressed syllable: no ge-, doubled l
-        'present': 'herstel',
+    ('herval', {  # her- before a stressed syllable: no ge-, doubled l
+        'present': 'herval',
         'past': None,
-        'perfect': 'het herstel',
-        'past_participle': 'herstel',
-        'present_participle': 'herstellende',
-        'imperative': 'herstel',
+        'perfect': 'het herval',
+        'past_participle': 'herval',
+        'present_participle': 'hervallende',
+        'imperative': 'herval',
     }),
-    ('afwas', {  # separable af-: ge- after it
-        'present': 'afwas',
+    ('afstof', {  # separable af-: after the verb, ge- and te after it
+        'te_infinitive': 'af te stof',
+        'present': 'stof af',
         'past': None,
-        'perfect': 'het afgewas',
-        'past_participle': 'afgewas',
-        'present_participle': 'afwassende',
-        'imperative': 'afwas',
+        'perfect': 'het afgestof',
+        'past_participle': 'afgestof',
+        'present_participle': 'afstoffende',
+        'imperative': 'stof af',
     }),
-    ('opruim', {  # separable op-
-        'present': 'opruim',
+    ('uitpluis', {  # separable uit-
+        'te_infinitive': 'uit te pluis',
+        'present': 'pluis uit',
         'past': None,
-        'perfect': 'het opgeruim',
-        'past_participle': 'opgeruim',
-        'present_participle': 'opruimende',
-        'imperative': 'opruim',
+        'perfect': 'het uitgepluis',
+        'past_participle': 'uitgepluis',
+        'present_participle': 'uitpluisende',
+        'imperative': 'pluis uit',
+    }),
+    ('omkrap', {  # om- is mostly separable
+        'te_infinitive': 'om te krap',
+        'present': 'krap om',
+        'past': None,
+        'perfect': 'het omgekrap',
+        'past_participle': 'omgekrap',
+        'present_participle': 'omkrappende',
+        'imperative': 'krap om',
     }),
     ('inspireer', {  # ge- before i: geï-, and in- is no prefix here
         'present': 'inspireer',
@@ -214,3 +243,113 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
 ])
 def test_present_participle_of_listed_verbs(word, participle):
     assert afr(word).present_participle == participle
+
+
+# Separable verbs: the particle after the finite form (ek hou op, hou op!),
+# ge- and te after the particle (opgehou, op te hou).
+@pytest.mark.parametrize("word,present,participle,present_participle,te_infinitive", [
+    ("ophou", "hou op", "opgehou", "ophoudende", "op te hou"),
+    ("opbel", "bel op", "opgebel", "opbellende", "op te bel"),
+    ("aankom", "kom aan", "aangekom", "aankomende", "aan te kom"),
+    ("uitgaan", "gaan uit", "uitgegaan", "uitgaande", "uit te gaan"),
+    ("afsluit", "sluit af", "afgesluit", "afsluitende", "af te sluit"),
+    ("terugkom", "kom terug", "teruggekom", "terugkomende", "terug te kom"),
+    ("saamwerk", "werk saam", "saamgewerk", "saamwerkende", "saam te werk"),
+    ("opsom", "som op", "opgesom", "opsommende", "op te som"),
+    ("oopmaak", "maak oop", "oopgemaak", "oopmakende", "oop te maak"),
+    ("plaasvind", "vind plaas", "plaasgevind", "plaasvindende", "plaas te vind"),
+    ("deelneem", "neem deel", "deelgeneem", "deelnemende", "deel te neem"),
+    # a rest with an unstressed prefix keeps its participle without ge-
+    ("aanbeveel", "beveel aan", "aanbeveel", "aanbevelende", "aan te beveel"),
+    ("terugbetaal", "betaal terug", "terugbetaal", "terugbetalende", "terug te betaal"),
+    ("voorberei", "berei voor", "voorberei", "voorbereiende", "voor te berei"),
+    # separable by stress: by the line's participle or the prefix's usual way
+    ("voorstel", "stel voor", "voorgestel", "voorstellende", "voor te stel"),
+    ("deurgaan", "gaan deur", "deurgegaan", "deurgaande", "deur te gaan"),
+    ("omdraai", "draai om", "omgedraai", "omdraaiende", "om te draai"),
+    ("agterlaat", "laat agter", "agtergelaat", "agterlatende", "agter te laat"),
+    ("oorgee", "gee oor", "oorgegee", "oorgewende", "oor te gee"),
+    ("oorneem", "neem oor", "oorgeneem", "oornemende", "oor te neem"),
+])
+def test_separable_verbs(word, present, participle, present_participle, te_infinitive):
+    r = afr(word)
+    assert (r.present, r.imperative, r.past_participle, r.perfect, r.present_participle,
+            r.te_infinitive) == (present, present, participle, "het " + participle,
+                                 present_participle, te_infinitive)
+
+
+# Inseparable prefixes and unstressed door-, oor-, om-, onder-, agter-,
+# voor-: no ge-, the verb whole in every form.
+@pytest.mark.parametrize("word,present_participle", [
+    ("bestudeer", "bestuderende"),
+    ("besef", "beseffende"),
+    ("bevat", "bevattende"),
+    ("bevry", "bevrydende"),
+    ("verkoop", "verkopende"),
+    ("ontvang", "ontvangende"),
+    ("herhaal", "herhalende"),
+    ("erken", "erkennende"),
+    ("gebruik", "gebruikende"),
+    ("oortuig", "oortuigende"),
+    ("oorweeg", "oorwegende"),
+    ("ondersoek", "ondersoekende"),
+    ("onderteken", "ondertekenende"),
+    ("omhels", "omhelsende"),
+    ("omring", "omringende"),
+    ("deursoek", "deursoekende"),
+    ("agtervolg", "agtervolgende"),
+    ("voorspel", "voorspellende"),
+])
+def test_inseparable_verbs(word, present_participle):
+    r = afr(word)
+    assert (r.present, r.imperative, r.past_participle, r.te_infinitive) == (
+        word, word, word, "te " + word)
+    assert r.present_participle == present_participle
+
+
+# The present participle follows the spelling: a long vowel written once in
+# the open syllable, a short one doubling its consonant, f to w.
+@pytest.mark.parametrize("word,present_participle", [
+    ("praat", "pratende"),
+    ("slaap", "slapende"),
+    ("maak", "makende"),
+    ("bel", "bellende"),
+    ("sit", "sittende"),
+    ("skryf", "skrywende"),
+    ("sterf", "sterwende"),
+    ("gee", "gewende"),
+    ("bly", "blywende"),
+    ("hou", "houdende"),
+    ("teken", "tekenende"),
+])
+def test_present_participle_spelling(word, present_participle):
+    assert afr(word).present_participle == present_participle
+
+
+# The verbs with a simple past of their own.
+@pytest.mark.parametrize("word,past", [
+    ("wees", "was"), ("hê", "had"), ("kan", "kon"), ("moet", "moes"), ("wil", "wou"),
+    ("sal", "sou"), ("mag", "mog"), ("weet", "wis"), ("dink", "dag"), ("durf", "dors"),
+    ("word", "werd"),
+])
+def test_simple_past(word, past):
+    assert afr(word).past == past
+
+
+def test_bedel_is_no_prefixed_verb():
+    assert afr("bedel").past_participle == "gebedel"
+
+
+def test_a_separable_verb_on_a_vowel():
+    r = afr("opeet")
+    assert (r.present, r.past_participle, r.te_infinitive) == ("eet op", "opgeëet", "op te eet")
+
+
+def test_regular_verbs_have_no_simple_past():
+    assert afr("werk").past is None and afr("loop").past is None
+
+
+@pytest.mark.parametrize("word", ["werk", "loop", "betaal", "oortuig", "ophou", "gee", "sê",
+                                  "vra", "ondersoek", "deelneem"])
+def test_common_verbs_are_known(word):
+    assert afr(word).known is True

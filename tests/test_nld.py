@@ -54,8 +54,8 @@ def test_werken_throughout():
         ("geeuwen", "geeuw", ["geeuwde", "geeuwden"], "gegeeuwd"),
         ("skiën", "ski", ["skiede", "skieden"], "geskied"),
         # built from a listed verb after a prefix
-        ("opbellen", "opbel", ["opbelde", "opbelden"], "opgebeld"),
-        ("opstaan", "opsta", ["opstond", "opstonden"], "opgestaan"),
+        ("opbellen", "bel op", ["belde op", "belden op"], "opgebeld"),
+        ("opstaan", "sta op", ["stond op", "stonden op"], "opgestaan"),
         ("verstaan", "versta", ["verstond", "verstonden"], "verstaan"),
         ("vergeven", "vergeef", ["vergaf", "vergaven"], "vergeven"),
         # unknown verbs: strong by shape, unstressed -er, loans in -eren, diaeresis
@@ -205,19 +205,29 @@ UNKNOWN_VERBS = [
         'present_participle': 'vertellend',
         'past_participle': 'verteld',
     }),
-    ('opruimen', {  # separable prefix: ge- after it
-        'present': ['opruim', 'opruimt', 'opruimt', 'opruimen', 'opruimen', 'opruimen'],
-        'past': ['opruimde', 'opruimden'],
-        'imperative': 'opruim',
+    ('opruimen', {  # separable prefix: after the finite verb, ge- and te inside
+        'te_infinitive': 'op te ruimen',
+        'present': ['ruim op', 'ruimt op', 'ruimt op', 'ruimen op', 'ruimen op', 'ruimen op'],
+        'past': ['ruimde op', 'ruimden op'],
+        'imperative': 'ruim op',
         'present_participle': 'opruimend',
         'past_participle': 'opgeruimd',
     }),
     ('aanpakken', {  # separable prefix on a voiceless stem
-        'present': ['aanpak', 'aanpakt', 'aanpakt', 'aanpakken', 'aanpakken', 'aanpakken'],
-        'past': ['aanpakte', 'aanpakten'],
-        'imperative': 'aanpak',
+        'te_infinitive': 'aan te pakken',
+        'present': ['pak aan', 'pakt aan', 'pakt aan', 'pakken aan', 'pakken aan', 'pakken aan'],
+        'past': ['pakte aan', 'pakten aan'],
+        'imperative': 'pak aan',
         'present_participle': 'aanpakkend',
         'past_participle': 'aangepakt',
+    }),
+    ('omkiepen', {  # om- is mostly separable
+        'te_infinitive': 'om te kiepen',
+        'present': ['kiep om', 'kiept om', 'kiept om', 'kiepen om', 'kiepen om', 'kiepen om'],
+        'past': ['kiepte om', 'kiepten om'],
+        'imperative': 'kiep om',
+        'present_participle': 'omkiepend',
+        'past_participle': 'omgekiept',
     }),
     ('parkeren', {  # loan in -eren after r + consonant: stressed -eer-
         'present': ['parkeer', 'parkeert', 'parkeert', 'parkeren', 'parkeren', 'parkeren'],
@@ -235,3 +245,139 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
     assert result.known is False
     for attribute, expected in cells.items():
         assert getattr(result, attribute) == expected, attribute
+
+
+# Separable verbs: the particle follows the finite forms as in a main clause
+# (ik bel op, ik belde op, bel op!), ge- and te stand between particle and
+# verb (opgebeld, op te bellen).
+@pytest.mark.parametrize(
+    "word,present,past,imperative,participle,te_infinitive",
+    [
+        ("opbellen", "bel op", "belde op", "bel op", "opgebeld", "op te bellen"),
+        ("opstaan", "sta op", "stond op", "sta op", "opgestaan", "op te staan"),
+        ("afmaken", "maak af", "maakte af", "maak af", "afgemaakt", "af te maken"),
+        ("uitgaan", "ga uit", "ging uit", "ga uit", "uitgegaan", "uit te gaan"),
+        ("meenemen", "neem mee", "nam mee", "neem mee", "meegenomen", "mee te nemen"),
+        ("toegeven", "geef toe", "gaf toe", "geef toe", "toegegeven", "toe te geven"),
+        ("teruggaan", "ga terug", "ging terug", "ga terug", "teruggegaan", "terug te gaan"),
+        ("weggooien", "gooi weg", "gooide weg", "gooi weg", "weggegooid", "weg te gooien"),
+        ("bijwonen", "woon bij", "woonde bij", "woon bij", "bijgewoond", "bij te wonen"),
+        ("neerleggen", "leg neer", "legde neer", "leg neer", "neergelegd", "neer te leggen"),
+        ("samenwerken", "werk samen", "werkte samen", "werk samen", "samengewerkt",
+         "samen te werken"),
+        ("nadenken", "denk na", "dacht na", "denk na", "nagedacht", "na te denken"),
+        ("inschrijven", "schrijf in", "schreef in", "schrijf in", "ingeschreven",
+         "in te schrijven"),
+        ("aankomen", "kom aan", "kwam aan", "kom aan", "aangekomen", "aan te komen"),
+        # a base with an unstressed prefix keeps its participle without ge-
+        ("terugbetalen", "betaal terug", "betaalde terug", "betaal terug", "terugbetaald",
+         "terug te betalen"),
+        # prefixes separable by stress: the usual way of door-, om-, achter-, voor-
+        ("doorgaan", "ga door", "ging door", "ga door", "doorgegaan", "door te gaan"),
+        ("omdraaien", "draai om", "draaide om", "draai om", "omgedraaid", "om te draaien"),
+        ("achterlaten", "laat achter", "liet achter", "laat achter", "achtergelaten",
+         "achter te laten"),
+        ("voorstellen", "stel voor", "stelde voor", "stel voor", "voorgesteld",
+         "voor te stellen"),
+        # over- verbs that are separable against their prefix's usual way
+        ("overstappen", "stap over", "stapte over", "stap over", "overgestapt",
+         "over te stappen"),
+        ("oversteken", "steek over", "stak over", "steek over", "overgestoken",
+         "over te steken"),
+        # the source's participle (overgeslagen) shows it separable
+        ("overslaan", "sla over", "sloeg over", "sla over", "overgeslagen", "over te slaan"),
+    ],
+)
+def test_separable_verbs(word, present, past, imperative, participle, te_infinitive):
+    r = nld(word)
+    assert (r.present[0], r.past[0], r.imperative, r.past_participle, r.te_infinitive) == (
+        present, past, imperative, participle, te_infinitive)
+    assert r.present_participle == word + "d"
+
+
+# Inseparable prefixes: part of every form, no ge- in the participle, te
+# before the whole verb.
+@pytest.mark.parametrize(
+    "word,present,past,participle",
+    [
+        ("bestuderen", "bestudeer", "bestudeerde", "bestudeerd"),
+        ("vertellen", "vertel", "vertelde", "verteld"),
+        ("ontmoeten", "ontmoet", "ontmoette", "ontmoet"),
+        ("herhalen", "herhaal", "herhaalde", "herhaald"),
+        ("erkennen", "erken", "erkende", "erkend"),
+        ("gebeuren", "gebeur", "gebeurde", "gebeurd"),
+        ("begrijpen", "begrijp", "begreep", "begrepen"),
+        ("vergeten", "vergeet", "vergat", "vergeten"),
+        # door-, over-, om-, onder-, achter-, voor- when the verb is stressed
+        ("overleven", "overleef", "overleefde", "overleefd"),
+        ("overwinnen", "overwin", "overwon", "overwonnen"),
+        ("onderzoeken", "onderzoek", "onderzocht", "onderzocht"),
+        ("ondernemen", "onderneem", "ondernam", "ondernomen"),
+        ("voorspellen", "voorspel", "voorspelde", "voorspeld"),
+        ("voorzien", "voorzie", "voorzag", "voorzien"),
+        ("omarmen", "omarm", "omarmde", "omarmd"),
+        ("omringen", "omring", "omringde", "omringd"),
+        ("achtervolgen", "achtervolg", "achtervolgde", "achtervolgd"),
+        ("doorgronden", "doorgrond", "doorgrondde", "doorgrond"),
+        ("overeten", "overeet", "overat", "overeten"),
+    ],
+)
+def test_inseparable_verbs(word, present, past, participle):
+    r = nld(word)
+    assert (r.present[0], r.past[0], r.past_participle, r.te_infinitive) == (
+        present, past, participle, "te " + word)
+
+
+@pytest.mark.parametrize("word,infinitive", [
+    ("op te bellen", "opbellen"),
+    ("door te gaan", "doorgaan"),
+    ("te werken", "werken"),
+])
+def test_te_inside_a_separable_verb(word, infinitive):
+    assert nld(word).infinitive == infinitive
+
+
+@pytest.mark.parametrize("word", ["ver te bellen", "op te", "op te bellen x"])
+def test_te_only_after_a_particle(word):
+    with pytest.raises(ValueError, match="^not a Dutch infinitive$"):
+        nld(word)
+
+
+@pytest.mark.parametrize(
+    "word,present,past,participle",
+    [
+        # e before nd goes to o as i does
+        ("zenden", "zend", "zond", "gezonden"),
+        ("verzenden", "verzend", "verzond", "verzonden"),
+        # a native diphthong before -eren after a longer word: unstressed -er
+        ("wedijveren", "wedijver", "wedijverde", "gewedijverd"),
+        ("neuspeuteren", "neuspeuter", "neuspeuterde", "geneuspeuterd"),
+        # a short a, e, o before b, d, k, m, p, v: native -er
+        ("toveren", "tover", "toverde", "getoverd"),
+        ("haperen", "haper", "haperde", "gehaperd"),
+        ("hameren", "hamer", "hamerde", "gehamerd"),
+        ("vergaderen", "vergader", "vergaderde", "vergaderd"),
+        # before other consonants, or after i, u: a loan's stressed -eer
+        ("noteren", "noteer", "noteerde", "genoteerd"),
+        ("citeren", "citeer", "citeerde", "geciteerd"),
+        ("studeren", "studeer", "studeerde", "gestudeerd"),
+        # the noun deel after oor, voor keeps its long vowel
+        ("oordelen", "oordeel", "oordeelde", "geoordeeld"),
+        ("bevoordelen", "bevoordeel", "bevoordeelde", "bevoordeeld"),
+        # a single u before l is English and keeps its e
+        ("overrulen", "overrule", "overrulede", "overruled"),
+        # weak: ij before n, a root without an onset
+        ("kwijnen", "kwijn", "kwijnde", "gekwijnd"),
+        ("innen", "in", "inde", "geïnd"),
+        # a loan whose root begins with ge takes ge- all the same
+        ("gesticuleren", "gesticuleer", "gesticuleerde", "gegesticuleerd"),
+        ("genereren", "genereer", "genereerde", "gegenereerd"),
+        # no prefix where no Dutch word could begin after it (bek + vechten,
+        # bel + len): ge- and no strong guess
+        ("bekvechten", "bekvecht", "bekvechtte", "gebekvecht"),
+        ("gekscheren", "gekscheer", "gekscheerde", "gegekscheerd"),
+    ],
+)
+def test_shape_rules(word, present, past, participle):
+    r = nld(word)
+    assert (r.present[0], r.past[0], r.past_participle) == (present, past, participle)

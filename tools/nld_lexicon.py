@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The Dutch verb lexicon, generated from the UniMorph Dutch paradigms.
 
-    python tools/nld_lexicon.py           writes data/nld/lexicon.tsv
+    python tools/nld_lexicon.py           writes data/nld/prefixes.tsv and
+                                          data/nld/lexicon.tsv
     python tools/nld_lexicon.py --check   compares the installed module with
                                           every source cell (three figures)
 
@@ -23,6 +24,7 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data" / "nld" / "lexicon.tsv"
+PREFIXES = ROOT / "data" / "nld" / "prefixes.tsv"
 import common  # noqa: E402
 
 UNIMORPH = common.sources_dir() / "nld.tsv"
@@ -82,16 +84,111 @@ def read_source():
             paradigms[fields[0]][fields[2]] = fields[1]
     for (lemma, tag), form in SOURCE_FIXES.items():
         paradigms[lemma][tag] = form
+    for lemma, cells in paradigms.items():
+        particle = separable_particle(lemma, cells.get("V.PTCP;PST", ""))
+        if particle:
+            for tag in FINITE:
+                if cells.get(tag, "").startswith(particle):
+                    cells[tag] = f"{cells[tag][len(particle):]} {particle}"
     return paradigms
 
 
 # Source cells that are not the standard spelling: the d of the stem stays
-# in writing (ik snijd, ik verhoud).
+# in writing (ik snijd, ik verhoud); zich overeten (to overeat) is
+# inseparable, overeten in the participle.
 SOURCE_FIXES = {
     ("snijden", "V;IND;PRS;1;SG"): "snijd", ("snijden", "V;IMP;SG"): "snijd",
     ("besnijden", "V;IND;PRS;1;SG"): "besnijd", ("besnijden", "V;IMP;SG"): "besnijd",
     ("verhouden", "V;IND;PRS;1;SG"): "verhoud", ("verhouden", "V;IMP;SG"): "verhoud",
+    ("overeten", "V.PTCP;PST"): "overeten",
 }
+
+# ---- separable verbs ------------------------------------------------------------
+
+# The particles of separable verbs: the always separable ones and those
+# that are separable only when stressed (AMBIGUOUS).
+PARTICLES = ("aan", "af", "bij", "binnen", "buiten", "dicht", "heen", "in", "langs", "los",
+             "mee", "na", "neer", "op", "rond", "samen", "tegen", "terug", "thuis", "toe",
+             "uit", "vast", "voorbij", "weg")
+AMBIGUOUS = ("achter", "door", "om", "onder", "over", "voor")
+
+# The cells in which the particle of a separable verb follows the finite
+# form as a word of its own (the source writes them joined, as after dat).
+FINITE = [tag for tag in CELLS if tag != "V.PTCP;PST"]
+
+
+def separable_particle(lemma, participle):
+    """The particle of a source verb that its participle shows separable
+    (ge- after the particle: overgeslagen), or ""."""
+    for particle in sorted(PARTICLES + AMBIGUOUS, key=len, reverse=True):
+        if not (lemma.startswith(particle) and participle.startswith(particle + "ge")):
+            continue
+        # a base in ge- keeps its own ge- when the prefix is inseparable
+        # (omgeven): the separable participle has ge- twice (opgegeven)
+        base = lemma[len(particle):]
+        if base.startswith("ge") and not participle.startswith(particle + "gege"):
+            continue
+        return particle
+    return ""
+
+
+# Common verbs with a prefix that is separable or not by stress, from the
+# standard grammar of Dutch: those that go against their prefix's usual way
+# (door-, om-, achter-, voor- mostly separable; over-, onder- mostly not).
+HAND_INSEPARABLE = """
+doorgronden doorzien doorstaan doorkruisen doorweken doorspekken
+omarmen omringen omsingelen omvatten omhelzen omzeilen omschrijven omgeven omsluiten
+omcirkelen omlijsten omheinen omwikkelen
+achtervolgen achterhalen
+voorspellen voorzien voorvoelen
+"""
+HAND_SEPARABLE = """
+overstappen oversteken overnemen overmaken overdragen overgaan overblijven overhouden
+overzetten overschrijven overdoen overlopen overplaatsen overschakelen overkomen overgeven
+overhebben overhalen overbrengen overwerken overkoken overtypen
+onderduiken onderbrengen onderdompelen
+"""
+
+
+def prefix_rows(paradigms):
+    """lemma -> separable (True) or not, for the verbs whose prefix is
+    separable or not by stress: the source's verbs as their participles
+    show them, then the common verbs written above."""
+    rows = {}
+    for lemma in HAND_INSEPARABLE.split():
+        rows[lemma] = False
+    for lemma in HAND_SEPARABLE.split():
+        rows[lemma] = True
+    for lemma, cells in paradigms.items():
+        prefix = next((p for p in AMBIGUOUS if lemma.startswith(p)), None)
+        if prefix is None or len(lemma) < len(prefix) + 4 or "V.PTCP;PST" not in cells:
+            continue
+        rows[lemma] = bool(separable_particle(lemma, cells["V.PTCP;PST"]))
+    return rows
+
+
+PREFIX_HEADER = """\
+# Dutch verbs whose prefix (achter, door, om, onder, over, voor) is
+# separable when stressed (doorlopen: ik loop door, doorgelopen) and
+# inseparable when the verb is (doorlopen: ik doorloop, doorlopen): whether
+# each is separable.  A verb that is not listed follows its prefix's usual
+# way.
+#
+# Generated by tools/nld_lexicon.py: the verbs of the UniMorph Dutch
+# paradigms (CC BY-SA 3.0, https://creativecommons.org/licenses/by-sa/3.0/)
+# as their participles show them (overgeslagen, overleefd), and common verbs
+# written in the generator from the standard grammar of Dutch.
+# lemma\tseparable or inseparable
+"""
+
+
+def write_prefixes(paradigms):
+    rows = prefix_rows(paradigms)
+    with PREFIXES.open("w", encoding="utf-8", newline="\n") as out:
+        out.write(PREFIX_HEADER)
+        for lemma in sorted(rows):
+            out.write(f"{lemma}\t{'separable' if rows[lemma] else 'inseparable'}\n")
+    return rows
 
 
 def source_fields(lemma, cells):
@@ -272,8 +369,6 @@ bedelen bedelde bedelden gebedeld stem=bedel
 bezemen bezemde bezemden gebezemd stem=bezem
 niezen niesde niesden geniesd
 nagelen nagelde nagelden genageld stem=nagel
-afmaken afmaakte afmaakten afgemaakt
-opbellen opbelde opbelden opgebeld
 """
 
 
@@ -383,6 +478,7 @@ def main():
     paradigms = read_source()
     if args.check:
         sys.exit(0 if check(paradigms) else 1)
+    write_prefixes(paradigms)
     rows = build_rows(paradigms)
     write(rows)
     print(f"source verbs: {len(paradigms)}; lines written: {len(rows)}; "

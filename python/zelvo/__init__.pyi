@@ -172,6 +172,7 @@ def conjugate(infinitive: str, lang: str = ...) -> _AnyConjugation:
 
 class _AfrikaansConjugationDict(TypedDict):
     infinitive: str
+    te_infinitive: str
     present: str | None
     past: str | None
     perfect: str | None
@@ -188,28 +189,31 @@ class AfrikaansConjugation:
     closed set of verbs that keep a simple past.
     """
     _fields: ClassVar[tuple[str, ...]]
-    __match_args__ = ("infinitive", "present", "past", "perfect", "past_participle", "present_participle", "imperative")
+    __match_args__ = ("infinitive", "te_infinitive", "present", "past", "perfect", "past_participle", "present_participle", "imperative")
     @property
     def infinitive(self) -> str:
         """The infinitive, as the verb is cited."""
     @property
+    def te_infinitive(self) -> str:
+        """The infinitive with te, inside a separable verb (te werk, op te hou)."""
+    @property
     def present(self) -> str | None:
-        """Present tense, the same for every person (is for wees, het for hê)."""
+        """Present tense, the same for every person (is for wees, het for hê); a separable particle follows the verb as in a main clause (hou op)."""
     @property
     def past(self) -> str | None:
         """Simple past, kept only by a closed set of verbs (was, had, kon, moes...); None for every other verb, whose past is the perfect."""
     @property
     def perfect(self) -> str | None:
-        """Perfect, also the ordinary past (het + past participle)."""
+        """Perfect, also the ordinary past (het + past participle); None for sal, which has no participle."""
     @property
     def past_participle(self) -> str | None:
-        """Past participle: ge- + infinitive, after a separable prefix (opgeruim), none after an unstressed one (betaal), unless the lexicon gives another form."""
+        """Past participle: ge- + infinitive, after a separable prefix (opgeruim), none after an unstressed one (betaal), unless the lexicon gives another form; None for sal."""
     @property
     def present_participle(self) -> str | None:
-        """Present participle in -ende, spelled as the stem requires (werkende, spelende, kloppende)."""
+        """Present participle in -ende, spelled as the stem requires (werkende, spelende, kloppende); None for the modals (kan, moet, mag, wil, sal)."""
     @property
     def imperative(self) -> str | None:
-        """Imperative, the same for singular and plural."""
+        """Imperative, the same for singular and plural; a separable particle follows (hou op); None for the modals."""
     @property
     def known(self) -> bool:
         """True when the verb (or, for a prefixed, reflexive or compound verb, its base) is in the module's tables; False when its forms were inferred from its spelling alone."""
@@ -981,6 +985,7 @@ class DanishConjugation:
 
 class _DutchConjugationDict(TypedDict):
     infinitive: str
+    te_infinitive: str
     present: list[str]
     past: list[str]
     imperative: str
@@ -995,19 +1000,22 @@ class DutchConjugation:
     [ik, jij, hij, wij, jullie, zij]; the past is [singular, plural].
     """
     _fields: ClassVar[tuple[str, ...]]
-    __match_args__ = ("infinitive", "present", "past", "imperative", "present_participle", "past_participle")
+    __match_args__ = ("infinitive", "te_infinitive", "present", "past", "imperative", "present_participle", "past_participle")
     @property
     def infinitive(self) -> str:
         """The infinitive, as the verb is cited."""
     @property
+    def te_infinitive(self) -> str:
+        """The infinitive with te, inside a separable verb (te werken, op te bellen)."""
+    @property
     def present(self) -> list[str]:
-        """Present tense (onvoltooid tegenwoordige tijd), jij-form as it stands before the verb: [ik, jij, hij, wij, jullie, zij]."""
+        """Present tense (onvoltooid tegenwoordige tijd), jij-form as it stands before the verb: [ik, jij, hij, wij, jullie, zij]; a separable particle follows the verb as in a main clause (bel op)."""
     @property
     def past(self) -> list[str]:
-        """Simple past (onvoltooid verleden tijd): [singular, plural]."""
+        """Simple past (onvoltooid verleden tijd): [singular, plural]; a separable particle follows (belde op)."""
     @property
     def imperative(self) -> str:
-        """Imperative (the bare stem), for singular and plural alike."""
+        """Imperative (the bare stem), for singular and plural alike; a separable particle follows (bel op)."""
     @property
     def present_participle(self) -> str:
         """Present participle (onvoltooid deelwoord, in -end)."""
