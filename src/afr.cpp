@@ -367,9 +367,13 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// Afrikaans is written in Latin letters with accents (hê, sê, wêreld, môre)
-// and the hyphen of compounds and ge-SMS.
-bool Language::writes(char32_t c) { return script::is_latin_letter(c) || c == U'-'; }
+// Afrikaans is written in the letters a-z with the circumflex (hê, sê,
+// wêreld, môre), the diaeresis (geëet, reën), the acute of emphasis and
+// the grave of a few words (nè), and the hyphen of compounds and ge-SMS.
+bool Language::writes(char32_t c) {
+  return script::is_basic_latin_letter(c) ||
+         script::one_of(c, U"êëéèôûîïöüáóúíýòÊËÉÈÔÛÎÏÖÜÁÓÚÍÝÒ") || c == U'-';
+}
 
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(

@@ -672,10 +672,13 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// Dutch is written in Latin letters, with accents (geëerd, café), the
-// apostrophe and its typographic form (ge-sms't, baby’s) and the hyphen.
+// Dutch is written in the letters a-z with the diaeresis (geëerd), the
+// acute of stress and the accents of French loans (café, crème, façade),
+// the apostrophe and its typographic form (ge-sms't, baby’s) and the hyphen.
 bool Language::writes(char32_t c) {
-  return script::is_latin_letter(c) || c == U'\'' || c == U'-' || c == U'\u2019';
+  return script::is_basic_latin_letter(c) ||
+         script::one_of(c, U"äëïöüéèêáíóúàçâôûñÄËÏÖÜÉÈÊÁÍÓÚÀÇÂÔÛÑ") || c == U'\'' || c == U'-' ||
+         c == U'\u2019';
 }
 
 const python::ClassSpec& Language::class_spec() {

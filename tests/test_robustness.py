@@ -158,6 +158,21 @@ FOREIGN_LETTERS = [("hin", "ऩाचना"), ("hin", "ऎकना"), ("hin", 
                    ("pes", "ٹوٹن"), ("urd", "ڦکرنا"), ("urd", "ډکرنا")]
 
 
+# Latin letters outside every alphabet written with them here: no language
+# in Latin letters takes them into a verb.
+ODD_LATIN = ["Ʉ", "Ⱦ", "ǆ", "ŉ", "ƛ", "ɐ", "þ"]
+
+
+@pytest.mark.parametrize("code", BUILT)
+def test_latin_letters_a_language_does_not_write_are_refused(code):
+    verb = bench_verbs(code)[0]
+    for letter in ODD_LATIN:
+        if code == "isl" and letter == "þ":
+            continue
+        with pytest.raises(ValueError):
+            zelvo.conjugate(verb[:1] + letter + verb[1:], code)
+
+
 @pytest.mark.parametrize("code,word", FOREIGN_LETTERS)
 def test_letters_of_other_languages_in_the_script_are_refused(code, word):
     with pytest.raises(ValueError):
