@@ -40,7 +40,14 @@ constexpr std::string_view kAlefMadda = "آ", kAlef = "ا";
 using Endings = std::array<std::string_view, 6>;
 constexpr Endings kPresentEndings{"م", "ی", "د", "یم", "ید", "ند"};
 constexpr Endings kPastEndings{"م", "ی", "", "یم", "ید", "ند"};
-constexpr Endings kPerfectEndings{"ام", "ای", " است", "ایم", "اید", "اند"};
+// After the participle's final ه the endings are set apart by a zero-width
+// non-joiner, as Persian spelling writes them: رفته‌ام, not رفتهام.
+constexpr Endings kPerfectEndings{"\u200Cام", "\u200Cای", " است", "\u200Cایم", "\u200Cاید",
+                                  "\u200Cاند"};
+// The prefix of the continuous tenses, set apart from the stem by a
+// zero-width non-joiner: می‌روم, نمی‌روم.
+constexpr std::string_view kMi = "می\u200C";
+constexpr std::string_view kNegativeMi = "نمی\u200C";
 
 // The negative prefix, with the glide ی before a stem that begins with a
 // vowel (نیایم, نیفتادم), as ب takes it.
@@ -136,16 +143,56 @@ std::string be_prefix(std::string_view stem) {
   return concat("ب", stem);
 }
 
+namespace {
+
+// The words before the verb of a compound as typed, with the zero-width
+// non-joiner that Persian writes inside a word (به‌کار بردن) kept; a joiner
+// or non-joiner at the edge of a word, or a second one, is dropped.
+std::string with_non_joiners(std::string_view words) {
+  static constexpr std::string_view kZwnj = "\u200C";
+  std::string kept = perso_arabic::normalize_with(words, {.joiners = false});
+  std::string out;
+  out.reserve(kept.size());
+  char32_t previous = U' ';
+  std::size_t pos = 0;
+  while (pos < kept.size()) {
+    const utf8::Decoded d = utf8::decode(kept, pos);
+    pos += d.length;
+    if (d.code_point == 0x200D) continue;
+    if (d.code_point == 0x200C) {
+      const bool inside = previous != U' ' && previous != 0x200C && pos < kept.size() &&
+                          utf8::decode(kept, pos).code_point != U' ';
+      if (inside) out += kZwnj;
+      previous = 0x200C;
+      continue;
+    }
+    utf8::append(out, d.code_point);
+    previous = d.code_point;
+  }
+  return out;
+}
+
+}  // namespace
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // Trimmed after normalising: an invisible mark that normalising drops may
   // have stood at either end, beyond a blank the frame's trim kept.
   std::string normal = perso_arabic::normalize(text);
   std::string_view trimmed = unicode::trim(normal);
   if (trimmed.empty()) return std::unexpected(Error{});
-  auto [prefix, word] = text::split_phrase(trimmed);
+  auto [plain_prefix, word] = text::split_phrase(trimmed);
+  // The compound's words keep their non-joiners; the verb is read without.
+  std::string typed_prefix;
+  std::string_view prefix = plain_prefix;
+  if (!plain_prefix.empty() && text.find("\u200C") != std::string_view::npos) {
+    const std::string typed = with_non_joiners(text);
+    const std::string_view words = unicode::trim(typed);
+    typed_prefix = words.substr(0, words.rfind(' ') + 1);
+    prefix = typed_prefix;
+  }
   if (utf8::length(word) <= 2 || !word.ends_with("ن")) return std::unexpected(Error{});
   Verb verb;
-  verb.text = trimmed;
+  verb.text = concat(prefix, word);
   const auto& lex = lexicon();
   const LexEntry* entry = nullptr;
   std::size_t head = 0;
@@ -206,7 +253,7 @@ std::string Verb::form(int tense, int person, bool plural, bool negative) const 
       if (negative) return text::concat(prefix, ne_prefix(p), present);
       return text::concat(prefix, p, present);
     case kPresent:
-      return text::concat(prefix, negative ? "نمی" : "می", p, present);
+      return text::concat(prefix, negative ? kNegativeMi : kMi, p, present);
     case kSubjunctive:
       if (negative) return text::concat(prefix, ne_prefix(p), present);
       // بودن: باشم, without ب
@@ -216,7 +263,7 @@ std::string Verb::form(int tense, int person, bool plural, bool negative) const 
       if (negative) return text::concat(prefix, ne_prefix(s), past);
       return text::concat(prefix, s, past);
     case kImperfect:
-      return text::concat(prefix, negative ? "نمی" : "می", s, past);
+      return text::concat(prefix, negative ? kNegativeMi : kMi, s, past);
     case kPerfect:
       if (negative) return text::concat(prefix, ne_prefix(s), "ه", kPerfectEndings[slot]);
       return text::concat(prefix, s, "ه", kPerfectEndings[slot]);
@@ -228,10 +275,10 @@ std::string Verb::form(int tense, int person, bool plural, bool negative) const 
       return text::concat(prefix, s, "ه ", negative ? "ن" : "", "باش", present);
     case kPresentProgressive:
       // the auxiliary first, then the whole verb: دارم کار میکنم
-      return text::concat("دار", present, " ", prefix, "می", p, present);
+      return text::concat("دار", present, " ", prefix, kMi, p, present);
     case kPastProgressive:
     default:
-      return text::concat("داشت", past, " ", prefix, "می", s, past);
+      return text::concat("داشت", past, " ", prefix, kMi, s, past);
   }
 }
 
@@ -323,7 +370,8 @@ const python::ClassSpec& Language::class_spec() {
       "PersianConjugation",
       "The conjugation of one Persian verb (see `zelvo::pes`). Person rows\n"
       "are [1sg, 2sg, 3sg, 1pl, 2pl, 3pl] and affirmative; the imperative is\n"
-      "[2sg, 2pl]. Forms are in normalized Perso-Arabic orthography.",
+      "[2sg, 2pl]. Forms are in standard Persian spelling: normalized letters,\n"
+      "the zero-width non-joiner after می and before the perfect's endings.",
       kAttributes);
   return spec;
 }

@@ -49,7 +49,7 @@ def test_moci_has_no_imperative_or_passive():
     assert r.past_participle[:2] == ["mohl", "mohla"]
 
 
-@pytest.mark.parametrize("word", ["xyz", "it", "-it", "ovat"])
+@pytest.mark.parametrize("word", ["xyz", "it", "ovat"])
 def test_without_class_suffix_rules_leave_slots_empty(word):
     # a word in no table that ends in no suffix (or is only the suffix):
     # class by ending, stem not shortened

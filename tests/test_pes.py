@@ -17,21 +17,21 @@ def test_raftan_whole_table():
     assert r.infinitive == "رفتن"
     assert {row: getattr(r, row) for row in ROWS} == {
         "aorist": ["روم", "روی", "رود", "رویم", "روید", "روند"],
-        "present": ["میروم", "میروی", "میرود", "میرویم", "میروید", "میروند"],
+        "present": ["می‌روم", "می‌روی", "می‌رود", "می‌رویم", "می‌روید", "می‌روند"],
         "subjunctive": ["بروم", "بروی", "برود", "برویم", "بروید", "بروند"],
         "past": ["رفتم", "رفتی", "رفت", "رفتیم", "رفتید", "رفتند"],
-        "imperfect": ["میرفتم", "میرفتی", "میرفت", "میرفتیم", "میرفتید", "میرفتند"],
-        "perfect": ["رفتهام", "رفتهای", "رفته است", "رفتهایم", "رفتهاید", "رفتهاند"],
+        "imperfect": ["می‌رفتم", "می‌رفتی", "می‌رفت", "می‌رفتیم", "می‌رفتید", "می‌رفتند"],
+        "perfect": ["رفته‌ام", "رفته‌ای", "رفته است", "رفته‌ایم", "رفته‌اید", "رفته‌اند"],
         "pluperfect": ["رفته بودم", "رفته بودی", "رفته بود", "رفته بودیم", "رفته بودید",
                        "رفته بودند"],
         "future": ["خواهم رفت", "خواهی رفت", "خواهد رفت", "خواهیم رفت", "خواهید رفت",
                    "خواهند رفت"],
         "perfect_subjunctive": ["رفته باشم", "رفته باشی", "رفته باشد", "رفته باشیم",
                                 "رفته باشید", "رفته باشند"],
-        "present_progressive": ["دارم میروم", "داری میروی", "دارد میرود", "داریم میرویم",
-                                "دارید میروید", "دارند میروند"],
-        "past_progressive": ["داشتم میرفتم", "داشتی میرفتی", "داشت میرفت", "داشتیم میرفتیم",
-                             "داشتید میرفتید", "داشتند میرفتند"],
+        "present_progressive": ["دارم می‌روم", "داری می‌روی", "دارد می‌رود", "داریم می‌رویم",
+                                "دارید می‌روید", "دارند می‌روند"],
+        "past_progressive": ["داشتم می‌رفتم", "داشتی می‌رفتی", "داشت می‌رفت", "داشتیم می‌رفتیم",
+                             "داشتید می‌رفتید", "داشتند می‌رفتند"],
     }
     assert r.imperative == ["برو", "بروید"]
     assert (r.past_participle, r.present_participle) == ("رفته", "رونده")
@@ -44,10 +44,10 @@ def test_raftan_whole_table():
     ("کار کردن", "subjunctive", 4, "کار کنید"),
     ("کار کردن", "imperative", 0, "کار کن"),
     ("کار کردن", "imperative", 1, "کار کنید"),
-    ("کار کردن", "present", 0, "کار میکنم"),
+    ("کار کردن", "present", 0, "کار می‌کنم"),
     ("کار کردن", "future", 0, "کار خواهم کرد"),
-    ("کار کردن", "present_progressive", 0, "دارم کار میکنم"),
-    ("کار کردن", "past_progressive", 0, "داشتم کار میکردم"),
+    ("کار کردن", "present_progressive", 0, "دارم کار می‌کنم"),
+    ("کار کردن", "past_progressive", 0, "داشتم کار می‌کردم"),
     ("آشنا شدن", "subjunctive", 0, "آشنا شوم"),
     ("آشنا شدن", "imperative", 1, "آشنا شوید"),
     # کردن alone, and a compound on another verb, take ب
@@ -56,23 +56,23 @@ def test_raftan_whole_table():
     # a verbal particle as a word of its own keeps its blank, takes no ب
     ("بر گشتن", "subjunctive", 0, "بر گردم"),
     ("بر گشتن", "imperative", 0, "بر گرد"),
-    ("بر گشتن", "present_progressive", 0, "دارم بر میگردم"),
+    ("بر گشتن", "present_progressive", 0, "دارم بر می‌گردم"),
     # written onto its verb: می after the particle
-    ("برگشتن", "present", 0, "برمیگردم"),
+    ("برگشتن", "present", 0, "برمی‌گردم"),
     ("برگشتن", "subjunctive", 0, "برگردم"),
     ("برگشتن", "imperative", 0, "برگرد"),
     ("برداشتن", "future", 0, "برخواهم داشت"),
     # the -یدن rule
-    ("خریدن", "present", 0, "میخرم"),
+    ("خریدن", "present", 0, "می‌خرم"),
     ("خریدن", "subjunctive", 0, "بخرم"),
     ("خریدن", "imperative", 0, "بخر"),
     # present stems of the lexicon
-    ("رفتن", "perfect", 0, "رفتهام"),
+    ("رفتن", "perfect", 0, "رفته‌ام"),
     ("رفتن", "perfect", 2, "رفته است"),
     ("رفتن", "pluperfect", 0, "رفته بودم"),
     ("رفتن", "future", 0, "خواهم رفت"),
     ("رفتن", "present_participle", None, "رونده"),
-    ("دیدن", "present", 0, "میبینم"),
+    ("دیدن", "present", 0, "می‌بینم"),
     ("شنیدن", "imperative", 0, "بشنو"),
     ("نوشتن", "subjunctive", 2, "بنویسد"),
     # imperative overrides: a vowel-final one takes یید in the plural
@@ -89,12 +89,12 @@ def test_raftan_whole_table():
     ("ایستادن", "subjunctive", 0, "بایستم"),
     ("ایستادن", "imperative", 1, "بایستید"),
     # a verb without a row, by the shape of its infinitive
-    ("نواختن", "present", 0, "مینوازم"),
+    ("نواختن", "present", 0, "می‌نوازم"),
     ("دوختن", "subjunctive", 0, "بدوزم"),
-    ("گذاشتن", "present", 0, "میگذارم"),
-    ("خواندن", "present", 0, "میخوانم"),
-    ("پیمودن", "present", 0, "میپیمایم"),
-    ("کوشیدن", "present", 0, "میکوشم"),
+    ("گذاشتن", "present", 0, "می‌گذارم"),
+    ("خواندن", "present", 0, "می‌خوانم"),
+    ("پیمودن", "present", 0, "می‌پیمایم"),
+    ("کوشیدن", "present", 0, "می‌کوشم"),
     # audit: داشتن has no می and a perfect subjunctive; بودن no ب
     ("داشتن", "present", 0, "دارم"),
     ("داشتن", "imperfect", 0, "داشتم"),
@@ -120,6 +120,21 @@ def test_normalised_input(text, infinitive):
     r = zelvo.conjugate(text, "pes")
     assert r.infinitive == infinitive
     assert r.subjunctive[0] == ("بکنم" if infinitive == "کردن" else r.subjunctive[0])
+
+
+# Persian spelling sets off می and the perfect's endings with a zero-width
+# non-joiner (rows above); a non-joiner typed inside a word of a compound
+# stays there, one typed into the verb itself changes nothing.
+@pytest.mark.parametrize("text,infinitive,present", [
+    ("به\u200cکار بردن", "به\u200cکار بردن", "به\u200cکار می\u200cبرم"),
+    ("بهکار بردن", "بهکار بردن", "بهکار می\u200cبرم"),
+    ("به\u200cکار \u200cبردن\u200c", "به\u200cکار بردن", "به\u200cکار می\u200cبرم"),
+    ("\u200cکار کردن", "کار کردن", "کار می\u200cکنم"),
+])
+def test_non_joiners(text, infinitive, present):
+    r = zelvo.conjugate(text, "pes")
+    assert (r.infinitive, r.present[0]) == (infinitive, present)
+    assert r.perfect[0].endswith("ه\u200cام")
 
 
 def test_repr():
@@ -156,22 +171,22 @@ def test_known_says_whether_the_verb_is_in_the_tables(text, known):
 @pytest.mark.parametrize("verb,expected", [
     # -یدن: the present stem is the infinitive without یدن
     ("چکیدن", {
-        "present": ["میچکم", "میچکی", "میچکد", "میچکیم", "میچکید", "میچکند"],
+        "present": ["می‌چکم", "می‌چکی", "می‌چکد", "می‌چکیم", "می‌چکید", "می‌چکند"],
         "subjunctive": ["بچکم", "بچکی", "بچکد", "بچکیم", "بچکید", "بچکند"],
         "past": ["چکیدم", "چکیدی", "چکید", "چکیدیم", "چکیدید", "چکیدند"],
-        "perfect": ["چکیدهام", "چکیدهای", "چکیده است", "چکیدهایم", "چکیدهاید", "چکیدهاند"],
+        "perfect": ["چکیده‌ام", "چکیده‌ای", "چکیده است", "چکیده‌ایم", "چکیده‌اید", "چکیده‌اند"],
         "future": ["خواهم چکید", "خواهی چکید", "خواهد چکید", "خواهیم چکید", "خواهید چکید",
                    "خواهند چکید"],
         "imperative": ["بچک", "بچکید"], "past_participle": "چکیده",
         "present_participle": "چکنده"}),
     ("درخشیدن", {
-        "present": ["میدرخشم", "میدرخشی", "میدرخشد", "میدرخشیم", "میدرخشید", "میدرخشند"],
+        "present": ["می‌درخشم", "می‌درخشی", "می‌درخشد", "می‌درخشیم", "می‌درخشید", "می‌درخشند"],
         "subjunctive": ["بدرخشم", "بدرخشی", "بدرخشد", "بدرخشیم", "بدرخشید", "بدرخشند"],
         "past": ["درخشیدم", "درخشیدی", "درخشید", "درخشیدیم", "درخشیدید", "درخشیدند"],
         "imperative": ["بدرخش", "بدرخشید"], "present_participle": "درخشنده"}),
     # a stem in ا takes بی, one in آ بیا
     ("ارزیدن", {
-        "present": ["میارزم", "میارزی", "میارزد", "میارزیم", "میارزید", "میارزند"],
+        "present": ["می‌ارزم", "می‌ارزی", "می‌ارزد", "می‌ارزیم", "می‌ارزید", "می‌ارزند"],
         "subjunctive": ["بیرزم", "بیرزی", "بیرزد", "بیرزیم", "بیرزید", "بیرزند"],
         "past": ["ارزیدم", "ارزیدی", "ارزید", "ارزیدیم", "ارزیدید", "ارزیدند"],
         "imperative": ["بیرز", "بیرزید"], "present_participle": "ارزنده"}),
@@ -181,11 +196,11 @@ def test_known_says_whether_the_verb_is_in_the_tables(text, known):
         "imperative": ["بیاشام", "بیاشامید"], "present_participle": "آشامنده"}),
     # the causative in -اندن: present stem in -ان
     ("رقصاندن", {
-        "present": ["میرقصانم", "میرقصانی", "میرقصاند", "میرقصانیم", "میرقصانید", "میرقصانند"],
+        "present": ["می‌رقصانم", "می‌رقصانی", "می‌رقصاند", "می‌رقصانیم", "می‌رقصانید", "می‌رقصانند"],
         "subjunctive": ["برقصانم", "برقصانی", "برقصاند", "برقصانیم", "برقصانید", "برقصانند"],
         "past": ["رقصاندم", "رقصاندی", "رقصاند", "رقصاندیم", "رقصاندید", "رقصاندند"],
-        "perfect": ["رقصاندهام", "رقصاندهای", "رقصانده است", "رقصاندهایم", "رقصاندهاید",
-                    "رقصاندهاند"],
+        "perfect": ["رقصانده‌ام", "رقصانده‌ای", "رقصانده است", "رقصانده‌ایم", "رقصانده‌اید",
+                    "رقصانده‌اند"],
         "imperative": ["برقصان", "برقصانید"], "past_participle": "رقصانده",
         "present_participle": "رقصاننده"}),
     ("لرزاندن", {
@@ -194,14 +209,14 @@ def test_known_says_whether_the_verb_is_in_the_tables(text, known):
         "imperative": ["بلرزان", "بلرزانید"], "present_participle": "لرزاننده"}),
     # -ودن: present stem in -ای
     ("فرسودن", {
-        "present": ["میفرسایم", "میفرسایی", "میفرساید", "میفرساییم", "میفرسایید", "میفرسایند"],
+        "present": ["می‌فرسایم", "می‌فرسایی", "می‌فرساید", "می‌فرساییم", "می‌فرسایید", "می‌فرسایند"],
         "subjunctive": ["بفرسایم", "بفرسایی", "بفرساید", "بفرساییم", "بفرسایید", "بفرسایند"],
         "past": ["فرسودم", "فرسودی", "فرسود", "فرسودیم", "فرسودید", "فرسودند"],
         "imperative": ["بفرسای", "بفرسایید"], "past_participle": "فرسوده",
         "present_participle": "فرساینده"}),
     # -ردن after a vowel-less stem: present stem in -ر
     ("پروردن", {
-        "present": ["میپرورم", "میپروری", "میپرورد", "میپروریم", "میپرورید", "میپرورند"],
+        "present": ["می‌پرورم", "می‌پروری", "می‌پرورد", "می‌پروریم", "می‌پرورید", "می‌پرورند"],
         "subjunctive": ["بپرورم", "بپروری", "بپرورد", "بپروریم", "بپرورید", "بپرورند"],
         "past": ["پروردم", "پروردی", "پرورد", "پروردیم", "پروردید", "پروردند"],
         "imperative": ["بپرور", "بپرورید"], "past_participle": "پرورده",
@@ -217,26 +232,26 @@ def test_unknown_verbs_get_whole_tables(verb, expected):
 @pytest.mark.parametrize("verb,attr,index,form", [
     # a verb on داشتن with a particle or a word before it is a verb of
     # action: می in the present, the bare stem in the subjunctive
-    ("برداشتن", "present", 0, "برمیدارم"),
+    ("برداشتن", "present", 0, "برمی‌دارم"),
     ("برداشتن", "subjunctive", 0, "بردارم"),
     ("برداشتن", "imperative", 0, "بردار"),
-    ("برداشتن", "imperfect", 2, "برمیداشت"),
-    ("برداشتن", "present_progressive", 0, "دارم برمیدارم"),
-    ("نگه داشتن", "present", 0, "نگه میدارم"),
+    ("برداشتن", "imperfect", 2, "برمی‌داشت"),
+    ("برداشتن", "present_progressive", 0, "دارم برمی‌دارم"),
+    ("نگه داشتن", "present", 0, "نگه می‌دارم"),
     ("نگه داشتن", "subjunctive", 2, "نگه دارد"),
     ("نگه داشتن", "imperative", 1, "نگه دارید"),
-    ("بازداشتن", "present", 2, "بازمیدارد"),
+    ("بازداشتن", "present", 2, "بازمی‌دارد"),
     # داشتن "have", alone or with a noun of having, keeps its own forms
     ("دوست داشتن", "subjunctive", 0, "دوست داشته باشم"),
     ("وجود داشتن", "present", 2, "وجود دارد"),
     ("نیاز داشتن", "imperfect", 0, "نیاز داشتم"),
     # past stems in -فت whose present stem is not the past stem
-    ("شکفتن", "present", 2, "میشکفد"),
+    ("شکفتن", "present", 2, "می‌شکفد"),
     ("شکفتن", "subjunctive", 0, "بشکفم"),
     ("شکفتن", "imperative", 0, "بشکف"),
-    ("روفتن", "present", 0, "میروبم"),
+    ("روفتن", "present", 0, "می‌روبم"),
     ("روفتن", "imperative", 1, "بروبید"),
-    ("کوفتن", "present", 0, "میکوبم"),
+    ("کوفتن", "present", 0, "می‌کوبم"),
 ])
 def test_dashtan_compounds_and_fetan_stems(verb, attr, index, form):
     value = getattr(zelvo.conjugate(verb, "pes"), attr)

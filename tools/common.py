@@ -179,6 +179,13 @@ def nfc(text):
     return unicodedata.normalize("NFC", text)
 
 
+def spelling(text):
+    """A form as the cross-check compares it: composed (NFC), and without
+    the zero-width non-joiner, which the module writes where Persian
+    spelling puts it (می‌روم, رفته‌ام) and the sources leave out."""
+    return nfc(text).replace("\u200c", "")
+
+
 def cells_of(result):
     """{(attribute, index): text} of a Runner result (index None for a
     single cell); None cells are left out."""
@@ -189,9 +196,9 @@ def cells_of(result):
         if isinstance(value, list):
             for i, v in enumerate(value):
                 if isinstance(v, str):
-                    out[(name, i)] = nfc(v)
+                    out[(name, i)] = spelling(v)
         elif isinstance(value, str):
-            out[(name, None)] = nfc(value)
+            out[(name, None)] = spelling(value)
     return out
 
 
@@ -200,7 +207,7 @@ def source_cells(paradigm):
     or with its features in another order, is one cell with variants)."""
     out = {}
     for form, feats in paradigm:
-        out.setdefault(feats, set()).add(nfc(form))
+        out.setdefault(feats, set()).add(spelling(form))
     return out
 
 

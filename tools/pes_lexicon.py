@@ -190,10 +190,13 @@ def score(lemma, table, paradigm):
             got = None if got is None else got[index]
         if light and attr in BE_CELLS:
             # the source's بکنم against our کنم: counted apart
-            APART["light " + ("agree" if got == form else "differ")] += 1
+            same = got is not None and normalize(got) == form
+            APART["light " + ("agree" if same else "differ")] += 1
             continue
         total += 1
-        agree += got == form
+        # the module writes the zero-width non-joiner (می‌روم), the
+        # normalised source does not
+        agree += got is not None and normalize(got) == form
     return agree, total
 
 

@@ -2559,7 +2559,8 @@ class _PersianConjugationDict(TypedDict):
 class PersianConjugation:
     """The conjugation of one Persian verb (see `zelvo::pes`). Person rows
     are [1sg, 2sg, 3sg, 1pl, 2pl, 3pl] and affirmative; the imperative is
-    [2sg, 2pl]. Forms are in normalized Perso-Arabic orthography.
+    [2sg, 2pl]. Forms are in standard Persian spelling: normalized letters,
+    the zero-width non-joiner after می and before the perfect's endings.
     """
     _fields: ClassVar[tuple[str, ...]]
     __match_args__ = ("infinitive", "aorist", "present", "subjunctive", "past", "imperfect", "perfect", "pluperfect", "future", "perfect_subjunctive", "present_progressive", "past_progressive", "imperative", "past_participle", "present_participle")
