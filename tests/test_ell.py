@@ -91,11 +91,72 @@ def test_unknown_verb_in_full(word, present_all, imperfect, aorist, imperative, 
     ("σκύβω", "έσκυψα", "σκύψαμε", ["σκύψε", "σκύψτε"]),
     # the passive aorist in -ήθηκα of a verb in -ιέμαι
     ("κουνιέμαι", "κουνήθηκα", "κουνηθήκαμε", ["κουνήσου", "κουνηθείτε"]),
+    # σκ and γγ before the σ of the aorist and the τ of the passive: ξ, χτ
+    ("διδάσκω", "δίδαξα", "διδάξαμε", ["δίδαξε", "διδάξτε"]),
+    ("σφίγγω", "έσφιξα", "σφίξαμε", ["σφίξε", "σφίξτε"]),
+    ("διδάσκομαι", "διδάχτηκα", "διδαχτήκαμε", ["διδάξου", "διδαχτείτε"]),
+    ("σφίγγομαι", "σφίχτηκα", "σφιχτήκαμε", ["σφίξου", "σφιχτείτε"]),
+    # -ύω after a consonant keeps its υ (not the ψ of -εύω)
+    ("αναλύω", "ανάλυσα", "αναλύσαμε", ["ανάλυσε", "αναλύστε"]),
+    ("ιδρύω", "ίδρυσα", "ιδρύσαμε", ["ίδρυσε", "ιδρύστε"]),
+    # -ίνω keeps its ν where the ending's edit would drop the ι (κρν)
+    ("κλίνω", "έκλινα", "κλίναμε", ["κλίνε", "κλίνετε"]),
+    # a verb in -ζομαι whose active makes its aorist in -ξα: -χτηκα
+    ("τρομάζομαι", "τρομάχτηκα", "τρομαχτήκαμε", ["τρομάξου", "τρομαχτείτε"]),
+    ("πειράζομαι", "πειράχτηκα", "πειραχτήκαμε", ["πειράξου", "πειραχτείτε"]),
+    ("ανεβάζομαι", "ανεβάστηκα", "ανεβαστήκαμε", ["ανεβάσου", "ανεβαστείτε"]),
 ])
 def test_unknown_aorist_stems(word, aorist_1sg, aorist_1pl, imperative):
     r = conj(word)
     assert (r.known, r.aorist[0], r.aorist[3], r.imperative) == (
         False, aorist_1sg, aorist_1pl, imperative)
+
+
+# The learned compounds of a one-syllable root take the augment after the
+# prefix where the stress would fall on it (υπέβαλα, but υποβάλαμε), in the
+# imperfect too, never in the imperative; the root says the aorist stem.
+@pytest.mark.parametrize("word,imperfect,aorist,imperative", [
+    ("υποβάλλω",
+     ["υπέβαλλα", "υπέβαλλες", "υπέβαλλε", "υποβάλλαμε", "υποβάλλατε", "υπέβαλλαν"],
+     ["υπέβαλα", "υπέβαλες", "υπέβαλε", "υποβάλαμε", "υποβάλατε", "υπέβαλαν"],
+     ["υπόβαλε", "υποβάλτε"]),
+    ("αναλαμβάνω",
+     ["αναλάμβανα", "αναλάμβανες", "αναλάμβανε", "αναλαμβάναμε", "αναλαμβάνατε", "αναλάμβαναν"],
+     ["ανέλαβα", "ανέλαβες", "ανέλαβε", "αναλάβαμε", "αναλάβατε", "ανέλαβαν"],
+     ["ανάλαβε", "αναλάβετε"]),
+    ("διακρίνω",
+     ["διέκρινα", "διέκρινες", "διέκρινε", "διακρίναμε", "διακρίνατε", "διέκριναν"],
+     ["διέκρινα", "διέκρινες", "διέκρινε", "διακρίναμε", "διακρίνατε", "διέκριναν"],
+     ["διάκρινε", "διακρίνετε"]),
+    ("εμπλέκω",
+     ["ενέπλεκα", "ενέπλεκες", "ενέπλεκε", "εμπλέκαμε", "εμπλέκατε", "ενέπλεκαν"],
+     ["ενέπλεξα", "ενέπλεξες", "ενέπλεξε", "εμπλέξαμε", "εμπλέξατε", "ενέπλεξαν"],
+     ["έμπλεξε", "εμπλέξτε"]),
+    ("αποστέλλω",
+     ["απέστελλα", "απέστελλες", "απέστελλε", "αποστέλλαμε", "αποστέλλατε", "απέστελλαν"],
+     ["απέστειλα", "απέστειλες", "απέστειλε", "αποστείλαμε", "αποστείλατε", "απέστειλαν"],
+     ["απόστειλε", "αποστείλτε"]),
+])
+def test_learned_compounds(word, imperfect, aorist, imperative):
+    r = conj(word)
+    assert (r.known, r.imperfect, r.aorist, r.imperative) == (
+        False, imperfect, aorist, imperative)
+
+
+# Audit of common verbs: cells the tables or rules got wrong or left open.
+@pytest.mark.parametrize("word,attr,expected", [
+    # πηγαίνω has πάω's aorist, without the augment of a two-syllable form
+    ("πηγαίνω", "aorist", ["πήγα", "πήγες", "πήγε", "πήγαμε", "πήγατε", "πήγαν"]),
+    ("πηγαίνω", "imperative", ["πήγαινε", "πηγαίνετε"]),
+    ("πηγαίνω", "imperfect", ["πήγαινα", "πήγαινες", "πήγαινε", "πηγαίναμε", "πηγαίνατε",
+                              "πήγαιναν"]),
+    # βαριέμαι has no imperative in use (only μη βαριέσαι)
+    ("βαριέμαι", "imperative", [None, None]),
+    ("βαριέμαι", "aorist", ["βαρέθηκα", "βαρέθηκες", "βαρέθηκε", "βαρεθήκαμε", "βαρεθήκατε",
+                            "βαρέθηκαν"]),
+])
+def test_audit_cells(word, attr, expected):
+    assert getattr(conj(word), attr) == expected
 
 
 @pytest.mark.parametrize("word,present_all,imperfect", [
@@ -311,3 +372,17 @@ def test_header_examples_and_tags():
 )
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert zelvo.conjugate(word, "ell").known is known
+
+
+def test_every_listed_verb_is_accepted():
+    # The list of known verbs holds verbs only, not the inflected forms and
+    # word groups that the source lists as lemmas (είχα, θα έχω).
+    lines = (ROOT / "data" / CODE / "verbs.tsv").read_text(encoding="utf-8").splitlines()
+    verbs = [w for w in lines if w and not w.startswith("#")]
+    refused = []
+    for word in verbs:
+        try:
+            conj(word)
+        except ValueError:
+            refused.append(word)
+    assert refused == []
