@@ -211,6 +211,22 @@ void join_vowel_stem(std::string& out, std::string_view stem, const Ending& e) {
   return assign_concat(out, stem, end);
 }
 
+// -er after a, o (caer, roer, moer): the i of an ending is written í in
+// hiatus (roído, roíches), ï in the imperfect plural (roïamos), as saír's;
+// after a, the endings o and a take i (caio, caia; but roo, roa).
+void join_er(std::string& out, std::string_view stem, std::string_view end) {
+  if (stem.ends_with('a') || stem.ends_with('o')) {
+    if (end.starts_with('i')) {
+      const std::string_view rest = end.substr(1);
+      return assign_concat(out, stem, rest.starts_with('a') ? "ï" : "í", rest);
+    }
+    if (stem.ends_with('a') && (end.starts_with('o') || end.starts_with('a'))) {
+      return assign_concat(out, stem, "i", end);
+    }
+  }
+  return join(out, stem, kEr, end);
+}
+
 // The UTF-8 of a plain vowel with an acute accent.
 std::string_view acute(char c) {
   switch (c) {
@@ -369,7 +385,7 @@ std::optional<std::string> regular_cell(std::string_view word, detail::Stem s, c
     case Kind::none: break;
     case Kind::vowel_ir: join_vowel_stem(cell, stem, e); break;
     case Kind::ar: join(cell, stem, kAr, e.of(kAr)); break;
-    case Kind::er: join(cell, stem, kEr, e.of(kEr)); break;
+    case Kind::er: join_er(cell, stem, e.of(kEr)); break;
     case Kind::ir: join(cell, stem, kIr, e.of(kIr)); break;
   }
   if (s.hiatus != 0 && stem_stressed(e)) cell.replace(s.hiatus, 1, acute(cell[s.hiatus]));

@@ -39,6 +39,15 @@ def conj(word):
                                              "enraicedes", "enraícen"]),
         ("amiudar", "present", ["amiúdo", "amiúdas", "amiúda", "amiudamos", "amiudades",
                                 "amiúdan"]),
+        # -er after a vowel: í in hiatus, ï in the imperfect plural.
+        ("roer", "participle", ["roído", "roída", "roídos", "roídas"]),
+        ("roer", "imperfect", ["roía", "roías", "roía", "roïamos", "roïades", "roían"]),
+        ("moer", "preterite", ["moín", "moíches", "moeu", "moemos", "moestes", "moeron"]),
+        ("moer", "present", ["moo", "moes", "moe", "moemos", "moedes", "moen"]),
+        # and after a the endings o and a take i
+        ("raer", "present", ["raio", "raes", "rae", "raemos", "raedes", "raen"]),
+        ("raer", "present_subjunctive", ["raia", "raias", "raia", "raiamos", "raiades",
+                                         "raian"]),
         # A diphthong stays as it is.
         ("causar", "present", ["causo", "causas", "causa", "causamos", "causades", "causan"]),
         ("reinar", "present", ["reino", "reinas", "reina", "reinamos", "reinades", "reinan"]),
