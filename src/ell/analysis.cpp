@@ -158,6 +158,10 @@ std::string sigma_cluster(std::string guessed, std::string_view stem) {
     return sigmatic_default(stem);
   }
   if (syllables(guessed) == 0) return sigmatic_default(stem);
+  // -σσω, -ττω: ξ (ταράσσω: τάραξα, φυλάττω: φύλαξα).
+  if (s.size() >= 3 && (s.ends_with(U"σσ") || s.ends_with(U"ττ"))) {
+    return utf8::to_utf8(s.substr(0, s.size() - 2) + U"ξ");
+  }
   // σφίγγω: the edit of -γω (σφιγξ) leaves the first γ of γγ.
   if (s.ends_with(U"γγ") && w.size() >= 3 && w.ends_with(U"γξ") && w[w.size() - 3] != U'γ') {
     w.erase(w.size() - 2, 1);
@@ -198,6 +202,8 @@ std::string passive_default(std::string_view stem, Stem kind) {
 // (κρυβ+τ: κρύφτηκα).
 std::string theta_cluster(std::string guessed) {
   std::u32string w = plain(guessed);
+  // A stem in -πτ, -φτ takes no second τ (επισκέπτομαι: επισκέφτηκα).
+  if (w.size() >= 3 && w.back() == U'τ' && w[w.size() - 2] == U'τ') w.pop_back();
   if (w.size() >= 2 && (w.back() == U'τ' || w.back() == U'θ')) {
     if (script::one_of(w[w.size() - 2], U"κγχ")) {
       w.pop_back();
@@ -273,7 +279,7 @@ constexpr Root kLearnedRoots[] = {
     {U"βαλλω", U"βαλ"},   {U"γραφω", U"γραψ"},    {U"φερω", U"φερ"},    {U"τρεπω", U"τρεψ"},
     {U"στρεφω", U"στρεψ"}, {U"διδω", U"δωσ"},      {U"κρινω", U"κριν"},  {U"λειπω", U"λειψ"},
     {U"λαμβανω", U"λαβ"}, {U"πλεκω", U"πλεξ"},     {U"στελλω", U"στειλ"}, {U"τεινω", U"τειν"},
-    {U"τασσω", U"ταξ"},   {U"πιπτω", U"πεσ"},
+    {U"τασσω", U"ταξ"},   {U"πιπτω", U"πεσ"},     {U"πλησσω", U"πληξ"},
 };
 
 constexpr Prefix kNoPrefix{U"", ""};
