@@ -305,6 +305,36 @@ Learned learned_compound(std::string_view lemma) {
   return {nullptr, nullptr};
 }
 
+// The passive aorist stem of a verb in -ιέμαι from the aorist of its
+// active in -άω, -ώ or -άζω where a row gives it: -ησ -ηθ (αγαπήθηκα),
+// -ασ -αστ (ξεχάστηκα), -ξ -χτ (κοιτάζω: κοιτάχτηκα), -ψ -φτ; empty when
+// no row tells.
+std::string ie_passive(std::string_view stem, bool initial_e) {
+  const auto& table = override_columns();
+  for (std::string_view ending : {"άω", "ώ", "άζω"}) {
+    auto it = table.find(text::concat(stem, ending));
+    if (it == table.end()) continue;
+    std::u32string w = plain(stem_of_row(it->second, false, initial_e));
+    if (w.size() < 2) continue;
+    const char32_t last = w.back();
+    if (last == U'σ' && w[w.size() - 2] == U'η') {
+      w.back() = U'θ';
+    } else if (last == U'σ') {
+      w.push_back(U'τ');
+    } else if (last == U'ξ') {
+      w.back() = U'χ';
+      w.push_back(U'τ');
+    } else if (last == U'ψ') {
+      w.back() = U'φ';
+      w.push_back(U'τ');
+    } else {
+      continue;
+    }
+    return utf8::to_utf8(w);
+  }
+  return {};
+}
+
 }  // namespace
 
 const std::unordered_map<std::string_view, Columns>& override_columns() {
@@ -425,6 +455,11 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       if (verb.aorist.empty()) verb.aorist = passive_default(verb.stem, verb.kind);
       if (verb.kind == Stem::kMiddle && verb.stem.ends_with("ζ") && verb.aorist.ends_with("στ")) {
         verb.aorist = velar_passive(std::move(verb.aorist), verb.stem, initial_e);
+      }
+      if (verb.kind == Stem::kMiddleIe) {
+        if (auto from_active = ie_passive(verb.stem, initial_e); !from_active.empty()) {
+          verb.aorist = std::move(from_active);
+        }
       }
       verb.aorist = theta_cluster(std::move(verb.aorist));
     }
