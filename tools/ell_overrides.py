@@ -319,6 +319,9 @@ KNOWN = {
     "θέλω": active(ipf="ήθελα ήθελες ήθελε θέλαμε θέλατε ήθελαν", aor="θελησ", auto_imp=False),
     "ξέρω": active(ipf="ήξερα ήξερες ήξερε ξέραμε ξέρατε ήξεραν", aor=NONE_6, imp=NONE_2),
     "μπορώ": contract("μπορ", "μπορεσ", present=ei_present("μπορ"), auto_imp=False),
+    # The compounds of the learned αιρώ make their aorist in -εσα.
+    "αφαιρώ": contract("αφαιρ", "αφαιρεσ", present=ei_present("αφαιρ")),
+    "διαιρώ": contract("διαιρ", "διαιρεσ", present=ei_present("διαιρ")),
     "ζω": contract("ζ", "ζησ", present="ζω ζεις ζει ζούμε ζείτε ζουν"),
     "παίρνω": active(ipf="παιρν", aor="πήρα πήρες πήρε πήραμε πήρατε πήραν", imp="πάρε πάρτε"),
     "δίνω": active(ipf="διν", aor="δωσ", imp="δώσε δώστε"),

@@ -440,6 +440,20 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (needs_aorist && verb.aorist.empty() && verb.twin) {
     verb.aorist = stem_of_row(*verb.twin, verb.middle(), initial_e);
   }
+  // ξανα- ("again") before a verb with a row keeps that verb's aorist stem
+  // (ξαναγελάω: ξαναγέλασα, ξαναγράφω: ξανάγραψα), where the stem makes
+  // the verb's aorist by the rules; a two-syllable aorist without the
+  // augment (πήρα, είπα) keeps its own accent, which the stem does not tell.
+  if (needs_aorist && verb.aorist.empty() && w.starts_with("ξανα")) {
+    const std::string_view base = w.substr(std::string_view("ξανα").size());
+    if (auto it = table.find(base); it != table.end()) {
+      const auto& first = it->second[kAorist.first];
+      const bool own_accent = first && syllables(*first) == 2 && !first->starts_with("έ");
+      const bool base_e = base.starts_with("ε") || base.starts_with("έ");
+      auto stem = stem_of_row(it->second, verb.middle(), base_e);
+      if (!own_accent && !stem.empty()) verb.aorist = text::concat("ξανα", stem);
+    }
+  }
   if (needs_aorist && verb.aorist.empty()) {
     if (auto stem = guessed(verb.middle() ? kGuessPassive : kGuessAorist)) {
       verb.aorist = plain_utf8(*stem);
