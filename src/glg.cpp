@@ -321,7 +321,8 @@ namespace {
 constexpr std::string_view kHiatusStems[] = {"sau", "afiu", "amiu", "esmiu", "au"};
 
 // The byte of the stem's last vowel when it is an i or u stressed in
-// hiatus in the forms that stress the stem, else 0: after h and a vowel
+// hiatus in the forms that stress the stem, else 0: the u of -uar (actúo),
+// after h and a vowel
 // (prohibir: prohíbo, cohibir), in re- before u (reunir: reúno, reusar),
 // in -aizar, -eizar, -oizar (enraizar: enraízo, europeizar), and in the
 // stems of kHiatusStems (saudar: saúdo, afiuzar: afiúzo).
@@ -333,6 +334,15 @@ std::size_t hiatus_of(std::string_view word, std::size_t size) {
     // enough after a hiatus to end the search too.
     if (static_cast<unsigned char>(stem[k - 1]) >= 0x80) return 0;
     --k;
+  }
+  // -uar after a consonant: actuar, continuar (actúo, continúa); gu and qu
+  // are one sound (averiguo).
+  if (k == size && size >= 2 && stem[size - 1] == 'u' && word.ends_with("uar")) {
+    const char before = stem[size - 2];
+    if (!is_plain_vowel_byte(before) && before != 'g' && before != 'q' &&
+        static_cast<unsigned char>(before) < 0x80) {
+      return size - 1;
+    }
   }
   if (k < 2 || k == size) return 0;
   const std::size_t at = k - 1;

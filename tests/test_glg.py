@@ -39,6 +39,13 @@ def conj(word):
                                              "enraicedes", "enraícen"]),
         ("amiudar", "present", ["amiúdo", "amiúdas", "amiúda", "amiudamos", "amiudades",
                                 "amiúdan"]),
+        # -uar after a consonant: ú where the stem is stressed; not after g.
+        ("actuar", "present", ["actúo", "actúas", "actúa", "actuamos", "actuades", "actúan"]),
+        ("continuar", "present_subjunctive", ["continúe", "continúes", "continúe",
+                                              "continuemos", "continuedes", "continúen"]),
+        ("situar", "imperative", ["sitúa", "situade"]),
+        ("averiguar", "present", ["averiguo", "averiguas", "averigua", "averiguamos",
+                                  "averiguades", "averiguan"]),
         # -er after a vowel: í in hiatus, ï in the imperfect plural.
         ("roer", "participle", ["roído", "roída", "roídos", "roídas"]),
         ("roer", "imperfect", ["roía", "roías", "roía", "roïamos", "roïades", "roían"]),

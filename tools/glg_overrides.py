@@ -163,9 +163,9 @@ FIXES.update({
                     ("V;IND;PRS;3;PL", "en"), ("V;IMP;2;SG", "e"))},
 })
 # The source writes the i, u of a hiatus without the accent that the
-# spelling gives them where the stem is stressed (prohibo for prohíbo): the
-# rules write it, so those cells are left to them.
-for _verb in ["prohibir"]:
+# spelling gives them where the stem is stressed (prohibo for prohíbo,
+# tatuo for tatúo): the rules write it, so those cells are left to them.
+for _verb in ["prohibir", "tatuar"]:
     for _p, _n in (("1", "SG"), ("2", "SG"), ("3", "SG"), ("3", "PL")):
         FIXES[(_verb, f"V;IND;PRS;{_p};{_n}")] = None
         FIXES[(_verb, f"V;SBJV;PRS;{_p};{_n}")] = None
