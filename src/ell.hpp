@@ -86,6 +86,9 @@ struct Verb {
   // empty for any other verb.
   std::size_t prefix_chars = 0;
   std::string_view augmented_prefix;
+  // The row of the verb after ξανα- whose aorist keeps its own accent
+  // (ξαναπαίρνω: πήρα, so ξαναπήρα), for the aorist and the imperative.
+  const Columns* again = nullptr;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

@@ -356,7 +356,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const bool has_cells = row != table.end() &&
                          std::ranges::any_of(row->second, [](const auto& c) { return c.has_value(); });
   Verb verb{std::move(word), has_cells ? &row->second : nullptr, {}, Stem::kNone, false, false,
-            nullptr, {}, 0, {}};
+            nullptr, {}, 0, {}, nullptr};
   // The ending is tested as written, and needs a stem with a letter before
   // it: neither the bare "ω" nor "'ω" is a verb.
   const std::string_view w = verb.lemma;
@@ -443,7 +443,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // ξανα- ("again") before a verb with a row keeps that verb's aorist stem
   // (ξαναγελάω: ξαναγέλασα, ξαναγράφω: ξανάγραψα), where the stem makes
   // the verb's aorist by the rules; a two-syllable aorist without the
-  // augment (πήρα, είπα) keeps its own accent, which the stem does not tell.
+  // augment (πήρα, είπα) keeps its own accent, so its cells are taken whole
+  // (ξαναπήρα, ξαναείπα).
   if (needs_aorist && verb.aorist.empty() && w.starts_with("ξανα")) {
     const std::string_view base = w.substr(std::string_view("ξανα").size());
     if (auto it = table.find(base); it != table.end()) {
@@ -451,6 +452,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       const bool own_accent = first && syllables(*first) == 2 && !first->starts_with("έ");
       const bool base_e = base.starts_with("ε") || base.starts_with("έ");
       auto stem = stem_of_row(it->second, verb.middle(), base_e);
+      if (own_accent) verb.again = &it->second;
       if (!own_accent && !stem.empty()) verb.aorist = text::concat("ξανα", stem);
     }
   }

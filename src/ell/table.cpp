@@ -23,6 +23,14 @@ std::optional<std::string> Verb::cell(std::size_t column) const {
     if (*(*twin)[column] == kNoForm) return std::nullopt;
     return std::optional<std::string>(std::in_place, *(*twin)[column]);
   }
+  if (again && column >= kAorist.first && column < kGerund.first && (*again)[column]) {
+    // ξανα- before the verb's own form; a one-syllable imperative takes
+    // the accent it then needs (πες: ξαναπές).
+    const std::string_view form = *(*again)[column];
+    if (form == kNoForm) return std::nullopt;
+    if (syllables(form) >= 2) return text::concat("ξανα", form);
+    return stress(plain(text::concat("ξανα", form)), 1);
+  }
   return rule(column);
 }
 
