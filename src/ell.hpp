@@ -80,6 +80,15 @@ struct Verb {
   // lemma's ending: the active one (γραψ, αγορασ, μιλησ), or the passive
   // one of a verb in -μαι (κουραστ, αγαπηθ); empty when it has none.
   std::string aorist;
+  // A learned compound of a one-syllable root (υποβάλλω, αναφέρω): its
+  // prefix's length in characters and the prefix with the internal augment
+  // that a past form stressed on the prefix takes (υπέβαλα, ανέφερα); 0 and
+  // empty for any other verb.
+  std::size_t prefix_chars = 0;
+  std::string_view augmented_prefix;
+  // The row of the verb after ξανα- whose aorist keeps its own accent
+  // (ξαναπαίρνω: πήρα, so ξαναπήρα), for the aorist and the imperative.
+  const Columns* again = nullptr;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -95,6 +104,7 @@ struct Verb {
   std::optional<std::string> rule(std::size_t column) const;
   std::optional<std::string> present(int person) const;
   std::optional<std::string> imperfect(int person) const;
+  std::optional<std::string> internal_augment(std::optional<std::string> form) const;
   std::u32string imperfect_stem() const;
   std::optional<std::string> imperative(int number) const;
   std::optional<std::string> gerund() const;

@@ -211,6 +211,22 @@ void join_vowel_stem(std::string& out, std::string_view stem, const Ending& e) {
   return assign_concat(out, stem, end);
 }
 
+// -er after a, o (caer, roer, moer): the i of an ending is written í in
+// hiatus (roído, roíches), ï in the imperfect plural (roïamos), as saír's;
+// after a, the endings o and a take i (caio, caia; but roo, roa).
+void join_er(std::string& out, std::string_view stem, std::string_view end) {
+  if (stem.ends_with('a') || stem.ends_with('o')) {
+    if (end.starts_with('i')) {
+      const std::string_view rest = end.substr(1);
+      return assign_concat(out, stem, rest.starts_with('a') ? "ï" : "í", rest);
+    }
+    if (stem.ends_with('a') && (end.starts_with('o') || end.starts_with('a'))) {
+      return assign_concat(out, stem, "i", end);
+    }
+  }
+  return join(out, stem, kEr, end);
+}
+
 // The UTF-8 of a plain vowel with an acute accent.
 std::string_view acute(char c) {
   switch (c) {
@@ -300,6 +316,49 @@ const std::unordered_map<std::string_view, Columns>& override_columns() {
 
 namespace {
 
+// Verbs whose -au-, -iu- is two syllables, though the letters alone would
+// read a diphthong (causar: causo): their stem, up to the i or u.
+constexpr std::string_view kHiatusStems[] = {"sau", "afiu", "amiu", "esmiu", "au"};
+
+// The byte of the stem's last vowel when it is an i or u stressed in
+// hiatus in the forms that stress the stem, else 0: the u of -uar (actúo),
+// after h and a vowel
+// (prohibir: prohíbo, cohibir), in re- before u (reunir: reúno, reusar),
+// in -aizar, -eizar, -oizar (enraizar: enraízo, europeizar), and in the
+// stems of kHiatusStems (saudar: saúdo, afiuzar: afiúzo).
+std::size_t hiatus_of(std::string_view word, std::size_t size) {
+  const std::string_view stem = word.substr(0, size);
+  std::size_t k = size;
+  while (k > 0 && !is_plain_vowel_byte(stem[k - 1])) {
+    // An accented vowel already marks the stress; ñ and the like are rare
+    // enough after a hiatus to end the search too.
+    if (static_cast<unsigned char>(stem[k - 1]) >= 0x80) return 0;
+    --k;
+  }
+  // -uar after a consonant: actuar, continuar (actúo, continúa); gu and qu
+  // are one sound (averiguo).
+  if (k == size && size >= 2 && stem[size - 1] == 'u' && word.ends_with("uar")) {
+    const char before = stem[size - 2];
+    if (!is_plain_vowel_byte(before) && before != 'g' && before != 'q' &&
+        static_cast<unsigned char>(before) < 0x80) {
+      return size - 1;
+    }
+  }
+  if (k < 2 || k == size) return 0;
+  const std::size_t at = k - 1;
+  const char v = stem[at];
+  if (v != 'i' && v != 'u') return 0;
+  const char before = stem[at - 1];
+  if (before == 'h' && at >= 2 && is_plain_vowel_byte(stem[at - 2])) return at;
+  for (std::string_view h : kHiatusStems) {
+    if (stem.substr(0, at + 1) == h) return at;
+  }
+  if (!is_plain_vowel_byte(before) || before == 'i' || before == 'u') return 0;
+  if (at == 2 && stem.starts_with("reu")) return at;
+  if (v == 'i' && stem.size() == at + 2 && stem[at + 1] == 'z' && word.ends_with("ar")) return at;
+  return 0;
+}
+
 // How the rules read `word`: -ar, -er, -ir after a stem of at least one
 // character, or -ír after a vowel (saír, construír).
 detail::Stem stem_of(std::string_view word) {
@@ -310,10 +369,20 @@ detail::Stem stem_of(std::string_view word) {
     return {Kind::vowel_ir, stem.size()};
   }
   std::string_view last = word.substr(word.size() - 2);
-  if (last == "ar") return {Kind::ar, word.size() - 2};
-  if (last == "er") return {Kind::er, word.size() - 2};
-  if (last == "ir") return {Kind::ir, word.size() - 2};
-  return {};
+  Kind kind = Kind::none;
+  if (last == "ar") kind = Kind::ar;
+  if (last == "er") kind = Kind::er;
+  if (last == "ir") kind = Kind::ir;
+  if (kind == Kind::none) return {};
+  return {kind, word.size() - 2, hiatus_of(word, word.size() - 2)};
+}
+
+// The cells whose stress falls on the stem: the present and its
+// subjunctive in the singular and the 3pl, and the imperative singular.
+bool stem_stressed(const Ending& e) {
+  if (!e.tense) return e.whole->tag == "V;IMP;2;SG";
+  if (e.slot == 3 || e.slot == 4) return false;
+  return e.tense->key == "V;IND;PRS" || e.tense->key == "V;SBJV;PRS";
 }
 
 // The regular cell, written in its optional (no string is moved into it).
@@ -326,9 +395,10 @@ std::optional<std::string> regular_cell(std::string_view word, detail::Stem s, c
     case Kind::none: break;
     case Kind::vowel_ir: join_vowel_stem(cell, stem, e); break;
     case Kind::ar: join(cell, stem, kAr, e.of(kAr)); break;
-    case Kind::er: join(cell, stem, kEr, e.of(kEr)); break;
+    case Kind::er: join_er(cell, stem, e.of(kEr)); break;
     case Kind::ir: join(cell, stem, kIr, e.of(kIr)); break;
   }
+  if (s.hiatus != 0 && stem_stressed(e)) cell.replace(s.hiatus, 1, acute(cell[s.hiatus]));
   return out;
 }
 

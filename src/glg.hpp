@@ -55,6 +55,10 @@ enum class Kind : unsigned char { none, ar, er, ir, vowel_ir };
 struct Stem {
   Kind kind = Kind::none;
   std::size_t size = 0;
+  // The byte of an i or u that the stem stresses in hiatus after a vowel
+  // (sa-ú-do, pro-hí-bo), written with its accent where the stress falls
+  // on the stem; 0 for none.
+  std::size_t hiatus = 0;
 };
 }  // namespace detail
 

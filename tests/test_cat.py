@@ -157,6 +157,11 @@ def test_reflexive_every_finite_row():
     ("mantenir", "past_participle", None, "mantingut"),
     ("xtenir", "present", 0, "xteneixo"),
     ("ser", "present", None, ["sóc", "ets", "és", "som", "sou", "són"]),
+    # The imperative of ser is its subjunctive's (sigueu, not the present sou).
+    ("ser", "imperative", None, ["sigues", "sigui", "siguem", "sigueu", "siguin"]),
+    ("ser", "subjunctive_present", None, ["sigui", "siguis", "sigui", "siguem", "sigueu",
+                                          "siguin"]),
+    ("ésser", "imperative", 3, "sigueu"),
     ("fer", "preterite", 2, "féu"),
     ("desfer", "present", 2, "desfà"),
     ("dir", "present", 1, "dius"),

@@ -91,11 +91,102 @@ def test_unknown_verb_in_full(word, present_all, imperfect, aorist, imperative, 
     ("σκύβω", "έσκυψα", "σκύψαμε", ["σκύψε", "σκύψτε"]),
     # the passive aorist in -ήθηκα of a verb in -ιέμαι
     ("κουνιέμαι", "κουνήθηκα", "κουνηθήκαμε", ["κουνήσου", "κουνηθείτε"]),
+    # a verb in -ιέμαι whose active in -άω has a row: its aorist tells
+    ("κρεμιέμαι", "κρεμάστηκα", "κρεμαστήκαμε", ["κρεμάσου", "κρεμαστείτε"]),
+    ("πετιέμαι", "πετάχτηκα", "πεταχτήκαμε", ["πετάξου", "πεταχτείτε"]),
+    # σκ and γγ before the σ of the aorist and the τ of the passive: ξ, χτ
+    ("διδάσκω", "δίδαξα", "διδάξαμε", ["δίδαξε", "διδάξτε"]),
+    ("σφίγγω", "έσφιξα", "σφίξαμε", ["σφίξε", "σφίξτε"]),
+    ("διδάσκομαι", "διδάχτηκα", "διδαχτήκαμε", ["διδάξου", "διδαχτείτε"]),
+    ("σφίγγομαι", "σφίχτηκα", "σφιχτήκαμε", ["σφίξου", "σφιχτείτε"]),
+    # -ύω after a consonant keeps its υ (not the ψ of -εύω)
+    ("αναλύω", "ανάλυσα", "αναλύσαμε", ["ανάλυσε", "αναλύστε"]),
+    ("ιδρύω", "ίδρυσα", "ιδρύσαμε", ["ίδρυσε", "ιδρύστε"]),
+    # -σσω, -ττω make ξ; a passive stem in -πτ takes no second τ
+    ("ταράσσω", "τάραξα", "ταράξαμε", ["τάραξε", "ταράξτε"]),
+    ("φυλάττω", "φύλαξα", "φυλάξαμε", ["φύλαξε", "φυλάξτε"]),
+    ("επισκέπτομαι", "επισκέφτηκα", "επισκεφτήκαμε", ["επισκέψου", "επισκεφτείτε"]),
+    # -ίνω keeps its ν where the ending's edit would drop the ι (κρν)
+    ("κλίνω", "έκλινα", "κλίναμε", ["κλίνε", "κλίνετε"]),
+    # a verb in -ζομαι whose active makes its aorist in -ξα: -χτηκα
+    ("τρομάζομαι", "τρομάχτηκα", "τρομαχτήκαμε", ["τρομάξου", "τρομαχτείτε"]),
+    ("πειράζομαι", "πειράχτηκα", "πειραχτήκαμε", ["πειράξου", "πειραχτείτε"]),
+    ("ανεβάζομαι", "ανεβάστηκα", "ανεβαστήκαμε", ["ανεβάσου", "ανεβαστείτε"]),
 ])
 def test_unknown_aorist_stems(word, aorist_1sg, aorist_1pl, imperative):
     r = conj(word)
     assert (r.known, r.aorist[0], r.aorist[3], r.imperative) == (
         False, aorist_1sg, aorist_1pl, imperative)
+
+
+# The learned compounds of a one-syllable root take the augment after the
+# prefix where the stress would fall on it (υπέβαλα, but υποβάλαμε), in the
+# imperfect too, never in the imperative; the root says the aorist stem.
+@pytest.mark.parametrize("word,imperfect,aorist,imperative", [
+    ("υποβάλλω",
+     ["υπέβαλλα", "υπέβαλλες", "υπέβαλλε", "υποβάλλαμε", "υποβάλλατε", "υπέβαλλαν"],
+     ["υπέβαλα", "υπέβαλες", "υπέβαλε", "υποβάλαμε", "υποβάλατε", "υπέβαλαν"],
+     ["υπόβαλε", "υποβάλτε"]),
+    ("αναλαμβάνω",
+     ["αναλάμβανα", "αναλάμβανες", "αναλάμβανε", "αναλαμβάναμε", "αναλαμβάνατε", "αναλάμβαναν"],
+     ["ανέλαβα", "ανέλαβες", "ανέλαβε", "αναλάβαμε", "αναλάβατε", "ανέλαβαν"],
+     ["ανάλαβε", "αναλάβετε"]),
+    ("διακρίνω",
+     ["διέκρινα", "διέκρινες", "διέκρινε", "διακρίναμε", "διακρίνατε", "διέκριναν"],
+     ["διέκρινα", "διέκρινες", "διέκρινε", "διακρίναμε", "διακρίνατε", "διέκριναν"],
+     ["διάκρινε", "διακρίνετε"]),
+    ("εμπλέκω",
+     ["ενέπλεκα", "ενέπλεκες", "ενέπλεκε", "εμπλέκαμε", "εμπλέκατε", "ενέπλεκαν"],
+     ["ενέπλεξα", "ενέπλεξες", "ενέπλεξε", "εμπλέξαμε", "εμπλέξατε", "ενέπλεξαν"],
+     ["έμπλεξε", "εμπλέξτε"]),
+    ("αποτυγχάνω",
+     ["αποτύγχανα", "αποτύγχανες", "αποτύγχανε", "αποτυγχάναμε", "αποτυγχάνατε",
+      "αποτύγχαναν"],
+     ["απέτυχα", "απέτυχες", "απέτυχε", "αποτύχαμε", "αποτύχατε", "απέτυχαν"],
+     ["απότυχε", "αποτύχετε"]),
+    ("εκπλήσσω",
+     ["εξέπλησσα", "εξέπλησσες", "εξέπλησσε", "εκπλήσσαμε", "εκπλήσσατε", "εξέπλησσαν"],
+     ["εξέπληξα", "εξέπληξες", "εξέπληξε", "εκπλήξαμε", "εκπλήξατε", "εξέπληξαν"],
+     ["έκπληξε", "εκπλήξτε"]),
+    ("αποστέλλω",
+     ["απέστελλα", "απέστελλες", "απέστελλε", "αποστέλλαμε", "αποστέλλατε", "απέστελλαν"],
+     ["απέστειλα", "απέστειλες", "απέστειλε", "αποστείλαμε", "αποστείλατε", "απέστειλαν"],
+     ["απόστειλε", "αποστείλτε"]),
+])
+def test_learned_compounds(word, imperfect, aorist, imperative):
+    r = conj(word)
+    assert (r.known, r.imperfect, r.aorist, r.imperative) == (
+        False, imperfect, aorist, imperative)
+
+
+# Audit of common verbs: cells the tables or rules got wrong or left open.
+@pytest.mark.parametrize("word,attr,expected", [
+    # πηγαίνω has πάω's aorist, without the augment of a two-syllable form
+    ("πηγαίνω", "aorist", ["πήγα", "πήγες", "πήγε", "πήγαμε", "πήγατε", "πήγαν"]),
+    ("πηγαίνω", "imperative", ["πήγαινε", "πηγαίνετε"]),
+    ("πηγαίνω", "imperfect", ["πήγαινα", "πήγαινες", "πήγαινε", "πηγαίναμε", "πηγαίνατε",
+                              "πήγαιναν"]),
+    # the compounds of αιρώ: -εσα
+    ("αφαιρώ", "aorist", ["αφαίρεσα", "αφαίρεσες", "αφαίρεσε", "αφαιρέσαμε", "αφαιρέσατε",
+                          "αφαίρεσαν"]),
+    ("αφαιρώ", "present_all", ["αφαιρώ", "αφαιρείς", "αφαιρεί", "αφαιρούμε", "αφαιρείτε",
+                               "αφαιρούν"]),
+    # ξανα- keeps the aorist of the verb it stands before
+    ("ξαναγελάω", "aorist", ["ξαναγέλασα", "ξαναγέλασες", "ξαναγέλασε", "ξαναγελάσαμε",
+                             "ξαναγελάσατε", "ξαναγέλασαν"]),
+    ("ξαναγράφω", "aorist", ["ξανάγραψα", "ξανάγραψες", "ξανάγραψε", "ξαναγράψαμε",
+                             "ξαναγράψατε", "ξανάγραψαν"]),
+    ("ξαναπαίρνω", "aorist", ["ξαναπήρα", "ξαναπήρες", "ξαναπήρε", "ξαναπήραμε", "ξαναπήρατε",
+                              "ξαναπήραν"]),
+    ("ξαναπαίρνω", "imperative", ["ξαναπάρε", "ξαναπάρτε"]),
+    ("ξαναλέω", "imperative", ["ξαναπές", "ξαναπείτε"]),
+    # βαριέμαι has no imperative in use (only μη βαριέσαι)
+    ("βαριέμαι", "imperative", [None, None]),
+    ("βαριέμαι", "aorist", ["βαρέθηκα", "βαρέθηκες", "βαρέθηκε", "βαρεθήκαμε", "βαρεθήκατε",
+                            "βαρέθηκαν"]),
+])
+def test_audit_cells(word, attr, expected):
+    assert getattr(conj(word), attr) == expected
 
 
 @pytest.mark.parametrize("word,present_all,imperfect", [
@@ -311,3 +402,17 @@ def test_header_examples_and_tags():
 )
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert zelvo.conjugate(word, "ell").known is known
+
+
+def test_every_listed_verb_is_accepted():
+    # The list of known verbs holds verbs only, not the inflected forms and
+    # word groups that the source lists as lemmas (είχα, θα έχω).
+    lines = (ROOT / "data" / CODE / "verbs.tsv").read_text(encoding="utf-8").splitlines()
+    verbs = [w for w in lines if w and not w.startswith("#")]
+    refused = []
+    for word in verbs:
+        try:
+            conj(word)
+        except ValueError:
+            refused.append(word)
+    assert refused == []

@@ -13,6 +13,59 @@ def conj(word):
     return zelvo.conjugate(word, "glg")
 
 
+# An i or u in hiatus after a vowel bears the written accent where the stem
+# is stressed: the present and its subjunctive but for nós and vós, and the
+# imperative singular; elsewhere the stress falls on the ending.
+@pytest.mark.parametrize(
+    "word,attr,expected",
+    [
+        ("saudar", "present", ["saúdo", "saúdas", "saúda", "saudamos", "saudades", "saúdan"]),
+        ("saudar", "present_subjunctive", ["saúde", "saúdes", "saúde", "saudemos", "saudedes",
+                                           "saúden"]),
+        ("saudar", "imperative", ["saúda", "saudade"]),
+        ("saudar", "imperfect", ["saudaba", "saudabas", "saudaba", "saudabamos", "saudabades",
+                                 "saudaban"]),
+        ("reunir", "present", ["reúno", "reúnes", "reúne", "reunimos", "reunides", "reúnen"]),
+        ("reunir", "present_subjunctive", ["reúna", "reúnas", "reúna", "reunamos", "reunades",
+                                           "reúnan"]),
+        ("prohibir", "present", ["prohíbo", "prohíbes", "prohíbe", "prohibimos", "prohibides",
+                                 "prohíben"]),
+        ("prohibir", "imperative", ["prohíbe", "prohibide"]),
+        ("cohibir", "present_subjunctive", ["cohíba", "cohíbas", "cohíba", "cohibamos",
+                                            "cohibades", "cohíban"]),
+        ("afiuzar", "present", ["afiúzo", "afiúzas", "afiúza", "afiuzamos", "afiuzades",
+                                "afiúzan"]),
+        ("enraizar", "present_subjunctive", ["enraíce", "enraíces", "enraíce", "enraicemos",
+                                             "enraicedes", "enraícen"]),
+        ("amiudar", "present", ["amiúdo", "amiúdas", "amiúda", "amiudamos", "amiudades",
+                                "amiúdan"]),
+        # -uar after a consonant: ú where the stem is stressed; not after g.
+        ("actuar", "present", ["actúo", "actúas", "actúa", "actuamos", "actuades", "actúan"]),
+        ("continuar", "present_subjunctive", ["continúe", "continúes", "continúe",
+                                              "continuemos", "continuedes", "continúen"]),
+        ("situar", "imperative", ["sitúa", "situade"]),
+        ("averiguar", "present", ["averiguo", "averiguas", "averigua", "averiguamos",
+                                  "averiguades", "averiguan"]),
+        # -er after a vowel: í in hiatus, ï in the imperfect plural.
+        ("roer", "participle", ["roído", "roída", "roídos", "roídas"]),
+        ("roer", "imperfect", ["roía", "roías", "roía", "roïamos", "roïades", "roían"]),
+        ("moer", "preterite", ["moín", "moíches", "moeu", "moemos", "moestes", "moeron"]),
+        ("moer", "present", ["moo", "moes", "moe", "moemos", "moedes", "moen"]),
+        # and after a the endings o and a take i
+        ("raer", "present", ["raio", "raes", "rae", "raemos", "raedes", "raen"]),
+        ("raer", "present_subjunctive", ["raia", "raias", "raia", "raiamos", "raiades",
+                                         "raian"]),
+        # A diphthong stays as it is.
+        ("causar", "present", ["causo", "causas", "causa", "causamos", "causades", "causan"]),
+        ("reinar", "present", ["reino", "reinas", "reina", "reinamos", "reinades", "reinan"]),
+        ("deixar", "present_subjunctive", ["deixe", "deixes", "deixe", "deixemos", "deixedes",
+                                           "deixen"]),
+    ],
+)
+def test_hiatus_accent(word, attr, expected):
+    assert getattr(conj(word), attr) == expected
+
+
 def test_falar_whole_table():
     r = conj("falar")
     assert r.infinitive == "falar"

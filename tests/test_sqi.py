@@ -270,3 +270,36 @@ def test_unlisted_verbs_conjugated_in_full(word):
 def test_unlisted_cells(word, attr, index, form):
     value = getattr(conj(word), attr)
     assert (value if index is None else value[index]) == form
+
+
+# Whole tables of common verbs read by a teacher: the consonant stems with
+# the 2pl and the imperfect in -i- (vesh: vishni, vishja) and without it.
+WHOLE = {
+    "vesh": (["vesh", "vesh", "vesh", "veshim", "vishni", "veshin"],
+             ["vishja", "vishje", "vishte", "vishnim", "vishnit", "vishnin"],
+             ["vesha", "veshe", "veshi", "veshëm", "veshët", "veshën"],
+             ["veshkam", "veshke", "veshka", "veshkemi", "veshkeni", "veshkan"],
+             ["vish", "vishni"], "veshur"),
+    "lind": (["lind", "lind", "lind", "lindim", "lindni", "lindin"],
+             ["lindja", "lindje", "lindte", "lindnim", "lindnit", "lindnin"],
+             ["linda", "linde", "lindi", "lindëm", "lindët", "lindën"],
+             ["lindkam", "lindke", "lindka", "lindkemi", "lindkeni", "lindkan"],
+             ["lind", "lindni"], "lindur"),
+    "qëndis": (["qëndis", "qëndis", "qëndis", "qëndisim", "qëndisni", "qëndisin"],
+               ["qëndisja", "qëndisje", "qëndiste", "qëndisnim", "qëndisnit", "qëndisnin"],
+               ["qëndisa", "qëndise", "qëndisi", "qëndisëm", "qëndisët", "qëndisën"],
+               ["qëndiskam", "qëndiske", "qëndiska", "qëndiskemi", "qëndiskeni", "qëndiskan"],
+               ["qëndis", "qëndisni"], "qëndisur"),
+    "mund": (["mund", "mund", "mund", "mundim", "mundni", "mundin"],
+             ["mundja", "mundje", "mundte", "mundnim", "mundnit", "mundnin"],
+             ["munda", "munde", "mundi", "mundëm", "mundët", "mundën"],
+             ["mundkam", "mundke", "mundka", "mundkemi", "mundkeni", "mundkan"],
+             ["mund", "mundni"], "mundur"),
+}
+
+
+@pytest.mark.parametrize("word", sorted(WHOLE))
+def test_common_verbs_whole_tables(word):
+    r = conj(word)
+    assert (r.present_all, r.imperfect, r.aorist, r.admirative, r.imperative,
+            r.participle) == WHOLE[word]

@@ -95,6 +95,8 @@ def test_forms(verb, attribute, expected):
     [
         ("טאָן", "present", ["טו", "טוסט", "טוט", "טוען", "טוט", "טוען"]),
         ("וויסן", "imperative", ["ווייס", "ווייסט"]),
+        ("וויסן", "present", ["ווייס", "ווייסט", "ווייס", "ווייסן", "ווייסט", "ווייסן"]),
+        ("וויסן", "past_participle", "געוווּסט"),
         ("באַקן", "past_participle", "געבאַקן"),        # באַ- of the root, no prefix
         ("אָנהייבן", "past_participle", "אָנגעהויבן"),
         ("שלאָגן", "past_participle", "געשלאָגן"),

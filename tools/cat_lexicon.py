@@ -78,7 +78,7 @@ HAND_ROWS = [
     row("ser", True, pres="sóc ets és som sou són", impf="era eres era érem éreu eren",
         pret="fui fores fou fórem fóreu foren", subjpres="sigui siguis sigui siguem sigueu siguin",
         subjimpf="fos fossis fos fóssim fóssiu fossin", pp="estat", ger="sent", imp2="sigues",
-        imp2pl="sou", ppf="estada"),
+        imp2pl="sigueu", ppf="estada"),
     row("ésser", True, pres="sóc ets és som sou són", impf="era eres era érem éreu eren",
         pret="fui fores fou fórem fóreu foren", subjpres="sigui siguis sigui siguem sigueu siguin",
         subjimpf="fos fossis fos fóssim fóssiu fossin", fut_stem="ser", pp="estat",
@@ -282,6 +282,7 @@ def hand_rows():
 # Source paradigms not followed, with the reason (named in the header).
 KEPT_OUT = {
     "tenir": "té for the imperative ten",
+    "ser": "sou (the present's) for the imperative sigueu",
     "fendre": "fen, fes: the row of fendre serves defendre and ofendre (defèn, defès)",
     "regular": "the forms of circular",
     "desprendre's": "desprengut: the row of desprendre gives desprès",

@@ -299,6 +299,9 @@ KNOWN = {
     "τρώω": active(ipf="τρωγ", aor="φαγ", imp="φάε φάτε"),
     "πάω": active(ipf="πηγαιν", aor="πήγα πήγες πήγε πήγαμε πήγατε πήγαν",
                   imp="πήγαινε πηγαίνετε", ger="πηγαίνοντας"),
+    # πηγαίνω shares πάω's past and its imperative.
+    "πηγαίνω": active(ipf="πηγαιν", aor="πήγα πήγες πήγε πήγαμε πήγατε πήγαν",
+                      imp="πήγαινε πηγαίνετε"),
     "βλέπω": active(ipf="βλεπ", aor="είδα είδες είδε είδαμε είδατε είδαν", imp="δες δείτε"),
     "κάνω": active(ipf="καν", aor="καν", imp="κάνε κάντε"),
     "έρχομαι": middle("έρχομαι", "ήρθα ήρθες ήρθε ήρθαμε ήρθατε ήρθαν", "έλα ελάτε"),
@@ -316,6 +319,9 @@ KNOWN = {
     "θέλω": active(ipf="ήθελα ήθελες ήθελε θέλαμε θέλατε ήθελαν", aor="θελησ", auto_imp=False),
     "ξέρω": active(ipf="ήξερα ήξερες ήξερε ξέραμε ξέρατε ήξεραν", aor=NONE_6, imp=NONE_2),
     "μπορώ": contract("μπορ", "μπορεσ", present=ei_present("μπορ"), auto_imp=False),
+    # The compounds of the learned αιρώ make their aorist in -εσα.
+    "αφαιρώ": contract("αφαιρ", "αφαιρεσ", present=ei_present("αφαιρ")),
+    "διαιρώ": contract("διαιρ", "διαιρεσ", present=ei_present("διαιρ")),
     "ζω": contract("ζ", "ζησ", present="ζω ζεις ζει ζούμε ζείτε ζουν"),
     "παίρνω": active(ipf="παιρν", aor="πήρα πήρες πήρε πήραμε πήρατε πήραν", imp="πάρε πάρτε"),
     "δίνω": active(ipf="διν", aor="δωσ", imp="δώσε δώστε"),
@@ -539,6 +545,12 @@ NOT_LEMMAS = {"έχει", "έχεις", "έχετε", "έχοντας", "έχο�
               "ήμουν", "ήτανε", "είναι", "είσαστε", "είστε", "είχα", "είχαν", "είχανε", "είχε"}
 
 
+def not_lemma(lemma):
+    """A source lemma that is no Greek verb: an inflected form of έχω or
+    είμαι, or a word group (θα έχω)."""
+    return lemma in NOT_LEMMAS or any(c.isspace() for c in lemma)
+
+
 def expand(written):
     cells = {}
     for key, tags in (("prs", PRESENT), ("ipf", IMPERFECT), ("aor", AORIST),
@@ -557,7 +569,7 @@ def source_cells(paradigms):
     listed in `dropped`."""
     out, dropped = {}, []
     for lemma, forms in paradigms.items():
-        if lemma in NOT_LEMMAS or any(c.isspace() for c in lemma):
+        if not_lemma(lemma):
             dropped.append(lemma)
             continue
         cells = {}
@@ -616,7 +628,7 @@ def attested_aorists(paradigms, cells):
     on the one its ending suggests."""
     import ell_guess  # it reads this module's KNOWN rows
     for lemma, paradigm in paradigms.items():
-        if lemma in NOT_LEMMAS or any(c.isspace() for c in lemma) or lemma != lemma.lower():
+        if not_lemma(lemma) or lemma != lemma.lower():
             continue
         have = cells.get(lemma, {})
         if any(t in have for t in AORIST):

@@ -162,6 +162,14 @@ FIXES.update({
        for t, e in (("V;IND;PRS;2;SG", "es"), ("V;IND;PRS;3;SG", "e"),
                     ("V;IND;PRS;3;PL", "en"), ("V;IMP;2;SG", "e"))},
 })
+# The source writes the i, u of a hiatus without the accent that the
+# spelling gives them where the stem is stressed (prohibo for prohíbo,
+# tatuo for tatúo): the rules write it, so those cells are left to them.
+for _verb in ["prohibir", "tatuar"]:
+    for _p, _n in (("1", "SG"), ("2", "SG"), ("3", "SG"), ("3", "PL")):
+        FIXES[(_verb, f"V;IND;PRS;{_p};{_n}")] = None
+        FIXES[(_verb, f"V;SBJV;PRS;{_p};{_n}")] = None
+    FIXES[(_verb, "V;IMP;2;SG")] = None
 # The compounds of ter are written with the accent of a stressed last
 # syllable: mantés, mantén (the source has mantes, manten).
 TER_COMPOUNDS = ["abster", "ater", "conter", "deter", "entreter", "manter", "soster", "reter"]

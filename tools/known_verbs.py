@@ -14,6 +14,7 @@ source lemma (or that keys its tables otherwise) reads the list with its own
 key in its `known`.
 """
 
+import importlib
 import sys
 import unicodedata
 
@@ -57,6 +58,19 @@ def lemmas(code, exclude=()):
     return sorted(out, key=lambda w: w.encode("utf-8"))
 
 
+# The generators of the languages whose source lists word groups or
+# inflected forms as lemmas (θα έχω, είχα); each names them with its
+# not_lemma(lemma), and they are no verbs of the language.
+NOT_LEMMAS = {"ell": "ell_overrides"}
+
+
+def not_lemmas(code):
+    if code not in NOT_LEMMAS:
+        return frozenset()
+    module = importlib.import_module(NOT_LEMMAS[code])
+    return frozenset(lemma for lemma in common.unimorph(code) if module.not_lemma(lemma))
+
+
 def table_text(code, exclude=()):
     name = names().get(code, code)
     return HEADER.format(name=name, code=code, licence=licence(code)) + "".join(
@@ -74,7 +88,7 @@ def main(argv):
     stale = []
     for code in wanted:
         path = common.DATA / code / "verbs.tsv"
-        text = table_text(code)
+        text = table_text(code, not_lemmas(code))
         if check:
             if not path.exists() or path.read_text(encoding="utf-8") != text:
                 stale.append(code)

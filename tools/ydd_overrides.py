@@ -73,7 +73,7 @@ KNOWN = """
 רופֿן ptcp=גערופֿן
 שרײַבן ptcp=געשריבן
 לייגן ptcp=געלייגט
-וויסן 1sg=ווייס 2sg=ווייסט 3sg=ווייס 1pl=ווייסן 2pl=ווייסט 3pl=ווייסן ptcp=געוווּסט
+וויסן 1sg=ווייס 2sg=ווייסט 3sg=ווייס 1pl=ווייסן 2pl=ווייסט 3pl=ווייסן imp=ווייס imppl=ווייסט ptcp=געוווּסט
 ווערן ptcp=געוואָרן
 הערן ptcp=געהערט
 רײַסן ptcp=געריסן
@@ -95,7 +95,6 @@ KNOWN = """
 מעגן 3sg=מעג
 טאָרן 3sg=טאָר
 טאָן 2sg=טוסט 3sg=טוט
-וויסן imp=ווייס imppl=ווייסט
 הענגען ptcp=געהאָנגען
 באַקן ptcp=געבאַקן
 אָנהייבן ptcp=אָנגעהויבן
@@ -169,6 +168,9 @@ def known():
             if not sep or name not in NAMES or not form:
                 raise SystemExit(f"KNOWN {words[0]}: bad cell {item!r}")
             forms[TAGS[NAMES.index(name)]] = form
+        if words[0] in out:
+            # A second line would replace the first one's cells.
+            raise SystemExit(f"KNOWN {words[0]}: written twice")
         out[words[0]] = forms
     return out
 

@@ -83,6 +83,20 @@ std::string stem_of_row(const Columns& row, bool middle, bool initial_e) {
   return {};
 }
 
+// The letter that the σ of the aorist or the τ of the passive absorbs
+// with a velar: σκ and γγ make ξ, χτ (διδάσκω: δίδαξα, διδάχτηκα; σφίγγω:
+// έσφιξα, σφίχτηκα), where γχ keeps its γ (ελέγχω: έλεγξα).
+void drop_before_velar(std::u32string& w) {
+  if (w.size() < 3) return;
+  const char32_t velar = w.back();
+  const char32_t before = w[w.size() - 2];
+  if ((velar == U'κ' && before == U'σ') || (velar == U'γ' && before == U'γ')) {
+    w.erase(w.size() - 2, 1);
+  }
+}
+
+bool consonant(char32_t c) { return !plain_vowel(unstressed(c)) && c != U'ϊ' && c != U'ϋ'; }
+
 // The active aorist stem that a stem's last letters make, where the
 // guesser gives none that Greek can write: -ζω, -νω and a vowel take -σ-
 // (άρχισα), a labial -ψ- (έγραψα, έκοψα, ανακάλυψα), a velar -ξ- (έπλεξα,
@@ -107,6 +121,7 @@ std::string sigmatic_default(std::string_view stem) {
   if (script::one_of(last, U"πβφ")) {
     w.back() = U'ψ';
   } else if (script::one_of(last, U"κγχ")) {
+    drop_before_velar(w);
     w.back() = U'ξ';
   } else if (script::one_of(last, U"ζνθτδσ")) {
     w.back() = U'σ';
@@ -120,12 +135,42 @@ std::string sigmatic_default(std::string_view stem) {
 // before σ is ξ or ψ (πλεκ+σ: πλεξ); a stem that has lost every vowel
 // (the edit of another verb's ending) is replaced by the default above.
 std::string sigma_cluster(std::string guessed, std::string_view stem) {
-  if (guessed.empty() || syllables(guessed) == 0) return sigmatic_default(stem);
+  if (guessed.empty()) return sigmatic_default(stem);
   std::u32string w = plain(guessed);
+  // A stem that ends in a vowel after a consonant (αναλύω, ιδρύω) keeps
+  // it: an edit that leaves two consonants in its place (αναλψ, the -εύω
+  // verbs' ψ) is another ending's.
+  const std::u32string s = plain(stem);
+  if (s.size() >= 2 && !consonant(s.back()) && consonant(s[s.size() - 2]) && w.size() >= 2 &&
+      consonant(w.back()) && consonant(w[w.size() - 2]) && w.size() <= s.size()) {
+    return sigmatic_default(stem);
+  }
+  // An edit that drops the stem's last vowel between two consonants (the
+  // -αίνω verbs' ανασαίνω: ανασαν, on κρίνω: κρν) is another ending's: a
+  // stem in ν, ρ, λ keeps its letters (έκρινα), any other takes the default.
+  std::size_t k = 0;
+  while (k < w.size() && k < s.size() && w[k] == s[k]) ++k;
+  if (k > 0 && k < w.size() && k < s.size() && !consonant(s[k]) && consonant(w[k]) &&
+      consonant(w[k - 1])) {
+    if (w.size() == k + 1 && w.back() == s.back() && script::one_of(s.back(), U"νρλ")) {
+      return utf8::to_utf8(s);
+    }
+    return sigmatic_default(stem);
+  }
+  if (syllables(guessed) == 0) return sigmatic_default(stem);
+  // -σσω, -ττω: ξ (ταράσσω: τάραξα, φυλάττω: φύλαξα).
+  if (s.size() >= 3 && (s.ends_with(U"σσ") || s.ends_with(U"ττ"))) {
+    return utf8::to_utf8(s.substr(0, s.size() - 2) + U"ξ");
+  }
+  // σφίγγω: the edit of -γω (σφιγξ) leaves the first γ of γγ.
+  if (s.ends_with(U"γγ") && w.size() >= 3 && w.ends_with(U"γξ") && w[w.size() - 3] != U'γ') {
+    w.erase(w.size() - 2, 1);
+  }
   if (w.size() >= 2 && w.back() == U'σ') {
     const char32_t before = w[w.size() - 2];
     if (script::one_of(before, U"κγχ")) {
       w.pop_back();
+      drop_before_velar(w);
       w.back() = U'ξ';
     } else if (script::one_of(before, U"πβφ")) {
       w.pop_back();
@@ -157,17 +202,138 @@ std::string passive_default(std::string_view stem, Stem kind) {
 // (κρυβ+τ: κρύφτηκα).
 std::string theta_cluster(std::string guessed) {
   std::u32string w = plain(guessed);
+  // A stem in -πτ, -φτ takes no second τ (επισκέπτομαι: επισκέφτηκα).
+  if (w.size() >= 3 && w.back() == U'τ' && w[w.size() - 2] == U'τ') w.pop_back();
   if (w.size() >= 2 && (w.back() == U'τ' || w.back() == U'θ')) {
+    if (script::one_of(w[w.size() - 2], U"κγχ")) {
+      w.pop_back();
+      drop_before_velar(w);
+      w.back() = U'χ';
+      w.push_back(U'τ');
+      return utf8::to_utf8(w);
+    }
     char32_t& before = w[w.size() - 2];
-    if (script::one_of(before, U"κγχ")) {
-      before = U'χ';
-      w.back() = U'τ';
-    } else if (script::one_of(before, U"πβφ")) {
+    if (script::one_of(before, U"πβφ")) {
       before = U'φ';
       w.back() = U'τ';
     }
   }
   return utf8::to_utf8(w);
+}
+
+// The passive aorist stem of a verb in -ζομαι whose active in -ζω makes
+// its aorist in -ξα (χαράζω: χάραξα, so χαράχτηκα; αγγίζω: άγγιξα,
+// αγγίχτηκα): the active's row tells, else the guesser on the active's
+// ending; `passive` (the -στ of αγοράστηκα) otherwise.
+std::string velar_passive(std::string passive, std::string_view stem, bool initial_e) {
+  const std::string active = text::concat(stem, "ω");
+  std::string aorist;
+  const auto& table = override_columns();
+  // The active's row, or the row of the verb it is built on (ανταλλάζω on
+  // αλλάζω: a row of two syllables or more at its end).
+  for (std::string_view rest = active; syllables(rest) >= 2 && aorist.empty();
+       rest = rest.substr(utf8::decode(rest, 0).length)) {
+    if (auto it = table.find(rest); it != table.end()) {
+      aorist = stem_of_row(it->second, false, initial_e && rest.size() == active.size());
+      if (aorist.empty()) break;
+    }
+  }
+  if (aorist.empty()) {
+    const auto edits = guesser().edits_for(active);
+    if (kGuessAorist < edits.size()) {
+      if (auto guessed = guess::apply(active, edits[kGuessAorist])) {
+        aorist = sigma_cluster(std::move(*guessed), stem);
+      }
+    }
+  }
+  if (!aorist.ends_with("ξ")) return passive;
+  std::string out(utf8::drop_last_chars(stem, 1));
+  out += "χτ";
+  return plain_utf8(out);
+}
+
+// The prefixes of the learned compounds and their augmented forms: ανα-
+// ανέ-, υπο- υπέ-, εκ- εξέ-, εμ-, εν-, εγ- ενέ-, συμ-, συν-, συλ- συνέ-.
+struct Prefix {
+  std::u32string_view plain;
+  std::string_view augmented;
+};
+constexpr Prefix kLearnedPrefixes[] = {
+    {U"ανα", "ανέ"},   {U"κατα", "κατέ"},  {U"παρα", "παρέ"}, {U"μετα", "μετέ"},
+    {U"δια", "διέ"},   {U"απο", "απέ"},    {U"υπο", "υπέ"},   {U"επι", "επέ"},
+    {U"περι", "περιέ"}, {U"προ", "προέ"},   {U"αντι", "αντέ"}, {U"υπερ", "υπερέ"},
+    {U"προσ", "προσέ"}, {U"εισ", "εισέ"},   {U"εκ", "εξέ"},    {U"εμ", "ενέ"},
+    {U"εν", "ενέ"},    {U"εγ", "ενέ"},     {U"συμ", "συνέ"},  {U"συν", "συνέ"},
+    {U"συλ", "συνέ"},  {U"συγ", "συνέ"},
+};
+// The one-syllable roots of the learned language whose compounds keep the
+// internal augment in the spoken one (υπέγραψα, μετέφερα, ανέβαλα,
+// επέτρεψα, κατέστρεψα, παρέδωσα, διέκρινα, παρέλειψα, κατέλαβα, ενέπλεξα,
+// απέστειλα); the colloquial compounds (κατάλαβα, πρόσεξα) have other roots.
+// Each with its aorist stem, which the ending alone does not tell (λαβ).
+struct Root {
+  std::u32string_view lemma;
+  std::u32string_view aorist;
+};
+constexpr Root kLearnedRoots[] = {
+    {U"βαλλω", U"βαλ"},   {U"γραφω", U"γραψ"},    {U"φερω", U"φερ"},    {U"τρεπω", U"τρεψ"},
+    {U"στρεφω", U"στρεψ"}, {U"διδω", U"δωσ"},      {U"κρινω", U"κριν"},  {U"λειπω", U"λειψ"},
+    {U"λαμβανω", U"λαβ"}, {U"πλεκω", U"πλεξ"},     {U"στελλω", U"στειλ"}, {U"τεινω", U"τειν"},
+    {U"τασσω", U"ταξ"},   {U"πιπτω", U"πεσ"},     {U"πλησσω", U"πληξ"}, {U"τυγχανω", U"τυχ"},
+    {U"μανθανω", U"μαθ"},
+};
+
+constexpr Prefix kNoPrefix{U"", ""};
+
+struct Learned {
+  const Prefix* prefix;
+  const Root* root;
+};
+
+// The learned prefix and root of a lemma, or none.
+Learned learned_compound(std::string_view lemma) {
+  const std::u32string w = plain(lemma);
+  for (const Root& r : kLearnedRoots) {
+    if (w == r.lemma) return {&kNoPrefix, &r};  // λαμβάνω: έλαβα
+  }
+  for (const Prefix& p : kLearnedPrefixes) {
+    if (!w.starts_with(p.plain)) continue;
+    const std::u32string_view rest = std::u32string_view(w).substr(p.plain.size());
+    for (const Root& r : kLearnedRoots) {
+      if (rest == r.lemma) return {&p, &r};
+    }
+  }
+  return {nullptr, nullptr};
+}
+
+// The passive aorist stem of a verb in -ιέμαι from the aorist of its
+// active in -άω, -ώ or -άζω where a row gives it: -ησ -ηθ (αγαπήθηκα),
+// -ασ -αστ (ξεχάστηκα), -ξ -χτ (κοιτάζω: κοιτάχτηκα), -ψ -φτ; empty when
+// no row tells.
+std::string ie_passive(std::string_view stem, bool initial_e) {
+  const auto& table = override_columns();
+  for (std::string_view ending : {"άω", "ώ", "άζω"}) {
+    auto it = table.find(text::concat(stem, ending));
+    if (it == table.end()) continue;
+    std::u32string w = plain(stem_of_row(it->second, false, initial_e));
+    if (w.size() < 2) continue;
+    const char32_t last = w.back();
+    if (last == U'σ' && w[w.size() - 2] == U'η') {
+      w.back() = U'θ';
+    } else if (last == U'σ') {
+      w.push_back(U'τ');
+    } else if (last == U'ξ') {
+      w.back() = U'χ';
+      w.push_back(U'τ');
+    } else if (last == U'ψ') {
+      w.back() = U'φ';
+      w.push_back(U'τ');
+    } else {
+      continue;
+    }
+    return utf8::to_utf8(w);
+  }
+  return {};
 }
 
 }  // namespace
@@ -190,7 +356,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const bool has_cells = row != table.end() &&
                          std::ranges::any_of(row->second, [](const auto& c) { return c.has_value(); });
   Verb verb{std::move(word), has_cells ? &row->second : nullptr, {}, Stem::kNone, false, false,
-            nullptr, {}};
+            nullptr, {}, 0, {}, nullptr};
   // The ending is tested as written, and needs a stem with a letter before
   // it: neither the bare "ω" nor "'ω" is a verb.
   const std::string_view w = verb.lemma;
@@ -259,9 +425,36 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     return guess::apply(key, edits[column]);
   };
   const bool initial_e = w.starts_with("ε") || w.starts_with("έ");
-  if (needs_aorist && verb.row) verb.aorist = stem_of_row(*verb.row, verb.middle(), initial_e);
+  if (needs_aorist && verb.kind == Stem::kConsonant) {
+    if (const auto [prefix, root] = learned_compound(w); prefix) {
+      verb.prefix_chars = prefix->plain.size();
+      verb.augmented_prefix = prefix->augmented;
+      verb.aorist = utf8::to_utf8(std::u32string(prefix->plain) + std::u32string(root->aorist));
+    }
+  }
+  if (needs_aorist && verb.row) {
+    if (auto given = stem_of_row(*verb.row, verb.middle(), initial_e); !given.empty()) {
+      verb.aorist = std::move(given);
+    }
+  }
   if (needs_aorist && verb.aorist.empty() && verb.twin) {
     verb.aorist = stem_of_row(*verb.twin, verb.middle(), initial_e);
+  }
+  // ξανα- ("again") before a verb with a row keeps that verb's aorist stem
+  // (ξαναγελάω: ξαναγέλασα, ξαναγράφω: ξανάγραψα), where the stem makes
+  // the verb's aorist by the rules; a two-syllable aorist without the
+  // augment (πήρα, είπα) keeps its own accent, so its cells are taken whole
+  // (ξαναπήρα, ξαναείπα).
+  if (needs_aorist && verb.aorist.empty() && w.starts_with("ξανα")) {
+    const std::string_view base = w.substr(std::string_view("ξανα").size());
+    if (auto it = table.find(base); it != table.end()) {
+      const auto& first = it->second[kAorist.first];
+      const bool own_accent = first && syllables(*first) == 2 && !first->starts_with("έ");
+      const bool base_e = base.starts_with("ε") || base.starts_with("έ");
+      auto stem = stem_of_row(it->second, verb.middle(), base_e);
+      if (own_accent) verb.again = &it->second;
+      if (!own_accent && !stem.empty()) verb.aorist = text::concat("ξανα", stem);
+    }
   }
   if (needs_aorist && verb.aorist.empty()) {
     if (auto stem = guessed(verb.middle() ? kGuessPassive : kGuessAorist)) {
@@ -277,6 +470,14 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       verb.aorist = sigma_cluster(std::move(verb.aorist), verb.stem);
     } else {
       if (verb.aorist.empty()) verb.aorist = passive_default(verb.stem, verb.kind);
+      if (verb.kind == Stem::kMiddle && verb.stem.ends_with("ζ") && verb.aorist.ends_with("στ")) {
+        verb.aorist = velar_passive(std::move(verb.aorist), verb.stem, initial_e);
+      }
+      if (verb.kind == Stem::kMiddleIe) {
+        if (auto from_active = ie_passive(verb.stem, initial_e); !from_active.empty()) {
+          verb.aorist = std::move(from_active);
+        }
+      }
       verb.aorist = theta_cluster(std::move(verb.aorist));
     }
   }

@@ -23,6 +23,14 @@ std::optional<std::string> Verb::cell(std::size_t column) const {
     if (*(*twin)[column] == kNoForm) return std::nullopt;
     return std::optional<std::string>(std::in_place, *(*twin)[column]);
   }
+  if (again && column >= kAorist.first && column < kGerund.first && (*again)[column]) {
+    // ξανα- before the verb's own form; a one-syllable imperative takes
+    // the accent it then needs (πες: ξαναπές).
+    const std::string_view form = *(*again)[column];
+    if (form == kNoForm) return std::nullopt;
+    if (syllables(form) >= 2) return text::concat("ξανα", form);
+    return stress(plain(text::concat("ξανα", form)), 1);
+  }
   return rule(column);
 }
 
@@ -139,6 +147,18 @@ std::optional<std::string> Verb::imperative(int number) const {
   return stress(base + U"ετε", 3);
 }
 
+// A past form of a learned compound whose stress would fall on the prefix
+// takes the augment after it: υπό-βαλα is υπέβαλα, ανά-φερα ανέφερα; the
+// plural υποβάλαμε keeps its stress on the root.
+std::optional<std::string> Verb::internal_augment(std::optional<std::string> form) const {
+  if (prefix_chars == 0 || !form) return form;
+  const std::u32string w = plain(*form);
+  if (w.size() <= prefix_chars) return form;
+  const std::string root = utf8::to_utf8(std::u32string_view(w).substr(prefix_chars));
+  if (syllables(root) >= 3) return form;
+  return text::concat(augmented_prefix, root);
+}
+
 std::optional<std::string> Verb::gerund() const {
   switch (kind) {
     case Stem::kConsonant:
@@ -229,7 +249,7 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
         return form;
       }
     }
-    return imperfect(static_cast<int>(person));
+    return internal_augment(imperfect(static_cast<int>(person)));
   }
   if (column < kImperative.first) {
     const auto person = column - kAorist.first;
@@ -242,7 +262,8 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
         return form;
       }
     }
-    return past(aorist, endings[person]);
+    if (middle()) return past(aorist, endings[person]);
+    return internal_augment(past(aorist, endings[person]));
   }
   return imperative(static_cast<int>(column - kImperative.first));
 }
