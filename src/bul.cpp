@@ -85,6 +85,16 @@ Cells split_row(std::string_view rest) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  // A verb that is only reflexive is cited with its clitic after it (смея
+  // се, легна си): the bare verb is conjugated and the clitic follows its
+  // forms.
+  for (std::string_view clitic : {std::string_view(" се"), std::string_view(" си")}) {
+    if (text.size() <= clitic.size() || !text.ends_with(clitic)) continue;
+    auto verb = from_infinitive(text.substr(0, text.size() - clitic.size()));
+    if (verb && !verb->clitic.empty()) return std::unexpected(Error{});  // смея се се
+    if (verb) verb->clitic = clitic;
+    return verb;
+  }
   const RowIndex& table = overrides();
   // The frame hands over the citation trimmed, in the case it was typed in:
   // a capital is lowered only to find the verb's row.
@@ -139,7 +149,19 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   return verb;
 }
 
+// A reflexive verb takes its clitic after every finite form, the
+// participles and the verbal adverb (смях се, смял се, смеещ се, смеейки
+// се); it has no passive participle, and its verbal noun is the bare verb's
+// (смеене).
 std::optional<std::string> Verb::form_at(std::size_t index) const {
+  if (clitic.empty() || index >= kNoun.first) return bare_form_at(index);
+  if (index >= kPassiveParticiple.first) return std::nullopt;
+  auto form = bare_form_at(index);
+  if (form) form->append(clitic);
+  return form;
+}
+
+std::optional<std::string> Verb::bare_form_at(std::size_t index) const {
   if (!cells[index].empty()) {
     if (prefix.empty() && base_drop == 0) return std::string(cells[index]);
     return concat(prefix, cells[index].substr(std::min(base_drop, cells[index].size())));
@@ -179,7 +201,7 @@ std::array<std::optional<std::string>, R.count> row(const Verb& verb) {
 
 Table Table::build(const Verb& verb) {
   return Table{
-      verb.present,
+      verb.clitic.empty() ? verb.present : concat(verb.present, verb.clitic),
       row<kPresent>(verb),
       row<kAorist>(verb),
       row<kImperfect>(verb),

@@ -90,6 +90,10 @@ struct Verb {
   // verb's own prefix.  Empty and 0 for any other verb.
   std::string prefix;
   std::size_t base_drop = 0;  // bytes dropped from the start of each cell
+  // The reflexive clitic of a verb cited with it (" се" of смея се, " си"
+  // of легна си), written after every form that takes it; empty for any
+  // other verb.
+  std::string_view clitic;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -98,6 +102,8 @@ struct Verb {
   std::optional<std::string> form_at(std::size_t index) const;
 
  private:
+  // The cell of the bare verb (without the clitic).
+  std::optional<std::string> bare_form_at(std::size_t index) const;
   // The a-conjugation's present (the e-stems' for дам and ям) at `index`.
   std::optional<std::string> rule(std::size_t index) const;
 };

@@ -294,3 +294,33 @@ def test_unknown_verbs_get_whole_tables(word, cells):
     r = hye(word)
     assert r.known is False
     assert {name: getattr(r, name) for name in cells} == cells
+
+
+# A form the verb does not have is None: intransitives and the inchoatives
+# have no passive, most irregular verbs no causative in -ցնել.
+@pytest.mark.parametrize(
+    "word,passive,causative",
+    [
+        ("լինել", None, None),
+        ("գալ", None, None),
+        ("գնալ", None, None),
+        ("մնալ", None, None),
+        ("տալ", "տրվել", None),
+        ("անել", "արվել", None),
+        ("դնել", "դրվել", None),
+        ("մեռնել", None, "մեռցնել"),
+        ("հասնել", None, "հասցնել"),
+        ("դառնալ", None, "դարձնել"),
+        ("ուտել", "ուտվել", "կերցնել"),
+        # the inchoatives in -անալ/-ենալ and -չել are intransitive
+        ("մեծանալ", None, "մեծացնել"),
+        ("մոտենալ", None, "մոտեցնել"),
+        ("փախչել", None, "փախցնել"),
+        # a transitive verb keeps both
+        ("կարդալ", "կարդացվել", "կարդացնել"),
+        ("գրել", "գրվել", "գրեցնել"),
+    ],
+)
+def test_passive_and_causative_only_where_the_verb_has_them(word, passive, causative):
+    r = hye(word)
+    assert (r.passive, r.causative) == (passive, causative)

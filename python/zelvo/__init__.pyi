@@ -546,7 +546,7 @@ class BelarusianConjugation:
         """Present of an imperfective verb: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for a perfective verb, which has none."""
     @property
     def future(self) -> list[str | None]:
-        """Simple future of a perfective verb (built like the present): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for an imperfective verb, whose future is analytic (буду + the infinitive)."""
+        """Future: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; the simple future of a perfective verb (built like the present), the analytic future of an imperfective one (буду + the infinitive: буду чытаць)."""
     @property
     def past(self) -> list[str | None]:
         """Past: [masc sg, fem sg, neut sg, pl]."""
