@@ -299,3 +299,23 @@ def test_generated_table_is_written_in_belarusian_letters():
             continue
         for cell in line.split("\t")[:-1]:
             assert cell == "-" or re.fullmatch(r"[\u0400-\u04ff'-]+", cell), (line, cell)
+
+
+# A root without a vowel before -аваць stresses the endings (куём, куяце);
+# a prefix meets a root in a vowel through the apostrophe (з'явіцца is
+# perfective, a compound).
+@pytest.mark.parametrize(
+    "word,present,future",
+    [
+        ("каваць", "кую куеш куе куём куяце куюць", None),
+        ("жаваць", "жую жуеш жуе жуём жуяце жуюць", None),
+        ("будаваць", "будую будуеш будуе будуем будуеце будуюць", None),
+        ("з'явіцца", "None None None None None None",
+         "з'яўлюся з'явішся з'явіцца з'явімся з'явіцеся з'явяцца"),
+    ],
+)
+def test_stress_and_apostrophe(word, present, future):
+    r = conj(word)
+    assert words(r.present) == present
+    if future is not None:
+        assert words(r.future) == future

@@ -128,9 +128,9 @@ def classify(w):
     if w.endswith("дзяваць"):
         return c("a", trim(w, 2, ""), T1, trim(w, 2, "й"))
     if w.endswith("аваць"):
-        return c("ava", trim(w, 5, "у"), T1, trim(w, 5, "уй"))
+        return c("ava", trim(w, 5, "у"), T6 if syllables(w[:-5]) == 0 else T1, trim(w, 5, "уй"))
     if w.endswith("яваць"):
-        return c("yava", trim(w, 5, "ю"), T1, trim(w, 5, "юй"))
+        return c("yava", trim(w, 5, "ю"), T6 if syllables(w[:-5]) == 0 else T1, trim(w, 5, "юй"))
     if w.endswith("нуць"):
         return c("nu", trim(w, 3, ""), T4, trim(w, 3, "і"))
     if w.endswith("заць") and len(w) > 4:
@@ -280,7 +280,7 @@ def prefixed(w, table=(), known=()):
     for pos in range(1, len(body)):
         if not is_compound(body[:pos], w[pos:]) or syllables(body[pos:]) < 1:
             continue
-        if body[pos - 1] not in VOWELS and body[pos] in VOWELS:
+        if body[pos - 1] not in VOWELS + "'" and body[pos] in VOWELS:
             continue
         listed = w[pos:] in table or w[pos:] in known
         if pos < 2 and not listed:
@@ -723,10 +723,23 @@ def main():
 
 def checked_source():
     """The source as the module writes it (no stress marks, the plain
-    apostrophe), for tools/accuracy.py: {lemma: [(form, features)]}."""
+    apostrophe), for tools/accuracy.py: {lemma: [(form, features)]}.  As
+    for the table, the paradigms that hold another verb's forms
+    (SOURCE_SLIPS) are left out and swapped cells put back."""
+    past_tag, imp_tag = frozenset(TAGS[12].split(";")), frozenset(TAGS[16].split(";"))
+    swap = {past_tag: imp_tag, imp_tag: past_tag}
+    fixed = source()
     out = {}
     for lemma, paradigm in unimorph("bel").items():
-        out.setdefault(clean(lemma), []).extend((clean(f), fs) for f, fs in paradigm)
+        lemma = clean(lemma)
+        if lemma in SOURCE_SLIPS:
+            continue
+        cells = [(clean(f), fs) for f, fs in paradigm if belarusian(clean(f).replace(" ", ""))]
+        past = [f for f, fs in cells if fs == past_tag]
+        imp = [f for f, fs in cells if fs == imp_tag]
+        if imp and imp != past and fixed.get(lemma, {}).get(TAGS[12]) == imp:
+            cells = [(f, swap.get(fs, fs)) for f, fs in cells]
+        out.setdefault(lemma, []).extend(cells)
     return out
 
 if __name__ == "__main__":

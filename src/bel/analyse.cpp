@@ -83,8 +83,10 @@ bool prefixed(std::string_view w, bool* simple = nullptr) {
     if (!is_compound(body.substr(0, pos), w.substr(pos))) continue;
     if (syllables(body.substr(pos)) < 1) continue;
     // a prefix in a consonant does not meet a root in a vowel (сушыць is
-    // no с-ушыць; адысці is read as a compound of ісці before this)
-    if (!is_vowel(last_letter(body.substr(0, pos))) &&
+    // no с-ушыць; адысці is read as a compound of ісці before this) but
+    // through the apostrophe (з'явіць, аб'яднаць)
+    const char32_t end_of_prefix = last_letter(body.substr(0, pos));
+    if (!is_vowel(end_of_prefix) && end_of_prefix != U'\'' &&
         is_vowel(letter_at(body, pos).code_point))
       continue;
     // A prefix of one letter (з, с, у, ў) only before a verb of the table
@@ -301,8 +303,12 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     set(Class::A, 4, "", Endings::T1, 2, "й");
   // -дзяваць keeps -ва- (надзяваю, спадзяваюся), unlike маляваць малюю.
   else if (ends(w, "дзяваць")) set(Class::A, 2, "", Endings::T1, 2, "й");
-  else if (ends(w, "аваць")) set(Class::Ava, 5, "у", Endings::T1, 5, "уй");
-  else if (ends(w, "яваць")) set(Class::Yava, 5, "ю", Endings::T1, 5, "юй");
+  // A root without a vowel of its own before -аваць stresses the endings
+  // (каваць: куём, куяце; пляваць: плюём), a longer one its stem (малюем).
+  else if (ends(w, "аваць"))
+    set(Class::Ava, 5, "у", syllables(drop_chars(w, 5)) == 0 ? Endings::Stressed : Endings::T1, 5, "уй");
+  else if (ends(w, "яваць"))
+    set(Class::Yava, 5, "ю", syllables(drop_chars(w, 5)) == 0 ? Endings::Stressed : Endings::T1, 5, "юй");
   else if (ends(w, "нуць")) set(Class::Nu, 3, "", Endings::T4, 3, "і");
   else if (ends(w, "заць") && utf8::length(w) > 4) set(Class::A, 4, "ж", Endings::Consonant, 4, "жы");
   else if (hushing) set(Class::Y, 3, "", Endings::T2, 3, "ы");
