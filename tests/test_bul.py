@@ -26,6 +26,7 @@ def test_chakam_whole_table():
     assert r.imperfect == ["чаках", "чакаше", "чакаше", "чакахме", "чакахте", "чакаха"]
     assert r.imperative == ["чакай", "чакайте"]
     assert r.past_participle == ["чакал", "чакала", "чакало", "чакали"]
+    assert r.imperfect_participle == ["чакал", "чакала", "чакало", "чакали"]
     assert r.present_participle == ["чакащ", "чакаща", "чакащо", "чакащи"]
     assert r.passive_participle == ["чакан", "чакана", "чакано", "чакани"]
     assert (r.verbal_adverb, r.verbal_noun) == ("чакайки", "чакане")
@@ -204,7 +205,7 @@ def test_class_conventions():
     assert repr(r) == 'BulgarianConjugation("чакам")'
     assert list(type(r)._fields) == [
         "present", "present_all", "aorist", "imperfect", "imperative", "past_participle",
-        "present_participle", "passive_participle", "verbal_adverb", "verbal_noun"]
+        "imperfect_participle", "present_participle", "passive_participle", "verbal_adverb", "verbal_noun"]
 
 
 def test_header_examples_and_tags():
@@ -364,3 +365,36 @@ def test_unknown_a_verb_whole():
     assert r.imperative == ["вдишай", "вдишайте"]
     assert r.past_participle == ["вдишал", "вдишала", "вдишало", "вдишали"]
     assert r.passive_participle == ["вдишан", "вдишана", "вдишано", "вдишани"]
+
+
+# A simple verb (no verbal prefix) that the tables lack is imperfective: it
+# has the present participle, the verbal adverb and the verbal noun even
+# where the verbs with its ending are mostly perfective.
+@pytest.mark.parametrize(
+    "word,participle,adverb,noun",
+    [
+        ("кърпя", ["кърпещ", "кърпеща", "кърпещо", "кърпещи"], "кърпейки", "кърпене"),
+        # an e-verb stressed on its ending: -ящ
+        ("пера", ["перящ", "перяща", "перящо", "перящи"], "перейки", "пране"),
+        # a stem in a vowel: the noun on the 3sg present
+        ("блея", ["блеещ", "блееща", "блеещо", "блеещи"], "блеейки", "блеене"),
+    ],
+)
+def test_unknown_simple_verbs_are_imperfective(word, participle, adverb, noun):
+    r = conj(word)
+    assert r.known is False
+    assert (r.present_participle, r.verbal_adverb, r.verbal_noun) == (participle, adverb, noun)
+
+
+# The imperfect participle, on which the renarrative mood is built.
+@pytest.mark.parametrize(
+    "word,participle",
+    [
+        ("чета", ["четял", "четяла", "четяло", "четели"]),
+        ("пиша", ["пишел", "пишела", "пишело", "пишели"]),
+        ("чакам", ["чакал", "чакала", "чакало", "чакали"]),
+        ("смея се", ["смеел се", "смеела се", "смеело се", "смеели се"]),
+    ],
+)
+def test_imperfect_participle(word, participle):
+    assert conj(word).imperfect_participle == participle

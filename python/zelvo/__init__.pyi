@@ -646,6 +646,7 @@ class _BulgarianConjugationDict(TypedDict):
     imperfect: list[str | None]
     imperative: list[str | None]
     past_participle: list[str | None]
+    imperfect_participle: list[str | None]
     present_participle: list[str | None]
     passive_participle: list[str | None]
     verbal_adverb: str | None
@@ -661,7 +662,7 @@ class BulgarianConjugation:
     [masc sg, fem sg, neut sg, pl] in the indefinite form.
     """
     _fields: ClassVar[tuple[str, ...]]
-    __match_args__ = ("present", "present_all", "aorist", "imperfect", "imperative", "past_participle", "present_participle", "passive_participle", "verbal_adverb", "verbal_noun")
+    __match_args__ = ("present", "present_all", "aorist", "imperfect", "imperative", "past_participle", "imperfect_participle", "present_participle", "passive_participle", "verbal_adverb", "verbal_noun")
     @property
     def present(self) -> str:
         """The 1sg present, by which a Bulgarian verb is named (it has no infinitive)."""
@@ -680,6 +681,9 @@ class BulgarianConjugation:
     @property
     def past_participle(self) -> list[str | None]:
         """Past active aorist participle (l-participle), indefinite form, used in the perfect: [masc sg, fem sg, neut sg, pl]."""
+    @property
+    def imperfect_participle(self) -> list[str | None]:
+        """Past active imperfect participle (l-participle of the imperfect stem), indefinite form, used in the renarrative mood (той четял, пишел): [masc sg, fem sg, neut sg, pl]."""
     @property
     def present_participle(self) -> list[str | None]:
         """Present active participle in -щ, indefinite form: [masc sg, fem sg, neut sg, pl]; None for a perfective verb, which has none."""
