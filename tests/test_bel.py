@@ -262,6 +262,11 @@ def test_known_says_whether_the_verb_is_in_the_tables(word, known):
          "буду пісаць будзеш пісаць будзе пісаць будзем пісаць будзеце пісаць будуць пісаць"),
         ("напісаць", "None None None None None None",
          "напішу напішаш напіша напішам напішаце напішуць"),
+        # -нуць: perfective after a root with a vowel, imperfective without
+        ("крыкнуць", "None None None None None None",
+         "крыкну крыкнеш крыкне крыкнем крыкнеце крыкнуць"),
+        ("гнуць", "гну гнеш гне гнем гнеце гнуць",
+         "буду гнуць будзеш гнуць будзе гнуць будзем гнуць будзеце гнуць будуць гнуць"),
     ],
 )
 def test_future_by_aspect(word, present, future):

@@ -316,6 +316,13 @@ def test_unknown_verbs_get_whole_tables(word, cells):
         ("մեծանալ", None, "մեծացնել"),
         ("մոտենալ", None, "մոտեցնել"),
         ("փախչել", None, "փախցնել"),
+        ("ունենալ", None, None),
+        # common intransitives: no passive, a causative in -եցնել
+        ("նստել", None, "նստեցնել"),
+        ("վազել", None, "վազեցնել"),
+        ("քնել", None, "քնեցնել"),
+        # սառչել: the -չ- of the present only, the causative in -եցնել
+        ("սառչել", None, "սառեցնել"),
         # a transitive verb keeps both
         ("կարդալ", "կարդացվել", "կարդացնել"),
         ("գրել", "գրվել", "գրեցնել"),
@@ -324,3 +331,9 @@ def test_unknown_verbs_get_whole_tables(word, cells):
 def test_passive_and_causative_only_where_the_verb_has_them(word, passive, causative):
     r = hye(word)
     assert (r.passive, r.causative) == (passive, causative)
+
+
+def test_sarchel_aorist():
+    r = hye("սառչել")
+    assert r.aorist == ["սառա", "սառար", "սառավ", "սառանք", "սառաք", "սառան"]
+    assert r.participle_resultative == "սառած"

@@ -317,7 +317,7 @@ def perfective_by_shape(w, table=(), known=()):
                 p = w[:-len(motion)]
                 return p == "па"
         return True
-    return w.endswith("нуць")
+    return w.endswith("нуць") and syllables(w[:-4]) > 0
 
 
 def row_aspect(row):

@@ -79,6 +79,8 @@ HAND_ROWS = """
 լցնել	-	լցր	լցր	3	լցրու	լցրեք	-	լցվել	0
 գնալ	-	-	-	-	-	-	-	0	0
 մնալ	-	-	-	-	-	-	-	0	0
+ունենալ	-	-	-	-	-	-	-	-	0
+սառչել	-	սառ	սառ	2	սառիր	սառեք	-	0	սառեցնել
 """.strip("\n")
 
 
@@ -99,6 +101,15 @@ def split_row(line):
 
 def hand_rows():
     return dict(split_row(line) for line in HAND_ROWS.splitlines())
+
+
+# Common intransitive verbs that the rules would give a passive in -վել
+# (նստել: no նստվել), from knowledge of the language; their other cells
+# stay as the source and the rules have them.
+INTRANSITIVE = """
+նստել վազել քնել ծիծաղել կանգնել պառկել լողալ ցատկել քայլել հոգնել զարթնել ապրել ժպտալ
+լռել հազալ շնչել դողալ
+""".split()
 
 
 # ---- A model of the module's rules (kept faithful to src/hye.cpp) --------
@@ -300,6 +311,8 @@ def build_rows(source):
             rows[lemma] = row
     for lemma, row in hand_rows().items():
         rows[lemma] = row
+    for lemma in INTRANSITIVE:
+        rows.setdefault(lemma, {})["pass"] = NONE
     return rows
 
 

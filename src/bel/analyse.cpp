@@ -127,7 +127,8 @@ bool secondary_imperfective(std::string_view w) {
 // its prefix, прачытаць on чытаць) or a verb
 // of motion in -іць after a prefix other than па- (выходзіць, абвозіць; but
 // пахадзіць); of the simple verbs, the -нуць verbs are perfective
-// (крыкнуць, кінуць), the rest imperfective.
+// (крыкнуць, кінуць) but for a root of no vowel (гнуць), the rest
+// imperfective.
 bool perfective_by_shape(std::string_view w) {
   if (secondary_imperfective(w)) return false;
   bool simple = false;
@@ -150,7 +151,9 @@ bool perfective_by_shape(std::string_view w) {
     }
     return true;
   }
-  return ends(w, "нуць");
+  // -ну- after a root with a vowel is the semelfactive suffix (крыкнуць);
+  // without one it is the root's (гнуць, мкнуць: imperfective).
+  return ends(w, "нуць") && syllables(drop_chars(w, 4)) > 0;
 }
 
 // A lower-case letter of the alphabet (and of no other case).
