@@ -265,6 +265,9 @@ def test_known_says_whether_the_verb_is_in_the_tables(word, known):
         # -нуць: perfective after a root with a vowel, imperfective without
         ("крыкнуць", "None None None None None None",
          "крыкну крыкнеш крыкне крыкнем крыкнеце крыкнуць"),
+        # the source's выкапаць holds капаць's forms; the verb is perfective
+        ("выкапаць", "None None None None None None",
+         "выкапаю выкапаеш выкапае выкапаем выкапаеце выкапаюць"),
         ("гнуць", "гну гнеш гне гнем гнеце гнуць",
          "буду гнуць будзеш гнуць будзе гнуць будзем гнуць будзеце гнуць будуць гнуць"),
     ],
