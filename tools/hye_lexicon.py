@@ -12,7 +12,9 @@ leaves a cell to the rules.  Its rows come from two places:
    -ա of the inchoatives տեսնել, մտնել, կորչել; դնել, թողնել, բերել with
    3sg -եց; the lexical converbs գալիս, տալիս, լալիս ...);
 2. every stem of ../shared/sources/unimorph/hye.tsv that a faithful model of
-   the module's rules does not reproduce, read back from the source's cells.
+   the module's rules does not reproduce, read back from the source's cells;
+3. INTRANSITIVE, common verbs without a passive ("0" in its cell: նստել),
+   written from knowledge of the language.
 
 The source writes the imperative with the stress mark (գրի՛ր); it is
 dropped before comparing, since the module writes no stress marks.  Its
