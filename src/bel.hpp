@@ -5,8 +5,8 @@
 // (-аваць, -нуць, -аць/-яць, -іць, -ыць, -ець, -уць, -оць, -сці, -ерці,
 // -чы) build it; the
 // present and the future share those rules, and the verb's aspect keeps one
-// of them: an imperfective verb has the present (its future is буду + the
-// infinitive, not a cell here), a perfective verb the simple future.  A
+// of them: an imperfective verb has the present and the analytic future
+// (буду + the infinitive), a perfective verb the simple future.  A
 // reflexive verb (-цца, -ціся, -чыся) without a row of its own takes the
 // cells of the verb it is made of with -ся.
 //
@@ -76,7 +76,7 @@ struct Verb {
   // infinitive.
   std::string_view rule_base() const { return reflexive ? base : infinitive; }
   // Perfective: no present, the simple future.  Imperfective: the present,
-  // no simple future (the future is буду + the infinitive).  A row's cells
+  // the analytic future (буду + the infinitive).  A row's cells
   // are kept whatever the aspect.
   bool perfective = false;
   // No imperative (магчы), as the table says of the verb or its base.

@@ -54,6 +54,21 @@ bool has_letter_before(std::string_view w, std::size_t n) {
   return false;
 }
 
+// Whether `w` begins with a verbal prefix before a stem of its own: one of
+// kPrefixes, or в, с, о, у before a consonant (счупя, вдигна, but сека,
+// вея, оря are simple verbs).
+bool has_verbal_prefix(std::string_view w) {
+  for (std::string_view p : kPrefixes)
+    if (w.starts_with(p) && utf8::length(w) > utf8::length(p) + 2) return true;
+  const auto points = utf8::code_points(w);
+  auto it = points.begin();
+  if (it == points.end()) return false;
+  const char32_t first = *it;
+  if (++it == points.end()) return false;
+  const char32_t second = *it;
+  return script::one_of(first, U"всоу") && !script::one_of(second, U"аъоуеиюя");
+}
+
 }  // namespace
 
 const RowIndex& overrides() {
@@ -85,6 +100,16 @@ Cells split_row(std::string_view rest) {
 }
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
+  // A verb that is only reflexive is cited with its clitic after it (смея
+  // се, легна си): the bare verb is conjugated and the clitic follows its
+  // forms.
+  for (std::string_view clitic : {std::string_view(" се"), std::string_view(" си")}) {
+    if (text.size() <= clitic.size() || !text.ends_with(clitic)) continue;
+    auto verb = from_infinitive(text.substr(0, text.size() - clitic.size()));
+    if (verb && !verb->clitic.empty()) return std::unexpected(Error{});  // смея се се
+    if (verb) verb->clitic = clitic;
+    return verb;
+  }
   const RowIndex& table = overrides();
   // The frame hands over the citation trimmed, in the case it was typed in:
   // a capital is lowered only to find the verb's row.
@@ -136,17 +161,76 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const bool thematic = (w.ends_with("а") || w.ends_with("я")) && has_letter_before(w, 1);
   if (verb.stem.empty() && !thematic) return std::unexpected(Error{});
   verb.guessed = guesser().edits_for(w);
+  verb.simplex = thematic && verb.stem.empty() && !w.ends_with("на") && !has_verbal_prefix(w);
   return verb;
 }
 
+// A reflexive verb takes its clitic after every finite form, the
+// participles and the verbal adverb (смях се, смял се, смеещ се, смеейки
+// се); it has no passive participle, and its verbal noun is the bare verb's
+// (смеене).
 std::optional<std::string> Verb::form_at(std::size_t index) const {
+  if (clitic.empty() || index >= kNoun.first) return bare_form_at(index);
+  if (index >= kPassiveParticiple.first) return std::nullopt;
+  auto form = bare_form_at(index);
+  if (form) form->append(clitic);
+  return form;
+}
+
+std::optional<std::string> Verb::bare_form_at(std::size_t index) const {
   if (!cells[index].empty()) {
     if (prefix.empty() && base_drop == 0) return std::string(cells[index]);
     return concat(prefix, cells[index].substr(std::min(base_drop, cells[index].size())));
   }
   auto form = rule(index);
   if (!form && index < guessed.size()) form = guess::apply(present, guessed[index]);
+  if (!form && simplex && !guessed.empty()) form = imperfective_form(index);
   return form;
+}
+
+// The present participle and the verbal adverb on the 3sg present without
+// its vowel (хапе: хапещ, хапейки); the verbal noun on the aorist stem, its
+// и or о as е (хапах: хапане, благодарих: благодарене), or on the 3sg
+// present for a stem in a vowel (блея, блее: блеене).  An e-verb in -а
+// after a consonant that is not hushing stresses its ending, and so its
+// participle is in -ящ, -ащ after a hushing consonant (пера: перящ, пека,
+// пече: печащ; but пиша: пишещ).
+std::optional<std::string> Verb::imperfective_form(std::size_t index) const {
+  const bool participle =
+      index >= kPresentParticiple.first && index < kPresentParticiple.first + kPresentParticiple.count;
+  if (index == kAdverb.first || participle) {
+    auto third = bare_form_at(kPresent.first + 2);
+    if (!third || !(third->ends_with("е") || third->ends_with("и"))) return std::nullopt;
+    const std::string_view stem = utf8::drop_last_chars(*third, 1);
+    if (index == kAdverb.first) return concat(stem, "ейки");
+    static constexpr std::string_view kEndings[3][4] = {{"ещ", "еща", "ещо", "ещи"},
+                                                        {"ящ", "яща", "ящо", "ящи"},
+                                                        {"ащ", "аща", "ащо", "ащи"}};
+    auto hushing = [](std::string_view w) {
+      return script::one_of(utf8::last_code_point(w), U"жчшщ");
+    };
+    std::size_t set = 0;
+    if (third->ends_with("е") && present.ends_with("а") &&
+        !hushing(utf8::drop_last_chars(present, 1)))
+      set = hushing(stem) ? 2 : 1;
+    return concat(stem, kEndings[set][index - kPresentParticiple.first]);
+  }
+  if (index == kNoun.first) {
+    // a stem in a vowel keeps it, on the 3sg present: блея, блее: блеене
+    const std::string_view before = utf8::drop_last_chars(present, 1);
+    if (present.ends_with("я") && !before.empty() &&
+        script::one_of(utf8::last_code_point(before), U"аъоуеиюя")) {
+      auto third = bare_form_at(kPresent.first + 2);
+      if (!third || !third->ends_with("е")) return std::nullopt;
+      return concat(utf8::drop_last_chars(*third, 1), "ене");
+    }
+    auto aorist = bare_form_at(kAorist.first);
+    if (!aorist || !aorist->ends_with("х")) return std::nullopt;
+    std::string_view stem = utf8::drop_last_chars(*aorist, 1);
+    if (stem.ends_with("и") || stem.ends_with("о")) return concat(utf8::drop_last_chars(stem, 1), "ене");
+    return concat(stem, "не");
+  }
+  return std::nullopt;
 }
 
 // The a-conjugation's present: the stem keeps its vowel а/я and takes
@@ -179,12 +263,13 @@ std::array<std::optional<std::string>, R.count> row(const Verb& verb) {
 
 Table Table::build(const Verb& verb) {
   return Table{
-      verb.present,
+      verb.clitic.empty() ? verb.present : concat(verb.present, verb.clitic),
       row<kPresent>(verb),
       row<kAorist>(verb),
       row<kImperfect>(verb),
       row<kImperative>(verb),
       row<kPastParticiple>(verb),
+      row<kImperfectParticiple>(verb),
       row<kPresentParticiple>(verb),
       row<kPassiveParticiple>(verb),
       verb.form_at(kAdverb.first),
@@ -213,6 +298,9 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::past_participle>("past_participle").means(
         "Past active aorist participle (l-participle), indefinite form, used in the perfect: "
         "[masc sg, fem sg, neut sg, pl]."),
+    attribute<&Table::imperfect_participle>("imperfect_participle").means(
+        "Past active imperfect participle (l-participle of the imperfect stem), indefinite "
+        "form, used in the renarrative mood (той четял, пишел): [masc sg, fem sg, neut sg, pl]."),
     attribute<&Table::present_participle>("present_participle").means(
         "Present active participle in -щ, indefinite form: [masc sg, fem sg, neut sg, pl]; None "
         "for a perfective verb, which has none."),

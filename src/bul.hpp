@@ -1,6 +1,7 @@
 // Bulgarian has no infinitive: a verb is named by its 1sg present.  The table
 // holds the present, aorist and imperfect in six persons, the imperative,
-// three participles, the verbal adverb and the verbal noun.  Every cell is
+// four participles (the aorist and the imperfect l-participles, the present
+// active and the past passive), the verbal adverb and the verbal noun.  Every cell is
 // named by its UniMorph feature tag and comes from the verb's row of the
 // override table; the one productive rule is the present of the
 // a-conjugation (1sg in -ам/-ям), which also serves verbs the table lacks.
@@ -47,11 +48,11 @@ inline constexpr std::array<std::string_view, 39> kTags = {
     "V.MSDR;PL;INDF",
 };
 
-// The rows of the table, as runs of the tag list (the renarrative past
-// participle and the plural verbal noun are read but not shown).
+// The rows of the table, as runs of the tag list (the plural verbal noun
+// is read but not shown).
 inline constexpr lexicon::TagRange kPresent{0, 6}, kAorist{6, 6}, kImperfect{12, 6},
-    kImperative{18, 2}, kAdverb{20, 1}, kPastParticiple{21, 4}, kPresentParticiple{29, 4},
-    kPassiveParticiple{33, 4}, kNoun{37, 1};
+    kImperative{18, 2}, kAdverb{20, 1}, kPastParticiple{21, 4}, kImperfectParticiple{25, 4},
+    kPresentParticiple{29, 4}, kPassiveParticiple{33, 4}, kNoun{37, 1};
 
 // The override table, keyed by the 1sg present (indexed on first use).  It
 // maps each key to the rest of its line, the cells still joined by TABs:
@@ -90,6 +91,15 @@ struct Verb {
   // verb's own prefix.  Empty and 0 for any other verb.
   std::string prefix;
   std::size_t base_drop = 0;  // bytes dropped from the start of each cell
+  // A verb without a row in -а/-я with no verbal prefix (хапя, сека): a
+  // simple verb, imperfective but for a few (кажа, купя) and the -на verbs
+  // (легна, викна), so it has the present participle, the verbal adverb
+  // and the verbal noun wherever the guesser leaves them open.
+  bool simplex = false;
+  // The reflexive clitic of a verb cited with it (" се" of смея се, " си"
+  // of легна си), written after every form that takes it; empty for any
+  // other verb.
+  std::string_view clitic;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -98,6 +108,11 @@ struct Verb {
   std::optional<std::string> form_at(std::size_t index) const;
 
  private:
+  // The cell of the bare verb (without the clitic).
+  std::optional<std::string> bare_form_at(std::size_t index) const;
+  // A simple verb's present participle, verbal adverb or verbal noun, made
+  // of its 3sg present and its aorist.
+  std::optional<std::string> imperfective_form(std::size_t index) const;
   // The a-conjugation's present (the e-stems' for дам and ям) at `index`.
   std::optional<std::string> rule(std::size_t index) const;
 };
@@ -110,6 +125,8 @@ struct Table {
   std::array<std::optional<std::string>, 2> imperative;  // [2sg, 2pl]
   // [masc sg, fem sg, neut sg, pl], indefinite
   std::array<std::optional<std::string>, 4> past_participle;
+  // the imperfect participle of the renarrative mood (четял, пишел), same order
+  std::array<std::optional<std::string>, 4> imperfect_participle;
   std::array<std::optional<std::string>, 4> present_participle;  // same order
   std::array<std::optional<std::string>, 4> passive_participle;  // same order
   std::optional<std::string> verbal_adverb;

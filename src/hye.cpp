@@ -34,6 +34,9 @@ constexpr Row kPastAux = {"էի", "էիր", "էր", "էինք", "էիք", "էի�
 constexpr Row kNegativePresentAux = {"չեմ", "չես", "չի", "չենք", "չեք", "չեն"};
 constexpr Row kNegativePastAux = {"չէի", "չէիր", "չէր", "չէինք", "չէիք", "չէին"};
 
+// The lexicon's cell for a form the verb does not have.
+constexpr std::string_view kNone = "0";
+
 std::size_t chars(std::string_view s) { return utf8::length(s); }
 std::string_view minus(std::string_view s, std::size_t n) { return utf8::drop_last_chars(s, n); }
 
@@ -146,11 +149,13 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 
   // A passive or middle in -վել (գրվել, լվացվել) has no passive of its own,
   // and no causative; nor has a causative in -ցնել (հասցնել) a causative of
-  // its own.
+  // its own.  The inchoatives in -անալ/-ենալ and -չել (մեծանալ, փախչել) are
+  // intransitive: no passive.  A lexicon cell "0" is a form the verb lacks
+  // (լինել, գալ: no passive; տալ: no causative).
   const bool vel = !v.a_conjugation && passive_in_vel(stem);
   if (e && e->pass) {
-    v.passive = std::string(*e->pass);
-  } else if (vel) {
+    if (*e->pass != kNone) v.passive = std::string(*e->pass);
+  } else if (vel || anal || chel) {
     v.passive = std::nullopt;
   } else if (cnel) {
     v.passive = concat(minus(stem, 1), "վել");
@@ -159,7 +164,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
 
   if (e && e->caus) {
-    v.causative = std::string(*e->caus);
+    if (*e->caus != kNone) v.causative = std::string(*e->caus);
   } else if (vel || cnel) {
     v.causative = std::nullopt;
   } else if (anal) {

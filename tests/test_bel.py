@@ -16,41 +16,41 @@ def words(row):
 
 
 # The aspect keeps one of present and future: an imperfective verb has the
-# present (its future is буду + the infinitive, no cell of `future`), a
-# perfective one the simple future.
+# present and the analytic future (буду + the infinitive), a perfective one
+# the simple future and no present.
 @pytest.mark.parametrize(
     "word,present,future,past,imperative",
     [
-        ("чытаць", "чытаю чытаеш чытае чытаем чытаеце чытаюць", "None None None None None None",
+        ("чытаць", "чытаю чытаеш чытае чытаем чытаеце чытаюць", "буду чытаць будзеш чытаць будзе чытаць будзем чытаць будзеце чытаць будуць чытаць",
          "чытаў чытала чытала чыталі", "чытай чытайце"),
-        ("дараваць", "дарую даруеш даруе даруем даруеце даруюць", "None None None None None None",
+        ("дараваць", "дарую даруеш даруе даруем даруеце даруюць", "буду дараваць будзеш дараваць будзе дараваць будзем дараваць будзеце дараваць будуць дараваць",
          "дараваў даравала даравала даравалі", "даруй даруйце"),
         ("крыкнуць", "None None None None None None",
          "крыкну крыкнеш крыкне крыкнем крыкнеце крыкнуць",
          "крыкнуў крыкнула крыкнула крыкнулі", "крыкні крыкніце"),
         # The row holds only the present; the rest is the rules' (the first
         # singular mutates дз to дж).
-        ("хадзіць", "хаджу ходзіш ходзіць ходзім ходзіце ходзяць", "None None None None None None",
+        ("хадзіць", "хаджу ходзіш ходзіць ходзім ходзіце ходзяць", "буду хадзіць будзеш хадзіць будзе хадзіць будзем хадзіць будзеце хадзіць будуць хадзіць",
          "хадзіў хадзіла хадзіла хадзілі", "хадзі хадзіце"),
-        ("несці", "нясу нясеш нясе нясём несяце нясуць", "None None None None None None",
+        ("несці", "нясу нясеш нясе нясём несяце нясуць", "буду несці будзеш несці будзе несці будзем несці будзеце несці будуць несці",
          "нёс несла несла неслі", "нясі нясіце"),
         # A reflexive verb without a row: its verb's cells with -ся, -цца.
         ("чытацца", "чытаюся чытаешся чытаецца чытаемся чытаецеся чытаюцца",
-         "None None None None None None", "чытаўся чыталася чыталася чыталіся", "чытайся чытайцеся"),
-        ("гуляць", "гуляю гуляеш гуляе гуляем гуляеце гуляюць", "None None None None None None",
+         "буду чытацца будзеш чытацца будзе чытацца будзем чытацца будзеце чытацца будуць чытацца", "чытаўся чыталася чыталася чыталіся", "чытайся чытайцеся"),
+        ("гуляць", "гуляю гуляеш гуляе гуляем гуляеце гуляюць", "буду гуляць будзеш гуляць будзе гуляць будзем гуляць будзеце гуляць будуць гуляць",
          "гуляў гуляла гуляла гулялі", "гуляй гуляйце"),
-        ("сушыць", "сушу сушыш сушыць сушым сушыце сушаць", "None None None None None None",
+        ("сушыць", "сушу сушыш сушыць сушым сушыце сушаць", "буду сушыць будзеш сушыць будзе сушыць будзем сушыць будзеце сушыць будуць сушыць",
          "сушыў сушыла сушыла сушылі", "сушы сушыце"),
-        ("умець", "умею умееш умее умеем умееце умеюць", "None None None None None None",
+        ("умець", "умею умееш умее умеем умееце умеюць", "буду умець будзеш умець будзе умець будзем умець будзеце умець будуць умець",
          "умеў умела умела умелі", "умей умейце"),
         ("абяцаваць", "абяцую абяцуеш абяцуе абяцуем абяцуеце абяцуюць",
-         "None None None None None None", "абяцаваў абяцавала абяцавала абяцавалі",
+         "буду абяцаваць будзеш абяцаваць будзе абяцаваць будзем абяцаваць будзеце абяцаваць будуць абяцаваць", "абяцаваў абяцавала абяцавала абяцавалі",
          "абяцуй абяцуйце"),
         # быць: its row is its whole table, of the present only ёсць.
         ("быць", "None None ёсць None None None", "буду будзеш будзе будзем будзеце будуць",
          "быў была было былі", "будзь будзьце"),
         # A modal has no imperative.
-        ("магчы", "магу можаш можа можам можаце могуць", "None None None None None None",
+        ("магчы", "магу можаш можа можам можаце могуць", "буду магчы будзеш магчы будзе магчы будзем магчы будзеце магчы будуць магчы",
          "мог магла магло маглі", "None None"),
     ],
 )
@@ -67,13 +67,13 @@ def test_whole_tables(word, present, future, past, imperative):
     "word,present,future,past,imperative",
     [
         # second conjugation in -жаць, -чаць
-        ("ляжаць", "ляжу ляжыш ляжыць ляжым ляжыце ляжаць", "None None None None None None",
+        ("ляжаць", "ляжу ляжыш ляжыць ляжым ляжыце ляжаць", "буду ляжаць будзеш ляжаць будзе ляжаць будзем ляжаць будзеце ляжаць будуць ляжаць",
          "ляжаў ляжала ляжала ляжалі", "ляжы ляжыце"),
-        ("крычаць", "крычу крычыш крычыць крычым крычыце крычаць", "None None None None None None",
+        ("крычаць", "крычу крычыш крычыць крычым крычыце крычаць", "буду крычаць будзеш крычаць будзе крычаць будзем крычаць будзеце крычаць будуць крычаць",
          "крычаў крычала крычала крычалі", "крычы крычыце"),
         # a secondary imperfective, and a prefixed verb on a verb of the table
         ("выконваць", "выконваю выконваеш выконвае выконваем выконваеце выконваюць",
-         "None None None None None None", "выконваў выконвала выконвала выконвалі",
+         "буду выконваць будзеш выконваць будзе выконваць будзем выконваць будзеце выконваць будуць выконваць", "выконваў выконвала выконвала выконвалі",
          "выконвай выконвайце"),
         ("перачытаць", "None None None None None None",
          "перачытаю перачытаеш перачытае перачытаем перачытаеце перачытаюць",
@@ -81,12 +81,12 @@ def test_whole_tables(word, present, future, past, imperative):
         ("вывучыць", "None None None None None None", "вывучу вывучыш вывучыць вывучым вывучыце вывучаць",
          "вывучыў вывучыла вывучыла вывучылі", "вывучы вывучыце"),
         # -чы: к, г before у; ч, ж before the other endings
-        ("пячы", "пяку пячэш пячэ пячом печаце пякуць", "None None None None None None",
+        ("пячы", "пяку пячэш пячэ пячом печаце пякуць", "буду пячы будзеш пячы будзе пячы будзем пячы будзеце пячы будуць пячы",
          "пёк пякла пякло пяклі", "пячы пячыце"),
         ("сцерагчы", "сцерагу сцеражэш сцеражэ сцеражом сцеражаце сцерагуць",
-         "None None None None None None", "сцярог сцерагла сцерагло сцераглі", "сцеражы сцеражыце"),
+         "буду сцерагчы будзеш сцерагчы будзе сцерагчы будзем сцерагчы будзеце сцерагчы будуць сцерагчы", "сцярог сцерагла сцерагло сцераглі", "сцеражы сцеражыце"),
         # -оць: о under the stress of the root, а before it
-        ("калоць", "калю колеш коле колем колеце колюць", "None None None None None None",
+        ("калоць", "калю колеш коле колем колеце колюць", "буду калоць будзеш калоць будзе калоць будзем калоць будзеце калоць будуць калоць",
          "калоў калола калола калолі", "калі каліце"),
         # -ерці: the е drops in the present (памру), ё in the masculine past
         ("памерці", "None None None None None None", "памру памрэш памрэ памром памраце памруць",
@@ -98,10 +98,10 @@ def test_whole_tables(word, present, future, past, imperative):
          "падыду падыдзеш падыдзе падыдзём падыдзяце падыдуць", "падышоў падышла падышло падышлі",
          "падыдзі падыдзіце"),
         # a reflexive verb of each conjugation
-        ("вучыцца", "вучуся вучышся вучыцца вучымся вучыцеся вучацца", "None None None None None None",
+        ("вучыцца", "вучуся вучышся вучыцца вучымся вучыцеся вучацца", "буду вучыцца будзеш вучыцца будзе вучыцца будзем вучыцца будзеце вучыцца будуць вучыцца",
          "вучыўся вучылася вучылася вучыліся", "вучыся вучыцеся"),
         ("прачынацца", "прачынаюся прачынаешся прачынаецца прачынаемся прачынаецеся прачынаюцца",
-         "None None None None None None", "прачынаўся прачыналася прачыналася прачыналіся",
+         "буду прачынацца будзеш прачынацца будзе прачынацца будзем прачынацца будзеце прачынацца будуць прачынацца", "прачынаўся прачыналася прачыналася прачыналіся",
          "прачынайся прачынайцеся"),
     ],
 )
@@ -166,7 +166,7 @@ def test_shape_of_the_infinitive(word, future, imperative):
         # by its -нуць.
         ("кінуць", "None None", "кіну кінеш", "кінуў"),
         # Neither a compound of мець (маю) nor of сумець's с + у.
-        ("умець", "умею умееш", "None None", "умеў"),
+        ("умець", "умею умееш", "буду умець будзеш умець", "умеў"),
         ("сумець", "None None", "сумею сумееш", "сумеў"),
     ],
 )
@@ -242,3 +242,88 @@ def test_header_examples():
 )
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert zelvo.conjugate(word, "bel").known is known
+
+
+# An imperfective verb's future is analytic (буду + the infinitive, a
+# reflexive one too); a perfective verb has the simple future and no present.
+@pytest.mark.parametrize(
+    "word,present,future",
+    [
+        ("класці", "кладу кладзеш кладзе кладзём кладзяце кладуць",
+         "буду класці будзеш класці будзе класці будзем класці будзеце класці будуць класці"),
+        ("расці", "расту расцеш расце расцём расцяце растуць",
+         "буду расці будзеш расці будзе расці будзем расці будзеце расці будуць расці"),
+        ("бегчы", "бягу бяжыш бяжыць бяжым бежыце бягуць",
+         "буду бегчы будзеш бегчы будзе бегчы будзем бегчы будзеце бегчы будуць бегчы"),
+        ("вучыцца", "вучуся вучышся вучыцца вучымся вучыцеся вучацца",
+         "буду вучыцца будзеш вучыцца будзе вучыцца будзем вучыцца будзеце вучыцца "
+         "будуць вучыцца"),
+        ("пісаць", "пішу пішаш піша пішам пішаце пішуць",
+         "буду пісаць будзеш пісаць будзе пісаць будзем пісаць будзеце пісаць будуць пісаць"),
+        ("напісаць", "None None None None None None",
+         "напішу напішаш напіша напішам напішаце напішуць"),
+        # -нуць: perfective after a root with a vowel, imperfective without
+        ("крыкнуць", "None None None None None None",
+         "крыкну крыкнеш крыкне крыкнем крыкнеце крыкнуць"),
+        # the source's выкапаць holds капаць's forms; the verb is perfective
+        ("выкапаць", "None None None None None None",
+         "выкапаю выкапаеш выкапае выкапаем выкапаеце выкапаюць"),
+        ("гнуць", "гну гнеш гне гнем гнеце гнуць",
+         "буду гнуць будзеш гнуць будзе гнуць будзем гнуць будзеце гнуць будуць гнуць"),
+    ],
+)
+def test_future_by_aspect(word, present, future):
+    r = conj(word)
+    assert (words(r.present), words(r.future)) == (present, future)
+
+
+# Every cell of the -ці and -чы verbs is filled.
+@pytest.mark.parametrize("word", ["класці", "расці", "бегчы", "вучыцца", "несці", "пячы"])
+def test_sci_chy_verbs_have_every_cell(word):
+    r = conj(word)
+    assert None not in list(r.present) + list(r.future) + list(r.past) + list(r.imperative)
+
+
+# Source paradigms with the past masculine and the imperative singular
+# swapped (павазіць) are put back, and вазіць, which the table reaches
+# through павазіць, has them right too.
+@pytest.mark.parametrize(
+    "word,past,imperative",
+    [("павазіць", "павазіў павазіла павазіла павазілі", "павазі павазіце"),
+     ("вазіць", "вазіў вазіла вазіла вазілі", "вазі вазіце")],
+)
+def test_swapped_source_cells(word, past, imperative):
+    r = conj(word)
+    assert (words(r.past), words(r.imperative)) == (past, imperative)
+
+
+def test_generated_table_is_written_in_belarusian_letters():
+    import pathlib
+    import re
+    text = (pathlib.Path(__file__).resolve().parent.parent / "data" / "bel" / "overrides.tsv"
+            ).read_text(encoding="utf-8")
+    for line in text.splitlines():
+        if line.startswith("#"):
+            continue
+        for cell in line.split("\t")[:-1]:
+            assert cell == "-" or re.fullmatch(r"[\u0400-\u04ff'-]+", cell), (line, cell)
+
+
+# A root without a vowel before -аваць stresses the endings (куём, куяце);
+# a prefix meets a root in a vowel through the apostrophe (з'явіцца is
+# perfective, a compound).
+@pytest.mark.parametrize(
+    "word,present,future",
+    [
+        ("каваць", "кую куеш куе куём куяце куюць", None),
+        ("жаваць", "жую жуеш жуе жуём жуяце жуюць", None),
+        ("будаваць", "будую будуеш будуе будуем будуеце будуюць", None),
+        ("з'явіцца", "None None None None None None",
+         "з'яўлюся з'явішся з'явіцца з'явімся з'явіцеся з'явяцца"),
+    ],
+)
+def test_stress_and_apostrophe(word, present, future):
+    r = conj(word)
+    assert words(r.present) == present
+    if future is not None:
+        assert words(r.future) == future

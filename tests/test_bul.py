@@ -26,6 +26,7 @@ def test_chakam_whole_table():
     assert r.imperfect == ["чаках", "чакаше", "чакаше", "чакахме", "чакахте", "чакаха"]
     assert r.imperative == ["чакай", "чакайте"]
     assert r.past_participle == ["чакал", "чакала", "чакало", "чакали"]
+    assert r.imperfect_participle == ["чакал", "чакала", "чакало", "чакали"]
     assert r.present_participle == ["чакащ", "чакаща", "чакащо", "чакащи"]
     assert r.passive_participle == ["чакан", "чакана", "чакано", "чакани"]
     assert (r.verbal_adverb, r.verbal_noun) == ("чакайки", "чакане")
@@ -191,7 +192,7 @@ def test_accepted(text, present):
 
 @pytest.mark.parametrize(
     "text",
-    ["", "   ", "ам", "-ам", "а", "-я", "стол", "чета се", "чак'ам", "чакам1", "chakam", "чакы",
+    ["", "   ", "ам", "-ам", "а", "-я", "стол", "чета ме", "чета се се", "чак'ам", "чакам1", "chakam", "чакы",
      "БЛОГВАМ", "пишa"],
 )
 def test_refused(text):
@@ -204,7 +205,7 @@ def test_class_conventions():
     assert repr(r) == 'BulgarianConjugation("чакам")'
     assert list(type(r)._fields) == [
         "present", "present_all", "aorist", "imperfect", "imperative", "past_participle",
-        "present_participle", "passive_participle", "verbal_adverb", "verbal_noun"]
+        "imperfect_participle", "present_participle", "passive_participle", "verbal_adverb", "verbal_noun"]
 
 
 def test_header_examples_and_tags():
@@ -313,3 +314,87 @@ def test_source_fixes(word, attribute, value):
 )
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert zelvo.conjugate(word, "bul").known is known
+
+
+# A verb that is only reflexive is cited with its clitic: the bare verb's
+# cells with се/си after every finite form, participle and verbal adverb;
+# no passive participle, and the bare verbal noun.
+@pytest.mark.parametrize(
+    "word,attribute,value",
+    [
+        ("смея се", "present", "смея се"),
+        ("смея се", "present_all", ["смея се", "смееш се", "смее се", "смеем се", "смеете се",
+                                    "смеят се"]),
+        ("смея се", "aorist", ["смях се", "смя се", "смя се", "смяхме се", "смяхте се",
+                               "смяха се"]),
+        ("смея се", "imperative", ["смей се", "смейте се"]),
+        ("смея се", "past_participle", ["смял се", "смяла се", "смяло се", "смели се"]),
+        ("смея се", "present_participle", ["смеещ се", "смееща се", "смеещо се", "смеещи се"]),
+        ("смея се", "verbal_adverb", "смеейки се"),
+        ("смея се", "verbal_noun", "смеене"),
+        ("смея се", "passive_participle", [None] * 4),
+        ("легна си", "aorist", ["легнах си", "легна си", "легна си", "легнахме си",
+                                "легнахте си", "легнаха си"]),
+        ("легна си", "imperative", ["легни си", "легнете си"]),
+        ("легна си", "past_participle", ["легнал си", "легнала си", "легнало си", "легнали си"]),
+        ("подобря се", "present_all", ["подобря се", "подобриш се", "подобри се", "подобрим се",
+                                       "подобрите се", "подобрят се"]),
+        ("подобря се", "aorist", ["подобрих се", "подобри се", "подобри се", "подобрихме се",
+                                  "подобрихте се", "подобриха се"]),
+        # a verb the tables lack, by its ending, with its clitic
+        ("разплача се", "aorist", ["разплаках се", "разплака се", "разплака се",
+                                   "разплакахме се", "разплакахте се", "разплакаха се"]),
+        ("Смея се", "present", "смея се"),
+    ],
+)
+def test_reflexive_citations(word, attribute, value):
+    assert getattr(conj(word), attribute) == value
+
+
+@pytest.mark.parametrize("word", ["смея се", "легна си", "подобря се", "моля се"])
+def test_reflexive_citations_are_known(word):
+    assert conj(word).known is True
+
+
+# An -ам verb the tables lack is conjugated in full from its ending.
+def test_unknown_a_verb_whole():
+    r = conj("вдишам")
+    assert r.known is False
+    assert r.aorist == ["вдишах", "вдиша", "вдиша", "вдишахме", "вдишахте", "вдишаха"]
+    assert r.imperfect == ["вдишах", "вдишаше", "вдишаше", "вдишахме", "вдишахте", "вдишаха"]
+    assert r.imperative == ["вдишай", "вдишайте"]
+    assert r.past_participle == ["вдишал", "вдишала", "вдишало", "вдишали"]
+    assert r.passive_participle == ["вдишан", "вдишана", "вдишано", "вдишани"]
+
+
+# A simple verb (no verbal prefix) that the tables lack is imperfective: it
+# has the present participle, the verbal adverb and the verbal noun even
+# where the verbs with its ending are mostly perfective.
+@pytest.mark.parametrize(
+    "word,participle,adverb,noun",
+    [
+        ("кърпя", ["кърпещ", "кърпеща", "кърпещо", "кърпещи"], "кърпейки", "кърпене"),
+        # an e-verb stressed on its ending: -ящ
+        ("пера", ["перящ", "перяща", "перящо", "перящи"], "перейки", "пране"),
+        # a stem in a vowel: the noun on the 3sg present
+        ("блея", ["блеещ", "блееща", "блеещо", "блеещи"], "блеейки", "блеене"),
+    ],
+)
+def test_unknown_simple_verbs_are_imperfective(word, participle, adverb, noun):
+    r = conj(word)
+    assert r.known is False
+    assert (r.present_participle, r.verbal_adverb, r.verbal_noun) == (participle, adverb, noun)
+
+
+# The imperfect participle, on which the renarrative mood is built.
+@pytest.mark.parametrize(
+    "word,participle",
+    [
+        ("чета", ["четял", "четяла", "четяло", "четели"]),
+        ("пиша", ["пишел", "пишела", "пишело", "пишели"]),
+        ("чакам", ["чакал", "чакала", "чакало", "чакали"]),
+        ("смея се", ["смеел се", "смеела се", "смеело се", "смеели се"]),
+    ],
+)
+def test_imperfect_participle(word, participle):
+    assert conj(word).imperfect_participle == participle

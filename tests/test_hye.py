@@ -294,3 +294,46 @@ def test_unknown_verbs_get_whole_tables(word, cells):
     r = hye(word)
     assert r.known is False
     assert {name: getattr(r, name) for name in cells} == cells
+
+
+# A form the verb does not have is None: intransitives and the inchoatives
+# have no passive, most irregular verbs no causative in -ցնել.
+@pytest.mark.parametrize(
+    "word,passive,causative",
+    [
+        ("լինել", None, None),
+        ("գալ", None, None),
+        ("գնալ", None, None),
+        ("մնալ", None, None),
+        ("տալ", "տրվել", None),
+        ("անել", "արվել", None),
+        ("դնել", "դրվել", None),
+        ("մեռնել", None, "մեռցնել"),
+        ("հասնել", None, "հասցնել"),
+        ("դառնալ", None, "դարձնել"),
+        ("ուտել", "ուտվել", "կերցնել"),
+        # the inchoatives in -անալ/-ենալ and -չել are intransitive
+        ("մեծանալ", None, "մեծացնել"),
+        ("մոտենալ", None, "մոտեցնել"),
+        ("փախչել", None, "փախցնել"),
+        ("ունենալ", None, None),
+        # common intransitives: no passive, a causative in -եցնել
+        ("նստել", None, "նստեցնել"),
+        ("վազել", None, "վազեցնել"),
+        ("քնել", None, "քնեցնել"),
+        # սառչել: the -չ- of the present only, the causative in -եցնել
+        ("սառչել", None, "սառեցնել"),
+        # a transitive verb keeps both
+        ("կարդալ", "կարդացվել", "կարդացնել"),
+        ("գրել", "գրվել", "գրեցնել"),
+    ],
+)
+def test_passive_and_causative_only_where_the_verb_has_them(word, passive, causative):
+    r = hye(word)
+    assert (r.passive, r.causative) == (passive, causative)
+
+
+def test_sarchel_aorist():
+    r = hye("սառչել")
+    assert r.aorist == ["սառա", "սառար", "սառավ", "սառանք", "սառաք", "սառան"]
+    assert r.participle_resultative == "սառած"

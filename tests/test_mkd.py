@@ -283,3 +283,38 @@ def test_aspect(word, imperfective):
 def test_rules_outside_the_table(word, attribute, index, form):
     value = getattr(conj(word), attribute)
     assert (value if index is None else value[index]) == form
+
+
+# The source cites a few verbs in a syllabic р with a stray quote (‘рѓоса):
+# the list of known verbs holds them as Macedonian writes them.
+@pytest.mark.parametrize("word", ["рѓоса", "рѓосува"])
+def test_stray_quote_of_the_source_dropped(word):
+    assert conj(word).known is True
+
+
+# Reflexive citations, every cell: the pronoun before the finite forms and
+# the l-participle, after the imperative and the converb; a perfective one
+# (се појави) has no converb and no verbal noun.
+@pytest.mark.parametrize(
+    "word,expected",
+    [
+        ("се смее", (["се смеам", "се смееш", "се смее", "се смееме", "се смеете", "се смеат"],
+                     ["се смеев", "се смееше", "се смееше", "се смеевме", "се смеевте",
+                      "се смееја"],
+                     ["се смеел", "се смеела", "се смеело", "се смееле"],
+                     ["смеј се", "смејте се"], "смеен", "смеејќи се", "смеење")),
+        ("се бори", (["се борам", "се бориш", "се бори", "се бориме", "се борите", "се борат"],
+                     ["се борев", "се бореше", "се бореше", "се боревме", "се боревте",
+                      "се бореа"],
+                     ["се борел", "се борела", "се борело", "се бореле"],
+                     ["бори се", "борете се"], "борен", "борејќи се", "борење")),
+        ("се појави", (["се појавам", "се појавиш", "се појави", "се појавиме", "се појавите",
+                        "се појават"],
+                       ["се појавев", "се појавеше", "се појавеше", "се појавевме",
+                        "се појавевте", "се појавеа"],
+                       ["се појавел", "се појавела", "се појавело", "се појавеле"],
+                       ["појави се", "појавете се"], "појавен", None, None)),
+    ],
+)
+def test_reflexive_citations(word, expected):
+    assert table(conj(word)) == expected

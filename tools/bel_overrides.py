@@ -128,9 +128,9 @@ def classify(w):
     if w.endswith("дзяваць"):
         return c("a", trim(w, 2, ""), T1, trim(w, 2, "й"))
     if w.endswith("аваць"):
-        return c("ava", trim(w, 5, "у"), T1, trim(w, 5, "уй"))
+        return c("ava", trim(w, 5, "у"), T6 if syllables(w[:-5]) == 0 else T1, trim(w, 5, "уй"))
     if w.endswith("яваць"):
-        return c("yava", trim(w, 5, "ю"), T1, trim(w, 5, "юй"))
+        return c("yava", trim(w, 5, "ю"), T6 if syllables(w[:-5]) == 0 else T1, trim(w, 5, "юй"))
     if w.endswith("нуць"):
         return c("nu", trim(w, 3, ""), T4, trim(w, 3, "і"))
     if w.endswith("заць") and len(w) > 4:
@@ -280,7 +280,7 @@ def prefixed(w, table=(), known=()):
     for pos in range(1, len(body)):
         if not is_compound(body[:pos], w[pos:]) or syllables(body[pos:]) < 1:
             continue
-        if body[pos - 1] not in VOWELS and body[pos] in VOWELS:
+        if body[pos - 1] not in VOWELS + "'" and body[pos] in VOWELS:
             continue
         listed = w[pos:] in table or w[pos:] in known
         if pos < 2 and not listed:
@@ -317,7 +317,7 @@ def perfective_by_shape(w, table=(), known=()):
                 p = w[:-len(motion)]
                 return p == "па"
         return True
-    return w.endswith("нуць")
+    return w.endswith("нуць") and syllables(w[:-4]) > 0
 
 
 def row_aspect(row):
@@ -386,6 +386,10 @@ def analyse(table, w, known=()):
     return an
 
 
+# The future of an imperfective verb: буду + the infinitive.
+BUDU = ["буду", "будзеш", "будзе", "будзем", "будзеце", "будуць"]
+
+
 def reflexive_form(form, third_singular):
     if form.endswith("ць"):
         return form[:-1] + "ца"
@@ -440,12 +444,12 @@ def model_cell(table, w, tag, known=()):
         return reflexive_form(c, third) if an["reflexive"] else c
     if i < 6 and an["perfective"]:
         return None
-    if 6 <= i < 12 and not an["perfective"]:
-        return None
     if i >= 16 and an["no_imperative"]:
         return None
     if an["whole"]:
         return None
+    if 6 <= i < 12 and not an["perfective"]:
+        return BUDU[i - 6] + " " + w
     c = plain_cell(table, an, tag)
     if c is None or not an["reflexive"]:
         return c
@@ -476,6 +480,7 @@ KNOWN = """
 быць | - - ёсць - - - | буду будзеш будзе будзем будзеце будуць | быў была было былі | будзь будзьце
 класці | кладу кладзеш кладзе кладзём кладзяце кладуць | - | клаў клала клала клалі | кладзі кладзіце
 весці | вяду вядзеш вядзе вядзём вядзяце вядуць | - | вёў вяла вяло вялі | вядзі вядзіце
+выкапаць | - | выкапаю выкапаеш выкапае выкапаем выкапаеце выкапаюць | - | -
 """
 
 # Single source cells that are slips, and the form that stands for them.
@@ -521,6 +526,25 @@ def tag_of(features):
     return None
 
 
+def belarusian(form):
+    """Whether `form` is written in Belarusian letters only (and the
+    apostrophe, the hyphen): a cell with a letter of another script or an
+    accent sign left after clean() is a slip, never written to the table."""
+    return all("\u0400" <= c <= "\u04ff" or c in "'-" for c in form)
+
+
+def unswapped(cells):
+    """The source's cells with the past masculine and the imperative
+    singular put back where a paradigm has them swapped (павазіць: past
+    павазі, imperative павазіў): a masculine past ends in -ў or a
+    consonant, never in the imperative's vowel, and no imperative ends in
+    -ў."""
+    past, imp = cells.get("V;PST;SG;MASC"), cells.get("V;IMP;2;SG")
+    if past and imp and all(f.endswith("ў") for f in imp) and not any(f.endswith("ў") for f in past):
+        cells["V;PST;SG;MASC"], cells["V;IMP;2;SG"] = imp, past
+    return cells
+
+
 def source():
     """{lemma: {tag: [forms]}}, one-word forms only."""
     out = {}
@@ -531,10 +555,10 @@ def source():
         for form, feats in paradigm:
             form = clean(form)
             tag = tag_of(feats)
-            if tag and " " not in form:
+            if tag and " " not in form and belarusian(form):
                 form = SOURCE_CELL_FIXES.get((clean(lemma), tag), form)
                 cells.setdefault(tag, []).append(form)
-    return out
+    return {lemma: unswapped(cells) for lemma, cells in out.items()}
 
 
 # ---- Building the table ------------------------------------------------------------
@@ -615,7 +639,7 @@ def build(src, skip=lambda lemma: False):
 
 HEADER = """\
 # Belarusian row override table: one line per infinitive, then one cell per feature tag in the column order below (present and future in the persons 1sg 2sg 3sg 1pl 2pl 3pl; past masc sg, fem sg, neut sg, plural; imperative 2sg, 2pl).
-# A cell wins over the rule-built form.  The last column notes the verb's aspect ("pf", "impf") where neither its cells nor the rule of its shape tell it, "noimp" for a verb without an imperative and "whole" for a row that holds every form the verb has.  Rows: несці, хадзіць, ісці, везці, весці, сесці, класці, легчы, бегчы, расці, скакаць, зваць, зняць, сустрэць, быць, the present of прасіць, ехаць and пісаць, the future of адпачыць written from knowledge of the language; then every cell of the UniMorph Belarusian paradigms that the rules do not reproduce, with the source's stress marks (U+0301) stripped, its apostrophes written ' and its compound futures ("буду чытаць") left out.  Kept out of the source: the paradigms of прасіць, змяняць, выкапаць and крыжмаваць, which hold the forms of папрасіць, змяніць, капаць and забываць; прыйдзець (written прыйдзе).
+# A cell wins over the rule-built form.  The last column notes the verb's aspect ("pf", "impf") where neither its cells nor the rule of its shape tell it, "noimp" for a verb without an imperative and "whole" for a row that holds every form the verb has.  Rows: несці, хадзіць, ісці, везці, весці, сесці, класці, легчы, бегчы, расці, скакаць, зваць, зняць, сустрэць, быць, the present of прасіць, ехаць and пісаць, the future of адпачыць and выкапаць written from knowledge of the language; then every cell of the UniMorph Belarusian paradigms that the rules do not reproduce, with the source's stress marks (U+0301) stripped, its apostrophes written ' and its compound futures ("буду чытаць") left out.  Kept out of the source: the paradigms of прасіць, змяняць, выкапаць and крыжмаваць, which hold the forms of папрасіць, змяніць, капаць and забываць; прыйдзець (written прыйдзе); the past masculine and imperative singular that a paradigm has swapped (павазіць) are put back, and a cell with a letter of another script is left out.
 # Generated by tools/bel_overrides.py.  Source: UniMorph Belarusian (bel), CC BY-SA 3.0; the derived table is shared under the same licence.
 """
 
@@ -700,10 +724,23 @@ def main():
 
 def checked_source():
     """The source as the module writes it (no stress marks, the plain
-    apostrophe), for tools/accuracy.py: {lemma: [(form, features)]}."""
+    apostrophe), for tools/accuracy.py: {lemma: [(form, features)]}.  As
+    for the table, the paradigms that hold another verb's forms
+    (SOURCE_SLIPS) are left out and swapped cells put back."""
+    past_tag, imp_tag = frozenset(TAGS[12].split(";")), frozenset(TAGS[16].split(";"))
+    swap = {past_tag: imp_tag, imp_tag: past_tag}
+    fixed = source()
     out = {}
     for lemma, paradigm in unimorph("bel").items():
-        out.setdefault(clean(lemma), []).extend((clean(f), fs) for f, fs in paradigm)
+        lemma = clean(lemma)
+        if lemma in SOURCE_SLIPS:
+            continue
+        cells = [(clean(f), fs) for f, fs in paradigm if belarusian(clean(f).replace(" ", ""))]
+        past = [f for f, fs in cells if fs == past_tag]
+        imp = [f for f, fs in cells if fs == imp_tag]
+        if imp and imp != past and fixed.get(lemma, {}).get(TAGS[12]) == imp:
+            cells = [(f, swap.get(fs, fs)) for f, fs in cells]
+        out.setdefault(lemma, []).extend(cells)
     return out
 
 if __name__ == "__main__":

@@ -53,9 +53,8 @@ TAGS = ([f"V;IND;PRS;{p}" for p in PERSONS] + [f"V;IND;PST;{p}" for p in PERSONS
         + [f"V.PTCP;PASS;PST;{g};INDF" for g in GENDERS]
         + ["V.MSDR;NEUT;SG;INDF", "V.MSDR;PL;INDF"])
 TAG_OF = {features(t): t for t in TAGS}
-# The tags the result shows (the renarrative participle and the plural
-# verbal noun are read but not shown).
-SHOWN = [t for t in TAGS if "NFH" not in t and t != "V.MSDR;PL;INDF"]
+# The tags the result shows (the plural verbal noun is read but not shown).
+SHOWN = [t for t in TAGS if t != "V.MSDR;PL;INDF"]
 
 # ---- Verbs from knowledge of the language --------------------------------
 
@@ -551,7 +550,7 @@ def as_cells(rows):
 # ---- The check -----------------------------------------------------------
 
 ROWS = [("present_all", 0, 6), ("aorist", 6, 12), ("imperfect", 12, 18),
-        ("imperative", 18, 20), ("past_participle", 21, 25),
+        ("imperative", 18, 20), ("past_participle", 21, 25), ("imperfect_participle", 25, 29),
         ("present_participle", 29, 33), ("passive_participle", 33, 37)]
 
 

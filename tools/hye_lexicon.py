@@ -12,7 +12,9 @@ leaves a cell to the rules.  Its rows come from two places:
    -ա of the inchoatives տեսնել, մտնել, կորչել; դնել, թողնել, բերել with
    3sg -եց; the lexical converbs գալիս, տալիս, լալիս ...);
 2. every stem of ../shared/sources/unimorph/hye.tsv that a faithful model of
-   the module's rules does not reproduce, read back from the source's cells.
+   the module's rules does not reproduce, read back from the source's cells;
+3. INTRANSITIVE, common verbs without a passive ("0" in its cell: նստել),
+   written from knowledge of the language.
 
 The source writes the imperative with the stress mark (գրի՛ր); it is
 dropped before comparing, since the module writes no stress marks.  Its
@@ -38,41 +40,49 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "data" / "hye" / "lexicon.tsv"
 COLUMNS = ["ipfv", "perf", "aor", "aorset", "imp_sg", "imp_pl", "sub", "pass", "caus"]
 STRESS = "\u055b"  # ՛
+NONE = "0"  # a cell of a form the verb lacks
 
 # Irregular verbs, from knowledge of the language.  "-" leaves the cell to
-# the rules.  lemma: ipfv perf aor aorset imp_sg imp_pl sub pass caus
+# the rules, "0" says the verb lacks the form: the intransitives (գալ, գնալ,
+# լինել, the inchoatives in -նել) have no passive, and most of these
+# verbs no causative in -ցնել (for տալ, բերել, ասել Armenian says տալ
+# after the infinitive: ասել տալ).  lemma: ipfv perf aor aorset imp_sg imp_pl sub pass caus
 HAND_ROWS = """
-գալ	գալիս	եկ	եկ	2	արի	եկեք	-	-	-
-անել	-	ար	արեց	1	արա	արեք	-	արվել	-
+գալ	գալիս	եկ	եկ	2	արի	եկեք	-	0	0
+անել	-	ար	արեց	1	արա	արեք	-	արվել	0
 բառնալ	բառնում	բարձ	բարձեց	1	բարձիր	բարձեք	բարձ	-	բարձնել
-տալ	տալիս	տվ	տվեց	1	տուր	տվեք	-	տրվել	-
-լալ	լալիս	-	-	-	լաց	-	-	-	-
-լինել	լինում	եղ	եղ	2	եղիր	եղեք	-	-	-
+տալ	տալիս	տվ	տվեց	1	տուր	տվեք	-	տրվել	0
+լալ	լալիս	-	-	-	լաց	-	-	0	լացացնել
+լինել	լինում	եղ	եղ	2	եղիր	եղեք	-	0	0
 ուտել	-	կեր	կեր	2	կեր	կերեք	-	-	կերցնել
-դնել	-	դր	դր	3	դիր	դրեք	-	դրվել	-
-տեսնել	-	տես	տես	2	տես	տեսեք	-	-	-
-ասել	-	-	ասաց	1	ասա	-	-	-	-
-բերել	-	-	բեր	3	բեր	-	-	-	-
-տանել	-	տար	տար	2	տար	տարեք	-	տարվել	-
-թողնել	-	թող	թող	3	թող	թողեք	-	-	-
-ելնել	-	ել	ել	2	ելիր	ելեք	-	-	-
-իջնել	-	իջ	իջ	2	իջիր	իջեք	-	-	իջեցնել
-մտնել	-	մտ	մտ	2	մտիր	մտեք	-	-	մտցնել
-հասնել	-	հաս	հաս	2	հասիր	հասեք	-	-	հասցնել
+դնել	-	դր	դր	3	դիր	դրեք	-	դրվել	0
+տեսնել	-	տես	տես	2	տես	տեսեք	-	-	0
+ասել	-	-	ասաց	1	ասա	-	-	-	0
+բերել	-	-	բեր	3	բեր	-	-	-	0
+տանել	-	տար	տար	2	տար	տարեք	-	տարվել	0
+թողնել	-	թող	թող	3	թող	թողեք	-	-	0
+ելնել	-	ել	ել	2	ելիր	ելեք	-	0	0
+իջնել	-	իջ	իջ	2	իջիր	իջեք	-	0	իջեցնել
+մտնել	-	մտ	մտ	2	մտիր	մտեք	-	0	մտցնել
+հասնել	-	հաս	հաս	2	հասիր	հասեք	-	0	հասցնել
 հագնել	-	հագ	հագ	2	հագիր	հագեք	-	-	հագցնել
-առնել	-	առ	առ	2	առ	առեք	-	-	-
-գտնել	-	գտ	գտ	2	գտիր	գտեք	-	-	-
-ընկնել	-	ընկ	ընկ	2	ընկիր	ընկեք	-	-	-
-հեծնել	-	հեծ	հեծ	2	հեծիր	հեծեք	-	-	-
-պրծնել	-	պրծ	պրծ	2	պրծիր	պրծեք	-	-	-
-մեռնել	-	մեռ	մեռ	2	մեռիր	մեռեք	-	-	մեռցնել
-կորչել	-	կոր	կոր	2	կորիր	կորեք	-	-	կորցնել
-դառնալ	-	դարձ	դարձ	2	դարձիր	դարձեք	-	-	դարձնել
-վերադառնալ	-	վերադարձ	վերադարձ	2	վերադարձիր	վերադարձեք	-	-	վերադարձնել
-կենալ	-	կաց	կաց	2	կաց	կացեք	-	-	-
-բանալ	-	բաց	բաց	3	բաց	բացեք	-	բացվել	-
-լվանալ	-	լվաց	լվաց	1	լվա	-	-	-	-
-լցնել	-	լցր	լցր	3	լցրու	լցրեք	-	լցվել	-
+առնել	-	առ	առ	2	առ	առեք	-	-	0
+գտնել	-	գտ	գտ	2	գտիր	գտեք	-	-	0
+ընկնել	-	ընկ	ընկ	2	ընկիր	ընկեք	-	0	0
+հեծնել	-	հեծ	հեծ	2	հեծիր	հեծեք	-	0	0
+պրծնել	-	պրծ	պրծ	2	պրծիր	պրծեք	-	0	0
+մեռնել	-	մեռ	մեռ	2	մեռիր	մեռեք	-	0	մեռցնել
+կորչել	-	կոր	կոր	2	կորիր	կորեք	-	0	կորցնել
+դառնալ	-	դարձ	դարձ	2	դարձիր	դարձեք	-	0	դարձնել
+վերադառնալ	-	վերադարձ	վերադարձ	2	վերադարձիր	վերադարձեք	-	0	վերադարձնել
+կենալ	-	կաց	կաց	2	կաց	կացեք	-	0	0
+բանալ	-	բաց	բաց	3	բաց	բացեք	-	բացվել	0
+լվանալ	-	լվաց	լվաց	1	լվա	-	-	-	0
+լցնել	-	լցր	լցր	3	լցրու	լցրեք	-	լցվել	0
+գնալ	-	-	-	-	-	-	-	0	0
+մնալ	-	-	-	-	-	-	-	0	0
+ունենալ	-	-	-	-	-	-	-	-	0
+սառչել	-	սառ	սառ	2	սառիր	սառեք	-	0	սառեցնել
 """.strip("\n")
 
 
@@ -93,6 +103,15 @@ def split_row(line):
 
 def hand_rows():
     return dict(split_row(line) for line in HAND_ROWS.splitlines())
+
+
+# Common intransitive verbs that the rules would give a passive in -վել
+# (նստել: no նստվել), from knowledge of the language; their other cells
+# stay as the source and the rules have them.
+INTRANSITIVE = """
+նստել վազել քնել ծիծաղել կանգնել պառկել լողալ ցատկել քայլել հոգնել զարթնել ապրել ժպտալ
+լռել հազալ շնչել դողալ
+""".split()
 
 
 # ---- A model of the module's rules (kept faithful to src/hye.cpp) --------
@@ -155,15 +174,15 @@ def stems(lemma, row):
     ipfv = e.get("ipfv", stem + "ում")
     vel = not a and passive_in_vel(stem)
     if "pass" in e:
-        passive = e["pass"]
-    elif vel:
+        passive = None if e["pass"] == NONE else e["pass"]
+    elif vel or anal or chel:
         passive = None
     elif cnel:
         passive = stem[:-1] + "վել"
     else:
         passive = (perf if a else stem) + "վել"
     if "caus" in e:
-        caus = e["caus"]
+        caus = None if e["caus"] == NONE else e["caus"]
     elif vel or cnel:
         caus = None
     elif anal:
@@ -294,6 +313,8 @@ def build_rows(source):
             rows[lemma] = row
     for lemma, row in hand_rows().items():
         rows[lemma] = row
+    for lemma in INTRANSITIVE:
+        rows.setdefault(lemma, {})["pass"] = NONE
     return rows
 
 
@@ -303,7 +324,7 @@ HEADER = """\
 # (perfect converb, resultative participle, imperative plural), the aorist
 # stem, the aorist ending set, the imperative singular and plural, the stem of
 # the subject participle, the passive and the causative infinitive; "-" leaves
-# a cell to the rules.
+# a cell to the rules, "0" marks a form the verb lacks (գալ has no passive).
 # Aorist ending sets: 1 = -ի -իր (bare) -ինք -իք -ին (գրեցի, գրեց);
 # 2 = -ա -ար -ավ -անք -աք -ան (եկա, եկավ); 3 = -ի -իր -եց -ինք -իք -ին (դրի, դրեց).
 # Source: the irregular verbs written from knowledge of the language, and the

@@ -45,13 +45,25 @@ def names():
     return out
 
 
+def cleaner(code):
+    """A generator's known_lemma(), which writes a source lemma as the
+    language spells it (Macedonian: ‘рѓоса, with the source's stray quote
+    before the syllabic р, is рѓоса), else the lemma as it is."""
+    import importlib
+    for path in sorted(common.ROOT.joinpath("tools").glob(f"{code}_*.py")):
+        if "\ndef known_lemma(" in path.read_text(encoding="utf-8"):
+            return importlib.import_module(path.stem).known_lemma
+    return lambda lemma: lemma
+
+
 def lemmas(code, exclude=()):
     """The source's verbs as the table holds them, sorted by their bytes."""
     out = set()
+    clean = cleaner(code)
     for lemma in common.unimorph(code):
         if lemma in exclude:
             continue
-        text = unicodedata.normalize("NFC", lemma.strip())
+        text = unicodedata.normalize("NFC", clean(lemma).strip())
         if not text or any(not ch.isprintable() or ch == "\t" for ch in text):
             continue
         out.add(text)

@@ -214,6 +214,13 @@ def keyed(cited):
     return out
 
 
+def known_lemma(lemma):
+    """The source lemma as Macedonian spells it: a few cite a verb in a
+    syllabic р with a stray opening quote before it (‘рѓоса, ‘ржи), which
+    the language writes without (рѓоса), and tools/known_verbs.py lists so."""
+    return lemma.lstrip("\u2018\u2019'")
+
+
 def read_source():
     """{lemma: {tag: [forms]}} keyed as the table keys its rows."""
     return keyed(cited_source())

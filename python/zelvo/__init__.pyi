@@ -550,7 +550,7 @@ class BelarusianConjugation:
         """Present of an imperfective verb: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for a perfective verb, which has none."""
     @property
     def future(self) -> list[str | None]:
-        """Simple future of a perfective verb (built like the present): [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for an imperfective verb, whose future is analytic (буду + the infinitive)."""
+        """Future: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; the simple future of a perfective verb (built like the present), the analytic future of an imperfective one (буду + the infinitive: буду чытаць)."""
     @property
     def past(self) -> list[str | None]:
         """Past: [masc sg, fem sg, neut sg, pl]."""
@@ -650,6 +650,7 @@ class _BulgarianConjugationDict(TypedDict):
     imperfect: list[str | None]
     imperative: list[str | None]
     past_participle: list[str | None]
+    imperfect_participle: list[str | None]
     present_participle: list[str | None]
     passive_participle: list[str | None]
     verbal_adverb: str | None
@@ -665,7 +666,7 @@ class BulgarianConjugation:
     [masc sg, fem sg, neut sg, pl] in the indefinite form.
     """
     _fields: ClassVar[tuple[str, ...]]
-    __match_args__ = ("present", "present_all", "aorist", "imperfect", "imperative", "past_participle", "present_participle", "passive_participle", "verbal_adverb", "verbal_noun")
+    __match_args__ = ("present", "present_all", "aorist", "imperfect", "imperative", "past_participle", "imperfect_participle", "present_participle", "passive_participle", "verbal_adverb", "verbal_noun")
     @property
     def present(self) -> str:
         """The 1sg present, by which a Bulgarian verb is named (it has no infinitive)."""
@@ -684,6 +685,9 @@ class BulgarianConjugation:
     @property
     def past_participle(self) -> list[str | None]:
         """Past active aorist participle (l-participle), indefinite form, used in the perfect: [masc sg, fem sg, neut sg, pl]."""
+    @property
+    def imperfect_participle(self) -> list[str | None]:
+        """Past active imperfect participle (l-participle of the imperfect stem), indefinite form, used in the renarrative mood (той четял, пишел): [masc sg, fem sg, neut sg, pl]."""
     @property
     def present_participle(self) -> list[str | None]:
         """Present active participle in -щ, indefinite form: [masc sg, fem sg, neut sg, pl]; None for a perfective verb, which has none."""

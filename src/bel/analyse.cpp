@@ -83,8 +83,10 @@ bool prefixed(std::string_view w, bool* simple = nullptr) {
     if (!is_compound(body.substr(0, pos), w.substr(pos))) continue;
     if (syllables(body.substr(pos)) < 1) continue;
     // a prefix in a consonant does not meet a root in a vowel (сушыць is
-    // no с-ушыць; адысці is read as a compound of ісці before this)
-    if (!is_vowel(last_letter(body.substr(0, pos))) &&
+    // no с-ушыць; адысці is read as a compound of ісці before this) but
+    // through the apostrophe (з'явіць, аб'яднаць)
+    const char32_t end_of_prefix = last_letter(body.substr(0, pos));
+    if (!is_vowel(end_of_prefix) && end_of_prefix != U'\'' &&
         is_vowel(letter_at(body, pos).code_point))
       continue;
     // A prefix of one letter (з, с, у, ў) only before a verb of the table
@@ -125,7 +127,8 @@ bool secondary_imperfective(std::string_view w) {
 // its prefix, прачытаць on чытаць) or a verb
 // of motion in -іць after a prefix other than па- (выходзіць, абвозіць; but
 // пахадзіць); of the simple verbs, the -нуць verbs are perfective
-// (крыкнуць, кінуць), the rest imperfective.
+// (крыкнуць, кінуць) but for a root of no vowel (гнуць), the rest
+// imperfective.
 bool perfective_by_shape(std::string_view w) {
   if (secondary_imperfective(w)) return false;
   bool simple = false;
@@ -148,7 +151,9 @@ bool perfective_by_shape(std::string_view w) {
     }
     return true;
   }
-  return ends(w, "нуць");
+  // -ну- after a root with a vowel is the semelfactive suffix (крыкнуць);
+  // without one it is the root's (гнуць, мкнуць: imperfective).
+  return ends(w, "нуць") && syllables(drop_chars(w, 4)) > 0;
 }
 
 // A lower-case letter of the alphabet (and of no other case).
@@ -301,8 +306,12 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     set(Class::A, 4, "", Endings::T1, 2, "й");
   // -дзяваць keeps -ва- (надзяваю, спадзяваюся), unlike маляваць малюю.
   else if (ends(w, "дзяваць")) set(Class::A, 2, "", Endings::T1, 2, "й");
-  else if (ends(w, "аваць")) set(Class::Ava, 5, "у", Endings::T1, 5, "уй");
-  else if (ends(w, "яваць")) set(Class::Yava, 5, "ю", Endings::T1, 5, "юй");
+  // A root without a vowel of its own before -аваць stresses the endings
+  // (каваць: куём, куяце; пляваць: плюём), a longer one its stem (малюем).
+  else if (ends(w, "аваць"))
+    set(Class::Ava, 5, "у", syllables(drop_chars(w, 5)) == 0 ? Endings::Stressed : Endings::T1, 5, "уй");
+  else if (ends(w, "яваць"))
+    set(Class::Yava, 5, "ю", syllables(drop_chars(w, 5)) == 0 ? Endings::Stressed : Endings::T1, 5, "юй");
   else if (ends(w, "нуць")) set(Class::Nu, 3, "", Endings::T4, 3, "і");
   else if (ends(w, "заць") && utf8::length(w) > 4) set(Class::A, 4, "ж", Endings::Consonant, 4, "жы");
   else if (hushing) set(Class::Y, 3, "", Endings::T2, 3, "ы");

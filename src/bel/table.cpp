@@ -55,9 +55,15 @@ std::optional<std::string> Verb::form(std::size_t column) const {
   // The verb's aspect keeps the present or the simple future; a verb
   // without an imperative has none.
   if (column < kFuture.first && perfective) return std::nullopt;
-  if (column >= kFuture.first && column < kPast.first && !perfective) return std::nullopt;
   if (column >= kImperative.first && no_imperative) return std::nullopt;
   if (whole) return std::nullopt;
+  if (column >= kFuture.first && column < kPast.first && !perfective) {
+    // An imperfective verb's future is analytic: буду + the infinitive
+    // (буду чытаць, будзе вучыцца).
+    static constexpr std::string_view kBudu[] = {"буду",  "будзеш",  "будзе",
+                                                 "будзем", "будзеце", "будуць"};
+    return concat(kBudu[column - kFuture.first], " ", infinitive);
+  }
   auto cell = plain(column);
   if (!cell || !reflexive) return cell;
   return reflexive_form(*cell, column == kPresent.first + 2 || column == kFuture.first + 2);
@@ -152,9 +158,9 @@ constexpr python::Attribute kAttributes[] = {
         "Present of an imperfective verb: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for a perfective "
         "verb, which has none."),
     attribute<&Table::future>("future").means(
-        "Simple future of a perfective verb (built like the present): "
-        "[1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for an imperfective verb, whose future is "
-        "analytic (буду + the infinitive)."),
+        "Future: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; the simple future of a perfective verb (built "
+        "like the present), the analytic future of an imperfective one (буду + the "
+        "infinitive: буду чытаць)."),
     attribute<&Table::past>("past").means("Past: [masc sg, fem sg, neut sg, pl]."),
     attribute<&Table::imperative>("imperative").means(
         "Imperative: [2sg, 2pl]; None for a verb without one (магчы)."),
