@@ -268,7 +268,9 @@ def test_romanian_letters_folded(text, same_as):
     ["lucra2", "l'ua", "lucra bine", "vorbo", "", "   ", "e", "ea", "a e", "A EA",
      "lucrà", "работать", "x\u0306a", "lucra\u200b", "-",
      # a reflexive pronoun alone, or twice
-     "se", "a se", "își", "a-și", "se se spăla", "a-și se spăla", "își își aminti"],
+     "se", "a se", "își", "a-și", "se se spăla", "a-și se spăla", "își își aminti",
+     # a bare ending, a hyphen before the word
+     "-a", "-lucra"],
 )
 def test_refused(word):
     with pytest.raises(ValueError, match="^not a Romanian infinitive$"):
@@ -276,7 +278,7 @@ def test_refused(word):
 
 
 def test_every_cell_a_string():
-    for word in ["lucra", "-a", "i", "î", "xe", "bea", "ii", "ăî"]:
+    for word in ["lucra", "i", "î", "xe", "bea", "ii", "ăî"]:
         r = conj(word)
         for name in type(r)._fields:
             value = getattr(r, name)
@@ -319,7 +321,7 @@ def test_generator_models_the_module():
     words = sorted(rows)[::7] + sorted(classes)[::7] + [
         "lucra", "parca", "vorbi", "hotărî", "repune", "reclasifica", "chirui", "asocia",
         "împunge", "purcede", "bâigui", "îngenunchea", "deochea", "reapropia", "reîncheia",
-        "scoate", "cunoaște", "scrie", "a", "i", "î", "-a"]
+        "scoate", "cunoaște", "scrie", "a", "i", "î"]
     for word in words:
         r = conj(word)
         want = gen.model(word, *gen.effective(word, rows, classes))

@@ -23,7 +23,8 @@ TEST_CASE("grn: the table's telling rows") {
   const auto& t = classes();
   CHECK(t.at("guata") == std::pair(Family::areal, false));
   CHECK(t.at("ñe'ẽ") == std::pair(Family::areal, true));
-  CHECK(t.at("ke") == std::pair(Family::aireal, false));
+  CHECK(t.at("ke") == std::pair(Family::areal, false));  // sleep: ake
+  CHECK(t.at("ko") == std::pair(Family::aireal, false));  // live: aiko
   CHECK(t.at("'u") == std::pair(Family::h, false));
   CHECK(t.contains("japo"));
   CHECK(!t.contains("xyz"));

@@ -16,25 +16,25 @@ std::string negative(const char* verb, int tense, int person = 1, bool plural = 
 
 TEST_CASE("persian: negative forms") {
   CHECK_EQ(negative("رفتن", pes::kAorist), "نروم");
-  CHECK_EQ(negative("رفتن", pes::kPresent), "نمیروم");
+  CHECK_EQ(negative("رفتن", pes::kPresent), "نمی‌روم");
   CHECK_EQ(negative("رفتن", pes::kSubjunctive), "نروم");
   CHECK_EQ(negative("رفتن", pes::kPast, 3), "نرفت");
-  CHECK_EQ(negative("رفتن", pes::kImperfect), "نمیرفتم");
-  CHECK_EQ(negative("رفتن", pes::kPerfect), "نرفتهام");
+  CHECK_EQ(negative("رفتن", pes::kImperfect), "نمی‌رفتم");
+  CHECK_EQ(negative("رفتن", pes::kPerfect), "نرفته‌ام");
   CHECK_EQ(negative("رفتن", pes::kPerfect, 3), "نرفته است");
   CHECK_EQ(negative("رفتن", pes::kPluperfect), "رفته نبودم");
   CHECK_EQ(negative("رفتن", pes::kFuture), "نخواهم رفت");
   CHECK_EQ(negative("رفتن", pes::kPerfectSubjunctive), "رفته نباشم");
   // a light verb: the particle ن on the verb, after the words before it
   CHECK_EQ(negative("کار کردن", pes::kSubjunctive, 2, true), "کار نکنید");
-  CHECK_EQ(negative("کار کردن", pes::kPresent), "کار نمیکنم");
+  CHECK_EQ(negative("کار کردن", pes::kPresent), "کار نمی‌کنم");
   // a stem that begins with a vowel takes the glide ی, as ب does
   CHECK_EQ(negative("آمدن", pes::kSubjunctive), "نیایم");
   CHECK_EQ(negative("آمدن", pes::kPast), "نیامدم");
   CHECK_EQ(negative("افتادن", pes::kSubjunctive), "نیفتم");
   CHECK_EQ(negative("ایستادن", pes::kSubjunctive), "نایستم");
   // the progressive has no negative
-  CHECK_EQ(negative("رفتن", pes::kPresentProgressive), "دارم میروم");
+  CHECK_EQ(negative("رفتن", pes::kPresentProgressive), "دارم می‌روم");
 }
 
 TEST_CASE("persian: be_prefix") {
