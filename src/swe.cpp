@@ -63,6 +63,12 @@ bool is_known_verb(std::string_view text) {
   return is_lemma(text) || lexicon::attested("swe", text);
 }
 
+// The modal verbs: no imperative, no s-passive.
+bool is_modal(std::string_view text) {
+  return text == "kunna" || text == "vilja" || text == "skola" || text == "böra" ||
+         text == "måste" || text == "må";
+}
+
 // A listed verb that may end a compound.
 bool is_compound_base(std::string_view text) {
   for (std::string_view w : kNoCompound)
@@ -228,7 +234,7 @@ std::optional<std::string> Verb::supine() const {
 }
 
 std::optional<std::string> Verb::imperative() const {
-  if (is_deponent()) return std::nullopt;
+  if (is_deponent() || is_modal(infinitive)) return std::nullopt;
   return own(parts.imperative, 3);
 }
 
@@ -238,8 +244,9 @@ namespace {
 // and, for the present, past and supine, its own active form of that tense
 // (`active`, unused for the infinitive).
 std::optional<std::string> s_passive(const std::string& i, PassiveForm form, const std::string& active) {
-  // "vara" has no s-passive: *varas*, *vars*, *varits* are not its forms.
-  if (i == "vara") return std::nullopt;
+  // "vara" and the modal verbs have no s-passive: *varas*, *vars*,
+  // *varits*, *kans* are not their forms.
+  if (i == "vara" || is_modal(i)) return std::nullopt;
   switch (form) {
     case PassiveForm::Infinitive:
       return concat(i, "s");

@@ -278,3 +278,28 @@ def test_particle_verb_known_by_its_verb(text, known):
 def test_unknown_verbs_take_the_class_of_their_ending(verb, present, past, supine, imperative):
     t = swe(verb)
     assert (t.present, t.past, t.supine, t.imperative) == (present, past, supine, imperative)
+
+
+# The modal verbs have no imperative and no s-passive.
+@pytest.mark.parametrize("verb, present, past, supine", [
+    ("kunna", "kan", "kunde", "kunnat"),
+    ("vilja", "vill", "ville", "velat"),
+    ("böra", "bör", "borde", "bort"),
+    ("måste", "måste", "måste", "måst"),
+])
+def test_modal_verbs(verb, present, past, supine):
+    t = swe(verb)
+    assert (t.present, t.past, t.supine) == (present, past, supine)
+    assert (t.imperative, t.infinitive_passive, t.present_passive, t.past_passive,
+            t.supine_passive) == (None, None, None, None, None)
+
+
+# Strong and weak verbs the source lacks: stryka, strök, strukit.
+@pytest.mark.parametrize("verb, present, past, supine, imperative", [
+    ("stryka", "stryker", "strök", "strukit", "stryk"),
+    ("understryka", "understryker", "underströk", "understrukit", "understryk"),
+    ("skälva", "skälver", "skälvde", "skälvt", "skälv"),
+])
+def test_hand_written_verbs(verb, present, past, supine, imperative):
+    t = swe(verb)
+    assert (t.present, t.past, t.supine, t.imperative) == (present, past, supine, imperative)
