@@ -99,8 +99,9 @@ bool strong_stems(Verb& verb) {
   std::string_view cons = s.substr(v.size());
   std::string_view pre;
   bool i_series;
-  if (v.ends_with("í") && c != U'l' && c != U'r') {
-    // í before l or r is weak: smíla, smílti; skíra, skírdi.
+  if (v.ends_with("í") && c != U'l' && c != U'r' && c != U'n') {
+    // í before l, r or n is weak: smíla, smílti; skíra, skírdi; bína,
+    // bíndi.
     pre = v.substr(0, v.size() - std::string_view("í").size());
     i_series = true;
   } else if (v.ends_with("jó")) {
@@ -204,9 +205,15 @@ Class guess_weak(std::string_view stem) {
         return Class::adi;
       return Class::di;
     }
-    if (c == U'i') return prev == U'e' ? Class::di : Class::adi;
-    // í before one l or r: smíla, smílti; skíra, skírdi.
-    if (c == U'í' && (coda == "l" || coda == "r")) return Class::di;
+    // ei takes -di before one consonant (greiða, greiddi; leika, leikti)
+    // and -aði before two (heimta, freista, sveitta); i takes -aði (fiska,
+    // skipa), but -di/-ti before pp, ft, st, tt (klippa, klipti; gifta,
+    // gifti; gista, gisti; hitta, hitti).
+    if (c == U'i' && prev == U'e') return utf8::length(coda) >= 2 ? Class::adi : Class::di;
+    if (c == U'i')
+      return coda == "pp" || coda == "ft" || coda == "st" || coda == "tt" ? Class::di : Class::adi;
+    // í before one l, r or n: smíla, smílti; skíra, skírdi; bína, bíndi.
+    if (c == U'í' && (coda == "l" || coda == "r" || coda == "n")) return Class::di;
     if (c == U'ø' || c == U'æ' || c == U'ý') return Class::di;
     return Class::adi;
   }
@@ -310,12 +317,26 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       row = it;
     }
   }
-  const Columns* columns = row != table.end() ? &row->second : nullptr;
+  // A verb in long á is written with an a after it (fáa, spáa, tváa): a
+  // word in á after a consonant without a row is that verb (fá: fáa).
+  if (row == table.end() && word.ends_with("á") && utf8::length(word) > 1 &&
+      !is_vowel(utf8::last_code_point(utf8::drop_last_chars(word, 1)))) {
+    word += 'a';
+    row = table.find(word);
+    if (row == table.end()) {
+      std::string lower = unicode::to_lower(word);
+      if (auto it = table.find(lower); it != table.end()) {
+        word = std::move(lower);
+        row = it;
+      }
+    }
+  }
   // A verb without a row must end in "a" after a stem: the bare "a" would
   // give endings only.
   // A word in -ast without a row is the middle voice of the verb in -a
   // before "st" (minnast: minna); one with a row (ferðast) has only the
   // row's forms.
+  const Columns* columns = row != table.end() ? &row->second : nullptr;
   const bool middle = row == table.end() && word.ends_with("ast") && utf8::length(word) > 4;
   const bool ending = (word.size() > 1 && word.ends_with('a')) || middle;
   if (row_is_empty(columns) && !ending) return std::unexpected(Error{});

@@ -52,7 +52,8 @@ const std::unordered_map<std::string_view, Columns>& override_columns();
 enum class Class { adi, di, strong, gv };
 
 // The weak class guessed from the shape of a stem: a front or rounded root
-// vowel (ø, æ, ý, oy, ei) or a stem in -kj takes -di/-ti, everything else
+// vowel (ø, æ, ý, oy), ei before one consonant, i before pp, ft, st, tt,
+// í before one l, r or n, or a stem in -kj takes -di/-ti, everything else
 // -aði.
 Class guess_weak(std::string_view stem);
 

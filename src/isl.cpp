@@ -192,6 +192,10 @@ Kind kind_of(std::string_view stem) {
   if (coda >= 2 && script::one_of(t[n - 1], U"kgn") && t[n - 2] != U'n' &&
       !(v == U'e' && coda == 2 && c1 == U'f' && c2 == U'n'))
     return Kind::a;
+  // So do æ, ý, y before a consonant + l (ætla, æxla, sýsla), which
+  // before one consonant take -di (mæla, mældi; skýla).
+  if (coda >= 2 && t[n - 1] == U'l' && t[n - 2] != U'l' && script::one_of(v, U"æýy"))
+    return Kind::a;
   if (coda == 1) {
     // Strong verbs of the jú/jó series (fljúga, ljúka, skjóta, kjósa) and
     // of the í series (grípa, bíta, rífa, stíga; not before ð, where
@@ -285,11 +289,41 @@ bool drops_j(std::string_view before) {
   return !rest.empty() && small(utf8::last_code_point(rest)) == U'e';
 }
 
-// A middle-voice form from the active one: a final r or ð gives way to
-// "st" (kallaðir -> kallaðist, kallið -> kallist, köllum -> köllumst).
-std::string middle_voice(std::string form) {
-  if (form.ends_with('r')) form.pop_back();
-  else if (form.ends_with("ð")) form.resize(form.size() - std::string_view("ð").size());
+// A long vowel, after which an r or rð is an ending (fær, færð).
+bool is_long(char32_t c) { return script::one_of(c, U"áéíóúýæ"); }
+
+// A middle-voice form from the active one of a row (0 present, 1 past, 2,
+// 3 subjunctive): an ending r or ð gives way to "st" (kallaðir ->
+// kallaðist, kallið -> kallist, ferð -> ferst, fær -> fæst; köllum ->
+// köllumst), so does the ending -ur after a consonant (kemur -> kemst,
+// velur -> velst) and -rð after a long vowel (færð -> fæst); an r or ð of
+// the root stays (fer -> ferst, heyr, gleð -> gleðst; in the past bar ->
+// barst, fór -> fórst), and so does a form in -st (komst, fannst).
+std::string middle_voice(std::string form, int row) {
+  if (form.ends_with("st")) return form;
+  const std::string_view before = utf8::drop_last_chars(form, 1);
+  const char32_t prev = before.empty() ? U'\0' : small(utf8::last_code_point(before));
+  if (form.ends_with("ur") && form.size() > 2 &&
+      !is_vowel(small(utf8::last_code_point(std::string_view(form).substr(0, form.size() - 2)))))
+    form.resize(form.size() - 2);
+  else if (form.ends_with('r') && (row == 1 ? prev == U'i' : script::one_of(prev, U"aiuáéíóúýæ")))
+    form.pop_back();
+  else if (form.ends_with("rð") && is_long(small(utf8::last_code_point(
+                                          utf8::drop_last_chars(form, 2)))))
+    form.resize(form.size() - std::string_view("rð").size());
+  else if (form.ends_with("ð") && script::one_of(prev, U"iur"))
+    form.resize(form.size() - std::string_view("ð").size());
+  form += "st";
+  return form;
+}
+
+// The middle-voice supine: a final ð, t or tt gives way to "st" (kallað ->
+// kallast, heyrt -> heyrst, fundið -> fundist, hitt -> hist).
+// After a root in ð the tt is that ð's (gleð, glatt -> glaðst).
+std::string middle_supine(std::string form, bool root_d) {
+  if (form.ends_with("ð")) form.resize(form.size() - std::string_view("ð").size());
+  else if (form.ends_with("tt")) form.replace(form.size() - 2, 2, root_d ? "ð" : "");
+  else if (form.ends_with('t')) form.pop_back();
   form += "st";
   return form;
 }
@@ -357,11 +391,21 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.prefix = std::string(word.substr(0, split));
     verb.entry = &match->entry;
   }
-  if (!match && std::string_view(lower).ends_with("ast") && word.size() > 3) {
-    // öðlast: the forms of öðla, turned middle voice.
-    verb.middle = true;
-    verb.stem = std::string(word.substr(0, word.size() - 3));
-    return verb;
+  if (ends_st && utf8::length(word) > 3) {
+    // A middle-voice verb: its active verb (komast: koma; sjást: sjá;
+    // öðlast: öðla), turned middle voice; a lexicon line of the middle
+    // verb itself (finnast) gives the forms it has.
+    auto active = from_infinitive(word.substr(0, word.size() - 2));
+    if (active && !active->middle) {
+      active->word = std::string(word);
+      active->middle = true;
+      if (match) {
+        active->own = &match->entry;
+        active->own_prefix = std::string(word.substr(0, split));
+      }
+      return std::move(*active);
+    }
+    if (!match) return std::unexpected(Error{});
   }
   const bool final_a = word.ends_with('a') || word.ends_with('A');
   verb.stem = std::string(final_a ? word.substr(0, word.size() - 1) : word);
@@ -501,31 +545,63 @@ std::string Verb::class_form(int row, int column) const {
 
 std::string Verb::active(int row, int column) const {
   std::string form = kind != Kind::a ? class_form(row, column) : regular_form(stem, row, column);
-  return middle ? middle_voice(std::move(form)) : form;
+  return middle ? middle_voice(std::move(form), row) : form;
 }
 
 std::string Verb::conjugate(int row, Person person, Number number) const {
   const int column = static_cast<int>(person) + (number == Number::plural ? 3 : 0);
-  if (entry && entry->rows[row]) return concat(prefix, (*entry->rows[row])[column]);
+  if (own && own->rows[row]) return concat(own_prefix, (*own->rows[row])[column]);
+  return active_form(row, column);
+}
+
+std::string Verb::active_form(int row, int column) const {
+  if (entry && entry->rows[row]) {
+    std::string form = concat(prefix, (*entry->rows[row])[column]);
+    return middle ? middle_voice(std::move(form), row) : form;
+  }
   return active(row, column);
+}
+
+std::string_view Verb::active_word() const {
+  return middle ? std::string_view(word).substr(0, word.size() - 2) : std::string_view(word);
 }
 
 Table Table::build(const Verb& verb) {
   const LexEntry* e = verb.entry;
+  const LexEntry* own = verb.own;
+  // A middle verb's forms are its active verb's turned middle voice: the
+  // supine by middle_supine, the singular imperative with "st" added
+  // (heyr -> heyrst, kalla -> kallast), the plural as the present 2pl.
+  enum Part { kSupine, kImperative, kPlural };
+  const std::string imperative = e && e->imperative   ? concat(verb.prefix, *e->imperative)
+                                : verb.kind != Kind::a ? verb.root
+                                                       : std::string(verb.active_word());
+  auto turned = [&verb, &imperative](std::string form, Part part) {
+    if (!verb.middle) return form;
+    if (part == kSupine) return middle_supine(std::move(form), imperative.ends_with("ð"));
+    if (part == kPlural) return middle_voice(std::move(form), 0);
+    if (!form.ends_with("st")) form += "st";
+    return form;
+  };
   Table t;
   t.infinitive = verb.word;
-  if (e && e->supine) t.supine = concat(verb.prefix, *e->supine);
-  else if (verb.kind != Kind::a) t.supine = verb.supine;
-  else if (verb.middle) t.supine = concat(verb.stem, "ast");
-  else t.supine = concat(verb.stem, "að");
-  if (e && e->present_participle) t.present_participle = concat(verb.prefix, *e->present_participle);
-  else if (verb.middle) t.present_participle = concat(verb.stem, "andi");
-  else t.present_participle = concat(verb.word, "ndi");
-  t.imperative[0] = e && e->imperative ? concat(verb.prefix, *e->imperative)
-                   : verb.kind != Kind::a     ? verb.root
-                                              : verb.word;
-  t.imperative[1] = e && e->imperative_plural ? concat(verb.prefix, *e->imperative_plural)
-                                              : verb.conjugate(0, Person::second, Number::plural);
+  if (own && own->supine) t.supine = concat(verb.own_prefix, *own->supine);
+  else if (e && e->supine) t.supine = turned(concat(verb.prefix, *e->supine), kSupine);
+  else if (verb.kind != Kind::a) t.supine = turned(verb.supine, kSupine);
+  else t.supine = turned(concat(verb.stem, "að"), kSupine);
+  if (own && own->present_participle)
+    t.present_participle = concat(verb.own_prefix, *own->present_participle);
+  else if (e && e->present_participle)
+    t.present_participle = concat(verb.prefix, *e->present_participle);
+  else t.present_participle = concat(verb.active_word(), "ndi");
+  if (own && own->imperative) t.imperative[0] = concat(verb.own_prefix, *own->imperative);
+  else
+    t.imperative[0] = turned(imperative, kImperative);
+  if (own && own->imperative_plural)
+    t.imperative[1] = concat(verb.own_prefix, *own->imperative_plural);
+  else if (e && e->imperative_plural)
+    t.imperative[1] = turned(concat(verb.prefix, *e->imperative_plural), kPlural);
+  else t.imperative[1] = verb.active_form(0, 4);
   constexpr Person persons[3] = {Person::first, Person::second, Person::third};
   std::array<std::string, 6>* rows[4] = {&t.present, &t.past, &t.subjunctive_present,
                                          &t.subjunctive_past};
@@ -571,11 +647,8 @@ namespace {
 // (takast is not built on the line of taka).
 bool attested_word(std::string_view lower, bool middle) {
   if (lexicon::attested("isl", lower)) return true;
-  if (!middle || !lower.ends_with("ast")) return false;
-  const std::string active = concat(lower.substr(0, lower.size() - 3), "a");
-  if (!lexicon::attested("isl", active)) return false;
-  const auto verb = Verb::from_infinitive(active);
-  return verb && !verb->entry;
+  if (!middle || !lower.ends_with("st")) return false;
+  return lexicon::attested("isl", lower.substr(0, lower.size() - 2));
 }
 
 }  // namespace
@@ -583,7 +656,7 @@ bool attested_word(std::string_view lower, bool middle) {
 // A lexicon line that matched the word or the base it ends in (uppfinna:
 // finna), or a word of the source.
 bool Language::known(const Verb& verb) {
-  if (verb.entry) return true;
+  if (verb.entry || verb.own) return true;
   if (!unicode::has_uppercase(verb.word)) return attested_word(verb.word, verb.middle);
   return attested_word(unicode::to_lower(verb.word), verb.middle);
 }

@@ -52,9 +52,14 @@ struct Verb {
   std::string stem;    // the word without a final "a"
   std::string prefix;  // the part before the matched lemma
   const LexEntry* entry = nullptr;
-  // A middle-voice verb in -ast without a lexicon entry: the forms of the
-  // active word without "st", with a final r or ð dropped and "st" added.
+  // A middle-voice verb in -st (kallast, komast, sjást): the forms of its
+  // active verb (the word without "st": kalla, koma, sjá), which the rest
+  // of the Verb describes, turned middle voice (kallar -> kallast, kemur
+  // -> kemst, kom -> komst), save where the middle verb's own lexicon line
+  // (`own`, with `own_prefix` before its forms) gives a form.
   bool middle = false;
+  const LexEntry* own = nullptr;
+  std::string own_prefix;
   Kind kind = Kind::a;
   // The stems of a verb outside the -a class: the stem without a final j
   // (the imperative), the present singular stem and its three endings, the
@@ -69,7 +74,13 @@ struct Verb {
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
   static std::string regular_form(std::string_view stem, int row, int column);
+  // The active verb's infinitive: the word, without "st" for a middle verb.
+  std::string_view active_word() const;
   std::string conjugate(int row, Person person, Number number) const;
+  // The form of a row (0 present, 1 past, 2, 3 subjunctive) and column
+  // (the persons, singular then plural) that the active verb's line or the
+  // rules give, turned middle voice for a middle verb.
+  std::string active_form(int row, int column) const;
 
  private:
   std::string active(int row, int column) const;

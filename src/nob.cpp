@@ -141,7 +141,9 @@ std::optional<Weak> guessed_weak(std::string_view i, std::span<const std::string
     return p.size() == base.size() + ending.size() && p.starts_with(base) && p.ends_with(ending);
   };
   if (is(s, "et")) return Weak{std::string(p), std::string(p)};
-  if (is(s, "t") && s.ends_with('d')) return Weak{std::string(p), std::string(p)};
+  // holde, holdt; the other stems in d take -te (skylde, skyldte; melde).
+  if (is(s, "t") && s.ends_with("old")) return Weak{std::string(p), std::string(p)};
+  if (is(s, "t") && s.ends_with('d')) return Weak{concat(p, "e"), std::string(p)};
   std::string_view single = s;
   if (s.size() >= 2 && s[s.size() - 1] == s[s.size() - 2]) single.remove_suffix(1);
   for (std::string_view base : {s, single}) {
@@ -249,10 +251,10 @@ std::optional<std::string> Verb::active(Form form) const {
     switch (form) {
       case Form::Past:
         if (parts.past) return with_head(*parts.past);
-        return std::nullopt;
+        return deponent_past(false);
       case Form::PastParticiple:
         if (parts.past_participle) return with_head(*parts.past_participle);
-        return std::nullopt;
+        return deponent_past(true);
       case Form::PresentParticiple:
         if (parts.present_participle) return with_head(*parts.present_participle);
         return std::nullopt;
@@ -276,6 +278,22 @@ std::optional<std::string> Verb::active(Form form) const {
       return with_head(weak(i, guessed).participle);
   }
   return std::nullopt;
+}
+
+// A deponent without a line takes the weak past of the verb without its s,
+// with the s: syne, synte -> synes, syntes, har syntes; trives, trivdes;
+// of the first class the past in -edes and the participle the infinitive
+// (ferdes, ferdedes, har ferdes).  A deponent in -ss (slåss) has none.
+std::optional<std::string> Verb::deponent_past(bool participle) const {
+  const std::string_view i = base();
+  if (i.size() < 3 || !i.ends_with("es") || i[i.size() - 3] == 's') return std::nullopt;
+  const std::string_view active = i.substr(0, i.size() - 1);
+  const Weak forms = weak(active, guesser().edits_for(active));
+  if (forms.past == concat(scandinavian::stem(active), "et")) {
+    if (participle) return with_head(i);
+    return with_head(concat(scandinavian::stem(active), "edes"));
+  }
+  return with_head(concat(forms.past, "s"));
 }
 
 std::optional<std::string> Verb::passive() const {

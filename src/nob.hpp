@@ -63,6 +63,9 @@ struct Verb {
  private:
   std::string_view base() const { return std::string_view(infinitive).substr(head); }
   std::string with_head(std::string_view form) const;
+  // The past (or with `participle` the past participle) of a deponent
+  // without a line, from the verb without its s.
+  std::optional<std::string> deponent_past(bool participle) const;
 };
 
 struct Table {

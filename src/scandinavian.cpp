@@ -67,10 +67,25 @@ std::optional<std::string> analyse(std::string_view input, std::string_view part
   return std::string(s);
 }
 
+namespace {
+
+// The words other than particles an idiom may hold after its verb.
+constexpr std::size_t kIdiomWords = 3;
+
+bool is_letters(std::string_view word, bool (*is_letter)(char32_t)) {
+  if (word.empty()) return false;
+  for (char32_t c : utf8::code_points(word))
+    if (!is_letter(c)) return false;
+  return true;
+}
+
+}  // namespace
+
 std::optional<Phrase> analyse_phrase(std::string_view input, std::string_view particle,
                                      bool (*is_lemma)(std::string_view),
                                      bool (*is_letter)(char32_t),
-                                     std::span<const std::string_view> particles) {
+                                     std::span<const std::string_view> particles,
+                                     bool (*is_known)(std::string_view)) {
   std::string_view s = input;
   std::size_t blank = s.find(' ');
   if (blank != std::string_view::npos && !particle.empty() && blank + 1 == particle.size() &&
@@ -86,6 +101,9 @@ std::optional<Phrase> analyse_phrase(std::string_view input, std::string_view pa
   const std::string_view rest = s.substr(blank);
   phrase.tail = phrase.verb == head ? std::string(rest) : unicode::to_lower(rest);
   std::string_view words = phrase.tail;
+  // An idiom: a known verb and a few words (slå sig i slang, ha råd).
+  const bool idiom = is_known && is_known(phrase.verb);
+  std::size_t count = 0;
   while (!words.empty()) {
     // words: " w1 w2 ...", each word after one blank
     std::size_t end = words.find(' ', 1);
@@ -93,7 +111,8 @@ std::optional<Phrase> analyse_phrase(std::string_view input, std::string_view pa
     const std::string_view word = words.substr(1, end - 1);
     bool listed = false;
     for (std::string_view p : particles) listed = listed || p == word;
-    if (!listed) return std::nullopt;
+    if (!listed && !(idiom && ++count <= kIdiomWords && is_letters(word, is_letter)))
+      return std::nullopt;
     words.remove_prefix(end);
   }
   return phrase;

@@ -59,11 +59,14 @@ struct Phrase {
 // with capitals that the lexicon does not have); nothing when the verb is
 // not a word or a word after it is none of `particles` (the language's verb
 // particles and its reflexive pronoun: på, av, sig), so that two words that
-// are no particle verb ("spi se") stay refused.
+// are no particle verb ("spi se") stay refused.  Where `is_known` is given
+// and knows the verb, up to three other words of letters may follow it too:
+// an idiom with a noun (slå sig i slang, ha råd).
 std::optional<Phrase> analyse_phrase(std::string_view input, std::string_view particle,
                                      bool (*is_lemma)(std::string_view),
                                      bool (*is_letter)(char32_t),
-                                     std::span<const std::string_view> particles);
+                                     std::span<const std::string_view> particles,
+                                     bool (*is_known)(std::string_view) = nullptr);
 
 // Whether the words of `tail` hold the reflexive pronoun `reflexive` (sig,
 // seg) as a word of its own.

@@ -41,12 +41,40 @@ bool is_letter(char32_t c) {
 }
 
 // The first parts of compound verbs: för+stå, upp+fatta, åter+upp+stå.
+// (van- makes verbs of nouns and adjectives, vanhedra, vanvårda, not of
+// verbs: vandra is no van+dra.)
 constexpr std::string_view kPrefixes[] = {
     "an",  "av",  "be",   "bi",   "bort", "efter", "er",  "fram", "fri",     "för",
     "före", "genom", "in", "med", "miss", "mot",   "ned",  "ner",     "om",
-    "på",  "sam", "sönder", "till", "tillbaka", "upp", "ut", "under", "van",
+    "på",  "sam", "sönder", "till", "tillbaka", "upp", "ut", "under",
     "över", "åter",
 };
+
+// The verbs that end no compound: the auxiliaries and modal verbs (bevilja
+// is no be+vilja), and vara "be", whose compounds are of vara "last"
+// (bevara, förvara, motsvara: bevarade).
+constexpr std::string_view kNoCompound[] = {
+    "vara", "vilja", "kunna", "skola", "böra", "må", "måste", "ha",
+};
+
+// A verb of the lexicon or of the source: one that may begin an idiom (ha
+// råd, slå sig i slang).
+bool is_known_verb(std::string_view text) {
+  return is_lemma(text) || lexicon::attested("swe", text);
+}
+
+// The modal verbs: no imperative, no s-passive.
+bool is_modal(std::string_view text) {
+  return text == "kunna" || text == "vilja" || text == "skola" || text == "böra" ||
+         text == "måste" || text == "må";
+}
+
+// A listed verb that may end a compound.
+bool is_compound_base(std::string_view text) {
+  for (std::string_view w : kNoCompound)
+    if (w == text) return false;
+  return is_lemma(text);
+}
 
 // A verb in a vowel other than a is of the third class: bo, bor, bodde, bott.
 bool is_third_class(std::string_view i) {
@@ -86,14 +114,14 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 
 std::expected<Verb, Error> Verb::analyse_word(std::string_view text, bool guess) {
   std::optional<scandinavian::Phrase> phrase =
-      scandinavian::analyse_phrase(text, "att ", is_lemma, is_letter, kParticles);
+      scandinavian::analyse_phrase(text, "att ", is_lemma, is_letter, kParticles, is_known_verb);
   if (!phrase) return std::unexpected(Error{});
   Verb verb;
   verb.infinitive = std::move(phrase->verb);
   verb.tail = std::move(phrase->tail);
   const Parts* line = swe::parts(verb.infinitive);
   if (!line) {
-    if (auto head = scandinavian::compound_head(verb.infinitive, kPrefixes, is_lemma)) {
+    if (auto head = scandinavian::compound_head(verb.infinitive, kPrefixes, is_compound_base)) {
       verb.head = *head;
       line = swe::parts(verb.base());
     }
@@ -157,14 +185,29 @@ std::optional<std::string> Verb::guessed_form(int column) const {
   std::optional<std::string> past = guess::apply(i, guessed[1]);
   if (!past || *past == concat(i, "de")) return std::nullopt;
   const std::string_view stem = i.substr(0, i.size() - 1);
+  // A j after a back vowel is no -ja verb of the second conjugation (välja,
+  // valde; dölja): haja, paja, boja take -ade.
+  if (stem.ends_with('j') && stem.size() > 1 && script::one_of(stem[stem.size() - 2], U"aou"))
+    return std::nullopt;
   const std::string_view p = *past;
+  // Nor is a past with j between a consonant and its -de (beviljde): the
+  // -ja verbs of the second conjugation drop the j (skilde, valde) but
+  // after ö + l (följde, höljde, sköljde), so such a verb is of the first
+  // (bevilja, beviljade).
+  if ((p.ends_with("jde") || p.ends_with("jte")) && p.size() > 3 &&
+      !script::one_of(utf8::last_code_point(p.substr(0, p.size() - 3)), U"aeiouyåäöé") &&
+      !p.substr(0, p.size() - 3).ends_with("öl"))
+    return std::nullopt;
   const bool weak = (p.ends_with("de") || p.ends_with("te")) && p.size() >= 3 &&
                     p.starts_with(stem.substr(0, stem.size() - 1));
   if (weak) {
     switch (column) {
       case 0: return stem.ends_with('r') ? std::string(stem) : concat(stem, "er");
       case 1: return std::string(p);
-      case 2: return concat(p.substr(0, p.size() - 2), "t");
+      // ledde, lett; trädde, trätt: a d after a long vowel is doubled in
+      // the past and gives tt in the supine.
+      case 2: return p.ends_with("dde") ? concat(p.substr(0, p.size() - 3), "tt")
+                                        : concat(p.substr(0, p.size() - 2), "t");
       default: return std::string(stem);
     }
   }
@@ -191,7 +234,7 @@ std::optional<std::string> Verb::supine() const {
 }
 
 std::optional<std::string> Verb::imperative() const {
-  if (is_deponent()) return std::nullopt;
+  if (is_deponent() || is_modal(infinitive)) return std::nullopt;
   return own(parts.imperative, 3);
 }
 
@@ -201,8 +244,9 @@ namespace {
 // and, for the present, past and supine, its own active form of that tense
 // (`active`, unused for the infinitive).
 std::optional<std::string> s_passive(const std::string& i, PassiveForm form, const std::string& active) {
-  // "vara" has no s-passive: *varas*, *vars*, *varits* are not its forms.
-  if (i == "vara") return std::nullopt;
+  // "vara" and the modal verbs have no s-passive: *varas*, *vars*,
+  // *varits*, *kans* are not their forms.
+  if (i == "vara" || is_modal(i)) return std::nullopt;
   switch (form) {
     case PassiveForm::Infinitive:
       return concat(i, "s");

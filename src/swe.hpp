@@ -2,7 +2,8 @@
 // and six tense rows; verbs do not agree in person, so a row repeats one form
 // six times (the compound rows are built with har, hade, ska and skulle),
 // except that a reflexive verb's pronoun agrees (tar på mig, tar på dig ...).
-// A particle or reflexive verb keeps the words after its verb in every form.
+// A particle or reflexive verb, or an idiom of a known verb with a noun (ha
+// råd), keeps the words after its verb in every form.
 //
 //   zelvo.conjugate("ta på sig", "swe").past -> "tog på sig"
 //   zelvo.conjugate("läsa", "swe").present_passive -> "läses"

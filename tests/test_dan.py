@@ -221,3 +221,8 @@ def test_particle_verbs(text, cells):
 def test_words_after_a_verb_must_be_particles(text):
     with pytest.raises(ValueError, match="^not a Danish infinitive$"):
         zelvo.conjugate(text, "dan")
+
+
+def test_le_has_the_participle_leet():
+    t = zelvo.conjugate("le", "dan")
+    assert (t.present, t.past, t.past_participle, t.imperative) == ("ler", "lo", "leet", "le")

@@ -71,7 +71,7 @@ def test_whole_tables(word, present, past, imperative, supine, participles):
         ("finna", "finni", "finnur", "fann", "finn", "funnið"),
         ("eta", "eti", "etur", "át", "et", "etið"),
         ("syngja", "syngi", "syngur", "sang", "syng", "sungið"),
-        ("kunna", "kann", "kann", "kundi", "kunna", "kunnað"),
+        ("kunna", "kann", "kann", "kundi", None, "kunnað"),
         ("leita", "leiti", "leitar", "leitaði", "leita", "leitað"),
         ("falla", "falli", "fellur", "fall", "fall", "fallið"),
     ],
@@ -91,7 +91,9 @@ def test_principal_cells(word, pres1, pres3, past3, imp, supine):
      ("siga", "sagdur"), ("leggja", "lagdur"), ("heingja", "hongdur"),
      # vera's is the form of its supine; the preterite-presents have none.
      ("vera", "verið"), ("vilja", None), ("skula", None), ("kunna", None), ("vita", None),
-     ("eiga", None)],
+     ("eiga", None),
+     # strong verða: vorðin, not a weak verddur; síggja: sæddur.
+     ("verða", "vorðin"), ("síggja", "sæddur"), ("mega", None), ("munna", None)],
 )
 def test_past_participle(word, participle):
     assert conj(word).past_participle == participle
@@ -110,7 +112,9 @@ def test_row_only_lemma_without_final_a():
     "text,infinitive",
     [("kalla", "kalla"), ("  kalla\t", "kalla"), ("Kalla", "kalla"), ("KOMA", "koma"),
      # Capitals are folded only to reach a key of the table.
-     ("Mæla", "Mæla"), ("Xyzda", "Xyzda")],
+     ("Mæla", "Mæla"), ("Xyzda", "Xyzda"),
+     # A verb in long á typed without the a written after it.
+     ("fá", "fáa"), ("spá", "spáa"), ("ná", "náa"), ("flá", "fláa")],
 )
 def test_accepted(text, infinitive):
     assert conj(text).infinitive == infinitive
@@ -198,6 +202,37 @@ def test_class_conventions():
         # í before l, r is weak -di.
         ("skíra", ["skíri", "skírir", "skírir", "skíra"], ["skírdi", "skírdi", "skírdi", "skírdu"],
          ["skír", "skírið"], "skírt"),
+        # í before n is weak too: bína, bíndi; skína is strong.
+        ("bína", ["bíni", "bínir", "bínir", "bína"], ["bíndi", "bíndi", "bíndi", "bíndu"],
+         ["bín", "bínið"], "bínt"),
+        ("skína", ["skíni", "skínur", "skínur", "skína"], ["skein", "skeinst", "skein", "skinu"],
+         ["skín", "skínið"], "skinið"),
+        # i takes -aði, but -di/-ti before pp, ft, st, tt.
+        ("klippa", ["klippi", "klippir", "klippir", "klippa"],
+         ["klipti", "klipti", "klipti", "kliptu"], ["klipp", "klippið"], "klipt"),
+        ("hitta", ["hitti", "hittir", "hittir", "hitta"], ["hitti", "hitti", "hitti", "hittu"],
+         ["hitt", "hittið"], "hitt"),
+        ("fiska", ["fiski", "fiskar", "fiskar", "fiska"],
+         ["fiskaði", "fiskaði", "fiskaði", "fiskaðu"], ["fiska", "fiskið"], "fiskað"),
+        # ei takes -di before one consonant, -aði before two.
+        ("freista", ["freisti", "freistar", "freistar", "freista"],
+         ["freistaði", "freistaði", "freistaði", "freistaðu"], ["freista", "freistið"],
+         "freistað"),
+        ("greiða", ["greiði", "greiðir", "greiðir", "greiða"],
+         ["greiddi", "greiddi", "greiddi", "greiddu"], ["greið", "greiðið"], "greitt"),
+        # A verb in long á without its written a: the -áa verb.
+        ("spá", ["spái", "spáar", "spáar", "spáa"], ["spáaði", "spáaði", "spáaði", "spáaðu"],
+         ["spáa", "spáið"], "spáað"),
+        ("fá", ["fái", "fært", "fær", "fáa"], ["fekk", "fekst", "fekk", "fingu"],
+         ["fá", "fáið"], "fingið"),
+        # Strong verða: vorðið.
+        ("verða", ["verði", "verður", "verður", "verða"], ["varð", "varð", "varð", "vórðu"],
+         ["verð", "verðið"], "vorðið"),
+        # The modal verbs have no imperative; mega's supine is mátt.
+        ("mega", ["má", "mást", "má", "mugu"], ["mátti", "mátti", "mátti", "máttu"],
+         [None, None], "mátt"),
+        ("vilja", ["vil", "vilt", "vil", "vilja"], ["vildi", "vildi", "vildi", "vildu"],
+         [None, None], "vilað"),
         # Rows for strong verbs no rule can know.
         ("ganga", ["gangi", "gongur", "gongur", "ganga"], ["gekk", "gekst", "gekk", "gingu"],
          ["gakk", "gangið"], "gingið"),
@@ -234,6 +269,7 @@ def test_middle_voice_without_row():
     ("andast", True),        # an attested middle-voice verb
     ("dansast", True),       # middle voice of an attested verb without a row
     ("takast", False),       # built by rule, not on the row of taka
+    ("fá", True),            # fáa, its a not written
     ("blorpa", False),
     ("blorpast", False),
 ])

@@ -107,6 +107,53 @@ def test_middle_voice_without_match():
         "öðlast", ["öðlast", "öðlist"], "öðlandi")
 
 
+# The middle voice of a verb of any class: its active verb's forms with an
+# ending r, ð or -ur giving way to st (present, past, supine, imperative,
+# present participle).
+@pytest.mark.parametrize(
+    "word,present,past,supine,imperative,participle",
+    [
+        ("komast", ["kemst", "kemst", "kemst", "komumst", "komist", "komast"],
+         ["komst", "komst", "komst", "komumst", "komust", "komust"], "komist",
+         ["komst", "komist"], "komandi"),
+        ("takast", ["tekst", "tekst", "tekst", "tökumst", "takist", "takast"],
+         ["tókst", "tókst", "tókst", "tókumst", "tókust", "tókust"], "tekist",
+         ["takst", "takist"], "takandi"),
+        ("gerast", ["gerist", "gerist", "gerist", "gerumst", "gerist", "gerast"],
+         ["gerðist", "gerðist", "gerðist", "gerðumst", "gerðust", "gerðust"], "gerst",
+         ["gerst", "gerist"], "gerandi"),
+        ("heyrast", ["heyrist", "heyrist", "heyrist", "heyrumst", "heyrist", "heyrast"],
+         ["heyrðist", "heyrðist", "heyrðist", "heyrðumst", "heyrðust", "heyrðust"], "heyrst",
+         ["heyrst", "heyrist"], "heyrandi"),
+        ("gleðjast", ["gleðst", "gleðst", "gleðst", "gleðjumst", "gleðjist", "gleðjast"],
+         ["gladdist", "gladdist", "gladdist", "glöddumst", "glöddust", "glöddust"], "glaðst",
+         ["gleðst", "gleðjist"], "gleðjandi"),
+        ("sjást", ["sést", "sést", "sést", "sjáumst", "sjáist", "sjást"],
+         ["sást", "sást", "sást", "sáumst", "sáust", "sáust"], "sést",
+         ["sjást", "sjáist"], "sjáandi"),
+        ("fást", ["fæst", "fæst", "fæst", "fáumst", "fáist", "fást"],
+         ["fékkst", "fékkst", "fékkst", "fengumst", "fengust", "fengust"], "fengist",
+         ["fást", "fáist"], "fáandi"),
+        ("segjast", ["segist", "segist", "segist", "segjumst", "segist", "segjast"],
+         ["sagðist", "sagðist", "sagðist", "sögðumst", "sögðust", "sögðust"], "sagst",
+         ["segst", "segist"], "segjandi"),
+        ("hittast", ["hittist", "hittist", "hittist", "hittumst", "hittist", "hittast"],
+         ["hittist", "hittist", "hittist", "hittumst", "hittust", "hittust"], "hist",
+         ["hittst", "hittist"], "hittandi"),
+        # The middle verb's own line gives its past; the source's
+        # "subclauses" is no participle.
+        ("finnast", ["finnst", "finnst", "finnst", "finnumst", "finnist", "finnast"],
+         ["fannst", "fannst", "fannst", "fundumst", "fundust", "fundust"], "fundist",
+         ["finnst", "finnist"], "finnandi"),
+    ],
+)
+def test_middle_voice(word, present, past, supine, imperative, participle):
+    r = conj(word)
+    assert (r.present, r.past, r.supine, r.imperative, r.present_participle) == (
+        present, past, supine, imperative, participle)
+    assert r.known
+
+
 def test_longest_lemma_wins():
     # gefa ends fyrirgefa; no shorter lemma (efa is weak) takes it.
     r = conj("fyrirgefa")
@@ -157,6 +204,14 @@ def test_weak_i_class_guessed(word, pres1, past1, past6, supine, imp):
         ("skerða", ["skerti", "skertir", "skerti", "skertum", "skertuð", "skertu"], "skert"),
         ("herpa", ["herpti", "herptir", "herpti", "herptum", "herptuð", "herptu"], "herpt"),
         ("elska", ["elskaði", "elskaðir", "elskaði", "elskuðum", "elskuðuð", "elskuðu"], "elskað"),
+        # æ, ý, y before a consonant + l take -aði; before one consonant -di.
+        ("æxla", ["æxlaði", "æxlaðir", "æxlaði", "æxluðum", "æxluðuð", "æxluðu"], "æxlað"),
+        ("sýsla", ["sýslaði", "sýslaðir", "sýslaði", "sýsluðum", "sýsluðuð", "sýsluðu"], "sýslað"),
+        ("æla", ["ældi", "ældir", "ældi", "ældum", "ælduð", "ældu"], "ælt"),
+        ("þvæla", ["þvældi", "þvældir", "þvældi", "þvældum", "þvælduð", "þvældu"], "þvælt"),
+        ("skæla", ["skældi", "skældir", "skældi", "skældum", "skælduð", "skældu"], "skælt"),
+        ("kröfla", ["kröflaði", "kröflaðir", "kröflaði", "kröfluðum", "kröfluðuð", "kröfluðu"],
+         "kröflað"),
     ],
 )
 def test_weak_class_guessed(word, past, supine):
@@ -266,6 +321,7 @@ def test_audit(word, forms):
     ("óttast", True),        # an attested middle-voice verb
     ("afbakast", True),      # middle voice of an attested verb
     ("öðlast", False),       # its active verb öðla is in no table
+    ("komast", True),        # middle voice on the line of koma
     ("blorpa", False),
     ("blorpast", False),
 ])

@@ -194,3 +194,30 @@ def test_unknown_verbs_take_the_weak_past_of_their_ending(verb, past, participle
     t = zelvo.conjugate(verb, "nob")
     assert t.known is False
     assert (t.past, t.past_participle) == (past, participle)
+
+
+# A stem in d takes -te (skylde, skyldte), holde alone -dt.
+@pytest.mark.parametrize("verb, past, participle", [
+    ("skylde", "skyldte", "skyldt"),
+    ("unnskylde", "unnskyldte", "unnskyldt"),
+    ("melde", "meldte", "meldt"),
+    ("holde", "holdt", "holdt"),
+])
+def test_stems_in_d(verb, past, participle):
+    t = zelvo.conjugate(verb, "nob")
+    assert (t.past, t.past_participle) == (past, participle)
+
+
+# A deponent without a line takes the weak past of the verb without its s,
+# with the s; of the first class -edes and the infinitive as participle.
+@pytest.mark.parametrize("verb, past, participle", [
+    ("synes", "syntes", "syntes"),
+    ("minnes", "mintes", "mintes"),
+    ("trives", "trivdes", "trivdes"),
+    ("ferdes", "ferdedes", "ferdes"),
+    ("lykkes", "lyktes", "lykkes"),
+    ("finnes", "fantes", "funnes"),
+])
+def test_deponent_past(verb, past, participle):
+    t = zelvo.conjugate(verb, "nob")
+    assert (t.present, t.past, t.past_participle, t.imperative) == (verb, past, participle, None)

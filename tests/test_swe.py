@@ -95,7 +95,9 @@ def test_analysis(text, infinitive):
     assert swe(text).infinitive == infinitive
 
 
-@pytest.mark.parametrize("text", ["", "  ", "tala 2", "tal-a!", "tæla", "ta på sig!", "ta 2 på"])
+@pytest.mark.parametrize("text", ["", "  ", "tala 2", "tal-a!", "tæla", "ta på sig!", "ta 2 på",
+                                  # nouns only after a known verb, three at most
+                                  "blorpa råd", "ha råd i år nu"])
 def test_refused(text):
     with pytest.raises(ValueError, match="^not a Swedish infinitive$"):
         swe(text)
@@ -218,6 +220,12 @@ def test_unknown_verbs_get_whole_tables(verb, cells):
     ("komma överens", {"present": "kommer överens", "past": "kom överens",
                        "supine": "kommit överens"}),
     ("Ta På Sig", {"infinitive": "ta på sig", "present": "tar på sig"}),
+    # Idioms with a noun after a known verb.
+    ("slå sig i slang", {"present": "slår sig i slang", "past": "slog sig i slang",
+                         "supine": "slagit sig i slang", "imperative": "slå sig i slang"}),
+    ("ha råd", {"present": "har råd", "past": "hade råd", "supine": "haft råd",
+                "imperative": "ha råd"}),
+    ("hålla tal", {"present": "håller tal", "past": "höll tal", "supine": "hållit tal"}),
 ])
 def test_particle_verbs(text, cells):
     result = swe(text)
@@ -249,7 +257,49 @@ def test_particle_verb_known_by_its_verb(text, known):
     ("ansluta", "ansluter", "anslöt", "anslutit", "anslut"),
     ("erhålla", "erhåller", "erhöll", "erhållit", "erhåll"),
     ("påbörja", "påbörjar", "påbörjade", "påbörjat", "påbörja"),
+    # A d after a long vowel: ledde, lett; trädde, trätt.
+    ("leda", "leder", "ledde", "lett", "led"),
+    ("träda", "träder", "trädde", "trätt", "träd"),
+    # No van+dra, mots+vara, be+vilja: vara "be" and the modal verbs end no
+    # compound, van- makes no verb of a verb.
+    ("vandra", "vandrar", "vandrade", "vandrat", "vandra"),
+    ("utvandra", "utvandrar", "utvandrade", "utvandrat", "utvandra"),
+    ("motsvara", "motsvarar", "motsvarade", "motsvarat", "motsvara"),
+    ("bevara", "bevarar", "bevarade", "bevarat", "bevara"),
+    ("förkunna", "förkunnar", "förkunnade", "förkunnat", "förkunna"),
+    # A consonant + j keeps no j before -de (bevilja is of the first
+    # conjugation), but after ö + l it does (följde); a back vowel + j is
+    # of the first (haja, hajade).
+    ("bevilja", "beviljar", "beviljade", "beviljat", "bevilja"),
+    ("åtfölja", "åtföljer", "åtföljde", "åtföljt", "åtfölj"),
+    ("haja", "hajar", "hajade", "hajat", "haja"),
+    ("paja", "pajar", "pajade", "pajat", "paja"),
 ])
 def test_unknown_verbs_take_the_class_of_their_ending(verb, present, past, supine, imperative):
+    t = swe(verb)
+    assert (t.present, t.past, t.supine, t.imperative) == (present, past, supine, imperative)
+
+
+# The modal verbs have no imperative and no s-passive.
+@pytest.mark.parametrize("verb, present, past, supine", [
+    ("kunna", "kan", "kunde", "kunnat"),
+    ("vilja", "vill", "ville", "velat"),
+    ("böra", "bör", "borde", "bort"),
+    ("måste", "måste", "måste", "måst"),
+])
+def test_modal_verbs(verb, present, past, supine):
+    t = swe(verb)
+    assert (t.present, t.past, t.supine) == (present, past, supine)
+    assert (t.imperative, t.infinitive_passive, t.present_passive, t.past_passive,
+            t.supine_passive) == (None, None, None, None, None)
+
+
+# Strong and weak verbs the source lacks: stryka, strök, strukit.
+@pytest.mark.parametrize("verb, present, past, supine, imperative", [
+    ("stryka", "stryker", "strök", "strukit", "stryk"),
+    ("understryka", "understryker", "underströk", "understrukit", "understryk"),
+    ("skälva", "skälver", "skälvde", "skälvt", "skälv"),
+])
+def test_hand_written_verbs(verb, present, past, supine, imperative):
     t = swe(verb)
     assert (t.present, t.past, t.supine, t.imperative) == (present, past, supine, imperative)

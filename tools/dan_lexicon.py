@@ -157,7 +157,7 @@ holde holdt holdt
 hedde hed heddet
 græde græd grædt
 slå slog .
-le lo . imp=le prp=leende
+le lo leet imp=le prp=leende
 tie tav tiet imp=tie
 æde åd ædt
 fare for faret

@@ -10,7 +10,9 @@ the rules.  It keeps exceptions only:
 1. rows written from knowledge of the language: telja (its imperative tel),
    kalla (its imperative), koma (strong: kemur, kom, komin) and common
    strong and preterite-present verbs no rule can know (ganga, fáa, draga,
-   stinga, springa, skera, renna, leypa, svimja, kvøða, røkka, vilja, skula);
+   stinga, springa, skera, renna, leypa, svimja, kvøða, røkka, skína, vilja,
+   skula; verða's supine and participle vorðið, vorðin; the modal verbs
+   without an imperative);
 2. every cell of ../shared/sources/unimorph/fao.tsv that the module's rules
    (the weak -aði and -di/-ti classes, the -ði class of a long vowel +
    gv/ggj, and the strong í-ei-i and jó-ey-u-o series, the class guessed
@@ -112,6 +114,8 @@ KNOWLEDGE.update({
     "leypa": strong("leypi", "leypur", "leyp", "leypst", "lupu", "leyp", "lopið", "lopin"),
     "svimja": strong("svimji", "svimur", "svam", "svamst", "svumu", "svim", "svomið",
                      "svomin"),
+    # í before n is weak (bína, bíndi), but skína is strong.
+    "skína": strong("skíni", "skínur", "skein", "skeinst", "skinu", "skín", "skinið", "skinin"),
     "kvøða": strong("kvøði", "kvøður", "kvað", "kvaðst", "kvóðu", "kvøð", "kvøðið", "kvøðin"),
     "røkka": strong("røkki", "røkkur", "rakk", "rakst", "rukku", "røkk", "rokkið", "rokkin"),
     # The preterite-presents vilja and skula: vil, vildi; skal, skuldi.
@@ -125,6 +129,11 @@ KNOWLEDGE.update({
     "kunna": {"V;IND;PRS;1;SG": "kann", "V;IND;PRS;2;SG": "kanst", "V;IND;PRS;3;SG": "kann",
               "V;IND;PRS;3": "kunnu", "V;IND;PST;1;SG": "kundi", "V;IND;PST;2;SG": "kundi",
               "V;IND;PST;3;SG": "kundi", "V;IND;PST;3": "kundu"},
+    # verða: verður, varð, vórðu, vorðið, vorðin (strong, the rules would
+    # make a weak verdd-).
+    "verða": {"V.CVB": "vorðið", "V.PTCP.PST": "vorðin"},
+    # mega: má, mátti, the supine mátt (havi mátt).
+    "mega": {"V.CVB": "mátt"},
     # -aði although its root vowel ei most often takes -di: leitar, leitaði.
     "leita": {"V;IND;PRS;2;SG": "leitar", "V;IND;PRS;3;SG": "leitar",
               "V;IND;PST;1;SG": "leitaði", "V;IND;PST;2;SG": "leitaði",
@@ -136,10 +145,14 @@ KNOWLEDGE.update({
 # A cell that the verb lacks: the rules are not asked (they would make one).
 NO_FORM = "∅"
 
+# The modal verbs have no imperative.
+for _modal in ("vilja", "skula", "kunna", "mega", "munna"):
+    KNOWLEDGE.setdefault(_modal, {}).update({"V;IMP;2;SG": NO_FORM, "V;IMP;2;PL": NO_FORM})
+
 # The preterite-presents have no past participle; vera's is verið, the
-# form of its supine (havi verið).
+# form of its supine (havi verið); síggja's is sæddur (sá, sæð).
 NO_PARTICIPLE = {"vita", "vilja", "skula", "mega", "munna", "kunna", "eiga"}
-PARTICIPLES = {"vera": "verið"}
+PARTICIPLES = {"vera": "verið", "síggja": "sæddur"}
 
 
 def past_participle(infinitive, cells):
@@ -203,7 +216,8 @@ HEADER = """\
 # preterite-presents); any other cell wins over the rule-built form.
 # Rows: telja (tel, taldi, talt), kalla, koma (kemur, kom, komin) and common
 # strong and preterite-present verbs (ganga, fáa, draga, stinga, skera,
-# leypa, svimja, vilja, skula ...), written from knowledge of the language;
+# leypa, svimja, skína, vilja, skula ...; verða's vorðið, vorðin; no
+# imperative for the modal verbs), written from knowledge of the language;
 # then every cell of the UniMorph Faroese paradigms that the rules (-aði,
 # -di/-ti, -ði after a long vowel + gv/ggj, or strong í-ei-i, jó-ey-u-o, by
 # the stem's shape; a compound by the row of its last part) do not

@@ -68,8 +68,32 @@ def drops_j(before):
     return low.endswith(("ý", "æ", "í", "ey", "ei", "é"))
 
 
-def middle_voice(form):
-    if form.endswith(("r", "ð")):
+def middle_voice(form, row):
+    """The middle-voice form of an active form of a row (0 present, 1 past,
+    2, 3 subjunctive): an ending r or ð gives way to "st" (kallaðir ->
+    kallaðist, fær -> fæst, ferð -> ferst), so does -ur after a consonant
+    (kemur -> kemst); a root's r or ð stays (fer -> ferst, gleð -> gleðst,
+    bar -> barst); a form in -st stays (komst)."""
+    if form.endswith("st"):
+        return form
+    prev = form[-2].lower() if len(form) > 1 else ""
+    if form.endswith("ur") and len(form) > 2 and form[-3].lower() not in VOWELS:
+        form = form[:-2]
+    elif form.endswith("r") and prev and (prev == "i" if row == 1 else prev in "aiuáéíóúýæ"):
+        form = form[:-1]
+    elif form.endswith("rð") and len(form) > 2 and form[-3].lower() in "áéíóúýæ":
+        form = form[:-2]  # færð -> fæst
+    elif form.endswith("ð") and prev and prev in "iur":
+        form = form[:-1]
+    return form + "st"
+
+
+def middle_supine(form, root_d=False):
+    """kallað -> kallast, heyrt -> heyrst, fundið -> fundist, hitt -> hist;
+    after a root in ð (gleð) the tt is that ð's: glatt -> glaðst."""
+    if form.endswith("tt"):
+        form = form[:-2] + ("ð" if root_d else "")
+    elif form.endswith(("ð", "t")):
         form = form[:-1]
     return form + "st"
 
@@ -138,6 +162,9 @@ def kind_of(stem):
         return "a"
     v, prev, coda = lower[i], (lower[i - 1] if i > 0 else ""), lower[i + 1:]
     if len(coda) >= 2 and coda[-1] in "kgn" and coda[-2] != "n" and not (v == "e" and coda == "fn"):
+        return "a"
+    # æ, ý, y before a consonant + l (ætla, æxla, sýsla; mæla is -di).
+    if len(coda) >= 2 and coda[-1] == "l" and coda[-2] != "l" and v in "æýy":
         return "a"
     if len(coda) == 1:
         # Strong verbs of the jú/jó series (fljúga, ljúka, skjóta, kjósa)
@@ -296,16 +323,22 @@ def conjugate(rows, word):
     lower = word.lower()
     if not m and lower[-1] not in VOWELS and not lower.endswith("st"):
         return None
+    if lower.endswith("st") and len(word) > 3:
+        # A middle-voice verb: its active verb's forms turned middle voice,
+        # save those of its own line.
+        active = conjugate(rows, word[:-2])
+        if active is not None and not word[:-2].lower().endswith("st"):
+            return middle(active, (rows[m[0]], m[1]) if m else None)
+        if not m:
+            return None
     entry, prefix = (rows[m[0]], m[1]) if m else (None, "")
-    middle = not m and lower.endswith("ast") and len(word) > 3
-    stem = word[:-3] if middle else (word[:-1] if word[-1] in "aA" else word)
+    stem = word[:-1] if word[-1] in "aA" else word
 
-    kind = "a" if middle or word[-1] not in "aA" or len(stem) < 2 else kind_of(stem)
+    kind = "a" if word[-1] not in "aA" or len(stem) < 2 else kind_of(stem)
     st = None if kind == "a" else stems(stem, kind)
 
     def rule(row, col):
-        f = regular_form(stem, row, col) if st is None else i_form(stem, st, row, col)
-        return middle_voice(f) if middle else f
+        return regular_form(stem, row, col) if st is None else i_form(stem, st, row, col)
 
     out = {}
     for row, name in enumerate(FIELDS[:4]):
@@ -316,10 +349,35 @@ def conjugate(rows, word):
     def single(name, default):
         return prefix + entry[name] if entry and entry[name] != "-" else default
 
-    out["supine"] = single("supine", st["sup"] if st else stem + ("ast" if middle else "að"))
-    out["presp"] = single("presp", stem + "andi" if middle else word + "ndi")
+    out["supine"] = single("supine", st["sup"] if st else stem + "að")
+    out["presp"] = single("presp", word + "ndi")
     out["imp2"] = single("imp2", st["imp"] if st else word)
     out["imp2pl"] = single("imp2pl", out["pres"][4])
+    return out
+
+
+def middle(active, own):
+    """The forms of a middle-voice verb from those of its active verb, and
+    its own line (entry, prefix) where it has one."""
+    entry, prefix = own if own else (None, "")
+
+    def has(name):
+        return entry is not None and entry[name] != "-"
+
+    out = {}
+    for row, name in enumerate(FIELDS[:4]):
+        six = has(name) and entry[name].split(",")
+        out[name] = ([prefix + f for f in six] if six and len(six) == 6
+                     else [middle_voice(f, row) for f in active[name]])
+    out["supine"] = (prefix + entry["supine"] if has("supine")
+                     else middle_supine(active["supine"], active["imp2"].endswith("ð")))
+    out["presp"] = prefix + entry["presp"] if has("presp") else active["presp"]
+    imp = active["imp2"]
+    out["imp2"] = (prefix + entry["imp2"] if has("imp2")
+                   else imp if imp.endswith("st") else imp + "st")
+    # the plural imperative: the active's line, turned, or the middle 2pl
+    out["imp2pl"] = (prefix + entry["imp2pl"] if has("imp2pl")
+                     else middle_voice(active["imp2pl"], 0))
     return out
 
 
@@ -618,7 +676,9 @@ def read_source():
             if "V.CVB" in f:
                 p["supine"] = fs[0]
             elif "V.PTCP" in f and "PRS" in f:
-                p["presp"] = fs[0]
+                # not a participle in -ndi: the source's "subclauses"
+                if fs[0].endswith("ndi"):
+                    p["presp"] = fs[0]
             elif "IMP" in f and col is not None:
                 p["imp2" if "SG" in f else "imp2pl"] = fs[0]
             elif col is None:

@@ -103,6 +103,7 @@ VERBATIM = [
     ("vite", "veit|vet", "visste", "visst", "-", "-", "-"),
     ("bli", "-", "ble|blei", "blitt", "-", "blivende", "-"),
     ("lykkes", "-", "lyktes", "lykkes|lyktes", "-", "-", "-"),
+    ("finnes", "-", "fantes", "funnes", "-", "-", "-"),
     ("avsi", "avsier", "avsa", "avsagt", "-", "-", "avsies"),
     ("bo", "-", "bodde", "bodd", "-", "-", "-"),
 ]

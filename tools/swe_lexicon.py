@@ -78,6 +78,9 @@ ligga ligger låg legat ligg
 lägga lägger lade lagt lägg
 sätta sätter satte satt sätt
 finna finner fann funnit finn
+stryka stryker strök strukit stryk
+strypa stryper strypte strypt stryp
+skälva skälver skälvde skälvt skälv
 äta äter åt ätit ät
 dricka dricker drack druckit drick
 sova sover sov sovit sov
