@@ -76,8 +76,8 @@ def _expected(text):
     word = stripped.lower()
     if len(word.encode()) < 2 or not word.endswith("i"):
         return None
-    if not any(c != "-" for c in word[:-1]):
-        return None
+    if not any(c != "-" for c in word[:-1]) or word.startswith("-"):
+        return None  # a stem, not a hyphen before an ending
     return word
 
 
