@@ -331,13 +331,16 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// The Hebrew letters, the Yiddish double letters (װ ױ ײ) and the points
-// Yiddish spelling uses (vowel points, dagesh, rafe, shin and sin dots).
+// The Hebrew letters, the Yiddish double letters (װ ױ ײ) and the points of
+// YIVO spelling: pasekh (אַ ײַ), komets (אָ), khirek (יִ), dagesh (פּ כּ תּ וּ),
+// rafe (בֿ פֿ) and the shin and sin dots.  Not the points of Hebrew
+// vocalisation that Yiddish does not write (sheva, tsere, segol, holam,
+// meteg ...).
 bool Language::writes(char32_t c) {
   if (c >= 0x05D0 && c <= 0x05EA) return true;
   if (c >= 0x05F0 && c <= 0x05F2) return true;
-  if (c >= 0x05B0 && c <= 0x05BD) return true;
-  return c == 0x05BF || c == 0x05C1 || c == 0x05C2 || c == 0x05C4 || c == 0x05C5 || c == 0x05C7;
+  return c == 0x05B4 || c == 0x05B7 || c == 0x05B8 || c == 0x05BC || c == 0x05BF || c == 0x05C1 ||
+         c == 0x05C2;
 }
 
 const python::ClassSpec& Language::class_spec() {

@@ -122,7 +122,10 @@ def test_key_without_final_nun():
 
 
 @pytest.mark.parametrize("text", ["", "לעב", "ן", "\u05b8ן", "לעבן 1", "lebn", "לעבן\u200b",
-                                  "中ן", "לעב-ן"])
+                                  "中ן", "לעב-ן",
+                                  # points of Hebrew vocalisation Yiddish does not write:
+                                  # holam, meteg, sheva
+                                  "לעב\u05b9ן", "לע\u05bdבן", "ל\u05b0עבן"])
 def test_refused(text):
     with pytest.raises(ValueError, match="^not a Yiddish infinitive$"):
         yi(text)
