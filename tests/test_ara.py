@@ -366,6 +366,8 @@ def test_active_rows_have_no_gaps():
     "كَتْبَ",          # a sukun no perfect has
     "كَتَبُ",          # a perfect ends in fatha
     "كَتَّبَّ",         # two shaddas
+    "ك تب",          # a blank inside the word: no spelling of كتب
+    "كتب كتب",
 ])
 def test_unknown_lemma(text):
     with pytest.raises(ValueError, match="^not an Arabic verb we know$"):

@@ -163,7 +163,28 @@ bool typed_final_alef(std::string_view lemma) {
 
 }  // namespace
 
+namespace {
+
+// An Arabic verb is one word: a blank between two of its letters is no
+// spelling of it (ك تب is not كتب).  A direction mark typed apart is no
+// word.
+bool one_word(std::string_view lemma) {
+  bool letter = false, gap = false;
+  for (char32_t c : utf8::code_points(lemma)) {
+    if (c == U' ') {
+      gap = letter;
+    } else if (c < 0x200B || c > 0x206F) {
+      if (gap) return false;
+      letter = true;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 std::expected<Verb, Error> Verb::from_lemma(std::string_view lemma) {
+  if (!one_word(lemma)) return std::unexpected(Error{});
   std::expected<Verb, Error> verb = lookup(lemma);
   if (verb && writes_bare_alif(lemma)) verb->bare_alif = true;
   return verb;
