@@ -420,6 +420,11 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.bases[verb.base_count++] = *base;
     at = base->word;
   }
+  // A verb needs a stem before its ending: r, ar, ír alone are none.
+  if (!key && verb.base_count == 0 && stem.kind == detail::Kind::none &&
+      !verb.infinitive.ends_with("se")) {
+    return std::unexpected(Error{});
+  }
   return verb;
 }
 

@@ -188,7 +188,7 @@ def test_accepted(text, infinitive, first):
 
 @pytest.mark.parametrize(
     "text", ["", "  ", "чытаю", "чыт аць", "ць", "ці", "чы", "цца", "-ць", "'ць", "читать",
-             "chytac", "чытаць1"],
+             "chytac", "чытаць1", "сці", "зць"],
 )
 def test_refused(text):
     with pytest.raises(ValueError) as e:

@@ -188,7 +188,7 @@ def test_letter_case():
     assert conj("  comer ").infinitive == "comer"
 
 
-@pytest.mark.parametrize("word", ["lavarse", "ar", "er"])
+@pytest.mark.parametrize("word", ["lavarse"])
 def test_accepted_without_cells(word):
     r = conj(word)
     assert r.infinitive == word
@@ -196,7 +196,9 @@ def test_accepted_without_cells(word):
     assert r.present == [None] * 6 and r.imperative == [None, None]
 
 
-@pytest.mark.parametrize("word", ["", "   ", "FALAR", "falou", "falar comer", "fala\tr"])
+@pytest.mark.parametrize("word", ["", "   ", "FALAR", "falou", "falar comer", "fala\tr",
+                                  # an ending with no stem before it
+                                  "r", "ar", "er", "ír"])
 def test_refused(word):
     with pytest.raises(ValueError, match="^not a Galician infinitive$"):
         conj(word)

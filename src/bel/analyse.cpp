@@ -176,13 +176,14 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const auto& table = override_columns();
   auto row = table.find(word);
   bool key = row != table.end();
-  // A verb ending with a letter before it; the ending alone is no verb.
+  // A verb ending with a stem before it, one with a vowel: the ending alone,
+  // or after consonants only (сці), is no verb.
   bool verb_ending = false;
   for (std::string_view e : kVerbEndings) {
     if (!word.ends_with(e)) continue;
     const std::string_view before = std::string_view(word).substr(0, word.size() - e.size());
     for (char32_t c : utf8::code_points(before)) {
-      if (is_small_letter(c) || unicode::is_alphabetic(c)) {
+      if (script::one_of(c, U"аеёіоуыэюя")) {
         verb_ending = true;
         break;
       }
