@@ -2,9 +2,10 @@
 
 They cover the pieces that Python cannot reach directly: the line reader
 and override tables, the Unicode tables and UTF-8 helpers, the repr quoting,
-German's lexicon parser and prefix search.  The build of the module makes
-them too (CMake target native_tests, from the same objects as the module),
-so this runs the binary that the last install left in build/: the one named
+German's lexicon parser and prefix search.  A build of the module with
+-DZELVO_NATIVE_TESTS=ON makes them too (CMake target native_tests, from the
+same objects as the module), so this runs the binary that such a build left
+in build/: the one named
 by ZELVO_NATIVE_BINARY, else the newest build/*/native_tests (but not the
 generators' build/tools) that is newer than every source.  When there is none, it builds build/native with cmake.
 """
@@ -40,7 +41,8 @@ def _binary():
         pytest.skip("no native test binary, and no cmake or source tree to build one")
     build = ROOT / "build" / "native"
     subprocess.run([cmake, "-S", str(ROOT), "-B", str(build), "-DCMAKE_BUILD_TYPE=Release",
-                    f"-DPython_EXECUTABLE={sys.executable}"], check=True, capture_output=True)
+                    "-DZELVO_NATIVE_TESTS=ON", f"-DPython_EXECUTABLE={sys.executable}"],
+                   check=True, capture_output=True)
     result = subprocess.run([cmake, "--build", str(build), "--target", "native_tests", "-j", "2"],
                             capture_output=True, text=True)
     assert result.returncode == 0, result.stdout + result.stderr
