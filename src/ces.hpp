@@ -57,6 +57,10 @@ struct Verb {
   std::size_t stem_bytes = 0;  // the class stem is infinitive[0, stem_bytes)
   bool shortened = false;      // the class suffix was found and taken off
   bool classed = false;        // the class table names the verb's class
+  bool shaped = false;         // *row is built from the shape of a root no table lists
+  // The reflexive pronoun a citation ends in (smát se, přát si), or empty:
+  // the verb above is the bare one, and every finite form takes it.
+  std::string_view clitic;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

@@ -84,6 +84,19 @@ constexpr PastPattern kPastPatterns[] = {
     {"wieźć", {"wiózł", "wiozła", "wiozło", "wieźli", "wiozły"}},
     {"leźć", {"lazł", "lazła", "lazło", "leźli", "lazły"}},
     {"gryźć", {"gryzł", "gryzła", "gryzło", "gryźli", "gryzły"}},
+    {"prząść", {"prządł", "przędła", "przędło", "przędli", "przędły"}},
+    // Infinitives in -c, whose root ends in k or g: piec, tłuc: piekł,
+    // tłukł; móc, przysiąc: mógł, przysiągł; the roots in g of -ec and
+    // wlec with its vowel change by name.
+    {"ec", {"ekł", "ekła", "ekło", "ekli", "ekły"}},
+    {"uc", {"ukł", "ukła", "ukło", "ukli", "ukły"}},
+    {"yc", {"ygł", "ygła", "ygło", "ygli", "ygły"}},
+    {"óc", {"ógł", "ogła", "ogło", "ogli", "ogły"}},
+    {"ąc", {"ągł", "ęgła", "ęgło", "ęgli", "ęgły"}},
+    {"biec", {"biegł", "biegła", "biegło", "biegli", "biegły"}},
+    {"strzec", {"strzegł", "strzegła", "strzegło", "strzegli", "strzegły"}},
+    {"lec", {"legł", "legła", "legło", "legli", "legły"}},
+    {"wlec", {"wlókł", "wlokła", "wlokło", "wlekli", "wlokły"}},
 };
 
 // The past columns of kTags are in the order of PastPattern::endings.
@@ -127,6 +140,57 @@ const guess::Table& guesser() {
   return table;
 }
 
+// The verbal prefixes, a longer spelling first.
+constexpr std::string_view kPrefixes[] = {
+    "przeciw", "przed", "prze", "przy", "roze", "pode", "nade", "obe", "ode", "wze", "pod",
+    "nad",     "roz",   "od",   "ob",   "wy",   "za",   "na",   "po",  "do",  "ze",  "we",
+    "wz",      "u",     "z",    "s",    "w",    "o"};
+
+// The suffixes of the secondary imperfectives (przepisywać, dostawać,
+// wychodzić, przynosić), which a prefix does not make perfective.
+constexpr std::string_view kImperfective[] = {"ywać", "iwać", "awać", "chodzić", "nosić",
+                                              "wozić", "wodzić"};
+
+bool has_vowel(std::string_view text) {
+  for (char32_t c : utf8::code_points(text)) {
+    if (script::one_of(c, U"aąeęioóuy")) return true;
+  }
+  return false;
+}
+
+bool is_vowel(char32_t c) { return script::one_of(c, U"aąeęioóuy"); }
+
+// Whether the word is a prefix before a root: a root with a vowel before
+// the infinitive's last letter (ć or c), and a prefix of one letter only
+// before a consonant (z-robić, but zimować is no prefixed verb).
+bool prefixed(std::string_view word) {
+  for (std::string_view prefix : kPrefixes) {
+    if (!word.starts_with(prefix)) continue;
+    const std::string_view rest = word.substr(prefix.size());
+    if (utf8::length(rest) < 3 || !has_vowel(utf8::drop_last_chars(rest, 1))) continue;
+    if (prefix.size() == 1 && is_vowel(utf8::decode(rest, 0).code_point)) continue;
+    return true;
+  }
+  return false;
+}
+
+// The aspect an infinitive's shape tells: 'i' for a secondary
+// imperfective (przepisywać, wychodzić) and for a verb without a prefix
+// in -ać, -ować, -ić, -yć, -eć, -uć or -ść (czytać, malować, robić,
+// widzieć); 'p' for a prefixed verb (zrobić, zaplanować, wynieść); 0 where
+// the shape does not tell: a prefixed -ać verb is as often a secondary
+// imperfective (doceniać, zamykać) as a perfective (przeczytać), and a
+// bare -nąć verb as often a semelfactive (krzyknąć) as not (ciągnąć).
+char aspect_of(std::string_view word) {
+  for (std::string_view suffix : kImperfective) {
+    if (word.ends_with(suffix)) return 'i';
+  }
+  const bool a_verb = word.ends_with("ać") && !word.ends_with("ować");
+  if (prefixed(word)) return a_verb ? 0 : 'p';
+  if (word.ends_with("nąć") || word.ends_with("ąć") || word.ends_with("c")) return 0;
+  return 'i';
+}
+
 }  // namespace
 
 const std::unordered_map<std::string_view, Columns>& override_columns() {
@@ -138,13 +202,14 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // The frame hands over the citation trimmed, with one blank between
   // words, in the case it was typed in.
   std::string_view trimmed = text;
-  // A reflexive verb is cited with its pronoun after it (bać się); the
-  // pronoun is as it is typed in lower case or with a capital letter.
-  bool reflexive = false;
-  for (std::string_view pronoun : {" się", " Się", " SIĘ"}) {
+  // A reflexive verb is cited with its pronoun after it (bać się,
+  // radzić sobie); the pronoun is as it is typed in lower case or with a
+  // capital letter.
+  std::string_view clitic;
+  for (std::string_view pronoun : {" się", " Się", " SIĘ", " sobie", " Sobie", " SOBIE"}) {
     if (trimmed.size() > pronoun.size() && trimmed.ends_with(pronoun)) {
       trimmed.remove_suffix(pronoun.size());
-      reflexive = true;
+      clitic = pronoun.size() == std::string_view(" się").size() ? " się" : " sobie";
       break;
     }
   }
@@ -163,16 +228,73 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (!has_cells && word.find_first_not_of('-') == word.size() - std::string_view("ć").size()) {
     return std::unexpected(Error{});
   }
-  Verb verb{std::move(word), cells, static_cast<std::int8_t>(pattern), 0, {}, reflexive};
+  Verb verb{std::move(word), cells, static_cast<std::int8_t>(pattern), 0, {}, clitic};
   if (pattern >= 0) verb.root = verb.infinitive.size() - kPastPatterns[pattern].suffix.size();
-  if (!has_cells) verb.guessed = guesser().edits_for(verb.infinitive);
+  if (!has_cells) {
+    verb.guessed = guesser().edits_for(verb.infinitive);
+    // The guesser knows the ending; where the shape tells the aspect, it
+    // chooses between present and simple future, each filled with the
+    // guess of either (the guess's present is a perfective's future).
+    auto has = [&verb](std::size_t column) {
+      return column < verb.guessed.size() && guess::apply(verb.infinitive, verb.guessed[column]);
+    };
+    verb.aspect = aspect_of(verb.infinitive);
+    if (verb.aspect == 0) verb.aspect = has(kPresent.first) ? 'i' : has(kFuture.first) ? 'p' : 0;
+  }
   return verb;
+}
+
+// A verb in -c without a row: its present (or, perfective, its simple
+// future) and imperative on the root of its past, whose k or g turns cz, ż
+// before e (piekę, pieczesz, pieką; piecz; strzegę, strzeżesz; strzeż);
+// the roots of biec, lec, rzec, ciec and przysiąc take -nę (pobiegnę,
+// pobiegniesz; pobiegnij).
+std::optional<std::string> Verb::c_cell(std::size_t column) const {
+  const std::string_view virile = kPastPatterns[past_pattern].endings[3];
+  std::string root = text::concat(std::string_view(infinitive).substr(0, this->root),
+                                  virile.substr(0, virile.size() - 2));
+  const bool nasal = root.ends_with("bieg") || root.ends_with("leg") || root.ends_with("rzek") || root.ends_with("ciek") ||
+                     root.ends_with("sięg");
+  std::string soft = root;
+  soft.pop_back();
+  soft.append(root.back() == 'k' ? "cz" : "ż");
+  if (column >= kImperative.first && column < kImperative.first + kImperative.count) {
+    static constexpr std::string_view kEndings[] = {"", "my", "cie"};
+    const std::string_view ending = kEndings[column - kImperative.first];
+    return nasal ? text::concat(root, "nij", ending) : text::concat(soft, ending);
+  }
+  const lexicon::TagRange tense = aspect_of(infinitive) == 'p' ? kFuture : kPresent;
+  if (column < tense.first || column >= tense.first + tense.count) return std::nullopt;
+  const std::size_t person = column - tense.first;
+  if (nasal) {
+    static constexpr std::string_view kNasal[] = {"nę", "niesz", "nie", "niemy", "niecie", "ną"};
+    return text::concat(root, kNasal[person]);
+  }
+  if (person == 0) return text::concat(root, "ę");
+  if (person == 5) return text::concat(root, "ą");
+  static constexpr std::string_view kSoft[] = {"", "esz", "e", "emy", "ecie"};
+  return text::concat(soft, kSoft[person]);
 }
 
 std::optional<std::string> Verb::cell(std::size_t column) const {
   if (row && (*row)[column]) return std::optional<std::string>(std::in_place, *(*row)[column]);
+  if (!row && past_pattern >= 0 && infinitive.ends_with('c')) {
+    if (column == kInfinitive || (column >= kPast.first && column < kPast.first + kPast.count)) {
+      return rule(column);
+    }
+    return c_cell(column);
+  }
   auto form = rule(column);
-  if (!form && !guessed.empty()) form = guessed_cell(column);
+  if (!form && !guessed.empty()) {
+    if (aspect != 0 && column >= kPresent.first && column < kFuture.first + kFuture.count) {
+      const bool future = column >= kFuture.first;
+      if (future != (aspect == 'p')) return std::nullopt;
+      form = guessed_cell(column);
+      if (!form) form = guessed_cell(future ? column - kPresent.count : column + kPresent.count);
+      return form;
+    }
+    form = guessed_cell(column);
+  }
   return form;
 }
 
@@ -216,11 +338,11 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
 Table Table::build(const Verb& verb) {
   auto at = [&verb](std::size_t column) {
     auto form = verb.cell(column);
-    if (form && verb.reflexive) form->append(" się");
+    if (form && !verb.clitic.empty()) form->append(verb.clitic);
     return form;
   };
   return Table{
-      verb.reflexive ? text::concat(verb.infinitive, " się") : verb.infinitive,
+      text::concat(verb.infinitive, verb.clitic),
       lexicon::cells_at<kPresent>(kTags, at),
       lexicon::cells_at<kFuture>(kTags, at),
       lexicon::cells_at<kPast>(kTags, at),
@@ -234,8 +356,8 @@ using python::attribute;
 
 constexpr python::Attribute kAttributes[] = {
     attribute<&Table::infinitive>("infinitive").means(
-        "The infinitive in -ć (or -c), as the verb is cited (with się after a reflexive verb: "
-        "bać się; every form of it takes się too)."),
+        "The infinitive in -ć (or -c), as the verb is cited (with się or sobie after a reflexive "
+        "verb: bać się, radzić sobie; every form of it takes the pronoun too)."),
     attribute<&Table::present>("present").means(
         "Present: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for perfective verbs and where the "
         "override table does not give it."),
@@ -256,9 +378,11 @@ constexpr python::Attribute kAttributes[] = {
 namespace {
 
 // Whether a verb is one of the source, which cites a verb that is only
-// reflexive with its pronoun (bać się, abradować się): bare or with się.
+// reflexive with its pronoun (bać się, abradować się, radzić sobie): bare
+// or with its pronoun.
 bool attested_bare_or_reflexive(std::string_view word) {
-  return lexicon::attested("pol", word) || lexicon::attested("pol", word, " się");
+  return lexicon::attested("pol", word) || lexicon::attested("pol", word, " się") ||
+         lexicon::attested("pol", word, " sobie");
 }
 
 }  // namespace

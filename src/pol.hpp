@@ -64,9 +64,15 @@ struct Verb {
   // the sources with its ending take (one per column of kTags; the guesser's
   // table lives as long as the process).  Empty for a verb with a row.
   std::span<const std::string_view> guessed;
-  // A reflexive verb, cited with its pronoun (bać się, myć się): the verb
-  // above is the bare one, and every form takes "się" after it.
-  bool reflexive = false;
+  // The pronoun of a reflexive verb with its blank (" się", " sobie"),
+  // empty for any other verb: the verb above is the bare one, and every
+  // form takes the pronoun after it (bać się, radzić sobie).
+  std::string_view clitic;
+  // For a verb without a row: 'i' imperfective, 'p' perfective, as its
+  // shape tells (zaplanować: a prefix, so perfective) or else the guesser;
+  // 0 where neither does.  An imperfective has a present and no simple
+  // future, a perfective the other way round.
+  char aspect = 0;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -77,6 +83,7 @@ struct Verb {
  private:
   std::optional<std::string> rule(std::size_t column) const;
   std::optional<std::string> guessed_cell(std::size_t column) const;
+  std::optional<std::string> c_cell(std::size_t column) const;
 };
 
 struct Table {

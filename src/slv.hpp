@@ -47,6 +47,9 @@ struct Verb {
   Row cells{};
   Class klass = Class::I;
   bool listed = false;  // the class table or the principal forms have the verb
+  // The reflexive pronoun a citation ends in (umiti se, zapomniti si), or
+  // empty; the verb above is the bare one, and every finite form takes it.
+  std::string_view clitic;
   // Built once from the above: the bases of the present, the imperative
   // and the l-participle (masculine singular; the other slots).
   std::string present_base, imperative_base, participle_m, participle_base;

@@ -20,7 +20,9 @@ def conj(word):
          ["robił", "robiła", "robiło", "robili", "robiły"], ["rób", "róbmy", "róbcie"]),
         ("zrobić", [None] * 6, ["zrobię", "zrobisz", "zrobi", "zrobimy", "zrobicie", "zrobią"],
          ["zrobił", "zrobiła", "zrobiło", "zrobili", "zrobiły"], ["zrób", "zróbmy", "zróbcie"]),
-        ("być", ["jestem", "jesteś", "jest", "jesteśmy", "jesteście", "są"], [None] * 6,
+        # być alone of the imperfectives has a simple future.
+        ("być", ["jestem", "jesteś", "jest", "jesteśmy", "jesteście", "są"],
+         ["będę", "będziesz", "będzie", "będziemy", "będziecie", "będą"],
          ["był", "była", "było", "byli", "były"], ["bądź", "bądźmy", "bądźcie"]),
         ("czytać", ["czytam", "czytasz", "czyta", "czytamy", "czytacie", "czytają"], [None] * 6,
          ["czytał", "czytała", "czytało", "czytali", "czytały"],
