@@ -212,6 +212,11 @@ std::shared_ptr<const PrefixedRow> prefixed_row(const Tables& t, std::string_vie
     const std::string_view rest = word.substr(prefix.size());
     if (rest == "být" || rest == "stát") continue;
     auto found = t.rows.find(rest);
+    // a prefix shortens the á of a root of one syllable: psát, napsat;
+    // znát, poznat; dát, vydat
+    if (found == t.rows.end() && rest.ends_with("at") && rest != "stat") {
+      found = t.rows.find(concat(rest.substr(0, rest.size() - 2), "át"));
+    }
     if (found == t.rows.end()) continue;
     auto out = std::make_shared<PrefixedRow>();
     for (std::size_t c = 0; c < kCellCount; ++c) {

@@ -249,7 +249,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 // before e (piekę, pieczesz, pieką; piecz; strzegę, strzeżesz; strzeż);
 // the roots of biec, lec, rzec, ciec and przysiąc take -nę (pobiegnę,
 // pobiegniesz; pobiegnij).
-std::optional<std::string> Verb::c_cell(std::size_t column) const {
+std::optional<std::string> Verb::c_cell(std::size_t column, lexicon::TagRange tense) const {
   const std::string_view virile = kPastPatterns[past_pattern].endings[3];
   std::string root = text::concat(std::string_view(infinitive).substr(0, this->root),
                                   virile.substr(0, virile.size() - 2));
@@ -263,7 +263,6 @@ std::optional<std::string> Verb::c_cell(std::size_t column) const {
     const std::string_view ending = kEndings[column - kImperative.first];
     return nasal ? text::concat(root, "nij", ending) : text::concat(soft, ending);
   }
-  const lexicon::TagRange tense = aspect_of(infinitive) == 'p' ? kFuture : kPresent;
   if (column < tense.first || column >= tense.first + tense.count) return std::nullopt;
   const std::size_t person = column - tense.first;
   if (nasal) {
@@ -276,13 +275,96 @@ std::optional<std::string> Verb::c_cell(std::size_t column) const {
   return text::concat(soft, kSoft[person]);
 }
 
+// A verb in -ść or -źć without a row whose past tells its root's d, t,
+// s or z (plótł, prządł, niósł, wiózł): the 1sg and 3pl on the root of the
+// past (plotę, przędę, niosę), the other persons and the imperative on the
+// infinitive's root with that consonant soft and ą as ę (pleciesz, pleć;
+// przędziesz; niesiesz, nieś).  nullopt for a cell it does not make.
+std::optional<std::string> Verb::st_cell(std::size_t column, lexicon::TagRange tense) const {
+  const std::string_view plural = kPastPatterns[past_pattern].endings[4];  // -ły
+  std::string root = text::concat(std::string_view(infinitive).substr(0, this->root),
+                                  plural.substr(0, plural.size() - std::string_view("ły").size()));
+  if (root.empty()) return std::nullopt;
+  const char consonant = root.back();
+  std::string_view soft, bare;
+  switch (consonant) {
+    case 't': soft = "c"; bare = "ć"; break;
+    case 'd': soft = "dz"; bare = "dź"; break;
+    case 's': soft = "s"; bare = "ś"; break;
+    case 'z': soft = "z"; bare = "ź"; break;
+    default: return std::nullopt;
+  }
+  const std::string_view kin = kPastPatterns[past_pattern].suffix;
+  // kraść, paść: kradnę, kradniesz, kradnij
+  const bool nasal = kin == "kraść" || kin == "paść";
+  if (kin == "jeść") {
+    // the athematic jem, jesz, jedzą; jedz
+    const std::string_view je = std::string_view(infinitive).substr(0, infinitive.size() - std::string_view("ść").size());
+    if (column >= kImperative.first && column < kImperative.first + kImperative.count) {
+      static constexpr std::string_view kEndings[] = {"dz", "dzmy", "dzcie"};
+      return text::concat(je, kEndings[column - kImperative.first]);
+    }
+    if (column < tense.first || column >= tense.first + tense.count) return std::nullopt;
+    static constexpr std::string_view kJem[] = {"m", "sz", "", "my", "cie", "dzą"};
+    return text::concat(je, kJem[column - tense.first]);
+  }
+  // the infinitive's root: what comes before -ść, -źć, its ą as ę (but
+  // siąść: siądę, siądziesz); leźć keeps its e throughout (lezę)
+  std::string_view before = infinitive;
+  before.remove_suffix(std::string_view("ść").size());
+  std::string front(before);
+  if (front.ends_with("ą") && kin != "siąść") {
+    front.replace(front.size() - std::string_view("ą").size(), std::string_view("ą").size(), "ę");
+  }
+  if (kin == "siąść" || kin == "leźć") root = text::concat(front, std::string_view(&consonant, 1));
+  if (column >= kImperative.first && column < kImperative.first + kImperative.count) {
+    static constexpr std::string_view kEndings[] = {"", "my", "cie"};
+    if (nasal) return text::concat(root, "nij", kEndings[column - kImperative.first]);
+    return text::concat(front, bare, kEndings[column - kImperative.first]);
+  }
+  if (column < tense.first || column >= tense.first + tense.count) return std::nullopt;
+  const std::size_t person = column - tense.first;
+  if (nasal) {
+    static constexpr std::string_view kNasal[] = {"nę", "niesz", "nie", "niemy", "niecie", "ną"};
+    return text::concat(root, kNasal[person]);
+  }
+  if (person == 0) return text::concat(root, "ę");
+  if (person == 5) return text::concat(root, "ą");
+  static constexpr std::string_view kSoft[] = {"", "iesz", "ie", "iemy", "iecie"};
+  return text::concat(front, soft, kSoft[person]);
+}
+
 std::optional<std::string> Verb::cell(std::size_t column) const {
   if (row && (*row)[column]) return std::optional<std::string>(std::in_place, *(*row)[column]);
-  if (!row && past_pattern >= 0 && infinitive.ends_with('c')) {
-    if (column == kInfinitive || (column >= kPast.first && column < kPast.first + kPast.count)) {
-      return rule(column);
+  // A row's imperative plural that it leaves open hangs on its 2sg
+  // (wynieś: wynieśmy, wynieście).
+  if (row && column > kImperative.first && column < kImperative.first + kImperative.count &&
+      (*row)[kImperative.first]) {
+    return text::concat(*(*row)[kImperative.first], column == kImperative.first + 1 ? "my" : "cie");
+  }
+  // The -c verbs and the consonant stems whose kin names the past (not
+  // iść, whose present is idę): their present or future and
+  // imperative from the root of the past.  A verb with a row takes only the
+  // persons its row leaves open, in the tense the row has.
+  const bool c_verb = past_pattern >= 0 && infinitive.ends_with('c');
+  const bool st_verb = past_pattern >= 0 && (infinitive.ends_with("ść") || infinitive.ends_with("źć")) &&
+                       !infinitive.ends_with("jść") && !infinitive.ends_with("iść") &&
+                       kPastPatterns[past_pattern].suffix.size() > std::string_view("ść").size();
+  const bool finite = column >= kPresent.first && column < kFuture.first + kFuture.count;
+  if ((c_verb || st_verb) && (!row || finite) && column != kInfinitive &&
+      (column < kPast.first || column >= kPast.first + kPast.count)) {
+    lexicon::TagRange tense = aspect_of(infinitive) == 'p' ? kFuture : kPresent;
+    if (row) {
+      auto any = [this](lexicon::TagRange r) {
+        for (std::size_t c = r.first; c < r.first + r.count; ++c) {
+          if ((*row)[c]) return true;
+        }
+        return false;
+      };
+      if (any(kFuture)) tense = kFuture;
+      else if (any(kPresent)) tense = kPresent;
     }
-    return c_cell(column);
+    return c_verb ? c_cell(column, tense) : st_cell(column, tense);
   }
   auto form = rule(column);
   if (!form && !guessed.empty()) {
@@ -298,13 +380,102 @@ std::optional<std::string> Verb::cell(std::size_t column) const {
   return form;
 }
 
+namespace {
+
+// The stem of an -ić verb (the infinitive without -ić) before the 1sg -ę
+// and the 3pl -ą: its last consonant softened (proszę, wożę, czyszczę,
+// jeżdżę; płacę, chodzę, mielę) or followed by i (robię, dzwonię).
+std::string soft_stem(std::string_view stem) {
+  using text::concat;
+  auto cut = [&stem](std::size_t bytes) { return stem.substr(0, stem.size() - bytes); };
+  if (stem.ends_with("śc")) return concat(cut(std::string_view("śc").size()), "szcz");
+  if (stem.ends_with("źdz")) return concat(cut(std::string_view("źdz").size()), "żdż");
+  for (std::string_view hard : {"dz", "c", "cz", "sz", "rz", "ż", "l", "j"}) {
+    if (stem.ends_with(hard)) return std::string(stem);
+  }
+  if (stem.ends_with('s')) return concat(cut(1), "sz");
+  if (stem.ends_with('z')) return concat(cut(1), "ż");
+  return concat(stem, "i");
+}
+
+bool is_consonant(char32_t c) { return !script::one_of(c, U"aąeęioóuy") && c != U'-'; }
+
+// The imperative 2sg of an -ić verb: the stem with its last consonant
+// soft (proś, płać, woź, chodź, czyść, dzwoń), an o before a voiced final
+// consonant long (rób, pozwól, wróż), and -ij after a consonant group
+// (bębnij, szklij).
+std::string soft_imperative(std::string_view stem) {
+  using text::concat;
+  auto cut = [&stem](std::size_t bytes) { return stem.substr(0, stem.size() - bytes); };
+  if (stem.ends_with("śc")) return concat(cut(std::string_view("śc").size()), "ść");
+  if (stem.ends_with("źdz")) return concat(cut(std::string_view("źdz").size()), "źdź");
+  if (stem.ends_with("dz")) return concat(cut(2), "dź");
+  const std::size_t length = utf8::length(stem);
+  const char32_t last = utf8::last_code_point(stem);
+  const char32_t before = length > 1 ? utf8::last_code_point(utf8::drop_last_chars(stem, 1)) : U'a';
+  if ((last == U'n' || last == U'l' || last == U'm' || last == U'r') && is_consonant(before) &&
+      !(last == U'l' && before == U'ś')) {
+    return concat(stem, "ij");
+  }
+  if (last == U'c') return concat(cut(1), "ć");
+  if (last == U's') return concat(cut(1), "ś");
+  if (last == U'z' && before != U'r') return concat(cut(1), "ź");
+  if (last == U'n') return concat(cut(1), "ń");
+  // o -> ó in the closed syllable before b, w, l, j, ż, rz
+  for (std::string_view tail : {"rz", "b", "w", "l", "j", "ż"}) {
+    if (!stem.ends_with(tail)) continue;
+    const std::string_view head = stem.substr(0, stem.size() - tail.size());
+    if (!head.ends_with('o')) break;
+    const std::string_view rest = head.substr(0, head.size() - 1);
+    if (!rest.empty() && !is_consonant(utf8::last_code_point(rest))) break;
+    return concat(rest, "ó", tail);
+  }
+  return std::string(stem);
+}
+
+// Whether an -ić verb is one of the roots of one syllable whose present
+// has j (pić: piję, bić, wić, gnić), bare or behind a prefix: those the
+// guesser knows by their ending.
+bool j_root(std::string_view word) {
+  for (std::string_view root : {"pić", "bić", "wić", "gnić"}) {
+    if (!word.ends_with(root)) continue;
+    const std::string_view prefix = word.substr(0, word.size() - root.size());
+    if (prefix.empty() || std::ranges::find(kPrefixes, prefix) != std::end(kPrefixes)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 // The guesser gives an unknown verb its principal parts (the 1sg, 2sg and 3pl
 // of its present or future, its imperative 2sg); the other persons hang on
 // the 2sg: robisz → robi, robimy, robicie; rób → róbmy, róbcie.
 std::optional<std::string> Verb::guessed_cell(std::size_t column) const {
-  auto part = [this](std::size_t c) -> std::optional<std::string> {
+  // An -ić verb's 1sg, 3pl and imperative follow from its stem (and all
+  // its parts, for a root with j: nadpić nadpiję, nadpijesz); the guesser,
+  // which knows only the ending, gives the other parts.
+  const bool j = infinitive.ends_with("ić") && j_root(infinitive);
+  const bool soft = infinitive.ends_with("ić") && !j;
+  auto part = [this, soft, j](std::size_t c) -> std::optional<std::string> {
     if (c >= guessed.size()) return std::nullopt;
-    return guess::apply(infinitive, guessed[c]);
+    auto form = guess::apply(infinitive, guessed[c]);
+    if (!soft && !j) return form;
+    const std::string_view stem =
+        std::string_view(infinitive).substr(0, infinitive.size() - std::string_view("ić").size());
+    const std::string_view j_stem = utf8::drop_last_chars(infinitive, 1);  // nadpi
+    for (const lexicon::TagRange row : {kPresent, kFuture}) {
+      const bool second = j && c == row.first + 1;
+      if (c != row.first && c != row.first + 5 && !second) continue;
+      // the row is the verb's when the guesser gives any of its parts
+      const bool has_row = form || guess::apply(infinitive, guessed[row.first]) ||
+                           guess::apply(infinitive, guessed[row.first + 1]) ||
+                           guess::apply(infinitive, guessed[row.first + 5]);
+      if (!has_row) return std::nullopt;
+      if (j) return text::concat(j_stem, c == row.first ? "ję" : second ? "jesz" : "ją");
+      return text::concat(soft_stem(stem), c == row.first ? "ę" : "ą");
+    }
+    if (c == kImperative.first) return j ? text::concat(j_stem, "j") : soft_imperative(stem);
+    return form;
   };
   for (const lexicon::TagRange row : {kPresent, kFuture}) {
     if (column < row.first || column >= row.first + row.count) continue;

@@ -83,7 +83,10 @@ struct Verb {
  private:
   std::optional<std::string> rule(std::size_t column) const;
   std::optional<std::string> guessed_cell(std::size_t column) const;
-  std::optional<std::string> c_cell(std::size_t column) const;
+  // The cells of a verb in -c and of a consonant stem in -ść, -źć (their
+  // present or future in `tense`).
+  std::optional<std::string> c_cell(std::size_t column, lexicon::TagRange tense) const;
+  std::optional<std::string> st_cell(std::size_t column, lexicon::TagRange tense) const;
 };
 
 struct Table {

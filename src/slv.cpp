@@ -95,6 +95,10 @@ constexpr Shape kShapes[] = {
     {"greti", "greje", "grej", "grel"},     // grejem, grej, grel
     {"mleti", "melje", "melji", "mlel"},    // meljem, melji, mlel
     {"klati", "kolje", "kolji", "klal"},    // koljem, kolji, klal
+    {"brati", "bere", "beri", "bral"},      // berem, beri, bral
+    {"prati", "pere", "peri", "pral"},      // perem, peri, pral
+    {"drati", "dere", "deri", "dral"},      // derem, deri, dral
+    {"umeti", "ume", "umi", "umel"},        // razumem, razumi, razumel
     // a consonant before -reti: treti, zreti, odpreti, umreti: trem, tri, trl
     {"reti", "re", "ri", "rl"},
 };

@@ -179,6 +179,7 @@ biec i biegnę biegniesz biegnij biegł/biegła/biegli
 pobiec p pobiegnę pobiegniesz pobiegnij pobiegł/pobiegła/pobiegli
 strzec i strzegę strzeżesz strzeż strzegł/strzegła/strzegli
 tłuc i tłukę tłuczesz tłucz tłukł/tłukła/tłukli
+strzyc i strzygę strzyżesz strzyż strzygł/strzygła/strzygli
 wlec i wlokę wleczesz wlecz wlókł/wlokła/wlekli
 siec i siekę sieczesz siecz siekł/siekła/siekli
 pomóc p pomogę pomożesz pomóż pomógł/pomogła/pomogli
