@@ -262,6 +262,7 @@ constexpr RootShape kRootShapes[] = {
     {"lát", "laj", "lál", "lát"},
     {"kát", "kaj", "kál", "kát"},
     {"zrát", "zraj", "zrál", "zrát"},
+    {"vát", "věj", "vál", "ván"},
 };
 
 // The row of a verb no table lists that is one of these roots, bare or

@@ -99,6 +99,9 @@ constexpr Shape kShapes[] = {
     {"prati", "pere", "peri", "pral"},      // perem, peri, pral
     {"drati", "dere", "deri", "dral"},      // derem, deri, dral
     {"umeti", "ume", "umi", "umel"},        // razumem, razumi, razumel
+    {"žeti", "žanje", "žanji", "žel"},      // žanjem, žanji, žel
+    {"kleti", "kolne", "kolni", "klel"},    // kolnem, kolni, klel
+    {"dreti", "dere", "deri", "drl"},       // derem, deri, drl
     // a consonant before -reti: treti, zreti, odpreti, umreti: trem, tri, trl
     {"reti", "re", "ri", "rl"},
 };

@@ -393,6 +393,8 @@ def test_prefixed_verbs_on_table_rows(verb, present, imperative, past, passive):
      ["vyplej", "vyplejme", "vyplejte"], "vyplel", "vyplet", ["vypleje", "vyplejíc", "vyplejíce"]),
     ("tát", ["taji", "taješ", "taje", "tajeme", "tajete", "tají"], ["taj", "tajme", "tajte"],
      "tál", "tát", ["taje", "tajíc", "tajíce"]),
+    ("vát", ["věji", "věješ", "věje", "vějeme", "vějete", "vějí"],
+     ["věj", "vějme", "vějte"], "vál", "ván", ["věje", "vějíc", "vějíce"]),
 ])
 def test_e_present_roots(verb, present, imperative, past, passive, cvb):
     r = conj(verb)

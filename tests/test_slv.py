@@ -201,6 +201,8 @@ def test_unknown_verbs_whole(word, base, imperative, participle):
         ("sprati", "spere", "speri", "spral"),
         ("oprati", "opere", "operi", "opral"),
         ("umeti", "ume", "umi", "umel"),
+        ("požeti", "požanje", "požanji", "požel"),
+        ("prekleti", "prekolne", "prekolni", "preklel"),
         ("streti", "stre", "stri", "strl"),
         # the -nem semelfactives
         ("migniti", "migne", "migni", "mignil"),
