@@ -454,8 +454,12 @@ std::optional<std::string> Verb::guessed_cell(std::size_t column) const {
   // An -ić verb's 1sg, 3pl and imperative follow from its stem (and all
   // its parts, for a root with j: nadpić nadpiję, nadpijesz); the guesser,
   // which knows only the ending, gives the other parts.
-  const bool j = infinitive.ends_with("ić") && j_root(infinitive);
-  const bool soft = infinitive.ends_with("ić") && !j;
+  // (a stem of hyphens alone, or none, has no consonant to soften)
+  const bool ic = infinitive.ends_with("ić") &&
+                  std::string_view(infinitive).substr(0, infinitive.size() - std::string_view("ić").size())
+                          .find_first_not_of('-') != std::string_view::npos;
+  const bool j = ic && j_root(infinitive);
+  const bool soft = ic && !j;
   auto part = [this, soft, j](std::size_t c) -> std::optional<std::string> {
     if (c >= guessed.size()) return std::nullopt;
     auto form = guess::apply(infinitive, guessed[c]);
