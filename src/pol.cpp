@@ -230,7 +230,22 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   Verb verb{std::move(word), cells, static_cast<std::int8_t>(pattern), 0, {}, clitic};
   if (pattern >= 0) verb.root = verb.infinitive.size() - kPastPatterns[pattern].suffix.size();
-  if (!has_cells) {
+  if (has_cells) {
+    // A row of the source may leave persons of its present or future
+    // open (it holds the cells the source shows); those come from the
+    // guesser, in the tense the row has.  A full row needs no guess.
+    auto count = [cells](lexicon::TagRange r) {
+      return std::ranges::count_if(cells->begin() + r.first, cells->begin() + r.first + r.count,
+                                   [](const auto& c) { return c.has_value(); });
+    };
+    const auto present = count(kPresent), future = count(kFuture);
+    const bool full = (present == kPresent.count && (future == 0 || future == kFuture.count)) ||
+                      (future == kFuture.count && present == 0);
+    if (!full && pattern >= 0) {
+      verb.guessed = guesser().edits_for(verb.infinitive);
+      verb.aspect = future > 0 ? 'p' : present > 0 ? 'i' : aspect_of(verb.infinitive);
+    }
+  } else {
     verb.guessed = guesser().edits_for(verb.infinitive);
     // The guesser knows the ending; where the shape tells the aspect, it
     // chooses between present and simple future, each filled with the
@@ -367,7 +382,8 @@ std::optional<std::string> Verb::cell(std::size_t column) const {
     return c_verb ? c_cell(column, tense) : st_cell(column, tense);
   }
   auto form = rule(column);
-  if (!form && !guessed.empty()) {
+  // (a row's holes only in its present or future)
+  if (!form && !guessed.empty() && (!row || finite)) {
     if (aspect != 0 && column >= kPresent.first && column < kFuture.first + kFuture.count) {
       const bool future = column >= kFuture.first;
       if (future != (aspect == 'p')) return std::nullopt;
@@ -460,25 +476,56 @@ std::optional<std::string> Verb::guessed_cell(std::size_t column) const {
                           .find_first_not_of('-') != std::string_view::npos;
   const bool j = ic && j_root(infinitive);
   const bool soft = ic && !j;
-  auto part = [this, soft, j](std::size_t c) -> std::optional<std::string> {
+  // An -ować verb's parts that the guesser leaves open are those of
+  // -uję, -ujesz, -ują, -uj (the guesser's own, where it has them, keep
+  // chować: chowam).
+  const bool owac = infinitive.ends_with("ować") && !infinitive.ends_with("chować") &&
+                    std::string_view(infinitive).substr(0, infinitive.size() - std::string_view("ować").size())
+                            .find_first_not_of('-') != std::string_view::npos;
+  // chować and its compounds are of the -am class, whatever -ować does.
+  const bool chowac = infinitive.ends_with("chować");
+  auto part = [this, soft, j, owac, chowac](std::size_t c) -> std::optional<std::string> {
     if (c >= guessed.size()) return std::nullopt;
     auto form = guess::apply(infinitive, guessed[c]);
-    if (!soft && !j) return form;
+    if (chowac && form) {
+      const std::string_view a_stem = utf8::drop_last_chars(infinitive, 1);  // przechowa
+      for (const lexicon::TagRange row : {kPresent, kFuture}) {
+        static constexpr std::string_view kAm[] = {"m", "sz", "", "", "", "ją"};
+        if (c == row.first || c == row.first + 1 || c == row.first + 5) {
+          return text::concat(a_stem, kAm[c - row.first]);
+        }
+      }
+      if (c == kImperative.first) return text::concat(a_stem, "j");
+      return form;
+    }
+    if (!soft && !j && !(owac && !form)) return form;
     const std::string_view stem =
         std::string_view(infinitive).substr(0, infinitive.size() - std::string_view("ić").size());
     const std::string_view j_stem = utf8::drop_last_chars(infinitive, 1);  // nadpi
+    const std::string_view uj_stem =
+        std::string_view(infinitive).substr(0, infinitive.size() - std::string_view("ować").size());
     for (const lexicon::TagRange row : {kPresent, kFuture}) {
-      const bool second = j && c == row.first + 1;
-      if (c != row.first && c != row.first + 5 && !second) continue;
-      // the row is the verb's when the guesser gives any of its parts
-      const bool has_row = form || guess::apply(infinitive, guessed[row.first]) ||
+      if (c != row.first && c != row.first + 1 && c != row.first + 5) continue;
+      // the row is the verb's when its aspect says so or the guesser gives
+      // any of its parts
+      const bool has_row = (aspect != 0 && (aspect == 'p') == (row.first == kFuture.first)) ||
+                           form || guess::apply(infinitive, guessed[row.first]) ||
                            guess::apply(infinitive, guessed[row.first + 1]) ||
                            guess::apply(infinitive, guessed[row.first + 5]);
       if (!has_row) return std::nullopt;
-      if (j) return text::concat(j_stem, c == row.first ? "ję" : second ? "jesz" : "ją");
-      return text::concat(soft_stem(stem), c == row.first ? "ę" : "ą");
+      const std::size_t person = c - row.first;
+      if (owac && !form) {
+        static constexpr std::string_view kUje[] = {"uję", "ujesz", "", "", "", "ują"};
+        return text::concat(uj_stem, kUje[person]);
+      }
+      if (j) return text::concat(j_stem, person == 0 ? "ję" : person == 1 ? "jesz" : "ją");
+      if (person == 1) return form ? form : text::concat(stem, "isz");
+      return text::concat(soft_stem(stem), person == 0 ? "ę" : "ą");
     }
-    if (c == kImperative.first) return j ? text::concat(j_stem, "j") : soft_imperative(stem);
+    if (c == kImperative.first) {
+      if (owac) return form ? form : text::concat(uj_stem, "uj");
+      return j ? text::concat(j_stem, "j") : soft_imperative(stem);
+    }
     return form;
   };
   for (const lexicon::TagRange row : {kPresent, kFuture}) {

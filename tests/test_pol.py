@@ -349,3 +349,19 @@ def test_ic_verbs_without_a_row(word, first, third_plural, imperative):
 
 def test_a_rows_imperative_plural_hangs_on_its_singular():
     assert conj("wynieść").imperative == ["wynieś", "wynieśmy", "wynieście"]
+
+
+# A row of the source that leaves persons of its present or future open
+# takes them from the guesser and the rules, in the tense the row has; the
+# -ować verbs take -uję where the guesser is silent, chować and its
+# compounds -am.
+@pytest.mark.parametrize("word,tense,finite", [
+    ("kwilić", "present", ["kwilę", "kwilisz", "kwili", "kwilimy", "kwilicie", "kwilą"]),
+    ("szklić", "present", ["szklę", "szklisz", "szkli", "szklimy", "szklicie", "szklą"]),
+    ("przechować", "future",
+     ["przechowam", "przechowasz", "przechowa", "przechowamy", "przechowacie", "przechowają"]),
+])
+def test_open_persons_are_filled(word, tense, finite):
+    r = conj(word)
+    other = "future" if tense == "present" else "present"
+    assert (getattr(r, tense), getattr(r, other)) == (finite, [None] * 6)
