@@ -8,7 +8,11 @@
 // A present class (named by the 3rd-person present type) chooses the stem
 // and the endings; it comes from the class table or from the infinitive's
 // ending.  The form table supplies irregular cells one by one; every cell
-// it leaves open is built by rule.
+// it leaves open is built by rule.  A prefixed verb no table lists takes
+// its base's row behind the prefix (napsat on psát); a root of one
+// syllable whose present has e (mlít melu, hřát hřeji, sít seji) takes the
+// forms its shape names.  A reflexive citation (smát se, přát si) puts its
+// pronoun after every finite form: směji se, smál jsem se.
 #pragma once
 
 #include <array>

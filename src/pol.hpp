@@ -2,11 +2,16 @@
 // past by gender (virile and non-virile in the plural), and the imperative.
 // Every cell is named by its UniMorph feature tag: the verb's row of the
 // override table supplies it; the rules add the infinitive and the
-// third-person past of a verb in -ć.  A verb without a row takes its
-// present, simple future and imperative from the class guesser: the forms
-// that the source verbs with its ending take (and so also its aspect: a
-// perfective verb has a simple future and no present).  A cell is None where
-// the verb lacks the form.
+// third-person past of a verb in -ć or -c.  A verb without a row takes its
+// present, simple future and imperative from the class guesser (the forms
+// that the source verbs with its ending take) and from the rules where the
+// infinitive tells more: an -ić, -ować, -c or consonant-stem (-ść, -źć)
+// verb's principal parts.  Its aspect comes from its shape where that
+// tells it (a prefix makes a perfective, one with a simple future and no
+// present, unless a secondary imperfective's suffix follows), else from
+// the guesser.  A row that leaves persons open is completed the same way.
+// A cell is None where the verb lacks the form (an imperfective's simple
+// future: only być has one).
 //
 //   zelvo.conjugate("robić", "pol").past[0] -> "robił"
 //   zelvo.conjugate("bać się", "pol").present[0] -> "boję się"

@@ -6,7 +6,11 @@
 // verb in neither lexicon takes its class from its ending where that tells
 // it (-ovati, -evati, -umeti, the semelfactive -niti, -sti, -či), else the
 // class, present stem and imperative of the source verbs that share its
-// ending (the class guesser, data/slv/guess.tsv).
+// ending (the class guesser, data/slv/guess.tsv).  The small classes whose
+// infinitive hides the present stem (greti grejem, mleti meljem, klati
+// koljem, brati berem, treti trem) are known by their root.  A reflexive
+// citation (umiti se, zapomniti si) puts its pronoun after every finite
+// form and into the auxiliaries' clitic group: umijem se, sem se umil.
 //
 //   zelvo.conjugate("delati", "slv").present[0] -> "delam"
 //   zelvo.conjugate("iti", "slv").participle[3] -> "šla"
