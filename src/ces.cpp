@@ -165,9 +165,11 @@ Class class_by_ending(std::string_view word) {
   if (word.ends_with("ovat")) return Class::Uje;
   if (word.ends_with("nout")) return Class::Ne;
   if (word.ends_with("it")) return Class::I;
-  // verbs of sound and posture (křičet, mlčet, ležet, držet, hořet) keep
-  // the 3pl in -í; after a long vowel the verb is an iterative (otáčejí)
-  if (word.ends_with("čet") || word.ends_with("žet") || word.ends_with("řet")) {
+  // verbs of sound and posture (křičet, mlčet, ležet, držet, hořet) and
+  // myslet, bydlet keep the 3pl in -í; after a long vowel the verb is an
+  // iterative (otáčejí, smýšlejí)
+  if (word.ends_with("čet") || word.ends_with("žet") || word.ends_with("řet") ||
+      word.ends_with("slet") || word.ends_with("dlet")) {
     const std::string_view before = std::string_view(word).substr(0, word.size() - 4);
     switch (utf8::last_code_point(before)) {
       case U'á': case U'é': case U'í': case U'ó': case U'ú': case U'ů': case U'ý':

@@ -439,3 +439,15 @@ def test_reflexive_citations(verb, present0, imperative0, past, cond0, known):
 def test_prefixed_short_roots(verb, present0, imperative0, past0):
     r = conj(verb)
     assert (r.present[0], r.imperative[0], r.past_participle[0]) == (present0, imperative0, past0)
+
+
+# myslet and bydlet keep the 3pl in -í (myslí, not myslejí), as their
+# compounds do.
+@pytest.mark.parametrize("verb,third_plural,imperative", [
+    ("vymyslet", "vymyslí", "vymysli"),
+    ("zabydlet", "zabydlí", "zabydli"),
+    ("smýšlet", "smýšlejí", "smýšlej"),   # an iterative: -ejí
+])
+def test_myslet_and_bydlet(verb, third_plural, imperative):
+    r = conj(verb)
+    assert (r.present[5], r.imperative[0]) == (third_plural, imperative)
