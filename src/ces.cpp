@@ -1,5 +1,6 @@
 #include "ces.hpp"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "embedded.hpp"
@@ -164,9 +165,11 @@ Class class_by_ending(std::string_view word) {
   if (word.ends_with("ovat")) return Class::Uje;
   if (word.ends_with("nout")) return Class::Ne;
   if (word.ends_with("it")) return Class::I;
-  // verbs of sound and posture (křičet, mlčet, ležet, držet, hořet) keep
-  // the 3pl in -í; after a long vowel the verb is an iterative (otáčejí)
-  if (word.ends_with("čet") || word.ends_with("žet") || word.ends_with("řet")) {
+  // verbs of sound and posture (křičet, mlčet, ležet, držet, hořet) and
+  // myslet, bydlet keep the 3pl in -í; after a long vowel the verb is an
+  // iterative (otáčejí, smýšlejí)
+  if (word.ends_with("čet") || word.ends_with("žet") || word.ends_with("řet") ||
+      word.ends_with("slet") || word.ends_with("dlet")) {
     const std::string_view before = std::string_view(word).substr(0, word.size() - 4);
     switch (utf8::last_code_point(before)) {
       case U'á': case U'é': case U'í': case U'ó': case U'ú': case U'ů': case U'ý':
@@ -211,6 +214,11 @@ std::shared_ptr<const PrefixedRow> prefixed_row(const Tables& t, std::string_vie
     const std::string_view rest = word.substr(prefix.size());
     if (rest == "být" || rest == "stát") continue;
     auto found = t.rows.find(rest);
+    // a prefix shortens the á of a root of one syllable: psát, napsat;
+    // znát, poznat; dát, vydat
+    if (found == t.rows.end() && rest.ends_with("at") && rest != "stat") {
+      found = t.rows.find(concat(rest.substr(0, rest.size() - 2), "át"));
+    }
     if (found == t.rows.end()) continue;
     auto out = std::make_shared<PrefixedRow>();
     for (std::size_t c = 0; c < kCellCount; ++c) {
@@ -223,12 +231,90 @@ std::shared_ptr<const PrefixedRow> prefixed_row(const Tables& t, std::string_vie
   return nullptr;
 }
 
+// The roots of one syllable whose present takes e after a j (or after the
+// root's own consonant): kryji, kryješ; hřeji; seji; melu, meleš.  Their
+// infinitive in -ít, -ýt or -át hides the present stem, so the root is
+// named with its forms: the root as the infinitive spells it, the present
+// stem, whether the 1sg and 3pl end in -u, -ou (melu) rather than -i, -í,
+// the l-participle and the passive (without their endings).
+struct RootShape {
+  std::string_view infinitive, present, participle, passive;
+  bool u = false;
+};
+constexpr RootShape kRootShapes[] = {
+    {"mlít", "mel", "mlel", "mlet", true},
+    {"sít", "sej", "sel", "set"},
+    {"plít", "plej", "plel", "plet"},
+    {"pít", "pij", "pil", "pit"},
+    {"bít", "bij", "bil", "bit"},
+    {"šít", "šij", "šil", "šit"},
+    {"žít", "žij", "žil", "žit"},
+    {"lít", "lij", "lil", "lit"},
+    {"hnít", "hnij", "hnil", "hnit"},
+    {"vít", "vij", "vil", "vit"},
+    {"krýt", "kryj", "kryl", "kryt"},
+    {"mýt", "myj", "myl", "myt"},
+    {"rýt", "ryj", "ryl", "ryt"},
+    {"výt", "vyj", "vyl", "vyt"},
+    {"hřát", "hřej", "hřál", "hřát"},
+    {"přát", "přej", "přál", "přán"},
+    {"smát", "směj", "smál", "smát"},
+    {"tát", "taj", "tál", "tát"},
+    {"sát", "saj", "sál", "sát"},
+    {"lát", "laj", "lál", "lát"},
+    {"kát", "kaj", "kál", "kát"},
+    {"zrát", "zraj", "zrál", "zrát"},
+    {"vát", "věj", "vál", "ván"},
+};
+
+// The row of a verb no table lists that is one of these roots, bare or
+// behind a prefix (umlít, zasít, nahřát, rozbít).
+std::shared_ptr<const PrefixedRow> shaped_row(std::string_view word) {
+  for (const RootShape& r : kRootShapes) {
+    if (!word.ends_with(r.infinitive)) continue;
+    const std::string_view prefix = word.substr(0, word.size() - r.infinitive.size());
+    if (!prefix.empty() &&
+        std::find(std::begin(kPrefixes), std::end(kPrefixes), prefix) == std::end(kPrefixes)) {
+      continue;
+    }
+    auto out = std::make_shared<PrefixedRow>();
+    const std::string stem = concat(prefix, r.present);
+    const Endings& endings = r.u ? kPresent[static_cast<int>(Class::Ne)] : kPresent[0];
+    // the e-present's endings: those of -uje after its u, or of -ne after
+    // its n (melu, meleš, melou)
+    for (int slot = 0; slot < 6; ++slot) {
+      std::string_view e = endings[slot];
+      e.remove_prefix(r.u ? 1 : 2);
+      out->cells[kP1sg + slot] = concat(stem, e);
+    }
+    out->cells[kImp2sg] = stem;
+    out->cells[kImp1pl] = concat(stem, "me");
+    out->cells[kImp2pl] = concat(stem, "te");
+    out->cells[kLptcp] = concat(prefix, r.participle);
+    out->cells[kPassptcp] = concat(prefix, r.passive);
+    out->cells[kCvbM] = concat(stem, "e");
+    out->cells[kCvbFn] = concat(stem, r.u ? "ouc" : "íc");
+    for (std::size_t c = 0; c < kCellCount; ++c) out->row[c] = out->cells[c];
+    return out;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // The frame hands over the citation trimmed and lower-cased; a blank
   // (between two words) is no letter and is refused below.
   std::string word(text);
+  // A reflexive verb is cited with its pronoun (smát se, přát si).
+  std::string_view clitic;
+  for (std::string_view pronoun : {" se", " si"}) {
+    if (word.size() > pronoun.size() && word.ends_with(pronoun)) {
+      word.resize(word.size() - pronoun.size());
+      clitic = pronoun.substr(1);
+      break;
+    }
+  }
   if (word.empty()) return std::unexpected(Error{});
   bool has_letter = false;
   for (char32_t c : utf8::code_points(word)) {
@@ -240,6 +326,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
 
   const Tables& t = tables();
   Verb verb;
+  verb.clitic = clitic;
   auto label = t.classes.find(word);
   verb.classed = label != t.classes.end();
   verb.cls = verb.classed ? label->second : class_by_ending(word);
@@ -247,6 +334,10 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.row = &row->second;
   } else if (!verb.classed && !lexicon::attested("ces", word)) {
     verb.prefixed = prefixed_row(t, word);
+    if (!verb.prefixed) {
+      verb.prefixed = shaped_row(word);
+      verb.shaped = verb.prefixed != nullptr;
+    }
     if (verb.prefixed) verb.row = &verb.prefixed->row;
   }
   const std::string_view suffix = class_suffix(verb.cls, word);
@@ -418,6 +509,23 @@ Table Table::build(const Verb& verb) {
   t.transgressive[0] = verb.transgressive(0);
   t.transgressive[1] = verb.transgressive(1);
   if (t.transgressive[1]) t.transgressive[2] = concat(*t.transgressive[1], "e");
+  if (verb.clitic.empty()) return t;
+  // A reflexive verb: the pronoun follows each finite form and the
+  // transgressive (myji se, myj se, myjíc se), comes after the past's and
+  // the conditional's auxiliary (myl jsem se, myl se, myl bych se), and
+  // the verb has no passive.
+  const std::string_view clitic = verb.clitic;
+  t.infinitive = concat(t.infinitive, " ", clitic);
+  for (auto& form : t.present) form = concat(form, " ", clitic);
+  for (auto& form : t.imperative) {
+    if (form) *form = concat(*form, " ", clitic);
+  }
+  for (auto& form : t.transgressive) {
+    if (form) *form = concat(*form, " ", clitic);
+  }
+  for (auto& form : t.minuly_cas) form = concat(form, " ", clitic);
+  for (auto& form : t.kondicional) form = concat(form, " ", clitic);
+  t.passive_participle.reset();
   return t;
 }
 
@@ -451,7 +559,8 @@ constexpr python::Attribute kAttributes[] = {
 // looked up whole; only a prefixed verb that no table lists is read as a
 // prefix and a verb of the form table, and is known with that verb.
 bool Language::known(const Verb& verb) {
-  return verb.row != nullptr || verb.classed || lexicon::attested("ces", verb.infinitive);
+  return (verb.row != nullptr && !verb.shaped) || verb.classed ||
+         lexicon::attested("ces", verb.infinitive);
 }
 
 bool Language::writes(char32_t c) {

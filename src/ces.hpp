@@ -8,7 +8,11 @@
 // A present class (named by the 3rd-person present type) chooses the stem
 // and the endings; it comes from the class table or from the infinitive's
 // ending.  The form table supplies irregular cells one by one; every cell
-// it leaves open is built by rule.
+// it leaves open is built by rule.  A prefixed verb no table lists takes
+// its base's row behind the prefix (napsat on psát); a root of one
+// syllable whose present has e (mlít melu, hřát hřeji, sít seji) takes the
+// forms its shape names.  A reflexive citation (smát se, přát si) puts its
+// pronoun after every finite form: směji se, smál jsem se.
 #pragma once
 
 #include <array>
@@ -57,6 +61,10 @@ struct Verb {
   std::size_t stem_bytes = 0;  // the class stem is infinitive[0, stem_bytes)
   bool shortened = false;      // the class suffix was found and taken off
   bool classed = false;        // the class table names the verb's class
+  bool shaped = false;         // *row is built from the shape of a root no table lists
+  // The reflexive pronoun a citation ends in (smát se, přát si), or empty:
+  // the verb above is the bare one, and every finite form takes it.
+  std::string_view clitic;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

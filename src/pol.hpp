@@ -2,11 +2,16 @@
 // past by gender (virile and non-virile in the plural), and the imperative.
 // Every cell is named by its UniMorph feature tag: the verb's row of the
 // override table supplies it; the rules add the infinitive and the
-// third-person past of a verb in -ć.  A verb without a row takes its
-// present, simple future and imperative from the class guesser: the forms
-// that the source verbs with its ending take (and so also its aspect: a
-// perfective verb has a simple future and no present).  A cell is None where
-// the verb lacks the form.
+// third-person past of a verb in -ć or -c.  A verb without a row takes its
+// present, simple future and imperative from the class guesser (the forms
+// that the source verbs with its ending take) and from the rules where the
+// infinitive tells more: an -ić, -ować, -c or consonant-stem (-ść, -źć)
+// verb's principal parts.  Its aspect comes from its shape where that
+// tells it (a prefix makes a perfective, one with a simple future and no
+// present, unless a secondary imperfective's suffix follows), else from
+// the guesser.  A row that leaves persons open is completed the same way.
+// A cell is None where the verb lacks the form (an imperfective's simple
+// future: only być has one).
 //
 //   zelvo.conjugate("robić", "pol").past[0] -> "robił"
 //   zelvo.conjugate("bać się", "pol").present[0] -> "boję się"
@@ -64,9 +69,15 @@ struct Verb {
   // the sources with its ending take (one per column of kTags; the guesser's
   // table lives as long as the process).  Empty for a verb with a row.
   std::span<const std::string_view> guessed;
-  // A reflexive verb, cited with its pronoun (bać się, myć się): the verb
-  // above is the bare one, and every form takes "się" after it.
-  bool reflexive = false;
+  // The pronoun of a reflexive verb with its blank (" się", " sobie"),
+  // empty for any other verb: the verb above is the bare one, and every
+  // form takes the pronoun after it (bać się, radzić sobie).
+  std::string_view clitic;
+  // For a verb without a row: 'i' imperfective, 'p' perfective, as its
+  // shape tells (zaplanować: a prefix, so perfective) or else the guesser;
+  // 0 where neither does.  An imperfective has a present and no simple
+  // future, a perfective the other way round.
+  char aspect = 0;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 
@@ -77,6 +88,10 @@ struct Verb {
  private:
   std::optional<std::string> rule(std::size_t column) const;
   std::optional<std::string> guessed_cell(std::size_t column) const;
+  // The cells of a verb in -c and of a consonant stem in -ść, -źć (their
+  // present or future in `tense`).
+  std::optional<std::string> c_cell(std::size_t column, lexicon::TagRange tense) const;
+  std::optional<std::string> st_cell(std::size_t column, lexicon::TagRange tense) const;
 };
 
 struct Table {

@@ -83,6 +83,45 @@ bool semelfactive(std::string_view inf) {
   return false;
 }
 
+// The small classes whose infinitive hides the present stem, each known by
+// the root that ends the infinitive (and so also in its compounds:
+// pogreti, zmleti, zaklati): the ending, then what replaces it in the
+// present base (the first singular without -m), the imperative 2sg and the
+// l-participle.
+struct Shape {
+  std::string_view ending, present, imperative, participle;
+};
+constexpr Shape kShapes[] = {
+    {"greti", "greje", "grej", "grel"},     // grejem, grej, grel
+    {"mleti", "melje", "melji", "mlel"},    // meljem, melji, mlel
+    {"klati", "kolje", "kolji", "klal"},    // koljem, kolji, klal
+    {"brati", "bere", "beri", "bral"},      // berem, beri, bral
+    {"prati", "pere", "peri", "pral"},      // perem, peri, pral
+    {"drati", "dere", "deri", "dral"},      // derem, deri, dral
+    {"umeti", "ume", "umi", "umel"},        // razumem, razumi, razumel
+    {"žeti", "žanje", "žanji", "žel"},      // žanjem, žanji, žel
+    {"kleti", "kolne", "kolni", "klel"},    // kolnem, kolni, klel
+    {"dreti", "dere", "deri", "drl"},       // derem, deri, drl
+    // a consonant before -reti: treti, zreti, odpreti, umreti: trem, tri, trl
+    {"reti", "re", "ri", "rl"},
+};
+
+bool is_slovene_vowel(char32_t c) { return c == U'a' || c == U'e' || c == U'i' || c == U'o' || c == U'u'; }
+
+// The shape that ends an infinitive, or nullptr; -reti counts only after a
+// consonant (goreti, žareti are of the i class).
+const Shape* shape_of(std::string_view inf) {
+  for (const Shape& s : kShapes) {
+    if (!inf.ends_with(s.ending)) continue;
+    if (s.ending == "reti" && (inf.size() == s.ending.size() ||
+                               is_slovene_vowel(utf8::last_code_point(inf.substr(0, inf.size() - 4))))) {
+      continue;
+    }
+    return &s;
+  }
+  return nullptr;
+}
+
 // The class of a present base (the first singular without -m).
 Class class_of_base(std::string_view base) {
   if (base.ends_with("uje")) return Class::Uje;
@@ -131,6 +170,16 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // The frame hands over the citation trimmed and lower-cased; a blank
   // (between two words) is no letter and is refused below.
   std::string word(text);
+
+  Verb verb;
+  // A reflexive verb is cited with its pronoun (umiti se, zapomniti si).
+  for (std::string_view clitic : {" se", " si"}) {
+    if (word.size() > clitic.size() && word.ends_with(clitic)) {
+      word.resize(word.size() - clitic.size());
+      verb.clitic = clitic.substr(1);
+      break;
+    }
+  }
   if (word.empty()) return std::unexpected(Error{});
   bool letter = false;
   for (char32_t c : utf8::code_points(word)) {
@@ -140,8 +189,6 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   // A word of hyphens alone is no infinitive.
   if (!letter) return std::unexpected(Error{});
-
-  Verb verb;
   verb.infinitive = std::move(word);
   const std::string_view inf = verb.infinitive;
   if (auto it = classes().find(inf); it != classes().end()) {
@@ -174,8 +221,15 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // singular) and their imperative: verjeti verjamem verjemi, like objeti.
   // The rules fill what the guess leaves open.
   std::optional<std::string> guessed_imperative;
+  const Shape* shape = verb.listed ? nullptr : shape_of(inf);
+  if (shape) {
+    const std::string_view root = inf.substr(0, inf.size() - shape->ending.size());
+    verb.klass = Class::Ne;
+    verb.present_base = concat({root, shape->present});
+    guessed_imperative = concat({root, shape->imperative});
+  }
   const bool telling = inf.ends_with("ovati") || inf.ends_with("evati") || semelfactive(inf) ||
-                       inf.ends_with("umeti") || consonant_stem(inf);
+                       inf.ends_with("umeti") || consonant_stem(inf) || shape;
   if (!verb.listed && !telling) {
     const auto edits = guesser().edits_for(inf);
     if (edits.size() > kGuessImperative) {
@@ -217,6 +271,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   if (!c[kLptcp].empty()) {
     verb.participle_m = std::string(c[kLptcp]);
+    verb.participle_base = verb.participle_m;
+  } else if (shape) {
+    verb.participle_m = concat({inf.substr(0, inf.size() - shape->ending.size()), shape->participle});
     verb.participle_base = verb.participle_m;
   } else if (consonant_stem(inf) && verb.klass == Class::Ne) {
     // nesti: nesel, nesla; reči: rekel, rekla (č of the present is k).
@@ -325,9 +382,34 @@ Table Table::build(const Verb& verb) {
   // The three masculine forms, each used by three slots of every row.
   const std::array<std::string_view, 3> masculine = {t.participle[0], t.participle[1],
                                                      t.participle[2]};
-  analytic_row(kPreteklik, masculine, t.preteklik);
-  analytic_row(kPrihodnjik, masculine, t.prihodnjik);
-  analytic_row(kPogojnik, masculine, t.pogojnik);
+  if (verb.clitic.empty()) {
+    analytic_row(kPreteklik, masculine, t.preteklik);
+    analytic_row(kPogojnik, masculine, t.pogojnik);
+    // biti's future is its auxiliary alone: bom, boš, bo.
+    if (verb.infinitive == "biti") {
+      for (int i = 0; i < 9; ++i) t.prihodnjik[i] = std::string(kPrihodnjik[i]);
+    } else {
+      analytic_row(kPrihodnjik, masculine, t.prihodnjik);
+    }
+    return t;
+  }
+  // A reflexive verb: the pronoun follows each finite form (umijem se,
+  // umij se) and joins the auxiliaries' clitic group: after sem, si, sva
+  // … and bi, before je and the future's bom (sem se umil, se je umil,
+  // se bom umil, bi se umil).
+  const std::string_view clitic = verb.clitic;
+  for (auto& form : t.present) form = concat({form, " ", clitic});
+  for (auto& form : t.imperative) {
+    if (form) *form = concat({*form, " ", clitic});
+  }
+  for (int i = 0; i < 9; ++i) {
+    const std::string_view participle = masculine[i / 3];
+    t.preteklik[i] = i == 2 ? concat({clitic, " je ", participle})
+                            : concat({kPreteklik[i], " ", clitic, " ", participle});
+    t.prihodnjik[i] = concat({clitic, " ", kPrihodnjik[i], " ", participle});
+    t.pogojnik[i] = concat({"bi ", clitic, " ", participle});
+  }
+  t.infinitive = concat({verb.infinitive, " ", clitic});
   return t;
 }
 

@@ -6,7 +6,11 @@
 // verb in neither lexicon takes its class from its ending where that tells
 // it (-ovati, -evati, -umeti, the semelfactive -niti, -sti, -či), else the
 // class, present stem and imperative of the source verbs that share its
-// ending (the class guesser, data/slv/guess.tsv).
+// ending (the class guesser, data/slv/guess.tsv).  The small classes whose
+// infinitive hides the present stem (greti grejem, mleti meljem, klati
+// koljem, brati berem, treti trem) are known by their root.  A reflexive
+// citation (umiti se, zapomniti si) puts its pronoun after every finite
+// form and into the auxiliaries' clitic group: umijem se, sem se umil.
 //
 //   zelvo.conjugate("delati", "slv").present[0] -> "delam"
 //   zelvo.conjugate("iti", "slv").participle[3] -> "šla"
@@ -47,6 +51,9 @@ struct Verb {
   Row cells{};
   Class klass = Class::I;
   bool listed = false;  // the class table or the principal forms have the verb
+  // The reflexive pronoun a citation ends in (umiti se, zapomniti si), or
+  // empty; the verb above is the bare one, and every finite form takes it.
+  std::string_view clitic;
   // Built once from the above: the bases of the present, the imperative
   // and the l-participle (masculine singular; the other slots).
   std::string present_base, imperative_base, participle_m, participle_base;

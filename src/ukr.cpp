@@ -26,11 +26,23 @@ bool is_consonant(char32_t c) {
          c != U'ь';
 }
 
+std::string_view drop(std::string_view text, std::size_t n) { return utf8::drop_last_chars(text, n); }
+
+// A stem that ends in an obstruent or м before р or л (гр, зр, тл, мл):
+// the root of a first-conjugation -іти verb (гріти, тліти, мліти).
+bool liquid_root(std::string_view stem) {
+  const char32_t last = utf8::last_code_point(stem);
+  if (last != U'р' && last != U'л') return false;
+  const std::string_view before = drop(stem, 1);
+  if (before.empty()) return false;
+  const char32_t c = utf8::last_code_point(before);
+  return is_consonant(c) && c != U'р' && c != U'л' && c != U'н';
+}
+
 bool ends_with_hushing(std::string_view text) {
   return text.ends_with("дж") || is_hushing(utf8::last_code_point(text));
 }
 
-std::string_view drop(std::string_view text, std::size_t n) { return utf8::drop_last_chars(text, n); }
 
 // ---- Endings ------------------------------------------------------------------
 
@@ -41,6 +53,7 @@ constexpr std::array<std::string_view, 4> kSecond = {"иш", "ить", "имо",
 constexpr std::array<std::string_view, 4> kSecondAfterVowel = {"їш", "їть", "їмо", "їте"};
 constexpr std::array<std::string_view, 3> kImpI = {"и", "імо", "іть"};
 constexpr std::array<std::string_view, 3> kImpJ = {"й", "ймо", "йте"};
+constexpr std::array<std::string_view, 3> kImpSoft = {"ь", "ьмо", "ьте"};
 constexpr std::array<std::string_view, 4> kPast = {"в", "ла", "ло", "ли"};
 
 // ---- Compounds of lexicon verbs -------------------------------------------------
@@ -69,6 +82,9 @@ bool is_prefix_chain(std::string_view p) {
 // (з'їсти, not сїсти).
 bool is_compound(std::string_view prefix, std::string_view verb) {
   if (!is_prefix_chain(prefix) || verb.empty()) return false;
+  // іти after a prefix is spelt йти (прийти, підійти): надіти is на +
+  // діти, not над + іти.
+  if (verb == "іти" || verb == "ітися") return false;
   return !(script::one_of(utf8::decode(verb, 0).code_point, U"яюєї") &&
            is_consonant(utf8::last_code_point(prefix)));
 }
@@ -206,6 +222,11 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     // давати, вставати, визнавати: даю, даєш, but давай.
     verb.pattern = Pattern::Ava;
     verb.stem = std::string(drop(base, 4));
+  } else if (base.ends_with("тягти") || base.ends_with("дягти") || base.ends_with("сягти")) {
+    // тягти and its kin (одягти, досягти) take the present of -нути:
+    // одягну, одягнеш; одягни; but the past of a consonant stem: одяг, одягла.
+    verb.pattern = Pattern::GNu;
+    verb.stem = concat(drop(base, 2), "н");
   } else if (n > 4 && base.ends_with("нути")) {
     // крикнути: крикну, крикнеш, крикнуть; крикни.
     verb.pattern = Pattern::Nu;
@@ -217,6 +238,18 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     // The inchoatives and вміти: червоніти, біліти, розуміти -> -ію, -ієш.
     verb.pattern = Pattern::First;
     verb.stem = std::string(drop(base, 2));
+  } else if (base.ends_with("іти") && liquid_root(drop(base, 3))) {
+    // A root of a consonant and р or л before -іти is of the first
+    // conjugation: гріти, зігріти, тліти, зріти -> грію, грієш.
+    verb.pattern = Pattern::First;
+    verb.second_conjugation = false;
+    verb.stem = std::string(drop(base, 2));
+  } else if (base.ends_with("діти") && (n == 4 || is_prefix_chain(drop(base, 4)))) {
+    // діти (to put) and its compounds (надіти, одіти, подіти, продіти):
+    // діну, дінеш, past дів, діла; the imperative дінь.
+    verb.pattern = Pattern::Dinu;
+    verb.second_conjugation = false;
+    verb.stem = concat(drop(base, 2), "н");
   } else if (!verb.second_conjugation && base.ends_with("ти") && is_consonant(utf8::last_code_point(verb.stem))) {
     // нести, везти, пекти: несу, несеш, несуть.
     verb.pattern = Pattern::Consonant;
@@ -318,6 +351,8 @@ std::string Verb::rule_present(std::size_t i) const {
       return concat(stem, (is_vowel(last) ? kSecondAfterVowel : kSecond)[i - 1]);
     }
     case Pattern::Nu:
+    case Pattern::GNu:
+    case Pattern::Dinu:
       return concat(stem, kConsonant[i]);
     case Pattern::Ava:
       return concat(stem, kFirst[i]);
@@ -348,7 +383,10 @@ std::string Verb::rule_imperative(std::size_t i) const {
     }
     case Pattern::Second:
     case Pattern::Nu:
+    case Pattern::GNu:
       return concat(stem, kImpI[i]);
+    case Pattern::Dinu:
+      return concat(stem, kImpSoft[i]);
     case Pattern::Ava:
       return concat(drop(base, 2), kImpJ[i]);
     case Pattern::First:
@@ -360,10 +398,10 @@ std::string Verb::rule_imperative(std::size_t i) const {
 }
 
 std::string Verb::rule_past(std::size_t i) const {
-  if (pattern == Pattern::Consonant) {
+  if (pattern == Pattern::Consonant || pattern == Pattern::GNu) {
     // нести -> ніс, несла; рости -> ріс, росла; пекти -> пік, пекла: no -в,
     // the т/д of -сти drops, and the masculine's last е/о becomes і.
-    std::string_view s = stem;
+    std::string_view s = drop(base, 2);
     if (s.ends_with("ст") || s.ends_with("зт")) s = drop(s, 1);
     if (i > 0) return concat(s, kPast[i]);
     std::string masc;

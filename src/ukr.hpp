@@ -5,10 +5,13 @@
 // A lexicon row supplies every form the rules would get wrong; each other
 // cell is built by two patterns: the first (vowel stem, -ю/-єш) and the
 // second for -ити/-іти/-їти, whose first singular mutates the stem's last
-// consonant (ходити -> ходжу, любити -> люблю).  A verb without a row that
-// is a prefixed compound of a lexicon verb (перенести, зійти) takes that
-// verb's forms behind its prefix.  Reflexive verbs (-ся, -сь) are
-// conjugated on their base, and every rule form takes -ся.
+// consonant (ходити -> ходжу, любити -> люблю); an -іти verb whose root is
+// a consonant before р or л, the inchoatives and вміти take the first
+// (гріти -> грію), діти and its compounds the -ну present (надіти ->
+// надіну), тягти and its kin that of -нути (одягти -> одягну).  A verb
+// without a row that is a prefixed compound of a lexicon verb (перенести,
+// зійти) takes that verb's forms behind its prefix.  Reflexive verbs (-ся,
+// -сь) are conjugated on their base, and every rule form takes -ся.
 //
 //   zelvo.conjugate("ходити", "ukr").present[0] -> "ходжу"
 //   zelvo.conjugate("вчитися", "ukr").past[0] -> "вчився"
@@ -51,6 +54,8 @@ enum class Pattern {
   Nu,         // крикнути: крикну, крикнеш, крикнуть
   Ava,        // давати: даю, даєш, but давай
   Consonant,  // нести: несу, несеш, несуть; past ніс, несла
+  GNu,        // одягти: одягну, одягнеш; одягни; past одяг, одягла
+  Dinu,       // надіти: надіну, надінеш; надінь; past надів, наділа
 };
 
 struct Verb {

@@ -371,3 +371,83 @@ def test_prefixed_verbs_on_table_rows(verb, present, imperative, past, passive):
     assert r.known is True
     assert (r.present, r.imperative, r.past_participle[:2], r.passive_participle[0]) == (
         present, imperative, past, passive)
+
+
+# The roots of one syllable whose present has e (melu, seji, hřeji), bare
+# or behind a prefix, conjugated in full: every cell filled, none known.
+@pytest.mark.parametrize("verb,present,imperative,past,passive,cvb", [
+    ("mlít", ["melu", "meleš", "mele", "meleme", "melete", "melou"], ["mel", "melme", "melte"],
+     "mlel", "mlet", ["mele", "melouc", "melouce"]),
+    ("semlít", ["semelu", "semeleš", "semele", "semeleme", "semelete", "semelou"],
+     ["semel", "semelme", "semelte"], "semlel", "semlet", ["semele", "semelouc", "semelouce"]),
+    ("sít", ["seji", "seješ", "seje", "sejeme", "sejete", "sejí"], ["sej", "sejme", "sejte"],
+     "sel", "set", ["seje", "sejíc", "sejíce"]),
+    ("hřát", ["hřeji", "hřeješ", "hřeje", "hřejeme", "hřejete", "hřejí"],
+     ["hřej", "hřejme", "hřejte"], "hřál", "hřát", ["hřeje", "hřejíc", "hřejíce"]),
+    ("nahřát", ["nahřeji", "nahřeješ", "nahřeje", "nahřejeme", "nahřejete", "nahřejí"],
+     ["nahřej", "nahřejme", "nahřejte"], "nahřál", "nahřát",
+     ["nahřeje", "nahřejíc", "nahřejíce"]),
+    ("vít", ["viji", "viješ", "vije", "vijeme", "vijete", "vijí"],
+     ["vij", "vijme", "vijte"], "vil", "vit", ["vije", "vijíc", "vijíce"]),
+    ("vyplít", ["vypleji", "vypleješ", "vypleje", "vyplejeme", "vyplejete", "vyplejí"],
+     ["vyplej", "vyplejme", "vyplejte"], "vyplel", "vyplet", ["vypleje", "vyplejíc", "vyplejíce"]),
+    ("tát", ["taji", "taješ", "taje", "tajeme", "tajete", "tají"], ["taj", "tajme", "tajte"],
+     "tál", "tát", ["taje", "tajíc", "tajíce"]),
+    ("vát", ["věji", "věješ", "věje", "vějeme", "vějete", "vějí"],
+     ["věj", "vějme", "vějte"], "vál", "ván", ["věje", "vějíc", "vějíce"]),
+])
+def test_e_present_roots(verb, present, imperative, past, passive, cvb):
+    r = conj(verb)
+    assert r.known is False
+    assert (r.present, r.imperative, r.past_participle[0], r.passive_participle[0],
+            r.transgressive) == (present, imperative, past, passive, cvb)
+
+
+# A reflexive verb cited with its pronoun: the pronoun follows each finite
+# form as a word of its own, after the auxiliary of the past and the
+# conditional; the infinitive keeps it, the l-participle does not, and the
+# verb has no passive.
+@pytest.mark.parametrize("verb,present0,imperative0,past,cond0,known", [
+    ("mýt se", "myju se", "myj se", ["myl jsem se", "myl jsi se", "myl se"], "myl bych se", True),
+    ("smát se", "směji se", "směj se", ["smál jsem se", "smál jsi se", "smál se"],
+     "smál bych se", True),
+    ("učit se", "učím se", "uč se", ["učil jsem se", "učil jsi se", "učil se"],
+     "učil bych se", True),
+    ("přát si", "přeju si", "přej si", ["přál jsem si", "přál jsi si", "přál si"],
+     "přál bych si", True),
+    ("hřát se", "hřeji se", "hřej se", ["hřál jsem se", "hřál jsi se", "hřál se"],
+     "hřál bych se", False),
+])
+def test_reflexive_citations(verb, present0, imperative0, past, cond0, known):
+    r = conj(verb)
+    assert r.infinitive == verb
+    assert r.known is known
+    assert (r.present[0], r.imperative[0], r.minuly_cas[:3], r.kondicional[0]) == (
+        present0, imperative0, past, cond0)
+    assert " " not in r.past_participle[0]
+    assert r.passive_participle is None
+    assert all(cell is not None for cell in r.present + r.imperative)
+
+
+# A prefix shortens the á of a one-syllable root (psát: napsat), and such a
+# verb takes its root's row behind the prefix.
+@pytest.mark.parametrize("verb,present0,imperative0,past0", [
+    ("napsat", "napíši", "napiš", "napsal"),
+    ("poznat", "poznám", "poznej", "poznal"),
+    ("vybrat", "vyberu", "vyber", "vybral"),
+])
+def test_prefixed_short_roots(verb, present0, imperative0, past0):
+    r = conj(verb)
+    assert (r.present[0], r.imperative[0], r.past_participle[0]) == (present0, imperative0, past0)
+
+
+# myslet and bydlet keep the 3pl in -í (myslí, not myslejí), as their
+# compounds do.
+@pytest.mark.parametrize("verb,third_plural,imperative", [
+    ("vymyslet", "vymyslí", "vymysli"),
+    ("zabydlet", "zabydlí", "zabydli"),
+    ("smýšlet", "smýšlejí", "smýšlej"),   # an iterative: -ejí
+])
+def test_myslet_and_bydlet(verb, third_plural, imperative):
+    r = conj(verb)
+    assert (r.present[5], r.imperative[0]) == (third_plural, imperative)

@@ -20,7 +20,9 @@ def conj(word):
          ["robił", "robiła", "robiło", "robili", "robiły"], ["rób", "róbmy", "róbcie"]),
         ("zrobić", [None] * 6, ["zrobię", "zrobisz", "zrobi", "zrobimy", "zrobicie", "zrobią"],
          ["zrobił", "zrobiła", "zrobiło", "zrobili", "zrobiły"], ["zrób", "zróbmy", "zróbcie"]),
-        ("być", ["jestem", "jesteś", "jest", "jesteśmy", "jesteście", "są"], [None] * 6,
+        # być alone of the imperfectives has a simple future.
+        ("być", ["jestem", "jesteś", "jest", "jesteśmy", "jesteście", "są"],
+         ["będę", "będziesz", "będzie", "będziemy", "będziecie", "będą"],
          ["był", "była", "było", "byli", "były"], ["bądź", "bądźmy", "bądźcie"]),
         ("czytać", ["czytam", "czytasz", "czyta", "czytamy", "czytacie", "czytają"], [None] * 6,
          ["czytał", "czytała", "czytało", "czytali", "czytały"],
@@ -216,3 +218,150 @@ def test_past_by_the_infinitive_ending(word, past):
 )
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert zelvo.conjugate(word, "pol").known is known
+
+
+# The aspect of a verb in no table, by its shape: a prefix makes a verb
+# perfective (a simple future, no present) unless a secondary
+# imperfective's suffix follows (-ywać, -awać, -chodzić); a verb without a
+# prefix in -ować, -ić, -yć, -eć is imperfective.  A prefixed -ać verb is
+# left to the guesser (doceniać above).
+@pytest.mark.parametrize(
+    "word,aspect,first,imperative",
+    [
+        ("zaglobować", "p", "zaglobuję", "zaglobuj"),
+        ("przeglobować", "p", "przeglobuję", "przeglobuj"),
+        ("globować", "i", "globuję", "globuj"),
+        ("zimować", "i", "zimuję", "zimuj"),      # z before a vowel is no prefix
+        ("wyczyścić", "p", None, "wyczyść"),
+        ("pożyczyć", "p", "pożyczę", "pożycz"),
+        ("zdementować", "p", "zdementuję", "zdementuj"),
+        ("przepisywać", "i", "przepisuję", "przepisuj"),
+        ("przychodzić", "i", "przychodzę", "przychodź"),
+    ],
+)
+def test_aspect_of_unknown_verbs_by_shape(word, aspect, first, imperative):
+    r = conj(word)
+    filled, empty = (r.future, r.present) if aspect == "p" else (r.present, r.future)
+    assert empty == [None] * 6
+    assert None not in filled
+    if first:
+        assert filled[0] == first
+    assert r.imperative[0] == imperative
+
+
+# Infinitives in -c: the past and the present on the root's k or g
+# (utłukł, utłukę, utłuczesz); biec, lec, rzec, ciec take -nę.
+@pytest.mark.parametrize(
+    "word,tense,finite,past,imperative",
+    [
+        ("utłuc", "future", ["utłukę", "utłuczesz", "utłucze", "utłuczemy", "utłuczecie", "utłuką"],
+         ["utłukł", "utłukła", "utłukło", "utłukli", "utłukły"], "utłucz"),
+        ("przepiec", "future",
+         ["przepiekę", "przepieczesz", "przepiecze", "przepieczemy", "przepieczecie", "przepieką"],
+         ["przepiekł", "przepiekła", "przepiekło", "przepiekli", "przepiekły"], "przepiecz"),
+        ("zaprząc", "future",
+         ["zaprzęgę", "zaprzężesz", "zaprzęże", "zaprzężemy", "zaprzężecie", "zaprzęgą"],
+         ["zaprzągł", "zaprzęgła", "zaprzęgło", "zaprzęgli", "zaprzęgły"], "zaprzęż"),
+        ("obiec", "future",
+         ["obiegnę", "obiegniesz", "obiegnie", "obiegniemy", "obiegniecie", "obiegną"],
+         ["obiegł", "obiegła", "obiegło", "obiegli", "obiegły"], "obiegnij"),
+        ("strzyc", "present", ["strzygę", "strzyżesz", "strzyże", "strzyżemy", "strzyżecie", "strzygą"],
+         ["strzygł", "strzygła", "strzygło", "strzygli", "strzygły"], "strzyż"),
+        ("wywlec", "future",
+         ["wywlekę", "wywleczesz", "wywlecze", "wywleczemy", "wywleczecie", "wywleką"],
+         ["wywlókł", "wywlokła", "wywlokło", "wywlekli", "wywlokły"], "wywlecz"),
+    ],
+)
+def test_infinitives_in_c(word, tense, finite, past, imperative):
+    r = conj(word)
+    other = "present" if tense == "future" else "future"
+    assert (getattr(r, tense), getattr(r, other), r.past, r.imperative[0]) == (
+        finite, [None] * 6, past, imperative)
+
+
+@pytest.mark.parametrize("word,past", [
+    # prząść and its compounds: a d-stem with ą in the masculine.
+    ("zaprząść", ["zaprządł", "zaprzędła", "zaprzędło", "zaprzędli", "zaprzędły"]),
+    ("prząść", ["prządł", "przędła", "przędło", "przędli", "przędły"]),
+])
+def test_past_of_prząść(word, past):
+    assert conj(word).past == past
+
+
+# A verb cited with sobie takes it after every form, as one with się.
+@pytest.mark.parametrize("typed,present,future,past,imperative", [
+    ("radzić sobie", ["radzę sobie", "radzisz sobie", "radzi sobie", "radzimy sobie",
+                      "radzicie sobie", "radzą sobie"], [None] * 6,
+     ["radził sobie", "radziła sobie", "radziło sobie", "radzili sobie", "radziły sobie"],
+     ["radź sobie", "radźmy sobie", "radźcie sobie"]),
+    ("Poradzić Sobie", [None] * 6, ["poradzę sobie", "poradzisz sobie", "poradzi sobie",
+                                    "poradzimy sobie", "poradzicie sobie", "poradzą sobie"],
+     ["poradził sobie", "poradziła sobie", "poradziło sobie", "poradzili sobie",
+      "poradziły sobie"], ["poradź sobie", "poradźmy sobie", "poradźcie sobie"]),
+])
+def test_reflexive_with_sobie(typed, present, future, past, imperative):
+    r = conj(typed)
+    assert r.infinitive == typed.lower()
+    assert (r.present, r.future, r.past, r.imperative) == (present, future, past, imperative)
+
+
+# Consonant stems in -ść, -źć that no table lists: the 1sg and 3pl on the
+# root of the past, the other persons and the imperative on the
+# infinitive's root softened; kraść and paść take -nę, jeść is athematic.
+@pytest.mark.parametrize("word,future,imperative", [
+    ("rozpleść", ["rozplotę", "rozpleciesz", "rozplecie", "rozpleciemy", "rozpleciecie",
+                  "rozplotą"], "rozpleć"),
+    ("zaprząść", ["zaprzędę", "zaprzędziesz", "zaprzędzie", "zaprzędziemy", "zaprzędziecie",
+                  "zaprzędą"], "zaprzędź"),
+    ("przywieść", ["przywiodę", "przywiedziesz", "przywiedzie", "przywiedziemy",
+                   "przywiedziecie", "przywiodą"], "przywiedź"),
+    ("dowieźć", ["dowiozę", "dowieziesz", "dowiezie", "dowieziemy", "dowieziecie", "dowiozą"],
+     "dowieź"),
+    ("pokraść", ["pokradnę", "pokradniesz", "pokradnie", "pokradniemy", "pokradniecie",
+                 "pokradną"], "pokradnij"),
+    ("wyleźć", ["wylezę", "wyleziesz", "wylezie", "wyleziemy", "wyleziecie", "wylezą"], "wyleź"),
+    ("dojeść", ["dojem", "dojesz", "doje", "dojemy", "dojecie", "dojedzą"], "dojedz"),
+])
+def test_consonant_stems_without_a_row(word, future, imperative):
+    r = conj(word)
+    assert r.known is False
+    assert (r.present, r.future, r.imperative[0]) == ([None] * 6, future, imperative)
+
+
+# An -ić verb in no table: its 1sg, 3pl and imperative from its stem
+# (proszę, przenoś, czyszczę), the j-roots' presents with j (nadpiję).
+@pytest.mark.parametrize("word,first,third_plural,imperative", [
+    ("przenosić", "przenoszę", "przenoszą", "przenoś"),
+    ("przewozić", "przewożę", "przewożą", "przewoź"),
+    ("wyczyścić", "wyczyszczę", "wyczyszczą", "wyczyść"),
+    ("rozjeździć", "rozjeżdżę", "rozjeżdżą", "rozjeźdź"),
+    ("ozłocić", "ozłocę", "ozłocą", "ozłoć"),
+    ("zgrobić", "zgrobię", "zgrobią", "zgrób"),
+    ("zaćmić", "zaćmię", "zaćmią", "zaćmij"),
+    ("nadpić", "nadpiję", "nadpiją", "nadpij"),
+])
+def test_ic_verbs_without_a_row(word, first, third_plural, imperative):
+    r = conj(word)
+    finite = r.future if r.future[0] else r.present
+    assert (finite[0], finite[5], r.imperative[0]) == (first, third_plural, imperative)
+    assert None not in finite
+
+
+def test_a_rows_imperative_plural_hangs_on_its_singular():
+    assert conj("wynieść").imperative == ["wynieś", "wynieśmy", "wynieście"]
+
+
+# A row of the source that leaves persons of its present or future open
+# takes them from the guesser and the rules, in the tense the row has; the
+# -ować verbs take -uję where the guesser is silent, chować and its
+# compounds -am.
+@pytest.mark.parametrize("word,tense,finite", [
+    ("kwilić", "present", ["kwilę", "kwilisz", "kwili", "kwilimy", "kwilicie", "kwilą"]),
+    ("szklić", "present", ["szklę", "szklisz", "szkli", "szklimy", "szklicie", "szklą"]),
+    ("przechować", "future",
+     ["przechowam", "przechowasz", "przechowa", "przechowamy", "przechowacie", "przechowają"]),
+])
+def test_open_persons_are_filled(word, tense, finite):
+    r = conj(word)
+    other = "future" if tense == "present" else "present"
+    assert (getattr(r, tense), getattr(r, other)) == (finite, [None] * 6)

@@ -183,3 +183,75 @@ def test_unknown_verbs_whole(word, base, imperative, participle):
     assert r.participle == [participle] + [stem + e for e in (
         "la", "li", "la", "li", "le", "lo", "li", "la")]
     assert r.prihodnjik[0] == "bom " + participle
+
+
+# The small classes that the infinitive hides, bare and behind a prefix:
+# greti grejem, mleti meljem, klati koljem, and a consonant before -reti
+# (treti trem, trl).
+@pytest.mark.parametrize(
+    "word,base,imperative,participle",
+    [
+        ("greti", "greje", "grej", "grel"),
+        ("pogreti", "pogreje", "pogrej", "pogrel"),
+        ("mleti", "melje", "melji", "mlel"),
+        ("zmleti", "zmelje", "zmelji", "zmlel"),
+        ("klati", "kolje", "kolji", "klal"),
+        ("zaklati", "zakolje", "zakolji", "zaklal"),
+        ("treti", "tre", "tri", "trl"),
+        ("sprati", "spere", "speri", "spral"),
+        ("oprati", "opere", "operi", "opral"),
+        ("umeti", "ume", "umi", "umel"),
+        ("požeti", "požanje", "požanji", "požel"),
+        ("prekleti", "prekolne", "prekolni", "preklel"),
+        ("streti", "stre", "stri", "strl"),
+        # the -nem semelfactives
+        ("migniti", "migne", "migni", "mignil"),
+        ("pljuniti", "pljune", "pljuni", "pljunil"),
+        ("skleniti", "sklene", "skleni", "sklenil"),
+    ],
+)
+def test_small_classes(word, base, imperative, participle):
+    r = conj(word)
+    assert r.known is False
+    assert r.present == [base + e for e in ("m", "š", "", "va", "ta", "ta", "mo", "te", "jo")]
+    assert r.imperative == [imperative + e for e in ("", "va", "ta", "mo", "te")]
+    assert r.participle[0] == participle
+    assert r.participle[3] == participle + "a"
+
+
+def test_goreti_stays_in_the_i_class():
+    assert conj("goreti").present[0] == "gorim"
+
+
+def test_the_future_of_biti_is_its_auxiliary():
+    assert conj("biti").prihodnjik == ["bom", "boš", "bo", "bova", "bosta", "bosta", "bomo",
+                                       "boste", "bodo"]
+    assert conj("biti").preteklik[0] == "sem bil"
+
+
+# A reflexive verb cited with its pronoun: the pronoun follows each finite
+# form, and joins the auxiliaries in the compound tenses (sem se, se je, se
+# bom, bi se); the participle and the supine stay bare.
+@pytest.mark.parametrize(
+    "word,present0,imperative0,preteklik,prihodnjik0,pogojnik0,known",
+    [
+        ("umiti se", "umijem se", "umij se", ["sem se umil", "si se umil", "se je umil"],
+         "se bom umil", "bi se umil", True),
+        ("roditi se", "rodim se", "rodi se", ["sem se rodil", "si se rodil", "se je rodil"],
+         "se bom rodil", "bi se rodil", True),
+        ("dotakniti se", "dotaknem se", "dotakni se",
+         ["sem se dotaknil", "si se dotaknil", "se je dotaknil"], "se bom dotaknil",
+         "bi se dotaknil", True),
+        ("zapomniti si", "zapomnim si", "zapomni si",
+         ["sem si zapomnil", "si si zapomnil", "si je zapomnil"], "si bom zapomnil",
+         "bi si zapomnil", False),
+    ],
+)
+def test_reflexive_citations(word, present0, imperative0, preteklik, prihodnjik0, pogojnik0,
+                             known):
+    r = conj(word)
+    assert r.infinitive == word
+    assert r.known is known
+    assert (r.present[0], r.imperative[0], r.preteklik[:3], r.prihodnjik[0], r.pogojnik[0]) == (
+        present0, imperative0, preteklik, prihodnjik0, pogojnik0)
+    assert " " not in r.participle[0] and " " not in r.supine

@@ -216,3 +216,37 @@ def test_known_says_whether_the_verb_is_in_the_tables(word, known):
 def test_unknown_verbs_get_whole_tables(word, present, imperative, past):
     assert conj(word).known is False
     assert table(word) == (present, imperative, past)
+
+
+# The shapes that a prefix or the conjugation class used to hide: an -іти
+# verb whose root is a consonant before р or л is of the first conjugation
+# (гріти: грію, not грю); на-, о-, по- before діти make compounds of діти
+# (надіти: надіну), not of іти, whose compounds are spelt -йти; тягти and its
+# kin take the present of -нути (одягти: одягну, not одяжу).
+@pytest.mark.parametrize(
+    "word,present,imperative,past",
+    [
+        ("гріти", "грію грієш гріє гріємо грієте гріють", "грій гріймо грійте",
+         "грів гріла гріло гріли"),
+        ("зігріти", "зігрію зігрієш зігріє зігріємо зігрієте зігріють",
+         "зігрій зігріймо зігрійте", "зігрів зігріла зігріло зігріли"),
+        ("тліти", "тлію тлієш тліє тліємо тлієте тліють", "тлій тліймо тлійте",
+         "тлів тліла тліло тліли"),
+        ("надіти", "надіну надінеш надіне надінемо надінете надінуть",
+         "надінь надіньмо надіньте", "надів наділа наділо наділи"),
+        ("подітися", "подінуся подінешся подінеться подінемося подінетеся подінуться",
+         "подінься подіньмося подіньтеся", "подівся поділася поділося поділися"),
+        ("одягти", "одягну одягнеш одягне одягнемо одягнете одягнуть",
+         "одягни одягнімо одягніть", "одяг одягла одягло одягли"),
+        ("досягти", "досягну досягнеш досягне досягнемо досягнете досягнуть",
+         "досягни досягнімо досягніть", "досяг досягла досягло досягли"),
+        # the second conjugation stays where the root ends otherwise
+        ("сидіти", "сиджу сидиш сидить сидимо сидите сидять", "сиди сидімо сидіть",
+         "сидів сиділа сиділо сиділи"),
+        ("терпіти", "терплю терпиш терпить терпимо терпите терплять", "терпи терпімо терпіть",
+         "терпів терпіла терпіло терпіли"),
+    ],
+)
+def test_shapes_of_unknown_verbs(word, present, imperative, past):
+    assert conj(word).known is False
+    assert table(word) == (present, imperative, past)

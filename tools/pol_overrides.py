@@ -179,6 +179,7 @@ biec i biegnę biegniesz biegnij biegł/biegła/biegli
 pobiec p pobiegnę pobiegniesz pobiegnij pobiegł/pobiegła/pobiegli
 strzec i strzegę strzeżesz strzeż strzegł/strzegła/strzegli
 tłuc i tłukę tłuczesz tłucz tłukł/tłukła/tłukli
+strzyc i strzygę strzyżesz strzyż strzygł/strzygła/strzygli
 wlec i wlokę wleczesz wlecz wlókł/wlokła/wlekli
 siec i siekę sieczesz siecz siekł/siekła/siekli
 pomóc p pomogę pomożesz pomóż pomógł/pomogła/pomogli
@@ -389,8 +390,9 @@ popłynąć p
 # Rows that the principal parts do not give, in tag order of the present
 # (or future) 1sg..3pl; the imperative and past as in COMMON.
 FULL = {
+    # być alone of the imperfectives has a simple future besides its present.
     "być": ("i", "jestem jesteś jest jesteśmy jesteście są", "bądź bądźmy bądźcie",
-            "był była było byli były"),
+            "był była było byli były", "będę będziesz będzie będziemy będziecie będą"),
     "wiedzieć": ("i", "wiem wiesz wie wiemy wiecie wiedzą", "wiedz wiedzmy wiedzcie", None),
     "powiedzieć": ("p", "powiem powiesz powie powiemy powiecie powiedzą",
                    "powiedz powiedzmy powiedzcie", None),
@@ -619,9 +621,11 @@ def common_rows():
         kinds = dict(cands)
         p1, p2, imp = kinds.get("a", cands[0][1]) if lemma.endswith("ać") else cands[0][1]
         rows[lemma] = (aspect, row_from_parts(aspect, p1, p2, imp))
-    for lemma, (aspect, finite, imp, past) in FULL.items():
+    for lemma, (aspect, finite, imp, past, *future) in FULL.items():
         tense = "PRS" if aspect == "i" else "FUT"
         cells = {f"V;{tense};{p};{n}": f for (p, n), f in zip(PERSONS, finite.split())}
+        for f in future:
+            cells.update({f"V;FUT;{p};{n}": form for (p, n), form in zip(PERSONS, f.split())})
         cells.update(zip(IMP, imp.split()))
         if past:
             cells.update(zip(PAST, past.split()))
@@ -928,9 +932,10 @@ def checked_source():
     but gives its forms bare: spieszyła for spieszyła się)."""
     out = {}
     for lemma, paradigm in unimorph("pol").items():
-        if lemma.endswith(" się"):
-            paradigm = [(f if f.endswith("się") or f.startswith("się ") else f + " się", fs)
-                        for f, fs in paradigm]
+        for pronoun in ("się", "sobie"):
+            if lemma.endswith(" " + pronoun):
+                paradigm = [(f if f.endswith(pronoun) or f.startswith(pronoun + " ")
+                             else f + " " + pronoun, fs) for f, fs in paradigm]
         out[lemma] = paradigm
     return out
 

@@ -2642,7 +2642,7 @@ class PolishConjugation:
     __match_args__ = ("infinitive", "present", "future", "past", "imperative")
     @property
     def infinitive(self) -> str:
-        """The infinitive in -ć (or -c), as the verb is cited (with się after a reflexive verb: bać się; every form of it takes się too)."""
+        """The infinitive in -ć (or -c), as the verb is cited (with się or sobie after a reflexive verb: bać się, radzić sobie; every form of it takes the pronoun too)."""
     @property
     def present(self) -> list[str | None]:
         """Present: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for perfective verbs and where the override table does not give it."""
