@@ -310,6 +310,8 @@ def test_modal_verbs(verb, present, past, supine):
     ("stryka", "stryker", "strök", "strukit", "stryk"),
     ("understryka", "understryker", "underströk", "understrukit", "understryk"),
     ("skälva", "skälver", "skälvde", "skälvt", "skälv"),
+    # ä + lj keeps its j before -de (unlike välja, valde; sälja, sålde).
+    ("tälja", "täljer", "täljde", "täljt", "tälj"),
 ])
 def test_hand_written_verbs(verb, present, past, supine, imperative):
     t = swe(verb)
