@@ -63,9 +63,15 @@ void di_stems(std::string_view r, std::string& past, std::string& supine) {
     return;
   }
   std::string_view base = (last == prev && !is_vowel(last)) ? before : r;
-  // After æ and l or n the past takes t: mæla, mælti, mælt; læna, lænti.
-  const bool ae_ln = (last == U'l' || last == U'n') && prev == U'æ';
-  if (is_voiceless(last) || ae_ln) {
+  // After æ and l or n the past takes t: mæla, mælti, mælt; læna, lænti;
+  // so after íl, øn, enn and yll: smíla, smílti; løna, lønti; flenna,
+  // flenti; spenna, spenti; fylla, fylti (but føla, føldi; bína, bíndi).
+  const char32_t third = utf8::last_code_point(utf8::drop_last_chars(before, 1));
+  const bool t_after = ((last == U'l' || last == U'n') && prev == U'æ') ||
+                       (last == U'l' && prev == U'í') || (last == U'n' && prev == U'ø') ||
+                       (last == U'n' && prev == U'n' && third == U'e') ||
+                       (last == U'l' && prev == U'l' && third == U'y');
+  if (is_voiceless(last) || t_after) {
     past = concat(base, "t");
     supine = past;
     return;

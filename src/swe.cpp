@@ -81,6 +81,21 @@ bool is_third_class(std::string_view i) {
   return script::one_of(utf8::last_code_point(i), U"eiouyåäö");
 }
 
+// The past of a stem whose last vowel is ä (the vowel of an old -ja verb)
+// before one k, p, s or v, which most often is of the second conjugation:
+// vräka, vräkte; dräpa, dräpte; läsa, läste; gräva, grävde (käka, käkade
+// and släpa, släpade are listed).  Before l and t the first is as common
+// (kräla, krälade; fläta, flätade), and the ending decides.
+std::optional<std::string> umlaut_second_past(std::string_view stem) {
+  const char32_t last = utf8::last_code_point(stem);
+  if (!script::one_of(last, U"kpsv")) return std::nullopt;
+  const std::string_view before = utf8::drop_last_chars(stem, 1);
+  if (utf8::last_code_point(before) != U'ä') return std::nullopt;
+  if (script::one_of(utf8::last_code_point(utf8::drop_last_chars(before, 1)), U"aeiouyåäöé"))
+    return std::nullopt;
+  return concat(stem, last == U'v' ? "de" : "te");
+}
+
 const guess::Table& guesser() {
   static const guess::Table table(embedded::text("swe/guess.tsv"));
   return table;
@@ -180,11 +195,13 @@ std::string Verb::own(std::optional<std::string_view> line, int column) const {
 // verb's forms never mix two classes.
 std::optional<std::string> Verb::guessed_form(int column) const {
   const std::string_view i = infinitive;
-  // "0:de": the first conjugation, the rules' own forms (no form to build)
-  if (guessed.size() < 2 || guessed[1] == "0:de") return std::nullopt;
-  std::optional<std::string> past = guess::apply(i, guessed[1]);
-  if (!past || *past == concat(i, "de")) return std::nullopt;
+  if (guessed.size() < 2) return std::nullopt;
   const std::string_view stem = i.substr(0, i.size() - 1);
+  // "0:de": the first conjugation, the rules' own forms (no form to build),
+  // unless the stem's vowel tells the second
+  std::optional<std::string> past =
+      guessed[1] == "0:de" ? umlaut_second_past(stem) : guess::apply(i, guessed[1]);
+  if (!past || *past == concat(i, "de")) return std::nullopt;
   // A j after a back vowel is no -ja verb of the second conjugation (välja,
   // valde; dölja): haja, paja, boja take -ade.
   if (stem.ends_with('j') && stem.size() > 1 && script::one_of(stem[stem.size() - 2], U"aou"))

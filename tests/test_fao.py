@@ -199,6 +199,21 @@ def test_class_conventions():
          ["hongdi", "hongdi", "hongdi", "hongdu"], ["heingj", "heingjið"], "hongt"),
         ("treingja", ["treingi", "treingir", "treingir", "treingja"],
          ["trongdi", "trongdi", "trongdi", "trongdu"], ["treingj", "treingjið"], "trongt"),
+        # -ti after íl, øn, enn and yll as after æ + l or n: smílti, lønti,
+        # flenti, spenti, fylti; but føla, føldi and kenna, kendi (its row).
+        ("smíla", ["smíli", "smílir", "smílir", "smíla"], ["smílti", "smílti", "smílti", "smíltu"],
+         ["smíl", "smílið"], "smílt"),
+        ("løna", ["løni", "lønir", "lønir", "løna"], ["lønti", "lønti", "lønti", "løntu"],
+         ["løn", "lønið"], "lønt"),
+        ("flenna", ["flenni", "flennir", "flennir", "flenna"],
+         ["flenti", "flenti", "flenti", "flentu"], ["flenn", "flennið"], "flent"),
+        ("spenna", ["spenni", "spennir", "spennir", "spenna"],
+         ["spenti", "spenti", "spenti", "spentu"], ["spenn", "spennið"], "spent"),
+        ("føla", ["føli", "følir", "følir", "føla"], ["føldi", "føldi", "føldi", "føldu"],
+         ["føl", "følið"], "følt"),
+        # blása is strong: blæs, bles, blósu, blásið.
+        ("blása", ["blási", "blæs", "blæs", "blása"], ["bles", "blest", "bles", "blósu"],
+         ["blás", "blásið"], "blásið"),
         # í before l, r is weak -di.
         ("skíra", ["skíri", "skírir", "skírir", "skíra"], ["skírdi", "skírdi", "skírdi", "skírdu"],
          ["skír", "skírið"], "skírt"),
@@ -275,3 +290,33 @@ def test_middle_voice_without_row():
 ])
 def test_known_says_whether_the_verb_is_in_the_tables(word, known):
     assert conj(word).known is known
+
+
+# The source files some paradigms under an inflected form (fekk, komið,
+# vóru, samanber, eydnaðist): a form is no verb to conjugate, so the verb
+# list and the checked source leave it out and list the infinitive that its
+# paradigm names (fáa, eydnast, branda).
+@pytest.mark.parametrize("word", ["fekk", "komið", "vóru", "høvdu", "legði", "samanber", "verð"])
+def test_inflected_forms_filed_as_lemmas_are_no_verbs(word):
+    with pytest.raises(ValueError):
+        conj(word)
+
+
+@pytest.mark.parametrize("word", ["fáa", "eydnast", "branda", "samanbera", "koma"])
+def test_the_infinitive_of_a_form_filed_as_lemma_is_known(word):
+    assert conj(word).known is True
+
+
+def test_checked_source_keeps_only_infinitives():
+    import pathlib
+    import sys
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tools"))
+    import fao_overrides
+
+    source = fao_overrides.checked_source()
+    for form in ("eydnaðist", "fekk", "fingin", "høvdu", "komið", "legði", "samanber", "verð",
+                 "vóru"):
+        assert form not in source
+    assert {"anda", "samanbera", "eydnast"} <= set(source)
+    assert fao_overrides.known_lemma("fekk") == "fáa"
+    assert fao_overrides.not_lemma("verð")

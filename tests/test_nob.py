@@ -221,3 +221,20 @@ def test_stems_in_d(verb, past, participle):
 def test_deponent_past(verb, past, participle):
     t = zelvo.conjugate(verb, "nob")
     assert (t.present, t.past, t.past_participle, t.imperative) == (verb, past, participle, None)
+
+
+# The source runs two forms together in a few cells ("gomlet/gomla",
+# "fordro or fordrog"): the cross-check scores either form as right.
+def test_checked_source_splits_joined_cells():
+    import pathlib
+    import sys
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tools"))
+    import nob_lexicon
+
+    source = nob_lexicon.checked_source()
+    pasts = {form for form, feats in source["gomle"] if feats == frozenset({"V", "IND", "PST"})}
+    assert pasts == {"gomlet", "gomla"}
+    pasts = {form for form, feats in source["fordra"] if feats == frozenset({"V", "IND", "PST"})}
+    assert pasts == {"fordro", "fordrog"}
+    assert all("/" not in form and " or " not in form
+               for cells in source.values() for form, _ in cells)

@@ -274,6 +274,17 @@ def test_particle_verb_known_by_its_verb(text, known):
     ("åtfölja", "åtföljer", "åtföljde", "åtföljt", "åtfölj"),
     ("haja", "hajar", "hajade", "hajat", "haja"),
     ("paja", "pajar", "pajade", "pajat", "paja"),
+    # ä (an old -ja verb's vowel) before one k, p, s or v is of the second
+    # conjugation whatever the ending: vräkte, dräpte; käka, släpa and
+    # städa are of the first (listed or by their ending); before l and t
+    # the ending decides (kräla, krälade; fläta, flätade).
+    ("vräka", "vräker", "vräkte", "vräkt", "vräk"),
+    ("dräpa", "dräper", "dräpte", "dräpt", "dräp"),
+    ("käka", "käkar", "käkade", "käkat", "käka"),
+    ("släpa", "släpar", "släpade", "släpat", "släpa"),
+    ("städa", "städar", "städade", "städat", "städa"),
+    ("kräla", "krälar", "krälade", "krälat", "kräla"),
+    ("fläta", "flätar", "flätade", "flätat", "fläta"),
 ])
 def test_unknown_verbs_take_the_class_of_their_ending(verb, present, past, supine, imperative):
     t = swe(verb)
@@ -299,6 +310,8 @@ def test_modal_verbs(verb, present, past, supine):
     ("stryka", "stryker", "strök", "strukit", "stryk"),
     ("understryka", "understryker", "underströk", "understrukit", "understryk"),
     ("skälva", "skälver", "skälvde", "skälvt", "skälv"),
+    # ä + lj keeps its j before -de (unlike välja, valde; sälja, sålde).
+    ("tälja", "täljer", "täljde", "täljt", "tälj"),
 ])
 def test_hand_written_verbs(verb, present, past, supine, imperative):
     t = swe(verb)

@@ -10,7 +10,7 @@ the rules.  It keeps exceptions only:
 1. rows written from knowledge of the language: telja (its imperative tel),
    kalla (its imperative), koma (strong: kemur, kom, komin) and common
    strong and preterite-present verbs no rule can know (ganga, fáa, draga,
-   stinga, springa, skera, renna, leypa, svimja, kvøða, røkka, skína, vilja,
+   blása, stinga, springa, skera, renna, leypa, svimja, kvøða, røkka, skína, vilja,
    skula; verða's supine and participle vorðið, vorðin; the modal verbs
    without an imperative);
 2. every cell of ../shared/sources/unimorph/fao.tsv that the module's rules
@@ -116,6 +116,8 @@ KNOWLEDGE.update({
                      "svomin"),
     # í before n is weak (bína, bíndi), but skína is strong.
     "skína": strong("skíni", "skínur", "skein", "skeinst", "skinu", "skín", "skinið", "skinin"),
+    # blása is strong (the seventh series): blæs, bles, blósu, blásið.
+    "blása": strong("blási", "blæs", "bles", "blest", "blósu", "blás", "blásið", "blásin"),
     "kvøða": strong("kvøði", "kvøður", "kvað", "kvaðst", "kvóðu", "kvøð", "kvøðið", "kvøðin"),
     "røkka": strong("røkki", "røkkur", "rakk", "rakst", "rukku", "røkk", "rokkið", "rokkin"),
     # The preterite-presents vilja and skula: vil, vildi; skal, skuldi.
@@ -201,6 +203,47 @@ def read_source():
     return paradigms
 
 
+def _infinitives():
+    """{source lemma: the infinitive its paradigm gives (its V;NFIN cell)}."""
+    nfin = common.features("V;NFIN")
+    return {lemma: next((f for f, fs in forms if fs == nfin), lemma)
+            for lemma, forms in common.unimorph("fao").items()}
+
+
+def not_lemma(lemma):
+    """A source lemma that is no Faroese verb at all: "verð", whose
+    paradigm's infinitive reads "definite", or a word group."""
+    return lemma in NOT_VERBS or " " in lemma
+
+
+def known_lemma(lemma):
+    """The verb a source lemma stands for, as the verb list holds it: the
+    source files some paradigms under an inflected form (fekk, komið, vóru,
+    samanber, eydnaðist), whose own infinitive cell names the verb (fáa,
+    koma, vera, samanbera, eydnast); a form is no lemma."""
+    global _INFINITIVES
+    if _INFINITIVES is None:
+        _INFINITIVES = _infinitives()
+    return _INFINITIVES.get(lemma, lemma)
+
+
+_INFINITIVES = None
+
+
+def inflected_lemma(lemma):
+    """A source lemma that is an inflected form of another verb."""
+    return known_lemma(lemma) != lemma
+
+
+def checked_source():
+    """The source as the cross-check scores it (tools/accuracy.py): the
+    paradigms filed under a verb's own infinitive; those filed under an
+    inflected form (fekk, høvdu, vóru) or under no verb (verð) are left out,
+    as no one types a form to conjugate it."""
+    return {lemma: forms for lemma, forms in common.unimorph("fao").items()
+            if not not_lemma(lemma) and not inflected_lemma(lemma)}
+
+
 def participles(paradigms):
     """{infinitive: past participle} where the source's class gives one."""
     return {lemma: p for lemma, cells in paradigms.items()
@@ -215,7 +258,7 @@ HEADER = """\
 # to the rules; "∅" is a form the verb lacks (the past participle of the
 # preterite-presents); any other cell wins over the rule-built form.
 # Rows: telja (tel, taldi, talt), kalla, koma (kemur, kom, komin) and common
-# strong and preterite-present verbs (ganga, fáa, draga, stinga, skera,
+# strong and preterite-present verbs (ganga, fáa, draga, blása, stinga, skera,
 # leypa, svimja, skína, vilja, skula ...; verða's vorðið, vorðin; no
 # imperative for the modal verbs), written from knowledge of the language;
 # then every cell of the UniMorph Faroese paradigms that the rules (-aði,

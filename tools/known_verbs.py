@@ -73,7 +73,7 @@ def lemmas(code, exclude=()):
 # The generators of the languages whose source lists word groups or
 # inflected forms as lemmas (θα έχω, είχα); each names them with its
 # not_lemma(lemma), and they are no verbs of the language.
-NOT_LEMMAS = {"ell": "ell_overrides"}
+NOT_LEMMAS = {"ell": "ell_overrides", "fao": "fao_overrides"}
 
 
 def not_lemmas(code):

@@ -250,6 +250,18 @@ def clean(paradigms):
     return out
 
 
+def checked_source():
+    """The source as the cross-check scores it (tools/accuracy.py): a cell
+    that runs two forms together ("gomlet/gomla", "fordro or fordrog") is
+    the two forms, either of which is right."""
+    import common
+    out = {}
+    for lemma, cells in common.unimorph("nob").items():
+        out[lemma] = [(part.strip(), feats) for form, feats in cells
+                      for part in re.split(r"/| or ", form) if part.strip()]
+    return out
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true")

@@ -81,6 +81,7 @@ finna finner fann funnit finn
 stryka stryker strök strukit stryk
 strypa stryper strypte strypt stryp
 skälva skälver skälvde skälvt skälv
+tälja täljer täljde täljt tälj
 äta äter åt ätit ät
 dricka dricker drack druckit drick
 sova sover sov sovit sov
