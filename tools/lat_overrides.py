@@ -106,6 +106,11 @@ CITATION = {("thirdio", "act"): "iō", ("first", "act"): "ō", ("second", "act")
             ("fourth", "dep"): "ior"}
 
 
+# -uō is third but for the verbs made on -uus adjectives and fourth-
+# declension nouns (continuō, assiduō, fluctuō), as the module reads it.
+UO_FIRST = ("ctuō", "stuō", "tinuō", "tenuō", "sinuō", "vacuō", "petuō", "rcuō", "iduō", "fatuō")
+
+
 def classify(citation, learnt=None):
     """(stem, class, voice) as the module reads them off the citation form.
     `learnt` maps endings of citation forms to a class (classes.tsv): the
@@ -124,6 +129,10 @@ def classify(citation, learnt=None):
                 cls, voice = CLASS_ENDING[end]
                 return citation[:-len(end)], cls, voice
     if citation.endswith("scō") and len(citation.encode()) > 3:
+        return citation[:-1], "third", "act"
+    if citation.endswith("uō") and not citation.endswith(("euō", "auō")):
+        return citation[:-1], ("first" if citation.endswith(UO_FIRST) else "third"), "act"
+    if citation.endswith("ādō"):
         return citation[:-1], "third", "act"
     for end in ("eō", "iō", "ō"):
         if citation.endswith(end):
@@ -285,6 +294,8 @@ def candidates(lemma):
     out = []
     if lemma.endswith("o"):
         out += [("1", lemma[:-1]), ("3", lemma[:-1])]
+        if classify(lemma[:-1] + "ō")[1] == "third" or lemma.endswith("ado"):
+            out.reverse()  # acuō, ērādō: the module reads the third first
         if lemma.endswith("do"):
             out.append(("1short", lemma[:-1]))
     if lemma.endswith("eo"):
