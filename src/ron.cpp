@@ -453,6 +453,40 @@ bool echoes_a_hat(std::string_view before) {
   return last == U'â';
 }
 
+// The class of an -a verb none of kBareA's endings names, from its
+// syllables (groups of vowels) and the vowels of its last stem syllable.
+// The old verbs of two or three syllables whose stem vowel is ă or u go
+// without -ez, most of them alternating ă/a, e/ea, o/oa in the stem (spăla:
+// spăl, speli, spală; număra, suna, urca); so do most of three syllables
+// with e, i, o or â there (înceta, îngâna, urdina).  Verbs of four
+// syllables or more are mostly neologisms and take -ez (decapita,
+// delimita), and so do those of two syllables with a, e, i, o (lucra,
+// testa, fixa, posta).
+Class guess_a_class(std::string_view word) {
+  std::size_t groups = 0;
+  std::array<char32_t, 4> last{};  // the last group of vowels of the stem
+  std::size_t last_size = 0;
+  bool in_group = false;
+  for (char32_t c : utf8::code_points(drop_chars(word, 1))) {
+    if (!is_vowel(c)) {
+      in_group = false;
+      continue;
+    }
+    if (!in_group) {
+      ++groups;
+      last_size = 0;
+      in_group = true;
+    }
+    if (last_size < last.size()) last[last_size] = c;
+    ++last_size;
+  }
+  if (!in_group) ++groups;  // the final -a, unless it joins a vowel (studia: stu-dia)
+  if (groups >= 4) return Class::AEz;
+  const char32_t v = last_size == 1 ? last[0] : 0;
+  if (v == U'ă' || v == U'u') return Class::ABare;
+  return Class::AEz;
+}
+
 Class guess_class(std::string_view word) {
   if (word.ends_with("chea") || word.ends_with("ghea")) return Class::AEz;  // veghez
   if (word.size() >= 2 && word.ends_with("ea")) return Class::Ea;
@@ -460,7 +494,7 @@ Class guess_class(std::string_view word) {
     for (std::string_view end : kBareA) {
       if (word.ends_with(end)) return Class::ABare;
     }
-    return Class::AEz;
+    return guess_a_class(word);
   }
   if (word.ends_with('e')) return Class::E;
   if (word.ends_with("âi") && echoes_a_hat(drop_chars(word, 2))) return Class::IBare;

@@ -74,9 +74,10 @@ const std::unordered_map<std::string_view, Class>& classes();
 // The class a label of the class list names, or none.
 std::optional<Class> class_of_label(std::string_view label);
 
-// The class of a word without a class row: the default of its ending (a-ez,
-// ea, e, i-esc, ih-asc), but a-bare for the -a endings that mostly go
-// without -ez (aplica, cânta, jura) and a-ez for -chea, -ghea (veghez).
+// The class of a word without a class row: the default of its ending (ea,
+// e, i-esc, ih-asc); for -a, a-bare for the endings that mostly go without
+// -ez (aplica, cânta, jura), a-ez for -chea, -ghea (veghez), else by its
+// syllables and stem vowel (spăla, înceta: a-bare; lucra, delimita: a-ez).
 Class guess_class(std::string_view word);
 
 // The stem before a 2sg -i: a final st, s, d, t turns into șt, ș, z, ț

@@ -505,3 +505,24 @@ def test_reflexive_verbs(verb, attr):
 ])
 def test_reflexive_known_follows_the_base(verb, known):
     assert conj(verb).known is known
+
+
+# The class of an unknown -a verb from its shape: a stem vowel ă or u in a
+# verb of two or three syllables goes without -ez (the old verbs: spăla,
+# număra, suna); the others take -ez (the neologisms: testa, formata, and
+# all of four syllables or more).
+@pytest.mark.parametrize("word,present", [
+    ("durbăla", ["durbăl", "durbăli", "durbălă", "durbălăm", "durbălați", "durbălă"]),
+    ("cuna", ["cun", "cuni", "cună", "cunăm", "cunați", "cună"]),
+    ("scrumba", ["scrumb", "scrumbi", "scrumbă", "scrumbăm", "scrumbați", "scrumbă"]),
+    ("testa", ["testez", "testezi", "testează", "testăm", "testați", "testează"]),
+    ("printa", ["printez", "printezi", "printează", "printăm", "printați", "printează"]),
+    ("formata", ["formatez", "formatezi", "formatează", "formatăm", "formatați",
+                 "formatează"]),
+    ("durbălupa", ["durbălupez", "durbălupezi", "durbălupează", "durbălupăm",
+                   "durbălupați", "durbălupează"]),
+])
+def test_unknown_a_verbs_class_by_shape(word, present):
+    r = conj(word)
+    assert r.known is False
+    assert r.present == present

@@ -22,6 +22,7 @@ forms and we keep the other one.
 
 import argparse
 import pathlib
+import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -167,7 +168,7 @@ HAND_CLASSES = {
 
 # Source lemmas left out: phrases (white space inside) and words in another
 # script; and verbs that must stay in neither table.
-SKIP = {"lucra"}
+SKIP = set()
 
 
 # ---------------------------------------------------------------------------
@@ -202,13 +203,31 @@ BARE_A = ("ica", "eca", "ega", "ânta", "uta", "ăța", "ira", "ura", "mba", "fl
           "ara", "iera", "ita", "lina", "bina", "urca", "șca", "eza", "âma")
 
 
+def guess_a_class(word):
+    """The module's class of an -a verb that no BARE_A ending names: by its
+    syllables (groups of vowels) and the vowels of its last stem syllable."""
+    stem = word[:-1]
+    groups = re.findall(f"[{VOWELS}]+", stem)
+    # the final -a joins a vowel before it (studia: stu-dia)
+    syllables = len(groups) + (0 if stem[-1:] and stem[-1] in VOWELS else 1)
+    last = groups[-1] if groups else ""
+    if syllables >= 4:
+        return "a-ez"
+    if last in ("ă", "u"):
+        return "a-bare"
+    return "a-ez"
+
+
 def guess_class(word):
     """The class the module gives a word without a class row: the default
-    of its ending, but a-bare for the endings in BARE_A."""
+    of its ending, but a-bare for the endings in BARE_A and by guess_a_class
+    for the other -a verbs."""
     if word.endswith(BARE_A):
         return "a-bare"
     if word.endswith(("chea", "ghea")):
         return "a-ez"  # veghez, îngenunchez
+    if ending_of(word) == "A":
+        return guess_a_class(word)
     if word.endswith("âi") and [c for c in word[:-2] if c in VOWELS][-1:] == ["â"]:
         return "i-bare"  # bâzâi, țârâi: the sound-verbs in -âi after an â
     return DEFAULT[ending_of(word)]
