@@ -526,3 +526,26 @@ def test_unknown_a_verbs_class_by_shape(word, present):
     r = conj(word)
     assert r.known is False
     assert r.present == present
+
+
+# An -a verb without -ez whose stem is one syllable with ă (after în-):
+# the stressed ă opens to a (las, lași, lasă, lase); -sc, -șc are -șt
+# before -i, -e (caști, caște).  Unknown verbs of that shape, then the
+# listed verbs whose rows the rule now makes.
+@pytest.mark.parametrize("word,present,subjunctive_3,known", [
+    ("găpa", ["gap", "gapi", "gapă", "găpăm", "găpați", "gapă"], "gape", False),
+    ("tăsca", ["tasc", "taști", "tască", "tăscăm", "tăscați", "tască"], "taște", False),
+    ("înzgăda", ["înzgad", "înzgazi", "înzgadă", "înzgădăm", "înzgădați", "înzgadă"],
+     "înzgade", False),
+    ("sălta", ["salt", "salți", "saltă", "săltăm", "săltați", "saltă"], "salte", True),
+    ("lăsa", ["las", "lași", "lasă", "lăsăm", "lăsați", "lasă"], "lase", True),
+    ("încărca", ["încarc", "încarci", "încarcă", "încărcăm", "încărcați", "încarcă"],
+     "încarce", True),
+    ("căsca", ["casc", "caști", "cască", "căscăm", "căscați", "cască"], "caște", True),
+    ("spăla", ["spăl", "speli", "spală", "spălăm", "spălați", "spală"], "spele", True),
+    ("număra", ["număr", "numeri", "numără", "numărăm", "numărați", "numără"], "numere", True),
+])
+def test_a_verbs_with_a_stressed_a_breve(word, present, subjunctive_3, known):
+    r = conj(word)
+    assert (r.present, r.subjunctive[2], r.imperative[0], r.known) == (
+        present, subjunctive_3, present[2], known)

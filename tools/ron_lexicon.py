@@ -271,9 +271,18 @@ def effective(word, rows, classes):
     return guess_class(word), {}
 
 
+def sc_to_st(x):
+    """A stem in -sc, -șc before -i, -e: -șt (caști, caște), else None."""
+    if x.endswith(("sc", "șc")):
+        return x[:-2] + "șt"
+    return None
+
+
 def palatalize(x):
     if x.endswith("st"):
         return x[:-2] + "șt"
+    if sc_to_st(x):
+        return sc_to_st(x)
     if x and x[-1] in "sdt":
         return x[:-1] + {"s": "ș", "d": "z", "t": "ț"}[x[-1]]
     return x
@@ -336,6 +345,18 @@ def sigmatic(s):
     return mono(s if s.endswith("ri") else s[:-1]) + "s"
 
 
+def open_a(s):
+    """The stressed stem of an -a verb without -ez: a stem of one syllable
+    (after în-, îm-) whose vowel is ă opens it to a (las, lasă, încarc);
+    None for any other."""
+    head = s[:2] if s.startswith(("în", "îm")) else ""
+    groups = re.findall(f"[{VOWELS}]+", s[len(head):])
+    if groups != ["ă"]:
+        return None
+    i = s.index("ă", len(head))
+    return s[:i] + "a" + s[i + 1:]
+
+
 def model(word, klass=None, row=None):
     """{attribute: value} as the module builds it for `word`, with class
     label `klass` (None: as the module chooses) and row cells `row`."""
@@ -350,6 +371,8 @@ def model(word, klass=None, row=None):
     # Before an ending in -e only o opens (doarme, poarte; plece, alerge).
     dip_e = dip if diphthongize(s, "o") != s else s
     first_pl_a = s + ("em" if s and s[-1] in "aeiou" else "ăm")
+    a1 = open_a(s)  # las, lași, lasă, lase; but număr, numără
+    third_a = (a1 or dip) + "ă"
     # -ia without -ez: sperii, sperie; mângâi, mângâie.
     ia = ending == "A" and s.endswith("i")
     ia1 = s if len(s) >= 2 and s[-2] in VOWELS else s + "i"
@@ -369,7 +392,8 @@ def model(word, klass=None, row=None):
     table = {
         "a-ez": [t + "ez", t + "ezi", eaza, first_pl_a, s + "ați", eaza] if ending != "Ea"
                 else [t + "ez", t + "ezi", eaza, s + "em", s + "eați", eaza],
-        "a-bare": [s, pal + "i", dip + "ă", first_pl_a, s + "ați", dip + "ă"] if not ia
+        "a-bare": [a1 or s, (palatalize(a1) if a1 else pal) + "i", third_a, first_pl_a,
+                   s + "ați", third_a] if not ia
                   else [ia1, ia1, s + "e", first_pl_a, s + "ați", s + "e"],
         "ea": [e1, e2, s + "e", s + "em", s + "eți", e1],
         "e": [e1, e2, s + "e", s + "em", s + "eți", e1],
@@ -468,7 +492,7 @@ def model(word, klass=None, row=None):
     if row.get("sbjv3"):
         third = row["sbjv3"]
     else:
-        third = {"a-ez": t + "eze", "a-bare": s + "e" if ia else dip_e + "e",
+        third = {"a-ez": t + "eze", "a-bare": s + "e" if ia else (sc_to_st(a1 or dip_e) or a1 or dip_e) + "e",
                  "i-esc": s + ("iască" if after_vowel else "ească"), "ih-asc": s + "ască",
                  "i-bare": s + "ie" if after_vowel else dip + "ă",
                  "ea": e_sub, "e": e_sub}.get(klass, dip + "ă")
