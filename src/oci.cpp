@@ -103,7 +103,7 @@ constexpr bool stressed(std::size_t column) {
 // -iss- (dormir, adormir; sortir; partir, repartir; sentir, consentir).
 constexpr std::string_view kPlainIr[] = {
     "dormir", "sortir", "partir", "morir", "sentir", "mentir", "servir", "fugir", "bolir",
-    "cosir", "culhir", "tenir",
+    "cosir", "culhir", "tenir", "venir",
 };
 
 // Past participles that are not stem + -it/-ut, by the verb's ending
@@ -362,7 +362,14 @@ struct Cells {
       }
       if (form) return std::nullopt;
     }
-    if (!endings) return std::nullopt;
+    if (!endings) {
+      // the gerund of an -er or -re verb of the table: the stem of the 1pl
+      // and -ent (fasèm: fasent, podèm: podent)
+      if (column != kGerund) return std::nullopt;
+      const std::optional<std::string> we = (*this)(kPresent.first + 3);
+      if (!we || !we->ends_with("èm")) return std::nullopt;
+      return we->substr(0, we->size() - std::string_view("èm").size()).append("ent");
+    }
     if (endings == kScriure) {
       return text::concat(
           {std::string_view(verb.infinitive).substr(0, verb.infinitive.size() - 3),

@@ -285,7 +285,7 @@ def test_far_is_not_an_ar_verb():
     assert r.infinitive == "far"
     assert r.present == ["fau", "fas", "fa", "fasèm", "fasètz", "fan"]
     assert (r.future[0], r.past_participle) == ("farai", "fach")
-    assert r.gerund is None  # not the -ar rule's "fant"
+    assert r.gerund == "fasent"  # from fasèm, not the -ar rule's "fant"
 
 
 def test_prendre():
@@ -342,3 +342,14 @@ def test_spelling_of_c_and_c_cedilla_before_front_vowels(word, present_1sg, pret
     r = conj(word)
     assert (r.present[0], r.preterite[0], r.present_subjunctive) == (
         present_1sg, preterite_1sg, subjunctive)
+
+
+# The gerund of the -er and -re verbs of the table: the stem of the 1pl and
+# -ent; èsser's is essent; venir and its compounds are not inchoative.
+@pytest.mark.parametrize("word,gerund", [
+    ("aver", "avent"), ("dire", "disent"), ("poder", "podent"), ("saber", "sabent"),
+    ("veire", "vesent"), ("viure", "vivent"), ("faire", "fasent"), ("èsser", "essent"),
+    ("venir", "venent"), ("revenir", "revenent"), ("tenir", "tenent"),
+])
+def test_gerund_of_verbs_of_the_table(word, gerund):
+    assert conj(word).gerund == gerund
