@@ -335,3 +335,20 @@ def test_unknown_verbs_in_uo_and_ado(word, infinitive, present, future, imperati
     assert r.known is False
     assert (r.infinitive, r.present, r.future, r.imperative) == (
         infinitive, present, future, imperative)
+
+
+# Verbs of the source whose forms show a class that a learnt ending would
+# misread (sagittō is first though -ttō points to the third).
+@pytest.mark.parametrize("word,infinitive,present_2sg,future_1sg", [
+    ("sagittō", "sagittāre", "sagittās", "sagittābō"),
+    ("saburrō", "saburrāre", "saburrās", "saburrābō"),
+    ("insusurrō", "insusurrāre", "insusurrās", "insusurrābō"),
+    ("dēcalvō", "dēcalvāre", "dēcalvās", "dēcalvābō"),
+    ("renuō", "renuere", "renuis", "renuam"),
+    ("superinduō", "superinduere", "superinduis", "superinduam"),
+    ("persentiō", "persentīre", "persentīs", "persentiam"),
+])
+def test_source_class_over_learnt_ending(word, infinitive, present_2sg, future_1sg):
+    r = conj(word)
+    assert (r.infinitive, r.present[1], r.future[0], r.known) == (
+        infinitive, present_2sg, future_1sg, True)

@@ -305,9 +305,15 @@ def candidates(lemma):
     return out
 
 
+# The source lemmas whose forms tell their class apart from every other
+# class their shape allows (more present-system forms fit it than any other).
+EVIDENT = set()
+
+
 def decide(lemma, forms):
     """(class, macron stem) of a source lemma, or None."""
     best = None
+    all_hits = []
     for cls, stem in candidates(lemma):
         endings = present_system(cls)
         hits = 0
@@ -318,11 +324,14 @@ def decide(lemma, forms):
                 stems[f[:len(stem)]] += 1
         # ties go to the class the plain ending suggests (the order above
         # puts it first), so a lemma without evidence keeps the module's guess
+        all_hits.append(hits)
         if best is None or hits > best[0]:
             best = (hits, cls, stems.most_common(1)[0][0] if stems else None, stem)
     if best is None:
         return None
     hits, cls, mstem, stem = best
+    if sorted(all_hits)[-2:-1] < [hits]:
+        EVIDENT.add(lemma)
     if mstem is None:
         # no present-system form: take the long vowels of any form that
         # begins with the stem (a perfect or a participle), else none
@@ -554,7 +563,12 @@ def build(entries_source, known):
     for lemma, (cit, cls, mstem, ours) in entries_source.items():
         want = dict(ours)
         guess = classify(cit)
-        if MODULE_CLASS.get((guess[1], guess[2])) != cls:
+        # or, where the source's forms show the class, the learnt endings
+        # (sagittō is first, whatever -ttō says)
+        learnt_guess = classify(cit, learnt)
+        if (MODULE_CLASS.get((guess[1], guess[2])) != cls
+                or (lemma in EVIDENT
+                    and MODULE_CLASS.get((learnt_guess[1], learnt_guess[2])) != cls)):
             want = {**full_row(cls, mstem), **ours}
             whole.add(cit)
         targets.setdefault(cit, {}).update(want)
