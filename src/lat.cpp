@@ -263,6 +263,19 @@ std::optional<Analysis> classify(std::string_view citation) {
   if (citation.ends_with("scō") && citation.size() > 3) {
     return with_stem(citation, "ō", Class::third, Voice::active);
   }
+  // -uō: third (acuō, statuō, tribuō, minuō), but for the verbs made on
+  // adjectives in -uus and nouns in -us of the fourth (continuus:
+  // continuō, assiduus: assiduō, fluctus: fluctuō), first; -ādō: third
+  // (rādō, ērādō, invādō).
+  if (citation.ends_with("uō") && !citation.ends_with("euō") && !citation.ends_with("auō")) {
+    constexpr std::string_view kFirst[] = {"ctuō", "stuō", "tinuō", "tenuō", "sinuō",
+                                           "vacuō", "petuō", "rcuō", "iduō", "fatuō"};
+    for (std::string_view end : kFirst) {
+      if (citation.ends_with(end)) return with_stem(citation, "ō", Class::first, Voice::active);
+    }
+    return with_stem(citation, "ō", Class::third, Voice::active);
+  }
+  if (citation.ends_with("ādō")) return with_stem(citation, "ō", Class::third, Voice::active);
   if (citation.ends_with("eō")) return with_stem(citation, "eō", Class::second, Voice::active);
   if (citation.ends_with("iō")) return with_stem(citation, "iō", Class::fourth, Voice::active);
   if (citation.ends_with("ō")) return with_stem(citation, "ō", Class::first, Voice::active);

@@ -71,8 +71,25 @@ constexpr std::string_view kRe[] = {
     "", "am", "ètz",
     "re", "ut", "ent",
 };
+// escriure and the verbs built on it (descriure, inscriure, prescriure,
+// transcriure): after the stem escri- the present has -v- but for the
+// 3sg and the imperative 2sg (escrivi, escriu), the preterite, the
+// subjunctives and the 1pl imperative -g- (escriguèri, escriga), the
+// future -u- (escriurai); the participle is escrich.
+constexpr std::string_view kScriure[] = {
+    "vi", "ves", "u", "vèm", "vètz", "von",
+    "viái", "viás", "viá", "viam", "viatz", "vián",
+    "guèri", "guères", "guèt", "guèrem", "guèretz", "guèron",
+    "urai", "uràs", "urà", "urem", "uretz", "uràn",
+    "uriái", "uriás", "uriá", "uriam", "uriatz", "urián",
+    "ga", "gas", "ga", "gam", "gatz", "gan",
+    "guèsse", "guèsses", "guèsse", "guèssem", "guèssetz", "guèsson",
+    "u", "gam", "vètz",
+    "ure", "ch", "vent",
+};
 static_assert(std::size(kAr) == std::size(kTags) && std::size(kIr) == std::size(kTags) &&
-              std::size(kIrPlain) == std::size(kTags) && std::size(kRe) == std::size(kTags));
+              std::size(kIrPlain) == std::size(kTags) && std::size(kRe) == std::size(kTags) &&
+              std::size(kScriure) == std::size(kTags));
 
 // The columns whose stem bears the stress in a verb of kIrPlain (present
 // and present subjunctive 1-3sg and 3pl, imperative 2sg).
@@ -86,7 +103,7 @@ constexpr bool stressed(std::size_t column) {
 // -iss- (dormir, adormir; sortir; partir, repartir; sentir, consentir).
 constexpr std::string_view kPlainIr[] = {
     "dormir", "sortir", "partir", "morir", "sentir", "mentir", "servir", "fugir", "bolir",
-    "cosir", "culhir", "tenir",
+    "cosir", "culhir", "tenir", "venir",
 };
 
 // Past participles that are not stem + -it/-ut, by the verb's ending
@@ -160,8 +177,18 @@ bool has_cells(const Columns& row) {
   return std::ranges::any_of(row, [](const auto& c) { return c.has_value(); });
 }
 
+// Spellings of other varieties and the verb of the table they are: far
+// (Provençal) and faire (Languedocien) are fer; creire is créser; véser is
+// veire.
+// The compounds of far keep the rules of -ar, as the source conjugates
+// desfar (desfi, desfam).
+constexpr std::pair<std::string_view, std::string_view> kVariants[] = {
+    {"far", "fer"}, {"faire", "fer"}, {"creire", "créser"}, {"véser", "veire"},
+};
+
 // The verb `word` is built on: a known prefix, then a key of the table of at
-// least three characters with a non-empty row (the longest such key).
+// least three characters with a non-empty row (the longest such key), or a
+// spelling of another variety of one (refaire: faire, which is fer).
 std::optional<std::pair<std::string_view, const Columns*>> base_of(
     std::string_view word, const std::unordered_map<std::string_view, Columns>& table) {
   for (std::size_t i = 1; i + 3 <= word.size(); ++i) {
@@ -171,7 +198,12 @@ std::optional<std::pair<std::string_view, const Columns*>> base_of(
       if (p == head) prefix = &p;
     }
     if (!prefix) continue;
-    auto it = table.find(word.substr(i));
+    std::string_view rest = word.substr(i);
+    for (const auto& [other, listed] : kVariants) {
+      // refaire: fer; desfar keeps the rules of -ar
+      if (rest == other && !other.ends_with("ar") && !table.contains(rest)) rest = listed;
+    }
+    auto it = table.find(rest);
     if (it != table.end() && has_cells(it->second) && utf8::length(it->first) >= 3) {
       return std::pair{*prefix, &it->second};
     }
@@ -179,11 +211,12 @@ std::optional<std::pair<std::string_view, const Columns*>> base_of(
   return std::nullopt;
 }
 
-// The endings for the word: -ar, -ir (inchoative or not) or a consonant
-// and -re after at least one letter (a word that is only the ending has no
+// The endings for the word: -ar, -ir (inchoative or not), -scriure after
+// at least one letter, or a consonant and -re after at least one letter (a word that is only the ending has no
 // stem to conjugate), else none.
 const std::string_view* endings_of(std::string_view word) {
   if (word.size() <= 2) return nullptr;
+  if (word.ends_with("scriure") && word.size() > 7) return kScriure;
   if (word.ends_with("ar")) return kAr;
   if (word.ends_with("ir")) {
     for (std::string_view v : kPlainIr) {
@@ -194,14 +227,6 @@ const std::string_view* endings_of(std::string_view word) {
   if (re_stem(word)) return kRe;
   return nullptr;
 }
-
-// Spellings of other varieties and the verb of the table they are: far
-// (Provençal) is fer, Languedocien faire; creire is créser; véser is veire.
-// The compounds of far keep the rules of -ar, as the source conjugates
-// desfar (desfi, desfam).
-constexpr std::pair<std::string_view, std::string_view> kVariants[] = {
-    {"far", "fer"}, {"creire", "créser"}, {"véser", "veire"},
-};
 
 // A verb conjugated like the verb of the table whose infinitive ends the
 // same way (tenir like venir: tèni... tengut; deure like beure; comprendre
@@ -217,7 +242,10 @@ struct Model {
 
 std::optional<Model> model_of(std::string_view word,
                               const std::unordered_map<std::string_view, Columns>& table) {
-  if (word.ends_with("ar") || endings_of(word) == kIr) return std::nullopt;  // bastir: the rules
+  // bastir, escriure: the rules
+  if (word.ends_with("ar") || endings_of(word) == kIr || endings_of(word) == kScriure) {
+    return std::nullopt;
+  }
   const bool rules_take = re_stem(word);
   std::optional<Model> best;
   std::size_t best_shared = 0;
@@ -291,7 +319,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // Spellings of other varieties conjugated as the table's verb.
   if (!cells && !base) {
     for (const auto& [other, listed] : kVariants) {
-      if (word == other) base = &table.at(listed);
+      if (word != other) continue;
+      if (auto it = table.find(listed); it != table.end()) base = &it->second;
     }
   }
   std::optional<Model> model;
@@ -333,7 +362,19 @@ struct Cells {
       }
       if (form) return std::nullopt;
     }
-    if (!endings) return std::nullopt;
+    if (!endings) {
+      // the gerund of an -er or -re verb of the table: the stem of the 1pl
+      // and -ent (fasèm: fasent, podèm: podent)
+      if (column != kGerund) return std::nullopt;
+      const std::optional<std::string> we = (*this)(kPresent.first + 3);
+      if (!we || !we->ends_with("èm")) return std::nullopt;
+      return we->substr(0, we->size() - std::string_view("èm").size()).append("ent");
+    }
+    if (endings == kScriure) {
+      return text::concat(
+          {std::string_view(verb.infinitive).substr(0, verb.infinitive.size() - 3),
+           endings[column]});
+    }
     if (endings == kIrPlain || endings == kRe) {
       if (column == kPastParticiple) {
         for (const auto& [end, participle] : kParticiples) {

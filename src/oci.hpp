@@ -2,7 +2,8 @@
 // past participle and the gerund.  Every cell is named by its UniMorph
 // feature tag: the verb's row of the override table supplies it when it has
 // one, else stem + ending for an -ar verb, an -ir verb, inchoative
-// (bastir: bastissi) or not (dormir: dòrmi), or an -re verb after a
+// (bastir: bastissi) or not (dormir: dòrmi), escriure and its compounds
+// (descriure: descrivi, descriguèri, descrich), or an -re verb after a
 // consonant (vendre: vendi) builds it.  Other -er and -re verbs follow a verb
 // of the table: one it is built on by a prefix (interdire on dire), else
 // one whose infinitive ends in the same four letters or more (deure like

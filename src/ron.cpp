@@ -162,6 +162,13 @@ struct Bases {
             default: return concat(s, "e");
           }
         }
+        if (slot != 3 && slot != 4) {
+          // the stressed ă of a stem of one syllable opens: las, lași, lasă
+          if (auto a = open_a(s)) {
+            if (slot == 0) return std::move(*a);
+            return slot == 1 ? concat(palatalize(*a), "i") : concat(*a, "ă");
+          }
+        }
         switch (slot) {
           case 0: return std::string(s);
           case 1: return concat(pal, "i");
@@ -232,7 +239,14 @@ struct Bases {
     if (auto cell = verb.cell(Row::Sbjv3)) return std::move(*cell);
     switch (verb.klass) {
       case Class::AEz: return concat(t, "eze");
-      case Class::ABare: return concat(ia_stem() ? std::string(s) : dip_e, "e");
+      case Class::ABare:
+        if (ia_stem()) return concat(s, "e");
+        if (auto a = open_a(s)) {
+          if (auto st = sc_to_st(*a)) return concat(*st, "e");  // caște
+          return concat(*a, "e");  // lase
+        }
+        if (auto st = sc_to_st(dip_e)) return concat(*st, "e");  // miște
+        return concat(dip_e, "e");
       case Class::E:
       case Class::Ea: return e_sub;
       case Class::IEsc: return concat(s, after_vowel ? "iască" : "ească");
@@ -327,8 +341,17 @@ const std::unordered_map<std::string_view, Class>& classes() {
 
 // ---- Sound changes -------------------------------------------------------------
 
+// A stem in -sc, -șc before an ending in -i or -e: -șt (casc: caști, caște;
+// mișc: miști, miște); none for any other stem.
+std::optional<std::string> sc_to_st(std::string_view stem) {
+  if (stem.ends_with("șc")) return concat(stem.substr(0, stem.size() - 3), "șt");
+  if (stem.ends_with("sc")) return concat(stem.substr(0, stem.size() - 2), "șt");
+  return std::nullopt;
+}
+
 std::string palatalize(std::string_view stem) {
   if (stem.ends_with("st")) return concat(stem.substr(0, stem.size() - 2), "șt");
+  if (std::optional<std::string> st = sc_to_st(stem)) return std::move(*st);
   if (stem.empty()) return {};
   const std::string_view head = stem.substr(0, stem.size() - 1);
   switch (stem.back()) {
@@ -340,6 +363,35 @@ std::string palatalize(std::string_view stem) {
 }
 
 std::string diphthongize(std::string_view stem) { return open_vowel(stem, true); }
+
+std::optional<std::string> open_a(std::string_view stem) {
+  std::string_view rest = stem;
+  if (rest.starts_with("în") || rest.starts_with("îm")) {
+    rest.remove_prefix(std::string_view("în").size());
+  }
+  std::size_t groups = 0, at = 0;
+  bool in_group = false, only_a = true;
+  for (std::size_t offset = 0; offset < rest.size();) {
+    const utf8::Decoded d = utf8::decode(rest, offset);
+    const char32_t c = d.code_point;
+    if (is_vowel(c)) {
+      if (!in_group) {
+        ++groups;
+        at = offset;
+        in_group = true;
+        only_a = c == U'ă';
+      } else {
+        only_a = false;
+      }
+    } else {
+      in_group = false;
+    }
+    offset += d.length;
+  }
+  if (groups != 1 || !only_a) return std::nullopt;
+  const std::size_t pos = stem.size() - rest.size() + at;
+  return concat(stem.substr(0, pos), "a", stem.substr(pos + std::string_view("ă").size()));
+}
 
 std::string Verb::reduce(std::string_view base) {
   if (!base.ends_with("se")) return std::string(base);
@@ -453,6 +505,40 @@ bool echoes_a_hat(std::string_view before) {
   return last == U'â';
 }
 
+// The class of an -a verb none of kBareA's endings names, from its
+// syllables (groups of vowels) and the vowels of its last stem syllable.
+// The old verbs of two or three syllables whose stem vowel is ă or u go
+// without -ez, most of them alternating ă/a, e/ea, o/oa in the stem (spăla:
+// spăl, speli, spală; număra, suna, urca); so do most of three syllables
+// with e, i, o or â there (înceta, îngâna, urdina).  Verbs of four
+// syllables or more are mostly neologisms and take -ez (decapita,
+// delimita), and so do those of two syllables with a, e, i, o (lucra,
+// testa, fixa, posta).
+Class guess_a_class(std::string_view word) {
+  std::size_t groups = 0;
+  std::array<char32_t, 4> last{};  // the last group of vowels of the stem
+  std::size_t last_size = 0;
+  bool in_group = false;
+  for (char32_t c : utf8::code_points(drop_chars(word, 1))) {
+    if (!is_vowel(c)) {
+      in_group = false;
+      continue;
+    }
+    if (!in_group) {
+      ++groups;
+      last_size = 0;
+      in_group = true;
+    }
+    if (last_size < last.size()) last[last_size] = c;
+    ++last_size;
+  }
+  if (!in_group) ++groups;  // the final -a, unless it joins a vowel (studia: stu-dia)
+  if (groups >= 4) return Class::AEz;
+  const char32_t v = last_size == 1 ? last[0] : 0;
+  if (v == U'ă' || v == U'u') return Class::ABare;
+  return Class::AEz;
+}
+
 Class guess_class(std::string_view word) {
   if (word.ends_with("chea") || word.ends_with("ghea")) return Class::AEz;  // veghez
   if (word.size() >= 2 && word.ends_with("ea")) return Class::Ea;
@@ -460,7 +546,7 @@ Class guess_class(std::string_view word) {
     for (std::string_view end : kBareA) {
       if (word.ends_with(end)) return Class::ABare;
     }
-    return Class::AEz;
+    return guess_a_class(word);
   }
   if (word.ends_with('e')) return Class::E;
   if (word.ends_with("âi") && echoes_a_hat(drop_chars(word, 2))) return Class::IBare;

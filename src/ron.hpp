@@ -74,17 +74,26 @@ const std::unordered_map<std::string_view, Class>& classes();
 // The class a label of the class list names, or none.
 std::optional<Class> class_of_label(std::string_view label);
 
-// The class of a word without a class row: the default of its ending (a-ez,
-// ea, e, i-esc, ih-asc), but a-bare for the -a endings that mostly go
-// without -ez (aplica, cânta, jura) and a-ez for -chea, -ghea (veghez).
+// The class of a word without a class row: the default of its ending (ea,
+// e, i-esc, ih-asc); for -a, a-bare for the endings that mostly go without
+// -ez (aplica, cânta, jura), a-ez for -chea, -ghea (veghez), else by its
+// syllables and stem vowel (spăla, înceta: a-bare; lucra, delimita: a-ez).
 Class guess_class(std::string_view word);
 
-// The stem before a 2sg -i: a final st, s, d, t turns into șt, ș, z, ț
-// (gust -> gușt, cad -> caz).
+// The stem before a 2sg -i: a final st, sc, șc, s, d, t turns into șt, șt,
+// șt, ș, z, ț (gust -> gușt, casc -> cașt, cad -> caz).
 std::string palatalize(std::string_view stem);
+// A stem in -sc, -șc before -i, -e: -șt (casc: caști, caște); none for any
+// other stem.
+std::optional<std::string> sc_to_st(std::string_view stem);
 // The stressed stem of the 3rd persons: the last e or o, when no a, ă, â, î,
 // i or u comes after it, opens to ea or oa (dorm -> doarm, merg -> mearg).
 std::string diphthongize(std::string_view stem);
+// The stressed stem of an -a verb without -ez (present singular and 3pl,
+// subjunctive 3rd): a stem of one syllable (after în-, îm-) whose vowel is
+// ă opens it to a (lăsa: las, lași, lasă, lase; încărca: încarc); none for
+// any other stem.  Some keep ă, e before -i, -e (spăl, speli, spală, spele).
+std::optional<std::string> open_a(std::string_view stem);
 
 // The reflexive pronoun a verb is cited with: none, accusative (se spăla)
 // or dative (își aminti).

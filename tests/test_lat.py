@@ -302,3 +302,53 @@ def test_misread_classes_and_short_imperatives(word, infinitive, present, impera
 @pytest.mark.parametrize("word", ["volō", "mālō", "possum"])
 def test_verbs_without_imperative(word):
     assert conj(word).imperative == [None, None]
+
+
+# Unknown verbs in -uō are third (sternuō), but those made on -uus
+# adjectives and fourth-declension nouns are first (continuō, fluctuō);
+# -ādō is third (invādō).
+@pytest.mark.parametrize("word,infinitive,present,future,imperative", [
+    ("sternuō", "sternuere",
+     ["sternuō", "sternuis", "sternuit", "sternuimus", "sternuitis", "sternuunt"],
+     ["sternuam", "sternuēs", "sternuet", "sternuēmus", "sternuētis", "sternuent"],
+     ["sternue", "sternuite"]),
+    ("exsternuō", "exsternuere",
+     ["exsternuō", "exsternuis", "exsternuit", "exsternuimus", "exsternuitis", "exsternuunt"],
+     ["exsternuam", "exsternuēs", "exsternuet", "exsternuēmus", "exsternuētis", "exsternuent"],
+     ["exsternue", "exsternuite"]),
+    ("continuō", "continuāre",
+     ["continuō", "continuās", "continuat", "continuāmus", "continuātis", "continuant"],
+     ["continuābō", "continuābis", "continuābit", "continuābimus", "continuābitis",
+      "continuābunt"],
+     ["continuā", "continuāte"]),
+    ("fluctuō", "fluctuāre",
+     ["fluctuō", "fluctuās", "fluctuat", "fluctuāmus", "fluctuātis", "fluctuant"],
+     ["fluctuābō", "fluctuābis", "fluctuābit", "fluctuābimus", "fluctuābitis", "fluctuābunt"],
+     ["fluctuā", "fluctuāte"]),
+    ("invādō", "invādere",
+     ["invādō", "invādis", "invādit", "invādimus", "invāditis", "invādunt"],
+     ["invādam", "invādēs", "invādet", "invādēmus", "invādētis", "invādent"],
+     ["invāde", "invādite"]),
+])
+def test_unknown_verbs_in_uo_and_ado(word, infinitive, present, future, imperative):
+    r = conj(word)
+    assert r.known is False
+    assert (r.infinitive, r.present, r.future, r.imperative) == (
+        infinitive, present, future, imperative)
+
+
+# Verbs of the source whose forms show a class that a learnt ending would
+# misread (sagittō is first though -ttō points to the third).
+@pytest.mark.parametrize("word,infinitive,present_2sg,future_1sg", [
+    ("sagittō", "sagittāre", "sagittās", "sagittābō"),
+    ("saburrō", "saburrāre", "saburrās", "saburrābō"),
+    ("insusurrō", "insusurrāre", "insusurrās", "insusurrābō"),
+    ("dēcalvō", "dēcalvāre", "dēcalvās", "dēcalvābō"),
+    ("renuō", "renuere", "renuis", "renuam"),
+    ("superinduō", "superinduere", "superinduis", "superinduam"),
+    ("persentiō", "persentīre", "persentīs", "persentiam"),
+])
+def test_source_class_over_learnt_ending(word, infinitive, present_2sg, future_1sg):
+    r = conj(word)
+    assert (r.infinitive, r.present[1], r.future[0], r.known) == (
+        infinitive, present_2sg, future_1sg, True)

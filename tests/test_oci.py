@@ -285,7 +285,7 @@ def test_far_is_not_an_ar_verb():
     assert r.infinitive == "far"
     assert r.present == ["fau", "fas", "fa", "fasèm", "fasètz", "fan"]
     assert (r.future[0], r.past_participle) == ("farai", "fach")
-    assert r.gerund is None  # not the -ar rule's "fant"
+    assert r.gerund == "fasent"  # from fasèm, not the -ar rule's "fant"
 
 
 def test_prendre():
@@ -294,3 +294,62 @@ def test_prendre():
     assert (r.preterite[0], r.future[0], r.present_subjunctive[0]) == (
         "prenguèri", "prendrai", "prenga")
     assert (r.imperative, r.past_participle) == (["pren", "prengam", "prenètz"], "pres")
+
+
+# escriure and the verbs built on it: escri- + -v- in the present and
+# imperfect, -g- in the preterite and the subjunctives, escrich.
+@pytest.mark.parametrize("word", ["escriure", "descriure", "inscriure", "prescriure",
+                                  "transcriure"])
+def test_escriure_and_its_compounds(word):
+    head = word[:-len("scriure")]
+    r = conj(word)
+    assert r.present == [head + f for f in
+                         ["scrivi", "scrives", "scriu", "scrivèm", "scrivètz", "scrivon"]]
+    assert r.imperfect[0] == head + "scriviái"
+    assert r.preterite == [head + f for f in ["scriguèri", "scriguères", "scriguèt",
+                                              "scriguèrem", "scriguèretz", "scriguèron"]]
+    assert (r.future[0], r.conditional[0]) == (head + "scriurai", head + "scriuriái")
+    assert r.present_subjunctive == [head + f for f in [
+        "scriga", "scrigas", "scriga", "scrigam", "scrigatz", "scrigan"]]
+    assert r.imperfect_subjunctive[5] == head + "scriguèsson"
+    assert r.imperative == [head + f for f in ["scriu", "scrigam", "scrivètz"]]
+    assert (r.past_participle, r.gerund) == (head + "scrich", head + "scrivent")
+    assert r.known is (word == "escriure")
+
+
+# faire (Languedocien) is the verb fer of the table, and so are its
+# compounds; desfar keeps the -ar rules.
+@pytest.mark.parametrize("word,present,preterite_1sg,participle", [
+    ("faire", ["fau", "fas", "fa", "fasèm", "fasètz", "fan"], "faguèri", "fach"),
+    ("desfaire", ["desfau", "desfas", "desfa", "desfasèm", "desfasètz", "desfan"],
+     "desfaguèri", "desfach"),
+    ("desfar", ["desfi", "desfas", "desfa", "desfam", "desfatz", "desfan"], "desfèri", "desfat"),
+])
+def test_faire_and_its_compounds(word, present, preterite_1sg, participle):
+    r = conj(word)
+    assert (r.present, r.preterite[0], r.past_participle) == (present, preterite_1sg, participle)
+    assert r.present_subjunctive[0] == ("desfe" if word == "desfar" else word[:-5] + "faga")
+
+
+# The classical spelling before e, è, i: c is qu, ç is c (assuquèri, auce).
+@pytest.mark.parametrize("word,present_1sg,preterite_1sg,subjunctive", [
+    ("assucar", "assuqui", "assuquèri", ["assuque", "assuques", "assuque", "assuquem",
+                                         "assuquetz", "assuquen"]),
+    ("auçar", "auci", "aucèri", ["auce", "auces", "auce", "aucem", "aucetz", "aucen"]),
+])
+def test_spelling_of_c_and_c_cedilla_before_front_vowels(word, present_1sg, preterite_1sg,
+                                                         subjunctive):
+    r = conj(word)
+    assert (r.present[0], r.preterite[0], r.present_subjunctive) == (
+        present_1sg, preterite_1sg, subjunctive)
+
+
+# The gerund of the -er and -re verbs of the table: the stem of the 1pl and
+# -ent; èsser's is essent; venir and its compounds are not inchoative.
+@pytest.mark.parametrize("word,gerund", [
+    ("aver", "avent"), ("dire", "disent"), ("poder", "podent"), ("saber", "sabent"),
+    ("veire", "vesent"), ("viure", "vivent"), ("faire", "fasent"), ("èsser", "essent"),
+    ("venir", "venent"), ("revenir", "revenent"), ("tenir", "tenent"),
+])
+def test_gerund_of_verbs_of_the_table(word, gerund):
+    assert conj(word).gerund == gerund

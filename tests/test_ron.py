@@ -505,3 +505,47 @@ def test_reflexive_verbs(verb, attr):
 ])
 def test_reflexive_known_follows_the_base(verb, known):
     assert conj(verb).known is known
+
+
+# The class of an unknown -a verb from its shape: a stem vowel ă or u in a
+# verb of two or three syllables goes without -ez (the old verbs: spăla,
+# număra, suna); the others take -ez (the neologisms: testa, formata, and
+# all of four syllables or more).
+@pytest.mark.parametrize("word,present", [
+    ("durbăla", ["durbăl", "durbăli", "durbălă", "durbălăm", "durbălați", "durbălă"]),
+    ("cuna", ["cun", "cuni", "cună", "cunăm", "cunați", "cună"]),
+    ("scrumba", ["scrumb", "scrumbi", "scrumbă", "scrumbăm", "scrumbați", "scrumbă"]),
+    ("testa", ["testez", "testezi", "testează", "testăm", "testați", "testează"]),
+    ("printa", ["printez", "printezi", "printează", "printăm", "printați", "printează"]),
+    ("formata", ["formatez", "formatezi", "formatează", "formatăm", "formatați",
+                 "formatează"]),
+    ("durbălupa", ["durbălupez", "durbălupezi", "durbălupează", "durbălupăm",
+                   "durbălupați", "durbălupează"]),
+])
+def test_unknown_a_verbs_class_by_shape(word, present):
+    r = conj(word)
+    assert r.known is False
+    assert r.present == present
+
+
+# An -a verb without -ez whose stem is one syllable with ă (after în-):
+# the stressed ă opens to a (las, lași, lasă, lase); -sc, -șc are -șt
+# before -i, -e (caști, caște).  Unknown verbs of that shape, then the
+# listed verbs whose rows the rule now makes.
+@pytest.mark.parametrize("word,present,subjunctive_3,known", [
+    ("găpa", ["gap", "gapi", "gapă", "găpăm", "găpați", "gapă"], "gape", False),
+    ("tăsca", ["tasc", "taști", "tască", "tăscăm", "tăscați", "tască"], "taște", False),
+    ("înzgăda", ["înzgad", "înzgazi", "înzgadă", "înzgădăm", "înzgădați", "înzgadă"],
+     "înzgade", False),
+    ("sălta", ["salt", "salți", "saltă", "săltăm", "săltați", "saltă"], "salte", True),
+    ("lăsa", ["las", "lași", "lasă", "lăsăm", "lăsați", "lasă"], "lase", True),
+    ("încărca", ["încarc", "încarci", "încarcă", "încărcăm", "încărcați", "încarcă"],
+     "încarce", True),
+    ("căsca", ["casc", "caști", "cască", "căscăm", "căscați", "cască"], "caște", True),
+    ("spăla", ["spăl", "speli", "spală", "spălăm", "spălați", "spală"], "spele", True),
+    ("număra", ["număr", "numeri", "numără", "numărăm", "numărați", "numără"], "numere", True),
+])
+def test_a_verbs_with_a_stressed_a_breve(word, present, subjunctive_3, known):
+    r = conj(word)
+    assert (r.present, r.subjunctive[2], r.imperative[0], r.known) == (
+        present, subjunctive_3, present[2], known)

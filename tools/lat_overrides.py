@@ -106,6 +106,11 @@ CITATION = {("thirdio", "act"): "iō", ("first", "act"): "ō", ("second", "act")
             ("fourth", "dep"): "ior"}
 
 
+# -uō is third but for the verbs made on -uus adjectives and fourth-
+# declension nouns (continuō, assiduō, fluctuō), as the module reads it.
+UO_FIRST = ("ctuō", "stuō", "tinuō", "tenuō", "sinuō", "vacuō", "petuō", "rcuō", "iduō", "fatuō")
+
+
 def classify(citation, learnt=None):
     """(stem, class, voice) as the module reads them off the citation form.
     `learnt` maps endings of citation forms to a class (classes.tsv): the
@@ -124,6 +129,10 @@ def classify(citation, learnt=None):
                 cls, voice = CLASS_ENDING[end]
                 return citation[:-len(end)], cls, voice
     if citation.endswith("scō") and len(citation.encode()) > 3:
+        return citation[:-1], "third", "act"
+    if citation.endswith("uō") and not citation.endswith(("euō", "auō")):
+        return citation[:-1], ("first" if citation.endswith(UO_FIRST) else "third"), "act"
+    if citation.endswith("ādō"):
         return citation[:-1], "third", "act"
     for end in ("eō", "iō", "ō"):
         if citation.endswith(end):
@@ -285,6 +294,8 @@ def candidates(lemma):
     out = []
     if lemma.endswith("o"):
         out += [("1", lemma[:-1]), ("3", lemma[:-1])]
+        if classify(lemma[:-1] + "ō")[1] == "third" or lemma.endswith("ado"):
+            out.reverse()  # acuō, ērādō: the module reads the third first
         if lemma.endswith("do"):
             out.append(("1short", lemma[:-1]))
     if lemma.endswith("eo"):
@@ -294,9 +305,15 @@ def candidates(lemma):
     return out
 
 
+# The source lemmas whose forms tell their class apart from every other
+# class their shape allows (more present-system forms fit it than any other).
+EVIDENT = set()
+
+
 def decide(lemma, forms):
     """(class, macron stem) of a source lemma, or None."""
     best = None
+    all_hits = []
     for cls, stem in candidates(lemma):
         endings = present_system(cls)
         hits = 0
@@ -307,11 +324,14 @@ def decide(lemma, forms):
                 stems[f[:len(stem)]] += 1
         # ties go to the class the plain ending suggests (the order above
         # puts it first), so a lemma without evidence keeps the module's guess
+        all_hits.append(hits)
         if best is None or hits > best[0]:
             best = (hits, cls, stems.most_common(1)[0][0] if stems else None, stem)
     if best is None:
         return None
     hits, cls, mstem, stem = best
+    if sorted(all_hits)[-2:-1] < [hits]:
+        EVIDENT.add(lemma)
     if mstem is None:
         # no present-system form: take the long vowels of any form that
         # begins with the stem (a perfect or a participle), else none
@@ -543,7 +563,12 @@ def build(entries_source, known):
     for lemma, (cit, cls, mstem, ours) in entries_source.items():
         want = dict(ours)
         guess = classify(cit)
-        if MODULE_CLASS.get((guess[1], guess[2])) != cls:
+        # or, where the source's forms show the class, the learnt endings
+        # (sagittō is first, whatever -ttō says)
+        learnt_guess = classify(cit, learnt)
+        if (MODULE_CLASS.get((guess[1], guess[2])) != cls
+                or (lemma in EVIDENT
+                    and MODULE_CLASS.get((learnt_guess[1], learnt_guess[2])) != cls)):
             want = {**full_row(cls, mstem), **ours}
             whole.add(cit)
         targets.setdefault(cit, {}).update(want)

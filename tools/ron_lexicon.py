@@ -22,6 +22,7 @@ forms and we keep the other one.
 
 import argparse
 import pathlib
+import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -167,7 +168,7 @@ HAND_CLASSES = {
 
 # Source lemmas left out: phrases (white space inside) and words in another
 # script; and verbs that must stay in neither table.
-SKIP = {"lucra"}
+SKIP = set()
 
 
 # ---------------------------------------------------------------------------
@@ -202,13 +203,31 @@ BARE_A = ("ica", "eca", "ega", "ânta", "uta", "ăța", "ira", "ura", "mba", "fl
           "ara", "iera", "ita", "lina", "bina", "urca", "șca", "eza", "âma")
 
 
+def guess_a_class(word):
+    """The module's class of an -a verb that no BARE_A ending names: by its
+    syllables (groups of vowels) and the vowels of its last stem syllable."""
+    stem = word[:-1]
+    groups = re.findall(f"[{VOWELS}]+", stem)
+    # the final -a joins a vowel before it (studia: stu-dia)
+    syllables = len(groups) + (0 if stem[-1:] and stem[-1] in VOWELS else 1)
+    last = groups[-1] if groups else ""
+    if syllables >= 4:
+        return "a-ez"
+    if last in ("ă", "u"):
+        return "a-bare"
+    return "a-ez"
+
+
 def guess_class(word):
     """The class the module gives a word without a class row: the default
-    of its ending, but a-bare for the endings in BARE_A."""
+    of its ending, but a-bare for the endings in BARE_A and by guess_a_class
+    for the other -a verbs."""
     if word.endswith(BARE_A):
         return "a-bare"
     if word.endswith(("chea", "ghea")):
         return "a-ez"  # veghez, îngenunchez
+    if ending_of(word) == "A":
+        return guess_a_class(word)
     if word.endswith("âi") and [c for c in word[:-2] if c in VOWELS][-1:] == ["â"]:
         return "i-bare"  # bâzâi, țârâi: the sound-verbs in -âi after an â
     return DEFAULT[ending_of(word)]
@@ -252,9 +271,18 @@ def effective(word, rows, classes):
     return guess_class(word), {}
 
 
+def sc_to_st(x):
+    """A stem in -sc, -șc before -i, -e: -șt (caști, caște), else None."""
+    if x.endswith(("sc", "șc")):
+        return x[:-2] + "șt"
+    return None
+
+
 def palatalize(x):
     if x.endswith("st"):
         return x[:-2] + "șt"
+    if sc_to_st(x):
+        return sc_to_st(x)
     if x and x[-1] in "sdt":
         return x[:-1] + {"s": "ș", "d": "z", "t": "ț"}[x[-1]]
     return x
@@ -317,6 +345,18 @@ def sigmatic(s):
     return mono(s if s.endswith("ri") else s[:-1]) + "s"
 
 
+def open_a(s):
+    """The stressed stem of an -a verb without -ez: a stem of one syllable
+    (after în-, îm-) whose vowel is ă opens it to a (las, lasă, încarc);
+    None for any other."""
+    head = s[:2] if s.startswith(("în", "îm")) else ""
+    groups = re.findall(f"[{VOWELS}]+", s[len(head):])
+    if groups != ["ă"]:
+        return None
+    i = s.index("ă", len(head))
+    return s[:i] + "a" + s[i + 1:]
+
+
 def model(word, klass=None, row=None):
     """{attribute: value} as the module builds it for `word`, with class
     label `klass` (None: as the module chooses) and row cells `row`."""
@@ -331,6 +371,8 @@ def model(word, klass=None, row=None):
     # Before an ending in -e only o opens (doarme, poarte; plece, alerge).
     dip_e = dip if diphthongize(s, "o") != s else s
     first_pl_a = s + ("em" if s and s[-1] in "aeiou" else "ăm")
+    a1 = open_a(s)  # las, lași, lasă, lase; but număr, numără
+    third_a = (a1 or dip) + "ă"
     # -ia without -ez: sperii, sperie; mângâi, mângâie.
     ia = ending == "A" and s.endswith("i")
     ia1 = s if len(s) >= 2 and s[-2] in VOWELS else s + "i"
@@ -350,7 +392,8 @@ def model(word, klass=None, row=None):
     table = {
         "a-ez": [t + "ez", t + "ezi", eaza, first_pl_a, s + "ați", eaza] if ending != "Ea"
                 else [t + "ez", t + "ezi", eaza, s + "em", s + "eați", eaza],
-        "a-bare": [s, pal + "i", dip + "ă", first_pl_a, s + "ați", dip + "ă"] if not ia
+        "a-bare": [a1 or s, (palatalize(a1) if a1 else pal) + "i", third_a, first_pl_a,
+                   s + "ați", third_a] if not ia
                   else [ia1, ia1, s + "e", first_pl_a, s + "ați", s + "e"],
         "ea": [e1, e2, s + "e", s + "em", s + "eți", e1],
         "e": [e1, e2, s + "e", s + "em", s + "eți", e1],
@@ -449,7 +492,7 @@ def model(word, klass=None, row=None):
     if row.get("sbjv3"):
         third = row["sbjv3"]
     else:
-        third = {"a-ez": t + "eze", "a-bare": s + "e" if ia else dip_e + "e",
+        third = {"a-ez": t + "eze", "a-bare": s + "e" if ia else (sc_to_st(a1 or dip_e) or a1 or dip_e) + "e",
                  "i-esc": s + ("iască" if after_vowel else "ească"), "ih-asc": s + "ască",
                  "i-bare": s + "ie" if after_vowel else dip + "ă",
                  "ea": e_sub, "e": e_sub}.get(klass, dip + "ă")
