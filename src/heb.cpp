@@ -234,6 +234,17 @@ void Verb::future_into(const Cell& cell, Letters& out) const {
   if (guessed && prefix == kAlef && parts.past.size() == 3 && parts.past.front() == kNun &&
       parts.future.size() >= 3 && parts.future[1] == kYod && !stem.empty() && stem.front() == kYod)
     stem.erase(0, 1);
+  // The nif'al's first person has e after its alef, written with no yod
+  // (אכנס, אקנה, against ייכנס), but for the e of a throat letter or resh
+  // first in the root (איאבק, איהרג, אירשם); not the nif'al of a yod-initial
+  // root (איוולד).
+  if (prefix == kAlef && parts.past.size() == 4 && parts.past[0] == kNun && parts.future.size() >= 3 &&
+      parts.future[0] == kYod && parts.future[1] == kYod && !stem.empty() && stem.front() == kYod) {
+    const char32_t r1 = parts.past[1];
+    const bool keeps = r1 == kVav || r1 == kYod || r1 == kAlef || r1 == kHe || r1 == U'\u05D7' ||
+                       r1 == U'\u05E2' || r1 == U'\u05E8';
+    if (!keeps) stem.erase(0, 1);
+  }
   // A pa'al read from its shape whose first radical is alef and whose
   // future has a (יאהב) writes the first person with a holam for the two
   // alefs: אוהב, not אאהב (a future with o keeps both: אאסוף).
@@ -455,8 +466,14 @@ std::optional<Parts> guess(const Letters& l) {
     return Parts{l, cat({yod, l}), cat({mem, l}), with_infinitive(cat({lamed, l}), he)};
   }
   if (n == 2) {
-    // Hollow pa'al: קם, יקום, קם, לקום; בא, יבוא.
-    Letters stem = cat({l.substr(0, 1), U"\u05D5", l.substr(1)});
+    // Hollow pa'al: קם, יקום, קם, לקום; בא, יבוא.  The few hollow roots
+    // with i take yod: שם, ישים, לשים (בן, גל, רב, שר, שש, שת).
+    static constexpr std::u32string_view kWithI[] = {
+        U"\u05D1\u05DF", U"\u05D2\u05DC", U"\u05E8\u05D1", U"\u05E9\u05DD",
+        U"\u05E9\u05E8", U"\u05E9\u05E9", U"\u05E9\u05EA"};
+    bool with_i = false;
+    for (auto w : kWithI) with_i = with_i || l == w;
+    Letters stem = cat({l.substr(0, 1), with_i ? U"\u05D9" : U"\u05D5", l.substr(1)});
     return Parts{l, cat({yod, stem}), l, cat({lamed, stem})};
   }
   // Pa'al of three letters.
@@ -469,11 +486,16 @@ std::optional<Parts> guess(const Letters& l) {
     medialise(inf);
     return Parts{l, l, present, cat({lamed, inf, U"\u05EA"})};
   }
-  // An alef first keeps the holam (אסף יאסוף, ארב יארוב): the verbs of the
-  // יאכל type (אכל, אמר, אבד, אפה) are few and listed; with a throat letter
-  // second, a (אהב יאהב, first person אוהב).
+  // An alef first keeps the holam (אסף יאסוף, ארב יארוב) but for the few
+  // verbs of the יאכל type (אכל, אמר, אבד; אפה and אבה as lamed-he verbs),
+  // first person אוכל; with a throat letter second, a (אהב יאהב, first
+  // person אוהב).
+  static constexpr std::u32string_view kAlefO[] = {U"\u05D0\u05D1\u05D3", U"\u05D0\u05DB\u05DC",
+                                                   U"\u05D0\u05DE\u05E8"};  // אבד, אכל, אמר
+  bool alef_o = false;
+  for (auto w : kAlefO) alef_o = alef_o || l == w;
   const std::u32string_view holam =
-      (c3 == kAlef || c3 == U'\u05E2' || c3 == U'\u05D7' || guttural(c2)) ? U"" : U"\u05D5";
+      (alef_o || c3 == kAlef || c3 == U'\u05E2' || c3 == U'\u05D7' || guttural(c2)) ? U"" : U"\u05D5";
   const Letters last = l.substr(2);
   const Letters middle = l.substr(1, 1);
   if (c1 == kNun && !guttural(c2)) {
