@@ -186,6 +186,23 @@ void Verb::reduce_holam_in_place(Letters& stem) const {
   if (stem.size() >= 2 && from_end(stem, 2) == kVav) stem.erase(stem.size() - 2, 1);
 }
 
+namespace {
+
+// The pa'al verbs whose alef falls silent in the future, read with o after
+// the prefix: יאכל (yochal), first person אוכל, not אאכל.  Other verbs with
+// an alef first keep it as a consonant (יאסוף, יאהד: אאסוף, אאהד).
+bool silent_alef(const Letters& past) {
+  static constexpr std::u32string_view kSilent[] = {
+      U"\u05D0\u05D1\u05D3", U"\u05D0\u05D1\u05D4", U"\u05D0\u05D4\u05D1",
+      U"\u05D0\u05D7\u05D6", U"\u05D0\u05DB\u05DC", U"\u05D0\u05DE\u05E8",
+      U"\u05D0\u05E4\u05D4"};  // אבד, אבה, אהב, אחז, אכל, אמר, אפה
+  for (auto w : kSilent)
+    if (past == w) return true;
+  return false;
+}
+
+}  // namespace
+
 void Verb::future_into(const Cell& cell, Letters& out) const {
   const Letters& f = parts.future;
   if (cell.person == 3 && !cell.plural && cell.gender == Gender::Masculine) {
@@ -245,11 +262,9 @@ void Verb::future_into(const Cell& cell, Letters& out) const {
                        r1 == U'\u05E2' || r1 == U'\u05E8';
     if (!keeps) stem.erase(0, 1);
   }
-  // A pa'al read from its shape whose first radical is alef and whose
-  // future has a (יאהב) writes the first person with a holam for the two
-  // alefs: אוהב, not אאהב (a future with o keeps both: אאסוף).
-  if (guessed && prefix == kAlef && !stem.empty() && stem.front() == kAlef && parts.past.size() == 3 &&
-      parts.future.size() == 4 && std::u32string_view(parts.future).substr(1) == parts.past)
+  // A verb of silent_alef writes its first person with a holam for the two
+  // alefs: אוכל, אוהב.
+  if (prefix == kAlef && !stem.empty() && stem.front() == kAlef && silent_alef(parts.past))
     stem.front() = kVav;
   stem.insert(stem.begin(), prefix);
 }
@@ -487,15 +502,10 @@ std::optional<Parts> guess(const Letters& l) {
     return Parts{l, l, present, cat({lamed, inf, U"\u05EA"})};
   }
   // An alef first keeps the holam (אסף יאסוף, ארב יארוב) but for the few
-  // verbs of the יאכל type (אכל, אמר, אבד; אפה and אבה as lamed-he verbs),
-  // first person אוכל; with a throat letter second, a (אהב יאהב, first
-  // person אוהב).
-  static constexpr std::u32string_view kAlefO[] = {U"\u05D0\u05D1\u05D3", U"\u05D0\u05DB\u05DC",
-                                                   U"\u05D0\u05DE\u05E8"};  // אבד, אכל, אמר
-  bool alef_o = false;
-  for (auto w : kAlefO) alef_o = alef_o || l == w;
+  // verbs whose alef falls silent (silent_alef: יאכל, יאמר); with a throat
+  // letter second, a (אהב יאהב).
   const std::u32string_view holam =
-      (alef_o || c3 == kAlef || c3 == U'\u05E2' || c3 == U'\u05D7' || guttural(c2)) ? U"" : U"\u05D5";
+      (silent_alef(l) || c3 == kAlef || c3 == U'\u05E2' || c3 == U'\u05D7' || guttural(c2)) ? U"" : U"\u05D5";
   const Letters last = l.substr(2);
   const Letters middle = l.substr(1, 1);
   if (c1 == kNun && !guttural(c2)) {

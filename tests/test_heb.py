@@ -120,9 +120,9 @@ def test_he_imperatives(lemma, imperative):
 
 
 def test_residue_future_cell_leaves_the_rest_to_the_rules():
-    t = conj("אבד")
-    assert t.future[0] == "אבד"  # the residue
-    assert (t.future[1], t.future[5]) == ("תאבד", "נאבד")
+    t = conj("לקח")
+    assert t.future[0] == "אקח"  # the residue
+    assert (t.future[1], t.future[5]) == ("תיקח", "ניקח")
 
 
 def test_residue_present():
@@ -305,6 +305,10 @@ def test_nifal_first_person_future(lemma, first):
     ("בן", ["אבין", "תבין", "תביני", "יבין", "תבין", "נבין", "תבינו", "תבנה", "יבינו", "תבנה"], "לבין"),
     ("שר", ["אשיר", "תשיר", "תשירי", "ישיר", "תשיר", "נשיר", "תשירו", "תשרנה", "ישירו", "תשרנה"], "לשיר"),
     ("אכל", ["אוכל", "תאכל", "תאכלי", "יאכל", "תאכל", "נאכל", "תאכלו", "תאכלנה", "יאכלו", "תאכלנה"], "לאכול"),
+    # the holam of the first person written with its vav (not אבד)
+    ("אבד", ["אובד", "תאבד", "תאבדי", "יאבד", "תאבד", "נאבד", "תאבדו", "תאבדנה", "יאבדו", "תאבדנה"], "לאבוד"),
+    # an alef that stays a consonant: אאבל, not אובל
+    ("אבל", ["אאבל", "תאבל", "תאבלי", "יאבל", "תאבל", "נאבל", "תאבלו", "תאבלנה", "יאבלו", "תאבלנה"], "לאבול"),
 ])
 def test_closed_pa_al_classes(lemma, future, infinitive):
     t = conj(lemma)
