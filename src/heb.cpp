@@ -186,6 +186,23 @@ void Verb::reduce_holam_in_place(Letters& stem) const {
   if (stem.size() >= 2 && from_end(stem, 2) == kVav) stem.erase(stem.size() - 2, 1);
 }
 
+namespace {
+
+// The pa'al verbs whose alef falls silent in the future, read with o after
+// the prefix: יאכל (yochal), first person אוכל, not אאכל.  Other verbs with
+// an alef first keep it as a consonant (יאסוף, יאהד: אאסוף, אאהד).
+bool silent_alef(const Letters& past) {
+  static constexpr std::u32string_view kSilent[] = {
+      U"\u05D0\u05D1\u05D3", U"\u05D0\u05D1\u05D4", U"\u05D0\u05D4\u05D1",
+      U"\u05D0\u05D7\u05D6", U"\u05D0\u05DB\u05DC", U"\u05D0\u05DE\u05E8",
+      U"\u05D0\u05E4\u05D4"};  // אבד, אבה, אהב, אחז, אכל, אמר, אפה
+  for (auto w : kSilent)
+    if (past == w) return true;
+  return false;
+}
+
+}  // namespace
+
 void Verb::future_into(const Cell& cell, Letters& out) const {
   const Letters& f = parts.future;
   if (cell.person == 3 && !cell.plural && cell.gender == Gender::Masculine) {
@@ -234,11 +251,20 @@ void Verb::future_into(const Cell& cell, Letters& out) const {
   if (guessed && prefix == kAlef && parts.past.size() == 3 && parts.past.front() == kNun &&
       parts.future.size() >= 3 && parts.future[1] == kYod && !stem.empty() && stem.front() == kYod)
     stem.erase(0, 1);
-  // A pa'al read from its shape whose first radical is alef and whose
-  // future has a (יאהב) writes the first person with a holam for the two
-  // alefs: אוהב, not אאהב (a future with o keeps both: אאסוף).
-  if (guessed && prefix == kAlef && !stem.empty() && stem.front() == kAlef && parts.past.size() == 3 &&
-      parts.future.size() == 4 && std::u32string_view(parts.future).substr(1) == parts.past)
+  // The nif'al's first person has e after its alef, written with no yod
+  // (אכנס, אקנה, against ייכנס), but for the e of a throat letter or resh
+  // first in the root (איאבק, איהרג, אירשם); not the nif'al of a yod-initial
+  // root (איוולד).
+  if (prefix == kAlef && parts.past.size() == 4 && parts.past[0] == kNun && parts.future.size() >= 3 &&
+      parts.future[0] == kYod && parts.future[1] == kYod && !stem.empty() && stem.front() == kYod) {
+    const char32_t r1 = parts.past[1];
+    const bool keeps = r1 == kVav || r1 == kYod || r1 == kAlef || r1 == kHe || r1 == U'\u05D7' ||
+                       r1 == U'\u05E2' || r1 == U'\u05E8';
+    if (!keeps) stem.erase(0, 1);
+  }
+  // A verb of silent_alef writes its first person with a holam for the two
+  // alefs: אוכל, אוהב.
+  if (prefix == kAlef && !stem.empty() && stem.front() == kAlef && silent_alef(parts.past))
     stem.front() = kVav;
   stem.insert(stem.begin(), prefix);
 }
@@ -455,8 +481,14 @@ std::optional<Parts> guess(const Letters& l) {
     return Parts{l, cat({yod, l}), cat({mem, l}), with_infinitive(cat({lamed, l}), he)};
   }
   if (n == 2) {
-    // Hollow pa'al: קם, יקום, קם, לקום; בא, יבוא.
-    Letters stem = cat({l.substr(0, 1), U"\u05D5", l.substr(1)});
+    // Hollow pa'al: קם, יקום, קם, לקום; בא, יבוא.  The few hollow roots
+    // with i take yod: שם, ישים, לשים (בן, גל, רב, שר, שש, שת).
+    static constexpr std::u32string_view kWithI[] = {
+        U"\u05D1\u05DF", U"\u05D2\u05DC", U"\u05E8\u05D1", U"\u05E9\u05DD",
+        U"\u05E9\u05E8", U"\u05E9\u05E9", U"\u05E9\u05EA"};
+    bool with_i = false;
+    for (auto w : kWithI) with_i = with_i || l == w;
+    Letters stem = cat({l.substr(0, 1), with_i ? U"\u05D9" : U"\u05D5", l.substr(1)});
     return Parts{l, cat({yod, stem}), l, cat({lamed, stem})};
   }
   // Pa'al of three letters.
@@ -469,11 +501,11 @@ std::optional<Parts> guess(const Letters& l) {
     medialise(inf);
     return Parts{l, l, present, cat({lamed, inf, U"\u05EA"})};
   }
-  // An alef first keeps the holam (אסף יאסוף, ארב יארוב): the verbs of the
-  // יאכל type (אכל, אמר, אבד, אפה) are few and listed; with a throat letter
-  // second, a (אהב יאהב, first person אוהב).
+  // An alef first keeps the holam (אסף יאסוף, ארב יארוב) but for the few
+  // verbs whose alef falls silent (silent_alef: יאכל, יאמר); with a throat
+  // letter second, a (אהב יאהב).
   const std::u32string_view holam =
-      (c3 == kAlef || c3 == U'\u05E2' || c3 == U'\u05D7' || guttural(c2)) ? U"" : U"\u05D5";
+      (silent_alef(l) || c3 == kAlef || c3 == U'\u05E2' || c3 == U'\u05D7' || guttural(c2)) ? U"" : U"\u05D5";
   const Letters last = l.substr(2);
   const Letters middle = l.substr(1, 1);
   if (c1 == kNun && !guttural(c2)) {

@@ -226,19 +226,53 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   return verb;
 }
 
+namespace {
+
+// The thirteen monosyllables whose aorist takes -Ir where the others take
+// -Ar: alır, bilir, gelir, verir (but yapar, gider, tutar).
+bool takes_ir(std::string_view stem) {
+  static constexpr std::string_view kIr[] = {"al",  "bil", "bul", "dur", "gel", "gör", "kal",
+                                             "ol",  "öl",  "san", "var", "ver", "vur"};
+  return std::find(std::begin(kIr), std::end(kIr), stem) != std::end(kIr);
+}
+
+// The monosyllables whose final t is voiced before a vowel: eder, gidiyor,
+// güdecek, tadın (but tutar, atıyor).  Verbs written as one word with etmek
+// (kaybetmek) are conjugated on et-.
+bool voices_t(std::string_view stem) {
+  return stem == "et" || stem == "git" || stem == "güt" || stem == "tat";
+}
+
+// de- and ye- raise their e to i before the y of the future and the
+// progressive: diyecek, yiyor; ye- in the plural imperative too (yiyin).
+bool raises(std::string_view stem) { return stem == "de" || stem == "ye"; }
+
+// The stem as a suffix that starts with a vowel finds it: the t of a
+// voicing verb written d (ed-, gid-).  `buffer` holds the voiced stem.
+std::string_view before_vowel(std::string_view stem, std::string& buffer) {
+  if (!voices_t(stem)) return stem;
+  buffer = concat({stem.substr(0, stem.size() - 1), "d"});
+  return buffer;
+}
+
+}  // namespace
+
 std::string Verb::aorist_base() const {
   if (aorist) return std::string(*aorist);
   if (ends_in_vowel(stem)) return concat({stem, "r"});
-  // Polysyllabic stems take -Ir; monosyllables -Ar (the -Ir monosyllables
-  // such as gel- and al- are in the lexicon).
-  if (vowel_count(stem) > 1) return concat({stem, four(stem), "r"});
-  return concat({stem, two(stem), "r"});
+  std::string voiced;
+  const std::string_view base = before_vowel(stem, voiced);
+  // Polysyllabic stems take -Ir; monosyllables -Ar, but for the thirteen
+  // of takes_ir.
+  if (vowel_count(stem) > 1 || takes_ir(stem)) return concat({base, four(base), "r"});
+  return concat({base, two(base), "r"});
 }
 
 std::string Verb::progressive_base() const {
   if (progressive) return std::string(*progressive);
   // The -Iyor suffix swallows a stem-final vowel: bekle- -> bekliyor.
-  std::string_view base = stem;
+  std::string voiced;
+  std::string_view base = before_vowel(stem, voiced);
   if (ends_in_vowel(base)) base = utf8::drop_last_chars(base, 1);
   return concat({base, four(base), "yor"});
 }
@@ -246,7 +280,9 @@ std::string Verb::progressive_base() const {
 std::string Verb::future_base() const {
   if (future) return std::string(*future);
   std::string_view t = two(stem);
-  return add_vowel_stem(stem, t, concat({"c", t, "k"}));
+  if (raises(stem)) return concat({stem.substr(0, 1), "iyecek"});
+  std::string voiced;
+  return add_vowel_stem(before_vowel(stem, voiced), t, concat({"c", t, "k"}));
 }
 
 std::string Verb::evidential_base() const {
@@ -289,8 +325,15 @@ Table Table::build(const Verb& verb) {
   // Each tense's row is built once; the slots are read out person by person.
   for (int tense = 0; tense < 6; ++tense) *tenses[tense] = verb.row(tense);
   table.imperative[0] = concat({verb.prefix, verb.imp_sg ? *verb.imp_sg : std::string_view(verb.stem)});
-  table.imperative[1] = verb.imp_pl ? concat({verb.prefix, *verb.imp_pl})
-                                    : concat({verb.prefix, add_vowel_stem(verb.stem, four(verb.stem), "n")});
+  if (verb.imp_pl) {
+    table.imperative[1] = concat({verb.prefix, *verb.imp_pl});
+  } else if (verb.stem == "ye") {
+    table.imperative[1] = concat({verb.prefix, "yiyin"});
+  } else {
+    std::string voiced;
+    const std::string_view base = before_vowel(verb.stem, voiced);
+    table.imperative[1] = concat({verb.prefix, add_vowel_stem(base, four(base), "n")});
+  }
   return table;
 }
 

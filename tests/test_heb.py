@@ -120,9 +120,9 @@ def test_he_imperatives(lemma, imperative):
 
 
 def test_residue_future_cell_leaves_the_rest_to_the_rules():
-    t = conj("אבד")
-    assert t.future[0] == "אבד"  # the residue
-    assert (t.future[1], t.future[5]) == ("תאבד", "נאבד")
+    t = conj("לקח")
+    assert t.future[0] == "אקח"  # the residue
+    assert (t.future[1], t.future[5]) == ("תיקח", "ניקח")
 
 
 def test_residue_present():
@@ -277,7 +277,7 @@ def test_known_says_whether_the_verb_is_in_the_tables(text, known):
     ("נשמר", {
         "past": ["נשמרתי", "נשמרת", "נשמרת", "נשמר", "נשמרה", "נשמרנו", "נשמרתם", "נשמרתן", "נשמרו", "נשמרו"],
         "present": ["נשמר", "נשמרת", "נשמרים", "נשמרות"],
-        "future": ["אישמר", "תישמר", "תישמרי", "יישמר", "תישמר", "נישמר", "תישמרו", "תישמרנה", "יישמרו", "תישמרנה"],
+        "future": ["אשמר", "תישמר", "תישמרי", "יישמר", "תישמר", "נישמר", "תישמרו", "תישמרנה", "יישמרו", "תישמרנה"],
         "imperative": ["הישמר", "הישמרי", "הישמרו", "הישמרנה"],
         "infinitive": "להישמר",
     }),
@@ -286,3 +286,30 @@ def test_unknown_verbs_get_whole_tables(lemma, cells):
     t = conj(lemma)
     assert t.known is False
     assert {name: getattr(t, name) for name in cells} == cells
+
+
+# The nif'al's first person future: no yod after the alef (e), but before a
+# throat letter or resh (tsere), and in the nif'al of a yod-initial root.
+@pytest.mark.parametrize("lemma, first", [
+    ("נשאר", "אשאר"), ("נכנס", "אכנס"), ("נקנה", "אקנה"), ("נשמר", "אשמר"),
+    ("נאבק", "איאבק"), ("נהרג", "איהרג"), ("נרשם", "אירשם"), ("נולד", "איוולד"),
+])
+def test_nifal_first_person_future(lemma, first):
+    assert conj(lemma).future[0] == first
+
+
+# Two closed classes of pa'al: the hollow roots with i (ישים, not ישום) and
+# the alef-initial verbs of the יאכל type (first person אוכל).
+@pytest.mark.parametrize("lemma, future, infinitive", [
+    ("שם", ["אשים", "תשים", "תשימי", "ישים", "תשים", "נשים", "תשימו", "תשמנה", "ישימו", "תשמנה"], "לשים"),
+    ("בן", ["אבין", "תבין", "תביני", "יבין", "תבין", "נבין", "תבינו", "תבנה", "יבינו", "תבנה"], "לבין"),
+    ("שר", ["אשיר", "תשיר", "תשירי", "ישיר", "תשיר", "נשיר", "תשירו", "תשרנה", "ישירו", "תשרנה"], "לשיר"),
+    ("אכל", ["אוכל", "תאכל", "תאכלי", "יאכל", "תאכל", "נאכל", "תאכלו", "תאכלנה", "יאכלו", "תאכלנה"], "לאכול"),
+    # the holam of the first person written with its vav (not אבד)
+    ("אבד", ["אובד", "תאבד", "תאבדי", "יאבד", "תאבד", "נאבד", "תאבדו", "תאבדנה", "יאבדו", "תאבדנה"], "לאבוד"),
+    # an alef that stays a consonant: אאבל, not אובל
+    ("אבל", ["אאבל", "תאבל", "תאבלי", "יאבל", "תאבל", "נאבל", "תאבלו", "תאבלנה", "יאבלו", "תאבלנה"], "לאבול"),
+])
+def test_closed_pa_al_classes(lemma, future, infinitive):
+    t = conj(lemma)
+    assert (t.future, t.infinitive) == (future, infinitive)

@@ -159,3 +159,32 @@ def test_class_conventions():
 )
 def test_known_says_whether_the_verb_is_in_the_tables(text, known):
     assert conj(text).known is known
+
+
+def _tools():
+    import pathlib
+    import sys
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tools"))
+    import kaz_overrides
+    return kaz_overrides
+
+
+# The source's slips of one right form, set right in the scored source:
+# оқу on its stem оқы (future оқыр, imperative оқы, not оқар, оқ), and no
+# ы/і between a vowel stem and the imperative's ң (шыдаңдар, not шыдаыңдар).
+@pytest.mark.parametrize(
+    "lemma,form,features,right",
+    [
+        ("оқу", "оқармын", "V;1;SG;SBJV;FUT", "оқырмын"),
+        ("оқу", "оқар", "V;3;SG;SBJV;FUT", "оқыр"),
+        ("оқу", "оқ", "V;2;SG;IMP;INFM", "оқы"),
+        ("оқу", "оқыңдар", "V;2;PL;IMP;INFM", "оқыңдар"),
+        ("шыдау", "шыдаыңдар", "V;2;PL;IMP;INFM", "шыдаңдар"),
+        ("шыдау", "шыдаыңыз", "V;2;SG;IMP;FRML", "шыдаңыз"),
+        ("шыдау", "шыда", "V;2;SG;IMP;INFM", "шыда"),
+    ],
+)
+def test_source_slips_corrected(lemma, form, features, right):
+    assert _tools().corrected_form(lemma, form, frozenset(features.split(";"))) == right
+    r = conj(lemma)
+    assert right in [*r.future, *r.imperative]

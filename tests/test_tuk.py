@@ -132,6 +132,51 @@ def test_compounds(word, present, past, aorist, imperative):
         word, present, past, aorist, imperative)
 
 
+# A noun in -t before etmek keeps its t: the words of a compound are written
+# as they are (hyzmat edýär, not hyzmad edýär).
+@pytest.mark.parametrize(
+    "word,present1,present3,imperative",
+    [
+        ("gaýrat etmek", "gaýrat edýärin", "gaýrat edýär", ["gaýrat et", "gaýrat ediň"]),
+        ("hyzmat etmek", "hyzmat edýärin", "hyzmat edýär", ["hyzmat et", "hyzmat ediň"]),
+        ("syýahat etmek", "syýahat edýärin", "syýahat edýär", ["syýahat et", "syýahat ediň"]),
+    ],
+)
+def test_compound_noun_keeps_its_t(word, present1, present3, imperative):
+    r = conj(word)
+    assert (r.present[0], r.present[2], r.imperative) == (present1, present3, imperative)
+
+
+def _tools():
+    import pathlib
+    import sys
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tools"))
+    import tuk_overrides
+    return tuk_overrides
+
+
+# The source's slips as the scored source sets them right: the back present
+# suffix on front verbs, a compound's words voiced across the blank.
+@pytest.mark.parametrize(
+    "lemma,form,right",
+    [
+        ("gelmek", "gelýarin", "gelýärin"),
+        ("bilmek", "bilýarin", "bilýärin"),
+        ("pikire gelmek", "pikire gelýarin", "pikire gelýärin"),
+        ("almak", "alýaryn", "alýaryn"),
+        ("gaýrat etmek", "gaýrad edýär", "gaýrat edýär"),
+        ("gaýrat etmek", "gaýrad edýarin", "gaýrat edýärin"),
+        ("ýat tutmak", "ýad dudýar", "ýat tudýar"),
+        ("talap etmek", "talap edýär", "talap edýär"),
+        ("gaýrat etmek", "gaýrat etdim", "gaýrat etdim"),
+    ],
+)
+def test_source_slips_corrected(lemma, form, right):
+    assert _tools().corrected_form(lemma, form) == right
+    r = conj(lemma)
+    assert right in [*r.present, *r.past] or form == right
+
+
 @pytest.mark.parametrize(
     "text", ["", " ", "al", "al mak", "alyp mak", "mak", "mek", "almaq", "almak\u00a0x"],
 )

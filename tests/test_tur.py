@@ -182,6 +182,74 @@ def test_compounds_of_etmek(word, aorist, progressive, future, imperative):
         aorist, progressive, future, imperative)
 
 
+# The thirteen monosyllables with an -Ir aorist, by rule (no table row), also
+# at the end of a light verb; the other monosyllables take -Ar.
+@pytest.mark.parametrize(
+    "word,aorist1pl,aorist3",
+    [
+        ("almak", "alırız", "alır"), ("bilmek", "biliriz", "bilir"),
+        ("bulmak", "buluruz", "bulur"), ("durmak", "dururuz", "durur"),
+        ("gelmek", "geliriz", "gelir"), ("görmek", "görürüz", "görür"),
+        ("kalmak", "kalırız", "kalır"), ("olmak", "oluruz", "olur"),
+        ("ölmek", "ölürüz", "ölür"), ("sanmak", "sanırız", "sanır"),
+        ("varmak", "varırız", "varır"), ("vermek", "veririz", "verir"),
+        ("vurmak", "vururuz", "vurur"), ("cevap vermek", "cevap veririz", "cevap verir"),
+        ("yapmak", "yaparız", "yapar"), ("sormak", "sorarız", "sorar"),
+        ("kesmek", "keseriz", "keser"),
+    ],
+)
+def test_ir_aorist_monosyllables(word, aorist1pl, aorist3):
+    r = conj(word)
+    assert (r.aorist[3], r.aorist[2]) == (aorist1pl, aorist3)
+
+
+# The raised vowel of de- and ye- and the voiced t of et-, git-, güt-, tat-
+# and of a noun written onto etmek, by rule.
+@pytest.mark.parametrize(
+    "word,progressive1,future1,imperative",
+    [
+        ("demek", "diyorum", "diyeceğim", ["de", "deyin"]),
+        ("yemek", "yiyorum", "yiyeceğim", ["ye", "yiyin"]),
+        ("etmek", "ediyorum", "edeceğim", ["et", "edin"]),
+        ("gitmek", "gidiyorum", "gideceğim", ["git", "gidin"]),
+        ("seyretmek", "seyrediyorum", "seyredeceğim", ["seyret", "seyredin"]),
+        ("kaybetmek", "kaybediyorum", "kaybedeceğim", ["kaybet", "kaybedin"]),
+        ("tutmak", "tutuyorum", "tutacağım", ["tut", "tutun"]),
+    ],
+)
+def test_raised_and_voiced_stems(word, progressive1, future1, imperative):
+    r = conj(word)
+    assert (r.progressive[0], r.future[0], r.imperative) == (progressive1, future1, imperative)
+
+
+def _tools():
+    import pathlib
+    import sys
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tools"))
+    import tur_lexicon
+    return tur_lexicon
+
+
+# The source's slips of one right form, set right in the scored source.
+@pytest.mark.parametrize(
+    "lemma,form,right",
+    [
+        ("heyecanlandırmak", "heyecanlandırmeliyiz", "heyecanlandırmalıyız"),
+        ("sattırmak", "sattırmelisiniz", "sattırmalısınız"),
+        ("sattırmak", "satırtacaksın", "sattıracaksın"),
+        ("seyretmek", "seyreteceğim", "seyredeceğim"),
+        ("seyretmek", "seyretiyorum", "seyrediyorum"),
+        ("seyretmek", "seyretti", "seyretti"),
+        ("dokumak", "dokadılar", "dokudular"),
+        ("gelmek", "gelmeliyiz", "gelmeliyiz"),
+    ],
+)
+def test_source_slips_corrected(lemma, form, right):
+    assert _tools().corrected_form(lemma, form) == right
+    r = conj(lemma)
+    assert right in [cell for tense in TENSES for cell in getattr(r, tense)]
+
+
 # Light verbs: the last word is conjugated, the words before stand in front.
 @pytest.mark.parametrize(
     "text,progressive,past,imperative",

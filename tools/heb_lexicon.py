@@ -80,13 +80,12 @@ EXTRA = """\
 ניצב	ניצב	ייצב	ניצב	להיצב
 """
 
-# Cells we set by our own knowledge; they win over the source.  The first
-# future person of אבד keeps the defective spelling of its holam (אֹבַד);
-# הגן is a hif'il whose feminine present takes he; נסע loses its first
+# Cells we set by our own knowledge; they win over the source.  (The first
+# future person of אבד, אֹבַד, is written with the holam's vav in the full
+# spelling, אובד, as the source has it and as אוכל, אומר are.)  הגן is a hif'il whose feminine present takes he; נסע loses its first
 # radical in the imperative (סע; יצא does so by rule, from its future יֵצֵא:
 # צא).  יכול has no imperative: "-" is a cell the verb lacks.
 CURATED = """\
-אבד	V;1;FUT;SG	אבד
 הגן	V;FEM;PRS;SG	מגינה
 יכול	V;2;IMP;MASC;SG	-
 יכול	V;2;FEM;IMP;SG	-

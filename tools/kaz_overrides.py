@@ -239,14 +239,37 @@ def main():
     return GEN.main(read_source)
 
 
+# Source cells set right for scoring: оқу's stem is оқы (оқиды, оқыды,
+# оқып), so its future is оқыр and its imperative оқы, where the source
+# gives оқар and оқ as for a stem оқ.
+SOURCE_FIXES = {("оқу", "FUT"): ("оқар", "оқыр"), ("оқу", "IMP"): ("оқ", "оқы")}
+
+
+def corrected_form(lemma, form, features):
+    """A source form (in Cyrillic) with the slips that have one right form
+    set right: SOURCE_FIXES, and ы/і put after a vowel-final stem in the
+    imperative (шыдаыңдар, шыдаыңыз for шыдаңдар, шыдаңыз)."""
+    tense = "IMP" if "IMP" in features else "FUT" if "FUT" in features else None
+    fix = SOURCE_FIXES.get((lemma, tense))
+    if fix and form.startswith(fix[0]) and not form.startswith(fix[1]):
+        return fix[1] + form[len(fix[0]):]
+    s = lemma[:-1] if lemma.endswith("у") and " " not in lemma else None
+    if (tense == "IMP" and s and s[-1] in VOWELS10 and form.startswith(s)
+            and form[len(s):len(s) + 1] in ("ы", "і") and form[len(s) + 1:len(s) + 2] == "ң"):
+        return s + form[len(s) + 1:]
+    return form
+
+
 def checked_source():
-    """The source in Cyrillic letters only (its Latin look-alikes replaced),
-    for tools/accuracy.py: {lemma: [(form, features)]}."""
+    """The source in Cyrillic letters only (its Latin look-alikes replaced)
+    and its slips of one right form set right (corrected_form), for
+    tools/accuracy.py: {lemma: [(form, features)]}."""
     from common import unimorph
     out = {}
     for lemma, paradigm in unimorph("kaz").items():
-        out.setdefault(lemma.translate(LOOKALIKES), []).extend(
-            (f.translate(LOOKALIKES), fs) for f, fs in paradigm)
+        lemma = lemma.translate(LOOKALIKES)
+        out.setdefault(lemma, []).extend(
+            (corrected_form(lemma, f.translate(LOOKALIKES), fs), fs) for f, fs in paradigm)
     return out
 
 if __name__ == "__main__":

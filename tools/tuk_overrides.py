@@ -230,6 +230,42 @@ GEN = override_rows.Generator(
     cells_of=lambda r: [*r.present, *r.past, *r.aorist, *r.imperative, r.infinitive])
 
 
+# ---- The source as scored -------------------------------------------------
+
+def corrected_form(lemma, form):
+    """A source form with two of the source's slips set right.
+
+    1. Front verbs given the back present suffix: gelýarin, bilýarin for
+       gelýärin, bilýärin (the rest of their present is front: gelýär,
+       gelýäris).
+    2. A compound's words voiced before its verb: gaýrad edýär, hyzmad
+       ediň, ýad dudýar for gaýrat edýär, hyzmat ediň, ýat tudýar.  Turkmen
+       writes the words of a compound as they are; a final t is voiced
+       inside a word (ady, edýär), not across the blank (the source itself
+       writes talap edýär, töwekgellik edýär, gaýrat etdim).  The verb's
+       first letter is restored as well where the voicing reached it
+       (dudýar for tudýar)."""
+    lemma_words, words = lemma.split(" "), form.split(" ")
+    if len(words) == len(lemma_words):
+        for k in range(len(words) - 1):
+            if words[k] != lemma_words[k] and words[k][:-1] == lemma_words[k][:-1]:
+                words[k] = lemma_words[k]
+        verb, head = words[-1], lemma_words[-1]
+        if len(words) > 1 and head.startswith("t") and verb.startswith("d"):
+            words[-1] = "t" + verb[1:]
+    stem = lemma_words[-1][:-3]
+    if not is_back(stem):
+        words[-1] = words[-1].replace("ýar", "ýär")
+    return " ".join(words)
+
+
+def checked_source():
+    """The source with the slips of corrected_form() set right, for
+    tools/accuracy.py: {lemma: [(form, features)]}."""
+    return {lemma: [(corrected_form(lemma, form), feats) for form, feats in paradigm]
+            for lemma, paradigm in common.unimorph("tuk").items()}
+
+
 def main():
     return GEN.main(read_source)
 
