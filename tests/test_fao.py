@@ -311,7 +311,11 @@ def test_checked_source_keeps_only_infinitives():
     import pathlib
     import sys
     sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tools"))
+    import common
     import fao_overrides
+
+    if not (common.sources_dir() / "fao.tsv").exists():
+        pytest.skip("no source for fao")
 
     source = fao_overrides.checked_source()
     for form in ("eydnaðist", "fekk", "fingin", "høvdu", "komið", "legði", "samanber", "verð",

@@ -229,7 +229,11 @@ def test_checked_source_splits_joined_cells():
     import pathlib
     import sys
     sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tools"))
+    import common
     import nob_lexicon
+
+    if not (common.sources_dir() / "nob.tsv").exists():
+        pytest.skip("no source for nob")
 
     source = nob_lexicon.checked_source()
     pasts = {form for form, feats in source["gomle"] if feats == frozenset({"V", "IND", "PST"})}
