@@ -122,7 +122,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // The present rule reads a citation form in -ам/-ям with a stem before
   // it: "ам" or "-ям" alone has nothing to build on and is refused unless
   // the table lists it.
-  Verb verb{std::move(word), key ? split_row(row->second) : Cells{}, {}, false, false, {}, {}, 0};
+  Verb verb{std::move(word), key ? split_row(row->second) : Cells{}, {}, false, false, {}, {}, 0,
+            false, {}};
   verb.in_table = key;
   const std::string_view w = verb.present;
   if ((w.ends_with("ам") || w.ends_with("ям")) && has_letter_before(w, 2)) {
