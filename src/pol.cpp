@@ -259,6 +259,34 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   return verb;
 }
 
+namespace {
+
+// The present (or a perfective's simple future) and the imperative of a
+// consonant stem: the 1sg and 3pl on `root` (-ę, -ą), the other persons on
+// `soft` (-esz, -e, -emy, -ecie), the imperative on `bare`; a root that
+// takes -nę (pobiegnę, kradnę) keeps it throughout (-niesz; -nij).
+std::optional<std::string> consonant_cell(std::size_t column, lexicon::TagRange tense,
+                                          std::string_view root, bool nasal,
+                                          std::string_view soft, std::string_view bare) {
+  if (column >= kImperative.first && column < kImperative.first + kImperative.count) {
+    static constexpr std::string_view kEndings[] = {"", "my", "cie"};
+    const std::string_view ending = kEndings[column - kImperative.first];
+    return nasal ? text::concat(root, "nij", ending) : text::concat(bare, ending);
+  }
+  if (column < tense.first || column >= tense.first + tense.count) return std::nullopt;
+  const std::size_t person = column - tense.first;
+  if (nasal) {
+    static constexpr std::string_view kNasal[] = {"nę", "niesz", "nie", "niemy", "niecie", "ną"};
+    return text::concat(root, kNasal[person]);
+  }
+  if (person == 0) return text::concat(root, "ę");
+  if (person == 5) return text::concat(root, "ą");
+  static constexpr std::string_view kSoft[] = {"", "esz", "e", "emy", "ecie"};
+  return text::concat(soft, kSoft[person]);
+}
+
+}  // namespace
+
 // A verb in -c without a row: its present (or, perfective, its simple
 // future) and imperative on the root of its past, whose k or g turns cz, ż
 // before e (piekę, pieczesz, pieką; piecz; strzegę, strzeżesz; strzeż);
@@ -273,21 +301,7 @@ std::optional<std::string> Verb::c_cell(std::size_t column, lexicon::TagRange te
   std::string soft = root;
   soft.pop_back();
   soft.append(root.back() == 'k' ? "cz" : "ż");
-  if (column >= kImperative.first && column < kImperative.first + kImperative.count) {
-    static constexpr std::string_view kEndings[] = {"", "my", "cie"};
-    const std::string_view ending = kEndings[column - kImperative.first];
-    return nasal ? text::concat(root, "nij", ending) : text::concat(soft, ending);
-  }
-  if (column < tense.first || column >= tense.first + tense.count) return std::nullopt;
-  const std::size_t person = column - tense.first;
-  if (nasal) {
-    static constexpr std::string_view kNasal[] = {"nę", "niesz", "nie", "niemy", "niecie", "ną"};
-    return text::concat(root, kNasal[person]);
-  }
-  if (person == 0) return text::concat(root, "ę");
-  if (person == 5) return text::concat(root, "ą");
-  static constexpr std::string_view kSoft[] = {"", "esz", "e", "emy", "ecie"};
-  return text::concat(soft, kSoft[person]);
+  return consonant_cell(column, tense, root, nasal, soft, soft);
 }
 
 // A verb in -ść or -źć without a row whose past tells its root's d, t,
@@ -332,21 +346,8 @@ std::optional<std::string> Verb::st_cell(std::size_t column, lexicon::TagRange t
     front.replace(front.size() - std::string_view("ą").size(), std::string_view("ą").size(), "ę");
   }
   if (kin == "siąść" || kin == "leźć") root = text::concat(front, std::string_view(&consonant, 1));
-  if (column >= kImperative.first && column < kImperative.first + kImperative.count) {
-    static constexpr std::string_view kEndings[] = {"", "my", "cie"};
-    if (nasal) return text::concat(root, "nij", kEndings[column - kImperative.first]);
-    return text::concat(front, bare, kEndings[column - kImperative.first]);
-  }
-  if (column < tense.first || column >= tense.first + tense.count) return std::nullopt;
-  const std::size_t person = column - tense.first;
-  if (nasal) {
-    static constexpr std::string_view kNasal[] = {"nę", "niesz", "nie", "niemy", "niecie", "ną"};
-    return text::concat(root, kNasal[person]);
-  }
-  if (person == 0) return text::concat(root, "ę");
-  if (person == 5) return text::concat(root, "ą");
-  static constexpr std::string_view kSoft[] = {"", "iesz", "ie", "iemy", "iecie"};
-  return text::concat(front, soft, kSoft[person]);
+  return consonant_cell(column, tense, root, nasal, text::concat(front, soft, "i"),
+                        text::concat(front, bare));
 }
 
 std::optional<std::string> Verb::cell(std::size_t column) const {
