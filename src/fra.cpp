@@ -232,6 +232,14 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     if (word.starts_with(pronoun)) {
       word = after_blank(word.substr(pronoun.size()));
       pronominal = true;
+      // s' stands only before a vowel or a mute h (s'asseoir, s'habiller;
+      // se lever): s'lever is no verb
+      if (pronoun != "se " && !word.empty()) {
+        const char32_t first = utf8::decode(word, 0).code_point;
+        if (std::u32string_view(U"aeiouyàâèéêîôûh").find(first) == std::u32string_view::npos) {
+          return not_a_verb;
+        }
+      }
       // s'en aller: the pronoun en, a word of its own, between s' and the
       // verb (s'enfuir is one word and keeps its en).
       if (pronoun != "se " && word.starts_with("en") &&

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis.hpp"
 #include "lang.hpp"
 #include "language.hpp"
 #include "languages.hpp"
@@ -34,6 +35,7 @@ struct State {
   // language's index, so that the usual lang="fra" is one dict lookup on
   // the str's cached hash; other spellings go through Lang::from_code.
   PyObject* lang_index;
+  PyObject* analysis_type;  // zelvo.Analysis
 };
 
 State& state_of(PyObject* module) { return *static_cast<State*>(PyModule_GetState(module)); }
@@ -88,6 +90,44 @@ constexpr PyObject* (*kRefusers[])(std::string_view) = {ZELVO_LANGUAGES(ZELVO_RE
 constexpr Runner kRunners[] = {ZELVO_LANGUAGES(ZELVO_RUNNER)};
 #undef ZELVO_RUNNER
 static_assert(std::size(kRunners) == Lang::kCount);
+
+// The readings of a form as Analysis records; the language's ValueError for
+// text that is not its writing.
+template <typename L>
+PyObject* analyse_in(PyObject* module, Lang lang, std::string_view text) {
+  const std::optional<std::vector<analysis::Reading>> readings = analysis::analyse<L>(lang.code(), text);
+  if (!readings) return raise_value_error(L::refuse(text).message());
+  PyObject* out = PyList_New(static_cast<Py_ssize_t>(readings->size()));
+  if (!out) return nullptr;
+  PyTypeObject* type = reinterpret_cast<PyTypeObject*>(state_of(module).analysis_type);
+  for (std::size_t i = 0; i < readings->size(); ++i) {
+    const analysis::Reading& r = (*readings)[i];
+    PyObject* record = PyStructSequence_New(type);
+    PyObject* lemma = PyUnicode_FromStringAndSize(r.lemma.data(), static_cast<Py_ssize_t>(r.lemma.size()));
+    PyObject* attribute = PyUnicode_FromString(r.attribute);
+    PyObject* index = r.index ? PyLong_FromSize_t(*r.index) : Py_NewRef(Py_None);
+    if (!record || !lemma || !attribute || !index) {
+      Py_XDECREF(record);
+      Py_XDECREF(lemma);
+      Py_XDECREF(attribute);
+      Py_XDECREF(index);
+      Py_DECREF(out);
+      return nullptr;
+    }
+    PyStructSequence_SetItem(record, 0, lemma);
+    PyStructSequence_SetItem(record, 1, attribute);
+    PyStructSequence_SetItem(record, 2, index);
+    PyStructSequence_SetItem(record, 3, Py_NewRef(r.known ? Py_True : Py_False));
+    PyList_SetItem(out, static_cast<Py_ssize_t>(i), record);
+  }
+  return out;
+}
+
+using Analyser = PyObject* (*)(PyObject* module, Lang lang, std::string_view text);
+#define ZELVO_ANALYSER(code) &analyse_in<code::Language>,
+constexpr Analyser kAnalysers[] = {ZELVO_LANGUAGES(ZELVO_ANALYSER)};
+#undef ZELVO_ANALYSER
+static_assert(std::size(kAnalysers) == Lang::kCount);
 
 // The classes in the order in which they are added to the module.
 struct ClassEntry {
@@ -226,6 +266,41 @@ PyObject* conjugate(PyObject* module, PyObject* const* args, Py_ssize_t nargs, P
   return result;
 }
 
+// analyze(form, lang="deu"): every reading of a form, most likely first.
+PyObject* analyze(PyObject* module, PyObject* args, PyObject* kwargs) {
+  static const char* keywords[] = {"form", "lang", nullptr};
+  PyObject* form = nullptr;
+  PyObject* lang_text = nullptr;
+  if (!PyArg_ParseTupleAndKeywords(args, kwargs, "U|U:analyze", const_cast<char**>(keywords), &form,
+                                   &lang_text)) {
+    return nullptr;
+  }
+  std::optional<Lang> lang = Lang{Lang::deu};
+  if (lang_text) lang = lang_of_text(module, lang_text);
+  if (!lang) return nullptr;
+  bool ok = false;
+  std::string_view typed = utf8_of(form, ok);
+  if (!ok) {
+    // a lone surrogate: text of no language
+    PyErr_Clear();
+    return kRefusers[*lang]("?");
+  }
+  try {
+    std::string composed;
+    std::string_view text = typed;
+    if (!unicode::is_stable_under_nfc(typed)) {
+      composed = unicode::to_nfc(typed);
+      text = composed;
+    }
+    return kAnalysers[*lang](module, *lang, text);
+  } catch (const std::bad_alloc&) {
+    return PyErr_NoMemory();
+  } catch (const std::exception& e) {
+    PyErr_SetString(PyExc_RuntimeError, e.what());
+    return nullptr;
+  }
+}
+
 // The language whose result class is `type`, if it is one of ours.
 std::optional<Lang> lang_of_class(PyObject* module, PyObject* type) {
   const State& state = state_of(module);
@@ -281,6 +356,20 @@ PyObject* describe(PyObject* module, PyObject* type) {
     PyTuple_SetItem(out, static_cast<Py_ssize_t>(i), item);
   }
   return out;
+}
+
+// _unmarked(text): text without the optional vowel points (the analysis
+// rules are learned on what analyze reads).
+PyObject* unmarked(PyObject*, PyObject* text) {
+  bool ok = false;
+  std::string_view view = utf8_of(text, ok);
+  if (!ok) return nullptr;
+  try {
+    const std::string out = analysis::unmarked(view);
+    return str_of(out);
+  } catch (const std::bad_alloc&) {
+    return PyErr_NoMemory();
+  }
 }
 
 // languages(): a Language record (code, name, names, result_class) for every
@@ -340,6 +429,33 @@ PyStructSequence_Desc kLanguageDesc = {
     4,
 };
 
+PyStructSequence_Field kAnalysisFields[] = {
+    {"lemma", "The verb, as conjugate accepts it."},
+    {"attribute", "The attribute of conjugate(lemma, lang) that holds the form."},
+    {"index", "The form's place in that attribute's list, or None for a single form."},
+    {"known", "Whether the verb is in the language's tables (as the result's known)."},
+    {nullptr, nullptr},
+};
+
+PyStructSequence_Desc kAnalysisDesc = {
+    "zelvo.Analysis",
+    "One reading of a form: the verb (lemma), the attribute and the index of\n"
+    "its table that hold the form, and whether the verb is in the tables.\n"
+    "getattr(zelvo.conjugate(a.lemma, lang), a.attribute) holds the form\n"
+    "(at [a.index] when index is not None).",
+    kAnalysisFields,
+    4,
+};
+
+constexpr char kAnalyzeDoc[] =
+    "analyze(form, lang=\"deu\")\n--\n\n"
+    "Every reading of a form, most likely first: a list of Analysis records\n"
+    "(lemma, attribute, index, known), each confirmed by conjugate.\n"
+    "`zelvo.analyze(\"ging\")` → [Analysis(lemma='gehen', attribute='preterite',\n"
+    "index=0, known=True), ...]. An empty list when no verb has the form;\n"
+    "ValueError for an unknown language and for text that is not the\n"
+    "language's writing.";
+
 constexpr char kConjugateDoc[] =
     "conjugate(infinitive, lang=\"deu\")\n--\n\n"
     "Conjugate an infinitive: `zelvo.conjugate(\"aufstehen\").present[0]`\n"
@@ -350,11 +466,14 @@ constexpr char kConjugateDoc[] =
 PyMethodDef kMethods[] = {
     {"conjugate", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(conjugate)),
      METH_FASTCALL | METH_KEYWORDS, kConjugateDoc},
+    {"analyze", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(analyze)),
+     METH_VARARGS | METH_KEYWORDS, kAnalyzeDoc},
     {"languages", languages, METH_NOARGS,
      "languages()\n--\n\nEvery language zelvo conjugates, as Language records (code, name,\n"
      "names, result_class), in the module's order."},
     {"_restore", restore, METH_VARARGS, nullptr},
     {"_describe", describe, METH_O, nullptr},
+    {"_unmarked", unmarked, METH_O, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 
@@ -372,6 +491,9 @@ int exec_module(PyObject* module) {
     state.language_type = reinterpret_cast<PyObject*>(PyStructSequence_NewType(&kLanguageDesc));
     if (!state.language_type) return -1;
     if (PyModule_AddObjectRef(module, "Language", state.language_type) < 0) return -1;
+    state.analysis_type = reinterpret_cast<PyObject*>(PyStructSequence_NewType(&kAnalysisDesc));
+    if (!state.analysis_type) return -1;
+    if (PyModule_AddObjectRef(module, "Analysis", state.analysis_type) < 0) return -1;
     if (PyModule_AddStringConstant(module, "__version__", ZELVO_VERSION) < 0) return -1;
     state.lang_index = PyDict_New();
     if (!state.lang_index) return -1;
@@ -400,6 +522,7 @@ int traverse_module(PyObject* module, visitproc visit, void* arg) {
   for (PyObject* type : state_of(module).types) Py_VISIT(type);
   Py_VISIT(state_of(module).language_type);
   Py_VISIT(state_of(module).lang_index);
+  Py_VISIT(state_of(module).analysis_type);
   return 0;
 }
 
@@ -407,6 +530,7 @@ int clear_module(PyObject* module) {
   for (PyObject*& type : state_of(module).types) Py_CLEAR(type);
   Py_CLEAR(state_of(module).language_type);
   Py_CLEAR(state_of(module).lang_index);
+  Py_CLEAR(state_of(module).analysis_type);
   return 0;
 }
 

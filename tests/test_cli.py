@@ -82,6 +82,7 @@ def test_list_names_every_language():
     (["esto", "-l", "eo"], "not an Esperanto infinitive"),
     ([], "VERB"),
     (["--list", "parler"], "--list"),
+    (["analyze", "123", "-l", "fr"], "not a French infinitive"),
     (["parler", "--frobnicate"], "--frobnicate"),
 ])
 def test_errors_go_to_stderr_with_status_2(args, message):
@@ -89,6 +90,24 @@ def test_errors_go_to_stderr_with_status_2(args, message):
     assert done.returncode == 2
     assert done.stdout == ""
     assert message in done.stderr
+
+
+@pytest.mark.parametrize("args, lang, form", [
+    (["analyze", "ging", "aus"], None, "ging aus"),
+    (["analyze", "parlions", "-l", "fr"], "fr", "parlions"),
+])
+def test_analyze_prints_every_reading(args, lang, form):
+    readings = zelvo.analyze(form) if lang is None else zelvo.analyze(form, lang)
+    text = run(*args)
+    assert text.returncode == 0, text.stderr
+    lines = text.stdout.splitlines()
+    assert len(lines) == len(readings)
+    for line, r in zip(lines, readings):
+        assert line.split()[0] == r.lemma
+        assert (r.attribute if r.index is None else f"{r.attribute}[{r.index}]") in line
+    data = json.loads(run(*args, "--json").stdout)
+    assert data == [{"lemma": r.lemma, "attribute": r.attribute, "index": r.index, "known": r.known}
+                    for r in readings]
 
 
 def test_version():

@@ -404,6 +404,9 @@ def test_s_appeler_spellings(text):
         ("s'enfuir", ["m'enfuis", "t'enfuis", "s'enfuit", "nous enfuyons", "vous enfuyez",
                       "s'enfuient"], "s'enfuir"),
         ("s'y", None, None),
+        # s' stands only before a vowel or h
+        ("s'lever", None, None),
+        ("s’parler", None, None),
     ],
 )
 def test_elision_and_aspirated_h(verb, present, infinitive):

@@ -127,6 +127,7 @@ def page(lang, figure, notice):
             cells = [cell(c) for c in v] + [""] * (width - len(v))
             out.append(f"| `{n}` | " + " | ".join(cells) + " |")
         out.append("")
+    out += analysis_example(lang, result, rows)
     tables, repositories = sources(notice, lang.code)
     out += ["## Data", ""]
     if tables:
@@ -147,6 +148,23 @@ def page(lang, figure, notice):
             f"Unknown verbs (the held-out tenth of the source lemmas, see README): source cells "
             f"right {right}; verbs accepted {accepted}.", ""]
     return "\n".join(out)
+
+
+def analysis_example(lang, result, rows):
+    """A form of the example verb read back by zelvo.analyze."""
+    form = next((c for _, v in rows for c in v[1:] if isinstance(c, str) and "/" not in c), None)
+    if form is None:
+        return []
+    readings = zelvo.analyze(form, lang.code)
+    out = ["## From a form to its verb", "",
+           f"`zelvo.analyze({json.dumps(form, ensure_ascii=False)}, lang=\"{lang.code}\")` gives every verb "
+           "and cell that hold the form, each confirmed by `conjugate` (most likely first):", ""]
+    if not readings:
+        return out + ["(no reading)", ""]
+    out += ["| Lemma | Attribute | Index | Known |", "|---|---|---|---|"]
+    out += [f"| {cell(r.lemma)} | `{r.attribute}` | {'' if r.index is None else r.index} | {r.known} |"
+            for r in readings[:8]]
+    return out + [""]
 
 
 def index(languages, figures):

@@ -30,6 +30,33 @@ def languages() -> tuple[Language, ...]:
     """
 
 
+@final
+class Analysis(tuple[str, str, int | None, bool]):
+    """One reading of a form: the verb (lemma), the attribute and the index of
+    its table that hold the form, and whether the verb is in the tables.
+    getattr(zelvo.conjugate(a.lemma, lang), a.attribute) holds the form
+    (at [a.index] when index is not None).
+    """
+    @property
+    def lemma(self) -> str: ...
+    @property
+    def attribute(self) -> str: ...
+    @property
+    def index(self) -> int | None: ...
+    @property
+    def known(self) -> bool: ...
+
+
+def analyze(form: str, lang: str = "deu") -> list[Analysis]:
+    """Every reading of a form, most likely first: a list of Analysis records
+    (lemma, attribute, index, known), each confirmed by conjugate.
+    `zelvo.analyze("ging")` → [Analysis(lemma='gehen', attribute='preterite',
+    index=0, known=True), ...]. An empty list when no verb has the form;
+    ValueError for an unknown language and for text that is not the
+    language's writing.
+    """
+
+
 def _describe(cls: type[_AnyConjugation], /) -> tuple[tuple[str, str, str | None], ...]: ...
 
 

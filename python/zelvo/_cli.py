@@ -1,7 +1,9 @@
-"""The command line: `zelvo VERB [-l LANG] [--json]`, `zelvo --list`.
+"""The command line: `zelvo VERB [-l LANG] [--json]`, `zelvo analyze FORM
+[-l LANG] [--json]`, `zelvo --list`.
 
 Prints a verb's whole table, one attribute a line with its cells in aligned
-columns, or the result's to_dict() as JSON.  Errors (an unknown language, a
+columns, or the result's to_dict() as JSON; `analyze` prints every reading
+of a form (its verb and the cell that holds it), one a line.  Errors (an unknown language, a
 word the language refuses) go to stderr with exit status 2.
 """
 
@@ -72,6 +74,19 @@ def format_table(result: object) -> str:
     return "\n".join(lines)
 
 
+def format_readings(form: str, readings: Sequence[zelvo.Analysis]) -> str:
+    """One line per reading: the verb, the cell (attribute[index]) and
+    whether the verb is in the tables."""
+    if not readings:
+        return f"{form}: no verb has this form"
+    width = max(_width(r.lemma) for r in readings)
+    lines = []
+    for r in readings:
+        where = r.attribute if r.index is None else f"{r.attribute}[{r.index}]"
+        lines.append(f"{_pad(r.lemma, width)}  {where}" + ("" if r.known else "  (not in the lexicon)"))
+    return "\n".join(lines)
+
+
 def format_languages() -> str:
     languages = zelvo.languages()
     width = max(_width(lang.name) for lang in languages)
@@ -82,7 +97,8 @@ def _parser() -> argparse.ArgumentParser:
     parser = argparse.ArgumentParser(
         prog="zelvo",
         description="Print the conjugation table of a verb.",
-        epilog='examples: zelvo aufstehen; zelvo parler -l fr; zelvo "se lever" -l fra --json')
+        epilog='examples: zelvo aufstehen; zelvo parler -l fr; zelvo "se lever" -l fra --json; '
+               'zelvo analyze ging aus (the verb and cell of a form)')
     parser.add_argument("verb", nargs="*", metavar="VERB",
                         help="the verb's citation form (several words are joined by blanks)")
     parser.add_argument("-l", "--lang", help="ISO 639 code or English name of the language (default: German)")
@@ -103,6 +119,8 @@ def main(argv: Sequence[str] | None = None) -> int:
             return 0
         if not args.verb:
             parser.error("a VERB is needed (or --list)")
+        if args.verb[0] == "analyze" and len(args.verb) > 1:
+            return _analyze(" ".join(args.verb[1:]), args)
         verb = " ".join(args.verb)
         try:
             result = zelvo.conjugate(verb) if args.lang is None else zelvo.conjugate(verb, lang=args.lang)
@@ -117,6 +135,21 @@ def main(argv: Sequence[str] | None = None) -> int:
     except BrokenPipeError:
         # the reader (head, a pager) stopped early: not an error of ours
         sys.stderr.close()
+    return 0
+
+
+def _analyze(form: str, args: argparse.Namespace) -> int:
+    try:
+        readings = zelvo.analyze(form) if args.lang is None else zelvo.analyze(form, lang=args.lang)
+    except ValueError as e:
+        print(f"zelvo: {e}", file=sys.stderr)
+        return 2
+    if args.json:
+        print(json.dumps([{"lemma": r.lemma, "attribute": r.attribute, "index": r.index, "known": r.known}
+                          for r in readings], ensure_ascii=False, indent=2))
+    else:
+        print(format_readings(form, readings))
+    sys.stdout.flush()
     return 0
 
 

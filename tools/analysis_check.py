@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""How well zelvo.analyze finds the verb of a form it has never seen.
+
+    python tools/analysis_check.py [CODE ...]          the figures (default: every source)
+    python tools/analysis_check.py --misses CODE       a sample of forms not found
+
+The languages' tables are made without the fixed tenth of source lemmas that
+the unknown-verb cross-check keeps out (tools/accuracy.py), the analysis
+rules are learned again without it (tools/analysis_rules.py, with the
+installed module), and every source form of that tenth is analysed.  A form counts as found when one of its readings is the held-out
+lemma in the cell where the module's table of that lemma holds the source's
+features (the cell map of the cross-check).  Forms the module itself
+conjugates wrongly cannot be found: the figures are bounded by the
+cross-check's.  Also printed: readings per form on average, and how many
+readings contradict conjugate (there must be none).
+"""
+
+import json
+import os
+import subprocess
+import sys
+
+import accuracy
+import analysis_rules
+import common
+
+_WORKER = r"""
+import json, sys
+import os, zelvo
+if not os.path.dirname(zelvo.__file__ or "").startswith(sys.argv[2]):
+    sys.exit(f"the tools build of zelvo is not in {sys.argv[2]} (imported {zelvo.__file__})")
+code = sys.argv[1]
+out = {}
+for form in json.load(sys.stdin):
+    try:
+        readings = zelvo.analyze(form, code)
+    except ValueError as e:
+        out[form] = {"error": str(e)}
+        continue
+    rows = []
+    for a in readings:
+        cell = getattr(zelvo.conjugate(a.lemma, code), a.attribute)
+        if a.index is not None:
+            cell = cell[a.index]
+        rows.append([a.lemma, a.attribute, a.index, a.known, cell == form or cell.lower() == form.lower()])
+    out[form] = rows
+json.dump(out, sys.stdout, ensure_ascii=False)
+"""
+
+
+def analyse(data_dir, code, forms):
+    module_dir = common.build_tools_module()
+    env = dict(os.environ, ZELVO_DATA_DIR=str(data_dir), PYTHONPATH=str(module_dir))
+    result = subprocess.run([sys.executable, "-c", _WORKER, code, str(module_dir)],
+                            input=json.dumps(sorted(forms), ensure_ascii=False),
+                            capture_output=True, text=True, env=env, cwd=str(module_dir))
+    if result.returncode != 0:
+        raise RuntimeError(result.stderr)
+    return json.loads(result.stdout)
+
+
+def check(code):
+    source = common.checked_source(code)
+    held = [lemma for lemma in source if common.held_out(lemma)]
+    forms = {common.nfc(form) for lemma in held for form, _ in source[lemma]}
+    captured = {}
+
+    class Capturing(common.Runner):
+        def conjugate(self, code_, lemmas):
+            if self.data_dir != common.DATA:
+                (self.data_dir / code_).mkdir(exist_ok=True)
+                (self.data_dir / code_ / "analysis.tsv").write_text(
+                    analysis_rules.table_text(code_, code_, hold_out=True), encoding="utf-8")
+                captured.update(analyse(self.data_dir, code_, forms))
+            return super().conjugate(code_, lemmas)
+
+    saved = common.Runner
+    common.Runner = Capturing
+    try:
+        accuracy.figures(code, None)
+    finally:
+        common.Runner = saved
+    mapping = common.cell_map(source, common.Runner().conjugate(code, list(source)))
+    found = total = readings = wrong = 0
+    misses = []
+    for lemma in held:
+        for feats, variants in common.source_cells(source[lemma]).items():
+            position = mapping.get(feats)
+            if position is None:
+                continue
+            for form in variants:
+                result = captured.get(form)
+                if result is None or isinstance(result, dict):
+                    total += 1
+                    misses.append((lemma, form, position, result))
+                    continue
+                total += 1
+                readings += len(result)
+                wrong += sum(1 for r in result if not r[4])
+                if any(r[0] == lemma and (r[1], r[2]) == tuple(position) for r in result):
+                    found += 1
+                else:
+                    misses.append((lemma, form, position, result[:3]))
+    return {"forms": total, "found": found, "readings": readings, "wrong": wrong, "misses": misses}
+
+
+def main(argv):
+    show = "--misses" in argv
+    codes = [a for a in argv if not a.startswith("--")] or accuracy.codes()
+    print(f"{'lang':4}  {'forms':>7}  {'found':>7}  {'readings/form':>13}  {'contradicted':>12}")
+    for code in codes:
+        f = check(code)
+        print(f"{code:4}  {f['forms']:>7,}  {accuracy.percent(f['found'], f['forms']):>7}  "
+              f"{f['readings'] / max(1, f['forms']):>13.2f}  {f['wrong']:>12}", flush=True)
+        if show:
+            for miss in f["misses"][:60]:
+                print("   ", miss)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
