@@ -6,6 +6,7 @@
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "python/record.hpp"
+#include "slavic.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
 
@@ -208,6 +209,37 @@ constexpr std::string_view kPrefixes[] = {
     "pro",  "vze",  "ob",   "od",  "do",  "na",   "po",   "vy",  "za",  "se",  "ve",  "ze",
     "vz",   "o",    "s",    "u",   "v",   "z"};
 
+// A -nout verb whose root is one consonant, bare or behind a prefix (hnout,
+// ohnout, přihnout, zapnout, usnout, utnout): its l-participle keeps -nu-
+// (ohnul, zapnul, usnul), unlike a fuller root (táhl, zdvihl, zamkl).
+bool one_consonant_root(std::string_view w) {
+  const std::string_view rest = w.substr(0, w.size() - 4);
+  if (rest.empty()) return false;
+  const utf8::Decoded last = utf8::decode_before(rest, rest.size());
+  if (is_vowel(last.code_point)) return false;
+  const std::string_view prefix = rest.substr(0, rest.size() - last.length);
+  return prefix.empty() ||
+         std::find(std::begin(kPrefixes), std::end(kPrefixes), prefix) != std::end(kPrefixes);
+}
+
+// The passive of a -nout verb keeps -nut (minut, zapnut, ohnut, přihnut,
+// kliknut), but an old root before the n alternates its last consonant:
+// tisknout → tištěn, zamknout → zamčen, vytknout → vytčen, obléknout →
+// oblečen; táhnout → tažen, dosáhnout → dosažen, navrhnout → navržen,
+// vytrhnout → vytržen, zdvihnout → zdvižen.
+std::string passive_nout(std::string_view w) {
+  if (one_consonant_root(w)) return concat(w.substr(0, w.size() - 4), "nut");
+  constexpr std::pair<std::string_view, std::string_view> kAlternations[] = {
+      {"sknout", "štěn"}, {"mknout", "mčen"}, {"tknout", "tčen"}, {"éknout", "ečen"},
+      {"áhnout", "ažen"}, {"rhnout", "ržen"}, {"ihnout", "ižen"}};
+  for (const auto& [end, replacement] : kAlternations) {
+    if (w.ends_with(end) && w.size() > end.size()) {
+      return concat(w.substr(0, w.size() - end.size()), replacement);
+    }
+  }
+  return concat(w.substr(0, w.size() - 4), "nut");
+}
+
 std::shared_ptr<const PrefixedRow> prefixed_row(const Tables& t, std::string_view word) {
   for (std::string_view prefix : kPrefixes) {
     if (!word.starts_with(prefix)) continue;
@@ -229,6 +261,31 @@ std::shared_ptr<const PrefixedRow> prefixed_row(const Tables& t, std::string_vie
     return out;
   }
   return nullptr;
+}
+
+// The bare verb of the form table's compounds (vědět from dovědět,
+// povědět; hnout from pohnout): a verb no table lists that some row's key
+// holds behind one of the prefixes takes that row with the prefix taken
+// off each cell, as the compound inflects like its base.  A cell that does
+// not begin with the prefix is left to the rules.
+bool is_compound(std::string_view prefix, std::string_view verb) {
+  return std::find(std::begin(kPrefixes), std::end(kPrefixes), prefix) != std::end(kPrefixes) &&
+         verb.size() > 2 && verb != "být" && verb != "stát";
+}
+
+std::shared_ptr<const PrefixedRow> bare_row(const Tables& t, std::string_view word) {
+  static const auto index = slavic::compound_index(t.rows, is_compound);
+  auto found = index.find(word);
+  if (found == index.end()) return nullptr;
+  const slavic::Compound<Row>& c = found->second;
+  auto out = std::make_shared<PrefixedRow>();
+  for (std::size_t i = 0; i < kCellCount; ++i) {
+    const std::string_view cell = (*c.row)[i];
+    if (cell.size() <= c.prefix.size() || !cell.starts_with(c.prefix)) continue;
+    out->cells[i] = std::string(cell.substr(c.prefix.size()));
+    out->row[i] = out->cells[i];
+  }
+  return out;
 }
 
 // The roots of one syllable whose present takes e after a j (or after the
@@ -338,6 +395,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       verb.prefixed = shaped_row(word);
       verb.shaped = verb.prefixed != nullptr;
     }
+    if (!verb.prefixed) verb.prefixed = bare_row(t, word);
     if (verb.prefixed) verb.row = &verb.prefixed->row;
   }
   const std::string_view suffix = class_suffix(verb.cls, word);
@@ -419,7 +477,7 @@ std::string Verb::lptcp_masculine() const {
     const std::string_view rest = w.substr(0, w.size() - 4);
     // minul, tiskl; after r the nu stays too (shrnul, zahrnul)
     const char32_t last = utf8::last_code_point(rest);
-    const bool keeps_nu = rest.empty() || is_vowel(last) || last == U'r';
+    const bool keeps_nu = rest.empty() || is_vowel(last) || last == U'r' || one_consonant_root(w);
     return concat(rest, keeps_nu ? "nul" : "l");
   }
   return concat(utf8::drop_last_chars(w, 1), "l");
@@ -440,7 +498,7 @@ std::optional<std::string> Verb::passive_masculine() const {
   // By the infinitive's own ending, whatever the class took off.
   const std::string_view w = infinitive;
   if (w.ends_with("ovat")) return concat(w.substr(0, w.size() - 4), "ován");
-  if (w.ends_with("nout")) return concat(w.substr(0, w.size() - 4), "nut");
+  if (w.ends_with("nout")) return passive_nout(w);
   if (w.ends_with("at")) return concat(w.substr(0, w.size() - 2), "án");
   if (cls == Class::A && w.ends_with("át")) return concat(stem(), "án");
   if (cls == Class::I && w.ends_with("it")) return passive_it(stem());

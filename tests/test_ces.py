@@ -65,7 +65,7 @@ def test_without_class_suffix_rules_leave_slots_empty(word):
     ("kupovat", ["kupuji", "kupuješ", "kupuje", "kupujeme", "kupujete", "kupují"],
      ["kupuj", "kupujme", "kupujte"], "kupoval", "kupován", ["kupuje", "kupujíc"]),
     ("tisknout", ["tisknu", "tiskneš", "tiskne", "tiskneme", "tisknete", "tisknou"],
-     ["tiskni", "tiskněme", "tiskněte"], "tiskl", "tisknut", ["tiskna", "tisknouc"]),
+     ["tiskni", "tiskněme", "tiskněte"], "tiskl", "tištěn", ["tiskna", "tisknouc"]),
     ("prosit", ["prosím", "prosíš", "prosí", "prosíme", "prosíte", "prosí"],
      ["pros", "prosme", "proste"], "prosil", "prošen", ["prose", "prosíc"]),
     ("sázet", ["sázím", "sázíš", "sází", "sázíme", "sázíte", "sází"],
@@ -451,3 +451,41 @@ def test_prefixed_short_roots(verb, present0, imperative0, past0):
 def test_myslet_and_bydlet(verb, third_plural, imperative):
     r = conj(verb)
     assert (r.present[5], r.imperative[0]) == (third_plural, imperative)
+
+
+# The passive of a -nout verb: -nut, but an old root alternates its last
+# consonant (tištěn, zamčen, tažen, navržen); a root of one consonant
+# behind a prefix keeps -nu- in the l-participle too (ohnul, přihnul).
+@pytest.mark.parametrize("verb,past,passive", [
+    ("tisknout", "tiskl", "tištěn"),
+    ("stisknout", "stiskl", "stištěn"),
+    ("zamknout", "zamkl", "zamčen"),
+    ("vytknout", "vytkl", "vytčen"),
+    ("obléknout", "oblékl", "oblečen"),
+    ("táhnout", "táhl", "tažen"),
+    ("dosáhnout", "dosáhl", "dosažen"),
+    ("navrhnout", "navrhl", "navržen"),
+    ("vytrhnout", "vytrhl", "vytržen"),
+    ("zdvihnout", "zdvihl", "zdvižen"),
+    ("kliknout", "klikl", "kliknut"),
+    ("zvednout", "zvedl", "zvednut"),
+    ("ohnout", "ohnul", "ohnut"),
+    ("přihnout", "přihnul", "přihnut"),
+    ("rozepnout", "rozepnul", "rozepnut"),
+])
+def test_nout_passives(verb, past, passive):
+    r = conj(verb)
+    assert r.past_participle[:2] == [past, past + "a"]
+    assert r.passive_participle[:2] == [passive, passive + "a"]
+
+
+# A bare verb that the form table holds only in its compounds takes their
+# row without the prefix (jmout on přijmout, vědět on dovědět when the
+# tables leave it out).
+def test_bare_verb_of_the_tables_compounds():
+    r = conj("jmout")
+    assert r.present == ["jmu", "jmeš", "jme", "jmeme", "jmete", "jmou"]
+    assert r.imperative[0] == "jmi"
+    assert r.past_participle[:2] == ["jal", "jala"]
+    assert r.passive_participle[0] == "jat"
+    assert r.known is True

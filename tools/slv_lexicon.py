@@ -107,6 +107,11 @@ spati spim spi - - -
 piti pijem pij pil - -
 liti lijem lij lil - -
 kriti krijem krij kril - -
+viti vijem vij vil - -
+gniti gnijem gnij gnil - -
+riti rijem rij ril - -
+zvati zovem zovi zval - -
+sijati sijem sij - - -
 odkriti odkrijem odkrij odkril - -
 šiti šivam šivaj šil - -
 umreti umrem umri umrl umrla umret
