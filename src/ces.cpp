@@ -387,7 +387,11 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   auto label = t.classes.find(word);
   verb.classed = label != t.classes.end();
   verb.cls = verb.classed ? label->second : class_by_ending(word);
-  if (auto row = t.rows.find(word); row != t.rows.end()) {
+  // A reflexive verb that is a verb of its own has a row under its whole
+  // citation: stát se (stanu se, to become), not stát (stojím, to stand).
+  if (auto whole = clitic.empty() ? t.rows.end() : t.rows.find(text); whole != t.rows.end()) {
+    verb.row = &whole->second;
+  } else if (auto row = t.rows.find(word); row != t.rows.end()) {
     verb.row = &row->second;
   } else if (!verb.classed && !lexicon::attested("ces", word)) {
     verb.prefixed = prefixed_row(t, word);

@@ -417,6 +417,9 @@ def test_e_present_roots(verb, present, imperative, past, passive, cvb):
      "přál bych si", True),
     ("hřát se", "hřeji se", "hřej se", ["hřál jsem se", "hřál jsi se", "hřál se"],
      "hřál bych se", False),
+    # a verb of its own, not stát (stojím)
+    ("stát se", "stanu se", "staň se", ["stal jsem se", "stal jsi se", "stal se"],
+     "stal bych se", True),
 ])
 def test_reflexive_citations(verb, present0, imperative0, past, cond0, known):
     r = conj(verb)

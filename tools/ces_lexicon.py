@@ -154,6 +154,16 @@ def inflect(base, slot):
 def model(w, row, cls):
     """The table the module builds for `w` with form-table row `row` (a dict
     of cells) and class label `cls` (index or None): {cell: form or None}."""
+    for clitic in (" se", " si"):
+        # a reflexive citation with a row of its own (stát se): the pronoun
+        # follows each finite form and the transgressive; no passive
+        if w.endswith(clitic):
+            out = model(w[:-len(clitic)], row, cls)
+            for key in CELLS[:9] + ["cvb-m", "cvb-fn", "cvb-pl"]:
+                if out.get(key):
+                    out[key] += clitic
+            out.update({f"pp{s}": None for s in range(6)})
+            return out
     row = row or {}
     c = class_by_ending(w) if cls is None else cls
     suffix = class_suffix(c, w)
@@ -396,6 +406,7 @@ krýt . | kryji kryješ kryje kryjeme kryjete kryjí | kryj kryjme kryjte | kryl
 ptát . | ptám ptáš ptá ptáme ptáte ptají | ptej ptejme ptejte | ptal - ptaje ptajíc
 chválit . | chválím chválíš chválí chválíme chválíte chválí | chval | - - - -
 zemřít . | zemřu zemřeš zemře zemřeme zemřete zemřou | zemři | zemřel - - -
+stát se . | stanu staneš stane staneme stanete stanou | staň staňme staňte | stal - stana stanouc
 vstát . | vstanu vstaneš vstane vstaneme vstanete vstanou | vstaň vstaňme vstaňte | vstal - - -
 pomoct i | pomohu pomůžeš pomůže pomůžeme pomůžete pomohou | pomoz pomozme pomozte | pomohl - - -
 sníst . | sním sníš sní sníme sníte snědí | sněz snězme snězte | snědl sněden - -
@@ -532,7 +543,7 @@ def curated():
         lines.append(f"{p}jet . | {present} | {p}jeď | {p}jel {passive} {p}jeda {p}jedouc")
     for line in lines:
         head, present, imp, rest = [part.split() for part in line.split("|")]
-        lemma, label = head
+        lemma, label = " ".join(head[:-1]), head[-1]
         cells = dict(zip(CELLS[:6], present))
         cells.update(zip(CELLS[6:9], imp))
         cells.update(zip(CELLS[9:], rest))
