@@ -149,17 +149,21 @@ bool lends_to_compounds(std::string_view verb) {
 }
 
 // The roots the tables hold only behind a prefix, or whose bare verb lends
-// its compounds nothing: iti (iziti, priti), jti (najti), miti (umiti),
-// biti (ubiti), stati (nastati, ostati).  A compound of one of them takes
-// the forms of a listed compound.
+// its compounds nothing: iti (iziti, priti), jti (najti), uti (obuti),
+// miti (umiti), biti (ubiti), stati (nastati, ostati), četi (začeti).  A
+// compound of one of them takes the forms of a listed compound: izuti
+// izujem, pričeti pričnem.
 bool bound_root(std::string_view rest) {
-  return rest == "iti" || rest == "jti" || rest == "miti" || rest == "biti" || rest == "stati";
+  for (std::string_view root : {"iti", "jti", "uti", "miti", "biti", "stati", "četi"}) {
+    if (rest == root) return true;
+  }
+  return false;
 }
 
 // Whether `rest`, what follows a prefix, can be a verb of its own: a root
-// and an ending, or the bare iti and jti of uiti, dojti.
+// and an ending, or the bare iti, jti and uti of uiti, dojti, izuti.
 bool verb_after_prefix(std::string_view rest) {
-  return rest.size() >= 4 || rest == "iti" || rest == "jti";
+  return rest.size() >= 4 || rest == "iti" || rest == "jti" || rest == "uti";
 }
 
 }  // namespace

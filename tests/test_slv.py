@@ -242,6 +242,9 @@ def test_small_classes(word, base, imperative, participle):
         ("uiti", ["uidem", "uidejo"], "uidi", ["ušel", "ušla"], False),
         ("dojti", ["dojdem", "dojdejo"], "dojdi", ["došel", "došla"], False),
         ("prestati", ["prestanem", "prestanejo"], "prestani", ["prestal", "prestala"], False),
+        ("izvesti", ["izvedem", "izvedejo"], "izvedi", ["izvedel", "izvedla"], True),
+        ("pričeti", ["pričnem", "pričnejo"], "prični", ["pričel", "pričela"], False),
+        ("izuti", ["izujem", "izujejo"], "izuj", ["izul", "izula"], False),
         # not compounds of the verb they end in
         ("dobiti", ["dobim", "dobijo"], "dobi", ["dobil", "dobila"], False),
         ("predlagati", ["predlagam", "predlagajo"], "predlagaj", ["predlagal", "predlagala"], True),

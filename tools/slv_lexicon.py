@@ -89,6 +89,7 @@ leči ležem lezi legel legla leč
 seči sežem sezi segel segla seč
 striči strižem strizi strigel strigla strič
 nesti nesem nesi nesel nesla nest
+vesti vedem vedi vedel vedla vest
 sesti sedem sedi sedel sedla sest
 pasti padem padi padel padla past
 krasti kradem kradi kradel kradla krast
