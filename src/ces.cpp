@@ -209,14 +209,18 @@ constexpr std::string_view kPrefixes[] = {
     "pro",  "vze",  "ob",   "od",  "do",  "na",   "po",   "vy",  "za",  "se",  "ve",  "ze",
     "vz",   "o",    "s",    "u",   "v",   "z"};
 
-// A -nout verb whose root is one consonant, bare or behind a prefix (hnout,
-// ohnout, přihnout, zapnout, usnout, utnout): its l-participle keeps -nu-
-// (ohnul, zapnul, usnul), unlike a fuller root (táhl, zdvihl, zamkl).
+// A -nout verb whose root is one consonant, h, p, t or s, bare or behind a
+// prefix (hnout, ohnout, přihnout, zapnout, utnout, usnout): its
+// l-participle keeps -nu- (ohnul, zapnul, usnul), unlike a fuller root
+// (táhl, zdvihl, zamkl; sedl, whose se- is no prefix).
 bool one_consonant_root(std::string_view w) {
   const std::string_view rest = w.substr(0, w.size() - 4);
   if (rest.empty()) return false;
   const utf8::Decoded last = utf8::decode_before(rest, rest.size());
-  if (is_vowel(last.code_point)) return false;
+  if (last.code_point != U'h' && last.code_point != U'p' && last.code_point != U't' &&
+      last.code_point != U's') {
+    return false;
+  }
   const std::string_view prefix = rest.substr(0, rest.size() - last.length);
   return prefix.empty() ||
          std::find(std::begin(kPrefixes), std::end(kPrefixes), prefix) != std::end(kPrefixes);

@@ -475,6 +475,8 @@ def test_myslet_and_bydlet(verb, third_plural, imperative):
     ("ohnout", "ohnul", "ohnut"),
     ("přihnout", "přihnul", "přihnut"),
     ("rozepnout", "rozepnul", "rozepnut"),
+    ("sednout", "sedl", "sednut"),     # se- is here the root, no prefix
+    ("lehnout", "lehl", "lehnut"),
 ])
 def test_nout_passives(verb, past, passive):
     r = conj(verb)
@@ -492,3 +494,12 @@ def test_bare_verb_of_the_tables_compounds():
     assert r.past_participle[:2] == ["jal", "jala"]
     assert r.passive_participle[0] == "jat"
     assert r.known is True
+
+
+# The compounds of stát that take -stanu keep its transgressive -stana.
+@pytest.mark.parametrize("verb,cvb", [
+    ("přestat", ["přestana", "přestanouc", "přestanouce"]),
+    ("zůstat", ["zůstana", "zůstanouc", "zůstanouce"]),
+])
+def test_stanu_transgressives(verb, cvb):
+    assert conj(verb).transgressive == cvb

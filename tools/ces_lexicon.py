@@ -131,10 +131,11 @@ PREFIXES = ["přede", "pode", "nade", "obe", "ode", "roze", "před", "pod", "nad
 
 
 def one_consonant_root(w):
-    """hnout, ohnout, přihnout, zapnout, usnout: a root of one consonant,
-    bare or behind a prefix, keeps -nu- in the l-participle (ohnul)."""
+    """hnout, ohnout, přihnout, zapnout, usnout: a root of one consonant
+    (h, p, t, s), bare or behind a prefix, keeps -nu- in the l-participle
+    (ohnul; but sednout: sedl)."""
     rest = w[:-4]
-    return bool(rest) and rest[-1] not in VOWELS and (rest[:-1] == "" or rest[:-1] in PREFIXES)
+    return bool(rest) and rest[-1] in "hpts" and (rest[:-1] == "" or rest[:-1] in PREFIXES)
 
 
 def passive_nout(w):
@@ -515,7 +516,7 @@ FAMILIES = [
     ("lít", "lít", ["na", "vy", "za", "u", "po", "roz", "pře", "s", "do", "při"], ()),
     ("zavřít", "zavřít", ["u"], ()),
     ("vědět", "vědět", ["odpo", "po", "do"], ("passptcp", "cvb-m", "cvb-fn")),
-    ("dostat", "stat", ["zů", "pře", "na", "u"], ("passptcp", "cvb-m", "cvb-fn")),
+    ("dostat", "stat", ["zů", "pře", "na", "u"], ("passptcp",)),
 ]
 DERIVED = set()  # lemmas whose rows come from a family, filled in by curated()
 JMOUT = ["při", "na", "za", "po", "do", "vy"]
