@@ -365,7 +365,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
                                                       : "e";
     verb.present_base = concat({stem, vowel});
   }
-  if (!c[kImp2sg].empty()) {
+  if (inf == "moči" || inf == "morati" || inf == "smeti") {
+    // a modal: no imperative (the base stays empty)
+  } else if (!c[kImp2sg].empty()) {
     verb.imperative_base = std::string(c[kImp2sg]);
   } else if (guessed_imperative && !guessed_imperative->empty()) {
     verb.imperative_base = std::move(*guessed_imperative);
@@ -442,6 +444,8 @@ std::string Verb::present(int person, int number) const {
 std::optional<std::string> Verb::imperative(int person, int number) const {
   if (person == 0 && number == 0) return std::nullopt;
   if (person < 0 || person > 1 || number < 0 || number > 2) return std::nullopt;
+  // The modals moči, morati and smeti have no imperative.
+  if (imperative_base.empty()) return std::nullopt;
   static constexpr std::string_view kEndings[2][3] = {{"", "va", "mo"}, {"", "ta", "te"}};
   return concat({imperative_base, kEndings[person][number]});
 }

@@ -306,3 +306,17 @@ def test_reflexive_citations(word, present0, imperative0, preteklik, prihodnjik0
     assert (r.present[0], r.imperative[0], r.preteklik[:3], r.prihodnjik[0], r.pogojnik[0]) == (
         present0, imperative0, preteklik, prihodnjik0, pogojnik0)
     assert " " not in r.participle[0] and " " not in r.supine
+
+
+# The modals have no imperative: every slot is None, the rest of the table
+# is whole.
+@pytest.mark.parametrize("word,sg1,participle", [
+    ("moči", "morem", "mogel"),
+    ("morati", "moram", "moral"),
+    ("smeti", "smem", "smel"),
+])
+def test_modals_have_no_imperative(word, sg1, participle):
+    r = conj(word)
+    assert r.imperative == [None] * 5
+    assert (r.present[0], r.participle[0]) == (sg1, participle)
+    assert r.prihodnjik[0] == "bom " + participle

@@ -258,6 +258,7 @@ def palatalized(root):
 
 
 ENDINGS = ["m", "š", "", "va", "ta", "ta", "mo", "te", "jo"]
+MODALS = ("moči", "morati", "smeti")  # no imperative
 
 
 def model(word, cls, cells):
@@ -268,7 +269,9 @@ def model(word, cls, cells):
     else:
         base = s + {"a": "", "i": "i"}.get(cls, "e")
     present = [cells[i] or base + ENDINGS[i] for i in range(9)]
-    if cells[9]:
+    if word in MODALS:
+        imp = None
+    elif cells[9]:
         imp = cells[9]
     elif cls == "a":
         imp = s + "j"
