@@ -106,6 +106,16 @@ constexpr Shape kShapes[] = {
     {"reti", "re", "ri", "rl"},
 };
 
+// -ovati, and -evati after a soft consonant (kupčevati, bojevati,
+// kraljevati), make the present in -ujem; velevati, sevati, prepevati,
+// whose e belongs to the root, are of the a class (velevam).
+bool uje_ending(std::string_view inf) {
+  if (inf.ends_with("ovati")) return true;
+  if (!inf.ends_with("evati") || inf.size() == 5) return false;
+  const char32_t before = utf8::last_code_point(inf.substr(0, inf.size() - 5));
+  return before == U'č' || before == U'š' || before == U'ž' || before == U'j' || before == U'c';
+}
+
 bool is_slovene_vowel(char32_t c) { return c == U'a' || c == U'e' || c == U'i' || c == U'o' || c == U'u'; }
 
 // The shape that ends an infinitive, or nullptr; -reti counts only after a
@@ -303,7 +313,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (auto it = classes().find(inf); it != classes().end()) {
     verb.klass = it->second;
     verb.listed = true;
-  } else if (inf.ends_with("ovati") || inf.ends_with("evati")) {
+  } else if (uje_ending(inf)) {
     verb.klass = Class::Uje;
   } else if (semelfactive(inf)) {
     verb.klass = Class::Ne;
@@ -338,7 +348,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.present_base = concat({root, shape->present});
     guessed_imperative = concat({root, shape->imperative});
   }
-  const bool telling = inf.ends_with("ovati") || inf.ends_with("evati") || semelfactive(inf) ||
+  const bool telling = uje_ending(inf) || semelfactive(inf) ||
                        inf.ends_with("umeti") || consonant_stem(inf) || shape;
   if (!verb.listed && !verb.prefixed && !telling) {
     const auto edits = guesser().edits_for(inf);

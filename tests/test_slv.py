@@ -172,6 +172,12 @@ def test_known_says_whether_the_verb_is_in_the_tables(word, known):
         ("trpeti", "trpi", "trpi", "trpel"),
         ("česati", "češe", "češi", "česal"),
         ("obiskovati", "obiskuje", "obiskuj", "obiskoval"),
+        # -evati after a soft consonant is -ujem; after another, the e is the
+        # root's and the verb of the a class
+        ("kupčevati", "kupčuje", "kupčuj", "kupčeval"),
+        ("bojevati", "bojuje", "bojuj", "bojeval"),
+        ("velevati", "veleva", "velevaj", "veleval"),
+        ("prepevati", "prepeva", "prepevaj", "prepeval"),
     ],
 )
 def test_unknown_verbs_whole(word, base, imperative, participle):

@@ -209,7 +209,7 @@ HEADER_CLASSES = """\
 # ---- A model of the module's rules (kept faithful to src/slv.cpp) ---------
 
 def default_class(word):
-    if word.endswith(("ovati", "evati")):
+    if word.endswith("ovati") or (word.endswith("evati") and word[-6:-5] in ("č", "š", "ž", "j", "c")):
         return "uje"
     if word.endswith(("sati", "zati")):
         return "ne"
