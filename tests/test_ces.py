@@ -417,6 +417,8 @@ def test_e_present_roots(verb, present, imperative, past, passive, cvb):
      "přál bych si", True),
     ("hřát se", "hřeji se", "hřej se", ["hřál jsem se", "hřál jsi se", "hřál se"],
      "hřál bych se", False),
+    ("bát se", "bojím se", "boj se", ["bál jsem se", "bál jsi se", "bál se"],
+     "bál bych se", True),
     # a verb of its own, not stát (stojím)
     ("stát se", "stanu se", "staň se", ["stal jsem se", "stal jsi se", "stal se"],
      "stal bych se", True),

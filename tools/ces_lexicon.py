@@ -407,6 +407,7 @@ krýt . | kryji kryješ kryje kryjeme kryjete kryjí | kryj kryjme kryjte | kryl
 ptát . | ptám ptáš ptá ptáme ptáte ptají | ptej ptejme ptejte | ptal - ptaje ptajíc
 chválit . | chválím chválíš chválí chválíme chválíte chválí | chval | - - - -
 zemřít . | zemřu zemřeš zemře zemřeme zemřete zemřou | zemři | zemřel - - -
+bát . | bojím bojíš bojí bojíme bojíte bojí | boj bojme bojte | bál - boje bojíc
 stát se . | stanu staneš stane staneme stanete stanou | staň staňme staňte | stal - stana stanouc
 vstát . | vstanu vstaneš vstane vstaneme vstanete vstanou | vstaň vstaňme vstaňte | vstal - - -
 pomoct i | pomohu pomůžeš pomůže pomůžeme pomůžete pomohou | pomoz pomozme pomozte | pomohl - - -
