@@ -160,11 +160,11 @@ bool lends_to_compounds(std::string_view verb) {
 
 // The roots the tables hold only behind a prefix, or whose bare verb lends
 // its compounds nothing: iti (iziti, priti), jti (najti), uti (obuti),
-// miti (umiti), biti (ubiti), stati (nastati, ostati), četi (začeti).  A
-// compound of one of them takes the forms of a listed compound: izuti
-// izujem, pričeti pričnem.
+// miti (umiti), biti (ubiti), stati (nastati, ostati), četi (začeti),
+// speti (dospeti).  A compound of one of them takes the forms of a listed
+// compound: izuti izujem, pričeti pričnem, prispeti prispem.
 bool bound_root(std::string_view rest) {
-  for (std::string_view root : {"iti", "jti", "uti", "miti", "biti", "stati", "četi"}) {
+  for (std::string_view root : {"iti", "jti", "uti", "miti", "biti", "stati", "četi", "speti"}) {
     if (rest == root) return true;
   }
   return false;

@@ -251,6 +251,7 @@ def test_small_classes(word, base, imperative, participle):
         ("izvesti", ["izvedem", "izvedejo"], "izvedi", ["izvedel", "izvedla"], True),
         ("pričeti", ["pričnem", "pričnejo"], "prični", ["pričel", "pričela"], False),
         ("izuti", ["izujem", "izujejo"], "izuj", ["izul", "izula"], False),
+        ("prispeti", ["prispem", "prispejo"], "prispi", ["prispel", "prispela"], False),
         # not compounds of the verb they end in
         ("dobiti", ["dobim", "dobijo"], "dobi", ["dobil", "dobila"], False),
         ("predlagati", ["predlagam", "predlagajo"], "predlagaj", ["predlagal", "predlagala"], True),
