@@ -244,6 +244,56 @@ std::string passive_nout(std::string_view w) {
   return concat(w.substr(0, w.size() - 4), "nut");
 }
 
+// The bare verbs of the form table's compounds (vědět from dovědět,
+// povědět; jmout from přijmout): the bare verb -> the compound's row and
+// prefix (slavic::compound_index).
+bool is_compound(std::string_view prefix, std::string_view verb) {
+  return std::find(std::begin(kPrefixes), std::end(kPrefixes), prefix) != std::end(kPrefixes) &&
+         verb.size() > 2 && verb != "být" && verb != "stát";
+}
+
+const std::unordered_map<std::string_view, slavic::Compound<Row>>& compounds(const Tables& t) {
+  static const auto index = slavic::compound_index(t.rows, is_compound);
+  return index;
+}
+
+// A compound's row with `prefix` for its own: each cell that begins with
+// the compound's prefix, the others left to the rules.
+std::shared_ptr<const PrefixedRow> swapped_row(const slavic::Compound<Row>& c, std::string_view prefix) {
+  auto out = std::make_shared<PrefixedRow>();
+  for (std::size_t i = 0; i < kCellCount; ++i) {
+    const std::string_view cell = (*c.row)[i];
+    if (cell.size() <= c.prefix.size() || !cell.starts_with(c.prefix)) continue;
+    out->cells[i] = concat(prefix, cell.substr(c.prefix.size()));
+    out->row[i] = out->cells[i];
+  }
+  return out;
+}
+
+// A prefix and a verb the form table holds only in compounds: another
+// compound's row with this prefix for its own (obejmout, sejmout on
+// dojmout; počít on začít).  The verb begins with its root's consonant (not
+// the ít of sít, vít), and a root of one syllable with an e-present goes by
+// its shape first (roztát: roztaji, not on stát).
+std::shared_ptr<const PrefixedRow> sibling_row(const Tables& t, std::string_view word) {
+  for (std::string_view prefix : kPrefixes) {
+    if (!word.starts_with(prefix)) continue;
+    const std::string_view rest = word.substr(prefix.size());
+    if (rest.empty() || is_vowel(utf8::decode(rest, 0).code_point)) continue;
+    if (auto c = compounds(t).find(rest); c != compounds(t).end()) {
+      return swapped_row(c->second, prefix);
+    }
+  }
+  return nullptr;
+}
+
+// A verb no table lists that the form table holds only in compounds takes
+// their row without the prefix, as the compound inflects like its base.
+std::shared_ptr<const PrefixedRow> bare_row(const Tables& t, std::string_view word) {
+  auto found = compounds(t).find(word);
+  return found == compounds(t).end() ? nullptr : swapped_row(found->second, "");
+}
+
 std::shared_ptr<const PrefixedRow> prefixed_row(const Tables& t, std::string_view word) {
   for (std::string_view prefix : kPrefixes) {
     if (!word.starts_with(prefix)) continue;
@@ -265,31 +315,6 @@ std::shared_ptr<const PrefixedRow> prefixed_row(const Tables& t, std::string_vie
     return out;
   }
   return nullptr;
-}
-
-// The bare verb of the form table's compounds (vědět from dovědět,
-// povědět; hnout from pohnout): a verb no table lists that some row's key
-// holds behind one of the prefixes takes that row with the prefix taken
-// off each cell, as the compound inflects like its base.  A cell that does
-// not begin with the prefix is left to the rules.
-bool is_compound(std::string_view prefix, std::string_view verb) {
-  return std::find(std::begin(kPrefixes), std::end(kPrefixes), prefix) != std::end(kPrefixes) &&
-         verb.size() > 2 && verb != "být" && verb != "stát";
-}
-
-std::shared_ptr<const PrefixedRow> bare_row(const Tables& t, std::string_view word) {
-  static const auto index = slavic::compound_index(t.rows, is_compound);
-  auto found = index.find(word);
-  if (found == index.end()) return nullptr;
-  const slavic::Compound<Row>& c = found->second;
-  auto out = std::make_shared<PrefixedRow>();
-  for (std::size_t i = 0; i < kCellCount; ++i) {
-    const std::string_view cell = (*c.row)[i];
-    if (cell.size() <= c.prefix.size() || !cell.starts_with(c.prefix)) continue;
-    out->cells[i] = std::string(cell.substr(c.prefix.size()));
-    out->row[i] = out->cells[i];
-  }
-  return out;
 }
 
 // The roots of one syllable whose present takes e after a j (or after the
@@ -403,6 +428,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       verb.prefixed = shaped_row(word);
       verb.shaped = verb.prefixed != nullptr;
     }
+    if (!verb.prefixed) verb.prefixed = sibling_row(t, word);
     if (!verb.prefixed) verb.prefixed = bare_row(t, word);
     if (verb.prefixed) verb.row = &verb.prefixed->row;
   }

@@ -505,3 +505,29 @@ def test_bare_verb_of_the_tables_compounds():
 ])
 def test_stanu_transgressives(verb, cvb):
     assert conj(verb).transgressive == cvb
+
+
+# A prefix and a verb that the form table holds only in compounds: another
+# compound's row with this prefix (obejmout on dojmout); a one-syllable
+# root with an e-present goes by its shape (roztát is no compound of stát).
+@pytest.mark.parametrize("verb,present,imperative,past", [
+    ("obejmout", ["obejmu", "obejmou"], "obejmi", "obejal"),
+    ("sejmout", ["sejmu", "sejmou"], "sejmi", "sejal"),
+    ("počít", ["počnu", "počnou"], "počni", "počal"),
+    ("roztát", ["roztaji", "roztají"], "roztaj", "roztál"),
+    ("zavát", ["zavěji", "zavějí"], "zavěj", "zavál"),
+])
+def test_compounds_of_bound_roots(verb, present, imperative, past):
+    r = conj(verb)
+    assert ([r.present[0], r.present[5]], r.imperative[0], r.past_participle[0]) == (
+        present, imperative, past)
+
+
+# The transgressive of the -slat and -vědět compounds: vyšla, pověda.
+@pytest.mark.parametrize("verb,cvb", [
+    ("poslat", ["pošla", "pošlouc", "pošlouce"]),
+    ("vyslat", ["vyšla", "vyšlouc", "vyšlouce"]),
+    ("povědět", ["pověda", "povědouc", "povědouce"]),
+])
+def test_transgressives_of_families(verb, cvb):
+    assert conj(verb).transgressive == cvb

@@ -361,7 +361,7 @@ téct . | teču tečeš teče tečeme tečete tečou | teč tečme tečte | tekl
 říci . | řeknu řekneš řekne řekneme řeknete řeknou | řekni | řekl řečen - -
 hrát . | hraju hraješ hraje hrajeme hrajete hrají | hraj hrajme hrajte | hrál hrán hraje hrajíc
 přát . | přeju přeješ přeje přejeme přejete přejí | přej přejme přejte | přál přán přeje přejíc
-poslat . | pošlu pošleš pošle pošleme pošlete pošlou | pošli | poslal poslán - -
+poslat . | pošlu pošleš pošle pošleme pošlete pošlou | pošli | poslal poslán pošla pošlouc
 chápat . | chápu chápeš chápe chápeme chápete chápou | chápej | - - - -
 plakat . | pláču pláčeš pláče pláčeme pláčete pláčou | plač plačme plačte | - - pláče pláčíc
 řezat . | řežu řežeš řeže řežeme řežete řežou | řež řežme řežte | - - řeže řežíc
@@ -516,7 +516,7 @@ FAMILIES = [
     ("klít", "klít", ["pro", "za"], ()),
     ("lít", "lít", ["na", "vy", "za", "u", "po", "roz", "pře", "s", "do", "při"], ()),
     ("zavřít", "zavřít", ["u"], ()),
-    ("vědět", "vědět", ["odpo", "po", "do"], ("passptcp", "cvb-m", "cvb-fn")),
+    ("vědět", "vědět", ["odpo", "po", "do"], ("passptcp",)),
     ("dostat", "stat", ["zů", "pře", "na", "u"], ("passptcp",)),
 ]
 DERIVED = set()  # lemmas whose rows come from a family, filled in by curated()
