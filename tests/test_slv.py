@@ -243,6 +243,7 @@ def test_small_classes(word, base, imperative, participle):
         ("izkopati", ["izkopljem", "izkopljejo"], "izkoplji", ["izkopal", "izkopala"], True),
         ("razdati", ["razdam", "razdajo"], "razdaj", ["razdal", "razdala"], True),
         ("zahoteti", ["zahočem", "zahočejo"], "zahoti", ["zahotel", "zahotela"], True),
+        ("pomoči", ["pomorem", "pomorejo"], "pomozi", ["pomogel", "pomogla"], True),
         ("pomiti", ["pomijem", "pomijejo"], "pomij", ["pomil", "pomila"], False),
         ("razbiti", ["razbijem", "razbijejo"], "razbij", ["razbil", "razbila"], False),
         ("uiti", ["uidem", "uidejo"], "uidi", ["ušel", "ušla"], False),

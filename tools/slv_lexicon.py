@@ -71,7 +71,8 @@ ATHEMATIC = [
 ]
 
 # By principal parts: lemma, 1sg present, imp2sg, masculine and feminine
-# l-participle, supine ("-": the rules' own form).
+# l-participle, supine ("-": the rules' own form).  The imperative of moči,
+# a modal without one, is that of its compounds (pomoči: pomozi).
 PARTS = """
 priti pridem pridi prišel prišla prit
 oditi odidem odidi odšel odšla odit
@@ -84,7 +85,7 @@ peči pečem peci pekel pekla peč
 teči tečem teci tekel tekla teč
 vleči vlečem vleci vlekel vlekla vleč
 obleči oblečem obleci oblekel oblekla obleč
-moči morem - mogel mogla moč
+moči morem mozi mogel mogla moč
 leči ležem lezi legel legla leč
 seči sežem sezi segel segla seč
 striči strižem strizi strigel strigla strič
