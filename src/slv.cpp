@@ -247,6 +247,22 @@ const std::unordered_map<std::string_view, Class>& classes() {
 
 namespace {
 
+// Whether a verb is one of the source, which cites a verb that is only
+// reflexive with its pronoun (roditi se): bare or with se.
+bool attested_bare_or_reflexive(std::string_view word) {
+  if (lexicon::attested("slv", word)) return true;
+  constexpr std::string_view kSe = " se";
+  std::array<char, 4 * kMaxInputChars + kSe.size()> key;  // no citation form is longer
+  if (word.size() + kSe.size() > key.size()) return false;
+  std::copy(word.begin(), word.end(), key.begin());
+  std::copy(kSe.begin(), kSe.end(), key.begin() + word.size());
+  return lexicon::attested("slv", std::string_view(key.data(), word.size() + kSe.size()));
+}
+
+}  // namespace
+
+namespace {
+
 // A verb no table lists that is a prefix and a listed verb (prinesti,
 // popiti, najesti se), or a prefix and a verb the tables hold behind
 // another prefix (pomiti as umiti, uiti as iziti): that verb's class and
@@ -332,7 +348,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.cells = it->second;
     verb.listed = true;
   }
-  if (!verb.listed) follow_base(verb);
+  // a verb of the source that no table lists is one the rules build
+  if (!verb.listed && !attested_bare_or_reflexive(inf)) follow_base(verb);
   // A verb in neither table whose ending does not tell its class (as
   // -ovati, -evati, the semelfactive -niti and -umeti do; nor the consonant
   // stems, whose root the infinitive hides: nesti nesem, tepsti tepem,
@@ -557,22 +574,6 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::pogojnik>("pogojnik").means(
         "Conditional (pogojnik: bi + l-participle), masculine forms: [sg1, sg2, sg3, du1, du2, du3, pl1, pl2, pl3]."),
 };
-
-}  // namespace
-
-namespace {
-
-// Whether a verb is one of the source, which cites a verb that is only
-// reflexive with its pronoun (roditi se): bare or with se.
-bool attested_bare_or_reflexive(std::string_view word) {
-  if (lexicon::attested("slv", word)) return true;
-  constexpr std::string_view kSe = " se";
-  std::array<char, 4 * kMaxInputChars + kSe.size()> key;  // no citation form is longer
-  if (word.size() + kSe.size() > key.size()) return false;
-  std::copy(word.begin(), word.end(), key.begin());
-  std::copy(kSe.begin(), kSe.end(), key.begin() + word.size());
-  return lexicon::attested("slv", std::string_view(key.data(), word.size() + kSe.size()));
-}
 
 }  // namespace
 
