@@ -6,6 +6,7 @@
 #include "embedded.hpp"
 #include "lexicon.hpp"
 #include "python/record.hpp"
+#include "slavic.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
 
@@ -208,6 +209,91 @@ constexpr std::string_view kPrefixes[] = {
     "pro",  "vze",  "ob",   "od",  "do",  "na",   "po",   "vy",  "za",  "se",  "ve",  "ze",
     "vz",   "o",    "s",    "u",   "v",   "z"};
 
+// A -nout verb whose root is one consonant, h, p, t or s, bare or behind a
+// prefix (hnout, ohnout, přihnout, zapnout, utnout, usnout): its
+// l-participle keeps -nu- (ohnul, zapnul, usnul), unlike a fuller root
+// (táhl, zdvihl, zamkl; sedl, whose se- is no prefix).
+bool one_consonant_root(std::string_view w) {
+  const std::string_view rest = w.substr(0, w.size() - 4);
+  if (rest.empty()) return false;
+  const utf8::Decoded last = utf8::decode_before(rest, rest.size());
+  if (last.code_point != U'h' && last.code_point != U'p' && last.code_point != U't' &&
+      last.code_point != U's') {
+    return false;
+  }
+  const std::string_view prefix = rest.substr(0, rest.size() - last.length);
+  return prefix.empty() ||
+         std::find(std::begin(kPrefixes), std::end(kPrefixes), prefix) != std::end(kPrefixes);
+}
+
+// The passive of a -nout verb keeps -nut (minut, zapnut, ohnut, přihnut,
+// kliknut), but an old root before the n alternates its last consonant:
+// tisknout → tištěn, zamknout → zamčen, vytknout → vytčen, obléknout →
+// oblečen; táhnout → tažen, dosáhnout → dosažen, navrhnout → navržen,
+// vytrhnout → vytržen, zdvihnout → zdvižen.
+std::string passive_nout(std::string_view w) {
+  if (one_consonant_root(w)) return concat(w.substr(0, w.size() - 4), "nut");
+  constexpr std::pair<std::string_view, std::string_view> kAlternations[] = {
+      {"sknout", "štěn"}, {"mknout", "mčen"}, {"tknout", "tčen"}, {"éknout", "ečen"},
+      {"áhnout", "ažen"}, {"rhnout", "ržen"}, {"ihnout", "ižen"}};
+  for (const auto& [end, replacement] : kAlternations) {
+    if (w.ends_with(end) && w.size() > end.size()) {
+      return concat(w.substr(0, w.size() - end.size()), replacement);
+    }
+  }
+  return concat(w.substr(0, w.size() - 4), "nut");
+}
+
+// The bare verbs of the form table's compounds (vědět from dovědět,
+// povědět; jmout from přijmout): the bare verb -> the compound's row and
+// prefix (slavic::compound_index).
+bool is_compound(std::string_view prefix, std::string_view verb) {
+  return std::find(std::begin(kPrefixes), std::end(kPrefixes), prefix) != std::end(kPrefixes) &&
+         verb.size() > 2 && verb != "být" && verb != "stát";
+}
+
+const std::unordered_map<std::string_view, slavic::Compound<Row>>& compounds(const Tables& t) {
+  static const auto index = slavic::compound_index(t.rows, is_compound);
+  return index;
+}
+
+// A compound's row with `prefix` for its own: each cell that begins with
+// the compound's prefix, the others left to the rules.
+std::shared_ptr<const PrefixedRow> swapped_row(const slavic::Compound<Row>& c, std::string_view prefix) {
+  auto out = std::make_shared<PrefixedRow>();
+  for (std::size_t i = 0; i < kCellCount; ++i) {
+    const std::string_view cell = (*c.row)[i];
+    if (cell.size() <= c.prefix.size() || !cell.starts_with(c.prefix)) continue;
+    out->cells[i] = concat(prefix, cell.substr(c.prefix.size()));
+    out->row[i] = out->cells[i];
+  }
+  return out;
+}
+
+// A prefix and a verb the form table holds only in compounds: another
+// compound's row with this prefix for its own (obejmout, sejmout on
+// dojmout; počít on začít).  The verb begins with its root's consonant (not
+// the ít of sít, vít), and a root of one syllable with an e-present goes by
+// its shape first (roztát: roztaji, not on stát).
+std::shared_ptr<const PrefixedRow> sibling_row(const Tables& t, std::string_view word) {
+  for (std::string_view prefix : kPrefixes) {
+    if (!word.starts_with(prefix)) continue;
+    const std::string_view rest = word.substr(prefix.size());
+    if (rest.empty() || is_vowel(utf8::decode(rest, 0).code_point)) continue;
+    if (auto c = compounds(t).find(rest); c != compounds(t).end()) {
+      return swapped_row(c->second, prefix);
+    }
+  }
+  return nullptr;
+}
+
+// A verb no table lists that the form table holds only in compounds takes
+// their row without the prefix, as the compound inflects like its base.
+std::shared_ptr<const PrefixedRow> bare_row(const Tables& t, std::string_view word) {
+  auto found = compounds(t).find(word);
+  return found == compounds(t).end() ? nullptr : swapped_row(found->second, "");
+}
+
 std::shared_ptr<const PrefixedRow> prefixed_row(const Tables& t, std::string_view word) {
   for (std::string_view prefix : kPrefixes) {
     if (!word.starts_with(prefix)) continue;
@@ -330,7 +416,11 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   auto label = t.classes.find(word);
   verb.classed = label != t.classes.end();
   verb.cls = verb.classed ? label->second : class_by_ending(word);
-  if (auto row = t.rows.find(word); row != t.rows.end()) {
+  // A reflexive verb that is a verb of its own has a row under its whole
+  // citation: stát se (stanu se, to become), not stát (stojím, to stand).
+  if (auto whole = clitic.empty() ? t.rows.end() : t.rows.find(text); whole != t.rows.end()) {
+    verb.row = &whole->second;
+  } else if (auto row = t.rows.find(word); row != t.rows.end()) {
     verb.row = &row->second;
   } else if (!verb.classed && !lexicon::attested("ces", word)) {
     verb.prefixed = prefixed_row(t, word);
@@ -338,6 +428,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       verb.prefixed = shaped_row(word);
       verb.shaped = verb.prefixed != nullptr;
     }
+    if (!verb.prefixed) verb.prefixed = sibling_row(t, word);
+    if (!verb.prefixed) verb.prefixed = bare_row(t, word);
     if (verb.prefixed) verb.row = &verb.prefixed->row;
   }
   const std::string_view suffix = class_suffix(verb.cls, word);
@@ -419,7 +511,7 @@ std::string Verb::lptcp_masculine() const {
     const std::string_view rest = w.substr(0, w.size() - 4);
     // minul, tiskl; after r the nu stays too (shrnul, zahrnul)
     const char32_t last = utf8::last_code_point(rest);
-    const bool keeps_nu = rest.empty() || is_vowel(last) || last == U'r';
+    const bool keeps_nu = rest.empty() || is_vowel(last) || last == U'r' || one_consonant_root(w);
     return concat(rest, keeps_nu ? "nul" : "l");
   }
   return concat(utf8::drop_last_chars(w, 1), "l");
@@ -440,7 +532,7 @@ std::optional<std::string> Verb::passive_masculine() const {
   // By the infinitive's own ending, whatever the class took off.
   const std::string_view w = infinitive;
   if (w.ends_with("ovat")) return concat(w.substr(0, w.size() - 4), "ován");
-  if (w.ends_with("nout")) return concat(w.substr(0, w.size() - 4), "nut");
+  if (w.ends_with("nout")) return passive_nout(w);
   if (w.ends_with("at")) return concat(w.substr(0, w.size() - 2), "án");
   if (cls == Class::A && w.ends_with("át")) return concat(stem(), "án");
   if (cls == Class::I && w.ends_with("it")) return passive_it(stem());

@@ -106,6 +106,16 @@ constexpr Shape kShapes[] = {
     {"reti", "re", "ri", "rl"},
 };
 
+// -ovati, and -evati after a soft consonant (kupčevati, bojevati,
+// kraljevati), make the present in -ujem; velevati, sevati, prepevati,
+// whose e belongs to the root, are of the a class (velevam).
+bool uje_ending(std::string_view inf) {
+  if (inf.ends_with("ovati")) return true;
+  if (!inf.ends_with("evati") || inf.size() == 5) return false;
+  const char32_t before = utf8::last_code_point(inf.substr(0, inf.size() - 5));
+  return before == U'č' || before == U'š' || before == U'ž' || before == U'j' || before == U'c';
+}
+
 bool is_slovene_vowel(char32_t c) { return c == U'a' || c == U'e' || c == U'i' || c == U'o' || c == U'u'; }
 
 // The shape that ends an infinitive, or nullptr; -reti counts only after a
@@ -128,6 +138,75 @@ Class class_of_base(std::string_view base) {
   if (base.ends_with("a")) return Class::A;
   if (base.ends_with("i")) return Class::I;
   return Class::Ne;
+}
+
+// The verbal prefixes, a longer spelling first.
+constexpr std::string_view kPrefixes[] = {"pred", "raz", "pre", "pri", "pro", "pod", "nad", "od", "iz",
+                                          "na", "za", "po", "do", "ob", "vz", "u", "v", "s", "z", "o"};
+
+// The verbs whose compounds inflect otherwise: biti (to be) lends its
+// forms to none (ubiti, razbiti belong to the verb "beat": ubijem), iti's
+// compounds take -idem (uiti uidem, as iziti), stati's -stanem (prestati,
+// as nastati), and peti (sing: pojem) is spelt as the verb of napeti,
+// zapeti (napnem); the imperfectives in -lagati, -jemati, -dajati are of the a class
+// (predlagam, prejemam, prodajam), unlike lagati lažem, jemati jemljem,
+// dajati dajem.
+bool lends_to_compounds(std::string_view verb) {
+  for (std::string_view v : {"biti", "peti", "iti", "stati", "lagati", "jemati", "dajati"}) {
+    if (verb == v) return false;
+  }
+  return true;
+}
+
+// The roots the tables hold only behind a prefix, or whose bare verb lends
+// its compounds nothing: iti (iziti, priti), jti (najti), uti (obuti),
+// miti (umiti), biti (ubiti), stati (nastati, ostati), četi (začeti),
+// speti (dospeti).  A compound of one of them takes the forms of a listed
+// compound: izuti izujem, pričeti pričnem, prispeti prispem.
+bool bound_root(std::string_view rest) {
+  for (std::string_view root : {"iti", "jti", "uti", "miti", "biti", "stati", "četi", "speti"}) {
+    if (rest == root) return true;
+  }
+  return false;
+}
+
+// Whether `rest`, what follows a prefix, can be a verb of its own: a root
+// and an ending, or the bare iti, jti and uti of uiti, dojti, izuti.
+bool verb_after_prefix(std::string_view rest) {
+  return rest.size() >= 4 || rest == "iti" || rest == "jti" || rest == "uti";
+}
+
+}  // namespace
+
+const std::unordered_map<std::string_view, Row>& rows();
+const std::unordered_map<std::string_view, Class>& classes();
+
+namespace {
+
+// A listed compound of each bound root (umiti for miti, iziti for iti,
+// najti for jti, ubiti for biti): the root -> the compound's key and
+// prefix; among several, the first key in byte order.  dobiti (dobim, to
+// get) is no compound of "beat".
+struct Sibling {
+  std::string_view key, prefix;
+};
+const std::unordered_map<std::string_view, Sibling>& siblings() {
+  static const auto index = [] {
+    std::unordered_map<std::string_view, Sibling> out;
+    auto add = [&out](std::string_view key) {
+      if (key == "dobiti") return;
+      for (std::string_view p : kPrefixes) {
+        if (!key.starts_with(p) || !bound_root(key.substr(p.size()))) continue;
+        const std::string_view verb = key.substr(p.size());
+        auto [it, fresh] = out.try_emplace(verb, Sibling{key, p});
+        if (!fresh && key < it->second.key) it->second = Sibling{key, p};
+      }
+    };
+    for (const auto& [key, row] : rows()) add(key);
+    for (const auto& [key, klass] : classes()) add(key);
+    return out;
+  }();
+  return index;
 }
 
 }  // namespace
@@ -166,6 +245,62 @@ const std::unordered_map<std::string_view, Class>& classes() {
   return table;
 }
 
+namespace {
+
+// Whether a verb is one of the source, which cites a verb that is only
+// reflexive with its pronoun (roditi se): bare or with se.
+bool attested_bare_or_reflexive(std::string_view word) {
+  if (lexicon::attested("slv", word)) return true;
+  constexpr std::string_view kSe = " se";
+  std::array<char, 4 * kMaxInputChars + kSe.size()> key;  // no citation form is longer
+  if (word.size() + kSe.size() > key.size()) return false;
+  std::copy(word.begin(), word.end(), key.begin());
+  std::copy(kSe.begin(), kSe.end(), key.begin() + word.size());
+  return lexicon::attested("slv", std::string_view(key.data(), word.size() + kSe.size()));
+}
+
+}  // namespace
+
+namespace {
+
+// A verb no table lists that is a prefix and a listed verb (prinesti,
+// popiti, najesti se), or a prefix and a verb the tables hold behind
+// another prefix (pomiti as umiti, uiti as iziti): that verb's class and
+// row, each cell with this verb's prefix for the other's.
+void follow_base(Verb& verb) {
+  const std::string_view inf = verb.infinitive;
+  for (std::string_view p : kPrefixes) {
+    if (!inf.starts_with(p) || !verb_after_prefix(inf.substr(p.size()))) continue;
+    const std::string_view rest = inf.substr(p.size());
+    // dobiti (to get: dobim) is no compound of "beat"
+    if (rest == "biti" && p == "do") return;
+    std::string_view key, other;  // the listed verb, and its own prefix
+    if (lends_to_compounds(rest) && (rows().contains(rest) || classes().contains(rest))) {
+      key = rest;
+      verb.based = true;
+    } else if (auto it = siblings().find(rest); it != siblings().end()) {
+      key = it->second.key;
+      other = it->second.prefix;
+    } else {
+      continue;
+    }
+    if (auto c = classes().find(key); c != classes().end()) verb.klass = c->second;
+    auto owned = std::make_shared<std::array<std::string, 13>>();
+    if (auto r = rows().find(key); r != rows().end()) {
+      for (std::size_t i = 0; i < owned->size(); ++i) {
+        const std::string_view cell = r->second[i];
+        if (cell.empty() || !cell.starts_with(other)) continue;
+        (*owned)[i] = concat({p, cell.substr(other.size())});
+      }
+    }
+    for (std::size_t i = 0; i < owned->size(); ++i) verb.cells[i] = (*owned)[i];
+    verb.prefixed = std::move(owned);
+    return;
+  }
+}
+
+}  // namespace
+
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // The frame hands over the citation trimmed and lower-cased; a blank
   // (between two words) is no letter and is refused below.
@@ -194,7 +329,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (auto it = classes().find(inf); it != classes().end()) {
     verb.klass = it->second;
     verb.listed = true;
-  } else if (inf.ends_with("ovati") || inf.ends_with("evati")) {
+  } else if (uje_ending(inf)) {
     verb.klass = Class::Uje;
   } else if (semelfactive(inf)) {
     verb.klass = Class::Ne;
@@ -213,6 +348,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.cells = it->second;
     verb.listed = true;
   }
+  // a verb of the source that no table lists is one the rules build
+  if (!verb.listed && !attested_bare_or_reflexive(inf)) follow_base(verb);
   // A verb in neither table whose ending does not tell its class (as
   // -ovati, -evati, the semelfactive -niti and -umeti do; nor the consonant
   // stems, whose root the infinitive hides: nesti nesem, tepsti tepem,
@@ -221,16 +358,16 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   // singular) and their imperative: verjeti verjamem verjemi, like objeti.
   // The rules fill what the guess leaves open.
   std::optional<std::string> guessed_imperative;
-  const Shape* shape = verb.listed ? nullptr : shape_of(inf);
+  const Shape* shape = verb.listed || verb.prefixed ? nullptr : shape_of(inf);
   if (shape) {
     const std::string_view root = inf.substr(0, inf.size() - shape->ending.size());
     verb.klass = Class::Ne;
     verb.present_base = concat({root, shape->present});
     guessed_imperative = concat({root, shape->imperative});
   }
-  const bool telling = inf.ends_with("ovati") || inf.ends_with("evati") || semelfactive(inf) ||
+  const bool telling = uje_ending(inf) || semelfactive(inf) ||
                        inf.ends_with("umeti") || consonant_stem(inf) || shape;
-  if (!verb.listed && !telling) {
+  if (!verb.listed && !verb.prefixed && !telling) {
     const auto edits = guesser().edits_for(inf);
     if (edits.size() > kGuessImperative) {
       auto first = guess::apply(inf, edits[kGuessPresent]);
@@ -255,7 +392,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
                                                       : "e";
     verb.present_base = concat({stem, vowel});
   }
-  if (!c[kImp2sg].empty()) {
+  if (inf == "moči" || inf == "morati" || inf == "smeti") {
+    // a modal: no imperative (the base stays empty)
+  } else if (!c[kImp2sg].empty()) {
     verb.imperative_base = std::string(c[kImp2sg]);
   } else if (guessed_imperative && !guessed_imperative->empty()) {
     verb.imperative_base = std::move(*guessed_imperative);
@@ -332,6 +471,8 @@ std::string Verb::present(int person, int number) const {
 std::optional<std::string> Verb::imperative(int person, int number) const {
   if (person == 0 && number == 0) return std::nullopt;
   if (person < 0 || person > 1 || number < 0 || number > 2) return std::nullopt;
+  // The modals moči, morati and smeti have no imperative.
+  if (imperative_base.empty()) return std::nullopt;
   static constexpr std::string_view kEndings[2][3] = {{"", "va", "mo"}, {"", "ta", "te"}};
   return concat({imperative_base, kEndings[person][number]});
 }
@@ -436,27 +577,11 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-namespace {
-
-// Whether a verb is one of the source, which cites a verb that is only
-// reflexive with its pronoun (roditi se): bare or with se.
-bool attested_bare_or_reflexive(std::string_view word) {
-  if (lexicon::attested("slv", word)) return true;
-  constexpr std::string_view kSe = " se";
-  std::array<char, 4 * kMaxInputChars + kSe.size()> key;  // no citation form is longer
-  if (word.size() + kSe.size() > key.size()) return false;
-  std::copy(word.begin(), word.end(), key.begin());
-  std::copy(kSe.begin(), kSe.end(), key.begin() + word.size());
-  return lexicon::attested("slv", std::string_view(key.data(), word.size() + kSe.size()));
-}
-
-}  // namespace
-
 // A verb of the class table or the principal forms, or a verb of the
 // source.  Slovene lists its prefixed verbs one by one (klicati,
 // poklicati), so a verb is looked up whole.
 bool Language::known(const Verb& verb) {
-  return verb.listed || attested_bare_or_reflexive(verb.infinitive);
+  return verb.listed || verb.based || attested_bare_or_reflexive(verb.infinitive);
 }
 
 bool Language::writes(char32_t c) {

@@ -4,7 +4,10 @@
 // principal forms gives any form it lists, a class lexicon the present's
 // class where the infinitive does not tell it; the rules build the rest.  A
 // verb in neither lexicon takes its class from its ending where that tells
-// it (-ovati, -evati, -umeti, the semelfactive -niti, -sti, -či), else the
+// it (-ovati, -evati, -umeti, the semelfactive -niti, -sti, -či), a
+// compound of a listed verb takes that verb's forms behind its prefix
+// (prinesti: prinesem on nesti; popiti: popijem on piti; uiti: uidem,
+// ušel as iziti), else the
 // class, present stem and imperative of the source verbs that share its
 // ending (the class guesser, data/slv/guess.tsv).  The small classes whose
 // infinitive hides the present stem (greti grejem, mleti meljem, klati
@@ -18,6 +21,7 @@
 
 #include <array>
 #include <expected>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +55,11 @@ struct Verb {
   Row cells{};
   Class klass = Class::I;
   bool listed = false;  // the class table or the principal forms have the verb
+  // A compound that no table lists of a verb that one does (prinesti on
+  // nesti, popiti on piti): `based` when the bare verb is listed, and the
+  // row's cells behind this verb's prefix, owned here.
+  bool based = false;
+  std::shared_ptr<const std::array<std::string, 13>> prefixed;
   // The reflexive pronoun a citation ends in (umiti se, zapomniti si), or
   // empty; the verb above is the bare one, and every finite form takes it.
   std::string_view clitic;

@@ -65,7 +65,7 @@ def test_without_class_suffix_rules_leave_slots_empty(word):
     ("kupovat", ["kupuji", "kupuješ", "kupuje", "kupujeme", "kupujete", "kupují"],
      ["kupuj", "kupujme", "kupujte"], "kupoval", "kupován", ["kupuje", "kupujíc"]),
     ("tisknout", ["tisknu", "tiskneš", "tiskne", "tiskneme", "tisknete", "tisknou"],
-     ["tiskni", "tiskněme", "tiskněte"], "tiskl", "tisknut", ["tiskna", "tisknouc"]),
+     ["tiskni", "tiskněme", "tiskněte"], "tiskl", "tištěn", ["tiskna", "tisknouc"]),
     ("prosit", ["prosím", "prosíš", "prosí", "prosíme", "prosíte", "prosí"],
      ["pros", "prosme", "proste"], "prosil", "prošen", ["prose", "prosíc"]),
     ("sázet", ["sázím", "sázíš", "sází", "sázíme", "sázíte", "sází"],
@@ -417,6 +417,11 @@ def test_e_present_roots(verb, present, imperative, past, passive, cvb):
      "přál bych si", True),
     ("hřát se", "hřeji se", "hřej se", ["hřál jsem se", "hřál jsi se", "hřál se"],
      "hřál bych se", False),
+    ("bát se", "bojím se", "boj se", ["bál jsem se", "bál jsi se", "bál se"],
+     "bál bych se", True),
+    # a verb of its own, not stát (stojím)
+    ("stát se", "stanu se", "staň se", ["stal jsem se", "stal jsi se", "stal se"],
+     "stal bych se", True),
 ])
 def test_reflexive_citations(verb, present0, imperative0, past, cond0, known):
     r = conj(verb)
@@ -451,3 +456,78 @@ def test_prefixed_short_roots(verb, present0, imperative0, past0):
 def test_myslet_and_bydlet(verb, third_plural, imperative):
     r = conj(verb)
     assert (r.present[5], r.imperative[0]) == (third_plural, imperative)
+
+
+# The passive of a -nout verb: -nut, but an old root alternates its last
+# consonant (tištěn, zamčen, tažen, navržen); a root of one consonant
+# behind a prefix keeps -nu- in the l-participle too (ohnul, přihnul).
+@pytest.mark.parametrize("verb,past,passive", [
+    ("tisknout", "tiskl", "tištěn"),
+    ("stisknout", "stiskl", "stištěn"),
+    ("zamknout", "zamkl", "zamčen"),
+    ("vytknout", "vytkl", "vytčen"),
+    ("obléknout", "oblékl", "oblečen"),
+    ("táhnout", "táhl", "tažen"),
+    ("dosáhnout", "dosáhl", "dosažen"),
+    ("navrhnout", "navrhl", "navržen"),
+    ("vytrhnout", "vytrhl", "vytržen"),
+    ("zdvihnout", "zdvihl", "zdvižen"),
+    ("kliknout", "klikl", "kliknut"),
+    ("zvednout", "zvedl", "zvednut"),
+    ("ohnout", "ohnul", "ohnut"),
+    ("přihnout", "přihnul", "přihnut"),
+    ("rozepnout", "rozepnul", "rozepnut"),
+    ("sednout", "sedl", "sednut"),     # se- is here the root, no prefix
+    ("lehnout", "lehl", "lehnut"),
+])
+def test_nout_passives(verb, past, passive):
+    r = conj(verb)
+    assert r.past_participle[:2] == [past, past + "a"]
+    assert r.passive_participle[:2] == [passive, passive + "a"]
+
+
+# A bare verb that the form table holds only in its compounds takes their
+# row without the prefix (jmout on přijmout, vědět on dovědět when the
+# tables leave it out).
+def test_bare_verb_of_the_tables_compounds():
+    r = conj("jmout")
+    assert r.present == ["jmu", "jmeš", "jme", "jmeme", "jmete", "jmou"]
+    assert r.imperative[0] == "jmi"
+    assert r.past_participle[:2] == ["jal", "jala"]
+    assert r.passive_participle[0] == "jat"
+    assert r.known is True
+
+
+# The compounds of stát that take -stanu keep its transgressive -stana.
+@pytest.mark.parametrize("verb,cvb", [
+    ("přestat", ["přestana", "přestanouc", "přestanouce"]),
+    ("zůstat", ["zůstana", "zůstanouc", "zůstanouce"]),
+])
+def test_stanu_transgressives(verb, cvb):
+    assert conj(verb).transgressive == cvb
+
+
+# A prefix and a verb that the form table holds only in compounds: another
+# compound's row with this prefix (obejmout on dojmout); a one-syllable
+# root with an e-present goes by its shape (roztát is no compound of stát).
+@pytest.mark.parametrize("verb,present,imperative,past", [
+    ("obejmout", ["obejmu", "obejmou"], "obejmi", "obejal"),
+    ("sejmout", ["sejmu", "sejmou"], "sejmi", "sejal"),
+    ("počít", ["počnu", "počnou"], "počni", "počal"),
+    ("roztát", ["roztaji", "roztají"], "roztaj", "roztál"),
+    ("zavát", ["zavěji", "zavějí"], "zavěj", "zavál"),
+])
+def test_compounds_of_bound_roots(verb, present, imperative, past):
+    r = conj(verb)
+    assert ([r.present[0], r.present[5]], r.imperative[0], r.past_participle[0]) == (
+        present, imperative, past)
+
+
+# The transgressive of the -slat and -vědět compounds: vyšla, pověda.
+@pytest.mark.parametrize("verb,cvb", [
+    ("poslat", ["pošla", "pošlouc", "pošlouce"]),
+    ("vyslat", ["vyšla", "vyšlouc", "vyšlouce"]),
+    ("povědět", ["pověda", "povědouc", "povědouce"]),
+])
+def test_transgressives_of_families(verb, cvb):
+    assert conj(verb).transgressive == cvb

@@ -172,6 +172,12 @@ def test_known_says_whether_the_verb_is_in_the_tables(word, known):
         ("trpeti", "trpi", "trpi", "trpel"),
         ("česati", "češe", "češi", "česal"),
         ("obiskovati", "obiskuje", "obiskuj", "obiskoval"),
+        # -evati after a soft consonant is -ujem; after another, the e is the
+        # root's and the verb of the a class
+        ("kupčevati", "kupčuje", "kupčuj", "kupčeval"),
+        ("bojevati", "bojuje", "bojuj", "bojeval"),
+        ("velevati", "veleva", "velevaj", "veleval"),
+        ("prepevati", "prepeva", "prepevaj", "prepeval"),
     ],
 )
 def test_unknown_verbs_whole(word, base, imperative, participle):
@@ -198,8 +204,6 @@ def test_unknown_verbs_whole(word, base, imperative, participle):
         ("klati", "kolje", "kolji", "klal"),
         ("zaklati", "zakolje", "zakolji", "zaklal"),
         ("treti", "tre", "tri", "trl"),
-        ("sprati", "spere", "speri", "spral"),
-        ("oprati", "opere", "operi", "opral"),
         ("umeti", "ume", "umi", "umel"),
         ("požeti", "požanje", "požanji", "požel"),
         ("prekleti", "prekolne", "prekolni", "preklel"),
@@ -217,6 +221,61 @@ def test_small_classes(word, base, imperative, participle):
     assert r.imperative == [imperative + e for e in ("", "va", "ta", "mo", "te")]
     assert r.participle[0] == participle
     assert r.participle[3] == participle + "a"
+
+
+# A compound that no table lists takes the forms of its listed base verb
+# behind its prefix (and is known with it), or, for a root the tables hold
+# only in compounds (iti, miti, biti "beat", stati), those of a listed
+# compound: [sg1, pl3], imperative 2sg, l-participle m sg and f sg, known.
+@pytest.mark.parametrize(
+    "word,present,imperative,participle,known",
+    [
+        ("sprati", ["sperem", "sperejo"], "speri", ["spral", "sprala"], True),
+        ("oprati", ["operem", "operejo"], "operi", ["opral", "oprala"], True),
+        ("prinesti", ["prinesem", "prinesejo"], "prinesi", ["prinesel", "prinesla"], True),
+        ("popiti", ["popijem", "popijejo"], "popij", ["popil", "popila"], True),
+        ("pokriti", ["pokrijem", "pokrijejo"], "pokrij", ["pokril", "pokrila"], True),
+        ("razviti", ["razvijem", "razvijejo"], "razvij", ["razvil", "razvila"], True),
+        ("pozvati", ["pozovem", "pozovejo"], "pozovi", ["pozval", "pozvala"], True),
+        ("priklicati", ["prikličem", "prikličejo"], "prikliči", ["priklical", "priklicala"], True),
+        ("zajokati", ["zajočem", "zajočejo"], "zajoči", ["zajokal", "zajokala"], True),
+        ("poiskati", ["poiščem", "poiščejo"], "poišči", ["poiskal", "poiskala"], True),
+        ("izkopati", ["izkopljem", "izkopljejo"], "izkoplji", ["izkopal", "izkopala"], True),
+        ("razdati", ["razdam", "razdajo"], "razdaj", ["razdal", "razdala"], True),
+        ("zahoteti", ["zahočem", "zahočejo"], "zahoti", ["zahotel", "zahotela"], True),
+        ("pomoči", ["pomorem", "pomorejo"], "pomozi", ["pomogel", "pomogla"], True),
+        ("pomiti", ["pomijem", "pomijejo"], "pomij", ["pomil", "pomila"], False),
+        ("razbiti", ["razbijem", "razbijejo"], "razbij", ["razbil", "razbila"], False),
+        ("uiti", ["uidem", "uidejo"], "uidi", ["ušel", "ušla"], False),
+        ("dojti", ["dojdem", "dojdejo"], "dojdi", ["došel", "došla"], False),
+        ("prestati", ["prestanem", "prestanejo"], "prestani", ["prestal", "prestala"], False),
+        ("izvesti", ["izvedem", "izvedejo"], "izvedi", ["izvedel", "izvedla"], True),
+        ("pričeti", ["pričnem", "pričnejo"], "prični", ["pričel", "pričela"], False),
+        ("izuti", ["izujem", "izujejo"], "izuj", ["izul", "izula"], False),
+        ("prispeti", ["prispem", "prispejo"], "prispi", ["prispel", "prispela"], False),
+        # not compounds of the verb they end in
+        ("dobiti", ["dobim", "dobijo"], "dobi", ["dobil", "dobila"], False),
+        ("predlagati", ["predlagam", "predlagajo"], "predlagaj", ["predlagal", "predlagala"], True),
+        ("prejemati", ["prejemam", "prejemajo"], "prejemaj", ["prejemal", "prejemala"], False),
+        ("prodajati", ["prodajam", "prodajajo"], "prodajaj", ["prodajal", "prodajala"], False),
+    ],
+)
+def test_compounds_follow_their_base(word, present, imperative, participle, known):
+    r = conj(word)
+    assert (r.present[0], r.present[8]) == tuple(present)
+    assert r.imperative[0] == imperative
+    assert (r.participle[0], r.participle[3]) == tuple(participle)
+    assert r.known is known
+
+
+def test_a_reflexive_compound_follows_its_base():
+    r = conj("najesti se")
+    assert r.present == [f + " se" for f in ("najem", "naješ", "naje", "najeva", "najesta",
+                                             "najesta", "najemo", "najeste", "najejo")]
+    assert r.imperative[0] == "najej se"
+    assert r.participle[:4] == ["najedel", "najedla", "najedli", "najedla"]
+    assert r.preteklik[2] == "se je najedel"
+    assert r.known is True
 
 
 def test_goreti_stays_in_the_i_class():
@@ -255,3 +314,17 @@ def test_reflexive_citations(word, present0, imperative0, preteklik, prihodnjik0
     assert (r.present[0], r.imperative[0], r.preteklik[:3], r.prihodnjik[0], r.pogojnik[0]) == (
         present0, imperative0, preteklik, prihodnjik0, pogojnik0)
     assert " " not in r.participle[0] and " " not in r.supine
+
+
+# The modals have no imperative: every slot is None, the rest of the table
+# is whole.
+@pytest.mark.parametrize("word,sg1,participle", [
+    ("moči", "morem", "mogel"),
+    ("morati", "moram", "moral"),
+    ("smeti", "smem", "smel"),
+])
+def test_modals_have_no_imperative(word, sg1, participle):
+    r = conj(word)
+    assert r.imperative == [None] * 5
+    assert (r.present[0], r.participle[0]) == (sg1, participle)
+    assert r.prihodnjik[0] == "bom " + participle

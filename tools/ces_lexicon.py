@@ -118,6 +118,35 @@ def passive_it(stem):
     return stem + "en"
 
 
+# The passive of a -nout verb: -nut, but tisknout → tištěn, zamknout →
+# zamčen, vytknout → vytčen, obléknout → oblečen, táhnout → tažen,
+# navrhnout → navržen, zdvihnout → zdvižen.
+PASSIVE_NOUT = [("sknout", "štěn"), ("mknout", "mčen"), ("tknout", "tčen"), ("éknout", "ečen"),
+                ("áhnout", "ažen"), ("rhnout", "ržen"), ("ihnout", "ižen")]
+
+
+PREFIXES = ["přede", "pode", "nade", "obe", "ode", "roze", "před", "pod", "nad", "roz", "pře",
+            "při", "pro", "vze", "ob", "od", "do", "na", "po", "vy", "za", "se", "ve", "ze", "vz",
+            "o", "s", "u", "v", "z"]
+
+
+def one_consonant_root(w):
+    """hnout, ohnout, přihnout, zapnout, usnout: a root of one consonant
+    (h, p, t, s), bare or behind a prefix, keeps -nu- in the l-participle
+    (ohnul; but sednout: sedl)."""
+    rest = w[:-4]
+    return bool(rest) and rest[-1] in "hpts" and (rest[:-1] == "" or rest[:-1] in PREFIXES)
+
+
+def passive_nout(w):
+    if one_consonant_root(w):
+        return w[:-4] + "nut"
+    for end, repl in PASSIVE_NOUT:
+        if w.endswith(end) and len(w) > len(end):
+            return w[:-len(end)] + repl
+    return w[:-4] + "nut"
+
+
 def inflect(base, slot):
     """slot: 0 masc sg, 1 fem sg, 2 neut sg, 3 masc-anim pl, 4 fem pl, 5 neut pl."""
     return base + ["", "a", "o", "i", "y", "a"][slot]
@@ -126,6 +155,16 @@ def inflect(base, slot):
 def model(w, row, cls):
     """The table the module builds for `w` with form-table row `row` (a dict
     of cells) and class label `cls` (index or None): {cell: form or None}."""
+    for clitic in (" se", " si"):
+        # a reflexive citation with a row of its own (stát se): the pronoun
+        # follows each finite form and the transgressive; no passive
+        if w.endswith(clitic):
+            out = model(w[:-len(clitic)], row, cls)
+            for key in CELLS[:9] + ["cvb-m", "cvb-fn", "cvb-pl"]:
+                if out.get(key):
+                    out[key] += clitic
+            out.update({f"pp{s}": None for s in range(6)})
+            return out
     row = row or {}
     c = class_by_ending(w) if cls is None else cls
     suffix = class_suffix(c, w)
@@ -163,7 +202,8 @@ def model(w, row, cls):
         m = stem + "al"
     elif w.endswith("nout"):
         rest = w[:-4]
-        m = rest + ("nul" if not rest or rest[-1] in VOWELS or rest[-1] == "r" else "l")
+        m = rest + ("nul" if not rest or rest[-1] in VOWELS or rest[-1] == "r"
+                    or one_consonant_root(w) else "l")
     else:
         m = w[:-1] + "l"
     f = row.get("lptcp-f")
@@ -174,7 +214,7 @@ def model(w, row, cls):
         if w.endswith("ovat"):
             p = w[:-4] + "ován"
         elif w.endswith("nout"):
-            p = w[:-4] + "nut"
+            p = passive_nout(w)
         elif w.endswith("at"):
             p = w[:-2] + "án"
         elif c == 1 and w.endswith("át"):
@@ -321,7 +361,7 @@ téct . | teču tečeš teče tečeme tečete tečou | teč tečme tečte | tekl
 říci . | řeknu řekneš řekne řekneme řeknete řeknou | řekni | řekl řečen - -
 hrát . | hraju hraješ hraje hrajeme hrajete hrají | hraj hrajme hrajte | hrál hrán hraje hrajíc
 přát . | přeju přeješ přeje přejeme přejete přejí | přej přejme přejte | přál přán přeje přejíc
-poslat . | pošlu pošleš pošle pošleme pošlete pošlou | pošli | poslal poslán - -
+poslat . | pošlu pošleš pošle pošleme pošlete pošlou | pošli | poslal poslán pošla pošlouc
 chápat . | chápu chápeš chápe chápeme chápete chápou | chápej | - - - -
 plakat . | pláču pláčeš pláče pláčeme pláčete pláčou | plač plačme plačte | - - pláče pláčíc
 řezat . | řežu řežeš řeže řežeme řežete řežou | řež řežme řežte | - - řeže řežíc
@@ -367,6 +407,8 @@ krýt . | kryji kryješ kryje kryjeme kryjete kryjí | kryj kryjme kryjte | kryl
 ptát . | ptám ptáš ptá ptáme ptáte ptají | ptej ptejme ptejte | ptal - ptaje ptajíc
 chválit . | chválím chválíš chválí chválíme chválíte chválí | chval | - - - -
 zemřít . | zemřu zemřeš zemře zemřeme zemřete zemřou | zemři | zemřel - - -
+bát . | bojím bojíš bojí bojíme bojíte bojí | boj bojme bojte | bál - boje bojíc
+stát se . | stanu staneš stane staneme stanete stanou | staň staňme staňte | stal - stana stanouc
 vstát . | vstanu vstaneš vstane vstaneme vstanete vstanou | vstaň vstaňme vstaňte | vstal - - -
 pomoct i | pomohu pomůžeš pomůže pomůžeme pomůžete pomohou | pomoz pomozme pomozte | pomohl - - -
 sníst . | sním sníš sní sníme sníte snědí | sněz snězme snězte | snědl sněden - -
@@ -474,8 +516,8 @@ FAMILIES = [
     ("klít", "klít", ["pro", "za"], ()),
     ("lít", "lít", ["na", "vy", "za", "u", "po", "roz", "pře", "s", "do", "při"], ()),
     ("zavřít", "zavřít", ["u"], ()),
-    ("vědět", "vědět", ["odpo", "po", "do"], ("passptcp", "cvb-m", "cvb-fn")),
-    ("dostat", "stat", ["zů", "pře", "na", "u"], ("passptcp", "cvb-m", "cvb-fn")),
+    ("vědět", "vědět", ["odpo", "po", "do"], ("passptcp",)),
+    ("dostat", "stat", ["zů", "pře", "na", "u"], ("passptcp",)),
 ]
 DERIVED = set()  # lemmas whose rows come from a family, filled in by curated()
 JMOUT = ["při", "na", "za", "po", "do", "vy"]
@@ -503,7 +545,7 @@ def curated():
         lines.append(f"{p}jet . | {present} | {p}jeď | {p}jel {passive} {p}jeda {p}jedouc")
     for line in lines:
         head, present, imp, rest = [part.split() for part in line.split("|")]
-        lemma, label = head
+        lemma, label = " ".join(head[:-1]), head[-1]
         cells = dict(zip(CELLS[:6], present))
         cells.update(zip(CELLS[6:9], imp))
         cells.update(zip(CELLS[9:], rest))
@@ -756,6 +798,114 @@ def main():
         (DATA / rel).write_text(text, encoding="utf-8")
     rows, labels = build(source, source)
     print(f"{len(rows)} rows, {len(labels)} class labels")
+
+
+# ---- the checked source ----------------------------------------------------
+#
+# What tools/accuracy.py scores: the source without the cells that are
+# plainly wrong, each by its own shape, not by what the module gives:
+# - forms of another verb (diktovat's paradigm holds důvěřovat's forms);
+# - an infinitive other than the lemma (napsát under napsat, dbat under dbát);
+# - a present form with another person's ending (měnit: měním tagged 2sg),
+#   the same slip as source_cells() drops for the tables;
+# - a past or conditional whose auxiliary is another person's or is missing
+#   (skryl tagged 1sg, měnil jsi tagged 3sg), and a past, conditional or
+#   participle whose ending is another gender's or number's (skryl tagged
+#   feminine: skryla);
+# - a masculine singular present transgressive in -ce, the plural
+#   (diktujíce tagged masculine singular: diktuje).
+
+PAST_AUX = {("1", "SG"): "jsem", ("2", "SG"): "jsi", ("1", "PL"): "jsme", ("2", "PL"): "jste"}
+COND_AUX = {("1", "SG"): "bych", ("2", "SG"): "bys", ("3", "SG"): "by",
+            ("1", "PL"): "bychom", ("2", "PL"): "byste", ("3", "PL"): "by"}
+AUXILIARIES = set(PAST_AUX.values()) | set(COND_AUX.values()) | {"se", "si", "ses", "sis"}
+
+
+def gender_ending(feats):
+    """The ending a participle of these features has after its l or n/t."""
+    if "SG" in feats:
+        return "a" if "FEM" in feats else "o" if "NEUT" in feats else ""
+    if "PL" in feats:
+        return "i" if "ANIM" in feats else "a" if "NEUT" in feats else "y" if (
+            "FEM" in feats or "INAN" in feats) else None
+    return None
+
+
+def fits_gender(word, feats, consonants):
+    """Whether a participle shows the ending of its gender and number."""
+    ending = gender_ending(feats)
+    if ending is None:
+        return True
+    if ending == "":
+        return word[-1:] in consonants
+    return word.endswith(ending) and word[-2:-1] in consonants
+
+
+SHORT = str.maketrans("áéěíóúůý", "aeeiouuy")
+
+
+def same_verb(lemma, word):
+    """Whether a word can be a form of the lemma: an -ovat verb's form
+    begins with its whole stem (not diktovat's důvěřuji, nor
+    improvizovat's improviyuji), another verb's with its first letter, the
+    vowel's length aside (dát: dal, nést: nesu, číst: čtu)."""
+    if lemma in SUPPLETIVE:
+        return True
+    if lemma.endswith("ovat"):
+        return word.startswith(lemma[:-4])
+    return word[:1].translate(SHORT) == lemma[:1].translate(SHORT)
+
+
+def plausible(lemma, form, feats):
+    """Whether a source cell has the shape its features name."""
+    words = form.split()
+    verb_words = [w for w in words if w not in AUXILIARIES] or words
+    if "FUT" not in feats and not all(same_verb(lemma, w) for w in verb_words
+                                      if not w.startswith(("byl", "bud"))):
+        return False
+    if feats == frozenset({"V", "NFIN"}):
+        return form == lemma
+    person = next((p for p in "123" if p in feats), None)
+    number = "SG" if "SG" in feats else "PL" if "PL" in feats else None
+    polite = "FORM" in feats
+    if "IND" in feats and ("PRS" in feats or "FUT" in feats) and len(words) == 1 and not polite:
+        cell = cell_of(feats)
+        return cell is None or fits_person(cell, form)
+    if ("IND" in feats and "PST" in feats or "COND" in feats) and person and number and not polite:
+        aux = [w for w in words if w in AUXILIARIES and not w.startswith("s")]
+        want = (COND_AUX if "COND" in feats else PAST_AUX).get((person, number))
+        if "COND" in feats and "PST" in feats:
+            return True  # byl bych dělal: not a table cell
+        if aux != ([want] if want else []):
+            return False
+        participle = next((w for w in words if w not in AUXILIARIES), "")
+        return fits_gender(participle, feats, "l")
+    if "V.PTCP" in feats and "ACT" in feats and len(words) == 1:
+        return fits_gender(form, feats, "l")
+    if "V.PTCP" in feats and "PASS" in feats and len(words) == 1:
+        return fits_gender(form, feats, "nt")
+    if feats == frozenset({"V.CVB", "PRS", "MASC", "SG"}):
+        return not form.endswith("ce")
+    return True
+
+
+def checked_source():
+    """The source without its plainly wrong cells (above), for
+    tools/accuracy.py: {lemma: [(form, features)]}."""
+    out = {}
+    for lemma, paradigm in unimorph("ces").items():
+        cells = [(form, feats) for form, feats in paradigm if plausible(lemma, form, feats)]
+        if not cells:
+            continue
+        # a verb only used with its pronoun, cited without it (bát: bojím
+        # se) is cited as the module takes it (bát se)
+        finite = [form for form, feats in cells if "IND" in feats and "PRS" in feats]
+        if finite and all(form.endswith(" se") for form in finite):
+            lemma += " se"
+            cells = [(lemma, feats) if feats == frozenset({"V", "NFIN"}) else (form, feats)
+                     for form, feats in cells]
+        out[lemma] = cells
+    return out
 
 
 if __name__ == "__main__":

@@ -71,7 +71,8 @@ ATHEMATIC = [
 ]
 
 # By principal parts: lemma, 1sg present, imp2sg, masculine and feminine
-# l-participle, supine ("-": the rules' own form).
+# l-participle, supine ("-": the rules' own form).  The imperative of moči,
+# a modal without one, is that of its compounds (pomoči: pomozi).
 PARTS = """
 priti pridem pridi prišel prišla prit
 oditi odidem odidi odšel odšla odit
@@ -84,11 +85,12 @@ peči pečem peci pekel pekla peč
 teči tečem teci tekel tekla teč
 vleči vlečem vleci vlekel vlekla vleč
 obleči oblečem obleci oblekel oblekla obleč
-moči morem - mogel mogla moč
+moči morem mozi mogel mogla moč
 leči ležem lezi legel legla leč
 seči sežem sezi segel segla seč
 striči strižem strizi strigel strigla strič
 nesti nesem nesi nesel nesla nest
+vesti vedem vedi vedel vedla vest
 sesti sedem sedi sedel sedla sest
 pasti padem padi padel padla past
 krasti kradem kradi kradel kradla krast
@@ -107,6 +109,11 @@ spati spim spi - - -
 piti pijem pij pil - -
 liti lijem lij lil - -
 kriti krijem krij kril - -
+viti vijem vij vil - -
+gniti gnijem gnij gnil - -
+riti rijem rij ril - -
+zvati zovem zovi zval - -
+sijati sijem sij - - -
 odkriti odkrijem odkrij odkril - -
 šiti šivam šivaj šil - -
 umreti umrem umri umrl umrla umret
@@ -203,7 +210,7 @@ HEADER_CLASSES = """\
 # ---- A model of the module's rules (kept faithful to src/slv.cpp) ---------
 
 def default_class(word):
-    if word.endswith(("ovati", "evati")):
+    if word.endswith("ovati") or (word.endswith("evati") and word[-6:-5] in ("č", "š", "ž", "j", "c")):
         return "uje"
     if word.endswith(("sati", "zati")):
         return "ne"
@@ -252,6 +259,7 @@ def palatalized(root):
 
 
 ENDINGS = ["m", "š", "", "va", "ta", "ta", "mo", "te", "jo"]
+MODALS = ("moči", "morati", "smeti")  # no imperative
 
 
 def model(word, cls, cells):
@@ -262,7 +270,9 @@ def model(word, cls, cells):
     else:
         base = s + {"a": "", "i": "i"}.get(cls, "e")
     present = [cells[i] or base + ENDINGS[i] for i in range(9)]
-    if cells[9]:
+    if word in MODALS:
+        imp = None
+    elif cells[9]:
         imp = cells[9]
     elif cls == "a":
         imp = s + "j"
