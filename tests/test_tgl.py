@@ -86,6 +86,12 @@ def test_tables(root, actor, patient):
         ("laba", ["naglaba", "naglalaba", "maglalaba"], ["nilabhan", "nilalabhan", "lalabhan"]),
         ("rinig", ["narinig", "naririnig", "maririnig"], ["narinig", "naririnig", "maririnig"]),
         ("tahi", ["nanahi", "nananahi", "mananahi"], ["tinahi", "tinatahi", "tatahiin"]),
+        # mag-, though short and native: nagligpit "tidied up"
+        ("ligpit", ["nagligpit", "nagliligpit", "magliligpit"],
+         ["niligpit", "nililigpit", "liligpitin"]),
+        # a loan of three syllables: mag-
+        ("sipilyo", ["nagsipilyo", "nagsisipilyo", "magsisipilyo"],
+         ["sinipilyo", "sinisipilyo", "sisipilyuhin"]),
         # slips of the source mended
         ("bisita", ["bumisita", "bumibisita", "bibisita"], ["binisita", "binibisita", "bibisitahin"]),
         ("tanggi", ["tumanggi", "tumatanggi", "tatanggi"],
@@ -193,7 +199,7 @@ def test_unknown_verbs_get_whole_tables(root, actor, patient):
     ("dribol", ["nagdribol", "nagdidribol", "magdidribol"]),
     ("kolekta", ["nagkolekta", "nagkokolekta", "magkokolekta"]),
     ("salita", ["nagsalita", "nagsasalita", "magsasalita"]),
-    ("ligpit", ["lumigpit", "lumiligpit", "liligpit"]),  # short and native: -um- stays
+    ("sipsip", ["sumipsip", "sumisipsip", "sisipsip"]),  # short and native: -um- stays
     ("ngatngat", ["ngumatngat", "ngumangatngat", "ngangatngat"]),  # ng is one consonant
     ("fax", ["nagfax", "nagfafax", "magfafax"]),
 ])

@@ -86,6 +86,40 @@ def source():
     return out
 
 
+# Slips of the source: (lemma, form) -> the form meant.  ber- loses its r
+# before a first syllable that ends in -er (bekerja, beternak).
+SOURCE_SLIPS = {("kerja", "berkerja"): "bekerja"}
+
+ACTIVE_DERIVED = {common.features(t) for t in ("V;ACT;TR", "V;ACT;APPL", "V;ACT;CAUS", "V;ACT;ITER")}
+ITERATIVE = common.features("V;ACT;ITER")
+
+
+def another_verb(lemma, form, feats):
+    """Whether a source form is no form of its cell but another verb's: a
+    bare imperative (tuliskan) or a ber- verb (bertuliskan) under the
+    tags of the meN- verbs in -kan and -i, a word that is no verb (selai
+    under sela, topi under top), the plain meN- verb under the -i tag
+    (mengincar for mengincari: a form of that tag ends in i), or the verb
+    of the root's per- derivative (memperjuangkan, diperjuangkan under
+    juang)."""
+    if form.startswith(("memper", "diper")) and not lemma.startswith("per"):
+        return True
+    if feats in ACTIVE_DERIVED and not form.startswith("me"):
+        return True
+    return feats == ITERATIVE and not form.endswith("i")
+
+
+def checked_source():
+    """The source as the module writes it, for tools/accuracy.py: {lemma:
+    [(form, features)]}, without the forms of another verb (another_verb)
+    and with SOURCE_SLIPS mended."""
+    out = {}
+    for lemma, paradigm in common.unimorph("ind").items():
+        out[lemma] = [(SOURCE_SLIPS.get((lemma, f), f), fs) for f, fs in paradigm
+                      if not another_verb(lemma, f, fs)]
+    return out
+
+
 def score(lemma, table, cells):
     wanted = [(CELLS[i], c) for i, c in enumerate(cells) if c]
     if table is None:
