@@ -58,12 +58,10 @@ std::string men_form(std::string_view root) {
 std::string ber_form(std::string_view root) {
   if (root == "ajar") return "belajar";
   if (root.starts_with('r')) return concat("be", root);
-  // ber- loses its r before a first syllable that ends in -er: bekerja,
-  // beternak, beserta (but bercermin).
-  if (root.size() > 3 && root != "cermin" && !is_vowel(root[0]) && root[1] == 'e' && root[2] == 'r' &&
-      !is_vowel(root[3])) {
-    return concat("be", root);
-  }
+  // ber- loses its r before the first syllable -er of three roots only:
+  // bekerja, beternak, beserta; elsewhere it stays (bercermin, berderma,
+  // berperkara, bersertifikat).
+  if (root == "kerja" || root == "ternak" || root == "serta") return concat("be", root);
   return concat("ber", root);
 }
 
@@ -128,11 +126,12 @@ using python::attribute;
 constexpr python::Attribute kAttributes[] = {
     attribute<&Table::root>("root").means("The root (kata dasar), as the verb is cited."),
     attribute<&Table::active>("active").means(
-        "Active voice: [meN-, meN-…-kan, meN-…-i]; a cell is None where the override table says "
-        "the root has no such form."),
+        "Active voice: [the root's active verb (meN-, or the ber- verb of a root that makes no "
+        "meN- verb: berkeluarga), meN-…-kan, meN-…-i]; a cell is None where the override table "
+        "says the root has no such form."),
     attribute<&Table::passive>("passive").means(
-        "Passive voice: [di-, di-…-kan, di-…-i]; a cell is None where the override table says the "
-        "root has no such form."),
+        "Passive voice: [di- (ter- for a root whose passive is that: terbenam), di-…-kan, "
+        "di-…-i]; a cell is None where the override table says the root has no such form."),
     attribute<&Table::derived>("derived").means(
         "Derived forms: [ter- (stative/accidental), ter-…-kan, ber- (intransitive)]."),
 };

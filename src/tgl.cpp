@@ -79,13 +79,14 @@ std::string suffixed(std::string_view text, std::string_view suffix, bool h) {
   return s;
 }
 
-// The nasal of mang- before a root: m before a labial, n before a dental,
-// ng elsewhere (before a vowel too: mang-aakusa).
+// The nasal of mang- before a root: m before a labial, n before a dental
+// or l and r (nanloko, manlilinlang), ng elsewhere (before a vowel too:
+// mang-aakusa).
 std::string_view nasal(std::string_view root) {
   if (root.empty()) return "m";
   switch (root[0]) {
     case 'b': case 'p': return "m";
-    case 'd': case 'n': case 's': case 't': return "n";
+    case 'd': case 'l': case 'n': case 'r': case 's': case 't': return "n";
     default: return "ng";
   }
 }

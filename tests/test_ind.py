@@ -28,7 +28,7 @@ def conj(word):
         ("wujud", "mewujud"),
         ("yakin", "meyakin"),
         ("pakai", "memakai"),  # p before a vowel gives way
-        ("praktik", "mempraktik"),
+        ("produksi", "memproduksi"),
         ("baca", "membaca"),
         ("fitnah", "memfitnah"),
         ("vonis", "memvonis"),
@@ -37,7 +37,7 @@ def conj(word):
         ("cari", "mencari"),
         ("dengar", "mendengar"),
         ("jual", "menjual"),
-        ("zina", "menzina"),
+        ("zalim", "menzalim"),
         ("tulis", "menulis"),  # t before a vowel gives way
         ("tradisi", "mentradisi"),
         # roots of one syllable take menge-
@@ -122,14 +122,27 @@ def _regular(root, men):
 
 
 @pytest.mark.parametrize("root,attribute,index,form", [
-    # ber- loses its r before a first syllable in -er (but bercermin)
+    # ber- loses its r before the first syllable -er of kerja, ternak, serta
     ("kerja", "derived", 2, "bekerja"),
     ("ternak", "derived", 2, "beternak"),
     ("serta", "derived", 2, "beserta"),
     ("cermin", "derived", 2, "bercermin"),
     ("perang", "derived", 2, "berperang"),
+    # other roots with a first syllable in -er keep the r
+    ("derma", "derived", 2, "berderma"),
+    ("perkara", "derived", 2, "berperkara"),
+    ("sertifikat", "derived", 2, "bersertifikat"),
     # punya keeps its p under meN-
     ("punya", "active", 2, "mempunyai"),
+    # its verb is the one in -i: no mempunya
+    ("punya", "active", 0, "mempunyai"),
+    ("punya", "passive", 0, "dipunyai"),
+    # a root that makes a ber- verb and no meN- verb
+    ("keluarga", "active", 0, "berkeluarga"),
+    ("kerja", "active", 0, "bekerja"),
+    # a passive in ter-; one that the source shows with di- elsewhere stays
+    ("benam", "passive", 0, "terbenam"),
+    ("pakai", "passive", 0, "dipakai"),
     ("pukul", "active", 0, "memukul"),
 ])
 def test_prefix_spelling(root, attribute, index, form):

@@ -86,6 +86,8 @@ def test_tables(root, actor, patient):
         ("laba", ["naglaba", "naglalaba", "maglalaba"], ["nilabhan", "nilalabhan", "lalabhan"]),
         ("rinig", ["narinig", "naririnig", "maririnig"], ["narinig", "naririnig", "maririnig"]),
         ("tahi", ["nanahi", "nananahi", "mananahi"], ["tinahi", "tinatahi", "tatahiin"]),
+        # mang- before l: n
+        ("loko", ["nanloko", "nanloloko", "manloloko"], ["niloko", "niloloko", "lolokohin"]),
         # mag-, though short and native: nagligpit "tidied up"
         ("ligpit", ["nagligpit", "nagliligpit", "magliligpit"],
          ["niligpit", "nililigpit", "liligpitin"]),

@@ -169,7 +169,7 @@ def nasal(r):
         return "m"
     if r[0] in "bp":
         return "m"
-    if r[0] in "dnst":
+    if r[0] in "dlnrst":
         return "n"
     return "ng"
 
