@@ -2600,10 +2600,10 @@ class PersianConjugation:
         """Perfect subjunctive (past participle + subjunctive of بودن), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
     def present_progressive(self) -> list[str] | None:
-        """Present progressive (present of داشتن + present indicative), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for بودن and داشتن "have", which have none."""
+        """Present progressive (present of داشتن + present indicative), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for بودن, داشتن "have" and the modals توانستن and بایستن, which have none."""
     @property
     def past_progressive(self) -> list[str] | None:
-        """Past progressive (past of داشتن + past continuous), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for بودن and داشتن "have", which have none."""
+        """Past progressive (past of داشتن + past continuous), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for بودن, داشتن "have" and the modals توانستن and بایستن, which have none."""
     @property
     def imperative(self) -> list[str]:
         """Imperative (بـ + present stem), affirmative: [2sg, 2pl]."""
