@@ -58,10 +58,12 @@ std::string men_form(std::string_view root) {
 std::string ber_form(std::string_view root) {
   if (root == "ajar") return "belajar";
   if (root.starts_with('r')) return concat("be", root);
-  // ber- loses its r before the first syllable -er of three roots only:
-  // bekerja, beternak, beserta; elsewhere it stays (bercermin, berderma,
-  // berperkara, bersertifikat).
-  if (root == "kerja" || root == "ternak" || root == "serta") return concat("be", root);
+  // ber- loses its r before the first syllable -er of four roots only:
+  // bekerja, beternak, beserta, bepergian; elsewhere it stays (bercermin,
+  // berderma, berperkara, bersertifikat).
+  if (root == "kerja" || root == "ternak" || root == "serta" || root == "pergi") {
+    return concat("be", root);
+  }
   return concat("ber", root);
 }
 

@@ -122,10 +122,11 @@ def _regular(root, men):
 
 
 @pytest.mark.parametrize("root,attribute,index,form", [
-    # ber- loses its r before the first syllable -er of kerja, ternak, serta
+    # ber- loses its r before the first syllable -er of kerja, ternak, serta, pergi
     ("kerja", "derived", 2, "bekerja"),
     ("ternak", "derived", 2, "beternak"),
     ("serta", "derived", 2, "beserta"),
+    ("pergi", "derived", 2, "bepergi"),  # bepergian
     ("cermin", "derived", 2, "bercermin"),
     ("perang", "derived", 2, "berperang"),
     # other roots with a first syllable in -er keep the r

@@ -91,6 +91,8 @@ def test_tables(root, actor, patient):
         # mag-, though short and native: nagligpit "tidied up"
         ("ligpit", ["nagligpit", "nagliligpit", "magliligpit"],
          ["niligpit", "nililigpit", "liligpitin"]),
+        # naglinis "cleaned", the common reading
+        ("linis", ["naglinis", "naglilinis", "maglilinis"], ["nilinis", "nililinis", "lilinisin"]),
         # a loan of three syllables: mag-
         ("sipilyo", ["nagsipilyo", "nagsisipilyo", "magsisipilyo"],
          ["sinipilyo", "sinisipilyo", "sisipilyuhin"]),

@@ -86,6 +86,8 @@ KNOWN_ROWS = {
     "sipa": ("um", "in", "0", {}),  # sumipa; sisipain
     "hiwa": ("um", "in", "0", {}),  # humiwa; hihiwain
     "ligpit": ("mag", "in", "1", {}),  # nagligpit "tidied up"; niligpit, liligpitin
+    # linis: naglinis "cleaned" (the source also gives luminis "became clean")
+    "linis": ("mag", "in", "1", {}),
 }
 
 # Slips of the source, mended before the rows are chosen: (root, cell
