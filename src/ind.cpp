@@ -1,6 +1,7 @@
 #include "ind.hpp"
 
 #include "embedded.hpp"
+#include "guess.hpp"
 #include "python/record.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
@@ -23,6 +24,15 @@ bool is_monosyllable(std::string_view root) {
   std::size_t vowels = 0;
   for (char c : root) vowels += is_vowel(c) ? 1 : 0;
   return vowels == 1;
+}
+
+// The class guesser (data/ind/guess.tsv, tools/ind_guess.py): for a root
+// in no table, whether its active verb is a ber- verb, as the source's
+// roots with the same ending make it (variasi: bervariasi).
+bool guessed_ber(std::string_view root) {
+  static const guess::Table table(embedded::text("ind/guess.tsv"));
+  const auto edits = table.edits_for(root);
+  return !edits.empty() && edits[0] == "0:-ber";
 }
 
 }  // namespace
@@ -105,7 +115,11 @@ Table Table::build(const Verb& verb) {
   std::optional<std::string> act_tr = cell(Column::act_tr, [&] { return concat(men_once(), "kan"); });
   std::optional<std::string> act_iter =
       cell(Column::act_iter, [&] { return i ? men_once() : concat(men_once(), "i"); });
+  // The active verb: the meN- verb, or the ber- verb of a root that the
+  // guesser says makes one (the table has the row of every root whose
+  // verb the guess gets wrong).
   std::optional<std::string> act = cell(Column::act, [&] {
+    if (guessed_ber(r)) return ber_form(r);
     men_once();
     return std::move(men);
   });

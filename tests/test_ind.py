@@ -50,7 +50,25 @@ def conj(word):
     ],
 )
 def test_men_form(root, men):
-    assert conj(root).active[0] == men
+    # the meN- verb as its -kan verb shows it: the active verb itself is
+    # the ber- verb of a root that makes one (nyanyi: bernyanyi)
+    assert conj(root).active[1] == men + "kan"
+
+
+# Roots in no table: the active verb is the meN- or the ber- verb as the
+# source's roots with the same ending make it; the other cells are the
+# rules'.
+@pytest.mark.parametrize("root,active,passive,derived", [
+    ("kompetisi", ["berkompetisi", "mengompetisikan", "mengompetisi"],
+     ["dikompetisi", "dikompetisikan", "dikompetisi"],
+     ["terkompetisi", "terkompetisikan", "berkompetisi"]),
+    ("gotong", ["menggotong", "menggotongkan", "menggotongi"],
+     ["digotong", "digotongkan", "digotongi"], ["tergotong", "tergotongkan", "bergotong"]),
+])
+def test_unknown_roots_take_the_guessed_active_verb(root, active, passive, derived):
+    r = conj(root)
+    assert r.known is False
+    assert (r.active, r.passive, r.derived) == (active, passive, derived)
 
 
 @pytest.mark.parametrize(
@@ -141,6 +159,10 @@ def _regular(root, men):
     # a root that makes a ber- verb and no meN- verb
     ("keluarga", "active", 0, "berkeluarga"),
     ("kerja", "active", 0, "bekerja"),
+    # common roots the source lacks, whose ending leans the other way
+    ("bawa", "active", 0, "membawa"),
+    ("lari", "active", 0, "berlari"),
+    ("ikat", "active", 0, "mengikat"),
     # a passive in ter-; one that the source shows with di- elsewhere stays
     ("benam", "passive", 0, "terbenam"),
     ("pakai", "passive", 0, "dipakai"),

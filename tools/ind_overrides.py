@@ -13,7 +13,8 @@ another matter: a root that names a thing or a state makes a ber- verb
 rules do not give, with the source's first spelling, and three rows
 written from knowledge of the language (the roots whose usual active verb
 is a ber- derivative of a pe- noun: berpenggalak, berpenyakit,
-berpenampilan; punya, whose verb is mempunyai).  The rules' forms are asked of the built module
+berpenampilan; punya, whose verb is mempunyai; common roots the source
+lacks whose active verb the guesser, tools/ind_guess.py, gets wrong).  The rules' forms are asked of the built module
 (common.Runner).
 
 The source is read as checked_source() gives it: without the forms of
@@ -53,6 +54,11 @@ ROWS = {
     "tampil": {0: "berpenampilan"},
     # punya "own": its verb is mempunyai, dipunyai (no mempunya)
     "punya": {0: "mempunyai", 3: "dipunyai"},
+    # common roots the source lacks, whose ending leans the other way in
+    # the guesser (tools/ind_guess.py)
+    "bawa": {0: "membawa"},
+    "lari": {0: "berlari"},
+    "ikat": {0: "mengikat"},
 }
 
 # (attribute, index) of the table, and the source tag it is compared with.
@@ -88,16 +94,18 @@ def rule_forms(roots):
     return {root: _RULES[root] for root in roots}
 
 
-# The particles that the source's other cells add to a verb (memakainya,
-# dipakailah): a form with one shows that the verb exists.
-PARTICLES = ("", "nya", "lah", "kah", "ku", "mu")
+# The source's other cells add -nya to a verb (memakainya, dipakainya): a
+# form with it shows that the verb exists.  (Its cells in -lah are made
+# on any root's ber- form, berdatanglah beside berdatangan, and show
+# nothing.)
+PARTICLES = ("", "nya")
 
 
 def write(kept):
     """The table: the rows written from knowledge, and for every root of
     `kept` (source() of the roots kept) the cells whose spellings do not
     hold the rules' form, with the source's first spelling -- unless
-    another cell of the source shows the rules' form with a particle (its
+    another cell of the source shows the rules' form with -nya (its
     "V;PASS" gives terpakai, its "V;DEF;PASS" dipakainya: dipakai stays)."""
     rows = {}
     rules = rule_forms(kept)
