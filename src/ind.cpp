@@ -142,12 +142,13 @@ using python::attribute;
 constexpr python::Attribute kAttributes[] = {
     attribute<&Table::root>("root").means("The root (kata dasar), as the verb is cited."),
     attribute<&Table::active>("active").means(
-        "Active voice: [the root's active verb (meN-, or the ber- verb of a root that makes no "
-        "meN- verb: berkeluarga), meN-…-kan, meN-…-i]; a cell is None where the override table "
-        "says the root has no such form."),
+        "Active voice: [the active verb, meN-…-kan, meN-…-i]; the active verb is the meN- verb, "
+        "or the ber- verb of a root that makes no meN- verb (berkeluarga); a cell is None where "
+        "the override table says the root has no such form."),
     attribute<&Table::passive>("passive").means(
-        "Passive voice: [di- (ter- for a root whose passive is that: terbenam), di-…-kan, "
-        "di-…-i]; a cell is None where the override table says the root has no such form."),
+        "Passive voice: [di-, di-…-kan, di-…-i]; the first is ter- for a root whose passive is "
+        "that (terbenam); a cell is None where the override table says the root has no such "
+        "form."),
     attribute<&Table::derived>("derived").means(
         "Derived forms: [ter- (stative/accidental), ter-…-kan, ber- (intransitive)]."),
 };

@@ -177,11 +177,14 @@ namespace {
 
 // The actor affix of a root the lexicon lacks.  Loans (order, trabaho,
 // plantsa, garahe) and roots of three syllables or more (paalam, alaga')
-// mostly take mag- (nag-order, nagtrabaho, nagpaalam); a short native root is as
-// often -um- as mag-, and -um- stays its guess.  A loan shows itself by a
-// consonant cluster before its first vowel (ng is one consonant) or by a
-// letter of the Spanish or English alphabet that Tagalog spelling lacks.
+// mostly take mag- (nag-order, nagtrabaho, nagpaalam); so do the roots in
+// m and w, which -um- does not go into (nagmahal, nagmura, nagwisik); a
+// short native root is as often -um- as mag-, and -um- stays its guess.
+// A loan shows itself by a consonant cluster before its first vowel (ng
+// is one consonant) or by a letter of the Spanish or English alphabet
+// that Tagalog spelling lacks.
 bool takes_mag(std::string_view root) {
+  if (root.starts_with('m') || root.starts_with('w')) return true;
   std::size_t vowels = 0, leading = 0;
   for (char32_t c : utf8::code_points(root)) {
     if (script::one_of(c, U"cfjqvxzñ")) return true;

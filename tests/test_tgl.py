@@ -195,9 +195,9 @@ def test_unknown_verbs_get_whole_tables(root, actor, patient):
     assert (r.infinitive, r.actor, r.patient) == (root, actor, patient)
 
 
-# Loans and roots of three syllables or more in no table take mag-:
-# a consonant cluster before the first vowel, a letter Tagalog spelling
-# lacks, or a third vowel.
+# Loans, roots in m and w, and roots of three syllables or more in no
+# table take mag-: a consonant cluster before the first vowel, a letter
+# Tagalog spelling lacks, or a third vowel.
 @pytest.mark.parametrize("root,actor", [
     ("prito", ["nagprito", "nagpiprito", "magpiprito"]),
     ("dribol", ["nagdribol", "nagdidribol", "magdidribol"]),
@@ -206,6 +206,9 @@ def test_unknown_verbs_get_whole_tables(root, actor, patient):
     ("sipsip", ["sumipsip", "sumisipsip", "sisipsip"]),  # short and native: -um- stays
     ("ngatngat", ["ngumatngat", "ngumangatngat", "ngangatngat"]),  # ng is one consonant
     ("fax", ["nagfax", "nagfafax", "magfafax"]),
+    # -um- does not go into a root in m or w
+    ("mura", ["nagmura", "nagmumura", "magmumura"]),
+    ("wisik", ["nagwisik", "nagwiwisik", "magwiwisik"]),
 ])
 def test_unknown_loans_and_long_roots_take_mag(root, actor):
     r = conj(root)

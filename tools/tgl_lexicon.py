@@ -212,8 +212,9 @@ def patient_form(r, affix, h, aspect):
 
 def takes_mag(r):
     """Loans (a consonant cluster before the first vowel, ng apart, or a
-    letter Tagalog spelling lacks) and roots of three vowels or more."""
-    if any(c in "cfjqvxzñ" for c in r):
+    letter Tagalog spelling lacks), roots in m and w, and roots of three
+    vowels or more."""
+    if r[:1] in ("m", "w") or any(c in "cfjqvxzñ" for c in r):
         return True
     vowels = sum(1 for c in r if is_vowel(c))
     leading = 0
