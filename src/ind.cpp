@@ -1,6 +1,7 @@
 #include "ind.hpp"
 
 #include "embedded.hpp"
+#include "guess.hpp"
 #include "python/record.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
@@ -23,6 +24,15 @@ bool is_monosyllable(std::string_view root) {
   std::size_t vowels = 0;
   for (char c : root) vowels += is_vowel(c) ? 1 : 0;
   return vowels == 1;
+}
+
+// The class guesser (data/ind/guess.tsv, tools/ind_guess.py): for a root
+// in no table, whether its active verb is a ber- verb, as the source's
+// roots with the same ending make it (variasi: bervariasi).
+bool guessed_ber(std::string_view root) {
+  static const guess::Table table(embedded::text("ind/guess.tsv"));
+  const auto edits = table.edits_for(root);
+  return !edits.empty() && edits[0] == "0:-ber";
 }
 
 }  // namespace
@@ -58,10 +68,10 @@ std::string men_form(std::string_view root) {
 std::string ber_form(std::string_view root) {
   if (root == "ajar") return "belajar";
   if (root.starts_with('r')) return concat("be", root);
-  // ber- loses its r before a first syllable that ends in -er: bekerja,
-  // beternak, beserta (but bercermin).
-  if (root.size() > 3 && root != "cermin" && !is_vowel(root[0]) && root[1] == 'e' && root[2] == 'r' &&
-      !is_vowel(root[3])) {
+  // ber- loses its r before the first syllable -er of four roots only:
+  // bekerja, beternak, beserta, bepergian; elsewhere it stays (bercermin,
+  // berderma, berperkara, bersertifikat).
+  if (root == "kerja" || root == "ternak" || root == "serta" || root == "pergi") {
     return concat("be", root);
   }
   return concat("ber", root);
@@ -105,7 +115,11 @@ Table Table::build(const Verb& verb) {
   std::optional<std::string> act_tr = cell(Column::act_tr, [&] { return concat(men_once(), "kan"); });
   std::optional<std::string> act_iter =
       cell(Column::act_iter, [&] { return i ? men_once() : concat(men_once(), "i"); });
+  // The active verb: the meN- verb, or the ber- verb of a root that the
+  // guesser says makes one (the table has the row of every root whose
+  // verb the guess gets wrong).
   std::optional<std::string> act = cell(Column::act, [&] {
+    if (guessed_ber(r)) return ber_form(r);
     men_once();
     return std::move(men);
   });
@@ -128,11 +142,13 @@ using python::attribute;
 constexpr python::Attribute kAttributes[] = {
     attribute<&Table::root>("root").means("The root (kata dasar), as the verb is cited."),
     attribute<&Table::active>("active").means(
-        "Active voice: [meN-, meN-…-kan, meN-…-i]; a cell is None where the override table says "
-        "the root has no such form."),
+        "Active voice: [the active verb, meN-…-kan, meN-…-i]; the active verb is the meN- verb, "
+        "or the ber- verb of a root that makes no meN- verb (berkeluarga); a cell is None where "
+        "the override table says the root has no such form."),
     attribute<&Table::passive>("passive").means(
-        "Passive voice: [di-, di-…-kan, di-…-i]; a cell is None where the override table says the "
-        "root has no such form."),
+        "Passive voice: [di-, di-…-kan, di-…-i]; the first is ter- for a root whose passive is "
+        "that (terbenam); a cell is None where the override table says the root has no such "
+        "form."),
     attribute<&Table::derived>("derived").means(
         "Derived forms: [ter- (stative/accidental), ter-…-kan, ber- (intransitive)]."),
 };

@@ -1,8 +1,9 @@
 // Indonesian: the affixed forms of a root — three active (meN-), three
 // passive (di-) and three derived (ter-, ber-).  Everything is built by
 // rule; the nasal of meN- and whether the root's first consonant k, p, s or
-// t gives way to it depend on the root's shape.  A small override table
-// replaces single cells.
+// t gives way to it depend on the root's shape.  The override table
+// replaces single cells: the active verb of a root that makes a ber- verb
+// and no meN- verb (keluarga: berkeluarga), a passive in ter- (terbenam).
 //
 //   zelvo.conjugate("tulis", "ind").active[0] -> "menulis"
 //   zelvo.conjugate("ajar", "ind").derived[2] -> "belajar"

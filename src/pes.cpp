@@ -230,6 +230,8 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     }
   }
   if (word == "بودن") verb.kind = Kind::budan;
+  // "can" and "must" are states: no دارم میتوانم.
+  if (word == "توانستن" || word == "بایستن") verb.kind = Kind::modal;
   return verb;
 }
 
@@ -291,7 +293,8 @@ Table Table::build(const Verb& v) {
   for (int tense = 0; tense < 9; ++tense) {
     for (int i = 0; i < 6; ++i) (*rows[tense])[i] = v.form(tense, i % 3 + 1, i >= 3);
   }
-  // بودن and داشتن "have" are states: no دارم میباشم, no دارم دارم.
+  // بودن, داشتن "have" and the modals are states: no دارم میباشم, no دارم
+  // دارم, no دارم میتوانم.
   if (v.kind == Verb::Kind::plain) {
     auto& present = t.present_progressive.emplace();
     auto& past = t.past_progressive.emplace();
@@ -342,9 +345,9 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::perfect_subjunctive>("perfect_subjunctive").means(
         "Perfect subjunctive (past participle + subjunctive of بودن), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."),
     attribute<&Table::present_progressive>("present_progressive").means(
-        "Present progressive (present of داشتن + present indicative), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for بودن and داشتن \"have\", which have none."),
+        "Present progressive (present of داشتن + present indicative), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for بودن, داشتن \"have\" and the modals توانستن and بایستن, which have none."),
     attribute<&Table::past_progressive>("past_progressive").means(
-        "Past progressive (past of داشتن + past continuous), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for بودن and داشتن \"have\", which have none."),
+        "Past progressive (past of داشتن + past continuous), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for بودن, داشتن \"have\" and the modals توانستن and بایستن, which have none."),
     attribute<&Table::imperative>("imperative").means(
         "Imperative (بـ + present stem), affirmative: [2sg, 2pl]."),
     attribute<&Table::past_participle>("past_participle").means(

@@ -8,7 +8,8 @@
 // in the subjunctive and imperative.  داشتن "have" (alone or after a noun of
 // having: دوست داشتن) takes no می and has a perfect subjunctive; after a
 // particle or another word it is a verb of action (برمیدارم, نگه میدارم).
-// بودن and داشتن "have" have no progressive (the rows are None).
+// بودن, داشتن "have" and the modals توانستن and بایستن have no progressive
+// (the rows are None).
 //
 //   zelvo.conjugate("رفتن", "pes").present[0] -> "میروم"
 //   zelvo.conjugate("کار کردن", "pes").subjunctive[0] -> "کار کنم"
@@ -60,8 +61,9 @@ struct Verb {
   // has a row of the lexicon.
   bool in_table = false;
   // The two verbs with forms of their own: داشتن (دارم, no می) and بودن
-  // (subjunctive باشم, no ب).
-  enum class Kind : unsigned char { plain, dashtan, budan };
+  // (subjunctive باشم, no ب); and the modals توانستن "can" and بایستن
+  // "must", which have every form of a plain verb but the progressive.
+  enum class Kind : unsigned char { plain, dashtan, budan, modal };
   Kind kind = Kind::plain;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
@@ -81,8 +83,8 @@ struct Table {
   std::array<std::string, 6> pluperfect;
   std::array<std::string, 6> future;
   std::array<std::string, 6> perfect_subjunctive;
-  // None for بودن and داشتن "have" (and its compounds دوست داشتن, ...),
-  // which have no progressive.
+  // None for بودن and داشتن "have" (and its compounds دوست داشتن, ...)
+  // and the modals توانستن and بایستن, which have no progressive.
   std::optional<std::array<std::string, 6>> present_progressive;
   std::optional<std::array<std::string, 6>> past_progressive;
   std::array<std::string, 2> imperative;  // [2sg, 2pl]

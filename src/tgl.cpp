@@ -79,13 +79,14 @@ std::string suffixed(std::string_view text, std::string_view suffix, bool h) {
   return s;
 }
 
-// The nasal of mang- before a root: m before a labial, n before a dental,
-// ng elsewhere (before a vowel too: mang-aakusa).
+// The nasal of mang- before a root: m before a labial, n before a dental
+// or l and r (nanloko, manlilinlang), ng elsewhere (before a vowel too:
+// mang-aakusa).
 std::string_view nasal(std::string_view root) {
   if (root.empty()) return "m";
   switch (root[0]) {
     case 'b': case 'p': return "m";
-    case 'd': case 'n': case 's': case 't': return "n";
+    case 'd': case 'l': case 'n': case 'r': case 's': case 't': return "n";
     default: return "ng";
   }
 }
@@ -176,11 +177,14 @@ namespace {
 
 // The actor affix of a root the lexicon lacks.  Loans (order, trabaho,
 // plantsa, garahe) and roots of three syllables or more (paalam, alaga')
-// mostly take mag- (nag-order, nagtrabaho, nagpaalam); a short native root is as
-// often -um- as mag-, and -um- stays its guess.  A loan shows itself by a
-// consonant cluster before its first vowel (ng is one consonant) or by a
-// letter of the Spanish or English alphabet that Tagalog spelling lacks.
+// mostly take mag- (nag-order, nagtrabaho, nagpaalam); so do the roots in
+// m and w, which -um- does not go into (nagmahal, nagmura, nagwisik); a
+// short native root is as often -um- as mag-, and -um- stays its guess.
+// A loan shows itself by a consonant cluster before its first vowel (ng
+// is one consonant) or by a letter of the Spanish or English alphabet
+// that Tagalog spelling lacks.
 bool takes_mag(std::string_view root) {
+  if (root.starts_with('m') || root.starts_with('w')) return true;
   std::size_t vowels = 0, leading = 0;
   for (char32_t c : utf8::code_points(root)) {
     if (script::one_of(c, U"cfjqvxzñ")) return true;

@@ -28,7 +28,7 @@ def conj(word):
         ("wujud", "mewujud"),
         ("yakin", "meyakin"),
         ("pakai", "memakai"),  # p before a vowel gives way
-        ("praktik", "mempraktik"),
+        ("produksi", "memproduksi"),
         ("baca", "membaca"),
         ("fitnah", "memfitnah"),
         ("vonis", "memvonis"),
@@ -37,7 +37,7 @@ def conj(word):
         ("cari", "mencari"),
         ("dengar", "mendengar"),
         ("jual", "menjual"),
-        ("zina", "menzina"),
+        ("zalim", "menzalim"),
         ("tulis", "menulis"),  # t before a vowel gives way
         ("tradisi", "mentradisi"),
         # roots of one syllable take menge-
@@ -50,7 +50,25 @@ def conj(word):
     ],
 )
 def test_men_form(root, men):
-    assert conj(root).active[0] == men
+    # the meN- verb as its -kan verb shows it: the active verb itself is
+    # the ber- verb of a root that makes one (nyanyi: bernyanyi)
+    assert conj(root).active[1] == men + "kan"
+
+
+# Roots in no table: the active verb is the meN- or the ber- verb as the
+# source's roots with the same ending make it; the other cells are the
+# rules'.
+@pytest.mark.parametrize("root,active,passive,derived", [
+    ("kompetisi", ["berkompetisi", "mengompetisikan", "mengompetisi"],
+     ["dikompetisi", "dikompetisikan", "dikompetisi"],
+     ["terkompetisi", "terkompetisikan", "berkompetisi"]),
+    ("gotong", ["menggotong", "menggotongkan", "menggotongi"],
+     ["digotong", "digotongkan", "digotongi"], ["tergotong", "tergotongkan", "bergotong"]),
+])
+def test_unknown_roots_take_the_guessed_active_verb(root, active, passive, derived):
+    r = conj(root)
+    assert r.known is False
+    assert (r.active, r.passive, r.derived) == (active, passive, derived)
 
 
 @pytest.mark.parametrize(
@@ -122,14 +140,32 @@ def _regular(root, men):
 
 
 @pytest.mark.parametrize("root,attribute,index,form", [
-    # ber- loses its r before a first syllable in -er (but bercermin)
+    # ber- loses its r before the first syllable -er of kerja, ternak, serta, pergi
     ("kerja", "derived", 2, "bekerja"),
     ("ternak", "derived", 2, "beternak"),
     ("serta", "derived", 2, "beserta"),
+    ("pergi", "derived", 2, "bepergi"),  # bepergian
     ("cermin", "derived", 2, "bercermin"),
     ("perang", "derived", 2, "berperang"),
+    # other roots with a first syllable in -er keep the r
+    ("derma", "derived", 2, "berderma"),
+    ("perkara", "derived", 2, "berperkara"),
+    ("sertifikat", "derived", 2, "bersertifikat"),
     # punya keeps its p under meN-
     ("punya", "active", 2, "mempunyai"),
+    # its verb is the one in -i: no mempunya
+    ("punya", "active", 0, "mempunyai"),
+    ("punya", "passive", 0, "dipunyai"),
+    # a root that makes a ber- verb and no meN- verb
+    ("keluarga", "active", 0, "berkeluarga"),
+    ("kerja", "active", 0, "bekerja"),
+    # common roots the source lacks, whose ending leans the other way
+    ("bawa", "active", 0, "membawa"),
+    ("lari", "active", 0, "berlari"),
+    ("ikat", "active", 0, "mengikat"),
+    # a passive in ter-; one that the source shows with di- elsewhere stays
+    ("benam", "passive", 0, "terbenam"),
+    ("pakai", "passive", 0, "dipakai"),
     ("pukul", "active", 0, "memukul"),
 ])
 def test_prefix_spelling(root, attribute, index, form):

@@ -258,10 +258,16 @@ def test_dashtan_compounds_and_fetan_stems(verb, attr, index, form):
     assert (value if index is None else value[index]) == form
 
 
-@pytest.mark.parametrize("verb", ["بودن", "داشتن", "دوست داشتن", "آماده بودن", "وجود داشتن"])
+@pytest.mark.parametrize("verb", ["بودن", "داشتن", "دوست داشتن", "آماده بودن", "وجود داشتن",
+                                  "توانستن", "بایستن"])
 def test_states_have_no_progressive(verb):
     r = zelvo.conjugate(verb, "pes")
     assert r.present_progressive is None and r.past_progressive is None
     assert r.to_dict()["present_progressive"] is None
     # every other row is whole
     assert all(cell for row in ROWS[:9] for cell in getattr(r, row))
+
+
+def test_modals_keep_their_other_rows():
+    r = zelvo.conjugate("توانستن", "pes")
+    assert (r.present[0], r.subjunctive[2], r.past[0]) == ("می‌توانم", "بتواند", "توانستم")

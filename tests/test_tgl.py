@@ -86,6 +86,16 @@ def test_tables(root, actor, patient):
         ("laba", ["naglaba", "naglalaba", "maglalaba"], ["nilabhan", "nilalabhan", "lalabhan"]),
         ("rinig", ["narinig", "naririnig", "maririnig"], ["narinig", "naririnig", "maririnig"]),
         ("tahi", ["nanahi", "nananahi", "mananahi"], ["tinahi", "tinatahi", "tatahiin"]),
+        # mang- before l: n
+        ("loko", ["nanloko", "nanloloko", "manloloko"], ["niloko", "niloloko", "lolokohin"]),
+        # mag-, though short and native: nagligpit "tidied up"
+        ("ligpit", ["nagligpit", "nagliligpit", "magliligpit"],
+         ["niligpit", "nililigpit", "liligpitin"]),
+        # naglinis "cleaned", the common reading
+        ("linis", ["naglinis", "naglilinis", "maglilinis"], ["nilinis", "nililinis", "lilinisin"]),
+        # a loan of three syllables: mag-
+        ("sipilyo", ["nagsipilyo", "nagsisipilyo", "magsisipilyo"],
+         ["sinipilyo", "sinisipilyo", "sisipilyuhin"]),
         # slips of the source mended
         ("bisita", ["bumisita", "bumibisita", "bibisita"], ["binisita", "binibisita", "bibisitahin"]),
         ("tanggi", ["tumanggi", "tumatanggi", "tatanggi"],
@@ -185,17 +195,20 @@ def test_unknown_verbs_get_whole_tables(root, actor, patient):
     assert (r.infinitive, r.actor, r.patient) == (root, actor, patient)
 
 
-# Loans and roots of three syllables or more in no table take mag-:
-# a consonant cluster before the first vowel, a letter Tagalog spelling
-# lacks, or a third vowel.
+# Loans, roots in m and w, and roots of three syllables or more in no
+# table take mag-: a consonant cluster before the first vowel, a letter
+# Tagalog spelling lacks, or a third vowel.
 @pytest.mark.parametrize("root,actor", [
     ("prito", ["nagprito", "nagpiprito", "magpiprito"]),
     ("dribol", ["nagdribol", "nagdidribol", "magdidribol"]),
     ("kolekta", ["nagkolekta", "nagkokolekta", "magkokolekta"]),
     ("salita", ["nagsalita", "nagsasalita", "magsasalita"]),
-    ("ligpit", ["lumigpit", "lumiligpit", "liligpit"]),  # short and native: -um- stays
+    ("sipsip", ["sumipsip", "sumisipsip", "sisipsip"]),  # short and native: -um- stays
     ("ngatngat", ["ngumatngat", "ngumangatngat", "ngangatngat"]),  # ng is one consonant
     ("fax", ["nagfax", "nagfafax", "magfafax"]),
+    # -um- does not go into a root in m or w
+    ("mura", ["nagmura", "nagmumura", "magmumura"]),
+    ("wisik", ["nagwisik", "nagwiwisik", "magwiwisik"]),
 ])
 def test_unknown_loans_and_long_roots_take_mag(root, actor):
     r = conj(root)

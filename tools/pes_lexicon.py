@@ -200,6 +200,41 @@ def score(lemma, table, paradigm):
     return agree, total
 
 
+# Source paradigms that hold no forms of their lemma: صبر کردن's cells are
+# fragments (ی, بم, خواهم صبر), and وا کردن and باز کردن each give the
+# other's forms (باز بکن under وا کردن).
+SOURCE_SLIPS = {"صبر کردن", "وا کردن", "باز کردن"}
+
+
+def misplaced(words, form):
+    """Whether a form of a compound puts a prefix of the verb before the
+    compound's words (میبو کنم, ببو کن, خواهم بو کرد for بو کردن): the
+    words stand before every form of a compound, the future's خواه and
+    the progressive's می after them (بو خواهم کرد, دارم بو میکنم); only
+    the progressive's auxiliary comes first."""
+    at = form.find(words)
+    if at <= 0:
+        return False
+    before = form[:at].split(" ")
+    return not (len(before) == 2 and before[1] == "" and before[0].startswith(("دار", "داشت")))
+
+
+def checked_source():
+    """The source as the module writes it, for tools/accuracy.py: {lemma:
+    [(form, features)]}.  Its colloquial rows (COL: بیدار میشم for بیدار
+    میشوم) are left out, as the module writes the written language; so
+    are the paradigms of SOURCE_SLIPS and the forms of a compound that put
+    می, ب or خواه before its words."""
+    out = {}
+    for lemma, paradigm in common.unimorph("pes").items():
+        if lemma in SOURCE_SLIPS:
+            continue
+        words = normalize(lemma).rsplit(" ", 1)[0] if " " in lemma.strip() else ""
+        out[lemma] = [(f, fs) for f, fs in paradigm
+                      if "COL" not in fs and not (words and misplaced(words, normalize(f)))]
+    return out
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true", help="only check, do not write the table")

@@ -85,6 +85,9 @@ KNOWN_ROWS = {
     "higa": ("um", "an", "0", {}),  # humiga; hinigaan
     "sipa": ("um", "in", "0", {}),  # sumipa; sisipain
     "hiwa": ("um", "in", "0", {}),  # humiwa; hihiwain
+    "ligpit": ("mag", "in", "1", {}),  # nagligpit "tidied up"; niligpit, liligpitin
+    # linis: naglinis "cleaned" (the source also gives luminis "became clean")
+    "linis": ("mag", "in", "1", {}),
 }
 
 # Slips of the source, mended before the rows are chosen: (root, cell
@@ -103,6 +106,8 @@ SOURCE_SLIPS = {
     ("imbento", 2): "mag-iimbento",  # "mag-imbento", the bare infinitive
     ("dusa", 2): "magdudusa",  # "magdusa", the bare infinitive
     ("arúga'", 5): "aarugaan",  # "aaraguan"
+    ("hingí'", 1): "humihingí'",  # "humihingí", the glottal stop of every other cell lost
+    ("hingí'", 5): None,  # "hihingí'", the bare root repeated
 }
 
 HEADER = """\
@@ -166,7 +171,7 @@ def nasal(r):
         return "m"
     if r[0] in "bp":
         return "m"
-    if r[0] in "dnst":
+    if r[0] in "dlnrst":
         return "n"
     return "ng"
 
@@ -207,8 +212,9 @@ def patient_form(r, affix, h, aspect):
 
 def takes_mag(r):
     """Loans (a consonant cluster before the first vowel, ng apart, or a
-    letter Tagalog spelling lacks) and roots of three vowels or more."""
-    if any(c in "cfjqvxzñ" for c in r):
+    letter Tagalog spelling lacks), roots in m and w, and roots of three
+    vowels or more."""
+    if r[:1] in ("m", "w") or any(c in "cfjqvxzñ" for c in r):
         return True
     vowels = sum(1 for c in r if is_vowel(c))
     leading = 0
@@ -267,7 +273,7 @@ def source():
                     cells[i].extend(spellings)
         for (root, i), form in SOURCE_SLIPS.items():
             if root == lemma:
-                cells[i], firsts[i] = [form], form
+                cells[i], firsts[i] = ([form], form) if form is not None else (None, None)
         if any(c is not None for c in cells):
             out[lemma] = (cells, firsts)
     return out
@@ -318,6 +324,55 @@ def write(src):
 
 
 # ---- Check ----------------------------------------------------------------
+
+# Two other verbs of a root that the source gives under the actor and
+# patient tags of some roots: the causative with pa- (nagpakita "showed",
+# pinakita "was shown" under kita "see"; nagpatingín "had oneself
+# examined" under tingín), told by its actor forms, and the social verb
+# with makipag- (nakipagkíta "met with" under kíta).  A root in p is left
+# alone: its repeated syllable is pa- too (nagpaplantsa).
+CAUSATIVE_ACTOR = ("nagpa", "magpapa")
+CAUSATIVE_PATIENT = ("pina", "ipina", "ipapa", "papa")
+SOCIAL = ("nakipag", "nakikipag", "makipag", "makikipag")
+
+
+def causative(lemma, paradigm):
+    """Whether the source's actor forms of a root are those of its
+    causative."""
+    stem = unicodedata.normalize("NFC", lemma).rstrip("'")
+    return not lemma.startswith("p") and any(
+        f.startswith(CAUSATIVE_ACTOR) and f.endswith(stem) for f, _ in paradigm)
+
+
+def another_verb(lemma, form, causative_forms):
+    """Whether a source form is the form of another verb of the root: of
+    its causative (where the source gives that verb's forms) or of its
+    social verb."""
+    if form.startswith(SOCIAL):
+        return True
+    return causative_forms and form.startswith(CAUSATIVE_ACTOR + CAUSATIVE_PATIENT)
+
+
+def checked_source():
+    """The source as the module writes it, for tools/accuracy.py: {lemma:
+    [(form, features)]}, with SOURCE_SLIPS mended (a cell mended to None
+    left out) and without the forms of other verbs of the root."""
+    tags = {common.features(tag): i for i, (_, _, tag) in enumerate(CELLS)}
+    out = {}
+    for lemma, paradigm in common.unimorph("tgl").items():
+        cells = []
+        causative_forms = causative(lemma, paradigm)
+        for form, feats in paradigm:
+            slip = (lemma, tags.get(feats))
+            if slip in SOURCE_SLIPS:
+                if SOURCE_SLIPS[slip] is not None:
+                    cells.append((SOURCE_SLIPS[slip], feats))
+                continue
+            if not another_verb(lemma, form, causative_forms):
+                cells.append((form, feats))
+        out[lemma] = cells
+    return out
+
 
 def score(lemma, table, paradigm):
     cells, _ = paradigm

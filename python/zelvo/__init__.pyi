@@ -1925,10 +1925,10 @@ class IndonesianConjugation:
         """The root (kata dasar), as the verb is cited."""
     @property
     def active(self) -> list[str | None]:
-        """Active voice: [meN-, meN-…-kan, meN-…-i]; a cell is None where the override table says the root has no such form."""
+        """Active voice: [the active verb, meN-…-kan, meN-…-i]; the active verb is the meN- verb, or the ber- verb of a root that makes no meN- verb (berkeluarga); a cell is None where the override table says the root has no such form."""
     @property
     def passive(self) -> list[str | None]:
-        """Passive voice: [di-, di-…-kan, di-…-i]; a cell is None where the override table says the root has no such form."""
+        """Passive voice: [di-, di-…-kan, di-…-i]; the first is ter- for a root whose passive is that (terbenam); a cell is None where the override table says the root has no such form."""
     @property
     def derived(self) -> list[str]:
         """Derived forms: [ter- (stative/accidental), ter-…-kan, ber- (intransitive)]."""
@@ -2627,10 +2627,10 @@ class PersianConjugation:
         """Perfect subjunctive (past participle + subjunctive of بودن), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]."""
     @property
     def present_progressive(self) -> list[str] | None:
-        """Present progressive (present of داشتن + present indicative), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for بودن and داشتن "have", which have none."""
+        """Present progressive (present of داشتن + present indicative), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for بودن, داشتن "have" and the modals توانستن and بایستن, which have none."""
     @property
     def past_progressive(self) -> list[str] | None:
-        """Past progressive (past of داشتن + past continuous), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for بودن and داشتن "have", which have none."""
+        """Past progressive (past of داشتن + past continuous), affirmative: [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; None for بودن, داشتن "have" and the modals توانستن and بایستن, which have none."""
     @property
     def imperative(self) -> list[str]:
         """Imperative (بـ + present stem), affirmative: [2sg, 2pl]."""
