@@ -278,6 +278,7 @@ PyObject* reduce(PyObject* self, PyObject*) {
 // was created).
 const std::vector<std::vector<std::string_view>>& features_of(PyObject* self);
 const std::vector<bool>& rows_of(PyObject* self);
+const std::vector<std::string_view>& shared_of(PyObject* self);
 
 // Walks the cells of `self` that are forms of the verb and have features:
 // on_cell(attribute, index or -1, features, text) for each, in attribute
@@ -393,14 +394,20 @@ PyObject* to_rows(PyObject* self, PyObject*) {
     Py_DECREF(list);
     return nullptr;
   }
+  // The cells whose features another cell also carries, as far as seen.
+  const auto& shared = shared_of(self);
   std::vector<std::pair<std::string_view, std::string_view>> seen;
   bool ok = each_cell(self, [&](std::size_t, Py_ssize_t, std::string_view features,
                                 std::string_view text) {
-    std::pair<std::string_view, std::string_view> key{features, text};
-    for (const auto& other : seen) {
-      if (other == key) return true;
+    bool repeated = false;
+    for (std::string_view s : shared) repeated = repeated || s == features;
+    if (repeated) {
+      std::pair<std::string_view, std::string_view> key{features, text};
+      for (const auto& other : seen) {
+        if (other == key) return true;
+      }
+      seen.push_back(key);
     }
-    seen.push_back(key);
     PyObject* item = PyTuple_New(3);
     PyObject* form = str_of(text);
     PyObject* feats = str_of(features);
@@ -484,6 +491,9 @@ struct ClassParts {
   // Views into the embedded table, which lives as long as the process.
   std::vector<std::vector<std::string_view>> features;
   std::vector<bool> row;  // whether the attribute is a list of cells
+  // The features that more than one cell carries (a citation form that is
+  // also a cell of a row): only their cells are compared in to_rows.
+  std::vector<std::string_view> shared;
 };
 
 std::unordered_map<const ClassSpec*, ClassParts>& all_parts() {
@@ -529,6 +539,19 @@ void read_features(const ClassSpec& spec, std::string_view text, ClassParts& par
       cells[n] = features;
     }
   }
+  std::vector<std::string_view> all;
+  for (const auto& cells : parts.features) {
+    for (std::string_view features : cells) {
+      if (features.empty()) continue;
+      for (std::string_view other : all) {
+        if (other == features) {
+          parts.shared.push_back(features);
+          break;
+        }
+      }
+      all.push_back(features);
+    }
+  }
 }
 
 const ClassParts& parts_of(const ClassSpec& spec, std::string_view features = {}) {
@@ -555,6 +578,10 @@ const std::vector<std::vector<std::string_view>>& features_of(PyObject* self) {
 }
 
 const std::vector<bool>& rows_of(PyObject* self) { return parts_of(spec_of(self)).row; }
+
+const std::vector<std::string_view>& shared_of(PyObject* self) {
+  return parts_of(spec_of(self)).shared;
+}
 
 }  // namespace
 
