@@ -202,3 +202,32 @@ def test_the_command_line_prints_the_rows_as_tsv(args, lang, verb):
     assert done.returncode == 0, done.stderr
     lines = done.stdout.rstrip("\n").split("\n")
     assert [tuple(line.split("\t")) for line in lines] == zelvo.conjugate(verb, lang).to_rows()
+
+
+def test_the_dash_of_a_missing_form_is_not_a_form():
+    result = zelvo.conjugate("bí", "gle")
+    assert result.verbal_adjective == "\u2014"
+    assert "verbal_adjective" not in {name for name, *_ in result.cells()}
+
+
+def test_an_empty_cell_is_not_a_form():
+    result = zelvo.conjugate("tulog", "tgl")
+    values = tuple(["", "", ""] if name == "patient" else getattr(result, name)
+                   for name in result._fields)
+    emptied = zelvo._restore(type(result), values, False)
+    assert "patient" not in {name for name, *_ in emptied.cells()}
+    assert ("actor", 0, "V;PFV;AGFOC", result.actor[0]) in list(emptied.cells())
+
+
+def test_an_unknown_verb_has_the_same_features():
+    result = zelvo.conjugate("blorken", "deu")
+    assert not result.known
+    assert ("blorken", "geblorkt", "V.PTCP;PST") in result.to_rows()
+    assert ("present", 0, "V;IND;SG;1;PRS", "blorke") in list(result.cells())
+
+
+def test_a_restored_result_has_the_same_cells():
+    import pickle
+
+    result = zelvo.conjugate("parler", "fra")
+    assert list(pickle.loads(pickle.dumps(result)).cells()) == list(result.cells())
