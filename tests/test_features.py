@@ -231,3 +231,13 @@ def test_a_restored_result_has_the_same_cells():
 
     result = zelvo.conjugate("parler", "fra")
     assert list(pickle.loads(pickle.dumps(result)).cells()) == list(result.cells())
+
+
+@pytest.mark.parametrize("code", LANGS)
+def test_the_table_is_what_the_generator_writes(code):
+    import gen_features
+
+    if not common.sources_dir().exists():
+        pytest.skip("the sources that spell the features are absent")
+    path = ROOT / "data" / code / "features.tsv"
+    assert path.read_text(encoding="utf-8") == gen_features.table_text(code, gen_features.build(code))
