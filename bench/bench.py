@@ -14,6 +14,8 @@ over floor; what is above 1 is the module's own work plus the calls and
 lists a read needs.  The last column, read-only, is the same reading of a
 result that already exists, over the floor: the part of the ratio that is
 Python's own (attribute calls and lists), below which the module cannot go.
+The column after it, to_rows, is the median time of to_rows() (every form
+with its UniMorph features) on a result that already exists.
 """
 
 import ast
@@ -171,6 +173,23 @@ def full_read(zelvo, floor, code, words, rounds=1000, repeats=5):
             statistics.median(alone))
 
 
+def rows_read(zelvo, code, words, rounds=500):
+    """Median microseconds of to_rows() (every form with its UniMorph
+    features) on a result that already exists, over the verbs."""
+    samples = []
+    for w in words:
+        try:
+            result = zelvo.conjugate(w, code)
+        except ValueError:
+            continue
+        n = max(1, rounds // len(words))
+        t0 = time.perf_counter()
+        for _ in range(n):
+            result.to_rows()
+        samples.append((time.perf_counter() - t0) / n * 1e6)
+    return statistics.median(samples) if samples else None
+
+
 def main():
     import resource
 
@@ -181,7 +200,7 @@ def main():
     imports = sorted(float(run([IMPORT])[0]) for _ in range(5))
     print(f"import zelvo: median {imports[2]:.0f} µs over 5 fresh interpreters\n")
     print(f"{'lang':<6}{'first use µs':>14}{'2nd call µs':>13}{'warm median µs':>16}{'calls/s':>12}"
-          f"{'full read µs':>14}{'floor µs':>10}{'ratio':>7}{'read-only':>11}")
+          f"{'full read µs':>14}{'floor µs':>10}{'ratio':>7}{'read-only':>11}{'to_rows µs':>12}")
     for code in codes:
         words = bench_verbs(code) or DEFAULT_VERBS
         first, second = map(float, run([FIRST_USE, code, words[0]]))
@@ -193,6 +212,8 @@ def main():
             reading = f"{read[0]:>14.2f}{read[1]:>10.2f}{read[2]:>7.2f}{read[3]:>11.2f}"
         else:
             reading = f"{'-':>14}{'-':>10}{'-':>7}{'-':>11}"
+        rows = rows_read(zelvo, code, words)
+        reading += f"{rows:>12.2f}" if rows else f"{'-':>12}"
         print(f"{code:<6}{first:>14.0f}{second:>13.1f}{shown:>16}{rate:>12}{reading}")
     rss = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
     print(f"\npeak RSS after all of the above: {rss / 1024:.1f} MiB")

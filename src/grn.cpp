@@ -208,6 +208,7 @@ std::optional<std::string> Verb::form(Voice voice, Mood mood, Person person, boo
 Table Table::build(const Verb& verb) {
   // Each voice's body is made once; a cell is then the person prefix + body.
   Table t;
+  t.stem = verb.lemma;
   auto row = [&](std::array<std::optional<std::string>, 7>& out, Voice voice, Mood mood,
                  const VoiceShape& s, std::string_view b) {
     for (int i = 0; i < 7; ++i) cell(verb, voice, s, b, mood, i, out[i]);
@@ -276,6 +277,8 @@ constexpr python::Attribute kAttributes[] = {
     attribute<&Table::objective>("objective").means(
         "Objective voice (the sociative causative with ro-: \"make do along with oneself\"), "
         "indicative: [1sg, 2sg, 3sg, 1pl inclusive, 1pl exclusive, 2pl, 3pl]."),
+    attribute<&Table::stem>("stem").means(
+        "The bare stem, as the verb is cited (guata, the 3sg indicative being oguata)."),
 };
 
 }  // namespace

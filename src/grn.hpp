@@ -59,6 +59,7 @@ struct Table {
   std::array<std::optional<std::string>, 7> reciprocal;
   std::array<std::optional<std::string>, 7> coactive;
   std::array<std::optional<std::string>, 7> objective;
+  std::string stem;  // the verb as cited, the bare stem
 
   static Table build(const Verb& verb);
 };

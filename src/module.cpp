@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "analysis.hpp"
+#include "embedded.hpp"
 #include "lang.hpp"
 #include "language.hpp"
 #include "languages.hpp"
@@ -483,7 +484,8 @@ int exec_module(PyObject* module) {
   try {
     State& state = state_of(module);
     for (const ClassEntry& entry : kClasses) {
-      PyObject* type = python::create_class(module, entry.spec());
+      const std::string features = std::string(Lang{entry.lang}.code()) + "/features.tsv";
+      PyObject* type = python::create_class(module, entry.spec(), embedded::text(features));
       if (!type) return -1;
       state.types[entry.lang] = type;
       if (PyModule_AddType(module, reinterpret_cast<PyTypeObject*>(type)) < 0) return -1;

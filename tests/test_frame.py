@@ -156,7 +156,7 @@ def test_classes_cannot_be_instantiated_or_changed(name):
     props = [k for k, v in vars(cls).items() if isinstance(v, property) or type(v).__name__ == "getset_descriptor"]
     assert props, "a result class has attributes"
     methods = [k for k, v in vars(cls).items() if callable(v) and not k.startswith("__")]
-    assert methods == ["to_dict"]  # and the value protocol: __eq__, __hash__, __reduce__, __copy__
+    assert methods == ["to_dict", "cells", "to_rows"]  # and the value protocol: __eq__, __hash__, __reduce__, __copy__
 
 
 def test_result_attributes_are_read_only_and_fresh():

@@ -97,6 +97,19 @@ def meaning(cls, name, text):
     return getattr(getattr(cls, name), "__doc__", None) or ""
 
 
+def features_of(code):
+    """{attribute: [features, ...]} of the language's features table, a
+    row's cells in order (data/<code>/features.tsv)."""
+    out = {}
+    path = ROOT / "data" / code / "features.tsv"
+    if path.exists():
+        for line in path.read_text(encoding="utf-8").splitlines():
+            if line and not line.startswith("#"):
+                name, _, features = line.split("\t")
+                out.setdefault(name, []).append(features)
+    return out
+
+
 def page(lang, figure, notice):
     cls = lang.result_class
     fields = zelvo._describe(cls)
@@ -111,6 +124,13 @@ def page(lang, figure, notice):
             "| Attribute | Type | Meaning |", "|---|---|---|"]
     for name, kind, text in fields:
         out.append(f"| `{name}` | {code_cell(kind)} | {cell(meaning(cls, name, text)) if meaning(cls, name, text) else ''} |")
+    features = features_of(lang.code)
+    if features:
+        out += ["", "## UniMorph features", "",
+                "The features of each cell, as `cells()` and `to_rows()` give them "
+                "(`data/" + lang.code + "/features.tsv`); an attribute not listed holds no form "
+                "of the verb:", "", "| Attribute | Features |", "|---|---|"]
+        out += [f"| `{n}` | {cell(', '.join(features[n]))} |" for n, _, _ in fields if n in features]
     out += ["", f"## Example: {verb}", "",
             f"`zelvo.conjugate({json.dumps(verb, ensure_ascii=False)}, lang=\"{lang.code}\")`; {NONE} marks a cell that is `None`.", ""]
     single = [(n, getattr(result, n)) for n, _, _ in fields if not isinstance(getattr(result, n), list)]

@@ -1,9 +1,11 @@
-"""The command line: `zelvo VERB [-l LANG] [--json]`, `zelvo analyze FORM
-[-l LANG] [--json]`, `zelvo --list`.
+"""The command line: `zelvo VERB [-l LANG] [--json | --tsv]`, `zelvo analyze
+FORM [-l LANG] [--json]`, `zelvo --list`.
 
 Prints a verb's whole table, one attribute a line with its cells in aligned
-columns, or the result's to_dict() as JSON; `analyze` prints every reading
-of a form (its verb and the cell that holds it), one a line.  Errors (an unknown language, a
+columns, the result's to_dict() as JSON, or its to_rows() as
+`lemma TAB form TAB features` lines (the UniMorph long format); `analyze`
+prints every reading of a form (its verb and the cell that holds it), one a
+line.  Errors (an unknown language, a
 word the language refuses) go to stderr with exit status 2.
 """
 
@@ -103,6 +105,8 @@ def _parser() -> argparse.ArgumentParser:
                         help="the verb's citation form (several words are joined by blanks)")
     parser.add_argument("-l", "--lang", help="ISO 639 code or English name of the language (default: German)")
     parser.add_argument("--json", action="store_true", help="print the table as JSON")
+    parser.add_argument("--tsv", action="store_true",
+                        help="print one form a line: lemma TAB form TAB UniMorph features")
     parser.add_argument("--list", action="store_true", help="list the languages and the names that select them")
     parser.add_argument("--version", action="version", version=f"zelvo {zelvo.__version__}")
     return parser
@@ -127,7 +131,11 @@ def main(argv: Sequence[str] | None = None) -> int:
         except ValueError as e:
             print(f"zelvo: {e}", file=sys.stderr)
             return 2
-        if args.json:
+        if args.json and args.tsv:
+            parser.error("--json and --tsv exclude each other")
+        if args.tsv:
+            print("\n".join("\t".join(row) for row in result.to_rows()))
+        elif args.json:
             print(json.dumps(result.to_dict(), ensure_ascii=False, indent=2))
         else:
             print(format_table(result))

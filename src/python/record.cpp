@@ -274,6 +274,164 @@ PyObject* reduce(PyObject* self, PyObject*) {
   return result;
 }
 
+// The features of every cell of the class of `self` (made when the class
+// was created).
+const std::vector<std::vector<std::string_view>>& features_of(PyObject* self);
+const std::vector<bool>& rows_of(PyObject* self);
+const std::vector<std::string_view>& shared_of(PyObject* self);
+
+// Walks the cells of `self` that are forms of the verb and have features:
+// on_cell(attribute, index or -1, features, text) for each, in attribute
+// order; false (with a Python error set) as soon as on_cell fails.  A cell
+// that is None, empty or the dash a table writes for a missing form is not
+// a form.
+template <typename OnCell>
+bool each_cell(PyObject* self, OnCell&& on_cell) {
+  const ClassSpec& spec = spec_of(self);
+  const auto& features = features_of(self);
+  const auto& rows = rows_of(self);
+  struct Walk {
+    OnCell* on_cell;
+    const std::vector<std::string_view>* features;
+    std::size_t attribute;
+    std::size_t index;
+    bool row;
+    bool ok;
+  };
+  for (std::size_t a = 0; a < spec.attributes.size(); ++a) {
+    if (features[a].empty()) continue;
+    Walk walk{&on_cell, &features[a], a, 0, rows[a], true};
+    spec.attributes[a].visit(
+        table_of(self),
+        [](void* context, std::string_view cell, bool present) {
+          Walk& w = *static_cast<Walk*>(context);
+          std::size_t index = w.index++;
+          if (!w.ok || !present || cell.empty() || cell == "\u2014") return;
+          if (index >= w.features->size() || (*w.features)[index].empty()) return;
+          w.ok = (*w.on_cell)(w.attribute, w.row ? static_cast<Py_ssize_t>(index) : -1,
+                              (*w.features)[index], cell);
+        },
+        &walk);
+    if (!walk.ok) return false;
+  }
+  return true;
+}
+
+PyObject* str_of(std::string_view text) {
+  return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
+}
+
+// cells(): an iterator over (attribute, index, features, form) for every
+// form of the result, index None for a single-cell attribute.
+PyObject* cells(PyObject* self, PyObject*) {
+  PyObject* list = PyList_New(0);
+  if (!list) return nullptr;
+  const ClassSpec& spec = spec_of(self);
+  PyObject* name = nullptr;
+  std::size_t named = static_cast<std::size_t>(-1);
+  bool ok = each_cell(self, [&](std::size_t attribute, Py_ssize_t index,
+                                std::string_view features, std::string_view text) {
+    if (attribute != named) {
+      Py_XDECREF(name);
+      name = PyUnicode_InternFromString(spec.attributes[attribute].name);
+      named = attribute;
+      if (!name) return false;
+    }
+    PyObject* item = PyTuple_New(4);
+    PyObject* position = index < 0 ? Py_NewRef(Py_None) : PyLong_FromSsize_t(index);
+    PyObject* feats = str_of(features);
+    PyObject* form = str_of(text);
+    if (!item || !position || !feats || !form) {
+      Py_XDECREF(item);
+      Py_XDECREF(position);
+      Py_XDECREF(feats);
+      Py_XDECREF(form);
+      return false;
+    }
+    PyTuple_SetItem(item, 0, Py_NewRef(name));
+    PyTuple_SetItem(item, 1, position);
+    PyTuple_SetItem(item, 2, feats);
+    PyTuple_SetItem(item, 3, form);
+    bool appended = PyList_Append(list, item) == 0;
+    Py_DECREF(item);
+    return appended;
+  });
+  Py_XDECREF(name);
+  if (!ok) {
+    Py_DECREF(list);
+    return nullptr;
+  }
+  PyObject* iterator = PyObject_GetIter(list);
+  Py_DECREF(list);
+  return iterator;
+}
+
+// to_rows(): [(lemma, form, features)], the long format of the UniMorph
+// paradigms, lemma the result's citation form (its first single-cell
+// attribute: the first attribute of every class but one whose rows come
+// first); a form given twice with the same features (the citation form
+// that is also a cell of a row) is one row.
+PyObject* to_rows(PyObject* self, PyObject*) {
+  const ClassSpec& spec = spec_of(self);
+  PyObject* list = PyList_New(0);
+  if (!list) return nullptr;
+  PyObject* lemma = nullptr;
+  const auto& rows = rows_of(self);
+  std::size_t citation = 0;
+  while (citation < rows.size() && rows[citation]) ++citation;
+  if (citation == rows.size()) citation = 0;
+  if (!spec.attributes.empty()) {
+    spec.attributes[citation].visit(
+        table_of(self),
+        [](void* context, std::string_view cell, bool present) {
+          auto* out = static_cast<PyObject**>(context);
+          if (!*out && present) *out = str_of(cell);
+        },
+        &lemma);
+  }
+  if (!lemma) lemma = PyUnicode_FromStringAndSize("", 0);
+  if (!lemma) {
+    Py_DECREF(list);
+    return nullptr;
+  }
+  // The cells whose features another cell also carries, as far as seen.
+  const auto& shared = shared_of(self);
+  std::vector<std::pair<std::string_view, std::string_view>> seen;
+  bool ok = each_cell(self, [&](std::size_t, Py_ssize_t, std::string_view features,
+                                std::string_view text) {
+    bool repeated = false;
+    for (std::string_view s : shared) repeated = repeated || s == features;
+    if (repeated) {
+      std::pair<std::string_view, std::string_view> key{features, text};
+      for (const auto& other : seen) {
+        if (other == key) return true;
+      }
+      seen.push_back(key);
+    }
+    PyObject* item = PyTuple_New(3);
+    PyObject* form = str_of(text);
+    PyObject* feats = str_of(features);
+    if (!item || !form || !feats) {
+      Py_XDECREF(item);
+      Py_XDECREF(form);
+      Py_XDECREF(feats);
+      return false;
+    }
+    PyTuple_SetItem(item, 0, Py_NewRef(lemma));
+    PyTuple_SetItem(item, 1, form);
+    PyTuple_SetItem(item, 2, feats);
+    bool appended = PyList_Append(list, item) == 0;
+    Py_DECREF(item);
+    return appended;
+  });
+  Py_DECREF(lemma);
+  if (!ok) {
+    Py_DECREF(list);
+    return nullptr;
+  }
+  return list;
+}
+
 // Results are immutable: a copy, shallow or deep, is the result itself.
 PyObject* copy_self(PyObject* self, PyObject*) { return Py_NewRef(self); }
 
@@ -281,6 +439,13 @@ PyMethodDef kMethods[] = {
     {"to_dict", to_dict, METH_NOARGS,
      "to_dict()\n--\n\nThe attributes as a new dict, in the class's order (rows as lists), "
      "then \"known\"."},
+    {"cells", cells, METH_NOARGS,
+     "cells()\n--\n\nAn iterator over (attribute, index, features, form) for every form of the "
+     "result: index None for a single-cell attribute, features the cell's UniMorph features "
+     "(\"V;IND;PRS;1;SG\")."},
+    {"to_rows", to_rows, METH_NOARGS,
+     "to_rows()\n--\n\nThe forms as a list of (lemma, form, features) in the UniMorph long "
+     "format, lemma the citation form."},
     {"__reduce__", reduce, METH_NOARGS, nullptr},
     {"__copy__", copy_self, METH_NOARGS, nullptr},
     {"__deepcopy__", copy_self, METH_O, nullptr},
@@ -320,14 +485,80 @@ namespace {
 struct ClassParts {
   std::unique_ptr<PyGetSetDef[]> getset;
   std::string qualified;
+  // The UniMorph features of every cell, by attribute and then by index
+  // (index 0 for a single-cell attribute); an empty view for a cell that
+  // has none (an auxiliary named beside the forms is not a form of the verb).
+  // Views into the embedded table, which lives as long as the process.
+  std::vector<std::vector<std::string_view>> features;
+  std::vector<bool> row;  // whether the attribute is a list of cells
+  // The features that more than one cell carries (a citation form that is
+  // also a cell of a row): only their cells are compared in to_rows.
+  std::vector<std::string_view> shared;
 };
 
-const ClassParts& parts_of(const ClassSpec& spec) {
+std::unordered_map<const ClassSpec*, ClassParts>& all_parts() {
   // Only ever touched under the interpreter lock.
   static std::unordered_map<const ClassSpec*, ClassParts> made;
-  auto [it, fresh] = made.try_emplace(&spec);
+  return made;
+}
+
+// Reads the lines "attribute TAB index TAB features" of a features table
+// into `parts` (lines starting with # and blank lines skipped; an unknown
+// attribute or a malformed line is skipped too: the tests check the tables).
+void read_features(const ClassSpec& spec, std::string_view text, ClassParts& parts) {
+  parts.features.assign(spec.attributes.size(), {});
+  parts.row.assign(spec.attributes.size(), false);
+  for (std::size_t i = 0; i < spec.attributes.size(); ++i) {
+    parts.row[i] = std::string_view(spec.attributes[i].type()).starts_with("list");
+  }
+  while (!text.empty()) {
+    std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+    std::size_t tab1 = line.find('\t');
+    std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
+    if (tab2 == std::string_view::npos) continue;
+    std::string_view name = line.substr(0, tab1);
+    std::string_view index = line.substr(tab1 + 1, tab2 - tab1 - 1);
+    std::string_view features = line.substr(tab2 + 1);
+    std::size_t n = 0;
+    for (char c : index) {
+      if (c < '0' || c > '9') {
+        n = std::string_view::npos;
+        break;
+      }
+      n = n * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (n == std::string_view::npos || features.empty()) continue;
+    for (std::size_t i = 0; i < spec.attributes.size(); ++i) {
+      if (name != spec.attributes[i].name) continue;
+      std::vector<std::string_view>& cells = parts.features[i];
+      if (cells.size() <= n) cells.resize(n + 1);
+      cells[n] = features;
+    }
+  }
+  std::vector<std::string_view> all;
+  for (const auto& cells : parts.features) {
+    for (std::string_view features : cells) {
+      if (features.empty()) continue;
+      for (std::string_view other : all) {
+        if (other == features) {
+          parts.shared.push_back(features);
+          break;
+        }
+      }
+      all.push_back(features);
+    }
+  }
+}
+
+const ClassParts& parts_of(const ClassSpec& spec, std::string_view features = {}) {
+  auto [it, fresh] = all_parts().try_emplace(&spec);
   ClassParts& parts = it->second;
   if (fresh) {
+    read_features(spec, features, parts);
     parts.getset = std::make_unique<PyGetSetDef[]>(spec.attributes.size() + 2);
     for (std::size_t i = 0; i < spec.attributes.size(); ++i) {
       const Attribute& attribute = spec.attributes[i];
@@ -342,10 +573,20 @@ const ClassParts& parts_of(const ClassSpec& spec) {
   return parts;
 }
 
+const std::vector<std::vector<std::string_view>>& features_of(PyObject* self) {
+  return parts_of(spec_of(self)).features;
+}
+
+const std::vector<bool>& rows_of(PyObject* self) { return parts_of(spec_of(self)).row; }
+
+const std::vector<std::string_view>& shared_of(PyObject* self) {
+  return parts_of(spec_of(self)).shared;
+}
+
 }  // namespace
 
-PyObject* create_class(PyObject* module, const ClassSpec& spec) {
-  const ClassParts& parts = parts_of(spec);
+PyObject* create_class(PyObject* module, const ClassSpec& spec, std::string_view features) {
+  const ClassParts& parts = parts_of(spec, features);
   PyType_Slot slots[] = {
       {Py_tp_doc, const_cast<char*>(spec.doc)},
       {Py_tp_getset, parts.getset.get()},

@@ -19,6 +19,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -199,7 +200,11 @@ constexpr Attribute attribute(const char* name, const char* doc = nullptr) {
 
 // Creates the Python type for `spec` in `module` (its __module__ and the
 // module state it can reach); called once per class when the module runs.
-PyObject* create_class(PyObject* module, const ClassSpec& spec);
+// `features` is the language's table of UniMorph features by cell
+// (attribute TAB index TAB features, the index empty for a single cell),
+// read once per class and kept with its description for cells() and
+// to_rows().
+PyObject* create_class(PyObject* module, const ClassSpec& spec, std::string_view features = {});
 
 // Allocates an instance of `type` (made by create_class for `spec`) and
 // returns it with its table storage uninitialised; the caller constructs the
