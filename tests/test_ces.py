@@ -207,7 +207,7 @@ def test_input_is_folded_and_trimmed(text, infinitive):
 
 @pytest.mark.parametrize("text", ["", "   ", "dě lat", "dělat1", "-", "--", "dělat!", "делать", "dělać"])
 def test_refusals(text):
-    with pytest.raises(ValueError, match="^not a Czech infinitive$"):
+    with pytest.raises(ValueError, match="^not a Czech infinitive: "):
         conj(text)
 
 

@@ -120,7 +120,7 @@ def test_irregular_forms(word, imp2sg, participle_m, participle_f):
 
 @pytest.mark.parametrize("word", ["", "  ", "---", "del'ati", "delati2", "de lati", "дelati"])
 def test_refused(word):
-    with pytest.raises(ValueError, match="^not a Slovenian infinitive$"):
+    with pytest.raises(ValueError, match="^not a Slovenian infinitive: "):
         conj(word)
 
 

@@ -135,7 +135,7 @@ def test_apostrophe_finds_the_row():
 def test_refused(text):
     with pytest.raises(ValueError) as e:
         conj(text)
-    assert str(e.value) == "not a Ukrainian infinitive"
+    assert str(e.value).startswith("not a Ukrainian infinitive: ")
 
 
 def test_class_conventions():

@@ -88,7 +88,7 @@ def test_prefix_is_normalised_too():
 def test_refused(text):
     with pytest.raises(ValueError) as info:
         zelvo.conjugate(text, "urd")
-    assert str(info.value) == "not an Urdu infinitive"
+    assert str(info.value).startswith("not an Urdu infinitive: ")
 
 
 @pytest.mark.parametrize(
