@@ -1,7 +1,9 @@
 """Every cell of every language holds only characters the language writes:
 its letters and marks, a blank between words, and the two signs forms are
 written with (the hyphen of ha-, -ing compounds, the apostrophe of s'en,
-ñe'ẽ, in both spellings).  Checked over every verb of the language's
+ñe'ẽ, in both spellings), and the slash between two words that share a
+slot (sé/sí, essere/avere); a cell that is a dash alone stands for a form
+the verb lacks in the tables that write one (the French defective verbs).  Checked over every verb of the language's
 tables and over unknown verbs made from them (their first letter taken from
 another verb), which go through the guessers.  Whether a language writes a
 character is asked of the module itself: a citation holding one it does
@@ -17,7 +19,7 @@ from languages import bench_verbs, built_languages
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 BUILT = built_languages()
-SIGNS = set(" -'\u2019")
+SIGNS = set(" -'\u2019/")
 
 
 def known_verbs(code):
@@ -77,6 +79,8 @@ def test_every_cell_holds_only_what_the_language_writes(code):
             continue
         for name in type(result)._fields:
             for cell in _cells(getattr(result, name)):
+                if cell == "\u2014":
+                    continue
                 for c in set(cell) - SIGNS:
                     if not writes(c):
                         faults.setdefault(f"U+{ord(c):04X}", []).append((verb, name, cell))
