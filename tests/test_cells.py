@@ -3,7 +3,10 @@ its letters and marks, a blank between words, and the two signs forms are
 written with (the hyphen of ha-, -ing compounds, the apostrophe of s'en,
 ñe'ẽ, in both spellings), and the slash between two words that share a
 slot (sé/sí, essere/avere); a cell that is a dash alone stands for a form
-the verb lacks in the tables that write one (the French defective verbs).  Checked over every verb of the language's
+the verb lacks in the tables that write one (the French defective verbs).
+Each cell is NFC, no word in it starts with a combining mark, and it holds
+no stray accent: no combining diacritic (U+0300-U+036F) that the verb
+itself does not carry.  Checked over every verb of the language's
 tables and over unknown verbs made from them (their first letter taken from
 another verb), which go through the guessers.  Whether a language writes a
 character is asked of the module itself: a citation holding one it does
@@ -11,6 +14,7 @@ not write is refused with the character named."""
 
 import pathlib
 import random
+import unicodedata
 
 import pytest
 
@@ -84,4 +88,11 @@ def test_every_cell_holds_only_what_the_language_writes(code):
                 for c in set(cell) - SIGNS:
                     if not writes(c):
                         faults.setdefault(f"U+{ord(c):04X}", []).append((verb, name, cell))
+                    elif 0x300 <= ord(c) <= 0x36F and c not in verb:
+                        faults.setdefault("stray accent", []).append((verb, name, cell))
+                if unicodedata.normalize("NFC", cell) != cell:
+                    faults.setdefault("not NFC", []).append((verb, name, cell))
+                for word in cell.replace("-", " ").split(" "):
+                    if word and unicodedata.combining(word[0]):
+                        faults.setdefault("a word starts with a mark", []).append((verb, name, cell))
     assert not faults, {k: v[:3] for k, v in faults.items()}

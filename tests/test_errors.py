@@ -139,3 +139,26 @@ def test_a_long_repr_is_cut():
     assert message.startswith("not a French infinitive: 'parl\\n\\n")
     shown = message[len("not a French infinitive: "):message.index(" (")]
     assert len(shown) == 60 and shown.endswith("…")
+
+
+def test_names_agree_with_pythons_unicode_database():
+    # The module's name table against unicodedata, on a spread of code
+    # points of every plane that has names (those Python's database knows).
+    import unicodedata
+
+    checked = 0
+    for cp in [*range(0x21, 0x40000, 17), *range(0xE0000, 0xE01F0, 3)]:
+        c = chr(cp)
+        if 0xD800 <= cp <= 0xDFFF or c.isspace():
+            continue
+        try:
+            zelvo.conjugate("geh" + c + "en", "deu")
+            continue  # a letter German writes
+        except ValueError as e:
+            message = str(e)
+        name = unicodedata.name(c, None)
+        if name is None:
+            continue
+        assert f"(holds U+{cp:04X} {name}, which German does not write)" in message, message
+        checked += 1
+    assert checked > 8000
