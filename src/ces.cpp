@@ -323,6 +323,11 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     has_letter = true;
   }
   if (!has_letter) return std::unexpected(Error{});
+  // An infinitive ends in -t (dělat, moct) or -ti, -ci (the older and
+  // bookish forms: dělati, moci, říci); dům or stůl is no verb.
+  if (!word.ends_with("t") && !word.ends_with("ti") && !word.ends_with("ci")) {
+    return std::unexpected(Error{});
+  }
 
   const Tables& t = tables();
   Verb verb;

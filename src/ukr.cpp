@@ -201,6 +201,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     for (char32_t c : utf8::code_points(verb.base)) base_letter = base_letter || unicode::is_alphabetic(c);
     if (!base_letter) return std::unexpected(Error{});
   }
+  // The infinitive ends in -ти, or -ть as it is often spoken and written
+  // (читати, читать, битися); дім is no verb.
+  if (!verb.base.ends_with("ти") && !verb.base.ends_with("ть")) return std::unexpected(Error{});
   verb.infinitive = std::move(word);
   const std::string& base = verb.base;
 

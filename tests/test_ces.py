@@ -49,7 +49,7 @@ def test_moci_has_no_imperative_or_passive():
     assert r.past_participle[:2] == ["mohl", "mohla"]
 
 
-@pytest.mark.parametrize("word", ["xyz", "it", "ovat"])
+@pytest.mark.parametrize("word", ["xyzt", "it", "ovat"])
 def test_without_class_suffix_rules_leave_slots_empty(word):
     # a word in no table that ends in no suffix (or is only the suffix):
     # class by ending, stem not shortened
@@ -199,7 +199,7 @@ def test_rules_for_unknown_verbs(verb, attribute, index, form):
 
 
 @pytest.mark.parametrize("text,infinitive", [
-    ("  Dělat ", "dělat"), ("DĚLAT", "dělat"), ("ŘÍCT", "říct"), ("a-b", "a-b"),
+    ("  Dělat ", "dělat"), ("DĚLAT", "dělat"), ("ŘÍCT", "říct"), ("a-bt", "a-bt"),
 ])
 def test_input_is_folded_and_trimmed(text, infinitive):
     assert conj(text).infinitive == infinitive

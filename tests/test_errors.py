@@ -84,18 +84,19 @@ def test_a_mark_twice_on_one_letter(code):
 # A word of the language's letters that is not shaped like its citation
 # forms: the reason is the language's sentence about them.
 NOT_VERB_SHAPED = {
-    "deu": "haus", "cat": "casa", "ces": "dělat dělat", "dan": "at være at", "est": "maja", "fin": "talo", "fra": "maison", "slv": "delati delati", "spa": "casa",
-    "por": "casa", "gle": "aigh", "hye": "տուն", "isl": "hús", "ita": "casa",
-    "kor": "가", "rus": "дом", "nld": "huis", "nob": "å være å", "ron": "casă",
-    "swe": "ab cd", "ukr": "читати читати", "jpn": "やま", "tur": "ev", "hin": "घर",
-    "swa": "kusoma kusoma", "tam": "பேசு பேசு", "tel": "చ", "tgl": "sulat sulat", "pes": "خانه",
-    "kan": "ಮ", "guj": "ઘર", "urd": "گھر", "ben": "বাড়ি", "mar": "घर",
-    "mkd": "ч", "afr": "werk werk", "bul": "ч", "ell": "σπίτι", "sqi": "shtëpi",
-    "pol": "dom", "aze": "ev", "uzb": "uy", "tuk": "öý", "bel": "дом",
-    "cym": "tŷ bach", "fao": "hús", "glg": "casa", "kaz": "үй", "lat": "domus",
-    "ltz": "haus", "oci": "ostal", "tat": "өй", "ydd": "הויז", "ara": "ك",
-    "heb": "ב", "amh": "ሰበረ ሰበረ", "ind": "tulis tulis", "zul": "ukuhamba ukuhamba", "epo": "domo",
-    "gla": "taigh mòr", "grn": "óga guasu", "haw": "hale nui",
+    "deu": "haus", "cat": "casa", "ces": "dům", "dan": "at være at", "est": "maja",
+    "fin": "talo", "fra": "maison", "slv": "hiša", "spa": "casa", "por": "casa",
+    "gle": "aigh", "hye": "տուն", "isl": "hús", "ita": "casa", "kor": "가", "rus": "дом",
+    "nld": "huis", "nob": "å være å", "ron": "casă", "swe": "ab cd", "ukr": "дім",
+    "jpn": "やま", "tur": "ev", "hin": "घर", "swa": "kusoma kusoma", "tam": "பேசு பேசு",
+    "tel": "చ", "tgl": "sulat sulat", "pes": "خانه", "kan": "ಮ", "guj": "ઘર",
+    "urd": "گھر", "ben": "বাড়ি", "mar": "घर", "mkd": "ч", "afr": "werk werk",
+    "bul": "ч", "ell": "σπίτι", "sqi": "shtëpi", "pol": "dom", "aze": "ev", "uzb": "uy",
+    "tuk": "öý", "bel": "дом", "cym": "tŷ bach", "fao": "hús", "glg": "casa",
+    "kaz": "үй", "lat": "domus", "ltz": "haus", "oci": "ostal", "tat": "өй",
+    "ydd": "הויז", "ara": "ك", "heb": "ב", "amh": "ሰበረ ሰበረ", "ind": "tulis tulis",
+    "zul": "ukuhamba ukuhamba", "epo": "domo", "gla": "taigh mòr", "grn": "óga guasu",
+    "haw": "hale nui",
 }
 
 
@@ -162,3 +163,24 @@ def test_names_agree_with_pythons_unicode_database():
         assert f"(holds U+{cp:04X} {name}, which German does not write)" in message, message
         checked += 1
     assert checked > 8000
+
+
+# Czech, Slovenian and Ukrainian took any word for an unknown verb (dům:
+# důmím, hiša: hišaim, дім: дімю); an infinitive ends as the language's do.
+@pytest.mark.parametrize("code, text", [
+    ("ces", "stůl"), ("ces", "dům se"), ("ces", "kniha"), ("slv", "miza"), ("slv", "hiša se"),
+    ("slv", "delat"), ("slv", "i"), ("ces", "xyz"), ("ces", "a-b"), ("ukr", "стіл"), ("ukr", "домся"), ("ukr", "книга"),
+])
+def test_words_that_are_no_infinitive_are_refused(code, text):
+    reason = _refusal(code, text)
+    assert reason.startswith(f"a {NAMES[code]} infinitive ends in -"), reason
+
+
+@pytest.mark.parametrize("code, text", [
+    ("ces", "dělat"), ("ces", "moct"), ("ces", "moci"), ("ces", "říci"), ("ces", "dělati"),
+    ("ces", "smát se"), ("ces", "zdrnknout"), ("slv", "delati"), ("slv", "reči"),
+    ("slv", "umiti se"), ("slv", "zdrnkati"), ("ukr", "читати"), ("ukr", "читать"),
+    ("ukr", "битися"), ("ukr", "йти"), ("ukr", "сміятись"), ("ukr", "здрнкати"),
+])
+def test_infinitives_are_still_conjugated(code, text):
+    assert zelvo.conjugate(text, code).infinitive

@@ -45,7 +45,7 @@ def test_whole_tables(word, present, imperative, participle):
 
 
 @pytest.mark.parametrize("word,supine", [("delati", "delat"), ("videti", "videt"), ("iti", "it"),
-                                         ("biti", "bit"), ("reči", "reč"), ("i", "i")])
+                                         ("biti", "bit"), ("reči", "reč")])
 def test_supine(word, supine):
     assert conj(word).supine == supine
 
