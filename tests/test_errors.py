@@ -184,3 +184,14 @@ def test_words_that_are_no_infinitive_are_refused(code, text):
 ])
 def test_infinitives_are_still_conjugated(code, text):
     assert zelvo.conjugate(text, code).infinitive
+
+
+@pytest.mark.parametrize("code, text, reason", [
+    ("fra", "'", "a word without a letter"),
+    ("fra", "parler '", "a word without a letter"),
+    ("hin", "\u093e", "U+093E DEVANAGARI VOWEL SIGN AA on no letter"),
+    ("hin", "क\u093e\u093f\u0940\u0941\u0942\u0943\u0947\u0948\u094bना",
+     "more combining marks on one letter than any script writes"),
+])
+def test_the_frames_other_reasons(code, text, reason):
+    assert _refusal(code, text) == reason
