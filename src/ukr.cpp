@@ -302,6 +302,14 @@ bool Verb::attach(std::string_view word, std::string_view word_base) {
     }
     return false;
   };
+  // The reflexive of a lexicon verb: битися of бити (б'юся, б'єшся, бийся).
+  if (reflexive) {
+    if (auto it = table.find(word_base); it != table.end()) {
+      root = &it->second;
+      root_needs_sia = true;
+      return true;
+    }
+  }
   if (find_root(word, false) || (reflexive && find_root(word_base, true))) return true;
   // A bare verb whose compound is in the lexicon: дати from видати.
   const auto& simple = simple_verbs();
