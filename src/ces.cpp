@@ -330,6 +330,16 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
 
   const Tables& t = tables();
+  // The older, bookish infinitive in -ti or -ci is the verb of the one in
+  // -t or -ct (dělati: dělat, nésti: nést, péci: péct), unless the tables
+  // list it as it stands (moci, říci).
+  if ((word.ends_with("ti") || word.ends_with("ci")) && !t.rows.contains(word) &&
+      !t.classes.contains(word) && !lexicon::attested("ces", word)) {
+    std::string modern = word.ends_with("ci") ? word.substr(0, word.size() - 2) + "ct"
+                                              : word.substr(0, word.size() - 1);
+    if (!clitic.empty()) modern = modern + " " + std::string(clitic);
+    return from_infinitive(modern);
+  }
   Verb verb;
   verb.clitic = clitic;
   auto label = t.classes.find(word);

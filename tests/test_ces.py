@@ -451,3 +451,14 @@ def test_prefixed_short_roots(verb, present0, imperative0, past0):
 def test_myslet_and_bydlet(verb, third_plural, imperative):
     r = conj(verb)
     assert (r.present[5], r.imperative[0]) == (third_plural, imperative)
+
+
+# The older, bookish infinitive in -ti or -ci is the verb of the -t or -ct
+# one: it was read as a stem of its own (dělati: dělatiím, péci: péciím).
+@pytest.mark.parametrize("old, modern", [
+    ("dělati", "dělat"), ("nésti", "nést"), ("psáti", "psát"), ("bíti se", "bít se"),
+    ("péci", "péct"), ("tlouci", "tlouct"), ("zdrnkati", "zdrnkat"),
+])
+def test_an_infinitive_in_ti_or_ci_is_the_verb_in_t(old, modern):
+    assert conj(old) == conj(modern)
+    assert conj(old).present[0] == conj(modern).present[0] != ""
