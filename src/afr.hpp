@@ -63,6 +63,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "an Afrikaans infinitive is one word, with te or om te before it or not";
   static const python::ClassSpec& class_spec();
   // Afrikaans has no source list of verbs: a verb is known when the
   // lexicon has its line (a verb without one takes the productive forms).

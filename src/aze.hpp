@@ -96,6 +96,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "an Azerbaijani infinitive ends in -maq or -mək after a stem";
   static const python::ClassSpec& class_spec();
   // A verb with a row of the override table, or one the Azerbaijani source
   // lists, is known; a compound when it or its verb is.

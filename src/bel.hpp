@@ -143,6 +143,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Belarusian verb is cited by its infinitive, ending in -ць, -ці or -чы";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

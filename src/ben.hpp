@@ -92,6 +92,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Bengali verb is cited by its verbal noun, ending in -া, -আ, -ওয়া or -ানো";
   static const python::ClassSpec& class_spec();
   // A verb with a row of the stem table (its own or, for a compound, its
   // verbal noun's), or one the Bengali source lists (the verbal noun or the

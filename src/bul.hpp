@@ -142,6 +142,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Bulgarian verb is cited by its 1sg present, ending in -а, -я or -м";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

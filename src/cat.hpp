@@ -125,6 +125,7 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{Error::Kind::NotAVerb}; }
+  static constexpr std::string_view kShape = "a Catalan infinitive ends in -ar, -er, -re or -ir";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

@@ -409,8 +409,23 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     has_letter = true;
   }
   if (!has_letter) return std::unexpected(Error{});
+  // An infinitive ends in -t (dělat, moct) or -ti, -ci (the older and
+  // bookish forms: dělati, moci, říci); dům or stůl is no verb.
+  if (!word.ends_with("t") && !word.ends_with("ti") && !word.ends_with("ci")) {
+    return std::unexpected(Error{});
+  }
 
   const Tables& t = tables();
+  // The older, bookish infinitive in -ti or -ci is the verb of the one in
+  // -t or -ct (dělati: dělat, nésti: nést, péci: péct), unless the tables
+  // list it as it stands (moci, říci).
+  if ((word.ends_with("ti") || word.ends_with("ci")) && !t.rows.contains(word) &&
+      !t.classes.contains(word) && !lexicon::attested("ces", word)) {
+    std::string modern = word.ends_with("ci") ? word.substr(0, word.size() - 2) + "ct"
+                                              : word.substr(0, word.size() - 1);
+    if (!clitic.empty()) modern = modern + " " + std::string(clitic);
+    return from_infinitive(modern);
+  }
   Verb verb;
   verb.clitic = clitic;
   auto label = t.classes.find(word);

@@ -113,6 +113,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Czech infinitive ends in -t, -ti or -ct, with se or si after it for a reflexive verb";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

@@ -117,6 +117,7 @@ struct Language {
   static bool writes(char32_t c);
   static constexpr Case kCase = Case::Lower;
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape = "a Welsh verb is cited by its verbnoun, one word";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

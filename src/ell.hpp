@@ -128,6 +128,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Greek verb is cited by its 1sg present, ending in -ω or -ώ, or -μαι in the passive";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

@@ -56,6 +56,7 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape = "an Esperanto infinitive ends in -i";
   static const python::ClassSpec& class_spec();
   // Esperanto has no exceptions: every verb's table is certain, so every
   // verb is known.

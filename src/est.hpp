@@ -124,6 +124,7 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape = "an Estonian ma-infinitive ends in -ma";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

@@ -120,6 +120,7 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape = "a Faroese infinitive ends in -a";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

@@ -150,6 +150,7 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{Error::Kind::NotAVerb}; }
+  static constexpr std::string_view kShape = "a French infinitive ends in -er, -ir, -re or -oir";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

@@ -107,6 +107,8 @@ struct Language {
   static bool writes(char32_t c);
   static constexpr Case kCase = Case::Lower;
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "an Irish verb is cited by its imperative singular, one word, like mol or ceannaigh";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

@@ -92,6 +92,7 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape = "a Gujarati infinitive ends in -વું after a stem";
   static const python::ClassSpec& class_spec();
   // A verb with a lexicon row (its own or, for a compound, its last word's),
   // or one the Gujarati source lists (the verb or the whole compound), is

@@ -114,6 +114,9 @@ struct Language {
   static constexpr auto analyse = &Verb::from_lemma;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Hebrew verb is cited by its past, third person masculine singular, "
+      "without vowel points, like כתב";
   static const python::ClassSpec& class_spec();
   // A verb of the lexicon (every lemma of the residue table has a row
   // there), or one the Hebrew source lists, is known; one whose parts were

@@ -180,6 +180,8 @@ struct Language {
   // (which the analysis turns away as no infinitive: di').
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{Error::Kind::NotAVerb}; }
+  static constexpr std::string_view kShape =
+      "an Italian infinitive ends in -are, -ere, -ire or -rre, with -si for a reflexive verb";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

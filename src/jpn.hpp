@@ -85,6 +85,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Japanese verb is cited by its dictionary form, one word ending in -u, like 書く, 食べる or する";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

@@ -70,6 +70,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);  // the letters and signs of the Kannada block
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Kannada verb root is one word ending in a vowel sign on a consonant";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

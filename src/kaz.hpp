@@ -80,6 +80,7 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape = "a Kazakh infinitive ends in -у or -ю after a stem";
   static const python::ClassSpec& class_spec();
   // A verb with a row of the override table, or one the Kazakh source lists
   // (in its spelling with Latin look-alike letters), is known; a compound

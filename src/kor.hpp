@@ -88,6 +88,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Korean verb is cited in Hangul syllables ending in 다, like 하다 or 먹다";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

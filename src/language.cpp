@@ -48,6 +48,18 @@ bool joiners_follow(std::string_view text, char32_t virama) {
 
 std::optional<std::string_view> clean_citation(std::string_view text, bool (*writes)(char32_t),
                                                Case folding, std::string& storage) {
+  auto citation = admit_citation(text, writes, folding, storage);
+  if (!citation) return std::nullopt;
+  return *citation;
+}
+
+std::expected<std::string_view, Refusal> admit_citation(std::string_view text,
+                                                        bool (*writes)(char32_t), Case folding,
+                                                        std::string& storage) {
+  using Reason = Refusal::Reason;
+  auto refuse = [](Reason reason, char32_t c = 0) {
+    return std::unexpected(Refusal{reason, c});
+  };
   const std::string_view word = unicode::trim(text);
   std::size_t count = 0;
   bool word_start = true;
@@ -66,20 +78,21 @@ std::optional<std::string_view> clean_citation(std::string_view text, bool (*wri
   // tables write it.
   bool joined = false;
   auto word_is_whole = [&] { return !visible || (letter && last != U'-'); };
+  auto stemless = [&] { return refuse(letter ? Reason::HyphenAtEdge : Reason::NoLetter); };
   for (std::size_t pos = 0; pos < word.size();) {
     const utf8::Decoded d = utf8::decode(word, pos);
     pos += d.length;
-    if (++count > kMaxInputChars) return std::nullopt;
+    if (++count > kMaxInputChars) return refuse(Reason::TooLong);
     const char32_t c = d.code_point;
     if (c == U' ') {
-      if (!word_start && !word_is_whole()) return std::nullopt;
+      if (!word_start && !word_is_whole()) return stemless();
       doubled = doubled || word_start;
       word_start = true;
       letter = visible = false;
       continue;
     }
-    if (!writes(c)) return std::nullopt;
-    if (word_start && c == U'-') return std::nullopt;
+    if (!writes(c)) return refuse(Reason::Character, c);
+    if (word_start && c == U'-') return refuse(Reason::HyphenAtEdge);
     if ((c == 0x200C || c == 0x200D) && script::is_virama(last)) {
       joined = true;
       continue;
@@ -93,9 +106,10 @@ std::optional<std::string_view> clean_citation(std::string_view text, bool (*wri
     // A mark belongs to the letter before it, and a letter carries each
     // mark once (paŕ́́ler is no spelling); no script stacks more than a few.
     if (c >= 0x300 && script::is_combining_mark(c)) {
-      if (word_start || marks == kMaxMarks) return std::nullopt;
+      if (word_start) return refuse(Reason::MarkWithoutLetter, c);
+      if (marks == kMaxMarks) return refuse(Reason::TooManyMarks);
       for (std::size_t k = 0; k < marks; ++k) {
-        if (mark[k] == c) return std::nullopt;
+        if (mark[k] == c) return refuse(Reason::MarkTwice, c);
       }
       mark[marks++] = c;
     } else {
@@ -107,7 +121,7 @@ std::optional<std::string_view> clean_citation(std::string_view text, bool (*wri
                          : unicode::is_cased(c) && !unicode::is_lowercase(c);
     }
   }
-  if (!word.empty() && !word_is_whole()) return std::nullopt;
+  if (!word.empty() && !word_is_whole()) return stemless();
   if (!doubled && !capital && !joined) return word;
   std::string_view rest = word;
   if (doubled || joined) {

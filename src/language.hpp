@@ -8,6 +8,10 @@
 //     static bool writes(char32_t c);
 //     // The error for input the frame turns away before analysis.
 //     static Error refuse(std::string_view text);
+//     // What the language's citation forms look like, one sentence, for
+//     // the message of a word its analyser refuses: "a French infinitive
+//     // ends in -er, -ir, -re or -oir".
+//     static constexpr std::string_view kShape = "...";
 //     static const python::ClassSpec& class_spec();
 //     // Whether the verb (or the base of a prefixed, reflexive or compound
 //     // verb) is in the language's tables; false when its forms are inferred
@@ -21,6 +25,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <expected>
 #include <cstdint>
 #include <expected>
 #include <optional>
@@ -43,6 +48,7 @@ concept BuiltLanguage = requires(std::string_view text, char32_t c,
   { std::declval<const typename L::Error&>().message() } -> std::convertible_to<std::string>;
   { L::class_spec() } -> std::same_as<const python::ClassSpec&>;
   { L::known(verb) } -> std::same_as<bool>;
+  { L::kShape } -> std::convertible_to<std::string_view>;
 };
 
 // No citation form of any language comes near this many characters; longer
@@ -63,6 +69,26 @@ constexpr Case case_of() {
     return Case::Kept;
   }
 }
+
+// Why the frame turned a text away before its analyser saw it.
+struct Refusal {
+  enum class Reason : std::uint8_t {
+    TooLong,            // more than kMaxInputChars characters
+    Character,          // `character` is not one the language writes
+    MarkWithoutLetter,  // `character`, a combining mark, starts a word
+    MarkTwice,          // `character`, a combining mark, twice on one letter
+    TooManyMarks,       // more marks on one letter than any script stacks
+    NoLetter,           // a word without a letter
+    HyphenAtEdge,       // a word that starts or ends with a hyphen
+  };
+  Reason reason;
+  char32_t character = 0;
+};
+
+// What clean_citation does, with the reason when the text is turned away.
+std::expected<std::string_view, Refusal> admit_citation(std::string_view text,
+                                                        bool (*writes)(char32_t), Case folding,
+                                                        std::string& storage);
 
 // The citation form an analyser reads, or nullopt when `text` may not reach
 // it.  It may when, white space around it aside, it has at most

@@ -108,6 +108,9 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Latin verb is cited by its 1sg present, -ō or -or, with its infinitive "
+      "after a comma or not, like amō or amō, amāre";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

@@ -84,6 +84,7 @@ struct Language {
   static bool writes(char32_t c);
   static constexpr Case kCase = Case::Lower;
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape = "a Luxembourgish infinitive ends in -en or -ën";
   static const python::ClassSpec& class_spec();
   // Luxembourgish has no source list of verbs: a verb is known when the
   // override table has its row (separable verbs have rows of their own).

@@ -104,6 +104,7 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape = "a Marathi infinitive ends in -णे after a stem";
   static const python::ClassSpec& class_spec();
   // A verb with a row of the hand-written lexicon (its own or, for a
   // compound, its last word's) is known; Marathi has no public paradigms to

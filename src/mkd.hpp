@@ -114,6 +114,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Macedonian verb is cited by its 3sg present, ending in -а, -и or -е";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

@@ -21,6 +21,8 @@
 #include "languages.hpp"
 #include "python/capi.hpp"
 #include "python/record.hpp"
+#include "python/shown.hpp"
+#include "refusal.hpp"
 #include "unicode.hpp"
 
 namespace zelvo {
@@ -50,25 +52,36 @@ PyObject* raise_value_error(const std::string& message) {
 }
 
 // Admit, analyse, build, wrap: refused input and a constructor failure become
-// the language's ValueError; once the verb exists nothing can fail but memory.
-// `text` is the caller's input composed (NFC); when that is refused and the
-// caller typed something else, the input as typed is tried too, and the error
-// quotes what the caller passed.
+// the language's ValueError, which says why (refusal.hpp); once the verb
+// exists nothing can fail but memory.  `text` is the caller's input composed
+// (NFC); when that is refused and the caller typed something else, the input
+// as typed is tried too, and the error quotes what the caller passed.
 template <typename L>
 PyObject* run(PyObject* module, Lang lang, std::string_view text, std::string_view typed) {
   static_assert(BuiltLanguage<L>);
-  auto attempt = [](std::string_view input) -> std::expected<typename L::Verb, std::string> {
+  struct Failure {
+    std::string head, reason;
+  };
+  auto attempt = [lang](std::string_view input) -> std::expected<typename L::Verb, Failure> {
     std::string storage;
-    const std::optional<std::string_view> citation =
-        clean_citation(input, &L::writes, case_of<L>(), storage);
-    if (!citation) return std::unexpected(L::refuse(input).message());
+    const auto citation = admit_citation(input, &L::writes, case_of<L>(), storage);
+    if (!citation) {
+      return std::unexpected(
+          Failure{L::refuse(input).message(), refusal_reason(citation.error(), lang.name())});
+    }
     auto verb = L::analyse(*citation);
-    if (!verb) return std::unexpected(verb.error().message());
+    if (!verb) {
+      return std::unexpected(Failure{verb.error().message(),
+                                     std::string(analysis_reason(*citation, L::kShape))});
+    }
     return std::move(*verb);
   };
   auto verb = attempt(text);
   if (!verb && text.data() != typed.data()) verb = attempt(typed);
-  if (!verb) return raise_value_error(verb.error());
+  if (!verb) {
+    return raise_value_error(refusal_message(
+        verb.error().head, python::shown_repr(typed, kShownReprChars), verb.error().reason));
+  }
   return python::build_instance(state_of(module).types[lang], L::class_spec(), L::known(*verb),
                                 [&verb] { return L::Table::build(*verb); });
 }
@@ -76,15 +89,24 @@ PyObject* run(PyObject* module, Lang lang, std::string_view text, std::string_vi
 using Runner = PyObject* (*)(PyObject* module, Lang lang, std::string_view text,
                              std::string_view typed);
 
-// The language's refusal of text that cannot even be read (a str holding a
-// lone surrogate, which has no UTF-8 form; `shown` has '?' in its place).
+// The language's refusal of text that cannot even be read: a str holding a
+// lone surrogate, which has no UTF-8 form (`shown` has '?' in its place).
 template <typename L>
-PyObject* refuse_unreadable(std::string_view shown) {
-  return raise_value_error(L::refuse(shown).message());
+PyObject* refuse_unreadable(Lang lang, PyObject* text, std::string_view shown) {
+  char32_t surrogate = 0;
+  const Py_ssize_t length = PyUnicode_GetLength(text);
+  for (Py_ssize_t i = 0; i < length && !surrogate; ++i) {
+    const Py_UCS4 c = PyUnicode_ReadChar(text, i);
+    if (c >= 0xD800 && c <= 0xDFFF) surrogate = c;
+  }
+  return raise_value_error(refusal_message(
+      L::refuse(shown).message(), python::shown_repr(text, kShownReprChars),
+      refusal_reason(Refusal{Refusal::Reason::Character, surrogate}, lang.name())));
 }
 
 #define ZELVO_REFUSER(code) &refuse_unreadable<code::Language>,
-constexpr PyObject* (*kRefusers[])(std::string_view) = {ZELVO_LANGUAGES(ZELVO_REFUSER)};
+constexpr PyObject* (*kRefusers[])(Lang, PyObject*, std::string_view) = {
+    ZELVO_LANGUAGES(ZELVO_REFUSER)};
 #undef ZELVO_REFUSER
 
 #define ZELVO_RUNNER(code) &run<code::Language>,
@@ -188,7 +210,8 @@ PyObject* conjugate_in(PyObject* module, PyObject* infinitive, std::optional<Lan
     PyObject* raised = nullptr;
     if (PyBytes_AsStringAndSize(bytes, &data, &size) == 0) {
       try {
-        raised = kRefusers[*lang](std::string_view(data, static_cast<std::size_t>(size)));
+        raised = kRefusers[*lang](*lang, infinitive,
+                                  std::string_view(data, static_cast<std::size_t>(size)));
       } catch (const std::bad_alloc&) {
         raised = PyErr_NoMemory();
       }

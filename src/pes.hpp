@@ -101,6 +101,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Persian infinitive ends in -تن, -دن or -یدن after a stem";
   static const python::ClassSpec& class_spec();
   // A verb with a lexicon row (its own or its base's: the verb of a
   // compound or after a particle), or one the Persian source lists (the

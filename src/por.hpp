@@ -153,6 +153,8 @@ struct Language {
   static constexpr Case kCase = Case::Lower;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{Error::Kind::NotAVerb}; }
+  static constexpr std::string_view kShape =
+      "a Portuguese infinitive ends in -ar, -er, -ir or -or, with -se for a reflexive verb";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

@@ -160,6 +160,8 @@ struct Language {
   static constexpr Case kCase = Case::Lower;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Romanian infinitive ends in -a, -ea, -e, -i or -î, with a before it or not";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

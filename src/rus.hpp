@@ -91,6 +91,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Russian infinitive ends in -ть, -ти or -чь, with -ся or -сь for a reflexive verb";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

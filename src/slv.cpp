@@ -322,8 +322,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     if (!unicode::is_alphabetic(c)) return std::unexpected(Error{});
     letter = true;
   }
-  // A word of hyphens alone is no infinitive.
-  if (!letter) return std::unexpected(Error{});
+  // A word of hyphens alone is no infinitive, nor a word that does not end
+  // in -ti or -či (delati, reči): hiša is no verb.
+  if (!letter || !(word.ends_with("ti") || word.ends_with("či"))) return std::unexpected(Error{});
   verb.infinitive = std::move(word);
   const std::string_view inf = verb.infinitive;
   if (auto it = classes().find(inf); it != classes().end()) {

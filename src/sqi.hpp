@@ -121,6 +121,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "an Albanian verb is cited by its 1sg present, like punoj, hap, fshij or lahem";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

@@ -117,6 +117,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Swahili verb is one word, its stem or its ku- infinitive, like soma or kusoma";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

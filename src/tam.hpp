@@ -80,6 +80,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_root;
   static bool writes(char32_t c);  // the letters and signs of the Tamil block
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Tamil verb root is one word of Tamil letters rightly joined";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

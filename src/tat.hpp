@@ -78,6 +78,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Tatar verbal noun ends in -у, -ү or -ю after a stem";
   static const python::ClassSpec& class_spec();
   // A verb with a row of the override table is known (the Tatar source
   // lists Latin-script verbs, none of which this Cyrillic table can be asked).

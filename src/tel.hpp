@@ -73,6 +73,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);  // the letters and signs of the Telugu block
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Telugu verb root is one word ending in ు on a consonant";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

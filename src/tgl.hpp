@@ -86,6 +86,7 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape = "a Tagalog verb root is one word with a letter";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

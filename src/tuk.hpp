@@ -76,6 +76,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Turkmen infinitive ends in -mak or -mek after a stem";
   static const python::ClassSpec& class_spec();
   // A verb with a row of the override table, or one the Turkmen source
   // lists, is known; a compound when it or its verb is.

@@ -99,6 +99,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Turkish infinitive ends in -mek or -mak after a stem";
   static const python::ClassSpec& class_spec();
   // A verb with a lexicon row, or one the Turkish source lists (the whole
   // infinitive or the conjugated word of a light verb), is known.

@@ -201,6 +201,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     for (char32_t c : utf8::code_points(verb.base)) base_letter = base_letter || unicode::is_alphabetic(c);
     if (!base_letter) return std::unexpected(Error{});
   }
+  // The infinitive ends in -ти, or -ть as it is often spoken and written
+  // (читати, читать, битися); дім is no verb.
+  if (!verb.base.ends_with("ти") && !verb.base.ends_with("ть")) return std::unexpected(Error{});
   verb.infinitive = std::move(word);
   const std::string& base = verb.base;
 
@@ -299,6 +302,14 @@ bool Verb::attach(std::string_view word, std::string_view word_base) {
     }
     return false;
   };
+  // The reflexive of a lexicon verb: битися of бити (б'юся, б'єшся, бийся).
+  if (reflexive) {
+    if (auto it = table.find(word_base); it != table.end()) {
+      root = &it->second;
+      root_needs_sia = true;
+      return true;
+    }
+  }
   if (find_root(word, false) || (reflexive && find_root(word_base, true))) return true;
   // A bare verb whose compound is in the lexicon: дати from видати.
   const auto& simple = simple_verbs();

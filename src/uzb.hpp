@@ -70,6 +70,7 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape = "an Uzbek infinitive ends in -moq after a stem";
   static const python::ClassSpec& class_spec();
   // A verb with a row of the override table, or one the Uzbek source lists
   // (its apostrophes written ' there), is known; a compound when it or its

@@ -90,6 +90,7 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape = "a Yiddish infinitive ends in -ן or -ען";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

@@ -31,7 +31,7 @@ def resolve(lang, probe="x"):
         if text.startswith("unknown language: "):
             return None
         for code, (_, _, messages) in BY_CODE.items():
-            if any(text == m or (m.endswith(": ") and text.startswith(m)) for m in messages):
+            if any(text.startswith(m + ": ") for m in messages):
                 return code
         raise
     return BY_CLASS[type(result).__name__]

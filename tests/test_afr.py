@@ -71,7 +71,7 @@ def test_unknown_word_keeps_its_capitals():
 @pytest.mark.parametrize("word", ["", "   ", "eet 2", "eet's", "om te", "Te eet",
                                   "om te ", "eet2"])
 def test_refused(word):
-    with pytest.raises(ValueError, match="^not an Afrikaans infinitive$"):
+    with pytest.raises(ValueError, match="^not an Afrikaans infinitive: "):
         afr(word)
 
 

@@ -210,7 +210,7 @@ def test_white_space_around_the_lemma_is_not_part_of_it():
 
 @pytest.mark.parametrize("text", ["ሰ በረ", "sabara", "ሰበረ1", "", " ", "ሰበረ።"])
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not an Amharic verb we know$"):
+    with pytest.raises(ValueError, match="^not an Amharic verb we know: "):
         conj(text)
 
 

@@ -370,7 +370,7 @@ def test_active_rows_have_no_gaps():
     "كتب كتب",
 ])
 def test_unknown_lemma(text):
-    with pytest.raises(ValueError, match="^not an Arabic verb we know$"):
+    with pytest.raises(ValueError, match="^not an Arabic verb we know: "):
         conj(text)
 
 
@@ -487,7 +487,7 @@ def test_derived_stem_by_shape(text, perfect, imperfect, imperative, passive):
     "تُشَاكِسُ",     # an imperfect of Form III, not Form VI
 ])
 def test_derived_shape_refused(text):
-    with pytest.raises(ValueError, match="^not an Arabic verb we know$"):
+    with pytest.raises(ValueError, match="^not an Arabic verb we know: "):
         conj(text)
 
 

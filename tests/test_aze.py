@@ -177,7 +177,7 @@ def test_compounds(text, present, past, future, aorist, imperative):
 def test_refused(text):
     with pytest.raises(ValueError) as e:
         conj(text)
-    assert str(e.value) == "not an Azerbaijani infinitive"
+    assert str(e.value).startswith("not an Azerbaijani infinitive: ")
 
 
 def test_no_cell_is_empty_or_missing_for_an_infinitive():

@@ -193,7 +193,7 @@ def test_accepted(text, infinitive, first):
 def test_refused(text):
     with pytest.raises(ValueError) as e:
         conj(text)
-    assert str(e.value) == "not a Belarusian verb"
+    assert str(e.value).startswith("not a Belarusian verb: ")
 
 
 def test_tag_lists_agree():

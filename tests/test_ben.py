@@ -135,7 +135,7 @@ def test_prefix_on_every_cell(word):
 @pytest.mark.parametrize("text", ["", "  ", "কর", "ানো", "োনো", "নো", "ওয়া", "করি", "কাজ কর", "karা",
                                   "কর১", "করা\u200c", "کرنا", "करना"])
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not a Bengali verb$"):
+    with pytest.raises(ValueError, match="^not a Bengali verb: "):
         conj(text)
 
 

@@ -196,7 +196,7 @@ def test_accepted(text, present):
      "БЛОГВАМ", "пишa"],
 )
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not a Bulgarian verb$"):
+    with pytest.raises(ValueError, match="^not a Bulgarian verb: "):
         conj(text)
 
 

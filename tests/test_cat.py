@@ -190,7 +190,7 @@ def test_lexicon(verb, attr, index, form):
     ("говорить", "not a Catalan infinitive"),
 ])
 def test_errors(text, message):
-    with pytest.raises(ValueError, match=f"^{message}$"):
+    with pytest.raises(ValueError, match=f"^{message}: "):
         conj(text)
 
 

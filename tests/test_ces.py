@@ -49,7 +49,7 @@ def test_moci_has_no_imperative_or_passive():
     assert r.past_participle[:2] == ["mohl", "mohla"]
 
 
-@pytest.mark.parametrize("word", ["xyz", "it", "ovat"])
+@pytest.mark.parametrize("word", ["xyzt", "it", "ovat"])
 def test_without_class_suffix_rules_leave_slots_empty(word):
     # a word in no table that ends in no suffix (or is only the suffix):
     # class by ending, stem not shortened
@@ -199,7 +199,7 @@ def test_rules_for_unknown_verbs(verb, attribute, index, form):
 
 
 @pytest.mark.parametrize("text,infinitive", [
-    ("  Dělat ", "dělat"), ("DĚLAT", "dělat"), ("ŘÍCT", "říct"), ("a-b", "a-b"),
+    ("  Dělat ", "dělat"), ("DĚLAT", "dělat"), ("ŘÍCT", "říct"), ("a-bt", "a-bt"),
 ])
 def test_input_is_folded_and_trimmed(text, infinitive):
     assert conj(text).infinitive == infinitive
@@ -207,7 +207,7 @@ def test_input_is_folded_and_trimmed(text, infinitive):
 
 @pytest.mark.parametrize("text", ["", "   ", "dě lat", "dělat1", "-", "--", "dělat!", "делать", "dělać"])
 def test_refusals(text):
-    with pytest.raises(ValueError, match="^not a Czech infinitive$"):
+    with pytest.raises(ValueError, match="^not a Czech infinitive: "):
         conj(text)
 
 
@@ -531,3 +531,14 @@ def test_compounds_of_bound_roots(verb, present, imperative, past):
 ])
 def test_transgressives_of_families(verb, cvb):
     assert conj(verb).transgressive == cvb
+
+
+# The older, bookish infinitive in -ti or -ci is the verb of the -t or -ct
+# one: it was read as a stem of its own (dělati: dělatiím, péci: péciím).
+@pytest.mark.parametrize("old, modern", [
+    ("dělati", "dělat"), ("nésti", "nést"), ("psáti", "psát"), ("bíti se", "bít se"),
+    ("péci", "péct"), ("tlouci", "tlouct"), ("zdrnkati", "zdrnkat"),
+])
+def test_an_infinitive_in_ti_or_ci_is_the_verb_in_t(old, modern):
+    assert conj(old) == conj(modern)
+    assert conj(old).present[0] == conj(modern).present[0] != ""

@@ -191,7 +191,7 @@ def test_accepted(text, verbal_noun):
 
 @pytest.mark.parametrize("text", ["dysgu hi", "", "  ", "dysgu1", "鳥", "дысгу"])
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not a Welsh verb$"):
+    with pytest.raises(ValueError, match="^not a Welsh verb: "):
         conj(text)
 
 

@@ -92,7 +92,7 @@ def test_unknown_word_keeps_its_case():
 
 @pytest.mark.parametrize("text", ["", "   ", "spise 2", "spi se", "spise!", "spïse"])
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not a Danish infinitive$"):
+    with pytest.raises(ValueError, match="^not a Danish infinitive: "):
         zelvo.conjugate(text, "dan")
 
 
@@ -219,7 +219,7 @@ def test_particle_verbs(text, cells):
 
 @pytest.mark.parametrize("text", ["gå 2", "gå aff", "tage på seg"])
 def test_words_after_a_verb_must_be_particles(text):
-    with pytest.raises(ValueError, match="^not a Danish infinitive$"):
+    with pytest.raises(ValueError, match="^not a Danish infinitive: "):
         zelvo.conjugate(text, "dan")
 
 

@@ -225,23 +225,39 @@ def test_prefix_search_prefers_longest_prefix():
     assert de("auseinandersetzen").present[0] == "setze auseinander"
 
 
+# The message quotes the input as Python's repr shows it (cut at 60
+# characters) and says why it is refused.
+SHAPE = "(a German infinitive ends in -en or -n, like gehen, wandern or tun)"
+
+
 @pytest.mark.parametrize("word, message", [
-    ("", "not a German infinitive: "),
-    ("   ", "not a German infinitive: "),
-    ("en", "not a German infinitive: en"),
-    ("xy", "not a German infinitive: xy"),
-    ("sich", "not a German infinitive: sich"),
-    ("Haus", "not a German infinitive: haus"),
-    ("sich Haus", "not a German infinitive: haus"),
-    ("zu", "not a German infinitive: zu"),
-    # Refused before analysis: the message quotes a short escaped excerpt.
-    ("gehen\x00x", "not a German infinitive: gehen\\0x"),
-    ("ge\nhen", "not a German infinitive: ge\\nhen"),
-    ("sich\u00a0waschen", "not a German infinitive: sich\\u{a0}waschen"),
-    ("Rad\tfahren", "not a German infinitive: Rad\\tfahren"),
-    ("ge\x1b[31mhen", "not a German infinitive: ge\\u{1b}[31mhen"),
-    ("beİächeln", "not a German infinitive: beİächeln"),
-    ("spielen" * 40, "not a German infinitive: " + ("spielen" * 6)[:40] + "…"),
+    ("", "not a German infinitive: '' (empty input)"),
+    ("   ", "not a German infinitive: '   ' (empty input)"),
+    ("en", f"not a German infinitive: 'en' {SHAPE}"),
+    ("xy", f"not a German infinitive: 'xy' {SHAPE}"),
+    ("sich", f"not a German infinitive: 'sich' {SHAPE}"),
+    ("Haus", f"not a German infinitive: 'Haus' {SHAPE}"),
+    ("sich Haus", f"not a German infinitive: 'sich Haus' {SHAPE}"),
+    ("zu", f"not a German infinitive: 'zu' {SHAPE}"),
+    # Refused before analysis: the character that German does not write.
+    ("gehen\x00x", "not a German infinitive: 'gehen\\x00x' "
+                   "(holds U+0000 <control>, which German does not write)"),
+    ("ge\nhen", "not a German infinitive: 'ge\\nhen' "
+                "(holds U+000A <control>, which German does not write)"),
+    ("sich\u00a0waschen", "not a German infinitive: 'sich\\xa0waschen' "
+                          "(holds U+00A0 NO-BREAK SPACE, which German does not write)"),
+    ("Rad\tfahren", "not a German infinitive: 'Rad\\tfahren' "
+                    "(holds U+0009 <control>, which German does not write)"),
+    ("ge\x1b[31mhen", "not a German infinitive: 'ge\\x1b[31mhen' "
+                      "(holds U+001B <control>, which German does not write)"),
+    ("beİächeln", "not a German infinitive: 'beİächeln' "
+                  "(holds U+0130 LATIN CAPITAL LETTER I WITH DOT ABOVE, which German does not write)"),
+    # the common shape, not an escape of another language (cre\u{301}er);
+    # the reason is about the input as typed
+    ("cre\u0301er", "not a German infinitive: 'cre\u0301er' "
+                    "(holds U+0301 COMBINING ACUTE ACCENT, which German does not write)"),
+    ("spielen" * 40, "not a German infinitive: " + repr("spielen" * 40)[:59] + "…"
+                     " (longer than 256 characters)"),
 ])
 def test_errors(word, message):
     with pytest.raises(ValueError) as info:

@@ -330,7 +330,7 @@ def test_accepted_from_the_table(word, present):
     "κλείνει", "έγραψα", "γράφεσαι", "ερχόμαστε", "grafo", "κλείνω\u200b", "ω ω",
 ])
 def test_refused(word):
-    with pytest.raises(ValueError, match="^not a Greek verb$"):
+    with pytest.raises(ValueError, match="^not a Greek verb: "):
         conj(word)
 
 

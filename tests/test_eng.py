@@ -179,7 +179,8 @@ def test_analysis(text, infinitive, past):
 def test_rejected(text):
     with pytest.raises(ValueError) as info:
         eng(text)
-    assert info.value.args == ("not an English infinitive",)
+    assert len(info.value.args) == 1
+    assert info.value.args[0].startswith(f"not an English infinitive: {text!r} (")
 
 
 # Forms the source gets wrong (or files under the wrong cell) and the

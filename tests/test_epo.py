@@ -61,7 +61,7 @@ def test_hyphen_stays_in_every_form():
 def test_rejected(text):
     with pytest.raises(ValueError) as info:
         zelvo.conjugate(text, "epo")
-    assert str(info.value) == "not an Esperanto infinitive"
+    assert str(info.value).startswith("not an Esperanto infinitive: ")
 
 
 ALPHABET = set("abcdefghijklmnopqrstuvwxyzĉĝĥĵŝŭ")

@@ -203,7 +203,7 @@ def test_empty_stem():
 @pytest.mark.parametrize("text", ["ela", "elama1", "", "m", "a", "ela ma", "elamа",
                                   "elamä", "言ma", "ελαμα"])
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not an Estonian ma-infinitive$"):
+    with pytest.raises(ValueError, match="^not an Estonian ma-infinitive: "):
         et(text)
 
 

@@ -126,7 +126,7 @@ def test_accepted(text, infinitive):
 def test_refused(text):
     with pytest.raises(ValueError) as e:
         conj(text)
-    assert str(e.value) == "not a Faroese infinitive"
+    assert str(e.value).startswith("not a Faroese infinitive: ")
 
 
 def test_class_conventions():

@@ -297,7 +297,7 @@ def test_accepted(text, infinitive):
 def test_refused(text):
     with pytest.raises(ValueError) as exc:
         fi(text)
-    assert str(exc.value) == "not a Finnish infinitive"
+    assert str(exc.value).startswith("not a Finnish infinitive: ")
 
 
 def listed_verbs():

@@ -533,7 +533,7 @@ def test_normalised_input(text, infinitive):
 def test_errors(text, message):
     with pytest.raises(ValueError) as exc:
         fr(text)
-    assert str(exc.value) == message
+    assert str(exc.value).startswith(message + ": ")
 
 
 # ---- the shipped lexicon -------------------------------------------------------

@@ -127,8 +127,8 @@ def test_language_error_carries_only_its_message():
         zelvo.conjugate("esto", "epo")
     e = info.value
     assert type(e) is ValueError
-    assert e.args == ("not an Esperanto infinitive",)
-    assert str(e) == "not an Esperanto infinitive"
+    assert e.args == ("not an Esperanto infinitive: 'esto' (an Esperanto infinitive ends in -i)",)
+    assert str(e).startswith("not an Esperanto infinitive: ")
     assert e.__cause__ is None and e.__context__ is None
     assert set(vars(e)) == set()
 

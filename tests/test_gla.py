@@ -132,7 +132,7 @@ def test_accepted(text, lemma):
 
 @pytest.mark.parametrize("text", ["cuir e", "cuir1", "", "  ", "-", "'", "鳥", "кур"])
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not a Scottish Gaelic verb$"):
+    with pytest.raises(ValueError, match="^not a Scottish Gaelic verb: "):
         conj(text)
 
 

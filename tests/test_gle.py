@@ -192,7 +192,7 @@ def test_input_folded(text, lemma):
 @pytest.mark.parametrize("text", ["glan 2", "gl an", "", "   ", "-", "'", "glan2", "鳥", "glaß",
                                   "aigh", "igh", "gh", "bhf"])
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not an Irish verb$"):
+    with pytest.raises(ValueError, match="^not an Irish verb: "):
         conj(text)
 
 

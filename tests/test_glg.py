@@ -200,7 +200,7 @@ def test_accepted_without_cells(word):
                                   # an ending with no stem before it
                                   "r", "ar", "er", "ír"])
 def test_refused(word):
-    with pytest.raises(ValueError, match="^not a Galician infinitive$"):
+    with pytest.raises(ValueError, match="^not a Galician infinitive: "):
         conj(word)
 
 

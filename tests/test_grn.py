@@ -129,7 +129,7 @@ def test_input_is_read_as_the_table_writes_it(word, same_as):
                                   "guatæ", "gŭata",
                                   "гуата"])
 def test_refused(word):
-    with pytest.raises(ValueError, match="^not a Guaraní verb$"):
+    with pytest.raises(ValueError, match="^not a Guaraní verb: "):
         grn(word)
 
 

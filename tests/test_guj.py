@@ -103,7 +103,7 @@ def test_prefix_on_every_cell(word):
 @pytest.mark.parametrize("text", ["", " ", "વું", "કર", "કરવા", "કામ વું", "કરવુ", "karવું",
                                   "કર૧વું", "કરવું\u200d", "करना", "করা"])
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not a Gujarati infinitive$"):
+    with pytest.raises(ValueError, match="^not a Gujarati infinitive: "):
         conj(text)
 
 

@@ -70,7 +70,7 @@ def test_decomposed_kahako_is_composed():
     ],
 )
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not a Hawaiian verb stem$"):
+    with pytest.raises(ValueError, match="^not a Hawaiian verb stem: "):
         conj(text)
 
 

@@ -181,7 +181,7 @@ def test_final_letters_typed_medial_or_final(typed, lemma):
     "כ תב", "כָּתַב", "ק", "write", "כתב1", "", "   ",
 ])
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not a Hebrew verb we know$"):
+    with pytest.raises(ValueError, match="^not a Hebrew verb we know: "):
         conj(text)
 
 

@@ -97,7 +97,7 @@ def test_refused(text):
         return  # trimmed
     with pytest.raises(ValueError) as info:
         zelvo.conjugate(text, "hin")
-    assert str(info.value) == "not a Hindi infinitive"
+    assert str(info.value).startswith("not a Hindi infinitive: ")
 
 
 @pytest.mark.parametrize("verb,stem_end,kind", [

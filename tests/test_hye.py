@@ -143,7 +143,7 @@ def test_capitals_folded():
 @pytest.mark.parametrize("word", ["գր", "ել", "ալ", "գրել գրել", "", "   ", "grel", "գրել1",
                                   "писать", "գրեմ"])
 def test_refused(word):
-    with pytest.raises(ValueError, match="^not an Armenian infinitive$"):
+    with pytest.raises(ValueError, match="^not an Armenian infinitive: "):
         hye(word)
 
 

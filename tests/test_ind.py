@@ -114,7 +114,7 @@ def test_input_is_trimmed_and_lowercased(text):
 @pytest.mark.parametrize("text", ["tulis buku", "tulis1", "", "  ", "-", "--", "tulis!", "日本", "тулис",
                                   "tulış", "tulıs", "tülis"])
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not an Indonesian verb root$"):
+    with pytest.raises(ValueError, match="^not an Indonesian verb root: "):
         conj(text)
 
 

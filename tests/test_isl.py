@@ -164,7 +164,7 @@ def test_longest_lemma_wins():
 def test_refused(text):
     with pytest.raises(ValueError) as e:
         conj(text)
-    assert str(e.value) == "not an Icelandic infinitive"
+    assert str(e.value).startswith("not an Icelandic infinitive: ")
 
 
 def test_class_conventions():

@@ -183,7 +183,7 @@ def test_input_is_normalised(text, infinitive):
     ("parlare\u200b", "not an Italian infinitive"),
 ])
 def test_errors(text, message):
-    with pytest.raises(ValueError, match=f"^{message}$"):
+    with pytest.raises(ValueError, match=f"^{message}: "):
         conj(text)
 
 

@@ -149,7 +149,7 @@ def test_trimmed_and_repr():
 def test_rejected(text):
     with pytest.raises(ValueError) as info:
         zelvo.conjugate(text, "jpn")
-    assert str(info.value) == "not a Japanese verb"
+    assert str(info.value).startswith("not a Japanese verb: ")
 
 
 

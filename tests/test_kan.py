@@ -86,7 +86,7 @@ def test_trimmed(text):
     "text", ["", "  ", "ಕ", "ು", "ೆ", "ಾ", "ಮಾಡು ಮಾಡು", "ಮಾಡ್", "ಅ", "maadu", "ಮಾಡು೧",
              "ಕಾು", "ಕ್ು", "మాడు"])
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not a Kannada verb root$"):
+    with pytest.raises(ValueError, match="^not a Kannada verb root: "):
         conj(text)
 
 

@@ -125,7 +125,7 @@ def test_compounds(word, aorist, past, future, imperative):
 def test_refused(text):
     with pytest.raises(ValueError) as e:
         conj(text)
-    assert str(e.value) == "not a Kazakh infinitive"
+    assert str(e.value).startswith("not a Kazakh infinitive: ")
 
 
 def test_no_cell_is_empty_or_missing():

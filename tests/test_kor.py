@@ -110,7 +110,7 @@ def test_trimmed_and_repr():
 def test_rejected(text):
     with pytest.raises(ValueError) as info:
         zelvo.conjugate(text, "kor")
-    assert str(info.value) == "not a Korean verb (must be a 하다-style 다-final stem)"
+    assert str(info.value).startswith("not a Korean verb (must be a 하다-style 다-final stem): ")
 
 
 def test_class_doc():

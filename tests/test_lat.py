@@ -103,7 +103,7 @@ def test_letter_case():
 @pytest.mark.parametrize("word", ["", " ", "LAUDŌ", "laudāre", "amat", "ō", "or", "iō", "eor",
                                   "ior", "laudō amō"])
 def test_refused(word):
-    with pytest.raises(ValueError, match="^not a Latin verb$"):
+    with pytest.raises(ValueError, match="^not a Latin verb: "):
         conj(word)
 
 
@@ -273,7 +273,7 @@ def test_principal_parts(word, citation, infinitive, present_2sg, future_1sg):
 @pytest.mark.parametrize("word", ["amo, amat", "amo, amare, amavi", "regō, regāre",
                                   "amo,", "sum, posse", "amo, laudare"])
 def test_principal_parts_refused(word):
-    with pytest.raises(ValueError, match="^not a Latin verb$"):
+    with pytest.raises(ValueError, match="^not a Latin verb: "):
         conj(word)
 
 

@@ -113,7 +113,7 @@ def test_accepted(text, infinitive, second, participle):
                                   # Latin letters that Luxembourgish does not write
                                   "spiŋen", "spillæn", "ẞpillen"])
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not a Luxembourgish infinitive$"):
+    with pytest.raises(ValueError, match="^not a Luxembourgish infinitive: "):
         lb(text)
 
 

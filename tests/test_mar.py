@@ -92,7 +92,7 @@ def test_prefix_on_every_cell(word):
 @pytest.mark.parametrize("text", ["", " ", "णे", "बसणं", "बस", "काम णे", "basणे", "बस१णे",
                                   "बसणे\u200d", "बसणे।", "કરવું", "করা"])
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not a Marathi infinitive$"):
+    with pytest.raises(ValueError, match="^not a Marathi infinitive: "):
         conj(text)
 
 

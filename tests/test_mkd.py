@@ -68,7 +68,7 @@ def test_analysis(text, lemma):
      "бори се", "се бори се", "се е"],
 )
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not a Macedonian verb$"):
+    with pytest.raises(ValueError, match="^not a Macedonian verb: "):
         conj(text)
 
 

@@ -43,4 +43,4 @@ def test_errors_quote_what_the_caller_typed():
     typed = "x\u0301yz"  # composes to nothing German writes either way
     with pytest.raises(ValueError) as info:
         zelvo.conjugate(typed)
-    assert "\\u{301}" in str(info.value)
+    assert str(info.value).startswith(f"not a German infinitive: {typed!r} (")

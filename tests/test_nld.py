@@ -102,7 +102,7 @@ def test_right_single_quotation_mark_is_a_letter():
 @pytest.mark.parametrize(
     "word", ["", "   ", "te ", "werk2en", "lopen x", "werk", "©en", "wer!ken", "te"])
 def test_refused(word):
-    with pytest.raises(ValueError, match="^not a Dutch infinitive$"):
+    with pytest.raises(ValueError, match="^not a Dutch infinitive: "):
         nld(word)
 
 
@@ -339,7 +339,7 @@ def test_te_inside_a_separable_verb(word, infinitive):
 
 @pytest.mark.parametrize("word", ["ver te bellen", "op te", "op te bellen x"])
 def test_te_only_after_a_particle(word):
-    with pytest.raises(ValueError, match="^not a Dutch infinitive$"):
+    with pytest.raises(ValueError, match="^not a Dutch infinitive: "):
         nld(word)
 
 

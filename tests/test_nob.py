@@ -83,7 +83,7 @@ def test_analysis(text, infinitive):
 
 @pytest.mark.parametrize("text", ["", "  ", "være 2", "vær e", "være?", "väre"])
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not a Norwegian infinitive$"):
+    with pytest.raises(ValueError, match="^not a Norwegian infinitive: "):
         zelvo.conjugate(text, "nob")
 
 
@@ -178,7 +178,7 @@ def test_particle_verbs(text, cells):
 
 @pytest.mark.parametrize("text", ["gå 2", "gå avv", "ta på sig"])
 def test_words_after_a_verb_must_be_particles(text):
-    with pytest.raises(ValueError, match="^not a Norwegian infinitive$"):
+    with pytest.raises(ValueError, match="^not a Norwegian infinitive: "):
         zelvo.conjugate(text, "nob")
 
 

@@ -88,7 +88,7 @@ def test_letter_case():
 @pytest.mark.parametrize("word", ["", " ", "cantèt", "ar", "ir", "r", "re", "ire",
                                   "trabalhar parlar"])
 def test_refused(word):
-    with pytest.raises(ValueError, match="^not an Occitan infinitive$"):
+    with pytest.raises(ValueError, match="^not an Occitan infinitive: "):
         conj(word)
 
 

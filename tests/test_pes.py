@@ -148,7 +148,7 @@ def test_repr():
 def test_refused(text):
     with pytest.raises(ValueError) as info:
         zelvo.conjugate(text, "pes")
-    assert str(info.value) == "not a Persian infinitive"
+    assert str(info.value).startswith("not a Persian infinitive: ")
 
 
 @pytest.mark.parametrize(

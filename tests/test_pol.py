@@ -150,7 +150,7 @@ def test_key_without_c_takes_past_only_from_row():
 
 @pytest.mark.parametrize("word", ["robic", "ro bić", "", "  ", "ć", "mó c", "robić!", "-", "-ć"])
 def test_refused(word):
-    with pytest.raises(ValueError, match="^not a Polish infinitive$"):
+    with pytest.raises(ValueError, match="^not a Polish infinitive: "):
         conj(word)
 
 

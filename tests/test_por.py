@@ -388,7 +388,7 @@ def test_normalised(text, infinitive):
     ("fa\u0300\u0301lar", "not a Portuguese infinitive"),
 ])
 def test_errors(text, message):
-    with pytest.raises(ValueError, match=f"^{message}$"):
+    with pytest.raises(ValueError, match=f"^{message}: "):
         conj(text)
 
 

@@ -98,7 +98,11 @@ def test_length_bound(code):
     long_text = verb * (257 // len(verb) + 1)
     with pytest.raises(ValueError) as info:
         zelvo.conjugate(long_text, code)
-    assert len(str(info.value)) < 120  # the message never copies the input whole
+    # the message never copies the input whole: it shows the start of its
+    # repr, and the language's message and the reason around it
+    message = str(info.value)
+    assert len(message) < 160
+    assert repr(long_text)[:59] + "…" in message and long_text[:60] not in message
 
 
 @pytest.mark.parametrize("code", BUILT)

@@ -273,7 +273,7 @@ def test_romanian_letters_folded(text, same_as):
      "-a", "-lucra"],
 )
 def test_refused(word):
-    with pytest.raises(ValueError, match="^not a Romanian infinitive$"):
+    with pytest.raises(ValueError, match="^not a Romanian infinitive: "):
         conj(word)
 
 

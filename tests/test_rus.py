@@ -249,7 +249,7 @@ def test_normalised(text, infinitive):
 def test_refused(text):
     with pytest.raises(ValueError) as info:
         conj(text)
-    assert str(info.value) == "not a Russian infinitive"
+    assert str(info.value).startswith("not a Russian infinitive: ")
 
 
 def test_attributes_and_docs():
@@ -292,7 +292,7 @@ def test_lexicon_table_shape_and_telling_rows():
 
 
 def test_long_input_is_refused():
-    with pytest.raises(ValueError, match="^not a Russian infinitive$"):
+    with pytest.raises(ValueError, match="^not a Russian infinitive: "):
         conj("ы" * 20000 + "ть")
 
 

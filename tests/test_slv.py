@@ -45,7 +45,7 @@ def test_whole_tables(word, present, imperative, participle):
 
 
 @pytest.mark.parametrize("word,supine", [("delati", "delat"), ("videti", "videt"), ("iti", "it"),
-                                         ("biti", "bit"), ("reči", "reč"), ("i", "i")])
+                                         ("biti", "bit"), ("reči", "reč")])
 def test_supine(word, supine):
     assert conj(word).supine == supine
 
@@ -120,7 +120,7 @@ def test_irregular_forms(word, imp2sg, participle_m, participle_f):
 
 @pytest.mark.parametrize("word", ["", "  ", "---", "del'ati", "delati2", "de lati", "дelati"])
 def test_refused(word):
-    with pytest.raises(ValueError, match="^not a Slovenian infinitive$"):
+    with pytest.raises(ValueError, match="^not a Slovenian infinitive: "):
         conj(word)
 
 

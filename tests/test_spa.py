@@ -384,7 +384,7 @@ def test_normalised(text, infinitive):
 def test_errors(text, message):
     with pytest.raises(ValueError) as info:
         conj(text)
-    assert str(info.value) == message
+    assert str(info.value).startswith(message + ": ")
 
 
 def test_tables_are_well_formed():

@@ -95,7 +95,7 @@ def test_letter_case(word, present):
     "lahemem",
 ])
 def test_refused(word):
-    with pytest.raises(ValueError, match="^not an Albanian verb$"):
+    with pytest.raises(ValueError, match="^not an Albanian verb: "):
         conj(word)
 
 

@@ -90,7 +90,7 @@ def test_forms(word, attribute, expected):
 @pytest.mark.parametrize("word", ["ku-soma", "kusoma2", "kusóma", "ku soma", "", "  ", "'soma",
                                   "kusoma'", "kus'oma", "кусома"])
 def test_refused(word):
-    with pytest.raises(ValueError, match="^not a Swahili verb$"):
+    with pytest.raises(ValueError, match="^not a Swahili verb: "):
         swa(word)
 
 

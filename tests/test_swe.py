@@ -99,7 +99,7 @@ def test_analysis(text, infinitive):
                                   # nouns only after a known verb, three at most
                                   "blorpa råd", "ha råd i år nu"])
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not a Swedish infinitive$"):
+    with pytest.raises(ValueError, match="^not a Swedish infinitive: "):
         swe(text)
 
 

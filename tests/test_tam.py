@@ -218,7 +218,7 @@ def test_trimmed_and_composed(text, root):
     "text", ["", "   ", "அகல் அகல்", "agal", "அகல்1", "௧", "்", "க்்", "கா்", "அு", "ஃ",
              "அகலஃ", "பேசு\u200c"])
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not a Tamil verb root$"):
+    with pytest.raises(ValueError, match="^not a Tamil verb root: "):
         conj(text)
 
 

@@ -94,7 +94,7 @@ def test_compound():
 def test_refused(text):
     with pytest.raises(ValueError) as e:
         conj(text)
-    assert str(e.value) == "not a Tatar verbal noun"
+    assert str(e.value).startswith("not a Tatar verbal noun: ")
 
 
 def test_class_conventions():

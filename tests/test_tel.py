@@ -117,7 +117,7 @@ def test_trimmed(text):
     "text", ["", "  ", "ఆడ", "ు", "ఆడు ఆడు", "aadu", "ఆడు1", "౧", "ఆాు", "ఆు", "క్ు",
              "ಮಾಡು", "ఆడు\u200d"])
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not a Telugu verb root$"):
+    with pytest.raises(ValueError, match="^not a Telugu verb root: "):
         conj(text)
 
 

@@ -136,7 +136,7 @@ def test_input_is_trimmed_and_lowercased(text, root):
 @pytest.mark.parametrize("text", ["sulat ko", "", "   ", "-", "'", "sulat1", "日本", "сулат", "sulat!",
                                   "sulaþ", "ṣulat", "sulät"])
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not a Tagalog verb root$"):
+    with pytest.raises(ValueError, match="^not a Tagalog verb root: "):
         conj(text)
 
 

@@ -183,7 +183,7 @@ def test_source_slips_corrected(lemma, form, right):
 def test_refused(text):
     with pytest.raises(ValueError) as e:
         conj(text)
-    assert str(e.value) == "not a Turkmen infinitive"
+    assert str(e.value).startswith("not a Turkmen infinitive: ")
 
 
 def test_no_cell_is_empty_or_missing():

@@ -145,7 +145,7 @@ def test_audit_fixes(word, aorist, progressive, imp_pl):
 def test_refused(text):
     with pytest.raises(ValueError) as e:
         conj(text)
-    assert str(e.value) == "not a Turkish infinitive"
+    assert str(e.value).startswith("not a Turkish infinitive: ")
 
 
 # Capitals fold the Turkish way: I is ı, İ is i.

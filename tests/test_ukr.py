@@ -135,7 +135,7 @@ def test_apostrophe_finds_the_row():
 def test_refused(text):
     with pytest.raises(ValueError) as e:
         conj(text)
-    assert str(e.value) == "not a Ukrainian infinitive"
+    assert str(e.value).startswith("not a Ukrainian infinitive: ")
 
 
 def test_class_conventions():
@@ -250,3 +250,16 @@ def test_unknown_verbs_get_whole_tables(word, present, imperative, past):
 def test_shapes_of_unknown_verbs(word, present, imperative, past):
     assert conj(word).known is False
     assert table(word) == (present, imperative, past)
+
+
+# The reflexive of a lexicon verb takes the verb's row and -ся/-сь: битися
+# was read as a verb of the second pattern (блюся, бишся, бися).
+@pytest.mark.parametrize("word,present,imperative,past", [
+    ("битися", "б'юся б'єшся б'ється б'ємося б'єтеся б'ються", "бийся биймося бийтеся",
+     "бився билася билося билися"),
+    ("митися", "миюся миєшся миється миємося миєтеся миються", "мийся миймося мийтеся",
+     "мився милася милося милися"),
+])
+def test_reflexive_of_a_lexicon_verb(word, present, imperative, past):
+    assert table(word) == (present, imperative, past)
+    assert conj(word).known

@@ -88,7 +88,7 @@ def test_prefix_is_normalised_too():
 def test_refused(text):
     with pytest.raises(ValueError) as info:
         zelvo.conjugate(text, "urd")
-    assert str(info.value) == "not an Urdu infinitive"
+    assert str(info.value).startswith("not an Urdu infinitive: ")
 
 
 @pytest.mark.parametrize(
@@ -145,3 +145,29 @@ def test_unknown_verbs_get_whole_tables(verb, expected):
     assert r.known is False
     assert r.infinitive == verb
     assert {name: getattr(r, name) for name in expected} == expected
+
+
+# Urdu does not write a zero-width non-joiner in its verbs (Persian writes
+# one after می and before the endings of its perfect; the Urdu source has
+# none): one typed in a citation, as a Persian keyboard puts it, only keeps
+# two letters apart on the screen.  It is dropped, and the word is read as
+# written without it; no form holds one.
+@pytest.mark.parametrize("typed, plain", [
+    ("مل\u200cنا", "ملنا"),
+    ("سمجھ\u200cنا", "سمجھنا"),
+    ("بنا\u200cنا", "بنانا"),
+    ("کام\u200c کرنا", "کام کرنا"),
+    ("\u200cکرنا\u200c", "کرنا"),
+])
+def test_a_non_joiner_is_dropped(typed, plain):
+    assert zelvo.conjugate(typed, "urd") == zelvo.conjugate(plain, "urd")
+
+
+def test_no_form_holds_a_non_joiner():
+    import pathlib
+    path = pathlib.Path(__file__).resolve().parent.parent / "data" / "urd" / "verbs.tsv"
+    verbs = [v for v in path.read_text(encoding="utf-8").splitlines() if v and v[0] != "#"]
+    for verb in verbs + ["دوڑانا", "چمکنا", "گھبرانا"]:
+        for name, value in zelvo.conjugate(verb, "urd").to_dict().items():
+            for cell in value if isinstance(value, list) else [value]:
+                assert not isinstance(cell, str) or "\u200c" not in cell, (verb, name, cell)

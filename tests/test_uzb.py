@@ -118,7 +118,7 @@ def test_apostrophes_typed_before_the_verb_leave_it_whole(text):
 def test_refused(text):
     with pytest.raises(ValueError) as e:
         conj(text)
-    assert str(e.value) == "not an Uzbek infinitive"
+    assert str(e.value).startswith("not an Uzbek infinitive: ")
 
 
 def test_class_conventions():

@@ -127,7 +127,7 @@ def test_key_without_final_nun():
                                   # holam, meteg, sheva
                                   "לעב\u05b9ן", "לע\u05bdבן", "ל\u05b0עבן"])
 def test_refused(text):
-    with pytest.raises(ValueError, match="^not a Yiddish infinitive$"):
+    with pytest.raises(ValueError, match="^not a Yiddish infinitive: "):
         yi(text)
 
 

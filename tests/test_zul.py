@@ -87,7 +87,7 @@ def test_forms(word, attribute, expected):
 
 @pytest.mark.parametrize("word", ["hamba 1", "hambá", "uku-hamba", "", " ", "hamba'", "ханба"])
 def test_refused(word):
-    with pytest.raises(ValueError, match="^not a Zulu verb$"):
+    with pytest.raises(ValueError, match="^not a Zulu verb: "):
         zul(word)
 
 

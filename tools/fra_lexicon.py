@@ -395,7 +395,8 @@ def check(rows, show_rule_misses):
         try:
             asked[lemma] = (cells, zelvo.conjugate(lemma, "fra"))
         except ValueError as e:
-            rejected[str(e)] += 1
+            # counted by the language's message, not by the input and reason after it
+            rejected[str(e).split(": ", 1)[0]] += 1
             total["rejected cells"] += len(cells)
     rule_made = by_rules_alone(asked)
     for lemma, (cells, table) in asked.items():

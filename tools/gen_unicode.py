@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generate src/unicode_tables.inc from the Unicode Character Database.
 
-Usage: tools/gen_unicode.py [UCD_DIR] [OUTPUT]
+Usage: tools/gen_unicode.py [UCD_DIR] [OUTPUT] [NAMES_OUTPUT]
 
 UCD_DIR defaults to /usr/share/unicode (Debian package unicode-data) and
 must hold UnicodeData.txt, SpecialCasing.txt, PropList.txt,
@@ -39,6 +39,22 @@ Layout of the generated tables:
   not yet applied recursively); kCompositions the primary composites, the
   pairs that compose (all but the Full_Composition_Exclusion ones).  Hangul
   syllables are composed by arithmetic and are in none of the tables.
+
+Character names go to NAMES_OUTPUT (default: unicode_names.inc next to
+OUTPUT), for the messages that name a character a language refuses:
+
+* kNameWords holds every distinct word of the names (split at blanks),
+  once, concatenated; kNameWordStart[i] is where word i starts.  Word 0 is
+  no word: it stands for "-" and the code point in hex (CJK COMPATIBILITY
+  IDEOGRAPH-F900 and the other names that end in their own code point).
+* kNameTokens holds every name as word numbers, the most frequent words
+  first: a byte 1-127 is word byte - 1, a byte from 128 on starts a
+  two-byte number (127 + (byte - 128) * 256 + next byte), and 0 ends the
+  name.  kNameRuns lists the runs of consecutive code points that have a
+  name in the table, each with where its first name starts.
+* kNameRanges holds the ranges whose names are made by rule (the CJK and
+  Tangut ideographs: prefix and code point; Hangul syllables: from the
+  short names of their jamo, kJamoL/V/T).
 """
 
 import os
@@ -302,6 +318,8 @@ def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     ucd = argv[1] if len(argv) > 1 else "/usr/share/unicode"
     output = argv[2] if len(argv) > 2 else os.path.join(here, "..", "src", "unicode_tables.inc")
+    names_output = (argv[3] if len(argv) > 3
+                    else os.path.join(os.path.dirname(os.path.abspath(output)), "unicode_names.inc"))
 
     headers = []
     versions = set()
@@ -479,6 +497,149 @@ def main(argv):
     print(f"Unicode {version}, shifts {shift2}/{shift3}: "
           + ", ".join(f"{k} {v} B" for k, v in sizes.items())
           + f", total {sum(sizes.values())} B", file=sys.stderr)
+    write_names(ucd, names_output, version)
+
+
+def read_names(path):
+    """({cp: name} of every character with its own name, [(first, last,
+    prefix)] of the ranges named by rule)."""
+    names, ranges = {}, []
+    range_start = None
+    for fields in data_lines(path):
+        cp, name = int(fields[0], 16), fields[1]
+        if name.endswith(", First>"):
+            range_start = cp
+            continue
+        if name.endswith(", Last>"):
+            label = name[1:-len(", Last>")]
+            if label.startswith("CJK Ideograph"):
+                ranges.append((range_start, cp, "CJK UNIFIED IDEOGRAPH-"))
+            elif label.startswith("Tangut Ideograph"):
+                ranges.append((range_start, cp, "TANGUT IDEOGRAPH-"))
+            elif label == "Hangul Syllable":
+                ranges.append((range_start, cp, "HANGUL SYLLABLE "))
+            range_start = None
+            continue
+        if not name.startswith("<"):
+            names[cp] = name
+    return names, ranges
+
+
+def read_jamo(path):
+    """The short names of the leading consonants, vowels and trailing
+    consonants of Hangul syllables, in order."""
+    short = {int(f[0], 16): f[1] for f in data_lines(path)}
+    lead = [short.get(L_BASE + i, "") for i in range(L_COUNT)]
+    vowel = [short.get(V_BASE + i, "") for i in range(V_COUNT)]
+    trail = [""] + [short.get(T_BASE + i, "") for i in range(1, T_COUNT)]
+    return lead, vowel, trail
+
+
+def c_string_lines(text, width=100):
+    return [f'    "{text[i:i + width]}"' for i in range(0, len(text), width)] or ['    ""']
+
+
+def byte_lines(values, per_line=24):
+    return ["    " + ", ".join(str(v) for v in values[i:i + per_line]) + ","
+            for i in range(0, len(values), per_line)]
+
+
+def write_names(ucd, output, version):
+    names, ranges = read_names(os.path.join(ucd, "UnicodeData.txt"))
+    lead, vowel, trail = read_jamo(os.path.join(ucd, "Jamo.txt"))
+    split = {}
+    counts = {}
+    for cp, name in names.items():
+        words = name.split(" ")
+        suffix = f"-{cp:04X}"
+        if words[-1].endswith(suffix) and words[-1] != suffix:
+            words[-1] = words[-1][:-len(suffix)]
+            words.append(None)  # word 0: "-" and the code point
+        split[cp] = words
+        for w in words:
+            counts[w] = counts.get(w, 0) + 1
+    counts.pop(None, None)
+    order = [None] + sorted(counts, key=lambda w: (-counts[w], w))
+    number = {w: i for i, w in enumerate(order)}
+    assert len(order) <= 127 + 128 * 256
+
+    tokens = bytearray()
+    runs = []  # [first, count, offset]
+    for cp in sorted(split):
+        if runs and runs[-1][0] + runs[-1][1] == cp:
+            runs[-1][1] += 1
+        else:
+            runs.append([cp, 1, len(tokens)])
+        for w in split[cp]:
+            n = number[w]
+            if n < 127:
+                tokens.append(n + 1)
+            else:
+                n -= 127
+                tokens += bytes([128 + (n >> 8), n & 0xFF])
+        tokens.append(0)
+    assert max(r[1] for r in runs) < 65536
+
+    words = order[1:]
+    starts = [0, 0]
+    for w in words:
+        starts.append(starts[-1] + len(w))
+    text = "".join(words)
+
+    out = [
+        f"// Generated by tools/gen_unicode.py from the Unicode Character Database {version}",
+        "// (UnicodeData.txt, Jamo.txt).",
+        "// Do not edit; rerun the generator instead.",
+        "//",
+        "// Character names: see the generator's docstring for the encoding.",
+        "#pragma once",
+        "",
+        "#include <cstdint>",
+        "",
+        "namespace zelvo::unicode::names {",
+        "",
+        f"inline constexpr char kNameWords[] =",
+        *c_string_lines(text),
+        ";",
+        "",
+        f"inline constexpr std::uint32_t kNameWordStart[{len(starts)}] = {{",
+        *byte_lines(starts, 12),
+        "};",
+        "",
+        f"inline constexpr std::uint8_t kNameTokens[{len(tokens)}] = {{",
+        *byte_lines(list(tokens), 32),
+        "};",
+        "",
+        "struct NameRun {",
+        "  char32_t first;",
+        "  std::uint32_t count;",
+        "  std::uint32_t offset;  // into kNameTokens",
+        "};",
+        f"inline constexpr NameRun kNameRuns[{len(runs)}] = {{",
+        *(f"    {{0x{a:04X}, {b}, {c}}}," for a, b, c in runs),
+        "};",
+        "",
+        "struct NameRange {",
+        "  char32_t first;",
+        "  char32_t last;",
+        "  const char* prefix;  // \"HANGUL SYLLABLE \" is followed by the jamo names",
+        "};",
+        f"inline constexpr NameRange kNameRanges[{len(ranges)}] = {{",
+        *(f'    {{0x{a:04X}, 0x{b:04X}, "{p}"}},' for a, b, p in ranges),
+        "};",
+        "",
+        "inline constexpr const char* kJamoL[] = {" + ", ".join(f'"{x}"' for x in lead) + "};",
+        "inline constexpr const char* kJamoV[] = {" + ", ".join(f'"{x}"' for x in vowel) + "};",
+        "inline constexpr const char* kJamoT[] = {" + ", ".join(f'"{x}"' for x in trail) + "};",
+        "",
+        "}  // namespace zelvo::unicode::names",
+        "",
+    ]
+    with open(output, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(out))
+    size = len(text) + 1 + 4 * len(starts) + len(tokens) + 12 * len(runs)
+    print(f"names: {len(names)} named characters, {len(words)} words, "
+          f"{len(tokens)} token bytes, {len(runs)} runs: {size} B", file=sys.stderr)
 
 
 if __name__ == "__main__":

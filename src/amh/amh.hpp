@@ -141,6 +141,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_lemma;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "an Amharic verb is cited by its perfective, third person masculine singular, like ሰበረ";
   static const python::ClassSpec& class_spec();
   // A verb of the lexicon or the residue table, or one the Amharic source
   // lists, is known; one whose parts were guessed from its shape is not.

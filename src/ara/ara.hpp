@@ -124,6 +124,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_lemma;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "an Arabic verb is cited by its perfect, third person masculine singular, like كتب";
   static const python::ClassSpec& class_spec();
   // A verb of the lexicon (or its second verb of the same spelling), or one
   // the Arabic source lists, is known; a verb whose parts were guessed from

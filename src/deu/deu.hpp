@@ -27,8 +27,9 @@ struct Language {
   static bool writes(char32_t c) {
     return script::is_basic_latin_letter(c) || script::one_of(c, U"äöüßÄÖÜẞ-");
   }
-  // The message carries the text, so only a short escaped excerpt of it.
   static Error refuse(std::string_view text);
+  static constexpr std::string_view kShape =
+      "a German infinitive ends in -en or -n, like gehen, wandern or tun";
   static constexpr auto class_spec = &table::class_spec;
   // A verb whose base is in the lexicon or attested in the source.
   static bool known(const Verb& verb) { return verb.known(); }

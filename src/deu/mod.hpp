@@ -41,7 +41,8 @@ struct Error {
   Kind kind = Kind::InvalidInfinitive;
   std::string text;  // the word whose stem analysis failed
 
-  std::string message() const { return "not a German infinitive: " + text; }
+  // The frame adds the input, as typed, and why it was refused.
+  std::string message() const { return "not a German infinitive"; }
 };
 
 struct Head {

@@ -1,7 +1,6 @@
 #include "deu/table.hpp"
 
 #include "deu/deu.hpp"
-#include "python/quote.hpp"
 #include "python/record.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
@@ -121,18 +120,7 @@ const python::ClassSpec& class_spec() {
 
 namespace zelvo::deu {
 
-// At most this many characters of refused input are quoted in the message.
-constexpr std::size_t kExcerptChars = 40;
-
-Error Language::refuse(std::string_view text) {
-  std::string_view word = unicode::trim(text);
-  std::string_view head = utf8::first_chars(word, kExcerptChars);
-  std::string quoted;
-  python::append_quoted(quoted, head);
-  // Without the quotation marks append_quoted adds around it.
-  std::string excerpt = quoted.substr(1, quoted.size() - 2);
-  if (head.size() < word.size()) excerpt += "…";
-  return Error{Error::Kind::InvalidInfinitive, std::move(excerpt)};
-}
+// The frame quotes the input and says why; the error names the language.
+Error Language::refuse(std::string_view) { return Error{}; }
 
 }  // namespace zelvo::deu

@@ -123,6 +123,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{}; }
+  static constexpr std::string_view kShape =
+      "a Finnish infinitive ends in -a or -ä, like puhua, tehdä or tulla";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };

@@ -159,6 +159,8 @@ struct Language {
   static constexpr auto analyse = &Verb::from_infinitive;
   static bool writes(char32_t c);
   static Error refuse(std::string_view) { return Error{Error::Kind::NotAVerb}; }
+  static constexpr std::string_view kShape =
+      "a Spanish infinitive ends in -ar, -er or -ir, with -se for a reflexive verb";
   static const python::ClassSpec& class_spec();
   static bool known(const Verb& verb);
 };
