@@ -114,12 +114,12 @@ constexpr Runner kRunners[] = {ZELVO_LANGUAGES(ZELVO_RUNNER)};
 #undef ZELVO_RUNNER
 static_assert(std::size(kRunners) == Lang::kCount);
 
-// The readings of a form as Analysis records; the language's ValueError for
-// text that is not its writing.
+// The readings of a form as Analysis records; nullptr with no error set for
+// text that is not the language's writing.
 template <typename L>
 PyObject* analyse_in(PyObject* module, Lang lang, std::string_view text) {
   const std::optional<std::vector<analysis::Reading>> readings = analysis::analyse<L>(lang.code(), text);
-  if (!readings) return raise_value_error(L::refuse(text).message());
+  if (!readings) return nullptr;  // refused: the caller raises conjugate's error
   PyObject* out = PyList_New(static_cast<Py_ssize_t>(readings->size()));
   if (!out) return nullptr;
   PyTypeObject* type = reinterpret_cast<PyTypeObject*>(state_of(module).analysis_type);
@@ -304,10 +304,17 @@ PyObject* analyze(PyObject* module, PyObject* args, PyObject* kwargs) {
   if (!lang) return nullptr;
   bool ok = false;
   std::string_view typed = utf8_of(form, ok);
+  // Text that is not the language's writing (a lone surrogate among it) is
+  // refused with the very error conjugate gives it.
+  auto refused = [&]() -> PyObject* {
+    PyObject* result = conjugate_in(module, form, lang);
+    if (!result) return nullptr;
+    Py_DECREF(result);
+    return PyList_New(0);
+  };
   if (!ok) {
-    // a lone surrogate: text of no language
     PyErr_Clear();
-    return kRefusers[*lang]("?");
+    return refused();
   }
   try {
     std::string composed;
@@ -316,7 +323,9 @@ PyObject* analyze(PyObject* module, PyObject* args, PyObject* kwargs) {
       composed = unicode::to_nfc(typed);
       text = composed;
     }
-    return kAnalysers[*lang](module, *lang, text);
+    PyObject* out = kAnalysers[*lang](module, *lang, text);
+    if (!out && !PyErr_Occurred()) return refused();
+    return out;
   } catch (const std::bad_alloc&) {
     return PyErr_NoMemory();
   } catch (const std::exception& e) {
