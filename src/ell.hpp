@@ -86,9 +86,14 @@ struct Verb {
   // empty for any other verb.
   std::size_t prefix_chars = 0;
   std::string_view augmented_prefix;
-  // The row of the verb after ξανα- whose aorist keeps its own accent
-  // (ξαναπαίρνω: πήρα, so ξαναπήρα), for the aorist and the imperative.
+  // The row of the verb after a prefix whose aorist keeps its own accent
+  // (ξαναπαίρνω: πήρα, so ξαναπήρα), for the aorist and the imperative,
+  // and that prefix.
   const Columns* again = nullptr;
+  std::string_view again_prefix;
+  // A compound of a verb with a row (ξεβγάζω on βγάζω), which takes that
+  // verb's aorist.
+  bool compound = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

@@ -189,6 +189,43 @@ def test_audit_cells(word, attr, expected):
     assert getattr(conj(word), attr) == expected
 
 
+# A compound of a verb with a row takes that verb's aorist behind its
+# prefix (ξεβγάζω on βγάζω: ξέβγαλα, not the -ασα of -άζω), the augment and
+# the accent placed as in any past form; a learned one keeps the augment
+# after its prefix (απέφυγα).
+@pytest.mark.parametrize("word,aorist,imperative", [
+    ("ξεβγάζω", ["ξέβγαλα", "ξέβγαλες", "ξέβγαλε", "ξεβγάλαμε", "ξεβγάλατε", "ξέβγαλαν"],
+     ["ξέβγαλε", "ξεβγάλτε"]),
+    ("ανταλλάζω", ["αντάλλαξα", "αντάλλαξες", "αντάλλαξε", "ανταλλάξαμε", "ανταλλάξατε",
+                   "αντάλλαξαν"], ["αντάλλαξε", "ανταλλάξτε"]),
+    ("παρακαλώ", ["παρακάλεσα", "παρακάλεσες", "παρακάλεσε", "παρακαλέσαμε", "παρακαλέσατε",
+                  "παρακάλεσαν"], ["παρακάλεσε", "παρακαλέστε"]),
+    ("αποφεύγω", ["απέφυγα", "απέφυγες", "απέφυγε", "αποφύγαμε", "αποφύγατε", "απέφυγαν"],
+     ["απόφυγε", "αποφύγετε"]),
+])
+def test_compounds_follow_their_verb(word, aorist, imperative):
+    r = conj(word)
+    assert (r.aorist, r.imperative) == (aorist, imperative)
+
+
+# The verbs that users found wanting: an unlisted verb gets its past and
+# imperative, βαριέμαι is a deponent in -ιέμαι with its own aorist.
+@pytest.mark.parametrize("word,attr,expected", [
+    ("παρκάρω", "imperfect", ["πάρκαρα", "πάρκαρες", "πάρκαρε", "παρκάραμε", "παρκάρατε",
+                              "πάρκαραν"]),
+    ("παρκάρω", "aorist", ["πάρκαρα", "πάρκαρες", "πάρκαρε", "παρκάραμε", "παρκάρατε",
+                           "πάρκαραν"]),
+    ("παρκάρω", "imperative", ["πάρκαρε", "παρκάρετε"]),
+    ("βαριέμαι", "present_all", ["βαριέμαι", "βαριέσαι", "βαριέται", "βαριόμαστε", "βαριέστε",
+                                 "βαριούνται"]),
+    ("βαριέμαι", "imperfect", ["βαριόμουν", "βαριόσουν", "βαριόταν", "βαριόμασταν",
+                               "βαριόσασταν", "βαριόνταν"]),
+    ("βαριέμαι", "gerund", None),
+])
+def test_user_reported_verbs(word, attr, expected):
+    assert getattr(conj(word), attr) == expected
+
+
 @pytest.mark.parametrize("word,present_all,imperfect", [
     ("κουνιέμαι",
      ["κουνιέμαι", "κουνιέσαι", "κουνιέται", "κουνιόμαστε", "κουνιέστε", "κουνιούνται"],

@@ -537,6 +537,9 @@ KNOWN = {
 FIXES = {
     # The source gives the present φοβόμαστε for the imperfect.
     ("φοβάμαι", "V;1;PL;IPFV;PST"): "φοβόμασταν",
+    # The 3sg of καρτερώ (καρτερείς, καρτερεί) under καρτεράω, whose 3sg
+    # is καρτεράει or καρτερά.
+    ("καρτεράω", "V;3;SG;IPFV;PRS"): None,
 }
 
 # Source lemmas that are not first persons of the present: inflected forms
@@ -749,6 +752,28 @@ def source(paradigms=None):
     paradigms = paradigms or unimorph("ell")
     src, _ = source_cells(paradigms)
     return {lemma: paradigms[lemma] for lemma in sorted(src)}
+
+
+def checked_source():
+    """The source as the module is checked against (tools/accuracy.py):
+    {lemma: [(form, features)]} without the lemmas that are no verbs of
+    their own (inflected forms of έχω and είμαι, word groups), which the
+    table keeps out too, and with the slips of FIXES corrected or
+    dropped."""
+    out = {}
+    for lemma, paradigm in unimorph("ell").items():
+        if not_lemma(lemma):
+            continue
+        cells = []
+        for f, feats in paradigm:
+            tag = BY_FEATURES.get(feats)
+            if tag is not None and (lemma, tag) in FIXES:
+                if FIXES[(lemma, tag)] is None:
+                    continue
+                f = FIXES[(lemma, tag)]
+            cells.append((f, feats))
+        out[lemma] = cells
+    return out
 
 
 def figures(paradigms=None):

@@ -24,12 +24,12 @@ std::optional<std::string> Verb::cell(std::size_t column) const {
     return std::optional<std::string>(std::in_place, *(*twin)[column]);
   }
   if (again && column >= kAorist.first && column < kGerund.first && (*again)[column]) {
-    // ξανα- before the verb's own form; a one-syllable imperative takes
-    // the accent it then needs (πες: ξαναπές).
+    // The prefix before the verb's own form; a one-syllable imperative
+    // takes the accent it then needs (πες: ξαναπές).
     const std::string_view form = *(*again)[column];
     if (form == kNoForm) return std::nullopt;
-    if (syllables(form) >= 2) return text::concat("ξανα", form);
-    return stress(plain(text::concat("ξανα", form)), 1);
+    if (syllables(form) >= 2) return text::concat(again_prefix, form);
+    return stress(plain(text::concat(again_prefix, form)), 1);
   }
   return rule(column);
 }
@@ -310,11 +310,12 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// A verb with a row of the override table, or a verb of the source.  The
+// A verb with a row of the override table, a compound of one whose aorist
+// it takes (ξεβγάζω), or a verb of the source.  The
 // analysis lower-cases a verb only to find its row, so a verb without one
 // is looked up in the source lower-cased too.
 bool Language::known(const Verb& verb) {
-  if (verb.row != nullptr || lexicon::attested("ell", verb.lemma)) return true;
+  if (verb.row != nullptr || verb.compound || lexicon::attested("ell", verb.lemma)) return true;
   for (char32_t c : utf8::code_points(verb.lemma)) {
     if (unicode::is_uppercase(c)) return lexicon::attested("ell", unicode::to_lower(verb.lemma));
   }
