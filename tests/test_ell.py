@@ -203,9 +203,25 @@ def test_audit_cells(word, attr, expected):
     ("αποφεύγω", ["απέφυγα", "απέφυγες", "απέφυγε", "αποφύγαμε", "αποφύγατε", "απέφυγαν"],
      ["απόφυγε", "αποφύγετε"]),
 ])
-def test_compounds_follow_their_verb(word, aorist, imperative):
+def test_compounds_follow_their_verb_aorist(word, aorist, imperative):
     r = conj(word)
     assert (r.aorist, r.imperative) == (aorist, imperative)
+
+
+# A compound of a one-syllable verb in a vowel is conjugated as that verb,
+# its irregular imperative behind the prefix.
+@pytest.mark.parametrize("word,present_all,imperfect,imperative,gerund", [
+    ("ξανατρώω", ["ξανατρώω", "ξανατρώς", "ξανατρώει", "ξανατρώμε", "ξανατρώτε", "ξανατρώνε"],
+     ["ξανάτρωγα", "ξανάτρωγες", "ξανάτρωγε", "ξανατρώγαμε", "ξανατρώγατε", "ξανάτρωγαν"],
+     ["ξαναφάε", "ξαναφάτε"], "ξανατρώγοντας"),
+    ("ξαναλέω", ["ξαναλέω", "ξαναλές", "ξαναλέει", "ξαναλέμε", "ξαναλέτε", "ξαναλένε"],
+     ["ξανάλεγα", "ξανάλεγες", "ξανάλεγε", "ξαναλέγαμε", "ξαναλέγατε", "ξανάλεγαν"],
+     ["ξαναπές", "ξαναπείτε"], "ξαναλέγοντας"),
+])
+def test_compounds_of_one_syllable_verbs(word, present_all, imperfect, imperative, gerund):
+    r = conj(word)
+    assert (r.present_all, r.imperfect, r.imperative, r.gerund) == (
+        present_all, imperfect, imperative, gerund)
 
 
 # The verbs that users found wanting: an unlisted verb gets its past and

@@ -286,7 +286,7 @@ def simple_verbs_keys(table):
     for key in sorted(table, key=lambda k: k.encode("utf-8")):
         for pos in range(1, len(key)):
             verb = key[pos:]
-            if verb in table or not is_compound(key[:pos], verb):
+            if verb in table or pos < 2 or not is_compound(key[:pos], verb):
                 continue
             out.setdefault(verb, (key, key[:pos]))
     return out

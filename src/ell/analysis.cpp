@@ -364,7 +364,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const bool has_cells = row != table.end() &&
                          std::ranges::any_of(row->second, [](const auto& c) { return c.has_value(); });
   Verb verb{std::move(word), has_cells ? &row->second : nullptr, {}, Stem::kNone, false, false,
-            nullptr, {}, 0, {}, nullptr, {}, false};
+            false, nullptr, {}, 0, {}, nullptr, nullptr, {}, false};
   // The ending is tested as written, and needs a stem with a letter before
   // it: neither the bare "ω" nor "'ω" is a verb.
   const std::string_view w = verb.lemma;
@@ -387,6 +387,21 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     const std::size_t groups = syllables(verb.stem);
     verb.monosyllable = groups <= 1;
     verb.kind = stem_type(verb.stem, groups);
+    // A compound of a listed one-syllable verb in a vowel is conjugated as
+    // that verb (ξανατρώω on τρώω: ξανατρώς, ξανατρώνε, ξανάτρωγα), not
+    // as a learned verb in -έω or -ώω (εμπνέω, εμπνέεις).
+    if (verb.kind == Stem::kConsonant && !verb.monosyllable) {
+      for (std::string_view prefix : kSpokenPrefixes) {
+        if (!w.starts_with(prefix)) continue;
+        const std::string_view base = w.substr(prefix.size());
+        const std::string_view base_stem = std::string_view(verb.stem).substr(prefix.size());
+        if (syllables(base_stem) != 1 || stem_type(base_stem, 1) != Stem::kVowel) continue;
+        if (!table.contains(base) && !lexicon::attested("ell", base)) continue;
+        verb.kind = Stem::kVowel;
+        verb.vowel_root = true;
+        break;
+      }
+    }
   }
   if (!has_cells && verb.kind == Stem::kNone) return std::unexpected(Error{});
   if (verb.kind == Stem::kNone) return verb;
@@ -467,13 +482,24 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       const bool base_e = base.starts_with("ε") || base.starts_with("έ");
       auto stem = stem_of_row(it->second, verb.middle(), base_e);
       if (own_accent) {
+        // Only the spoken prefixes keep such an aorist: the learned
+        // compounds of βλέπω, λέγω make their own (διέβλεψα).
+        if (prefix != "ξανα" && prefix != "ξε") continue;
         verb.again = &it->second;
-        verb.again_prefix = prefix;
       } else if (!stem.empty()) {
         verb.aorist = text::concat(prefix, stem);
+        // An imperative that its aorist stem does not make (φάε against
+        // έφαγα) is taken whole; one that it makes is built again with the
+        // prefix (μείνε, απόμεινε).
+        const auto& imperative = it->second[kImperative.first];
+        if (imperative && *imperative != kNoForm &&
+            !plain(*imperative).starts_with(plain(stem))) {
+          verb.base = &it->second;
+        }
       } else {
         continue;
       }
+      verb.again_prefix = prefix;
       verb.compound = true;
       break;
     }
