@@ -224,6 +224,24 @@ def test_compounds_of_one_syllable_verbs(word, present_all, imperfect, imperativ
         present_all, imperfect, imperative, gerund)
 
 
+# The present type of a verb in -ώ: μπορώ's (-είς) for the written
+# language's -φωνώ, -χωρώ, -οικώ; μιλάω's (-άς) where the source's
+# imperfective future shows it (θα κυβερνάτε) or the verb after the
+# prefix is of that type (ξαναρωτώ on ρωτάω).
+@pytest.mark.parametrize("word,second,third", [
+    ("συμφωνώ", "συμφωνείς", "συμφωνεί"),
+    ("επικοινωνώ", "επικοινωνείς", "επικοινωνεί"),
+    ("προχωρώ", "προχωρείς", "προχωρεί"),
+    ("κατοικώ", "κατοικείς", "κατοικεί"),
+    ("κυβερνώ", "κυβερνάς", "κυβερνά"),
+    ("ξαναρωτώ", "ξαναρωτάς", "ξαναρωτά"),
+    ("ξαναθεωρώ", "ξαναθεωρείς", "ξαναθεωρεί"),
+])
+def test_present_type_of_verbs_in_omega_accented(word, second, third):
+    r = conj(word)
+    assert (r.present_all[1], r.present_all[2]) == (second, third)
+
+
 # The verbs that users found wanting: an unlisted verb gets its past and
 # imperative, βαριέμαι is a deponent in -ιέμαι with its own aorist.
 @pytest.mark.parametrize("word,attr,expected", [

@@ -470,6 +470,17 @@ KNOWN = {
     "θεωρώ": contract("θεωρ", "θεωρησ", present=ei_present("θεωρ")),
     "ευχαριστώ": contract("ευχαριστ", "ευχαριστησ", present=ei_present("ευχαριστ")),
     "προσπαθώ": contract("προσπαθ", "προσπαθησ", present=ei_present("προσπαθ")),
+    # -ώ verbs of μπορώ's type (-είς) with no -άω beside them in the
+    # written language: -φωνώ, -χωρώ, -οικώ.
+    "συμφωνώ": contract("συμφων", "συμφωνησ", present=ei_present("συμφων")),
+    "διαφωνώ": contract("διαφων", "διαφωνησ", present=ei_present("διαφων")),
+    "επικοινωνώ": contract("επικοινων", "επικοινωνησ", present=ei_present("επικοινων")),
+    "εκφωνώ": contract("εκφων", "εκφωνησ", present=ei_present("εκφων")),
+    "προχωρώ": contract("προχωρ", "προχωρησ", present=ei_present("προχωρ")),
+    "αποχωρώ": contract("αποχωρ", "αποχωρησ", present=ei_present("αποχωρ")),
+    "συγχωρώ": contract("συγχωρ", "συγχωρεσ", present=ei_present("συγχωρ")),
+    "κατοικώ": contract("κατοικ", "κατοικησ", present=ei_present("κατοικ")),
+    "μισώ": contract("μισ", "μισησ", present=ei_present("μισ")),
     "πέφτω": active(ipf="πεφτ", aor="πεσ", imp="πέσε πέστε"),
     "ψάχνω": active(ipf="ψαχν", aor="ψαξ"),
     "φωνάζω": active(ipf="φωναζ", aor="φωναξ"),
@@ -619,7 +630,32 @@ def target(paradigms, with_known=True):
             else:
                 cells[lemma][tag] = f
     attested_aorists(paradigms, cells)
+    attested_presents(paradigms, cells)
     return cells, disagreements
+
+
+def attested_presents(paradigms, cells):
+    """The present of a verb in -ώ that the source shows only in its
+    imperfective future or subjunctive (θα κυβερνάτε, να κυβερνάτε, the
+    forms of the present after θα, να): its 2sg, 3sg or 2pl is added from
+    them, so that the module takes the verb's own present type (κυβερνάς,
+    of μιλάω's type) rather than the one its ending suggests."""
+    telling = (PRESENT[1], PRESENT[2], PRESENT[4])
+    for lemma, paradigm in paradigms.items():
+        if not_lemma(lemma) or not lemma.endswith("ώ") or lemma != lemma.lower():
+            continue
+        have = cells.get(lemma, {})
+        if any(t in have for t in telling):
+            continue
+        for form, feats in sorted(paradigm, key=lambda fs: (fs[0], sorted(fs[1]))):
+            head, _, word = form.rpartition(" ")
+            if head not in ("θα", "να") or "IPFV" not in feats:
+                continue
+            tag = BY_FEATURES.get((feats - {"FUT", "SBJV"}) | {"PRS"})
+            if tag in telling:
+                have.setdefault(tag, word)
+        if have:
+            cells[lemma] = have
 
 
 def attested_aorists(paradigms, cells):

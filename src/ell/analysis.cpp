@@ -534,6 +534,25 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     auto second = guessed(kGuessPresent2sg);
     verb.a_type = verb.twin != nullptr || lexicon::attested("ell", twin) ||
                   (second && second->ends_with("άς"));
+    // A compound takes the type of the verb after its prefix: ξαναρωτώ is
+    // of ρωτάω's, ξαναθεωρώ of θεωρώ's (θεωρείς).
+    if (verb.twin == nullptr) {
+      for (std::string_view prefix : kSpokenPrefixes) {
+        if (!verb.stem.starts_with(prefix) || verb.stem.size() == prefix.size()) continue;
+        const std::string_view base = std::string_view(verb.stem).substr(prefix.size());
+        const std::string contract = text::concat(base, "άω");
+        if (table.contains(contract) || lexicon::attested("ell", contract)) {
+          verb.a_type = true;
+          break;
+        }
+        auto it = table.find(text::concat(base, "ώ"));
+        const auto* second_of_base = it == table.end() ? nullptr : &it->second[kPresent.first + 1];
+        if (second_of_base && *second_of_base && (*second_of_base)->ends_with("είς")) {
+          verb.a_type = false;
+          break;
+        }
+      }
+    }
     // The row's present (or imperfective imperative) says the type where it
     // gives a person that differs: αγαπάς, αγαπά, αγαπάτε against -είς, -εί,
     // -είτε.
