@@ -224,6 +224,26 @@ def test_compounds_of_one_syllable_verbs(word, present_all, imperfect, imperativ
         present_all, imperfect, imperative, gerund)
 
 
+# ξανα- keeps a verb's suppletive aorist and imperative (ήρθα, έλα), a
+# middle one's too; an imperfective imperative of the verb (δίνε) is not
+# taken; after ξανα- a -άω verb of one syllable keeps its type (ξαναπάς),
+# a learned compound contracts (διασπάς).
+@pytest.mark.parametrize("word,attr,expected", [
+    ("ξαναέρχομαι", "aorist", ["ξαναήρθα", "ξαναήρθες", "ξαναήρθε", "ξαναήρθαμε", "ξαναήρθατε",
+                               "ξαναήρθαν"]),
+    ("ξαναέρχομαι", "imperative", ["ξαναέλα", "ξαναελάτε"]),
+    ("ξαναδίνω", "imperative", ["ξανάδωσε", "ξαναδώστε"]),
+    ("ξαναπάω", "present_all", ["ξαναπάω", "ξαναπάς", "ξαναπάει", "ξαναπάμε", "ξαναπάτε",
+                                "ξαναπάνε"]),
+    ("διασπάω", "present_all", ["διασπώ", "διασπάς", "διασπά", "διασπούμε", "διασπάτε",
+                                "διασπούν"]),
+])
+def test_spoken_compounds_keep_their_verb(word, attr, expected):
+    assert getattr(conj(word), attr) == expected
+
+
+
+
 # The present type of a verb in -ώ: μπορώ's (-είς) for the written
 # language's -φωνώ, -χωρώ, -οικώ; μιλάω's (-άς) where the source's
 # imperfective future shows it (θα κυβερνάτε) or the verb after the

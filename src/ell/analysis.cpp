@@ -389,13 +389,16 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.kind = stem_type(verb.stem, groups);
     // A compound of a listed one-syllable verb in a vowel is conjugated as
     // that verb (ξανατρώω on τρώω: ξανατρώς, ξανατρώνε, ξανάτρωγα), not
-    // as a learned verb in -έω or -ώω (εμπνέω, εμπνέεις).
-    if (verb.kind == Stem::kConsonant && !verb.monosyllable) {
+    // as a learned verb in -έω or -ώω (εμπνέω, εμπνέεις) nor, after ξανα-
+    // and ξε-, as μιλάω (ξαναπάω: ξαναπάς, ξαναπάει).
+    if ((verb.kind == Stem::kConsonant || verb.kind == Stem::kContract) && !verb.monosyllable) {
       for (std::string_view prefix : kSpokenPrefixes) {
         if (!w.starts_with(prefix)) continue;
         const std::string_view base = w.substr(prefix.size());
         const std::string_view base_stem = std::string_view(verb.stem).substr(prefix.size());
         if (syllables(base_stem) != 1 || stem_type(base_stem, 1) != Stem::kVowel) continue;
+        // a learned compound in -άω contracts (διασπάω: διασπάς, διασπά)
+        if (verb.kind == Stem::kContract && prefix != "ξανα" && prefix != "ξε") continue;
         if (!table.contains(base) && !lexicon::attested("ell", base)) continue;
         verb.kind = Stem::kVowel;
         verb.vowel_root = true;
@@ -478,7 +481,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
       if (it == table.end()) continue;
       const auto& first = it->second[kAorist.first];
       const bool own_accent = first && *first != kNoForm && syllables(*first) == 2 &&
-                              !first->starts_with("έ") && !verb.middle();
+                              !first->starts_with("έ");
       const bool base_e = base.starts_with("ε") || base.starts_with("έ");
       auto stem = stem_of_row(it->second, verb.middle(), base_e);
       if (own_accent) {
@@ -491,9 +494,11 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
         // An imperative that its aorist stem does not make (φάε against
         // έφαγα) is taken whole; one that it makes is built again with the
         // prefix (μείνε, απόμεινε).
+        // The imperfective one (δίνε, on the present's stem) is none.
         const auto& imperative = it->second[kImperative.first];
-        if (imperative && *imperative != kNoForm &&
-            !plain(*imperative).starts_with(plain(stem))) {
+        const std::u32string imperfective = plain(utf8::drop_last_chars(base, 1));
+        if (imperative && *imperative != kNoForm && !plain(*imperative).starts_with(plain(stem)) &&
+            !plain(*imperative).starts_with(imperfective)) {
           verb.base = &it->second;
         }
       } else {
