@@ -359,6 +359,8 @@ def perfective_by_shape(w, table=(), known=()):
             return prefixed(w[:-5] + "ць")[0]
         if w.endswith(("саць", "заць", "таць", "хаць")):
             return True
+        if w.endswith("яць") and w[-4:-3] and w[-4] in "аеэя":
+            return True
         if w.endswith(("аць", "яць")):
             return simple
         for motion in MOTION:
@@ -530,6 +532,7 @@ KNOWN = """
 класці | кладу кладзеш кладзе кладзём кладзяце кладуць | - | клаў клала клала клалі | кладзі кладзіце
 весці | вяду вядзеш вядзе вядзём вядзяце вядуць | - | вёў вяла вяло вялі | вядзі вядзіце
 выкапаць | - | выкапаю выкапаеш выкапае выкапаем выкапаеце выкапаюць | - | -
+цвісці | цвіту цвіцеш цвіце цвіцём цвіцяце цвітуць | - | цвіў цвіла цвіло цвілі | цвіці цвіціце
 """
 
 # Single source cells that are slips, and the form that stands for them.

@@ -182,6 +182,9 @@ bool perfective_by_shape(std::string_view w) {
     // -саць, -заць, -таць, -хаць after a prefix are perfective (напісаць,
     // сказаць, прачытаць, даехаць): their imperfectives are in -ваць.
     if (ends(w, "саць") || ends(w, "заць") || ends(w, "таць") || ends(w, "хаць")) return true;
+    // a vowel before -яць, which makes no secondary imperfective (пасеяць,
+    // засмяяцца: theirs are in -йваць, -яваць)
+    if (ends(w, "яць") && script::one_of(last_letter(drop_chars(w, 3)), U"аеэя")) return true;
     if (ends(w, "аць") || ends(w, "яць")) return simple;
     for (std::string_view motion :
          {"ходзіць"sv, "возіць"sv, "носіць"sv, "водзіць"sv, "лазіць"sv, "ездзіць"sv}) {
