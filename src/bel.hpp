@@ -95,7 +95,7 @@ struct Verb {
   // The -сці and -чы verbs: the masculine past (нёс, пёк), the stem of the
   // second plural (нес-яце, печ-аце) and, -чы, of the third plural (пяк-уць).
   std::string past_masculine, plural_stem, last;
-  bool neuter_o = false;  // пякло, магло (the -чы verbs)
+  bool neuter_o = false;  // пякло, магло (the -чы verbs), ліло, прыняло
   Endings endings = Endings::T1;
   // A verb without a row that is a compound of a verb of the table (or the
   // other spelling of one, у/ў): that verb's row, the prefix its cells take,

@@ -72,6 +72,7 @@ struct Verb {
   std::string stem;
   Stem kind = Stem::kNone;
   bool monosyllable = false;  // λέω, πάω, δρω: one-syllable forms lose the accent (λες)
+  bool vowel_root = false;    // a compound of one (ξανατρώω: ξανατρώς, ξανατρώνε)
   bool a_type = false;        // a verb in -ώ conjugated like μιλάω (αγαπάς), not μπορείς
   // The row of the verb's other form, for the cells outside the present:
   // μιλάω's for μιλώ, αγαπώ's for αγαπάω (nullptr when it has none).
@@ -86,9 +87,18 @@ struct Verb {
   // empty for any other verb.
   std::size_t prefix_chars = 0;
   std::string_view augmented_prefix;
-  // The row of the verb after ξανα- whose aorist keeps its own accent
-  // (ξαναπαίρνω: πήρα, so ξαναπήρα), for the aorist and the imperative.
+  // The row of the verb after a prefix whose aorist keeps its own accent
+  // (ξαναπαίρνω: πήρα, so ξαναπήρα), for the aorist and the imperative,
+  // and that prefix.
   const Columns* again = nullptr;
+  // The row of the verb after a prefix whose aorist stem the verb takes
+  // (ξεβγάζω: βγάζω's), for its imperative where that row gives one
+  // (ξανατρώω: φάε, so ξαναφάε).
+  const Columns* base = nullptr;
+  std::string_view again_prefix;
+  // A compound of a verb with a row (ξεβγάζω on βγάζω), which takes that
+  // verb's aorist.
+  bool compound = false;
 
   static std::expected<Verb, Error> from_infinitive(std::string_view text);
 

@@ -112,6 +112,78 @@ def test_unknown_verbs_whole(word, present, future, past, imperative):
         present, future, past, imperative)
 
 
+# The verbs that users found wanting, and the classes their shape now
+# tells: the second conjugation in -жаць (ляжаць), the -каць verbs'
+# к/ч (скакаць), a vowel before -яць kept in the stem (сеяць, веяць), the
+# compounds of the bound root -няць (прыму, займу, зніму), perfective, and
+# a verb whose imperfective in -яць is listed (змяніць: змяняць).
+@pytest.mark.parametrize(
+    "word,present,future,past,imperative",
+    [
+        ("ляжаць", "ляжу ляжыш ляжыць ляжым ляжыце ляжаць", "буду ляжаць будзеш ляжаць будзе ляжаць будзем ляжаць будзеце ляжаць будуць ляжаць",
+         "ляжаў ляжала ляжала ляжалі", "ляжы ляжыце"),
+        ("скакаць", "скачу скачаш скача скачам скачаце скачуць", "буду скакаць будзеш скакаць будзе скакаць будзем скакаць будзеце скакаць будуць скакаць",
+         "скакаў скакала скакала скакалі", "скачы скачыце"),
+        ("сеяць", "сею сееш сее сеем сееце сеюць", "буду сеяць будзеш сеяць будзе сеяць будзем сеяць будзеце сеяць будуць сеяць",
+         "сеяў сеяла сеяла сеялі", "сей сейце"),
+        # no с + таяць, as стаяць in the table would make it
+        ("таяць", "таю таеш тае таем таеце таюць", "буду таяць будзеш таяць будзе таяць будзем таяць будзеце таяць будуць таяць",
+         "таяў таяла таяла таялі", "тай тайце"),
+        ("веяць", "вею вееш вее веем вееце веюць", "буду веяць будзеш веяць будзе веяць будзем веяць будзеце веяць будуць веяць",
+         "веяў веяла веяла веялі", "вей вейце"),
+        # after a prefix, perfective: no secondary imperfective ends so
+        ("пасеяць", "None None None None None None", "пасею пасееш пасее пасеем пасееце пасеюць",
+         "пасеяў пасеяла пасеяла пасеялі", "пасей пасейце"),
+        # a compound of цвісці (цвіту: the т that the infinitive hides)
+        ("зацвісці", "None None None None None None", "зацвіту зацвіцеш зацвіце зацвіцём зацвіцяце зацвітуць",
+         "зацвіў зацвіла зацвіло зацвілі", "зацвіці зацвіціце"),
+        ("прыняць", "None None None None None None", "прыму прымеш прыме прымем прымеце прымуць",
+         "прыняў прыняла прыняло прынялі", "прымі прыміце"),
+        ("заняць", "None None None None None None", "займу зоймеш зойме зоймем зоймеце зоймуць",
+         "заняў заняла заняло занялі", "займі займіце"),
+        ("узняць", "None None None None None None", "узніму узнімеш узніме узнімем узнімеце узнімуць",
+         "узняў узняла узняло узнялі", "узнімі узніміце"),
+        ("змяніць", "None None None None None None", "змяню зменіш зменіць зменім зменіце зменяць",
+         "змяніў змяніла змяніла змянілі", "змяні змяніце"),
+        ("ліць", "лью льеш лье льём льяце льюць", "буду ліць будзеш ліць будзе ліць будзем ліць будзеце ліць будуць ліць",
+         "ліў ліла ліло лілі", "лі ліце"),
+        ("знайсці", "None None None None None None", "знайду знойдзеш знойдзе знойдзем знойдзеце знойдуць",
+         "знайшоў знайшла знайшло знайшлі", "знайдзі знайдзіце"),
+        ("класці", "кладу кладзеш кладзе кладзём кладзяце кладуць", "буду класці будзеш класці будзе класці будзем класці будзеце класці будуць класці",
+         "клаў клала клала клалі", "кладзі кладзіце"),
+        ("расці", "расту расцеш расце расцём расцяце растуць", "буду расці будзеш расці будзе расці будзем расці будзеце расці будуць расці",
+         "рос расла расло раслі", "расці расціце"),
+        ("бегчы", "бягу бяжыш бяжыць бяжым бежыце бягуць", "буду бегчы будзеш бегчы будзе бегчы будзем бегчы будзеце бегчы будуць бегчы",
+         "бег бегла бегла беглі", "бяжы бяжыце"),
+    ],
+)
+def test_reported_verbs_whole(word, present, future, past, imperative):
+    r = conj(word)
+    assert (words(r.present), words(r.future), words(r.past), words(r.imperative)) == (
+        present, future, past, imperative)
+
+
+# Every cell is written in Belarusian letters: no Latin letter, no spacing
+# accent (U+00B4) or stress mark that the source writes in a few forms
+# (былі´, крыжмýю, былó), in any verb of the tables or the source.
+def test_every_cell_in_belarusian_letters():
+    import pathlib
+    import re
+    root = pathlib.Path(__file__).resolve().parent.parent
+    verbs = {"быць", "крыжмаваць"}
+    for name in ("overrides.tsv", "verbs.tsv"):
+        for line in (root / "data" / "bel" / name).read_text(encoding="utf-8").splitlines():
+            if line and not line.startswith("#"):
+                verbs.add(line.split("\t")[0])
+    bad = []
+    for verb in sorted(verbs):
+        r = conj(verb)
+        for cell in list(r.present) + list(r.future) + list(r.past) + list(r.imperative):
+            if cell is not None and not re.fullmatch(r"[а-яёіў' -]+", cell):
+                bad.append((verb, cell))
+    assert bad == []
+
+
 # The first singular of -іць verbs mutates the stem's last consonant.
 @pytest.mark.parametrize(
     "word,first",

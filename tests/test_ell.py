@@ -189,6 +189,97 @@ def test_audit_cells(word, attr, expected):
     assert getattr(conj(word), attr) == expected
 
 
+# A compound of a verb with a row takes that verb's aorist behind its
+# prefix (ξεβγάζω on βγάζω: ξέβγαλα, not the -ασα of -άζω), the augment and
+# the accent placed as in any past form; a learned one keeps the augment
+# after its prefix (απέφυγα).
+@pytest.mark.parametrize("word,aorist,imperative", [
+    ("ξεβγάζω", ["ξέβγαλα", "ξέβγαλες", "ξέβγαλε", "ξεβγάλαμε", "ξεβγάλατε", "ξέβγαλαν"],
+     ["ξέβγαλε", "ξεβγάλτε"]),
+    ("ανταλλάζω", ["αντάλλαξα", "αντάλλαξες", "αντάλλαξε", "ανταλλάξαμε", "ανταλλάξατε",
+                   "αντάλλαξαν"], ["αντάλλαξε", "ανταλλάξτε"]),
+    ("παρακαλώ", ["παρακάλεσα", "παρακάλεσες", "παρακάλεσε", "παρακαλέσαμε", "παρακαλέσατε",
+                  "παρακάλεσαν"], ["παρακάλεσε", "παρακαλέστε"]),
+    ("αποφεύγω", ["απέφυγα", "απέφυγες", "απέφυγε", "αποφύγαμε", "αποφύγατε", "απέφυγαν"],
+     ["απόφυγε", "αποφύγετε"]),
+])
+def test_compounds_follow_their_verb_aorist(word, aorist, imperative):
+    r = conj(word)
+    assert (r.aorist, r.imperative) == (aorist, imperative)
+
+
+# A compound of a one-syllable verb in a vowel is conjugated as that verb,
+# its irregular imperative behind the prefix.
+@pytest.mark.parametrize("word,present_all,imperfect,imperative,gerund", [
+    ("ξανατρώω", ["ξανατρώω", "ξανατρώς", "ξανατρώει", "ξανατρώμε", "ξανατρώτε", "ξανατρώνε"],
+     ["ξανάτρωγα", "ξανάτρωγες", "ξανάτρωγε", "ξανατρώγαμε", "ξανατρώγατε", "ξανάτρωγαν"],
+     ["ξαναφάε", "ξαναφάτε"], "ξανατρώγοντας"),
+    ("ξαναλέω", ["ξαναλέω", "ξαναλές", "ξαναλέει", "ξαναλέμε", "ξαναλέτε", "ξαναλένε"],
+     ["ξανάλεγα", "ξανάλεγες", "ξανάλεγε", "ξαναλέγαμε", "ξαναλέγατε", "ξανάλεγαν"],
+     ["ξαναπές", "ξαναπείτε"], "ξαναλέγοντας"),
+])
+def test_compounds_of_one_syllable_verbs(word, present_all, imperfect, imperative, gerund):
+    r = conj(word)
+    assert (r.present_all, r.imperfect, r.imperative, r.gerund) == (
+        present_all, imperfect, imperative, gerund)
+
+
+# ξανα- keeps a verb's suppletive aorist and imperative (ήρθα, έλα), a
+# middle one's too; an imperfective imperative of the verb (δίνε) is not
+# taken; after ξανα- a -άω verb of one syllable keeps its type (ξαναπάς),
+# a learned compound contracts (διασπάς).
+@pytest.mark.parametrize("word,attr,expected", [
+    ("ξαναέρχομαι", "aorist", ["ξαναήρθα", "ξαναήρθες", "ξαναήρθε", "ξαναήρθαμε", "ξαναήρθατε",
+                               "ξαναήρθαν"]),
+    ("ξαναέρχομαι", "imperative", ["ξαναέλα", "ξαναελάτε"]),
+    ("ξαναδίνω", "imperative", ["ξανάδωσε", "ξαναδώστε"]),
+    ("ξαναπάω", "present_all", ["ξαναπάω", "ξαναπάς", "ξαναπάει", "ξαναπάμε", "ξαναπάτε",
+                                "ξαναπάνε"]),
+    ("διασπάω", "present_all", ["διασπώ", "διασπάς", "διασπά", "διασπούμε", "διασπάτε",
+                                "διασπούν"]),
+])
+def test_spoken_compounds_keep_their_verb(word, attr, expected):
+    assert getattr(conj(word), attr) == expected
+
+
+
+
+# The present type of a verb in -ώ: μπορώ's (-είς) for the written
+# language's -φωνώ, -χωρώ, -οικώ; μιλάω's (-άς) where the source's
+# imperfective future shows it (θα κυβερνάτε) or the verb after the
+# prefix is of that type (ξαναρωτώ on ρωτάω).
+@pytest.mark.parametrize("word,second,third", [
+    ("συμφωνώ", "συμφωνείς", "συμφωνεί"),
+    ("επικοινωνώ", "επικοινωνείς", "επικοινωνεί"),
+    ("προχωρώ", "προχωρείς", "προχωρεί"),
+    ("κατοικώ", "κατοικείς", "κατοικεί"),
+    ("κυβερνώ", "κυβερνάς", "κυβερνά"),
+    ("ξαναρωτώ", "ξαναρωτάς", "ξαναρωτά"),
+    ("ξαναθεωρώ", "ξαναθεωρείς", "ξαναθεωρεί"),
+])
+def test_present_type_of_verbs_in_omega_accented(word, second, third):
+    r = conj(word)
+    assert (r.present_all[1], r.present_all[2]) == (second, third)
+
+
+# The verbs that users found wanting: an unlisted verb gets its past and
+# imperative, βαριέμαι is a deponent in -ιέμαι with its own aorist.
+@pytest.mark.parametrize("word,attr,expected", [
+    ("παρκάρω", "imperfect", ["πάρκαρα", "πάρκαρες", "πάρκαρε", "παρκάραμε", "παρκάρατε",
+                              "πάρκαραν"]),
+    ("παρκάρω", "aorist", ["πάρκαρα", "πάρκαρες", "πάρκαρε", "παρκάραμε", "παρκάρατε",
+                           "πάρκαραν"]),
+    ("παρκάρω", "imperative", ["πάρκαρε", "παρκάρετε"]),
+    ("βαριέμαι", "present_all", ["βαριέμαι", "βαριέσαι", "βαριέται", "βαριόμαστε", "βαριέστε",
+                                 "βαριούνται"]),
+    ("βαριέμαι", "imperfect", ["βαριόμουν", "βαριόσουν", "βαριόταν", "βαριόμασταν",
+                               "βαριόσασταν", "βαριόνταν"]),
+    ("βαριέμαι", "gerund", None),
+])
+def test_user_reported_verbs(word, attr, expected):
+    assert getattr(conj(word), attr) == expected
+
+
 @pytest.mark.parametrize("word,present_all,imperfect", [
     ("κουνιέμαι",
      ["κουνιέμαι", "κουνιέσαι", "κουνιέται", "κουνιόμαστε", "κουνιέστε", "κουνιούνται"],

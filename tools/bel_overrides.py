@@ -96,6 +96,17 @@ def is_prefix_chain(p):
                                 for i in range(2, len(p) - 1))
 
 
+def nya_prefix(w):
+    """A prefix before the bound root -няць (прыняць, зняць)."""
+    return w.endswith("няць") and is_prefix_chain(w[:-4])
+
+
+def nya_stem(prefix):
+    if prefix == "пры":
+        return prefix + "м"
+    return prefix + ("йм" if prefix[-1] in VOWELS else "нім")
+
+
 def classify(w):
     """The analysis Verb::from_infinitive makes of `w` (a dict: kind,
     stem, endings, imperative singular; first, last and plural stems and
@@ -137,20 +148,35 @@ def classify(w):
         return c("a", trim(w, 4, "ж"), T5, trim(w, 4, "жы"))
     if hushing:
         return c("y", trim(w, 3, ""), T2, trim(w, 3, "ы"))
+    if nya_prefix(w):
+        prefix = w[:-4]
+        stem = nya_stem(prefix)
+        present = (replace_last(stem, "а", "о") if syllables(prefix) == 1 and prefix.endswith("а")
+                   else stem)
+        return c("i", present, T4, stem + "і", first=stem + "у", neuter_o=True)
+    if w.endswith("яць") and w[-4:-3] and w[-4] in "аеэя":
+        return c("a", trim(w, 3, ""), T1, trim(w, 3, "й"))
     if w.endswith(("аць", "яць")):
         return c("a", trim(w, 2, ""), T1, trim(w, 2, "й"))
+    neuter_o = one and not root_prefix.endswith("вы") and root in ("л", "п", "в", "ж", "пл")
     if w.endswith("іць") and one:
         a = root_prefix.endswith(("ад", "аб", "раз")) and len(root) == 1 and root in "бпв"
         mark = "'" if root[-1] in "бпвмфр" else "ь"
-        return c("a", root_prefix + ("а" if a else "") + root + mark, T6, trim(w, 3, "і"))
+        return c("a", root_prefix + ("а" if a else "") + root + mark, T6, trim(w, 3, "і"),
+                 neuter_o=neuter_o)
     if w.endswith("іць"):
         stem = w[:-3]
         imperative = trim(w, 3, "і")
         if len(stem) >= 3 and stem[-1] in "злнсц" and stem[-2] in "оёэ":
             imperative = stem + "ь"
-        return c("i", stem, T3, imperative, first=first_singular(stem))
+        present = stem
+        vowels = [i for i, ch in enumerate(stem) if ch in VOWELS]
+        if vowels and vowels[-1] > 0 and stem[vowels[-1]] == "я" and \
+                stem[vowels[-1] - 1] not in VOWELS + "'":
+            present = stem[:vowels[-1]] + "е" + stem[vowels[-1] + 1:]
+        return c("i", present, T3, imperative, first=first_singular(stem))
     if w.endswith("ыць") and one:
-        return c("a", trim(w, 2, ""), T1, trim(w, 2, "й"))
+        return c("a", trim(w, 2, ""), T1, trim(w, 2, "й"), neuter_o=neuter_o)
     if w.endswith("ыць"):
         return c("y", trim(w, 3, ""), T2, trim(w, 3, "ы"))
     if w.endswith(("дзець", "цець", "сець")) and len(w) > 5:
@@ -207,6 +233,8 @@ def rule(w, tag):
             return stem + ("ло" if i == 2 and neuter_o else ["", "ла", "ла", "лі"][i])
         if not w.endswith("ць"):
             return None
+        if i == 2 and an.get("neuter_o"):
+            return trim(w, 2, "ло")
         return trim(w, 2, ["ў", "ла", "ла", "лі"][i])
     if kind is None:
         return None
@@ -258,7 +286,7 @@ def simple_verbs_keys(table):
     for key in sorted(table, key=lambda k: k.encode("utf-8")):
         for pos in range(1, len(key)):
             verb = key[pos:]
-            if verb in table or not is_compound(key[:pos], verb):
+            if verb in table or pos < 2 or not is_compound(key[:pos], verb):
                 continue
             out.setdefault(verb, (key, key[:pos]))
     return out
@@ -301,14 +329,37 @@ def secondary_imperfective(w):
 MOTION = ("ходзіць", "возіць", "носіць", "водзіць", "лазіць", "ездзіць")
 
 
+def has_imperfective_partner(w, table=(), known=()):
+    if not w.endswith(("іць", "ыць")):
+        return False
+    stem = w[:-3]
+    if syllables(stem) == 0:
+        return False
+    akanne = replace_last(stem, "о", "а")
+    for s in ([akanne, stem] if akanne != stem else [stem]):
+        for suffix in ("яць", "аць", "ляць"):
+            if suffix == "ляць" and stem[-1] not in "бпмф":
+                continue
+            partner = s + suffix
+            if partner in table or partner in known:
+                return True
+            if partner[:-1] + "ца" in table or partner[:-1] + "ца" in known:
+                return True
+    return False
+
+
 def perfective_by_shape(w, table=(), known=()):
     if secondary_imperfective(w):
         return False
+    if has_imperfective_partner(w, table, known) or nya_prefix(w):
+        return True
     is_prefixed, simple = prefixed(w, table, known)
     if is_prefixed:
         if w.endswith(("аваць", "яваць")):
             return prefixed(w[:-5] + "ць")[0]
         if w.endswith(("саць", "заць", "таць", "хаць")):
+            return True
+        if w.endswith("яць") and w[-4:-3] and w[-4] in "аеэя":
             return True
         if w.endswith(("аць", "яць")):
             return simple
@@ -481,10 +532,20 @@ KNOWN = """
 класці | кладу кладзеш кладзе кладзём кладзяце кладуць | - | клаў клала клала клалі | кладзі кладзіце
 весці | вяду вядзеш вядзе вядзём вядзяце вядуць | - | вёў вяла вяло вялі | вядзі вядзіце
 выкапаць | - | выкапаю выкапаеш выкапае выкапаем выкапаеце выкапаюць | - | -
+цвісці | цвіту цвіцеш цвіце цвіцём цвіцяце цвітуць | - | цвіў цвіла цвіло цвілі | цвіці цвіціце
 """
 
 # Single source cells that are slips, and the form that stands for them.
-SOURCE_CELL_FIXES = {("прыйсці", "V;FUT;3;SG"): "прыйдзе"}
+SOURCE_CELL_FIXES = {
+    ("прыйсці", "V;FUT;3;SG"): "прыйдзе",
+    # the feminine (прыняла) given for the neuter, which is прыняло as
+    # падняло, зняло
+    ("прыняць", "V;PST;SG;NEUT"): "прыняло",
+    # the 2sg's -ш left before the other persons' endings (падорышць)
+    ("падарыць", "V;FUT;3;SG"): "падорыць",
+    ("падарыць", "V;FUT;1;PL"): "падорым",
+    ("падарыць", "V;FUT;2;PL"): "падорыце",
+}
 
 # Source paradigms that belong to another verb, kept out: прасіць holds the
 # forms of папрасіць, змяняць those of змяніць, выкапаць those of капаць,
@@ -726,7 +787,8 @@ def checked_source():
     """The source as the module writes it (no stress marks, the plain
     apostrophe), for tools/accuracy.py: {lemma: [(form, features)]}.  As
     for the table, the paradigms that hold another verb's forms
-    (SOURCE_SLIPS) are left out and swapped cells put back."""
+    (SOURCE_SLIPS) are left out and swapped cells put back; the single
+    cells that are slips (SOURCE_CELL_FIXES) are left out."""
     past_tag, imp_tag = frozenset(TAGS[12].split(";")), frozenset(TAGS[16].split(";"))
     swap = {past_tag: imp_tag, imp_tag: past_tag}
     fixed = source()
@@ -735,7 +797,8 @@ def checked_source():
         lemma = clean(lemma)
         if lemma in SOURCE_SLIPS:
             continue
-        cells = [(clean(f), fs) for f, fs in paradigm if belarusian(clean(f).replace(" ", ""))]
+        cells = [(clean(f), fs) for f, fs in paradigm if belarusian(clean(f).replace(" ", ""))
+                 and (lemma, tag_of(fs)) not in SOURCE_CELL_FIXES]
         past = [f for f, fs in cells if fs == past_tag]
         imp = [f for f, fs in cells if fs == imp_tag]
         if imp and imp != past and fixed.get(lemma, {}).get(TAGS[12]) == imp:

@@ -118,6 +118,45 @@ bool secondary_imperfective(std::string_view w) {
          last_letter(before) != U'\'' && syllables(before) >= 2;
 }
 
+// A prefix before the bound root -няць (прыняць, заняць, зняць, падняць,
+// пераняць): the verbs of "take", perfective, whose present stem is -м-,
+// -йм- or -нім- (прыму, займу, зніму).
+bool nya_prefix(std::string_view w) {
+  return ends(w, "няць") && is_prefix_chain(drop_chars(w, 4));
+}
+
+// The present stem of such a verb: пры- takes -м- (прыму), another prefix
+// in a vowel -йм- (займу, найму, перайму), one in a consonant -нім-
+// (зніму, адніму, узніму, падніму).
+std::string nya_stem(std::string_view prefix) {
+  if (prefix == "пры") return concat(prefix, "м");
+  return concat(prefix, is_vowel(last_letter(prefix)) ? "йм" : "нім");
+}
+
+// A verb in -іць or -ыць whose imperfective in -яць, -аць or -ляць (the
+// stem's о written а) is a verb of the table or the source, as such or
+// with -цца, is the perfective of that pair: змяніць (змяняць), купіць
+// (купляць), рашыць (рашаць), дазволіць (дазваляць).  A stem without a
+// vowel has no such pair (жыць is no perfective of жаць).
+bool has_imperfective_partner(std::string_view w) {
+  if (!ends(w, "іць") && !ends(w, "ыць")) return false;
+  const std::string_view stem = drop_chars(w, 3);
+  if (syllables(stem) == 0) return false;
+  const bool labial = script::one_of(last_letter(stem), U"бпмф");
+  const std::string akanne = replace_last(stem, "о", "а");
+  const std::string_view stems[] = {akanne, stem};
+  for (std::size_t i = akanne == stem ? 1 : 0; i < 2; ++i) {
+    for (std::string_view suffix : {"яць"sv, "аць"sv, "ляць"sv}) {
+      if (suffix == "ляць"sv && !labial) continue;
+      const std::string partner = concat(stems[i], suffix);
+      if (override_columns().contains(partner) || lexicon::attested("bel", partner)) return true;
+      const std::string reflexive = concat(drop_chars(partner, 1), "ца");
+      if (override_columns().contains(reflexive) || lexicon::attested("bel", reflexive)) return true;
+    }
+  }
+  return false;
+}
+
 // The aspect of a verb that neither a row nor a verb of the table shows:
 // a secondary imperfective is imperfective; a prefixed verb is perfective
 // (напісаць, забіць, прынесці, пабудаваць) unless it is
@@ -131,6 +170,8 @@ bool secondary_imperfective(std::string_view w) {
 // imperfective.
 bool perfective_by_shape(std::string_view w) {
   if (secondary_imperfective(w)) return false;
+  // прыняць, заняць, зняць: a prefix before the bound root -няць.
+  if (has_imperfective_partner(w) || nya_prefix(w)) return true;
   bool simple = false;
   if (prefixed(w, &simple)) {
     // -аваць after a prefix and a root with a vowel (пабудаваць,
@@ -141,6 +182,9 @@ bool perfective_by_shape(std::string_view w) {
     // -саць, -заць, -таць, -хаць after a prefix are perfective (напісаць,
     // сказаць, прачытаць, даехаць): their imperfectives are in -ваць.
     if (ends(w, "саць") || ends(w, "заць") || ends(w, "таць") || ends(w, "хаць")) return true;
+    // a vowel before -яць, which makes no secondary imperfective (пасеяць,
+    // засмяяцца: theirs are in -йваць, -яваць)
+    if (ends(w, "яць") && script::one_of(last_letter(drop_chars(w, 3)), U"аеэя")) return true;
     if (ends(w, "аць") || ends(w, "яць")) return simple;
     for (std::string_view motion :
          {"ходзіць"sv, "возіць"sv, "носіць"sv, "водзіць"sv, "лазіць"sv, "ездзіць"sv}) {
@@ -316,6 +360,21 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   else if (ends(w, "нуць")) set(Class::Nu, 3, "", Endings::T4, 3, "і");
   else if (ends(w, "заць") && utf8::length(w) > 4) set(Class::A, 4, "ж", Endings::Consonant, 4, "жы");
   else if (hushing) set(Class::Y, 3, "", Endings::T2, 3, "ы");
+  else if (nya_prefix(w)) {
+    // прыняць: прыму прымеш, прымі; прыняло.  The stress leaves the
+    // ending after the first singular, and a prefix of one syllable in а
+    // takes it, written о (займу зоймеш, займі).
+    const std::string_view prefix = drop_chars(w, 4);
+    const std::string stem = nya_stem(prefix);
+    set(Class::I, 4, "", Endings::T4, 4, "");
+    verb.first = concat(stem, "у");
+    verb.stem = syllables(prefix) == 1 && ends(prefix, "а") ? replace_last(stem, "а", "о") : stem;
+    verb.imperative_stem = concat(stem, "і");
+    verb.neuter_o = true;
+  }
+  // A vowel before -яць is the stem's: сеяць сею сееш, сей; таяць таю.
+  else if (ends(w, "яць") && script::one_of(last_letter(drop_chars(w, 3)), U"аеэя"))
+    set(Class::A, 3, "", Endings::T1, 3, "й");
   else if (ends(w, "аць") || ends(w, "яць")) set(Class::A, 2, "", Endings::T1, 2, "й");
   else if (ends(w, "іць") && one_syllable) {
     // біць -> б'ю, ліць -> лью: the apostrophe after a labial or р, else ь.
@@ -335,6 +394,27 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     if (utf8::length(stem) >= 3 && script::one_of(last_letter(stem), U"злнсц") &&
         script::one_of(last_letter(head), U"оёэ")) {
       verb.imperative_stem = concat(stem, "ь");
+    }
+    // я after a consonant in the stem's last syllable is the е of a root
+    // that the persons after the first stress: змяніць змяню зменіш,
+    // дзяліць дзялю дзеліш (the first singular and the imperative keep
+    // the infinitive's я; з'явіць's я is no е).
+    std::size_t last_vowel = std::string_view::npos, before = std::string_view::npos;
+    for (std::size_t pos = 0, prev = std::string_view::npos; pos < stem.size();) {
+      const utf8::Decoded d = letter_at(stem, pos);
+      if (is_vowel(d.code_point)) {
+        last_vowel = pos;
+        before = prev;
+      }
+      prev = pos;
+      pos += d.length;
+    }
+    if (last_vowel != std::string_view::npos && before != std::string_view::npos &&
+        letter_at(stem, last_vowel).code_point == U'я') {
+      const char32_t c = letter_at(stem, before).code_point;
+      if (!is_vowel(c) && c != U'\'') {
+        verb.stem = concat(stem.substr(0, last_vowel), "е", stem.substr(last_vowel + 2));
+      }
     }
   } else if (ends(w, "ыць") && one_syllable) set(Class::A, 2, "", Endings::T1, 2, "й");
   else if (ends(w, "ыць")) set(Class::Y, 3, "", Endings::T2, 3, "ы");
@@ -416,6 +496,13 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     verb.stem = std::move(soft);
   }
   if (verb.kind == Class::I && verb.first.empty()) verb.first = first_singular(drop_chars(w, 3));
+  // The roots that stress the ending of the past but the masculine's take
+  // -ло in the neuter: ліць ліло, піць, віць, жыць, плыць (перажыло); вы-
+  // draws the stress to itself (выпіла).
+  if (one_syllable && !root_prefix.ends_with("вы"sv) &&
+      (root == "л"sv || root == "п"sv || root == "в"sv || root == "ж"sv || root == "пл"sv)) {
+    verb.neuter_o = true;
+  }
 
   // The aspect: a row that has only the present (only the future) says
   // imperfective (perfective), else the row's note; a compound of a verb

@@ -90,7 +90,12 @@ const std::unordered_map<std::string_view, Notes>& notes() { return overrides().
 const std::unordered_map<std::string_view, Columns>& override_columns() { return overrides().rows; }
 
 const std::unordered_map<std::string_view, Compound>& simple_verbs() {
-  static const auto index = slavic::compound_index(override_columns(), is_compound);
+  // A prefix of one letter is no sure sign: стаяць is no с + таяць, nor
+  // спаць с + паць.
+  static const auto index = slavic::compound_index(
+      override_columns(), [](std::string_view prefix, std::string_view verb) {
+        return utf8::length(prefix) >= 2 && is_compound(prefix, verb);
+      });
   return index;
 }
 

@@ -119,6 +119,7 @@ std::optional<std::string> Verb::rule(std::size_t column) const {
       return concat(past_stem, kConsonantPast[column - kPast.first]);
     }
     if (!past_rule) return std::nullopt;
+    if (column == kPast.first + 2 && neuter_o) return concat(past_stem, "ло");
     static constexpr std::string_view kPastEndings[] = {"ў", "ла", "ла", "лі"};
     return concat(past_stem, kPastEndings[column - kPast.first]);
   }

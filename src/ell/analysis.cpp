@@ -269,7 +269,7 @@ constexpr Prefix kLearnedPrefixes[] = {
 // The one-syllable roots of the learned language whose compounds keep the
 // internal augment in the spoken one (υπέγραψα, μετέφερα, ανέβαλα,
 // επέτρεψα, κατέστρεψα, παρέδωσα, διέκρινα, παρέλειψα, κατέλαβα, ενέπλεξα,
-// απέστειλα); the colloquial compounds (κατάλαβα, πρόσεξα) have other roots.
+// απέστειλα, απέφυγα); the colloquial compounds (κατάλαβα, πρόσεξα) have other roots.
 // Each with its aorist stem, which the ending alone does not tell (λαβ).
 struct Root {
   std::u32string_view lemma;
@@ -280,7 +280,7 @@ constexpr Root kLearnedRoots[] = {
     {U"στρεφω", U"στρεψ"}, {U"διδω", U"δωσ"},      {U"κρινω", U"κριν"},  {U"λειπω", U"λειψ"},
     {U"λαμβανω", U"λαβ"}, {U"πλεκω", U"πλεξ"},     {U"στελλω", U"στειλ"}, {U"τεινω", U"τειν"},
     {U"τασσω", U"ταξ"},   {U"πιπτω", U"πεσ"},     {U"πλησσω", U"πληξ"}, {U"τυγχανω", U"τυχ"},
-    {U"μανθανω", U"μαθ"},
+    {U"μανθανω", U"μαθ"}, {U"φευγω", U"φυγ"},
 };
 
 constexpr Prefix kNoPrefix{U"", ""};
@@ -336,6 +336,14 @@ std::string ie_passive(std::string_view stem, bool initial_e) {
   return {};
 }
 
+// The prefixes of the spoken language's compounds, longest first, with
+// the elided forms before a vowel (ανταλλάζω, απαντώ): a compound of a verb
+// with a row takes that verb's aorist stem (ξεβγάζω: ξέβγαλα on έβγαλα).
+constexpr std::string_view kSpokenPrefixes[] = {
+    "ξανα", "κατα", "παρα", "μετα", "αντι", "περι", "ανα", "απο", "δια", "επι", "προ", "συν",
+    "συμ", "υπο", "αντ", "κατ", "παρ", "μετ", "απ", "επ", "υπ", "ξε",
+};
+
 }  // namespace
 
 const std::unordered_map<std::string_view, Columns>& override_columns() {
@@ -356,7 +364,7 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   const bool has_cells = row != table.end() &&
                          std::ranges::any_of(row->second, [](const auto& c) { return c.has_value(); });
   Verb verb{std::move(word), has_cells ? &row->second : nullptr, {}, Stem::kNone, false, false,
-            nullptr, {}, 0, {}, nullptr};
+            false, nullptr, {}, 0, {}, nullptr, nullptr, {}, false};
   // The ending is tested as written, and needs a stem with a letter before
   // it: neither the bare "ω" nor "'ω" is a verb.
   const std::string_view w = verb.lemma;
@@ -379,6 +387,24 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     const std::size_t groups = syllables(verb.stem);
     verb.monosyllable = groups <= 1;
     verb.kind = stem_type(verb.stem, groups);
+    // A compound of a listed one-syllable verb in a vowel is conjugated as
+    // that verb (ξανατρώω on τρώω: ξανατρώς, ξανατρώνε, ξανάτρωγα), not
+    // as a learned verb in -έω or -ώω (εμπνέω, εμπνέεις) nor, after ξανα-
+    // and ξε-, as μιλάω (ξαναπάω: ξαναπάς, ξαναπάει).
+    if ((verb.kind == Stem::kConsonant || verb.kind == Stem::kContract) && !verb.monosyllable) {
+      for (std::string_view prefix : kSpokenPrefixes) {
+        if (!w.starts_with(prefix)) continue;
+        const std::string_view base = w.substr(prefix.size());
+        const std::string_view base_stem = std::string_view(verb.stem).substr(prefix.size());
+        if (syllables(base_stem) != 1 || stem_type(base_stem, 1) != Stem::kVowel) continue;
+        // a learned compound in -άω contracts (διασπάω: διασπάς, διασπά)
+        if (verb.kind == Stem::kContract && prefix != "ξανα" && prefix != "ξε") continue;
+        if (!table.contains(base) && !lexicon::attested("ell", base)) continue;
+        verb.kind = Stem::kVowel;
+        verb.vowel_root = true;
+        break;
+      }
+    }
   }
   if (!has_cells && verb.kind == Stem::kNone) return std::unexpected(Error{});
   if (verb.kind == Stem::kNone) return verb;
@@ -440,20 +466,47 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (needs_aorist && verb.aorist.empty() && verb.twin) {
     verb.aorist = stem_of_row(*verb.twin, verb.middle(), initial_e);
   }
-  // ξανα- ("again") before a verb with a row keeps that verb's aorist stem
-  // (ξαναγελάω: ξαναγέλασα, ξαναγράφω: ξανάγραψα), where the stem makes
-  // the verb's aorist by the rules; a two-syllable aorist without the
-  // augment (πήρα, είπα) keeps its own accent, so its cells are taken whole
-  // (ξαναπήρα, ξαναείπα).
-  if (needs_aorist && verb.aorist.empty() && w.starts_with("ξανα")) {
-    const std::string_view base = w.substr(std::string_view("ξανα").size());
-    if (auto it = table.find(base); it != table.end()) {
+  // A prefix of the spoken language before a verb with a row keeps that
+  // verb's aorist stem (ξαναγελάω: ξαναγέλασα, ξεβγάζω on βγάζω:
+  // ξέβγαλα, ανταλλάζομαι on αλλάζομαι: ανταλλάχτηκα), where the stem
+  // makes the verb's aorist by the rules; a two-syllable aorist without
+  // the augment (πήρα, είπα) keeps its own accent, so its cells are taken
+  // whole (ξαναπήρα, ξαναείπα).  The longest prefix wins.
+  if (needs_aorist && verb.aorist.empty()) {
+    for (std::string_view prefix : kSpokenPrefixes) {
+      if (!w.starts_with(prefix)) continue;
+      const std::string_view base = w.substr(prefix.size());
+      if (syllables(base) == 0) continue;
+      auto it = table.find(base);
+      if (it == table.end()) continue;
       const auto& first = it->second[kAorist.first];
-      const bool own_accent = first && syllables(*first) == 2 && !first->starts_with("έ");
+      const bool own_accent = first && *first != kNoForm && syllables(*first) == 2 &&
+                              !first->starts_with("έ");
       const bool base_e = base.starts_with("ε") || base.starts_with("έ");
       auto stem = stem_of_row(it->second, verb.middle(), base_e);
-      if (own_accent) verb.again = &it->second;
-      if (!own_accent && !stem.empty()) verb.aorist = text::concat("ξανα", stem);
+      if (own_accent) {
+        // Only the spoken prefixes keep such an aorist: the learned
+        // compounds of βλέπω, λέγω make their own (διέβλεψα).
+        if (prefix != "ξανα" && prefix != "ξε") continue;
+        verb.again = &it->second;
+      } else if (!stem.empty()) {
+        verb.aorist = text::concat(prefix, stem);
+        // An imperative that its aorist stem does not make (φάε against
+        // έφαγα) is taken whole; one that it makes is built again with the
+        // prefix (μείνε, απόμεινε).
+        // The imperfective one (δίνε, on the present's stem) is none.
+        const auto& imperative = it->second[kImperative.first];
+        const std::u32string imperfective = plain(utf8::drop_last_chars(base, 1));
+        if (imperative && *imperative != kNoForm && !plain(*imperative).starts_with(plain(stem)) &&
+            !plain(*imperative).starts_with(imperfective)) {
+          verb.base = &it->second;
+        }
+      } else {
+        continue;
+      }
+      verb.again_prefix = prefix;
+      verb.compound = true;
+      break;
     }
   }
   if (needs_aorist && verb.aorist.empty()) {
@@ -486,6 +539,25 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
     auto second = guessed(kGuessPresent2sg);
     verb.a_type = verb.twin != nullptr || lexicon::attested("ell", twin) ||
                   (second && second->ends_with("άς"));
+    // A compound takes the type of the verb after its prefix: ξαναρωτώ is
+    // of ρωτάω's, ξαναθεωρώ of θεωρώ's (θεωρείς).
+    if (verb.twin == nullptr) {
+      for (std::string_view prefix : kSpokenPrefixes) {
+        if (!verb.stem.starts_with(prefix) || verb.stem.size() == prefix.size()) continue;
+        const std::string_view base = std::string_view(verb.stem).substr(prefix.size());
+        const std::string contract = text::concat(base, "άω");
+        if (table.contains(contract) || lexicon::attested("ell", contract)) {
+          verb.a_type = true;
+          break;
+        }
+        auto it = table.find(text::concat(base, "ώ"));
+        const auto* second_of_base = it == table.end() ? nullptr : &it->second[kPresent.first + 1];
+        if (second_of_base && *second_of_base && (*second_of_base)->ends_with("είς")) {
+          verb.a_type = false;
+          break;
+        }
+      }
+    }
     // The row's present (or imperfective imperative) says the type where it
     // gives a person that differs: αγαπάς, αγαπά, αγαπάτε against -είς, -εί,
     // -είτε.

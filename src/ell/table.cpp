@@ -23,13 +23,18 @@ std::optional<std::string> Verb::cell(std::size_t column) const {
     if (*(*twin)[column] == kNoForm) return std::nullopt;
     return std::optional<std::string>(std::in_place, *(*twin)[column]);
   }
-  if (again && column >= kAorist.first && column < kGerund.first && (*again)[column]) {
-    // ξανα- before the verb's own form; a one-syllable imperative takes
-    // the accent it then needs (πες: ξαναπές).
-    const std::string_view form = *(*again)[column];
+  const Columns* whole = again;
+  if (!whole && column >= kImperative.first && column < kGerund.first) whole = base;
+  if (whole && column >= kAorist.first && column < kGerund.first && (*whole)[column]) {
+    // The prefix before the verb's own form; a one-syllable imperative
+    // without an accent takes the one it then needs (πες: ξαναπές).
+    const std::string_view form = *(*whole)[column];
     if (form == kNoForm) return std::nullopt;
-    if (syllables(form) >= 2) return text::concat("ξανα", form);
-    return stress(plain(text::concat("ξανα", form)), 1);
+    // A form with its accent keeps it (φάε: ξαναφάε).
+    if (syllables(form) >= 2 || plain(form) != utf8::to_u32(form)) {
+      return text::concat(again_prefix, form);
+    }
+    return stress(plain(text::concat(again_prefix, form)), 1);
   }
   return rule(column);
 }
@@ -46,8 +51,9 @@ std::optional<std::string> Verb::present(int person) const {
     case Stem::kVowel: {
       if (person == 0) return lemma;
       if (person == 1 && monosyllable) return text::optional_concat(unaccented(stem), "ς");
+      if (person == 1 && vowel_root) return text::optional_concat(stem, "ς");
       // ακούν: a longer stem ends its 3pl in -ν.
-      if (person == 5 && !monosyllable) return text::optional_concat(stem, "ν");
+      if (person == 5 && !monosyllable && !vowel_root) return text::optional_concat(stem, "ν");
       return text::optional_concat(stem, kVowelEndings[person]);
     }
     case Stem::kOxytone: {
@@ -75,11 +81,12 @@ std::optional<std::string> Verb::present(int person) const {
 }
 
 // The unaccented stem of the imperfect of a verb in -ω: γραφ; έκλαιγα,
-// άκουγα: a vowel stem takes -γ-, but not after ε (έπλεα).
+// άκουγα: a vowel stem takes -γ-, but not after ε (έπλεα), unless it is a
+// compound of λέω (ξανάλεγα).
 std::u32string Verb::imperfect_stem() const {
-  std::u32string base = plain(stem);
-  if (kind == Stem::kVowel && !base.empty() && base.back() != U'ε') base += U'γ';
-  return base;
+  std::u32string w = plain(stem);
+  if (kind == Stem::kVowel && !w.empty() && (w.back() != U'ε' || vowel_root)) w += U'γ';
+  return w;
 }
 
 std::optional<std::string> Verb::imperfect(int person) const {
@@ -310,11 +317,12 @@ constexpr python::Attribute kAttributes[] = {
 
 }  // namespace
 
-// A verb with a row of the override table, or a verb of the source.  The
+// A verb with a row of the override table, a compound of one whose aorist
+// it takes (ξεβγάζω), or a verb of the source.  The
 // analysis lower-cases a verb only to find its row, so a verb without one
 // is looked up in the source lower-cased too.
 bool Language::known(const Verb& verb) {
-  if (verb.row != nullptr || lexicon::attested("ell", verb.lemma)) return true;
+  if (verb.row != nullptr || verb.compound || lexicon::attested("ell", verb.lemma)) return true;
   for (char32_t c : utf8::code_points(verb.lemma)) {
     if (unicode::is_uppercase(c)) return lexicon::attested("ell", unicode::to_lower(verb.lemma));
   }
