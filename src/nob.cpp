@@ -86,7 +86,7 @@ bool is_strong_i(std::string_view i) {
 // (skjøv, skjøvet): y becomes ø in the past; the participle of a t-verb is
 // the stem with its t doubled, the others add -et to the past.
 bool is_strong_y(std::string_view i) {
-  if (i.size() < 5 || i.back() != 'e' || !i.substr(0, i.size() - 2).ends_with('y')) return false;
+  if (i.size() < 4 || i.back() != 'e' || !i.substr(0, i.size() - 2).ends_with('y')) return false;
   const char c = i[i.size() - 2];
   if (std::string_view("kptv").find(c) == std::string_view::npos) return false;
   for (char b : i.substr(0, i.size() - 3)) {
