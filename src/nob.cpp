@@ -58,9 +58,9 @@ bool ends_in_stem_vowel(std::string_view i) {
 // Past and participle of a verb without a line, guessed from the shape of
 // its infinitive: skrive -> skrev, skrevet; bite -> bet, bitt; veie, pløye
 // -> veide, pløyde; true -> truet; sy, tro, gre -> sydde, sydd; studere ->
-// studerte, studert; fylle, kjenne -> fylte, kjente; leve -> levde, levd;
-// dele, lese, kjøpe -> delte, leste, kjøpte; anything else (kaste, glemme)
-// -> kastet, kastet.
+// studerte, studert; stille, kjenne -> stilte, kjente; leve -> levde, levd;
+// dele, lese, kjøpe -> delte, leste, kjøpte; stryke -> strøk, strøket;
+// anything else (kaste, rulle) -> kastet, kastet.
 struct Weak {
   std::string past;
   std::string participle;
@@ -82,8 +82,8 @@ bool is_strong_i(std::string_view i) {
 }
 
 // A one-syllable verb in -yke, -ype, -yte or -yve is strong, like stryke
-// (strøk, strøket), krype (krøp, krøpet), snyte (snøt, snytt) and skyve
-// (skjøv, skjøvet): y becomes ø in the past; the participle of a t-verb is
+// (strøk, strøket), fyke (føk, føket), krype (krøp, krøpet) and snyte
+// (snøt, snytt): y becomes ø in the past; the participle of a t-verb is
 // the stem with its t doubled, the others add -et to the past.
 bool is_strong_y(std::string_view i) {
   if (i.size() < 4 || i.back() != 'e' || !i.substr(0, i.size() - 2).ends_with('y')) return false;
@@ -128,17 +128,17 @@ std::optional<Weak> shape_forms(std::string_view i) {
   return std::nullopt;
 }
 
-Weak weak_forms(std::string_view i) {
-  if (std::optional<Weak> shaped = shape_forms(i)) return std::move(*shaped);
+// The weak class that the end of a stem without a shape class tells.
+Weak class_forms(std::string_view i) {
   std::string_view s = scandinavian::stem(i);
   if (utf8::length(i) > 4 && i.ends_with("ere")) return {concat(s, "te"), concat(s, "t")};
   if (s.size() >= 2) {
     const char a = s[s.size() - 2];
     const char b = s.back();
-    // A double l or n after i or e, or nn after y, takes -te: stille,
-    // stilte; kjenne, kjente; begynne, begynte.  So do not drille, trille
-    // (trillet) nor the other vowels (rulle, hylle, danne, minne: -et),
-    // where the verbs with the same ending may say otherwise (fylle, fylte).
+    // A double l after i, or nn after e or y, takes -te: stille, stilte;
+    // kjenne, kjente; begynne, begynte.  Not so drille, trille (trillet),
+    // nor after the other vowels (rulle, hylle, danne, minne: -et), where
+    // the verbs with the same ending may say otherwise (fylle, fylte).
     const bool te_double = b == 'l' ? s.ends_with("ill") && !s.ends_with("rill")
                                     : s.ends_with("enn") || s.ends_with("ynn");
     // -ylde takes -te (skylde, skyldte; fylde).
@@ -201,7 +201,7 @@ std::optional<Weak> guessed_weak(std::string_view i, std::span<const std::string
 // shape classes (bo, dreie, skrive, stryke) keep the rules' forms.
 Weak weak(std::string_view i, std::span<const std::string_view> edits) {
   if (std::optional<Weak> shaped = shape_forms(i)) return std::move(*shaped);
-  Weak rules = weak_forms(i);
+  Weak rules = class_forms(i);
   if (edits.empty()) return rules;
   static const std::span<const std::string_view> fallback = guesser().edits_for("");
   const bool by_ending = edits.data() != fallback.data();
