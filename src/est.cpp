@@ -341,13 +341,18 @@ std::array<std::string, 12> guess(std::string_view stem) {
     std::size_t i = w.size();
     while (i > 0 && !is_vowel(w[i - 1])) --i;
     U onset = w.substr(i);  // the consonants before the last vowel
-    bool long_vowel = trailing_vowels(w.substr(0, i)) >= 2;
+    const U head = w.substr(0, i);
+    bool long_vowel = trailing_vowels(head) >= 2;
+    bool diphthong = long_vowel && head[head.size() - 1] != head[head.size() - 2];
     bool heavy = long_vowel || onset.size() >= 2;
-    if (s.back() == U'a' && heavy && !(long_vowel && (onset == U"st" || onset == U"t"))) {
+    if (s.back() == U'a' && heavy &&
+        !(long_vowel && onset == U"st") && !(diphthong && onset == U"t")) {
       // A heavy first syllable before -a- takes -ata (hüppama -> hüpata,
-      // arvama -> arvata, lõikama -> lõigata, vastama -> vastata); a light
-      // one -ada (elama, magama), and so do the derived verbs in -sta- and
-      // -ta- after a long vowel (austama, jaatama, kaotama).
+      // arvama -> arvata, lõikama -> lõigata, vastama -> vastata), and so
+      // does a long vowel before t (ootama -> oodata, vaatama -> vaadata);
+      // a light one -ada (elama, magama), and so do the derived verbs in
+      // -sta- after a long vowel and in -ta- after a diphthong (austama,
+      // kaotama, peatama, eitama).
       ata_stem(s, weaken(w, true) + s.back(), g);
     } else if (s.back() == U'e' && onset.size() >= 2 && onset.back() == U'l') {
       le_stem(s, g);

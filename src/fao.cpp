@@ -99,6 +99,25 @@ bool strong_stems(Verb& verb) {
     verb.verb_class = Class::strong;
     return true;
   }
+  for (std::string_view coda : {"inn", "ing"}) {
+    // spinna, spinnur, spann, spunnu, spunnið (finna, vinna); springa,
+    // springur, sprakk, sprungu, sprungið, spring (stinga's imperative
+    // stikk is its own).  Of the verbs in -inda binda and vinda are strong
+    // (bant, bundið) but rinda weak: they keep their rows.
+    if (!s.ends_with(coda)) continue;
+    std::string_view pre = s.substr(0, s.size() - coda.size());
+    for (char32_t p : utf8::code_points(pre)) {
+      if (is_vowel(p)) return false;
+    }
+    const std::string_view cons = coda.substr(1);
+    verb.present = std::string(s);
+    verb.past = concat(pre, "a", cons == "ng" ? "kk" : cons);
+    verb.plural = concat(pre, "u", cons);
+    verb.supine = verb.plural;
+    verb.imperative = std::string(s);
+    verb.verb_class = Class::strong;
+    return true;
+  }
   const char32_t c = utf8::last_code_point(s);
   if (!script::one_of(c, U"bdðfgklmnprstv")) return false;
   std::string_view v = utf8::drop_last_chars(s, 1);
@@ -196,7 +215,7 @@ Class guess_weak(std::string_view stem) {
       // oy takes -di (hoyra, hoyrdi); ey -aði; y mostly -di (fylla, fylti;
       // flyta, flutti), but -aði before n and tt (mynda, pynta, nytta).
       if (prev == U'o') return Class::di;
-      if (prev == U'e') return Class::adi;
+      if (prev == U'e') return coda == "p" ? Class::di : Class::adi;  // keypa, keypti
       return coda.starts_with('n') || coda == "tt" ? Class::adi : Class::di;
     }
     if (c == U'e') {
@@ -221,6 +240,9 @@ Class guess_weak(std::string_view stem) {
     // í before one l, r or n: smíla, smílti; skíra, skírdi; bína, bíndi.
     if (c == U'í' && (coda == "l" || coda == "r" || coda == "n")) return Class::di;
     if (c == U'ø' || c == U'æ' || c == U'ý') return Class::di;
+    // A single p, or lp, takes -ti after the other vowels: skapa, skapti;
+    // tapa, rópa, hjálpa, hjálpti (but glampa, prumpa: -aði).
+    if (coda == "p" || coda == "lp") return Class::di;
     return Class::adi;
   }
   return Class::adi;

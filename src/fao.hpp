@@ -45,15 +45,17 @@ const std::unordered_map<std::string_view, Columns>& override_columns();
 
 // The class the rules build a verb without a row by: weak -aði (kalla,
 // kallaði, kallað) or -di/-ti (døma, dømdi, dømt; keypa, keypti, keypt), or
-// strong with the vowel series í-ei-i (bíta, beit, bitu, bitið) or
-// jó-ey-u-o (bjóða, beyð, buðu, boðið).
+// strong with the vowel series í-ei-i (bíta, beit, bitu, bitið),
+// jó-ey-u-o (bjóða, beyð, buðu, boðið) or i-a-u-u before nn, ng
+// (spinna, spann, spunnu, spunnið; stinga, stakk, stungu, stungið).
 // The -gv/-ggj verbs after a long vowel (búgva, býr, búði, búð; spýggja,
 // spýr, spýði) are a class of their own.
 enum class Class { adi, di, strong, gv };
 
 // The weak class guessed from the shape of a stem: a front or rounded root
 // vowel (ø, æ, ý, oy), ei before one consonant, i before pp, ft, st, tt,
-// í before one l, r or n, or a stem in -kj takes -di/-ti, everything else
+// í before one l, r or n, a single p or lp (skapa, keypa, hjálpa) after
+// another vowel than i, or a stem in -kj takes -di/-ti, everything else
 // -aði.
 Class guess_weak(std::string_view stem);
 

@@ -58,9 +58,9 @@ bool ends_in_stem_vowel(std::string_view i) {
 // Past and participle of a verb without a line, guessed from the shape of
 // its infinitive: skrive -> skrev, skrevet; bite -> bet, bitt; veie, pløye
 // -> veide, pløyde; true -> truet; sy, tro, gre -> sydde, sydd; studere ->
-// studerte, studert; fylle, kjenne -> fylte, kjente; leve -> levde, levd;
-// dele, lese, kjøpe -> delte, leste, kjøpte; anything else (kaste, glemme)
-// -> kastet, kastet.
+// studerte, studert; stille, kjenne -> stilte, kjente; leve -> levde, levd;
+// dele, lese, kjøpe -> delte, leste, kjøpte; stryke -> strøk, strøket;
+// anything else (kaste, rulle) -> kastet, kastet.
 struct Weak {
   std::string past;
   std::string participle;
@@ -81,38 +81,78 @@ bool is_strong_i(std::string_view i) {
   return true;
 }
 
-Weak weak_forms(std::string_view i) {
+// A one-syllable verb in -yke, -ype, -yte or -yve is strong, like stryke
+// (strøk, strøket), fyke (føk, føket), krype (krøp, krøpet) and snyte
+// (snøt, snytt): y becomes ø in the past; the participle of a t-verb is
+// the stem with its t doubled, the others add -et to the past.
+bool is_strong_y(std::string_view i) {
+  if (i.size() < 4 || i.back() != 'e' || !i.substr(0, i.size() - 2).ends_with('y')) return false;
+  const char c = i[i.size() - 2];
+  if (std::string_view("kptv").find(c) == std::string_view::npos) return false;
+  for (char b : i.substr(0, i.size() - 3)) {
+    if (static_cast<unsigned char>(b) >= 0x80 ||
+        scandinavian::is_vowel(static_cast<unsigned char>(b))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The forms that the infinitive's shape settles whatever the verbs with
+// its ending do: a diphthong or stem vowel before the ending, or a strong
+// i- or y-verb.
+std::optional<Weak> shape_forms(std::string_view i) {
   if (i.ends_with("eie") || i.ends_with("øye")) {
     const std::string_view s = i.substr(0, i.size() - 1);
-    return {concat(s, "de"), concat(s, "d")};
+    return Weak{concat(s, "de"), concat(s, "d")};
   }
   if (ends_in_vowel_e(i)) {
     std::string s = concat(i.substr(0, i.size() - 1), "et");
-    return {s, s};
+    return Weak{s, s};
   }
-  if (ends_in_stem_vowel(i)) return {concat(i, "dde"), concat(i, "dd")};
+  if (ends_in_stem_vowel(i)) return Weak{concat(i, "dde"), concat(i, "dd")};
   if (is_strong_i(i)) {
     const std::string_view onset = i.substr(0, i.size() - 3);
     const std::string_view c = i.substr(i.size() - 2, 1);
     std::string past = concat(onset, "e", c);
-    if (c == "d" || c == "t") return {past, concat(i.substr(0, i.size() - 1), c)};
-    return {past, concat(past, "et")};
+    if (c == "d" || c == "t") return Weak{past, concat(i.substr(0, i.size() - 1), c)};
+    return Weak{past, concat(past, "et")};
   }
+  if (is_strong_y(i)) {
+    const std::string_view onset = i.substr(0, i.size() - 3);
+    const std::string_view c = i.substr(i.size() - 2, 1);
+    std::string past = concat(onset, "ø", c);
+    if (c == "t") return Weak{past, concat(i.substr(0, i.size() - 1), c)};
+    return Weak{past, concat(past, "et")};
+  }
+  return std::nullopt;
+}
+
+// The weak class that the end of a stem without a shape class tells.
+Weak class_forms(std::string_view i) {
   std::string_view s = scandinavian::stem(i);
   if (utf8::length(i) > 4 && i.ends_with("ere")) return {concat(s, "te"), concat(s, "t")};
   if (s.size() >= 2) {
     const char a = s[s.size() - 2];
     const char b = s.back();
-    if (a == b && (b == 'l' || b == 'n')) {
+    // A double l after i, or nn after e or y, takes -te: stille, stilte;
+    // kjenne, kjente; begynne, begynte.  Not so drille, trille (trillet),
+    // nor after the other vowels (rulle, hylle, danne, minne: -et), where
+    // the verbs with the same ending may say otherwise (fylle, fylte).
+    const bool te_double = b == 'l' ? s.ends_with("ill") && !s.ends_with("rill")
+                                    : s.ends_with("enn") || s.ends_with("ynn");
+    // -ylde takes -te (skylde, skyldte; fylde).
+    if (s.ends_with("yld")) return {concat(s, "te"), concat(s, "t")};
+    if (a == b && te_double) {
       std::string_view single = s.substr(0, s.size() - 1);
       return {concat(single, "te"), concat(single, "t")};
     }
     const char32_t vowel = utf8::last_code_point(s.substr(0, s.size() - 1));
     if (scandinavian::is_vowel(vowel) && b == 'v') return {concat(s, "de"), concat(s, "d")};
-    // A single l, n, r or s (or k, p after a vowel other than a) after
-    // a long vowel: the -te class.
+    // A single l, n, r or s (or k, p after a vowel other than a, m after
+    // i: lime, limte; besvime) after a long vowel: the -te class.
     if (scandinavian::is_vowel(vowel) &&
-        (b == 'l' || b == 'n' || b == 'r' || b == 's' ||
+        (b == 'l' || b == 'n' || b == 'r' || b == 's' || (b == 'm' && vowel == U'i') ||
          ((b == 'k' || b == 'p') && vowel != U'a'))) {
       return {concat(s, "te"), concat(s, "t")};
     }
@@ -154,12 +194,18 @@ std::optional<Weak> guessed_weak(std::string_view i, std::span<const std::string
   return std::nullopt;
 }
 
-// The rules' past and participle, except that where they fall back on the
-// first class (kastet) the weak past of the verbs with the same ending wins
-// (holde, holdt; slenge, slengte).
+// The rules' past and participle, except that where the verbs with the
+// same ending take a weak past of their own (trille, trillet; feire,
+// feiret; holde, holdt; slenge, slengte) it wins over the rules' class;
+// the default line (kastet) only where the rules fall back on it too.  The
+// shape classes (bo, dreie, skrive, stryke) keep the rules' forms.
 Weak weak(std::string_view i, std::span<const std::string_view> edits) {
-  Weak rules = weak_forms(i);
-  if (!edits.empty() && rules.past == concat(scandinavian::stem(i), "et")) {
+  if (std::optional<Weak> shaped = shape_forms(i)) return std::move(*shaped);
+  Weak rules = class_forms(i);
+  if (edits.empty()) return rules;
+  static const std::span<const std::string_view> fallback = guesser().edits_for("");
+  const bool by_ending = edits.data() != fallback.data();
+  if (by_ending || rules.past == concat(scandinavian::stem(i), "et")) {
     if (auto guessed = guessed_weak(i, edits)) return std::move(*guessed);
   }
   return rules;
@@ -200,6 +246,32 @@ constexpr std::string_view kParticles[] = {
     "tilbake", "under", "unna", "ut", "ute", "vekk",
 };
 
+// A compound on a verb whose line gives a past of its own (a strong or
+// irregular verb) after a first part of any two letters or more with a
+// vowel: bo+sette (bosatte), hær+ta (hærtok), glide+fly (glidefløy).  The
+// base is four letters or more, or ends in a stressed vowel (ta, slå):
+// a shorter base in -e would read spise as spi+se.  The longest base wins.
+std::optional<std::size_t> strong_compound_head(std::string_view word) {
+  const auto& table = parts();
+  bool vowel = false;
+  std::size_t letters = 0;
+  for (std::size_t cut = 0; cut < word.size();) {
+    const utf8::Decoded d = utf8::decode(word, cut);
+    vowel = vowel || scandinavian::is_vowel(d.code_point);
+    cut += d.length;
+    ++letters;
+    if (letters < 2 || !vowel || cut >= word.size()) continue;
+    const std::string_view base = word.substr(cut);
+    const std::size_t length = utf8::length(base);
+    if (length < 2) break;
+    if (length < 4 && (base.back() == 'e' || !scandinavian::is_vowel(utf8::last_code_point(base))))
+      continue;
+    auto it = table.find(base);
+    if (it != table.end() && it->second.past) return cut;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
@@ -214,6 +286,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   if (it == table.end()) {
     if (auto head = scandinavian::compound_head(verb.infinitive, kPrefixes, is_lemma)) {
       verb.head = *head;
+      it = table.find(verb.base());
+    } else if (auto strong = strong_compound_head(verb.infinitive)) {
+      verb.head = *strong;
       it = table.find(verb.base());
     }
   }

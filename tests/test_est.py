@@ -396,3 +396,35 @@ def test_unknown_gradation(verb, attribute, expected):
     r = zelvo.conjugate(verb, "est")
     assert not r.known
     assert getattr(r, attribute) == expected
+
+
+# A long monophthong before t takes the -ata type with the t weakened
+# (ootama, oodata, ootan); after a diphthong (kaotama, peatama) and before
+# -st- the derived verbs keep -ada, and so do the listed jaatama, jäätama.
+@pytest.mark.parametrize(
+    "verb,da,present_1sg,tud,jussive",
+    [
+        ("ootama", "oodata", "ootan", "oodatud", "oodaku"),
+        ("vaatama", "vaadata", "vaatan", "vaadatud", "vaadaku"),
+        ("kaotama", "kaotada", "kaotan", "kaotatud", "kaotagu"),
+        ("peatama", "peatada", "peatan", "peatatud", "peatagu"),
+        ("austama", "austada", "austan", "austatud", "austagu"),
+        ("jaatama", "jaatada", "jaatan", "jaatatud", "jaatagu"),
+        ("jäätama", "jäätada", "jäätan", "jäätatud", "jäätagu"),
+    ],
+)
+def test_long_vowel_before_t(verb, da, present_1sg, tud, jussive):
+    r = zelvo.conjugate(verb, "est")
+    assert (r.da_infinitive, r.present[0], r.tud_participle, r.imperative[1]) == (
+        da, present_1sg, tud, jussive)
+
+
+# The impersonal of a d-stem after a diphthong drops the d (sõudma: sõutud,
+# sõutakse, sõuti), as hoidma (hoitud) does.
+@pytest.mark.parametrize("verb,tud,takse,past", [
+    ("sõudma", "sõutud", "sõutakse", "sõuti"),
+    ("hoidma", "hoitud", "hoitakse", "hoiti"),
+])
+def test_d_stem_impersonal(verb, tud, takse, past):
+    r = zelvo.conjugate(verb, "est")
+    assert (r.tud_participle, r.present_impersonal, r.past_impersonal) == (tud, takse, past)

@@ -324,3 +324,59 @@ def test_checked_source_keeps_only_infinitives():
     assert {"anda", "samanbera", "eydnast"} <= set(source)
     assert fao_overrides.known_lemma("fekk") == "fáa"
     assert fao_overrides.not_lemma("verð")
+
+
+# Verbs in none of the tables: the strong series i-a-u-u before nn and ng
+# (spinna, spann, spunnu, spunnið; springa), and the weak classes that the
+# stem's shape tells: a single p or lp takes -ti after another vowel than i
+# (skrapa, gapa, stoypa), pp after i (kroppa: -aði) and the other shapes
+# -aði.
+@pytest.mark.parametrize(
+    "word,present,past,imperative,supine,participle",
+    [
+        ("klinga", ["klingi", "klingur", "klingur", "klinga"],
+         ["klakk", "klakst", "klakk", "klungu"], ["kling", "klingið"], "klungið", "klungin"),
+        ("brinna", ["brinni", "brinnur", "brinnur", "brinna"],
+         ["brann", "branst", "brann", "brunnu"], ["brinn", "brinnið"], "brunnið", "brunnin"),
+        ("skrapa", ["skrapi", "skrapir", "skrapir", "skrapa"],
+         ["skrapti", "skrapti", "skrapti", "skraptu"], ["skrap", "skrapið"], "skrapt",
+         "skraptur"),
+        ("gapa", ["gapi", "gapir", "gapir", "gapa"], ["gapti", "gapti", "gapti", "gaptu"],
+         ["gap", "gapið"], "gapt", "gaptur"),
+        ("stoypa", ["stoypi", "stoypir", "stoypir", "stoypa"],
+         ["stoypti", "stoypti", "stoypti", "stoyptu"], ["stoyp", "stoypið"], "stoypt",
+         "stoyptur"),
+        ("kroppa", ["kroppi", "kroppar", "kroppar", "kroppa"],
+         ["kroppaði", "kroppaði", "kroppaði", "kroppaðu"], ["kroppa", "kroppið"], "kroppað",
+         "kroppaður"),
+        ("sparka", ["sparki", "sparkar", "sparkar", "sparka"],
+         ["sparkaði", "sparkaði", "sparkaði", "sparkaðu"], ["sparka", "sparkið"], "sparkað",
+         "sparkaður"),
+        ("kveikja", ["kveiki", "kveikir", "kveikir", "kveikja"],
+         ["kveikti", "kveikti", "kveikti", "kveiktu"], ["kveik", "kveikið"], "kveikt",
+         "kveiktur"),
+    ],
+)
+def test_unknown_verbs_in_full(word, present, past, imperative, supine, participle):
+    r = conj(word)
+    assert r.known is False
+    assert (r.present, r.past, r.imperative, r.supine, r.past_participle) == (
+        present, past, imperative, supine, participle)
+
+
+# The strong nn-verbs and the weak ones that look like them.
+@pytest.mark.parametrize("word,past,supine", [
+    ("finna", "fann", "funnið"), ("vinna", "vann", "vunnið"), ("spinna", "spann", "spunnið"),
+    ("minna", "minti", "mint"), ("rinda", "rindaði", "rindað"), ("binda", "bant", "bundið"),
+    ("tapa", "tapti", "tapt"), ("keypa", "keypti", "keypt"), ("hjálpa", "hjálpti", "hjálpt"),
+])
+def test_strong_and_weak_nn_and_p_verbs(word, past, supine):
+    r = conj(word)
+    assert (r.past[0], r.supine) == (past, supine)
+
+
+# vera has no past participle of its own: never a weak "verdur".
+def test_vera_has_no_weak_participle():
+    r = conj("vera")
+    assert r.past_participle != "verdur"
+    assert r.supine == "verið"

@@ -242,3 +242,76 @@ def test_checked_source_splits_joined_cells():
     assert pasts == {"fordro", "fordrog"}
     assert all("/" not in form and " or " not in form
                for cells in source.values() for form, _ in cells)
+
+
+# A compound of a strong or irregular verb follows its base, whatever its
+# first part: a particle (fastslå as slå), a noun or adverb (bosette,
+# sjøsette, voldta, glidefly).
+@pytest.mark.parametrize("verb, past, participle", [
+    ("fastslå", "fastslo", "fastslått"),
+    ("bosette", "bosatte", "bosatt"),
+    ("sjøsette", "sjøsatte", "sjøsatt"),
+    ("voldta", "voldtok", "voldtatt"),
+    ("glidefly", "glidefløy", "glidefløyet"),
+    ("kartlegge", "kartla", "kartlagt"),
+])
+def test_compounds_follow_their_strong_base(verb, past, participle):
+    t = zelvo.conjugate(verb, "nob")
+    assert (t.past, t.past_participle) == (past, participle)
+
+
+# Short words inside a longer verb are no base of it: spise is not spi+se,
+# klatre not kla+tre.
+@pytest.mark.parametrize("verb, past", [("spise", "spiste"), ("klatre", "klatret"),
+                                        ("prise", "priset")])
+def test_no_compound_on_a_short_base(verb, past):
+    assert zelvo.conjugate(verb, "nob").past == past
+
+
+# A one-syllable verb in -yke, -ype, -yte, -yve is strong: y becomes ø.
+@pytest.mark.parametrize("verb, past, participle", [
+    ("fyke", "føk", "føket"),
+    ("knyte", "knøt", "knytt"),
+    ("stryke", "strøk", "strøket"),
+    ("krype", "krøp", "krøpet"),
+])
+def test_strong_y_verbs(verb, past, participle):
+    t = zelvo.conjugate(verb, "nob")
+    assert (t.past, t.past_participle) == (past, participle)
+
+
+# The weak classes that an ending tells: a diphthong before r (feire), a
+# double l or n after other vowels than i and e (trille, rulle, danne,
+# skanne), -vne (hevne, savne) take -et; -ille, -enne, -ynne, m after i
+# -te.
+@pytest.mark.parametrize("verb, past, participle", [
+    ("feire", "feiret", "feiret"),
+    ("beleire", "beleiret", "beleiret"),
+    ("trille", "trillet", "trillet"),
+    ("rulle", "rullet", "rullet"),
+    ("skanne", "skannet", "skannet"),
+    ("hevne", "hevnet", "hevnet"),
+    ("stevne", "stevnet", "stevnet"),
+    ("stille", "stilte", "stilt"),
+    ("kjenne", "kjente", "kjent"),
+    ("begynne", "begynte", "begynt"),
+    ("besvime", "besvimte", "besvimt"),
+    ("nevne", "nevnte", "nevnt"),
+])
+def test_weak_class_by_ending(verb, past, participle):
+    t = zelvo.conjugate(verb, "nob")
+    assert (t.past, t.past_participle) == (past, participle)
+
+
+# A particle verb is conjugated with the particle after the verb in every
+# form.
+@pytest.mark.parametrize("text, present, past, participle, imperative", [
+    ("søke om", "søker om", "søkte om", "søkt om", "søk om"),
+    ("gå av", "går av", "gikk av", "gått av", "gå av"),
+    ("slå opp", "slår opp", "slo opp", "slått opp", "slå opp"),
+    ("kaste ut", "kaster ut", "kastet ut", "kastet ut", "kast ut"),
+])
+def test_particle_after_the_verb(text, present, past, participle, imperative):
+    t = zelvo.conjugate(text, "nob")
+    assert (t.present, t.past, t.past_participle, t.imperative) == (
+        present, past, participle, imperative)

@@ -81,7 +81,7 @@ SOURCE_FIXES = {
 
 # da-infinitives of source verbs that the guess gets wrong.
 DA_INFINITIVES = {
-    "aitama": "aidata", "käima": "käia", "loendama": "loendada", "minema": "minna", "nägema": "näha",
+    "aitama": "aidata", "jaatama": "jaatada", "jäätama": "jäätada", "käima": "käia", "loendama": "loendada", "minema": "minna", "nägema": "näha",
     "olema": "olla", "ootama": "oodata", "panema": "panna", "pesema": "pesta",
     "tegema": "teha", "tulema": "tulla", "vaatama": "vaadata",
 }
@@ -211,6 +211,13 @@ def corrected_source():
             source[lemma] = [(form.replace(wrong, right) if "PASS" in f else form, f)
                              for form, f in source[lemma]]
     return source
+
+
+def checked_source():
+    """The source as tools/accuracy.py scores it: with SOURCE_FIXES applied,
+    so that a d-stem's impersonal is scored against its own form (sõudma:
+    sõutud, not the source's sõuetud)."""
+    return corrected_source()
 
 
 def source_parts(paradigm):

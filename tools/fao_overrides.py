@@ -136,6 +136,12 @@ KNOWLEDGE.update({
     "verða": {"V.CVB": "vorðið", "V.PTCP.PST": "vorðin"},
     # mega: má, mátti, the supine mátt (havi mátt).
     "mega": {"V.CVB": "mátt"},
+    # minna is weak (minnir, minti, mint), unlike the strong finna, vinna,
+    # spinna whose nn the rules read as strong.
+    "minna": {"V;IND;PRS;2;SG": "minnir", "V;IND;PRS;3;SG": "minnir",
+              "V;IND;PST;1;SG": "minti", "V;IND;PST;2;SG": "minti",
+              "V;IND;PST;3;SG": "minti", "V;IND;PST;3": "mintu", "V;IMP;2;SG": "minn",
+              "V.CVB": "mint", "V.PTCP.PST": "mintur"},
     # -aði although its root vowel ei most often takes -di: leitar, leitaði.
     "leita": {"V;IND;PRS;2;SG": "leitar", "V;IND;PRS;3;SG": "leitar",
               "V;IND;PST;1;SG": "leitaði", "V;IND;PST;2;SG": "leitaði",

@@ -5,7 +5,10 @@ the source verbs sharing its ending take.  The ending tells the weak class
 only where it is one of those weak pasts of the verb's own stem, and builds
 the participle from it (kastet, kjøpt, levd); a strong past is left to the
 rules.  Of the source's two pasts of a verb of the first class (kasta,
-kastet) the one in -et is learned, as the rules write it."""
+kastet) the one in -et is learned, as the rules write it.  A compound whose last part is a verb of the source
+(utnevne, bestille) is left out: the module conjugates it as that verb, and
+a verb with many compounds would outvote the other verbs of its ending
+(nevne's -te against hevne, jevne, stevne)."""
 
 import re
 
@@ -26,10 +29,20 @@ HEADER = """\
 PAST = frozenset("V;IND;PST".split(";"))
 
 
+VOWELS = set("aeiouyæøå")
+
+
+def is_compound(lemma, lemmas):
+    """A first part of two letters or more with a vowel before a verb of
+    four letters or more that `lemmas` holds."""
+    return any(len(lemma) - cut >= 4 and VOWELS & set(lemma[:cut]) and lemma[cut:] in lemmas
+               for cut in range(2, len(lemma) - 3))
+
+
 def columns(source):
     out = {}
     for lemma, paradigm in source.items():
-        if not WORD.match(lemma) or not lemma.endswith("e"):
+        if not WORD.match(lemma) or not lemma.endswith("e") or is_compound(lemma, source):
             continue
         pasts = [form for form, features in paradigm if features == PAST and WORD.match(form)]
         if not pasts:

@@ -68,7 +68,9 @@ gå gikk gått
 stå sto|stod stått
 få fikk fått
 ta tok tatt prp=takende
-gi gav|ga gitt prp=givende
+# gi: the source's compounds of gi take -giende (angi, avgi, oppgi,
+# tilgi), the older givende lives on beside it
+gi gav|ga gitt prp=giende|givende
 si sa sagt pr=sier ps=sies
 se så sett imp=se prp=seende
 be ba bedt imp=be prp=bedende
@@ -87,6 +89,8 @@ by bød budt
 ri red|rei ridd
 gli gled|glei glidd
 gråte gråt grått
+# a deponent whose past is not its active verb's (minne, minnet)
+minnes mintes mintes
 # where the source's first (or only) form is not the usual Bokmål one
 la lot latt
 dra dro|drog dratt|dradd prp=dragende
