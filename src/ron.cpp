@@ -3,6 +3,7 @@
 #include "python/record.hpp"
 
 #include "embedded.hpp"
+#include "guess.hpp"
 #include "lexicon.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
@@ -539,9 +540,37 @@ Class guess_a_class(std::string_view word) {
   return Class::AEz;
 }
 
+// The class guesser learned from the source (data/ron/guess.tsv): for an
+// ending of four letters or more that the source's verbs in -a, -i, -î
+// share, the edit of the infinitive that makes their present 1sg.
+const guess::Table& guesser() {
+  static const guess::Table table(embedded::text("ron/guess.tsv"));
+  return table;
+}
+
+// The class that the guesser's 1sg tells (lucra "1:ez" lucrez, parca "1:hez"
+// parchez: -ez; vorbi "1:esc": -esc; hotărî "2:ăsc": -ăsc), or none where
+// it has no opinion.  Read off the edit itself: no form is built.
+std::optional<Class> learned_class(std::string_view word) {
+  const auto edits = guesser().edits_for(word);
+  if (edits.empty() || edits[0] == "-") return std::nullopt;
+  const std::string_view edit = edits[0];
+  const std::size_t colon = edit.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const std::string_view suffix = edit.substr(colon + 1);
+  if (word.ends_with('a')) {
+    return edit == "1:ez" || edit == "1:hez" ? Class::AEz : Class::ABare;
+  }
+  if (word.ends_with('i')) return suffix.ends_with("esc") ? Class::IEsc : Class::IBare;
+  return suffix.ends_with("ăsc") ? Class::IhAsc : Class::IhBare;
+}
+
 Class guess_class(std::string_view word) {
   if (word.ends_with("chea") || word.ends_with("ghea")) return Class::AEz;  // veghez
   if (word.size() >= 2 && word.ends_with("ea")) return Class::Ea;
+  if (!word.ends_with('e')) {
+    if (std::optional<Class> learned = learned_class(word)) return *learned;
+  }
   if (word.ends_with('a')) {
     for (std::string_view end : kBareA) {
       if (word.ends_with(end)) return Class::ABare;

@@ -74,10 +74,13 @@ const std::unordered_map<std::string_view, Class>& classes();
 // The class a label of the class list names, or none.
 std::optional<Class> class_of_label(std::string_view label);
 
-// The class of a word without a class row: the default of its ending (ea,
-// e, i-esc, ih-asc); for -a, a-bare for the endings that mostly go without
-// -ez (aplica, cânta, jura), a-ez for -chea, -ghea (veghez), else by its
-// syllables and stem vowel (spăla, înceta: a-bare; lucra, delimita: a-ez).
+// The class of a word without a class row: for -a, -i, -î, the class of
+// the verbs of the source that share its last four letters or more, where
+// the learned guesser (data/ron/guess.tsv) has them; else the default of
+// its ending (ea, e, i-esc, ih-asc); for -a, a-bare for the endings that
+// mostly go without -ez (aplica, cânta, jura), a-ez for -chea, -ghea
+// (veghez), else by its syllables and stem vowel (spăla, înceta: a-bare;
+// lucra, delimita: a-ez).
 Class guess_class(std::string_view word);
 
 // The stem before a 2sg -i: a final st, sc, șc, s, d, t turns into șt, șt,

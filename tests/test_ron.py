@@ -549,3 +549,32 @@ def test_a_verbs_with_a_stressed_a_breve(word, present, subjunctive_3, known):
     r = conj(word)
     assert (r.present, r.subjunctive[2], r.imperative[0], r.known) == (
         present, subjunctive_3, present[2], known)
+
+
+# The class of a verb in no table, read off the present 1sg of the source's
+# verbs that share its last four letters or more (the learned guesser):
+# -gura, -mula take -ez (augura, stimula), though the shape of the word
+# alone says otherwise.
+@pytest.mark.parametrize("word,present,subjunctive_3", [
+    ("inaugura", ["inaugurez", "inaugurezi", "inaugurează", "inaugurăm", "inaugurați",
+                  "inaugurează"], "inaugureze"),
+    ("configura", ["configurez", "configurezi", "configurează", "configurăm", "configurați",
+                   "configurează"], "configureze"),
+    ("formula", ["formulez", "formulezi", "formulează", "formulăm", "formulați",
+                 "formulează"], "formuleze"),
+    ("simula", ["simulez", "simulezi", "simulează", "simulăm", "simulați", "simulează"],
+     "simuleze"),
+])
+def test_class_from_the_learned_endings(word, present, subjunctive_3):
+    r = conj(word)
+    assert r.known is False
+    assert (r.present, r.subjunctive[2]) == (present, subjunctive_3)
+
+
+# Slips of the source that the tables do not follow.
+@pytest.mark.parametrize("word,present", [
+    ("cugeta", ["cuget", "cugeți", "cugetă", "cugetăm", "cugetați", "cugetă"]),
+    ("lansa", ["lansez", "lansezi", "lansează", "lansăm", "lansați", "lansează"]),
+])
+def test_source_slips_corrected(word, present):
+    assert conj(word).present == present
