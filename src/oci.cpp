@@ -91,7 +91,9 @@ constexpr std::string_view kScriure[] = {
 // -er verbs that no table holds (córrer, conéisser, nàisser): the stem is
 // the infinitive without -er and without the acute or grave accent of
 // a, i, u, o and é, which only marks the stress of the infinitive (corri,
-// corrèm, correrai, corrut).
+// corrèm, correrai, corrut); a stem in -eiss takes the preterite, the
+// subjunctives and the participle of kVowelRe on its root, with -sc- in
+// the present subjunctive (conéisser: coneguèri, conesca, conegut).
 constexpr std::string_view kEr[] = {
     "i", "es", "", "èm", "ètz", "on",
     "iái", "iás", "iá", "iam", "iatz", "ián",
@@ -495,6 +497,20 @@ struct Cells {
             std::string stem = er_stem(verb.infinitive);
             if (stem.size() >= 2 && stem.back() == stem[stem.size() - 2]) stem.pop_back();
             return stem;
+          }
+          if (std::string stem = er_stem(verb.infinitive); stem.ends_with("eiss")) {
+            // conéisser, paréisser: the preterite, the subjunctives and the
+            // participle on the root with -g-, -sc- (coneguèri, conesca,
+            // conegut)
+            const std::string_view root = std::string_view(stem).substr(0, stem.size() - 3);
+            const bool subjunctive = (column >= kPresentSubjunctive.first &&
+                                      column < kPresentSubjunctive.first + 6) ||
+                                     column == kImperative.first + 1;
+            if (subjunctive) return text::concat({root, "sc", kVowelRe[column].ending.substr(1)});
+            if (kVowelRe[column].stem == ReStem::Root) {
+              return text::concat({root, kVowelRe[column].ending});
+            }
+            return stem.append(kEr[column]);
           }
           return er_stem(verb.infinitive).append(kEr[column]);
         case Fallback::VowelRe:

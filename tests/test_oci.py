@@ -394,10 +394,15 @@ def test_er_and_vowel_re_verbs_are_built_whole(word, present, imperfect_1sg, fut
 
 
 # A verb of the table whose present is built on other stems (èsser: soi)
-# is no model for one that only rhymes with it.
-def test_a_rhyme_with_an_irregular_verb_is_no_model():
-    r = conj("conéisser")
-    assert r.present[:2] == ["coneissi", "coneisses"]
+# is no model for one that only rhymes with it; an -eisser verb has -g-
+# and -sc- on its root (coneguèri, conesca, conegut).
+@pytest.mark.parametrize("word", ["conéisser", "paréisser"])
+def test_eisser_verbs(word):
+    head = word[:-len("éisser")]
+    r = conj(word)
+    assert r.present[:2] == [head + "eissi", head + "eisses"]
+    assert (r.preterite[0], r.present_subjunctive[0], r.past_participle) == (
+        head + "eguèri", head + "esca", head + "egut")
     assert None not in r.present + r.future
 
 
