@@ -393,3 +393,15 @@ def test_unlisted_verbs_of_the_third_by_their_ending(word, infinitive, present_2
 def test_source_verbs_whose_forms_fit_two_classes(word, infinitive, present_3pl):
     r = conj(word)
     assert (r.infinitive, r.present[5]) == (infinitive, present_3pl)
+
+
+# prōsum keeps the d of prōd- before a vowel; the other compounds of sum
+# join the prefix as it is.
+@pytest.mark.parametrize("word,present,imperfect_1sg,infinitive", [
+    ("prōsum", ["prōsum", "prōdes", "prōdest", "prōsumus", "prōdestis", "prōsunt"], "prōderam",
+     "prōdesse"),
+    ("absum", ["absum", "abes", "abest", "absumus", "abestis", "absunt"], "aberam", "abesse"),
+])
+def test_compounds_of_sum(word, present, imperfect_1sg, infinitive):
+    r = conj(word)
+    assert (r.present, r.imperfect[0], r.infinitive) == (present, imperfect_1sg, infinitive)

@@ -366,6 +366,11 @@ def cells(*forms_text):
 KNOWN = {
     "sum": cells("sum es est sumus estis sunt", "eram erās erat erāmus erātis erant",
                  "erō eris erit erimus eritis erunt", "es este esse"),
+    # prōsum keeps the d of prōd- before a vowel: prōdes, prōdest, prōderam
+    "prōsum": cells("prōsum prōdes prōdest prōsumus prōdestis prōsunt",
+                    "prōderam prōderās prōderat prōderāmus prōderātis prōderant",
+                    "prōderō prōderis prōderit prōderimus prōderitis prōderunt",
+                    "prōdes prōdeste prōdesse"),
     "possum": cells("possum potes potest possumus potestis possunt",
                     "poteram poterās poterat poterāmus poterātis poterant",
                     "poterō poteris poterit poterimus poteritis poterunt", "- - posse"),
