@@ -172,7 +172,10 @@ struct Bases {
         }
         switch (slot) {
           case 0: return std::string(s);
-          case 1: return concat(pal, "i");
+          case 1:
+            // the ă of the last syllable turns e before -i: numeri, înveți
+            if (auto e = front_a(s)) return concat(palatalize(*e), "i");
+            return concat(pal, "i");
           case 3: return first_plural_a();
           case 4: return concat(s, "ați");
           default: return concat(dip, "ă");
@@ -245,6 +248,12 @@ struct Bases {
         if (auto a = open_a(s)) {
           if (auto st = sc_to_st(*a)) return concat(*st, "e");  // caște
           return concat(*a, "e");  // lase
+        }
+        if (dip_e == s) {
+          if (auto e = front_a(s)) {  // numere, învețe
+            if (auto st = sc_to_st(*e)) return concat(*st, "e");
+            return concat(*e, "e");
+          }
         }
         if (auto st = sc_to_st(dip_e)) return concat(*st, "e");  // miște
         return concat(dip_e, "e");
@@ -364,6 +373,28 @@ std::string palatalize(std::string_view stem) {
 }
 
 std::string diphthongize(std::string_view stem) { return open_vowel(stem, true); }
+
+std::optional<std::string> front_a(std::string_view stem) {
+  std::size_t groups = 0, at = 0, size = 0;
+  bool in_group = false;
+  for (std::size_t offset = 0; offset < stem.size();) {
+    const utf8::Decoded d = utf8::decode(stem, offset);
+    if (is_vowel(d.code_point)) {
+      if (!in_group) {
+        ++groups;
+        at = offset;
+        size = 0;
+        in_group = true;
+      }
+      size += d.length;
+    } else {
+      in_group = false;
+    }
+    offset += d.length;
+  }
+  if (groups < 2 || stem.substr(at, size) != "ă") return std::nullopt;
+  return concat(stem.substr(0, at), "e", stem.substr(at + size));
+}
 
 std::optional<std::string> open_a(std::string_view stem) {
   std::string_view rest = stem;

@@ -97,6 +97,10 @@ std::string diphthongize(std::string_view stem);
 // ă opens it to a (lăsa: las, lași, lasă, lase; încărca: încarc); none for
 // any other stem.  Some keep ă, e before -i, -e (spăl, speli, spală, spele).
 std::optional<std::string> open_a(std::string_view stem);
+// The unstressed stem of an -a verb without -ez before -i and -e (present
+// 2sg, subjunctive 3rd): a stem of two syllables or more whose last vowel
+// is ă turns it e (număr: numeri, numere; învăț: înveți); none for any other.
+std::optional<std::string> front_a(std::string_view stem);
 
 // The reflexive pronoun a verb is cited with: none, accusative (se spăla)
 // or dative (își aminti).

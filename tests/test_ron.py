@@ -510,9 +510,10 @@ def test_reflexive_known_follows_the_base(verb, known):
 # The class of an unknown -a verb from its shape: a stem vowel ă or u in a
 # verb of two or three syllables goes without -ez (the old verbs: spăla,
 # număra, suna); the others take -ez (the neologisms: testa, formata, and
-# all of four syllables or more).
+# all of four syllables or more).  The ă of the last syllable turns e
+# before the -i of the 2sg, as in spăla: speli, număra: numeri.
 @pytest.mark.parametrize("word,present", [
-    ("durbăla", ["durbăl", "durbăli", "durbălă", "durbălăm", "durbălați", "durbălă"]),
+    ("durbăla", ["durbăl", "durbeli", "durbălă", "durbălăm", "durbălați", "durbălă"]),
     ("cuna", ["cun", "cuni", "cună", "cunăm", "cunați", "cună"]),
     ("scrumba", ["scrumb", "scrumbi", "scrumbă", "scrumbăm", "scrumbați", "scrumbă"]),
     ("testa", ["testez", "testezi", "testează", "testăm", "testați", "testează"]),
@@ -578,3 +579,17 @@ def test_class_from_the_learned_endings(word, present, subjunctive_3):
 ])
 def test_source_slips_corrected(word, present):
     assert conj(word).present == present
+
+
+# Verbs without -ez whose stem has two syllables or more and ă in the last:
+# the ă turns e before the -i of the 2sg and the -e of the subjunctive
+# (număra: numeri, numere; învăța: înveți, învețe); the 3sg keeps it.
+@pytest.mark.parametrize("word,second,third,subjunctive_3", [
+    ("număra", "numeri", "numără", "numere"),
+    ("legăna", "legeni", "leagănă", "legene"),
+    ("supăra", "superi", "supără", "supere"),
+    ("învăța", "înveți", "învață", "învețe"),
+])
+def test_a_of_the_last_syllable_before_i_and_e(word, second, third, subjunctive_3):
+    r = conj(word)
+    assert (r.present[1], r.present[2], r.subjunctive[2]) == (second, third, subjunctive_3)

@@ -405,6 +405,17 @@ def open_a(s):
     return s[:i] + "a" + s[i + 1:]
 
 
+def front_a(s):
+    """The unstressed stem of an -a verb without -ez before -i and -e: a
+    stem of two syllables or more whose last vowel is ă turns it e (număr:
+    numeri, numere); None for any other."""
+    groups = list(re.finditer(f"[{VOWELS}]+", s))
+    if len(groups) < 2 or groups[-1].group() != "ă":
+        return None
+    i = groups[-1].start()
+    return s[:i] + "e" + s[i + 1:]
+
+
 def model(word, klass=None, row=None):
     """{attribute: value} as the module builds it for `word`, with class
     label `klass` (None: as the module chooses) and row cells `row`."""
@@ -440,7 +451,7 @@ def model(word, klass=None, row=None):
     table = {
         "a-ez": [t + "ez", t + "ezi", eaza, first_pl_a, s + "ați", eaza] if ending != "Ea"
                 else [t + "ez", t + "ezi", eaza, s + "em", s + "eați", eaza],
-        "a-bare": [a1 or s, (palatalize(a1) if a1 else pal) + "i", third_a, first_pl_a,
+        "a-bare": [a1 or s, palatalize(a1 or front_a(s) or s) + "i", third_a, first_pl_a,
                    s + "ați", third_a] if not ia
                   else [ia1, ia1, s + "e", first_pl_a, s + "ați", s + "e"],
         "ea": [e1, e2, s + "e", s + "em", s + "eți", e1],
@@ -540,7 +551,8 @@ def model(word, klass=None, row=None):
     if row.get("sbjv3"):
         third = row["sbjv3"]
     else:
-        third = {"a-ez": t + "eze", "a-bare": s + "e" if ia else (sc_to_st(a1 or dip_e) or a1 or dip_e) + "e",
+        bare = a1 or (front_a(s) if dip_e == s else None) or dip_e
+        third = {"a-ez": t + "eze", "a-bare": s + "e" if ia else (sc_to_st(bare) or bare) + "e",
                  "i-esc": s + ("iască" if after_vowel else "ească"), "ih-asc": s + "ască",
                  "i-bare": s + "ie" if after_vowel else dip + "ă",
                  "ea": e_sub, "e": e_sub}.get(klass, dip + "ă")
