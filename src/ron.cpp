@@ -178,7 +178,10 @@ struct Bases {
             return concat(pal, "i");
           case 3: return first_plural_a();
           case 4: return concat(s, "ați");
-          default: return concat(dip, "ă");
+          default:
+            // the e of the last of two syllables or more is not stressed
+            // and stays: fulgeră, judecă (but pleacă, încearcă)
+            return concat(last_e_unstressed(s) ? std::string(s) : dip, "ă");
         }
       case Class::Ea:
       case Class::E:
@@ -374,26 +377,47 @@ std::string palatalize(std::string_view stem) {
 
 std::string diphthongize(std::string_view stem) { return open_vowel(stem, true); }
 
-std::optional<std::string> front_a(std::string_view stem) {
+namespace {
+
+// The number of vowel groups of a stem and the byte span of the last.
+struct LastGroup {
   std::size_t groups = 0, at = 0, size = 0;
+};
+LastGroup last_vowel_group(std::string_view stem) {
+  LastGroup g;
   bool in_group = false;
   for (std::size_t offset = 0; offset < stem.size();) {
     const utf8::Decoded d = utf8::decode(stem, offset);
     if (is_vowel(d.code_point)) {
       if (!in_group) {
-        ++groups;
-        at = offset;
-        size = 0;
+        ++g.groups;
+        g.at = offset;
+        g.size = 0;
         in_group = true;
       }
-      size += d.length;
+      g.size += d.length;
     } else {
       in_group = false;
     }
     offset += d.length;
   }
-  if (groups < 2 || stem.substr(at, size) != "ă") return std::nullopt;
-  return concat(stem.substr(0, at), "e", stem.substr(at + size));
+  return g;
+}
+
+}  // namespace
+
+bool last_e_unstressed(std::string_view stem) {
+  if (stem.starts_with("în") || stem.starts_with("îm")) {
+    stem.remove_prefix(std::string_view("în").size());
+  }
+  const LastGroup g = last_vowel_group(stem);
+  return g.groups >= 2 && stem.substr(g.at, g.size) == "e";
+}
+
+std::optional<std::string> front_a(std::string_view stem) {
+  const LastGroup g = last_vowel_group(stem);
+  if (g.groups < 2 || stem.substr(g.at, g.size) != "ă") return std::nullopt;
+  return concat(stem.substr(0, g.at), "e", stem.substr(g.at + g.size));
 }
 
 std::optional<std::string> open_a(std::string_view stem) {

@@ -101,6 +101,10 @@ std::optional<std::string> open_a(std::string_view stem);
 // 2sg, subjunctive 3rd): a stem of two syllables or more whose last vowel
 // is ă turns it e (număr: numeri, numere; învăț: înveți); none for any other.
 std::optional<std::string> front_a(std::string_view stem);
+// Whether the last vowel of an -a stem without -ez is an e of the last of
+// two syllables or more (after în-, îm-), which the stress does not reach
+// and which stays e in the 3rd persons (fulger: fulgeră; judec: judecă).
+bool last_e_unstressed(std::string_view stem);
 
 // The reflexive pronoun a verb is cited with: none, accusative (se spăla)
 // or dative (își aminti).

@@ -593,3 +593,15 @@ def test_source_slips_corrected(word, present):
 def test_a_of_the_last_syllable_before_i_and_e(word, second, third, subjunctive_3):
     r = conj(word)
     assert (r.present[1], r.present[2], r.subjunctive[2]) == (second, third, subjunctive_3)
+
+
+# The e of the last of two syllables or more is not stressed in the 3rd
+# persons and stays (fulgeră, judecă); one syllable, after în- too, opens
+# it (pleacă, încearcă).
+@pytest.mark.parametrize("word,third", [
+    ("fulgera", "fulgeră"), ("judeca", "judecă"), ("vindeca", "vindecă"),
+    ("pleca", "pleacă"), ("încerca", "încearcă"),
+])
+def test_unstressed_e_of_the_last_syllable(word, third):
+    r = conj(word)
+    assert (r.present[2], r.present[5]) == (third, third)

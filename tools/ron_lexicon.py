@@ -416,6 +416,14 @@ def front_a(s):
     return s[:i] + "e" + s[i + 1:]
 
 
+def last_e_unstressed(s):
+    """Whether the last vowel of an -a stem without -ez is an e of the last
+    of two syllables or more (after în-, îm-), which stays e in the 3rd
+    persons (fulgeră, judecă)."""
+    groups = re.findall(f"[{VOWELS}]+", s[2:] if s.startswith(("în", "îm")) else s)
+    return len(groups) >= 2 and groups[-1] == "e"
+
+
 def model(word, klass=None, row=None):
     """{attribute: value} as the module builds it for `word`, with class
     label `klass` (None: as the module chooses) and row cells `row`."""
@@ -431,7 +439,7 @@ def model(word, klass=None, row=None):
     dip_e = dip if diphthongize(s, "o") != s else s
     first_pl_a = s + ("em" if s and s[-1] in "aeiou" else "ăm")
     a1 = open_a(s)  # las, lași, lasă, lase; but număr, numără
-    third_a = (a1 or dip) + "ă"
+    third_a = (a1 or (s if last_e_unstressed(s) else dip)) + "ă"
     # -ia without -ez: sperii, sperie; mângâi, mângâie.
     ia = ending == "A" and s.endswith("i")
     ia1 = s if len(s) >= 2 and s[-2] in VOWELS else s + "i"
