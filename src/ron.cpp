@@ -379,6 +379,13 @@ std::string diphthongize(std::string_view stem) { return open_vowel(stem, true);
 
 namespace {
 
+// Verbal prefixes, longest first (a compound of a listed verb conjugates
+// like it: propune like pune, adormi like dormi).
+constexpr std::string_view kPrefixes[] = {
+    "contra", "supra", "trans", "inter", "între", "stră", "răs", "răz", "des", "dez",
+    "dis",    "com",   "con",   "pre",   "pro",   "per",  "sub", "sur", "ab",  "ad",
+    "de",     "ex",    "în",    "îm",    "ne",    "re",   "a"};
+
 // The number of vowel groups of a stem and the byte span of the last.
 struct LastGroup {
   std::size_t groups = 0, at = 0, size = 0;
@@ -411,7 +418,13 @@ bool last_e_unstressed(std::string_view stem) {
     stem.remove_prefix(std::string_view("în").size());
   }
   const LastGroup g = last_vowel_group(stem);
-  return g.groups >= 2 && stem.substr(g.at, g.size) == "e";
+  if (g.groups < 2 || stem.substr(g.at, g.size) != "e") return false;
+  // a prefix before a root of one syllable leaves the stress on the root:
+  // retează, deșteaptă, aleargă
+  for (std::string_view p : kPrefixes) {
+    if (stem.starts_with(p) && last_vowel_group(stem.substr(p.size())).groups == 1) return false;
+  }
+  return true;
 }
 
 std::optional<std::string> front_a(std::string_view stem) {
@@ -490,12 +503,6 @@ constexpr std::string_view kBareA[] = {"ica", "eca", "ega", "ânta", "uta", "ă�
                                        "ura", "mba", "fla", "uza", "unda", "ara", "iera",
                                        "ita", "lina", "bina", "urca", "șca", "eza", "âma"};
 
-// Verbal prefixes, longest first (a compound of a listed verb conjugates
-// like it: propune like pune, adormi like dormi).
-constexpr std::string_view kPrefixes[] = {
-    "contra", "supra", "trans", "inter", "între", "stră", "răs", "răz", "des", "dez",
-    "dis",    "com",   "con",   "pre",   "pro",   "per",  "sub", "sur", "ab",  "ad",
-    "de",     "ex",    "în",    "îm",    "ne",    "re",   "a"};
 
 // Bases whose compounds go their own way (presta, consta are not sta).
 constexpr std::string_view kNotInherited[] = {"sta"};

@@ -596,11 +596,12 @@ def test_a_of_the_last_syllable_before_i_and_e(word, second, third, subjunctive_
 
 
 # The e of the last of two syllables or more is not stressed in the 3rd
-# persons and stays (fulgeră, judecă); one syllable, after în- too, opens
-# it (pleacă, încearcă).
+# persons and stays (fulgeră, judecă); one syllable, after în- or another
+# prefix too, opens it (pleacă, încearcă, retează, deșteaptă).
 @pytest.mark.parametrize("word,third", [
     ("fulgera", "fulgeră"), ("judeca", "judecă"), ("vindeca", "vindecă"),
-    ("pleca", "pleacă"), ("încerca", "încearcă"),
+    ("pleca", "pleacă"), ("încerca", "încearcă"), ("reteza", "retează"),
+    ("deștepta", "deșteaptă"),
 ])
 def test_unstressed_e_of_the_last_syllable(word, third):
     r = conj(word)

@@ -420,8 +420,14 @@ def last_e_unstressed(s):
     """Whether the last vowel of an -a stem without -ez is an e of the last
     of two syllables or more (after în-, îm-), which stays e in the 3rd
     persons (fulgeră, judecă)."""
-    groups = re.findall(f"[{VOWELS}]+", s[2:] if s.startswith(("în", "îm")) else s)
-    return len(groups) >= 2 and groups[-1] == "e"
+    s = s[2:] if s.startswith(("în", "îm")) else s
+    groups = re.findall(f"[{VOWELS}]+", s)
+    if len(groups) < 2 or groups[-1] != "e":
+        return False
+    # a prefix before a root of one syllable leaves the stress on the root:
+    # retează, deșteaptă, aleargă
+    return not any(s.startswith(p) and len(re.findall(f"[{VOWELS}]+", s[len(p):])) == 1
+                   for p in PREFIXES)
 
 
 def model(word, klass=None, row=None):
