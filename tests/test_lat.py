@@ -405,3 +405,31 @@ def test_source_verbs_whose_forms_fit_two_classes(word, infinitive, present_3pl)
 def test_compounds_of_sum(word, present, imperfect_1sg, infinitive):
     r = conj(word)
     assert (r.present, r.imperfect[0], r.infinitive) == (present, imperfect_1sg, infinitive)
+
+
+# Deponents in -scor and -quor are of the third conjugation (nāscor,
+# loquor): one in no table is conjugated in full by the third's passive
+# endings.
+def test_unlisted_third_conjugation_deponent():
+    r = conj("adipīscor")
+    assert r.known is False
+    assert r.infinitive == "adipīscī"
+    assert r.present == ["adipīscor", "adipīsceris", "adipīscitur", "adipīscimur",
+                         "adipīsciminī", "adipīscuntur"]
+    assert r.imperfect == ["adipīscēbar", "adipīscēbāris", "adipīscēbātur", "adipīscēbāmur",
+                           "adipīscēbāminī", "adipīscēbantur"]
+    assert r.future == ["adipīscar", "adipīscēris", "adipīscētur", "adipīscēmur",
+                        "adipīscēminī", "adipīscentur"]
+    assert r.imperative == ["adipīscere", "adipīsciminī"]
+
+
+@pytest.mark.parametrize("word,infinitive,present_3pl", [
+    ("ulcīscor", "ulcīscī", "ulcīscuntur"),
+    ("comminīscor", "comminīscī", "comminīscuntur"),
+    ("nāscor", "nāscī", "nāscuntur"),
+    ("loquor", "loquī", "loquuntur"),
+    ("hortor", "hortārī", "hortantur"),
+])
+def test_deponents_by_ending(word, infinitive, present_3pl):
+    r = conj(word)
+    assert (r.infinitive, r.present[5]) == (infinitive, present_3pl)

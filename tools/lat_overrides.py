@@ -93,6 +93,9 @@ RULE_ENDINGS = {
     ("second", "dep"): row("eor ēris ētur ēmur ēminī entur",
                            "ēbar ēbāris ēbātur ēbāmur ēbāminī ēbantur",
                            "ēbor ēberis ēbitur ēbimur ēbiminī ēbuntur", "ēre ēminī ērī"),
+    ("third", "dep"): row("or eris itur imur iminī untur",
+                          "ēbar ēbāris ēbātur ēbāmur ēbāminī ēbantur",
+                          "ar ēris ētur ēmur ēminī entur", "ere iminī ī"),
     ("fourth", "dep"): row("ior īris ītur īmur īminī iuntur",
                            "iēbar iēbāris iēbātur iēbāmur iēbāminī iēbantur",
                            "iar iēris iētur iēmur iēminī ientur", "īre īminī īrī"),
@@ -106,6 +109,7 @@ CLASS_ENDING = {  # the citation's ending and what it stands for, first match wi
 }
 CITATION = {("thirdio", "act"): "iō", ("first", "act"): "ō", ("second", "act"): "eō", ("third", "act"): "ō",
             ("fourth", "act"): "iō", ("first", "dep"): "or", ("second", "dep"): "eor",
+            ("third", "dep"): "or",
             ("fourth", "dep"): "ior"}
 
 
@@ -126,6 +130,8 @@ def classify(citation, learnt=None):
                 end = CITATION[key]
                 if citation.endswith(end) and len(citation) > len(end):
                     return citation[:-len(end)], cls, voice
+    if (citation.endswith("scor") and len(citation) > 4) or citation.endswith("quor"):
+        return citation[:-2], "third", "dep"
     if citation.endswith("or"):
         for end in ("eor", "ior", "or"):
             if citation.endswith(end):
@@ -617,7 +623,10 @@ def build(entries_source, known):
     for cit, (cls, c) in known.items():
         targets.setdefault(cit, {}).update(c)
         guess = classify(cit)
-        if len(c) == 21 and (guess is None or MODULE_CLASS.get((guess[1], guess[2])) != cls):
+        # the deponents and irregular verbs written whole (cls None) keep
+        # their rows: the verbs of the tables
+        if len(c) == 21 and (cls is None or guess is None
+                             or MODULE_CLASS.get((guess[1], guess[2])) != cls):
             whole.add(cit)
     # shorter words first: a compound keeps only what its base does not give
     for cit in sorted(targets, key=lambda c: (len(c), c)):
