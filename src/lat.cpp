@@ -50,6 +50,9 @@ constexpr Endings kSecondDeponent = {
     "eor", "ēris", "ētur", "ēmur", "ēminī", "entur", "ēbar", "ēbāris", "ēbātur", "ēbāmur",
     "ēbāminī", "ēbantur", "ēbor", "ēberis", "ēbitur", "ēbimur", "ēbiminī", "ēbuntur", "ēre",
     "ēminī", "ērī"};
+constexpr Endings kThirdDeponent = {
+    "or", "eris", "itur", "imur", "iminī", "untur", "ēbar", "ēbāris", "ēbātur", "ēbāmur",
+    "ēbāminī", "ēbantur", "ar", "ēris", "ētur", "ēmur", "ēminī", "entur", "ere", "iminī", "ī"};
 constexpr Endings kFourthDeponent = {
     "ior", "īris", "ītur", "īmur", "īminī", "iuntur", "iēbar", "iēbāris", "iēbātur", "iēbāmur",
     "iēbāminī", "iēbantur", "iar", "iēris", "iētur", "iēmur", "iēminī", "ientur", "īre", "īminī",
@@ -60,6 +63,7 @@ const Endings* endings_of(Class c, Voice v) {
     switch (c) {
       case Class::first: return &kFirstDeponent;
       case Class::second: return &kSecondDeponent;
+      case Class::third: return &kThirdDeponent;
       case Class::fourth: return &kFourthDeponent;
       default: return nullptr;
     }
@@ -257,6 +261,10 @@ std::optional<Analysis> classify(std::string_view citation) {
   // The longest listed ending of two letters or more that leaves a stem (a
   // listed ending may be a whole verb: cēdō in retrōcēdō).
   if (auto a = learnt_class(citation, citation, classes())) return a;
+  // -scor, -quor: deponents of the third (nāscor, proficīscor, loquor)
+  if ((citation.ends_with("scor") && citation.size() > 4) || citation.ends_with("quor")) {
+    return with_stem(citation, "or", Class::third, Voice::deponent);
+  }
   if (citation.ends_with("eor")) return with_stem(citation, "eor", Class::second, Voice::deponent);
   if (citation.ends_with("ior")) return with_stem(citation, "ior", Class::fourth, Voice::deponent);
   if (citation.ends_with("or")) return with_stem(citation, "or", Class::first, Voice::deponent);

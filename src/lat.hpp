@@ -44,7 +44,8 @@ struct Analysis {
 const std::unordered_map<std::string_view, std::pair<Class, Voice>>& classes();
 
 // The class of a citation form: the longest ending listed in classes(),
-// else by the first matching plain ending -eor, -ior, -or (deponents), -scō,
+// else by the first matching plain ending -scor, -quor (deponents of the
+// third), -eor, -ior, -or (deponents), -scō,
 // -uō, -ādō (third), -eō, -iō, -ō.  Nothing for any other word, nor for a word that
 // is only an ending ("ō", "or": no stem to conjugate).
 std::optional<Analysis> classify(std::string_view citation);

@@ -7,6 +7,7 @@
 #include "unicode.hpp"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 
@@ -19,7 +20,7 @@ namespace {
 constexpr lexicon::TagRange kPresent{0, 6}, kImperfect{6, 6}, kPreterite{12, 6},
     kFuture{18, 6}, kConditional{24, 6}, kPresentSubjunctive{30, 6},
     kImperfectSubjunctive{36, 6}, kImperative{42, 3};
-constexpr std::size_t kPastParticiple = 46, kGerund = 47;
+constexpr std::size_t kInfinitive = 45, kPastParticiple = 46, kGerund = 47;
 
 // The endings of -ar and inchoative -ir verbs, one per tag of kTags.
 constexpr std::string_view kAr[] = {
@@ -87,6 +88,53 @@ constexpr std::string_view kScriure[] = {
     "u", "gam", "vètz",
     "ure", "ch", "vent",
 };
+// -er verbs that no table holds (córrer, conéisser, nàisser): the stem is
+// the infinitive without -er and without the acute or grave accent of
+// a, i, u, o and é, which only marks the stress of the infinitive (corri,
+// corrèm, correrai, corrut); a stem in -eiss takes the preterite, the
+// subjunctives and the participle of kVowelRe on its root, with -sc- in
+// the present subjunctive (conéisser: coneguèri, conesca, conegut).
+constexpr std::string_view kEr[] = {
+    "i", "es", "", "èm", "ètz", "on",
+    "iái", "iás", "iá", "iam", "iatz", "ián",
+    "èri", "ères", "èt", "èrem", "èretz", "èron",
+    "erai", "eràs", "erà", "erem", "eretz", "eràn",
+    "eriái", "eriás", "eriá", "eriam", "eriatz", "erián",
+    "a", "as", "a", "am", "atz", "an",
+    "èsse", "èsses", "èsse", "èssem", "èssetz", "èsson",
+    "", "am", "ètz",
+    "er", "ut", "ent",
+};
+// -re verbs after a vowel that no table holds (plaire, jaire, traire, rire,
+// plòure): the stem before a vowel ends in -s, or -v after u (plas-, ris-,
+// plòv-: plasi, plasiái, plasent), the stressed 3sg and the imperative 2sg
+// are the infinitive without -re (plai, plòu), the preterite, the
+// subjunctives and the participle take -g- on the root (plaguèri, plaga,
+// plagut), the future the infinitive without -e (plairai).
+enum class ReStem { Soft, Stressed, Root, Future };
+struct VowelRe {
+  ReStem stem;
+  std::string_view ending;
+};
+constexpr VowelRe kVowelRe[] = {
+    {ReStem::Soft, "i"}, {ReStem::Soft, "es"}, {ReStem::Stressed, ""}, {ReStem::Soft, "èm"},
+    {ReStem::Soft, "ètz"}, {ReStem::Soft, "on"},
+    {ReStem::Soft, "iái"}, {ReStem::Soft, "iás"}, {ReStem::Soft, "iá"}, {ReStem::Soft, "iam"},
+    {ReStem::Soft, "iatz"}, {ReStem::Soft, "ián"},
+    {ReStem::Root, "guèri"}, {ReStem::Root, "guères"}, {ReStem::Root, "guèt"},
+    {ReStem::Root, "guèrem"}, {ReStem::Root, "guèretz"}, {ReStem::Root, "guèron"},
+    {ReStem::Future, "ai"}, {ReStem::Future, "às"}, {ReStem::Future, "à"},
+    {ReStem::Future, "em"}, {ReStem::Future, "etz"}, {ReStem::Future, "àn"},
+    {ReStem::Future, "iái"}, {ReStem::Future, "iás"}, {ReStem::Future, "iá"},
+    {ReStem::Future, "iam"}, {ReStem::Future, "iatz"}, {ReStem::Future, "ián"},
+    {ReStem::Root, "ga"}, {ReStem::Root, "gas"}, {ReStem::Root, "ga"}, {ReStem::Root, "gam"},
+    {ReStem::Root, "gatz"}, {ReStem::Root, "gan"},
+    {ReStem::Root, "guèsse"}, {ReStem::Root, "guèsses"}, {ReStem::Root, "guèsse"},
+    {ReStem::Root, "guèssem"}, {ReStem::Root, "guèssetz"}, {ReStem::Root, "guèsson"},
+    {ReStem::Stressed, ""}, {ReStem::Root, "gam"}, {ReStem::Soft, "ètz"},
+    {ReStem::Future, "e"}, {ReStem::Root, "gut"}, {ReStem::Soft, "ent"},
+};
+static_assert(std::size(kEr) == std::size(kTags) && std::size(kVowelRe) == std::size(kTags));
 static_assert(std::size(kAr) == std::size(kTags) && std::size(kIr) == std::size(kTags) &&
               std::size(kIrPlain) == std::size(kTags) && std::size(kRe) == std::size(kTags) &&
               std::size(kScriure) == std::size(kTags));
@@ -211,6 +259,74 @@ std::optional<std::pair<std::string_view, const Columns*>> base_of(
   return std::nullopt;
 }
 
+// The stems of a verb of kVowelRe (plaire: plas, plai, pla, plair).
+struct VowelReStems {
+  std::string soft;
+  std::string_view stressed, root, future;
+
+  explicit VowelReStems(std::string_view word)
+      : stressed(word.substr(0, word.size() - 2)),
+        root(stressed),
+        future(word.substr(0, word.size() - 1)) {
+    if (stressed.ends_with('u')) {
+      // beure, plòure: bev-, plòv-; beguèri, plòguèt
+      root = stressed.substr(0, stressed.size() - 1);
+      soft = text::concat({root, "v"});
+      return;
+    }
+    if (stressed.ends_with('i') && stressed.size() >= 2 &&
+        std::string_view("aeo").find(stressed[stressed.size() - 2]) != std::string_view::npos) {
+      // plaire, traire, creire: plas-, pla-
+      root = stressed.substr(0, stressed.size() - 1);
+    }
+    // rire, dire: ris-, ri-
+    soft = text::concat({root, "s"});
+  }
+
+  std::string with(const VowelRe& cell) const {
+    switch (cell.stem) {
+      case ReStem::Soft: return text::concat({soft, cell.ending});
+      case ReStem::Stressed: return text::concat({stressed, cell.ending});
+      case ReStem::Root: return text::concat({root, cell.ending});
+      case ReStem::Future: return text::concat({future, cell.ending});
+    }
+    return {};
+  }
+};
+
+// The -er stem of kEr: the infinitive without -er, its accents that only
+// mark the stress taken off (córrer: corr, nàisser: naiss, conéisser:
+// coneiss); the grave è and ò of an open vowel stay.
+std::string er_stem(std::string_view word) {
+  std::string out;
+  for (char32_t c : utf8::code_points(word.substr(0, word.size() - 2))) {
+    switch (c) {
+      case U'á': case U'à': c = U'a'; break;
+      case U'é': c = U'e'; break;
+      case U'í': c = U'i'; break;
+      case U'ó': c = U'o'; break;
+      case U'ú': c = U'u'; break;
+      default: break;
+    }
+    utf8::append(out, c);
+  }
+  return out;
+}
+
+// The rules for a verb no table holds that endings_of leaves out: -er
+// (córrer) and -re after a vowel (plaire); none for any other word, nor for
+// one that is only the ending.
+enum class Fallback { None, Er, VowelRe };
+Fallback fallback_of(std::string_view word) {
+  if (word.size() <= 3) return Fallback::None;
+  if (word.ends_with("er")) return Fallback::Er;
+  if (word.ends_with("re") && std::string_view("aeiou").find(word[word.size() - 3]) !=
+                                  std::string_view::npos) {
+    return Fallback::VowelRe;
+  }
+  return Fallback::None;
+}
+
 // The endings for the word: -ar, -ir (inchoative or not), -scriure after
 // at least one letter, or a consonant and -re after at least one letter (a word that is only the ending has no
 // stem to conjugate), else none.
@@ -265,6 +381,13 @@ std::optional<Model> model_of(std::string_view word,
     // a verb the -re rules take follows only a whole verb it ends in
     // (comprendre: prendre), not one it rhymes with (vendre)
     if (rules_take && shared < key.size()) continue;
+    // a verb whose present is built on other stems (èsser: soi, ès) is no
+    // model for one that only rhymes with it (conéisser)
+    const std::string_view head = key.substr(0, key.size() - shared);
+    if (!std::ranges::all_of(std::span(row).subspan(kPresent.first, kPresent.count),
+                             [head](const auto& c) { return !c || c->starts_with(head); })) {
+      continue;
+    }
     if (shared > best_shared || (shared == best_shared && best && key < best->key)) {
       best = Model{key, &row, key.size() - shared};
       best_shared = shared;
@@ -325,7 +448,9 @@ std::expected<Verb, Error> Verb::from_infinitive(std::string_view text) {
   }
   std::optional<Model> model;
   if (!cells && !base) model = model_of(word, table);
-  if (!cells && !base && !model && !endings_of(word)) return std::unexpected(Error{});
+  if (!cells && !base && !model && !endings_of(word) && fallback_of(word) == Fallback::None) {
+    return std::unexpected(Error{});
+  }
   Verb verb{std::move(word), row != table.end() ? &row->second : nullptr, prefix, base,
             nullptr, {}, 0};
   if (model) {
@@ -360,7 +485,38 @@ struct Cells {
                                (verb.model_key_size - verb.model_head.size()));
         return text::concat({head, form->substr(verb.model_head.size())});
       }
-      if (form) return std::nullopt;
+      // a cell the model lacks or builds on another stem: the rules below
+    }
+    if (!endings && !verb.row && !verb.base) {
+      // a verb no table holds: -er (córrer) or -re after a vowel (plaire)
+      switch (fallback_of(verb.infinitive)) {
+        case Fallback::Er:
+          if (column == kInfinitive) return verb.infinitive;
+          if (column == kPresent.first + 2 || column == kImperative.first) {
+            // the bare stem ends in one of a doubled consonant: cor, coneis
+            std::string stem = er_stem(verb.infinitive);
+            if (stem.size() >= 2 && stem.back() == stem[stem.size() - 2]) stem.pop_back();
+            return stem;
+          }
+          if (std::string stem = er_stem(verb.infinitive); stem.ends_with("eiss")) {
+            // conéisser, paréisser: the preterite, the subjunctives and the
+            // participle on the root with -g-, -sc- (coneguèri, conesca,
+            // conegut)
+            const std::string_view root = std::string_view(stem).substr(0, stem.size() - 3);
+            const bool subjunctive = (column >= kPresentSubjunctive.first &&
+                                      column < kPresentSubjunctive.first + 6) ||
+                                     column == kImperative.first + 1;
+            if (subjunctive) return text::concat({root, "sc", kVowelRe[column].ending.substr(1)});
+            if (kVowelRe[column].stem == ReStem::Root) {
+              return text::concat({root, kVowelRe[column].ending});
+            }
+            return stem.append(kEr[column]);
+          }
+          return er_stem(verb.infinitive).append(kEr[column]);
+        case Fallback::VowelRe:
+          return VowelReStems(verb.infinitive).with(kVowelRe[column]);
+        case Fallback::None: break;
+      }
     }
     if (!endings) {
       // the gerund of an -er or -re verb of the table: the stem of the 1pl

@@ -7,7 +7,9 @@
 // consonant (vendre: vendi) builds it.  Other -er and -re verbs follow a verb
 // of the table: one it is built on by a prefix (interdire on dire), else
 // one whose infinitive ends in the same four letters or more (deure like
-// beure, tenir like venir).  A form the verb lacks is absent.
+// beure, tenir like venir), else rules of their own: -er (córrer: corri,
+// correrai) and -re after a vowel (plaire: plasi, plaguèri, plagut).  A
+// form the verb lacks is absent.
 //
 //   zelvo.conjugate("parlar", "oci").present[0] -> "parli"
 //   zelvo.conjugate("bastir", "oci").present[0] -> "bastissi"

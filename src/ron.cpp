@@ -3,6 +3,7 @@
 #include "python/record.hpp"
 
 #include "embedded.hpp"
+#include "guess.hpp"
 #include "lexicon.hpp"
 #include "text.hpp"
 #include "unicode.hpp"
@@ -171,10 +172,16 @@ struct Bases {
         }
         switch (slot) {
           case 0: return std::string(s);
-          case 1: return concat(pal, "i");
+          case 1:
+            // the ă of the last syllable turns e before -i: numeri, înveți
+            if (auto e = front_a(s)) return concat(palatalize(*e), "i");
+            return concat(pal, "i");
           case 3: return first_plural_a();
           case 4: return concat(s, "ați");
-          default: return concat(dip, "ă");
+          default:
+            // the e of the last of two syllables or more is not stressed
+            // and stays: fulgeră, judecă (but pleacă, încearcă)
+            return concat(last_e_unstressed(s) ? std::string(s) : dip, "ă");
         }
       case Class::Ea:
       case Class::E:
@@ -244,6 +251,12 @@ struct Bases {
         if (auto a = open_a(s)) {
           if (auto st = sc_to_st(*a)) return concat(*st, "e");  // caște
           return concat(*a, "e");  // lase
+        }
+        if (dip_e == s) {
+          if (auto e = front_a(s)) {  // numere, învețe
+            if (auto st = sc_to_st(*e)) return concat(*st, "e");
+            return concat(*e, "e");
+          }
         }
         if (auto st = sc_to_st(dip_e)) return concat(*st, "e");  // miște
         return concat(dip_e, "e");
@@ -364,6 +377,62 @@ std::string palatalize(std::string_view stem) {
 
 std::string diphthongize(std::string_view stem) { return open_vowel(stem, true); }
 
+namespace {
+
+// Verbal prefixes, longest first (a compound of a listed verb conjugates
+// like it: propune like pune, adormi like dormi).
+constexpr std::string_view kPrefixes[] = {
+    "contra", "supra", "trans", "inter", "între", "stră", "răs", "răz", "des", "dez",
+    "dis",    "com",   "con",   "pre",   "pro",   "per",  "sub", "sur", "ab",  "ad",
+    "de",     "ex",    "în",    "îm",    "ne",    "re",   "a"};
+
+// The number of vowel groups of a stem and the byte span of the last.
+struct LastGroup {
+  std::size_t groups = 0, at = 0, size = 0;
+};
+LastGroup last_vowel_group(std::string_view stem) {
+  LastGroup g;
+  bool in_group = false;
+  for (std::size_t offset = 0; offset < stem.size();) {
+    const utf8::Decoded d = utf8::decode(stem, offset);
+    if (is_vowel(d.code_point)) {
+      if (!in_group) {
+        ++g.groups;
+        g.at = offset;
+        g.size = 0;
+        in_group = true;
+      }
+      g.size += d.length;
+    } else {
+      in_group = false;
+    }
+    offset += d.length;
+  }
+  return g;
+}
+
+}  // namespace
+
+bool last_e_unstressed(std::string_view stem) {
+  if (stem.starts_with("în") || stem.starts_with("îm")) {
+    stem.remove_prefix(std::string_view("în").size());
+  }
+  const LastGroup g = last_vowel_group(stem);
+  if (g.groups < 2 || stem.substr(g.at, g.size) != "e") return false;
+  // a prefix before a root of one syllable leaves the stress on the root:
+  // retează, deșteaptă, aleargă
+  for (std::string_view p : kPrefixes) {
+    if (stem.starts_with(p) && last_vowel_group(stem.substr(p.size())).groups == 1) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> front_a(std::string_view stem) {
+  const LastGroup g = last_vowel_group(stem);
+  if (g.groups < 2 || stem.substr(g.at, g.size) != "ă") return std::nullopt;
+  return concat(stem.substr(0, g.at), "e", stem.substr(g.at + g.size));
+}
+
 std::optional<std::string> open_a(std::string_view stem) {
   std::string_view rest = stem;
   if (rest.starts_with("în") || rest.starts_with("îm")) {
@@ -434,12 +503,6 @@ constexpr std::string_view kBareA[] = {"ica", "eca", "ega", "ânta", "uta", "ă�
                                        "ura", "mba", "fla", "uza", "unda", "ara", "iera",
                                        "ita", "lina", "bina", "urca", "șca", "eza", "âma"};
 
-// Verbal prefixes, longest first (a compound of a listed verb conjugates
-// like it: propune like pune, adormi like dormi).
-constexpr std::string_view kPrefixes[] = {
-    "contra", "supra", "trans", "inter", "între", "stră", "răs", "răz", "des", "dez",
-    "dis",    "com",   "con",   "pre",   "pro",   "per",  "sub", "sur", "ab",  "ad",
-    "de",     "ex",    "în",    "îm",    "ne",    "re",   "a"};
 
 // Bases whose compounds go their own way (presta, consta are not sta).
 constexpr std::string_view kNotInherited[] = {"sta"};
@@ -539,9 +602,37 @@ Class guess_a_class(std::string_view word) {
   return Class::AEz;
 }
 
+// The class guesser learned from the source (data/ron/guess.tsv): for an
+// ending of four letters or more that the source's verbs in -a, -i, -î
+// share, the edit of the infinitive that makes their present 1sg.
+const guess::Table& guesser() {
+  static const guess::Table table(embedded::text("ron/guess.tsv"));
+  return table;
+}
+
+// The class that the guesser's 1sg tells (lucra "1:ez" lucrez, parca "1:hez"
+// parchez: -ez; vorbi "1:esc": -esc; hotărî "2:ăsc": -ăsc), or none where
+// it has no opinion.  Read off the edit itself: no form is built.
+std::optional<Class> learned_class(std::string_view word) {
+  const auto edits = guesser().edits_for(word);
+  if (edits.empty() || edits[0] == "-") return std::nullopt;
+  const std::string_view edit = edits[0];
+  const std::size_t colon = edit.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const std::string_view suffix = edit.substr(colon + 1);
+  if (word.ends_with('a')) {
+    return edit == "1:ez" || edit == "1:hez" ? Class::AEz : Class::ABare;
+  }
+  if (word.ends_with('i')) return suffix.ends_with("esc") ? Class::IEsc : Class::IBare;
+  return suffix.ends_with("ăsc") ? Class::IhAsc : Class::IhBare;
+}
+
 Class guess_class(std::string_view word) {
   if (word.ends_with("chea") || word.ends_with("ghea")) return Class::AEz;  // veghez
   if (word.size() >= 2 && word.ends_with("ea")) return Class::Ea;
+  if (!word.ends_with('e')) {
+    if (std::optional<Class> learned = learned_class(word)) return *learned;
+  }
   if (word.ends_with('a')) {
     for (std::string_view end : kBareA) {
       if (word.ends_with(end)) return Class::ABare;

@@ -74,10 +74,13 @@ const std::unordered_map<std::string_view, Class>& classes();
 // The class a label of the class list names, or none.
 std::optional<Class> class_of_label(std::string_view label);
 
-// The class of a word without a class row: the default of its ending (ea,
-// e, i-esc, ih-asc); for -a, a-bare for the endings that mostly go without
-// -ez (aplica, cânta, jura), a-ez for -chea, -ghea (veghez), else by its
-// syllables and stem vowel (spăla, înceta: a-bare; lucra, delimita: a-ez).
+// The class of a word without a class row: for -a, -i, -î, the class of
+// the verbs of the source that share its last four letters or more, where
+// the learned guesser (data/ron/guess.tsv) has them; else the default of
+// its ending (ea, e, i-esc, ih-asc); for -a, a-bare for the endings that
+// mostly go without -ez (aplica, cânta, jura), a-ez for -chea, -ghea
+// (veghez), else by its syllables and stem vowel (spăla, înceta: a-bare;
+// lucra, delimita: a-ez).
 Class guess_class(std::string_view word);
 
 // The stem before a 2sg -i: a final st, sc, șc, s, d, t turns into șt, șt,
@@ -94,6 +97,14 @@ std::string diphthongize(std::string_view stem);
 // ă opens it to a (lăsa: las, lași, lasă, lase; încărca: încarc); none for
 // any other stem.  Some keep ă, e before -i, -e (spăl, speli, spală, spele).
 std::optional<std::string> open_a(std::string_view stem);
+// The unstressed stem of an -a verb without -ez before -i and -e (present
+// 2sg, subjunctive 3rd): a stem of two syllables or more whose last vowel
+// is ă turns it e (număr: numeri, numere; învăț: înveți); none for any other.
+std::optional<std::string> front_a(std::string_view stem);
+// Whether the last vowel of an -a stem without -ez is an e of the last of
+// two syllables or more (after în-, îm-), which the stress does not reach
+// and which stays e in the 3rd persons (fulger: fulgeră; judec: judecă).
+bool last_e_unstressed(std::string_view stem);
 
 // The reflexive pronoun a verb is cited with: none, accusative (se spăla)
 // or dative (își aminti).

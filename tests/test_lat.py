@@ -352,3 +352,84 @@ def test_source_class_over_learnt_ending(word, infinitive, present_2sg, future_1
     r = conj(word)
     assert (r.infinitive, r.present[1], r.future[0], r.known) == (
         infinitive, present_2sg, future_1sg, True)
+
+
+# Unlisted verbs: the ending tells the third conjugation (-ngō, -lvō, -quō,
+# -pō after a long vowel), and the compounds of speciō, rapiō and quatiō
+# in -spiciō, -ripiō, -cutiō are of the third in -iō.
+@pytest.mark.parametrize("word,infinitive,present_2sg,present_3pl,future_1sg", [
+    ("rēpō", "rēpere", "rēpis", "rēpunt", "rēpam"),
+    ("pangō", "pangere", "pangis", "pangunt", "pangam"),
+    ("stringō", "stringere", "stringis", "stringunt", "stringam"),
+    ("volvō", "volvere", "volvis", "volvunt", "volvam"),
+    ("coquō", "coquere", "coquis", "coquunt", "coquam"),
+    ("suspiciō", "suspicere", "suspicis", "suspiciunt", "suspiciam"),
+    ("abripiō", "abripere", "abripis", "abripiunt", "abripiam"),
+    ("dēcutiō", "dēcutere", "dēcutis", "dēcutiunt", "dēcutiam"),
+])
+def test_unlisted_verbs_of_the_third_by_their_ending(word, infinitive, present_2sg, present_3pl,
+                                                     future_1sg):
+    r = conj(word)
+    assert r.known is False
+    assert (r.infinitive, r.present[1], r.present[5], r.future[0]) == (
+        infinitive, present_2sg, present_3pl, future_1sg)
+
+
+# Verbs of the source whose few forms fit two classes alike are read as
+# the class their shape or our knowledge tells (verrō, spernō, cōnsulō:
+# third; ēliciō, dēspiciō, ēripiō: third in -iō), and a compound follows
+# its base (praeverrō).
+@pytest.mark.parametrize("word,infinitive,present_3pl", [
+    ("verrō", "verrere", "verrunt"),
+    ("praeverrō", "praeverrere", "praeverrunt"),
+    ("spernō", "spernere", "spernunt"),
+    ("cōnsulō", "cōnsulere", "cōnsulunt"),
+    ("ēliciō", "ēlicere", "ēliciunt"),
+    ("dēspiciō", "dēspicere", "dēspiciunt"),
+    ("ēripiō", "ēripere", "ēripiunt"),
+    ("mūniō", "mūnīre", "mūniunt"),
+    ("mandō", "mandāre", "mandant"),
+])
+def test_source_verbs_whose_forms_fit_two_classes(word, infinitive, present_3pl):
+    r = conj(word)
+    assert (r.infinitive, r.present[5]) == (infinitive, present_3pl)
+
+
+# prōsum keeps the d of prōd- before a vowel; the other compounds of sum
+# join the prefix as it is.
+@pytest.mark.parametrize("word,present,imperfect_1sg,infinitive", [
+    ("prōsum", ["prōsum", "prōdes", "prōdest", "prōsumus", "prōdestis", "prōsunt"], "prōderam",
+     "prōdesse"),
+    ("absum", ["absum", "abes", "abest", "absumus", "abestis", "absunt"], "aberam", "abesse"),
+])
+def test_compounds_of_sum(word, present, imperfect_1sg, infinitive):
+    r = conj(word)
+    assert (r.present, r.imperfect[0], r.infinitive) == (present, imperfect_1sg, infinitive)
+
+
+# Deponents in -scor and -quor are of the third conjugation (nāscor,
+# loquor): one in no table is conjugated in full by the third's passive
+# endings.
+def test_unlisted_third_conjugation_deponent():
+    r = conj("adipīscor")
+    assert r.known is False
+    assert r.infinitive == "adipīscī"
+    assert r.present == ["adipīscor", "adipīsceris", "adipīscitur", "adipīscimur",
+                         "adipīsciminī", "adipīscuntur"]
+    assert r.imperfect == ["adipīscēbar", "adipīscēbāris", "adipīscēbātur", "adipīscēbāmur",
+                           "adipīscēbāminī", "adipīscēbantur"]
+    assert r.future == ["adipīscar", "adipīscēris", "adipīscētur", "adipīscēmur",
+                        "adipīscēminī", "adipīscentur"]
+    assert r.imperative == ["adipīscere", "adipīsciminī"]
+
+
+@pytest.mark.parametrize("word,infinitive,present_3pl", [
+    ("ulcīscor", "ulcīscī", "ulcīscuntur"),
+    ("comminīscor", "comminīscī", "comminīscuntur"),
+    ("nāscor", "nāscī", "nāscuntur"),
+    ("loquor", "loquī", "loquuntur"),
+    ("hortor", "hortārī", "hortantur"),
+])
+def test_deponents_by_ending(word, infinitive, present_3pl):
+    r = conj(word)
+    assert (r.infinitive, r.present[5]) == (infinitive, present_3pl)

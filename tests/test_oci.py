@@ -353,3 +353,61 @@ def test_spelling_of_c_and_c_cedilla_before_front_vowels(word, present_1sg, pret
 ])
 def test_gerund_of_verbs_of_the_table(word, gerund):
     assert conj(word).gerund == gerund
+
+
+# Verbs that no table holds, -er and -re after a vowel: built by rule in
+# every cell, none refused.  plaire has -s- before a vowel, -g- in the
+# preterite, the subjunctives and the participle, the infinitive in the
+# future; córrer drops the accent that marks the stress of -er.
+def test_vowel_re_verb_outside_the_table():
+    r = conj("plaire")
+    assert r.known is False
+    assert r.present == ["plasi", "plases", "plai", "plasèm", "plasètz", "plason"]
+    assert r.imperfect == ["plasiái", "plasiás", "plasiá", "plasiam", "plasiatz", "plasián"]
+    assert r.preterite == ["plaguèri", "plaguères", "plaguèt", "plaguèrem", "plaguèretz",
+                           "plaguèron"]
+    assert r.future == ["plairai", "plairàs", "plairà", "plairem", "plairetz", "plairàn"]
+    assert r.conditional[0] == "plairiái"
+    assert r.present_subjunctive == ["plaga", "plagas", "plaga", "plagam", "plagatz", "plagan"]
+    assert r.imperfect_subjunctive[0] == "plaguèsse"
+    assert r.imperative == ["plai", "plagam", "plasètz"]
+    assert (r.past_participle, r.gerund) == ("plagut", "plasent")
+
+
+@pytest.mark.parametrize("word,present,imperfect_1sg,future_1sg", [
+    ("jaire", ["jasi", "jases", "jai", "jasèm", "jasètz", "jason"], "jasiái", "jairai"),
+    ("rire", ["risi", "rises", "ri", "risèm", "risètz", "rison"], "risiái", "rirai"),
+    ("plòure", ["plòvi", "plòves", "plòu", "plòvèm", "plòvètz", "plòvon"], "plòviái",
+     "plòurai"),
+    ("córrer", ["corri", "corres", "cor", "corrèm", "corrètz", "corron"], "corriái",
+     "correrai"),
+    ("nàisser", ["naissi", "naisses", "nais", "naissèm", "naissètz", "naisson"], "naissiái",
+     "naisserai"),
+])
+def test_er_and_vowel_re_verbs_are_built_whole(word, present, imperfect_1sg, future_1sg):
+    r = conj(word)
+    assert (r.present, r.imperfect[0], r.future[0]) == (present, imperfect_1sg, future_1sg)
+    cells = [c for row in (r.present, r.imperfect, r.preterite, r.future, r.conditional,
+                           r.present_subjunctive, r.imperfect_subjunctive, r.imperative)
+             for c in row] + [r.past_participle, r.gerund]
+    assert None not in cells
+
+
+# A verb of the table whose present is built on other stems (èsser: soi)
+# is no model for one that only rhymes with it; an -eisser verb has -g-
+# and -sc- on its root (coneguèri, conesca, conegut).
+@pytest.mark.parametrize("word", ["conéisser", "paréisser"])
+def test_eisser_verbs(word):
+    head = word[:-len("éisser")]
+    r = conj(word)
+    assert r.present[:2] == [head + "eissi", head + "eisses"]
+    assert (r.preterite[0], r.present_subjunctive[0], r.past_participle) == (
+        head + "eguèri", head + "esca", head + "egut")
+    assert None not in r.present + r.future
+
+
+# The row of an -er verb of the table is whole: an impersonal verb keeps
+# its missing persons missing.
+def test_impersonal_verb_of_the_table_has_no_first_person():
+    r = conj("caler")
+    assert r.present[2] == "cal" and r.present[0] is None

@@ -510,9 +510,10 @@ def test_reflexive_known_follows_the_base(verb, known):
 # The class of an unknown -a verb from its shape: a stem vowel ă or u in a
 # verb of two or three syllables goes without -ez (the old verbs: spăla,
 # număra, suna); the others take -ez (the neologisms: testa, formata, and
-# all of four syllables or more).
+# all of four syllables or more).  The ă of the last syllable turns e
+# before the -i of the 2sg, as in spăla: speli, număra: numeri.
 @pytest.mark.parametrize("word,present", [
-    ("durbăla", ["durbăl", "durbăli", "durbălă", "durbălăm", "durbălați", "durbălă"]),
+    ("durbăla", ["durbăl", "durbeli", "durbălă", "durbălăm", "durbălați", "durbălă"]),
     ("cuna", ["cun", "cuni", "cună", "cunăm", "cunați", "cună"]),
     ("scrumba", ["scrumb", "scrumbi", "scrumbă", "scrumbăm", "scrumbați", "scrumbă"]),
     ("testa", ["testez", "testezi", "testează", "testăm", "testați", "testează"]),
@@ -549,3 +550,59 @@ def test_a_verbs_with_a_stressed_a_breve(word, present, subjunctive_3, known):
     r = conj(word)
     assert (r.present, r.subjunctive[2], r.imperative[0], r.known) == (
         present, subjunctive_3, present[2], known)
+
+
+# The class of a verb in no table, read off the present 1sg of the source's
+# verbs that share its last four letters or more (the learned guesser):
+# -gura, -mula take -ez (augura, stimula), though the shape of the word
+# alone says otherwise.
+@pytest.mark.parametrize("word,present,subjunctive_3", [
+    ("inaugura", ["inaugurez", "inaugurezi", "inaugurează", "inaugurăm", "inaugurați",
+                  "inaugurează"], "inaugureze"),
+    ("configura", ["configurez", "configurezi", "configurează", "configurăm", "configurați",
+                   "configurează"], "configureze"),
+    ("formula", ["formulez", "formulezi", "formulează", "formulăm", "formulați",
+                 "formulează"], "formuleze"),
+    ("simula", ["simulez", "simulezi", "simulează", "simulăm", "simulați", "simulează"],
+     "simuleze"),
+])
+def test_class_from_the_learned_endings(word, present, subjunctive_3):
+    r = conj(word)
+    assert r.known is False
+    assert (r.present, r.subjunctive[2]) == (present, subjunctive_3)
+
+
+# Slips of the source that the tables do not follow.
+@pytest.mark.parametrize("word,present", [
+    ("cugeta", ["cuget", "cugeți", "cugetă", "cugetăm", "cugetați", "cugetă"]),
+    ("lansa", ["lansez", "lansezi", "lansează", "lansăm", "lansați", "lansează"]),
+])
+def test_source_slips_corrected(word, present):
+    assert conj(word).present == present
+
+
+# Verbs without -ez whose stem has two syllables or more and ă in the last:
+# the ă turns e before the -i of the 2sg and the -e of the subjunctive
+# (număra: numeri, numere; învăța: înveți, învețe); the 3sg keeps it.
+@pytest.mark.parametrize("word,second,third,subjunctive_3", [
+    ("număra", "numeri", "numără", "numere"),
+    ("legăna", "legeni", "leagănă", "legene"),
+    ("supăra", "superi", "supără", "supere"),
+    ("învăța", "înveți", "învață", "învețe"),
+])
+def test_a_of_the_last_syllable_before_i_and_e(word, second, third, subjunctive_3):
+    r = conj(word)
+    assert (r.present[1], r.present[2], r.subjunctive[2]) == (second, third, subjunctive_3)
+
+
+# The e of the last of two syllables or more is not stressed in the 3rd
+# persons and stays (fulgeră, judecă); one syllable, after în- or another
+# prefix too, opens it (pleacă, încearcă, retează, deșteaptă).
+@pytest.mark.parametrize("word,third", [
+    ("fulgera", "fulgeră"), ("judeca", "judecă"), ("vindeca", "vindecă"),
+    ("pleca", "pleacă"), ("încerca", "încearcă"), ("reteza", "retează"),
+    ("deștepta", "deșteaptă"),
+])
+def test_unstressed_e_of_the_last_syllable(word, third):
+    r = conj(word)
+    assert (r.present[2], r.present[5]) == (third, third)

@@ -90,7 +90,7 @@ def dropped(e):
 
 
 def learn(cells, columns, max_ending=MAX_ENDING, min_verbs=MIN_VERBS, groups=(), pools=(),
-          exclusive=()):
+          exclusive=(), min_ending=0):
     """[(ending, [edit per column])]: the table for `cells` ({lemma:
     {column: form}}), the empty ending first.
 
@@ -101,7 +101,10 @@ def learn(cells, columns, max_ending=MAX_ENDING, min_verbs=MIN_VERBS, groups=(),
             edits are voted together.
     exclusive: pairs of groups (indices into `groups`) of which a verb has
             one only (a present or a simple future): where the votes would
-            give both, the one that more of the ending's verbs have wins."""
+            give both, the one that more of the ending's verbs have wins.
+    min_ending: the endings shorter than this (in characters) say nothing:
+            every column "-", so that the module falls back on its own rules
+            where no longer ending decides."""
     group_of = {c: i for i, g in enumerate(groups) for c in g}
     pool_of = {c: i for i, p in enumerate(pools) for c in p}
     group = [group_of.get(c, ("c", c)) for c in range(columns)]
@@ -151,6 +154,12 @@ def learn(cells, columns, max_ending=MAX_ENDING, min_verbs=MIN_VERBS, groups=(),
 
     def visit(ending, inherited):
         groups_in, pools_in = inherited
+        if len(ending) < min_ending:
+            # no opinion: the row says "-" and passes nothing on
+            if ending == "":
+                rows.append((ending, ["-"] * columns))
+            effective[ending] = ({}, {})
+            return
         g_now = {g: present(ending, g, groups_in.get(g, False)) for g in set(group)}
         for a, b in exclusive:
             if g_now.get(a) and g_now.get(b):
@@ -207,7 +216,8 @@ def module_for(code):
 
 def learn_for(gen, cells):
     return learn(cells, gen.COLUMNS, groups=getattr(gen, "GROUPS", ()),
-                 pools=getattr(gen, "POOLS", ()), exclusive=getattr(gen, "EXCLUSIVE", ()))
+                 pools=getattr(gen, "POOLS", ()), exclusive=getattr(gen, "EXCLUSIVE", ()),
+                 min_ending=getattr(gen, "MIN_ENDING", 0))
 
 
 def table_for(code, source):

@@ -15,7 +15,10 @@ them outside our 21 tags).  So this script
 1. decides each source lemma's class from all its present-system forms
    (active and passive, indicative and subjunctive): the class whose endings
    explain most of them; the long vowels of the citation come from those
-   forms (deprimo -> dēprimō, from dēprimar);
+   forms (deprimo -> dēprimō, from dēprimar); where two classes explain
+   as many, the one the module reads off the citation (mūniō: fourth), or
+   for an -iō verb the one the verbs with its ending teach (ēripiō, like
+   corripiō: third in -iō);
 2. writes a row under the macron citation: the whole present system (all 21
    cells, from a model of the class) where the module would misfile the
    verb, else only the source cells the rules do not reproduce;
@@ -90,6 +93,9 @@ RULE_ENDINGS = {
     ("second", "dep"): row("eor ēris ētur ēmur ēminī entur",
                            "ēbar ēbāris ēbātur ēbāmur ēbāminī ēbantur",
                            "ēbor ēberis ēbitur ēbimur ēbiminī ēbuntur", "ēre ēminī ērī"),
+    ("third", "dep"): row("or eris itur imur iminī untur",
+                          "ēbar ēbāris ēbātur ēbāmur ēbāminī ēbantur",
+                          "ar ēris ētur ēmur ēminī entur", "ere iminī ī"),
     ("fourth", "dep"): row("ior īris ītur īmur īminī iuntur",
                            "iēbar iēbāris iēbātur iēbāmur iēbāminī iēbantur",
                            "iar iēris iētur iēmur iēminī ientur", "īre īminī īrī"),
@@ -103,6 +109,7 @@ CLASS_ENDING = {  # the citation's ending and what it stands for, first match wi
 }
 CITATION = {("thirdio", "act"): "iō", ("first", "act"): "ō", ("second", "act"): "eō", ("third", "act"): "ō",
             ("fourth", "act"): "iō", ("first", "dep"): "or", ("second", "dep"): "eor",
+            ("third", "dep"): "or",
             ("fourth", "dep"): "ior"}
 
 
@@ -123,6 +130,8 @@ def classify(citation, learnt=None):
                 end = CITATION[key]
                 if citation.endswith(end) and len(citation) > len(end):
                     return citation[:-len(end)], cls, voice
+    if (citation.endswith("scor") and len(citation) > 4) or citation.endswith("quor"):
+        return citation[:-2], "third", "dep"
     if citation.endswith("or"):
         for end in ("eor", "ior", "or"):
             if citation.endswith(end):
@@ -302,12 +311,20 @@ def candidates(lemma):
         out += [("2", lemma[:-2]), ("eo", lemma[:-2])]
     if lemma.endswith("io"):
         out += [("3io", lemma[:-2]), ("4", lemma[:-2])]
+    # a tie goes to the first: the class the module reads off the citation
+    # form (moneō second, mūniō fourth), not the first conjugation that any
+    # -ō allows
+    c = classify(lemma[:-1] + "ō")
+    mine = MODULE_CLASS.get((c[1], c[2])) if c else None
+    out.sort(key=lambda pair: pair[0] != mine)
     return out
 
 
 # The source lemmas whose forms tell their class apart from every other
 # class their shape allows (more present-system forms fit it than any other).
 EVIDENT = set()
+# The others: lemma -> the classes whose endings fit as many of its forms.
+TIED = {}
 
 
 def decide(lemma, forms):
@@ -332,6 +349,8 @@ def decide(lemma, forms):
     hits, cls, mstem, stem = best
     if sorted(all_hits)[-2:-1] < [hits]:
         EVIDENT.add(lemma)
+    else:
+        TIED[lemma] = {c for (c, _), h in zip(candidates(lemma), all_hits) if h == hits}
     if mstem is None:
         # no present-system form: take the long vowels of any form that
         # begins with the stem (a perfect or a participle), else none
@@ -353,6 +372,11 @@ def cells(*forms_text):
 KNOWN = {
     "sum": cells("sum es est sumus estis sunt", "eram erās erat erāmus erātis erant",
                  "erō eris erit erimus eritis erunt", "es este esse"),
+    # prōsum keeps the d of prōd- before a vowel: prōdes, prōdest, prōderam
+    "prōsum": cells("prōsum prōdes prōdest prōsumus prōdestis prōsunt",
+                    "prōderam prōderās prōderat prōderāmus prōderātis prōderant",
+                    "prōderō prōderis prōderit prōderimus prōderitis prōderunt",
+                    "prōdes prōdeste prōdesse"),
     "possum": cells("possum potes potest possumus potestis possunt",
                     "poteram poterās poterat poterāmus poterātis poterant",
                     "poterō poteris poterit poterimus poteritis poterunt", "- - posse"),
@@ -393,15 +417,18 @@ COMMON = {
          "cernō cingō coquō dēdō dīligō dīvidō exuō fīdō gignō indūcō intellegō lambō mergō "
          "nectō parcō pascō plaudō prōdō prōmittō regō sinō struō terō tundō ungō vādō "
          "accendō contemnō dēsinō dēscendō perdō prōcēdō recēdō redūcō succēdō trādō "
-         "accidō incidō ēdūcō addūcō carpō dēcerpō excerpō serpō",
+         "accidō incidō ēdūcō addūcō carpō dēcerpō excerpō serpō verrō spernō cōnsulō cōmō vellō "
+         "molō gemō tremō fremō vomō sīdō rōdō ūrō metō sistō texō pectō plectō sculpō scalpō "
+         "glūbō linō pīnsō vergō dēmō prōmō nūbō clepō temnō",
     "3io": "capiō faciō iaciō fugiō rapiō cupiō pariō quatiō sapiō fodiō accipiō incipiō recipiō "
            "excipiō suscipiō dēcipiō percipiō praecipiō cōnficiō efficiō interficiō perficiō "
            "afficiō dēficiō reficiō sufficiō effugiō cōnfugiō perfugiō refugiō abiciō coniciō "
            "dēiciō ēiciō iniciō obiciō prōiciō rēiciō subiciō dīripiō ēripiō dēspiciō "
-           "cōnspiciō aspiciō respiciō prōspiciō inspiciō",
+           "cōnspiciō aspiciō respiciō prōspiciō inspiciō ēliciō alliciō illiciō pelliciō "
+           "concutiō percutiō discutiō excutiō incutiō",
     "1": "creō nuntiō ēnuntiō renuntiō annuntiō pronuntiō dēnuntiō mūtiō calumniō "
          "meō commeō permeō laqueō illaqueō variō satiō initiō sociō vitiō glaciō spoliō "
-         "cruciō mediō radiō fastīdiō",
+         "cruciō mediō radiō fastīdiō mandō commendō ēmendō",
     "4": "audiō sciō dormiō serviō mūniō fīniō sentiō aperiō sitiō vestiō nesciō "
          "impediō ērudiō custōdiō pūniō saliō",
     "2": "moneō habeō teneō doceō timeō taceō maneō iubeō moveō sedeō rīdeō torreō "
@@ -502,6 +529,27 @@ def analyse_source(forms, ours):
             continue
         cls, mstem = d
         out[lemma] = (mstem + FIRST_SG[cls], cls, mstem, ours.get(lemma, {}))
+    # An -iō verb whose forms fit the third and the fourth alike (ēripiō:
+    # ēripuerātis; dēspiciō: dēspiciēbam) takes the class of the verbs with
+    # its last five letters or more whose forms or our knowledge tell it
+    # (corripiō, īnspiciō: third), where three in four of them agree.
+    taught = collections.defaultdict(collections.Counter)
+    known = {plain(w): cls for cls, words in COMMON.items() for w in words.split()}
+    for lemma in out:
+        cls = known.get(lemma) or (out[lemma][1] if lemma in EVIDENT else None)
+        if cls in ("3io", "4"):
+            for n in range(5, len(lemma)):
+                taught[lemma[-n:]][cls] += 1
+    for lemma, (cit, cls, mstem, cells_) in out.items():
+        if TIED.get(lemma, set()) >= {"3io", "4"}:
+            for n in range(len(lemma) - 1, 4, -1):
+                votes = taught.get(lemma[-n:])
+                if not votes or sum(votes.values()) < 2:
+                    continue
+                top, k = votes.most_common(1)[0]
+                if k >= 0.75 * sum(votes.values()):
+                    out[lemma] = (mstem + FIRST_SG[top], top, mstem, cells_)
+                break
     return out
 
 
@@ -575,7 +623,10 @@ def build(entries_source, known):
     for cit, (cls, c) in known.items():
         targets.setdefault(cit, {}).update(c)
         guess = classify(cit)
-        if len(c) == 21 and (guess is None or MODULE_CLASS.get((guess[1], guess[2])) != cls):
+        # the deponents and irregular verbs written whole (cls None) keep
+        # their rows: the verbs of the tables
+        if len(c) == 21 and (cls is None or guess is None
+                             or MODULE_CLASS.get((guess[1], guess[2])) != cls):
             whole.add(cit)
     # shorter words first: a compound keeps only what its base does not give
     for cit in sorted(targets, key=lambda c: (len(c), c)):

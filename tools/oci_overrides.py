@@ -151,7 +151,22 @@ def build_rows(cells):
     verb built on another by a prefix (interdire on dire) then keeps only
     the cells where it differs from that verb's row; an -er or -re verb,
     which the module refuses without a row, keeps its whole paradigm."""
-    return module_rows.build_rows("oci", cells, table_text, module_cell)
+    # The rules that the module gives an -er verb or an -re verb after a
+    # vowel (córrer, plaire) are for a verb that no table holds: one with a
+    # row keeps its whole paradigm (caler has no 1sg, and must not get one).
+    def whole(rows):
+        return {lemma: dict(cells[lemma]) if takes_rows_whole(lemma) else row
+                for lemma, row in rows.items()}
+
+    return whole(module_rows.build_rows("oci", cells, lambda rows: table_text(whole(rows)),
+                                        module_cell))
+
+
+def takes_rows_whole(lemma):
+    """An -er verb, or an -re verb after a vowel: the shapes whose rules
+    the module keeps for the verbs without a row."""
+    return len(lemma.encode()) > 3 and (lemma.endswith("er") or (
+        lemma.endswith("re") and lemma[-3] in "aeiou"))
 
 
 HEADER = """\
@@ -256,6 +271,36 @@ def check(paradigms, verbose):
             if missed[lemma]:
                 print(f"  {lemma}: {len(missed[lemma])} missed")
                 print("\n".join(missed[lemma][:4]))
+
+
+def respelt(lemma, form):
+    """A source cell of an -ar verb written as bare stem + ending where the
+    spelling needs qu, gu or c before e, è, i (assucèri, auçe), as the
+    module writes it (assuquèri, auce); any other cell as it is."""
+    if not lemma.endswith("ar"):
+        return form
+    stem = lemma[:-2]
+    for plain_, written in RESPELT:
+        if stem.endswith(plain_) and form.startswith(stem) and form[len(stem):][:1] in ("e", "è", "i"):
+            return stem[:-len(plain_)] + written + form[len(stem):]
+    return form
+
+
+def checked_source():
+    """The source as the module writes it, for tools/accuracy.py: the cells
+    of -ar verbs in the spelling before e, è, i that the language requires
+    (assucèri, auçe are assuquèri, auce), and escriure's present
+    subjunctive 2sg and 3sg, which the source swaps, put back (KNOWN)."""
+    out = {}
+    for lemma, paradigm in unimorph("oci").items():
+        cells = []
+        for form_, features in paradigm:
+            tag = tag_of(features)
+            if tag and tag in KNOWN.get(lemma, {}):
+                form_ = KNOWN[lemma][tag]
+            cells.append((respelt(lemma, form_), features))
+        out[lemma] = cells
+    return out
 
 
 def main():

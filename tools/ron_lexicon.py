@@ -93,6 +93,19 @@ FIXES = {
     "scăpăra": dict(prs3sg="scapără", imp2sg="scapără"),  # scapărtă
     "înnoda": dict(prs3sg="înnoadă", imp2sg="înnoadă"),   # înnoadǎ: a caron for the breve
     "recunoaște": dict(ipfv1sg="recunoșteam"),            # recunoașteam, unlike cunoșteam
+    "cugeta": dict(prs2sg="cugeți"),                      # cugeti: t unpalatalised
+    # lansa takes -ez (lansez, lansează); the source has lans, lansi, lansă
+    "lansa": dict(prs1sg="lansez", prs2sg="lansezi", prs3sg="lansează", prs3pl="lansează",
+                  sbjv3="lanseze", imp2sg="lansează"),
+}
+
+# The source cells that are plainly wrong (by FIXES above), by lemma and
+# tag: the checked source leaves them out.
+SOURCE_SLIPS = {
+    "cugeta": ["V;IND;PRS;2;SG", "V;SBJV;PRS;2;SG"],
+    "lansa": ["V;IND;PRS;1;SG", "V;IND;PRS;2;SG", "V;IND;PRS;3;SG", "V;IND;PRS;3;PL",
+              "V;SBJV;PRS;1;SG", "V;SBJV;PRS;2;SG", "V;SBJV;PRS;3;SG", "V;SBJV;PRS;3;PL",
+              "V;POS;IMP;2;SG"],
 }
 
 # Common verbs the source lacks, written from Romanian grammar: lemma, then
@@ -218,10 +231,45 @@ def guess_a_class(word):
     return "a-ez"
 
 
+GUESS = DATA / "ron" / "guess.tsv"
+_learned = []
+
+
+def learned_rows():
+    """The lines of the class guesser (data/ron/guess.tsv), as the module
+    reads them."""
+    if not _learned:
+        lines = [line.split("\t") for line in GUESS.read_text(encoding="utf-8").splitlines()
+                 if line and not line.startswith("#")]
+        _learned.append([(f[0], f[1:]) for f in lines])
+    return _learned[0]
+
+
+def learned_class(word):
+    """The class the guesser's present 1sg tells, or None where it has no
+    opinion (as src/ron.cpp's learned_class)."""
+    import guess
+    edits = guess.classify(learned_rows(), word)
+    if not edits or edits[0] == "-" or ":" not in edits[0]:
+        return None
+    edit = edits[0]
+    suffix = edit.split(":", 1)[1]
+    if word.endswith("a"):
+        return "a-ez" if edit in ("1:ez", "1:hez") else "a-bare"
+    if word.endswith("i"):
+        return "i-esc" if suffix.endswith("esc") else "i-bare"
+    return "ih-asc" if suffix.endswith("ăsc") else "ih-bare"
+
+
 def guess_class(word):
-    """The class the module gives a word without a class row: the default
-    of its ending, but a-bare for the endings in BARE_A and by guess_a_class
-    for the other -a verbs."""
+    """The class the module gives a word without a class row: the class the
+    learned guesser tells for -a, -i, -î, else the default of its ending, but
+    a-bare for the endings in BARE_A and by guess_a_class for the other -a
+    verbs."""
+    if word.endswith(("chea", "ghea")):
+        return "a-ez"
+    if ending_of(word) in ("A", "I", "Ih") and (learned := learned_class(word)):
+        return learned
     if word.endswith(BARE_A):
         return "a-bare"
     if word.endswith(("chea", "ghea")):
@@ -357,6 +405,31 @@ def open_a(s):
     return s[:i] + "a" + s[i + 1:]
 
 
+def front_a(s):
+    """The unstressed stem of an -a verb without -ez before -i and -e: a
+    stem of two syllables or more whose last vowel is ă turns it e (număr:
+    numeri, numere); None for any other."""
+    groups = list(re.finditer(f"[{VOWELS}]+", s))
+    if len(groups) < 2 or groups[-1].group() != "ă":
+        return None
+    i = groups[-1].start()
+    return s[:i] + "e" + s[i + 1:]
+
+
+def last_e_unstressed(s):
+    """Whether the last vowel of an -a stem without -ez is an e of the last
+    of two syllables or more (after în-, îm-), which stays e in the 3rd
+    persons (fulgeră, judecă)."""
+    s = s[2:] if s.startswith(("în", "îm")) else s
+    groups = re.findall(f"[{VOWELS}]+", s)
+    if len(groups) < 2 or groups[-1] != "e":
+        return False
+    # a prefix before a root of one syllable leaves the stress on the root:
+    # retează, deșteaptă, aleargă
+    return not any(s.startswith(p) and len(re.findall(f"[{VOWELS}]+", s[len(p):])) == 1
+                   for p in PREFIXES)
+
+
 def model(word, klass=None, row=None):
     """{attribute: value} as the module builds it for `word`, with class
     label `klass` (None: as the module chooses) and row cells `row`."""
@@ -372,7 +445,7 @@ def model(word, klass=None, row=None):
     dip_e = dip if diphthongize(s, "o") != s else s
     first_pl_a = s + ("em" if s and s[-1] in "aeiou" else "ăm")
     a1 = open_a(s)  # las, lași, lasă, lase; but număr, numără
-    third_a = (a1 or dip) + "ă"
+    third_a = (a1 or (s if last_e_unstressed(s) else dip)) + "ă"
     # -ia without -ez: sperii, sperie; mângâi, mângâie.
     ia = ending == "A" and s.endswith("i")
     ia1 = s if len(s) >= 2 and s[-2] in VOWELS else s + "i"
@@ -392,7 +465,7 @@ def model(word, klass=None, row=None):
     table = {
         "a-ez": [t + "ez", t + "ezi", eaza, first_pl_a, s + "ați", eaza] if ending != "Ea"
                 else [t + "ez", t + "ezi", eaza, s + "em", s + "eați", eaza],
-        "a-bare": [a1 or s, (palatalize(a1) if a1 else pal) + "i", third_a, first_pl_a,
+        "a-bare": [a1 or s, palatalize(a1 or front_a(s) or s) + "i", third_a, first_pl_a,
                    s + "ați", third_a] if not ia
                   else [ia1, ia1, s + "e", first_pl_a, s + "ați", s + "e"],
         "ea": [e1, e2, s + "e", s + "em", s + "eți", e1],
@@ -492,7 +565,8 @@ def model(word, klass=None, row=None):
     if row.get("sbjv3"):
         third = row["sbjv3"]
     else:
-        third = {"a-ez": t + "eze", "a-bare": s + "e" if ia else (sc_to_st(a1 or dip_e) or a1 or dip_e) + "e",
+        bare = a1 or (front_a(s) if dip_e == s else None) or dip_e
+        third = {"a-ez": t + "eze", "a-bare": s + "e" if ia else (sc_to_st(bare) or bare) + "e",
                  "i-esc": s + ("iască" if after_vowel else "ească"), "ih-asc": s + "ască",
                  "i-bare": s + "ie" if after_vowel else dip + "ă",
                  "ea": e_sub, "e": e_sub}.get(klass, dip + "ă")
@@ -707,7 +781,8 @@ ROWS_HEADER = """\
 # scoserăm, roserăm (scoaserăm, roaserăm); the 3rd persons pieri piere,
 # turna torn, călca calc, delăsa delas, scăpăra scapărtă, înnoda înnoadǎ
 # (pier, toarnă, calcă, delasă, scapără, înnoadă); the imperfect
-# recunoașteam (recunoșteam); the imperatives merge, doarme, aude (mergi,
+# recunoașteam (recunoșteam); cugeta 2sg cugeti (cugeți); lansa without -ez
+# (lansez, lansează); the imperatives merge, doarme, aude (mergi,
 # dormi, auzi); the perfect and pluperfect 1sg, 2sg of trage,
 # atrage, retrage, extrage, sparge, scoace, răscoace without the raised
 # vowel (we write trăsei, spărsei, scopsei).  Source lemmas left out: the
@@ -750,6 +825,11 @@ def render(rows, classes):
 
 
 def write_tables(source):
+    # the class guesser as tools/guess.py learns it from this source (the
+    # module reads that table beside these)
+    import guess
+    import ron_guess
+    _learned[:] = [guess.learn_for(ron_guess, ron_guess.columns(source))]
     rows, classes = build(source)
     rows_text, classes_text = render(rows, classes)
     return {"ron/lexicon.tsv": rows_text, "ron/classes.tsv": classes_text}
@@ -767,6 +847,17 @@ def module_score(lemma, table, paradigm):
 def usable_source(source=None):
     source = source if source is not None else unimorph("ron")
     return {lemma: source[lemma] for lemma in sorted(source) if usable(lemma)}
+
+
+def checked_source():
+    """The source without the cells that are plainly wrong (SOURCE_SLIPS:
+    cugeta's 2sg cugeti for cugeți, lansa's presents without -ez), for
+    tools/accuracy.py."""
+    out = {}
+    for lemma, paradigm in unimorph("ron").items():
+        slips = {frozenset(t.split(";")) for t in SOURCE_SLIPS.get(lemma, ())}
+        out[lemma] = [(f, fs) for f, fs in paradigm if fs not in slips]
+    return out
 
 
 def figures(source=None):
