@@ -82,7 +82,8 @@ def test_default_language_is_german():
 
 def test_module_contents_in_order():
     names = [k for k in vars(zelvo) if not k.startswith("__")]
-    assert names == CLASS_ORDER + ["Language", "conjugate", "languages", "_restore", "_describe"]
+    assert names == CLASS_ORDER + ["Language", "Analysis", "conjugate", "analyze", "languages", "_restore",
+                                   "_describe", "_unmarked"]
     assert all(isinstance(getattr(zelvo, c), type) for c in CLASS_ORDER)
 
 
