@@ -5,6 +5,7 @@
 // state and adds them, then conjugate.  Every language is reached through
 // its descriptor (language.hpp), in one generic `run`.
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <expected>
@@ -17,6 +18,7 @@
 #include "analysis.hpp"
 #include "embedded.hpp"
 #include "lang.hpp"
+#include "lexicon.hpp"
 #include "language.hpp"
 #include "languages.hpp"
 #include "python/capi.hpp"
@@ -146,6 +148,58 @@ PyObject* analyse_in(PyObject* module, Lang lang, std::string_view text) {
   return out;
 }
 
+// The verbs the language's tables hold: every verb its tables name (the
+// verbs of its sources and the rows of its lexicons) that its analyser reads
+// as a known verb, each as the citation it cleans it to, sorted by bytes and
+// each once.  Read on the first call and kept.
+template <typename L>
+const std::vector<std::string>& table_verbs(Lang lang) {
+  static const std::vector<std::string> verbs = [lang] {
+    std::vector<std::string> out;
+    for (const char* table : {"verbs.tsv", "lexicon.tsv", "lexicon_strong.tsv", "classes.tsv", "overrides.tsv"}) {
+      const std::string path = std::string(lang.code()) + "/" + table;
+      lexicon::for_each_line(embedded::text(path), [&out](std::string_view line) {
+        const std::string_view first = line.substr(0, line.find('\t'));
+        std::string storage;
+        const std::optional<std::string_view> citation =
+            clean_citation(first, &L::writes, case_of<L>(), storage);
+        if (!citation || citation->empty()) return;
+        auto verb = L::analyse(*citation);
+        if (verb && L::known(*verb)) out.emplace_back(*citation);
+      });
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+  }();
+  return verbs;
+}
+
+template <typename L>
+PyObject* verbs_in(Lang lang, std::string_view prefix) {
+  const std::vector<std::string>& verbs = table_verbs<L>(lang);
+  auto first = std::lower_bound(verbs.begin(), verbs.end(), prefix,
+                                [](const std::string& v, std::string_view p) { return std::string_view(v) < p; });
+  auto last = first;
+  while (last != verbs.end() && std::string_view(*last).starts_with(prefix)) ++last;
+  PyObject* out = PyList_New(last - first);
+  if (!out) return nullptr;
+  for (Py_ssize_t i = 0; first != last; ++first, ++i) {
+    PyObject* text = PyUnicode_FromStringAndSize(first->data(), static_cast<Py_ssize_t>(first->size()));
+    if (!text) {
+      Py_DECREF(out);
+      return nullptr;
+    }
+    PyList_SetItem(out, i, text);
+  }
+  return out;
+}
+
+using Lister = PyObject* (*)(Lang lang, std::string_view prefix);
+#define ZELVO_LISTER(code) &verbs_in<code::Language>,
+constexpr Lister kListers[] = {ZELVO_LANGUAGES(ZELVO_LISTER)};
+#undef ZELVO_LISTER
+
 using Analyser = PyObject* (*)(PyObject* module, Lang lang, std::string_view text);
 #define ZELVO_ANALYSER(code) &analyse_in<code::Language>,
 constexpr Analyser kAnalysers[] = {ZELVO_LANGUAGES(ZELVO_ANALYSER)};
@@ -170,6 +224,33 @@ std::string_view utf8_of(PyObject* text, bool& ok) {
   return ok ? std::string_view(data, static_cast<std::size_t>(size)) : std::string_view();
 }
 
+// A language named in capitals of any script (Русский, ČEŠTINA), or by a
+// locale tag (fr-FR, de_AT, pt-PT): the language part selects the one
+// variety the module builds, where it serves that locale.  `why` says why
+// a tag is refused (Brazilian Portuguese, while only European Portuguese is
+// built).
+std::optional<Lang> lang_of_name_or_tag(std::string_view code, const char*& why) {
+  if (unicode::has_uppercase(code)) {
+    if (std::optional<Lang> lang = Lang::from_code(unicode::to_lower(code))) return lang;
+  }
+  const std::size_t cut = code.find_first_of("-_");
+  if (cut == std::string_view::npos || cut == 0 || cut + 1 >= code.size()) return std::nullopt;
+  const std::string_view base = code.substr(0, cut);
+  std::string region(code.substr(cut + 1));
+  for (char& c : region) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const bool tag_char = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    if (!tag_char) return std::nullopt;
+  }
+  const std::optional<Lang> lang = Lang::from_code(base);
+  if (!lang) return std::nullopt;
+  if (*lang == Lang::por && region.starts_with("BR")) {
+    why = "only European Portuguese is built";
+    return std::nullopt;
+  }
+  return lang;
+}
+
 // The language lang names, or nullopt with ValueError set.
 // (The dict serves exact str only: a subclass may hash and compare as it
 // likes, so it is read by its text.)
@@ -185,8 +266,18 @@ std::optional<Lang> lang_of_text(PyObject* module, PyObject* lang_text) {
   // A str that has no UTF-8 form (a lone surrogate) names no language.
   if (!ok) PyErr_Clear();
   std::optional<Lang> lang = ok ? Lang::from_code(code) : std::nullopt;
+  const char* why = nullptr;
+  if (!lang && ok) {
+    try {
+      lang = lang_of_name_or_tag(code, why);
+    } catch (const std::bad_alloc&) {
+      PyErr_NoMemory();
+      return std::nullopt;
+    }
+  }
   if (!lang) {
-    PyObject* message = PyUnicode_FromFormat("unknown language: %U", lang_text);
+    PyObject* message = why ? PyUnicode_FromFormat("unknown language: %U (%s)", lang_text, why)
+                            : PyUnicode_FromFormat("unknown language: %U", lang_text);
     if (message) {
       PyErr_SetObject(PyExc_ValueError, message);
       Py_DECREF(message);
@@ -331,6 +422,38 @@ PyObject* analyze(PyObject* module, PyObject* args, PyObject* kwargs) {
   } catch (const std::exception& e) {
     PyErr_SetString(PyExc_RuntimeError, e.what());
     return nullptr;
+  }
+}
+
+// verbs(lang, prefix=""): the verbs the language's tables hold.
+PyObject* verbs(PyObject* module, PyObject* args, PyObject* kwargs) {
+  static const char* keywords[] = {"lang", "prefix", nullptr};
+  PyObject* lang_text = nullptr;
+  PyObject* prefix_text = nullptr;
+  if (!PyArg_ParseTupleAndKeywords(args, kwargs, "U|U:verbs", const_cast<char**>(keywords), &lang_text,
+                                   &prefix_text)) {
+    return nullptr;
+  }
+  std::optional<Lang> lang = lang_of_text(module, lang_text);
+  if (!lang) return nullptr;
+  std::string_view prefix;
+  std::string composed;
+  if (prefix_text) {
+    bool ok = false;
+    prefix = utf8_of(prefix_text, ok);
+    if (!ok) {
+      PyErr_Clear();
+      return PyList_New(0);  // a lone surrogate begins no verb
+    }
+    if (!unicode::is_stable_under_nfc(prefix)) {
+      composed = unicode::to_nfc(prefix);
+      prefix = composed;
+    }
+  }
+  try {
+    return kListers[*lang](*lang, prefix);
+  } catch (const std::bad_alloc&) {
+    return PyErr_NoMemory();
   }
 }
 
@@ -501,6 +624,12 @@ PyMethodDef kMethods[] = {
      METH_FASTCALL | METH_KEYWORDS, kConjugateDoc},
     {"analyze", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(analyze)),
      METH_VARARGS | METH_KEYWORDS, kAnalyzeDoc},
+    {"verbs", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(verbs)), METH_VARARGS | METH_KEYWORDS,
+     "verbs(lang, prefix=\"\")\n--\n\n"
+     "The verbs the module's tables hold for a language (the verbs of its\n"
+     "sources and lexicons, each as conjugate accepts it and with known=True),\n"
+     "sorted, those that start with prefix: `zelvo.verbs(\"fra\", \"parl\")`.\n"
+     "A verb outside them is conjugated too, from its spelling."},
     {"languages", languages, METH_NOARGS,
      "languages()\n--\n\nEvery language zelvo conjugates, as Language records (code, name,\n"
      "names, result_class), in the module's order."},

@@ -25,18 +25,22 @@ def test_every_accepted_form_reaches_its_language(form, code):
     "lang,code",
     [
         ("DE", "deu"), ("De", "deu"), ("German", "deu"), ("GERMAN", "deu"),
-        ("Català", "cat"), ("CATALÀ", None),
-        ("Türkçe", "tur"), ("TÜRKÇE", None),
+        ("Català", "cat"), ("CATALÀ", "cat"),
+        ("Türkçe", "tur"), ("TÜRKÇE", "tur"),
         ("Scottish Gaelic", "gla"), ("SCOTTISH GAELIC", "gla"),
         ("scottish-gaelic", None), ("scottish  gaelic", None),
         ("gaelic", "gla"), ("irish", "gle"),
-        ("ʻŌlelo Hawaiʻi", None), ("ʻōlelo Hawaiʻi", "haw"), ("'ōlelo hawai'i", None),
+        ("ʻŌlelo Hawaiʻi", "haw"), ("ʻōlelo Hawaiʻi", "haw"), ("'ōlelo hawai'i", None),
         ("haw", "haw"), ("Olelo Hawaii", "haw"),
         ("no", "nob"), ("NB", "nob"), ("nor", "nob"), ("Bokmal", "nob"), ("Bokmål", "nob"),
         ("fa", "pes"), ("FAS", "pes"), ("per", "pes"), ("Farsi", "pes"), ("PERSIAN", "pes"),
-        ("Deutsch", None), ("de-DE", None), (" de", None), ("de ", None), ("", None), (" ", None),
+        ("Deutsch", "deu"), ("de-DE", "deu"), (" de", None), ("de ", None), ("", None), (" ", None),
         ("d", None), ("deu\0", None), ("eo\0", None),
-        ("מראטי", None), ("मराठी", "mar"), ("МАКЕДОНСКИ", None), ("македонски", "mkd"),
+        ("מראטי", None), ("मराठी", "mar"), ("МАКЕДОНСКИ", "mkd"), ("македонски", "mkd"),
+        # names in the language itself, capitals of any script, locale tags
+        ("Français", "fra"), ("Русский", "rus"), ("español", "spa"), ("日本語", "jpn"),
+        ("fr-FR", "fra"), ("de_AT", "deu"), ("pt-PT", "por"), ("es-419", "spa"), ("pt-BR", None),
+        ("fr-", None), ("-FR", None), ("xx-YY", None), ("fr-F R", None),
         ("x" * 21, None), ("scottish gaelic" + "x" * 6, None),
     ],
 )
@@ -44,7 +48,13 @@ def test_folding_and_whole_string_matching(lang, code):
     assert resolve(lang) == code
 
 
-@pytest.mark.parametrize("lang", ["xx", "", " de", "de\0", "Deutsch", "\ud800", "de\udfff"])
+def test_brazilian_portuguese_is_refused_with_its_reason():
+    with pytest.raises(ValueError) as info:
+        zelvo.conjugate("falar", "pt-BR")
+    assert info.value.args == ("unknown language: pt-BR (only European Portuguese is built)",)
+
+
+@pytest.mark.parametrize("lang", ["xx", "", " de", "de\0", "Deutschland", "\ud800", "de\udfff"])
 def test_unknown_language_message_keeps_the_text_as_passed(lang):
     with pytest.raises(ValueError) as info:
         zelvo.conjugate("esti", lang)
@@ -82,7 +92,7 @@ def test_default_language_is_german():
 
 def test_module_contents_in_order():
     names = [k for k in vars(zelvo) if not k.startswith("__")]
-    assert names == CLASS_ORDER + ["Language", "Analysis", "conjugate", "analyze", "languages", "_restore",
+    assert names == CLASS_ORDER + ["Language", "Analysis", "conjugate", "analyze", "verbs", "languages", "_restore",
                                    "_describe", "_unmarked"]
     assert all(isinstance(getattr(zelvo, c), type) for c in CLASS_ORDER)
 

@@ -28,8 +28,8 @@ def table_verbs(code):
     each once."""
     seen = {}
     for table in sorted((ROOT / "data" / code).glob("*.tsv")):
-        if table.name == "guess.tsv":  # endings, not verbs
-            continue
+        if table.name in ("guess.tsv", "analysis.tsv", "features.tsv"):
+            continue  # endings, rules and cell names, not verbs
         for line in table.read_text(encoding="utf-8").splitlines():
             if line and not line.startswith("#"):
                 seen.setdefault(line.split("\t", 1)[0], None)

@@ -1,5 +1,5 @@
 """The command line: `zelvo VERB [-l LANG] [--json | --tsv]`, `zelvo analyze
-FORM [-l LANG] [--json]`, `zelvo --list`.
+FORM [-l LANG] [--json]`, `zelvo --verbs -l LANG [PREFIX]`, `zelvo --list`.
 
 Prints a verb's whole table, one attribute a line with its cells in aligned
 columns, the result's to_dict() as JSON, or its to_rows() as
@@ -95,6 +95,25 @@ def format_languages() -> str:
     return "\n".join(f"{lang.code}  {_pad(lang.name, width)}  {', '.join(lang.names)}" for lang in languages)
 
 
+def suggest_languages(verb: str) -> str:
+    """For a verb German refuses: the languages whose tables hold it, else
+    those whose citation form it fits, as a hint to pass -l."""
+    known, fits = [], []
+    for lang in zelvo.languages():
+        try:
+            result = zelvo.conjugate(verb, lang.code)
+        except ValueError:
+            continue
+        (known if getattr(result, "known", False) else fits).append(lang)
+    chosen = known or fits
+    if not chosen:
+        return ""
+    names = ", ".join(f"{lang.code} ({lang.name})" for lang in chosen[:8])
+    more = f" and {len(chosen) - 8} more" if len(chosen) > 8 else ""
+    what = "a verb of" if known else "shaped like a verb of"
+    return f"zelvo: {verb!r} is {what}: {names}{more}; pass -l CODE"
+
+
 def _parser() -> argparse.ArgumentParser:
     parser = argparse.ArgumentParser(
         prog="zelvo",
@@ -108,6 +127,8 @@ def _parser() -> argparse.ArgumentParser:
     parser.add_argument("--tsv", action="store_true",
                         help="print one form a line: lemma TAB form TAB UniMorph features")
     parser.add_argument("--list", action="store_true", help="list the languages and the names that select them")
+    parser.add_argument("--verbs", action="store_true",
+                        help="list the verbs the tables hold for the language (-l), those that start with VERB")
     parser.add_argument("--version", action="version", version=f"zelvo {zelvo.__version__}")
     return parser
 
@@ -121,6 +142,15 @@ def main(argv: Sequence[str] | None = None) -> int:
                 parser.error("--list takes no VERB")
             print(format_languages())
             return 0
+        if args.verbs:
+            try:
+                found = zelvo.verbs("deu" if args.lang is None else args.lang, " ".join(args.verb))
+            except ValueError as e:
+                print(f"zelvo: {e}", file=sys.stderr)
+                return 2
+            if found:
+                print("\n".join(found))
+            return 0
         if not args.verb:
             parser.error("a VERB is needed (or --list)")
         if args.verb[0] == "analyze" and len(args.verb) > 1:
@@ -130,6 +160,10 @@ def main(argv: Sequence[str] | None = None) -> int:
             result = zelvo.conjugate(verb) if args.lang is None else zelvo.conjugate(verb, lang=args.lang)
         except ValueError as e:
             print(f"zelvo: {e}", file=sys.stderr)
+            if args.lang is None:
+                hint = suggest_languages(verb)
+                if hint:
+                    print(hint, file=sys.stderr)
             return 2
         if args.json and args.tsv:
             parser.error("--json and --tsv exclude each other")

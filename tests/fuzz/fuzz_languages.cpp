@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis.hpp"
 #include "lang.hpp"
 #include "language.hpp"
 #include "languages.hpp"
@@ -28,12 +29,14 @@ namespace {
 
 struct Counts {
   std::size_t inputs = 0, invalid_utf8 = 0, refused = 0, too_long = 0, not_analysed = 0,
-              accepted = 0, cells = 0;
+              accepted = 0, cells = 0, analysed = 0, readings = 0;
   ~Counts() {
     std::fprintf(stderr,
                  "zelvo fuzz: %zu inputs: %zu not UTF-8, %zu refused by the frame (%zu too "
-                 "long), %zu refused by the analyser, %zu accepted (%zu cells checked)\n",
-                 inputs, invalid_utf8, refused, too_long, not_analysed, accepted, cells);
+                 "long), %zu refused by the analyser, %zu accepted (%zu cells checked); "
+                 "%zu analysed as forms (%zu readings)\n",
+                 inputs, invalid_utf8, refused, too_long, not_analysed, accepted, cells, analysed,
+                 readings);
   }
 };
 Counts counts;
@@ -106,8 +109,22 @@ void check_cell(void* context, std::string_view cell, bool present) {
   }
 }
 
+// Every eighth input is also read as a form (zelvo.analyze): each reading
+// names a verb and a cell, and the verb's table holds the form there.
+template <typename L>
+void analyse_one(const char* code, std::string_view text) {
+  const auto readings = analysis::analyse<L>(code, text);
+  ++counts.analysed;
+  if (!readings) return;
+  for (const analysis::Reading& r : *readings) {
+    ++counts.readings;
+    if (r.lemma.empty() || !r.attribute) std::abort();
+  }
+}
+
 template <typename L>
 void fuzz_one(const char* code, std::string_view text) {
+  if (counts.inputs % 8 == 0) analyse_one<L>(code, text);
   std::string storage;
   const std::optional<std::string_view> citation =
       clean_citation(text, &L::writes, case_of<L>(), storage);
