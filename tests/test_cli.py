@@ -45,6 +45,9 @@ class TestTable:
         if not r.known:
             assert body[-2:] == ["", "(not in the lexicon: forms inferred from the spelling)"]
             body = body[:-2]
+        # the lines of person labels stand above their rows, indented
+        labels = [line for line in body if line.startswith(" ")]
+        body = [line for line in body if not line.startswith(" ")]
         assert [line.split()[0] for line in body] == list(type(r)._fields)
         # every value starts in the same column
         starts = {len(line) - len(line[len(name):].lstrip()) for line, name in zip(body, r._fields)}
@@ -108,6 +111,18 @@ def test_analyze_prints_every_reading(args, lang, form):
     data = json.loads(run(*args, "--json").stdout)
     assert data == [{"lemma": r.lemma, "attribute": r.attribute, "index": r.index, "known": r.known}
                     for r in readings]
+
+
+def test_rows_are_labelled_with_their_persons():
+    lines = run("parler", "-l", "fr").stdout.splitlines()
+    present = next(i for i, line in enumerate(lines) if line.startswith("present "))
+    imperative = next(i for i, line in enumerate(lines) if line.startswith("imperative "))
+    persons = lines[imperative - 1].split()
+    assert persons == ["tu", "nous", "vous"]
+    # parlons stands under nous
+    assert lines[imperative].index("parlons") == lines[imperative - 1].index("nous")
+    heads = [line for line in lines[:present] if line.startswith(" ")]
+    assert heads[-1].split() == ["je", "tu", "il/elle", "nous", "vous", "ils/elles"]
 
 
 def test_version():

@@ -128,7 +128,7 @@ def generate():
         f"{INDENT}@property",
         f"{INDENT}def attribute(self) -> str: ...",
         f"{INDENT}@property",
-        f"{INDENT}def index(self) -> int | None: ...",
+        f"{INDENT}def index(self) -> int | None: ...  # type: ignore[override]",
         f"{INDENT}@property",
         f"{INDENT}def known(self) -> bool: ...",
         "",

@@ -48,26 +48,58 @@ def _cells(value: object) -> list[str] | None:
 NOT_KNOWN = "(not in the lexicon: forms inferred from the spelling)"
 
 
+def _labels(cls: type[zelvo._AnyConjugation]) -> dict[str, list[str]]:
+    """{attribute: the labels of its cells} for the rows whose meaning names
+    them ("Present indicative: [je, tu, il/elle, nous, vous, ils/elles].")."""
+    out: dict[str, list[str]] = {}
+    for name, kind, meaning in zelvo._describe(cls):
+        if kind.startswith("list") and meaning and "[" in meaning and "]" in meaning:
+            inside = meaning[meaning.index("[") + 1:meaning.index("]")]
+            out[name] = [label.strip() for label in inside.split(",")]
+    return out
+
+
 def format_table(result: object) -> str:
-    """The result as aligned text: the class docstring (which gives the order
-    of persons in the rows), then one line per attribute."""
+    """The result as aligned text: the class docstring, then one line per
+    attribute; above each run of rows, a line naming their cells' persons
+    as the language has them (je, tu, il/elle ...), so that a row with other
+    persons (the imperative's tu, nous, vous) has them above it."""
     cls = type(result)
     rows = [(name, getattr(result, name)) for name in cls._fields]  # type: ignore[attr-defined]
+    labels = _labels(cls)  # type: ignore[arg-type]
     name_width = max(_width(name) for name, _ in rows)
-    columns: list[int] = []
-    for _, value in rows:
+
+    def group(name: str, value: object) -> tuple[str, ...] | None:
         cells = _cells(value)
-        for i, cell in enumerate(cells or []):
+        names = labels.get(name)
+        return tuple(names) if cells is not None and names and len(names) == len(cells) else None
+
+    # the column widths of each group of rows with the same labels
+    widths: dict[tuple[str, ...] | None, list[int]] = {}
+    for name, value in rows:
+        cells = _cells(value)
+        if cells is None:
+            continue
+        key = group(name, value)
+        columns = widths.setdefault(key, [_width(label) for label in key] if key else [])
+        for i, cell in enumerate(cells):
             if i == len(columns):
                 columns.append(0)
             columns[i] = max(columns[i], _width(cell))
     lines = [line.strip() for line in (cls.__doc__ or "").strip().splitlines()]
     lines.append("")
+    shown: tuple[str, ...] | None = None
     for name, value in rows:
         cells = _cells(value)
         if cells is None:
             text = MISSING if value is None else str(value)
         else:
+            key = group(name, value)
+            columns = widths[key]
+            if key and key != shown:
+                heads = "  ".join(_pad(label, columns[i]) for i, label in enumerate(key)).rstrip()
+                lines.append(f"{' ' * name_width}  {heads}")
+                shown = key
             text = "  ".join(_pad(c, columns[i]) for i, c in enumerate(cells)).rstrip()
         lines.append(f"{_pad(name, name_width)}  {text}".rstrip())
     if not getattr(result, "known", True):
@@ -98,7 +130,8 @@ def format_languages() -> str:
 def suggest_languages(verb: str) -> str:
     """For a verb German refuses: the languages whose tables hold it, else
     those whose citation form it fits, as a hint to pass -l."""
-    known, fits = [], []
+    known: list[zelvo.Language] = []
+    fits: list[zelvo.Language] = []
     for lang in zelvo.languages():
         try:
             result = zelvo.conjugate(verb, lang.code)
