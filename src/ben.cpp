@@ -329,7 +329,7 @@ bool Language::known(const Verb& verb) {
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "BengaliConjugation",
-      "The conjugation of one Bengali verb (see `zelvo::ben`). Every\n"
+      "The conjugation of one Bengali verb (reference page: docs/languages/ben.md). Every\n"
       "person row is [আমি, তুই, তুমি, সে, আপনি] — first, second intimate,\n"
       "second familiar, third ordinary, honorific.",
       kAttributes);

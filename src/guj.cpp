@@ -237,7 +237,7 @@ bool Language::known(const Verb& verb) {
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "GujaratiConjugation",
-      "The conjugation of one Gujarati verb (see `zelvo::guj`). Person\n"
+      "The conjugation of one Gujarati verb (reference page: docs/languages/guj.md). Person\n"
       "rows are [1sg, 2sg, 3, 1pl, 2pl] (the third person does not split\n"
       "singular from plural); participle rows are [masc sg, masc pl, fem,\n"
       "neut sg, neut pl]; the imperative is [2sg, 2pl, polite sg, polite pl].",

@@ -210,7 +210,7 @@ bool Language::known(const Verb& verb) {
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "HindiConjugation",
-      "The conjugation of one Hindi verb (see `zelvo::hin`). Person rows\n"
+      "The conjugation of one Hindi verb (reference page: docs/languages/hin.md). Person rows\n"
       "are [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; participle triples are\n"
       "[masc sg, masc pl, fem]; the imperative is\n"
       "[intimate (तू), familiar (तुम), polite (आप)].",

@@ -352,7 +352,7 @@ constexpr python::Attribute kAttributes[] = {
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "ArmenianConjugation",
-      "The conjugation of one Eastern Armenian verb (see `zelvo::hye`).\n"
+      "The conjugation of one Eastern Armenian verb (reference page: docs/languages/hye.md).\n"
       "Person rows are [ես, դու, նա, մենք, դուք, նրանք]; the analytic\n"
       "tenses are spelled out (`գրում եմ`), the imperative is\n"
       "[singular, plural].",

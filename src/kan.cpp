@@ -242,7 +242,7 @@ bool Language::writes(char32_t c) {
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "KannadaConjugation",
-      "The finite conjugation of one Kannada verb (see `zelvo::kan`).\n"
+      "The finite conjugation of one Kannada verb (reference page: docs/languages/kan.md).\n"
       "Every row is [1sg, 2sg, 3sg-masc, 3sg-fem, 3sg-neut, 1pl, 2pl,\n"
       "3pl-masc, 3pl-fem, 3pl-neut].",
       kAttributes);

@@ -344,8 +344,8 @@ bool Language::writes(char32_t c) {
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "KoreanConjugation",
-      "The four whole-word surface forms of one Korean verb (see\n"
-      "`zelvo::kor`).",
+      "The four whole-word surface forms of one Korean verb (reference\n"
+      "page: docs/languages/kor.md).",
       kAttributes);
   return spec;
 }

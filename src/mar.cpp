@@ -232,7 +232,7 @@ bool Language::known(const Verb& verb) { return verb.entry != nullptr; }
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "MarathiConjugation",
-      "The conjugation of one Marathi verb (see `zelvo::mar`). Person rows\n"
+      "The conjugation of one Marathi verb (reference page: docs/languages/mar.md). Person rows\n"
       "are [1sg, 2sg, 3sg, 1pl, 2pl, 3pl]; the subjunctive row is [masc sg,\n"
       "fem sg, neut sg, masc pl, fem pl, neut pl]; the imperative is [2sg,\n"
       "2pl, 1, 3sg, 3pl].",

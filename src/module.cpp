@@ -41,6 +41,7 @@ struct State {
   // the str's cached hash; other spellings go through Lang::from_code.
   PyObject* lang_index;
   PyObject* analysis_type;  // zelvo.Analysis
+  PyObject* result_type;    // zelvo.Result, the base of the result classes
 };
 
 State& state_of(PyObject* module) { return *static_cast<State*>(PyModule_GetState(module)); }
@@ -644,9 +645,13 @@ PyMethodDef kMethods[] = {
 int exec_module(PyObject* module) {
   try {
     State& state = state_of(module);
+    state.result_type = python::create_base(module);
+    if (!state.result_type) return -1;
+    if (PyModule_AddType(module, reinterpret_cast<PyTypeObject*>(state.result_type)) < 0) return -1;
     for (const ClassEntry& entry : kClasses) {
       const std::string features = std::string(Lang{entry.lang}.code()) + "/features.tsv";
-      PyObject* type = python::create_class(module, entry.spec(), embedded::text(features));
+      PyObject* type =
+          python::create_class(module, entry.spec(), embedded::text(features), state.result_type);
       if (!type) return -1;
       state.types[entry.lang] = type;
       if (PyModule_AddType(module, reinterpret_cast<PyTypeObject*>(type)) < 0) return -1;
@@ -686,6 +691,7 @@ int traverse_module(PyObject* module, visitproc visit, void* arg) {
   Py_VISIT(state_of(module).language_type);
   Py_VISIT(state_of(module).lang_index);
   Py_VISIT(state_of(module).analysis_type);
+  Py_VISIT(state_of(module).result_type);
   return 0;
 }
 
@@ -694,6 +700,7 @@ int clear_module(PyObject* module) {
   Py_CLEAR(state_of(module).language_type);
   Py_CLEAR(state_of(module).lang_index);
   Py_CLEAR(state_of(module).analysis_type);
+  Py_CLEAR(state_of(module).result_type);
   return 0;
 }
 

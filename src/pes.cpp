@@ -371,7 +371,7 @@ bool Language::known(const Verb& verb) {
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "PersianConjugation",
-      "The conjugation of one Persian verb (see `zelvo::pes`). Person rows\n"
+      "The conjugation of one Persian verb (reference page: docs/languages/pes.md). Person rows\n"
       "are [1sg, 2sg, 3sg, 1pl, 2pl, 3pl] and affirmative; the imperative is\n"
       "[2sg, 2pl]. Forms are in standard Persian spelling: normalized letters,\n"
       "the zero-width non-joiner after می and before the perfect's endings.",

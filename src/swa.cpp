@@ -295,8 +295,8 @@ const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "SwahiliConjugation",
       "The person-core conjugation of one Swahili verb. Person rows are\n"
-      "[1sg, 2sg, 3sg (class 1), 1pl, 2pl, 3pl (class 2)]; the full noun-class\n"
-      "matrix is reached through the native `swa::Verb::form` operation.",
+      "[1sg, 2sg, 3sg (class 1), 1pl, 2pl, 3pl (class 2)]; the third persons\n"
+      "of the other noun classes are not in the result.",
       kAttributes);
   return spec;
 }

@@ -443,7 +443,7 @@ bool Language::writes(char32_t c) {
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "TamilConjugation",
-      "The conjugation of one Tamil verb (see `zelvo::tam`). Finite rows\n"
+      "The conjugation of one Tamil verb (reference page: docs/languages/tam.md). Finite rows\n"
       "are [1sg, 1pl, 2sg, 2pl, 3sg m, 3sg f, 3sg hon, 3sg neut, 3pl epicene,\n"
       "3pl neut]; the imperative is [singular, plural].",
       kAttributes);

@@ -345,7 +345,7 @@ bool Language::writes(char32_t c) {
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "TeluguConjugation",
-      "The finite conjugation of one Telugu verb (see `zelvo::tel`).\n"
+      "The finite conjugation of one Telugu verb (reference page: docs/languages/tel.md).\n"
       "Every row is [1sg, 2sg, 3sg-masc, 3sg-nonmasc, 1pl, 2pl, 3pl-masc,\n"
       "3pl-nonmasc].",
       kAttributes);

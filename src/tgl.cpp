@@ -344,7 +344,7 @@ bool Language::writes(char32_t c) {
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "TagalogConjugation",
-      "The conjugation of one Tagalog verb (see `zelvo::tgl`). Each voice\n"
+      "The conjugation of one Tagalog verb (reference page: docs/languages/tgl.md). Each voice\n"
       "row is [perfective, imperfective, contemplated]; `patient` holds\n"
       "empty strings when the root takes no patient voice.",
       kAttributes);

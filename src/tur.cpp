@@ -415,7 +415,7 @@ bool Language::writes(char32_t c) {
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "TurkishConjugation",
-      "The conjugation of one Turkish verb (see `zelvo::tur`). Person rows\n"
+      "The conjugation of one Turkish verb (reference page: docs/languages/tur.md). Person rows\n"
       "are [ben, sen, o, biz, siz, onlar]; the imperative is\n"
       "[2sg, 2pl]. Rows are affirmative.",
       kAttributes);

@@ -160,7 +160,7 @@ bool Language::known(const Verb& verb) {
 const python::ClassSpec& Language::class_spec() {
   static constexpr auto spec = python::ClassSpec::of<Table>(
       "UrduConjugation",
-      "The conjugation of one Urdu verb (see `zelvo::urd`). Urdu is\n"
+      "The conjugation of one Urdu verb (reference page: docs/languages/urd.md). Urdu is\n"
       "Hindustani in the Perso-Arabic script, so the layout matches\n"
       "[`HindiConjugation`]: person rows are [1sg, 2sg, 3sg, 1pl, 2pl, 3pl];\n"
       "participle triples are [masc sg, masc pl, fem]; the imperative is\n"

@@ -92,9 +92,14 @@ def test_default_language_is_german():
 
 def test_module_contents_in_order():
     names = [k for k in vars(zelvo) if not k.startswith("__")]
-    assert names == CLASS_ORDER + ["Language", "Analysis", "conjugate", "analyze", "verbs", "languages", "_restore",
+    assert names == ["Result"] + CLASS_ORDER + ["Language", "Analysis", "conjugate", "analyze", "verbs", "languages", "_restore",
                                    "_describe", "_unmarked"]
     assert all(isinstance(getattr(zelvo, c), type) for c in CLASS_ORDER)
+    # every result is a zelvo.Result, which has no instances of its own
+    assert all(issubclass(getattr(zelvo, c), zelvo.Result) for c in CLASS_ORDER)
+    assert isinstance(zelvo.conjugate("gehen"), zelvo.Result)
+    with pytest.raises(TypeError):
+        zelvo.Result()
 
 
 def test_conjugate_signature_and_docstring():

@@ -278,7 +278,7 @@ def test_class_conventions():
     r = conj("gelmek")
     assert repr(r) == 'TurkishConjugation("gelmek")'
     assert type(r).__doc__ == (
-        "The conjugation of one Turkish verb (see `zelvo::tur`). Person rows\n"
+        "The conjugation of one Turkish verb (reference page: docs/languages/tur.md). Person rows\n"
         "are [ben, sen, o, biz, siz, onlar]; the imperative is\n"
         "[2sg, 2pl]. Rows are affirmative.")
     assert list(type(r)._fields) == [

@@ -585,7 +585,28 @@ const std::vector<std::string_view>& shared_of(PyObject* self) {
 
 }  // namespace
 
-PyObject* create_class(PyObject* module, const ClassSpec& spec, std::string_view features) {
+PyObject* create_base(PyObject* module) {
+  PyType_Slot slots[] = {
+      {Py_tp_doc, const_cast<char*>(
+                      "The base of every result class: what zelvo.conjugate returns in any\n"
+                      "language is a zelvo.Result. Each language's class adds its cells as\n"
+                      "attributes (named by _fields) and has known, to_dict(), cells() and\n"
+                      "to_rows().")},
+      {Py_tp_new, reinterpret_cast<void*>(no_constructor)},
+      {0, nullptr},
+  };
+  PyType_Spec type_spec = {
+      "zelvo.Result",
+      static_cast<int>(sizeof(PyObject)),
+      0,
+      Py_TPFLAGS_DEFAULT | Py_TPFLAGS_BASETYPE | Py_TPFLAGS_IMMUTABLETYPE,
+      slots,
+  };
+  return PyType_FromModuleAndSpec(module, &type_spec, nullptr);
+}
+
+PyObject* create_class(PyObject* module, const ClassSpec& spec, std::string_view features,
+                       PyObject* base) {
   const ClassParts& parts = parts_of(spec, features);
   PyType_Slot slots[] = {
       {Py_tp_doc, const_cast<char*>(spec.doc)},
@@ -606,7 +627,7 @@ PyObject* create_class(PyObject* module, const ClassSpec& spec, std::string_view
       Py_TPFLAGS_DEFAULT | Py_TPFLAGS_IMMUTABLETYPE,
       slots,
   };
-  PyObject* type = PyType_FromModuleAndSpec(module, &type_spec, nullptr);
+  PyObject* type = PyType_FromModuleAndSpec(module, &type_spec, base);
   if (!type) return nullptr;
   // The attribute names in order, as `_fields` and as `__match_args__` (so
   // that `case FrenchConjugation(infinitive, ...)` works).  The class is

@@ -204,7 +204,12 @@ constexpr Attribute attribute(const char* name, const char* doc = nullptr) {
 // (attribute TAB index TAB features, the index empty for a single cell),
 // read once per class and kept with its description for cells() and
 // to_rows().
-PyObject* create_class(PyObject* module, const ClassSpec& spec, std::string_view features = {});
+PyObject* create_class(PyObject* module, const ClassSpec& spec, std::string_view features = {},
+                       PyObject* base = nullptr);
+
+// Creates zelvo.Result, the base of every result class: it has no instances
+// of its own, so that isinstance(r, zelvo.Result) holds for any result.
+PyObject* create_base(PyObject* module);
 
 // Allocates an instance of `type` (made by create_class for `spec`) and
 // returns it with its table storage uninitialised; the caller constructs the
