@@ -125,6 +125,22 @@ def test_rows_are_labelled_with_their_persons():
     assert heads[-1].split() == ["je", "tu", "il/elle", "nous", "vous", "ils/elles"]
 
 
+def test_each_argument_is_a_verb_of_its_own():
+    data = json.loads(run("--each", "parler", "se lever", "-l", "fr", "--json").stdout)
+    assert data == [zelvo.conjugate("parler", "fr").to_dict(), zelvo.conjugate("se lever", "fr").to_dict()]
+    rows = run("--each", "gehen", "kommen", "--tsv").stdout.splitlines()
+    expected = zelvo.conjugate("gehen").to_rows() + zelvo.conjugate("kommen").to_rows()
+    assert rows == ["\t".join(row) for row in expected]
+    done = run("--each", "gehen", "qq1")
+    assert done.returncode == 2 and "qq1" in done.stderr
+
+
+def test_a_refused_verb_without_a_language_names_the_languages_it_fits():
+    done = run("parler")
+    assert done.returncode == 2
+    assert "fra (French)" in done.stderr and "-l" in done.stderr
+
+
 def test_version():
     done = run("--version")
     assert done.returncode == 0

@@ -159,6 +159,9 @@ def _parser() -> argparse.ArgumentParser:
     parser.add_argument("--json", action="store_true", help="print the table as JSON")
     parser.add_argument("--tsv", action="store_true",
                         help="print one form a line: lemma TAB form TAB UniMorph features")
+    parser.add_argument("--each", action="store_true",
+                        help="each VERB is a verb of its own (quote a verb of several words): "
+                             "one table after another, a JSON list, or all their TSV rows")
     parser.add_argument("--list", action="store_true", help="list the languages and the names that select them")
     parser.add_argument("--verbs", action="store_true",
                         help="list the verbs the tables hold for the language (-l), those that start with VERB")
@@ -188,24 +191,28 @@ def main(argv: Sequence[str] | None = None) -> int:
             parser.error("a VERB is needed (or --list)")
         if args.verb[0] == "analyze" and len(args.verb) > 1:
             return _analyze(" ".join(args.verb[1:]), args)
-        verb = " ".join(args.verb)
-        try:
-            result = zelvo.conjugate(verb) if args.lang is None else zelvo.conjugate(verb, lang=args.lang)
-        except ValueError as e:
-            print(f"zelvo: {e}", file=sys.stderr)
-            if args.lang is None:
-                hint = suggest_languages(verb)
-                if hint:
-                    print(hint, file=sys.stderr)
-            return 2
         if args.json and args.tsv:
             parser.error("--json and --tsv exclude each other")
+        verbs = list(args.verb) if args.each else [" ".join(args.verb)]
+        results = []
+        for verb in verbs:
+            try:
+                results.append(zelvo.conjugate(verb) if args.lang is None
+                               else zelvo.conjugate(verb, lang=args.lang))
+            except ValueError as e:
+                print(f"zelvo: {e}", file=sys.stderr)
+                if args.lang is None:
+                    hint = suggest_languages(verb)
+                    if hint:
+                        print(hint, file=sys.stderr)
+                return 2
         if args.tsv:
-            print("\n".join("\t".join(row) for row in result.to_rows()))
+            print("\n".join("\t".join(row) for result in results for row in result.to_rows()))
         elif args.json:
-            print(json.dumps(result.to_dict(), ensure_ascii=False, indent=2))
+            dicts = [result.to_dict() for result in results]
+            print(json.dumps(dicts if args.each else dicts[0], ensure_ascii=False, indent=2))
         else:
-            print(format_table(result))
+            print("\n\n".join(format_table(result) for result in results))
         sys.stdout.flush()
     except BrokenPipeError:
         # the reader (head, a pager) stopped early: not an error of ours
