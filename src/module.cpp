@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "analysis.hpp"
@@ -45,6 +46,8 @@ struct State {
 };
 
 State& state_of(PyObject* module) { return *static_cast<State*>(PyModule_GetState(module)); }
+
+PyObject* conjugate_in(PyObject* module, PyObject* infinitive, std::optional<Lang> lang);
 
 PyObject* raise_value_error(const std::string& message) {
   PyObject* text = PyUnicode_FromStringAndSize(message.data(), static_cast<Py_ssize_t>(message.size()));
@@ -89,6 +92,78 @@ PyObject* run(PyObject* module, Lang lang, std::string_view text, std::string_vi
                                 [&verb] { return L::Table::build(*verb); });
 }
 
+// Many verbs of one language at once: every verb is admitted, analysed and
+// its table built by worker threads while the interpreter lock is released
+// (nothing there touches Python), then the results are made in order with
+// the lock held.  The first verb that conjugate would refuse raises its
+// error, as conjugate would.
+template <typename L>
+PyObject* run_many(PyObject* module, Lang lang, const std::vector<std::string>& texts,
+                   const std::vector<PyObject*>& items) {
+  using Table = typename L::Table;
+  struct Slot {
+    std::optional<Table> table;
+    bool known = false;
+  };
+  std::vector<Slot> slots(texts.size());
+  std::vector<bool> failed(texts.size(), false);
+  auto work = [&](std::size_t first, std::size_t step) {
+    for (std::size_t i = first; i < texts.size(); i += step) {
+      try {
+        std::string storage;
+        const auto citation = admit_citation(texts[i], &L::writes, case_of<L>(), storage);
+        if (!citation || citation->empty()) {
+          failed[i] = true;
+          continue;
+        }
+        auto verb = L::analyse(*citation);
+        if (!verb) {
+          failed[i] = true;
+          continue;
+        }
+        slots[i].known = L::known(*verb);
+        slots[i].table.emplace(Table::build(*verb));
+      } catch (...) {
+        failed[i] = true;  // conjugate says what went wrong, below
+      }
+    }
+  };
+  const std::size_t workers =
+      std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), (texts.size() + 63) / 64);
+  Py_BEGIN_ALLOW_THREADS
+  if (workers <= 1) {
+    work(0, 1);
+  } else {
+    std::vector<std::thread> threads;
+    for (std::size_t t = 1; t < workers; ++t) threads.emplace_back(work, t, workers);
+    work(0, workers);
+    for (std::thread& thread : threads) thread.join();
+  }
+  Py_END_ALLOW_THREADS
+  PyObject* out = PyList_New(static_cast<Py_ssize_t>(texts.size()));
+  if (!out) return nullptr;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    PyObject* result = nullptr;
+    if (failed[i] || !slots[i].table) {
+      // the verb as conjugate takes it: its own error (or, for input typed
+      // otherwise than its composed form, the table conjugate finds)
+      result = conjugate_in(module, items[i], lang);
+    } else {
+      result = python::build_instance(state_of(module).types[lang], L::class_spec(), slots[i].known,
+                                      [&] { return std::move(*slots[i].table); });
+    }
+    if (!result) {
+      Py_DECREF(out);
+      return nullptr;
+    }
+    PyList_SetItem(out, static_cast<Py_ssize_t>(i), result);
+  }
+  return out;
+}
+
+using ManyRunner = PyObject* (*)(PyObject* module, Lang lang, const std::vector<std::string>& texts,
+                                 const std::vector<PyObject*>& items);
+
 using Runner = PyObject* (*)(PyObject* module, Lang lang, std::string_view text,
                              std::string_view typed);
 
@@ -115,6 +190,9 @@ constexpr PyObject* (*kRefusers[])(Lang, PyObject*, std::string_view) = {
 #define ZELVO_RUNNER(code) &run<code::Language>,
 constexpr Runner kRunners[] = {ZELVO_LANGUAGES(ZELVO_RUNNER)};
 #undef ZELVO_RUNNER
+#define ZELVO_MANY(code) &run_many<code::Language>,
+constexpr ManyRunner kManyRunners[] = {ZELVO_LANGUAGES(ZELVO_MANY)};
+#undef ZELVO_MANY
 static_assert(std::size(kRunners) == Lang::kCount);
 
 // The readings of a form as Analysis records; nullptr with no error set for
@@ -426,6 +504,59 @@ PyObject* analyze(PyObject* module, PyObject* args, PyObject* kwargs) {
   }
 }
 
+// conjugate_many(infinitives, lang="deu"): conjugate for every item, in order.
+PyObject* conjugate_many(PyObject* module, PyObject* args, PyObject* kwargs) {
+  static const char* keywords[] = {"infinitives", "lang", nullptr};
+  PyObject* iterable = nullptr;
+  PyObject* lang_text = nullptr;
+  if (!PyArg_ParseTupleAndKeywords(args, kwargs, "O|U:conjugate_many", const_cast<char**>(keywords),
+                                   &iterable, &lang_text)) {
+    return nullptr;
+  }
+  if (PyUnicode_Check(iterable)) {
+    PyErr_SetString(PyExc_TypeError, "conjugate_many takes an iterable of str, not a str");
+    return nullptr;
+  }
+  std::optional<Lang> lang = Lang{Lang::deu};
+  if (lang_text) lang = lang_of_text(module, lang_text);
+  if (!lang) return nullptr;
+  PyObject* list = PySequence_List(iterable);
+  if (!list) return nullptr;
+  PyObject* out = nullptr;
+  try {
+    const Py_ssize_t n = PyList_Size(list);
+    std::vector<std::string> texts;
+    std::vector<PyObject*> items;
+    texts.reserve(static_cast<std::size_t>(n));
+    items.reserve(static_cast<std::size_t>(n));
+    bool ok = true;
+    for (Py_ssize_t i = 0; i < n && ok; ++i) {
+      PyObject* item = PyList_GetItem(list, i);
+      if (!PyUnicode_Check(item)) {
+        PyErr_Format(PyExc_TypeError, "conjugate_many: item %zd is not a str", i);
+        ok = false;
+        break;
+      }
+      bool readable = false;
+      std::string_view typed = utf8_of(item, readable);
+      if (!readable) {
+        PyErr_Clear();
+        typed = {};  // a lone surrogate: conjugate gives its error below
+      }
+      texts.emplace_back(unicode::is_stable_under_nfc(typed) ? std::string(typed) : unicode::to_nfc(typed));
+      if (!readable) texts.back().assign("\xff");  // no language admits it
+      items.push_back(item);
+    }
+    if (ok) out = kManyRunners[*lang](module, *lang, texts, items);
+  } catch (const std::bad_alloc&) {
+    PyErr_NoMemory();
+  } catch (const std::exception& e) {
+    PyErr_SetString(PyExc_RuntimeError, e.what());
+  }
+  Py_DECREF(list);
+  return out;
+}
+
 // verbs(lang, prefix=""): the verbs the language's tables hold.
 PyObject* verbs(PyObject* module, PyObject* args, PyObject* kwargs) {
   static const char* keywords[] = {"lang", "prefix", nullptr};
@@ -625,6 +756,13 @@ PyMethodDef kMethods[] = {
      METH_FASTCALL | METH_KEYWORDS, kConjugateDoc},
     {"analyze", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(analyze)),
      METH_VARARGS | METH_KEYWORDS, kAnalyzeDoc},
+    {"conjugate_many", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(conjugate_many)),
+     METH_VARARGS | METH_KEYWORDS,
+     "conjugate_many(infinitives, lang=\"deu\")\n--\n\n"
+     "conjugate for every infinitive of an iterable, in one call: a list of\n"
+     "results in the same order. The tables are built on every core with the\n"
+     "interpreter lock released. The first infinitive that conjugate would\n"
+     "refuse raises its ValueError."},
     {"verbs", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(verbs)), METH_VARARGS | METH_KEYWORDS,
      "verbs(lang, prefix=\"\")\n--\n\n"
      "The verbs the module's tables hold for a language (the verbs of its\n"

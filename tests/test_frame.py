@@ -92,7 +92,8 @@ def test_default_language_is_german():
 
 def test_module_contents_in_order():
     names = [k for k in vars(zelvo) if not k.startswith("__")]
-    assert names == ["Result"] + CLASS_ORDER + ["Language", "Analysis", "conjugate", "analyze", "verbs", "languages", "_restore",
+    assert names == ["Result"] + CLASS_ORDER + ["Language", "Analysis", "conjugate", "analyze", "conjugate_many", "verbs", "languages",
+                                   "_restore",
                                    "_describe", "_unmarked"]
     assert all(isinstance(getattr(zelvo, c), type) for c in CLASS_ORDER)
     # every result is a zelvo.Result, which has no instances of its own
@@ -262,3 +263,39 @@ def test_tag_lists_agree_with_their_generators():
             assert list(module.TAGS) == header_tags, tool.name
             checked += 1
     assert checked
+
+
+@pytest.mark.parametrize("lang, verbs", [
+    ("deu", ["gehen", "aufstehen", "sich waschen", "blorfen", "sein"] * 40),
+    ("fra", ["parler", "se lever", "e\u0301tudier", "zorpiner"] * 40),
+    ("jpn", ["書く", "食べる", "する"] * 40),
+    ("ara", ["كتب", "قال"] * 40),
+])
+def test_conjugate_many_is_conjugate_for_each(lang, verbs):
+    assert zelvo.conjugate_many(verbs, lang) == [zelvo.conjugate(v, lang) for v in verbs]
+    assert [r.known for r in zelvo.conjugate_many(verbs, lang)] == [zelvo.conjugate(v, lang).known for v in verbs]
+
+
+def test_conjugate_many_raises_conjugates_error_for_the_first_refused():
+    with pytest.raises(ValueError) as many:
+        zelvo.conjugate_many(["parler", "par1er", "p2"], "fra")
+    with pytest.raises(ValueError) as one:
+        zelvo.conjugate("par1er", "fra")
+    assert str(many.value) == str(one.value)
+    with pytest.raises(TypeError):
+        zelvo.conjugate_many("parler", "fra")
+    with pytest.raises(TypeError):
+        zelvo.conjugate_many(["parler", 3], "fra")
+    with pytest.raises(ValueError, match="unknown language"):
+        zelvo.conjugate_many(["parler"], "xx")
+    assert zelvo.conjugate_many([], "fra") == []
+    assert zelvo.conjugate_many(v for v in ["gehen"]) == [zelvo.conjugate("gehen")]
+
+
+def test_conjugate_many_from_several_threads():
+    import concurrent.futures
+    verbs = ["parler", "finir", "aller", "prendre"] * 100
+    expected = [zelvo.conjugate(v, "fra") for v in verbs]
+    with concurrent.futures.ThreadPoolExecutor(4) as pool:
+        results = list(pool.map(lambda _: zelvo.conjugate_many(verbs, "fra"), range(8)))
+    assert all(r == expected for r in results)
