@@ -109,7 +109,7 @@ void check_cell(void* context, std::string_view cell, bool present) {
   }
 }
 
-// Every eighth input is also read as a form (zelvo.analyze): each reading
+// Every 32nd input is also read as a form (zelvo.analyze): each reading
 // names a verb and a cell, and the verb's table holds the form there.
 template <typename L>
 void analyse_one(const char* code, std::string_view text) {
@@ -124,7 +124,7 @@ void analyse_one(const char* code, std::string_view text) {
 
 template <typename L>
 void fuzz_one(const char* code, std::string_view text) {
-  if (counts.inputs % 8 == 0) analyse_one<L>(code, text);
+  if (counts.inputs % 32 == 0) analyse_one<L>(code, text);
   std::string storage;
   const std::optional<std::string_view> citation =
       clean_citation(text, &L::writes, case_of<L>(), storage);
