@@ -15,23 +15,14 @@ cross-check's.  Also printed: readings per form on average, and how many
 readings contradict conjugate (there must be none).
 """
 
-import json
-import os
-import subprocess
 import sys
 
 import accuracy
 import analysis_rules
 import common
 
-_WORKER = r"""
-import json, sys
-import os, zelvo
-if not os.path.dirname(zelvo.__file__ or "").startswith(sys.argv[2]):
-    sys.exit(f"the tools build of zelvo is not in {sys.argv[2]} (imported {zelvo.__file__})")
-code = sys.argv[1]
-out = {}
-for form in json.load(sys.stdin):
+_ANALYSE = r"""
+for form in items:
     try:
         readings = zelvo.analyze(form, code)
     except ValueError as e:
@@ -42,21 +33,14 @@ for form in json.load(sys.stdin):
         cell = getattr(zelvo.conjugate(a.lemma, code), a.attribute)
         if a.index is not None:
             cell = cell[a.index]
-        rows.append([a.lemma, a.attribute, a.index, a.known, cell == form or cell.lower() == form.lower()])
+        rows.append([a.lemma, a.attribute, a.index, a.known,
+                     cell == form or cell.lower() == form.lower() or zelvo._unmarked(cell) == form])
     out[form] = rows
-json.dump(out, sys.stdout, ensure_ascii=False)
 """
 
 
 def analyse(data_dir, code, forms):
-    module_dir = common.build_tools_module()
-    env = dict(os.environ, ZELVO_DATA_DIR=str(data_dir), PYTHONPATH=str(module_dir))
-    result = subprocess.run([sys.executable, "-c", _WORKER, code, str(module_dir)],
-                            input=json.dumps(sorted(forms), ensure_ascii=False),
-                            capture_output=True, text=True, env=env, cwd=str(module_dir))
-    if result.returncode != 0:
-        raise RuntimeError(result.stderr)
-    return json.loads(result.stdout)
+    return common.Runner(data_dir).run(_ANALYSE, code, sorted(forms))
 
 
 def check(code):

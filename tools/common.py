@@ -95,7 +95,9 @@ def build_tools_module():
     return TOOLS_BUILD
 
 
-_WORKER = r"""
+# The start of every worker script: the module of the tools build, the
+# language code and the items (JSON on stdin); the script then fills `out`.
+_WORKER_HEAD = r"""
 import json, sys
 import os, zelvo
 # the tools build, not an installed module (an empty build/tools/zelvo/ would
@@ -103,8 +105,12 @@ import os, zelvo
 if not os.path.dirname(zelvo.__file__ or "").startswith(sys.argv[2]):
     sys.exit(f"the tools build of zelvo is not in {sys.argv[2]} (imported {zelvo.__file__})")
 code = sys.argv[1]
+items = json.load(sys.stdin)
 out = {}
-for lemma in json.load(sys.stdin):
+"""
+
+_CONJUGATE = r"""
+for lemma in items:
     try:
         r = zelvo.conjugate(lemma, code)
     except ValueError as e:
@@ -113,7 +119,6 @@ for lemma in json.load(sys.stdin):
     names = type(r)._fields
     out[lemma] = {n: getattr(r, n) for n in names}
     out[lemma]["known"] = getattr(r, "known", None)
-json.dump(out, sys.stdout, ensure_ascii=False)
 """
 
 
@@ -125,16 +130,22 @@ class Runner:
         self.data_dir = pathlib.Path(data_dir) if data_dir else DATA
         self.module_dir = build_tools_module()
 
-    def conjugate(self, code, lemmas):
-        """{lemma: {attribute: value}} or {lemma: {"error": message}}."""
+    def run(self, body, code, items):
+        """The `out` dict that the worker script `body` fills from `items`,
+        run by the tools build over this runner's tables."""
         env = dict(os.environ, ZELVO_DATA_DIR=str(self.data_dir),
                    PYTHONPATH=str(self.module_dir))
-        result = subprocess.run([sys.executable, "-c", _WORKER, code, str(self.module_dir)],
-                                input=json.dumps(list(lemmas), ensure_ascii=False),
+        script = _WORKER_HEAD + body + "\njson.dump(out, sys.stdout, ensure_ascii=False)\n"
+        result = subprocess.run([sys.executable, "-c", script, code, str(self.module_dir)],
+                                input=json.dumps(list(items), ensure_ascii=False),
                                 capture_output=True, text=True, env=env, cwd=str(self.module_dir))
         if result.returncode != 0:
             raise RuntimeError(result.stderr)
         return json.loads(result.stdout)
+
+    def conjugate(self, code, lemmas):
+        """{lemma: {attribute: value}} or {lemma: {"error": message}}."""
+        return self.run(_CONJUGATE, code, lemmas)
 
 
 def with_tables(tables, base=DATA):
