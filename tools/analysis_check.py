@@ -22,31 +22,39 @@ import analysis_rules
 import common
 
 _ANALYSE = r"""
-for form in items:
+def same_verb(a, b):
+    if a == b:
+        return True
+    try:
+        return zelvo.conjugate(a, code) == zelvo.conjugate(b, code)
+    except ValueError:
+        return False
+
+for form, lemma in items:
     try:
         readings = zelvo.analyze(form, code)
     except ValueError as e:
-        out[form] = {"error": str(e)}
+        out[form + "\t" + lemma] = {"error": str(e)}
         continue
     rows = []
     for a in readings:
         cell = getattr(zelvo.conjugate(a.lemma, code), a.attribute)
         if a.index is not None:
             cell = cell[a.index]
-        rows.append([a.lemma, a.attribute, a.index, a.known,
-                     cell == form or cell.lower() == form.lower() or zelvo._unmarked(cell) == form])
-    out[form] = rows
+        confirmed = cell == form or cell.lower() == form.lower() or zelvo._unmarked(cell) == form
+        rows.append([same_verb(a.lemma, lemma), a.attribute, a.index, a.known, confirmed])
+    out[form + "\t" + lemma] = rows
 """
 
 
-def analyse(data_dir, code, forms):
-    return common.Runner(data_dir).run(_ANALYSE, code, sorted(forms))
+def analyse(data_dir, code, pairs):
+    return common.Runner(data_dir).run(_ANALYSE, code, sorted(pairs))
 
 
 def check(code):
     source = common.checked_source(code)
     held = [lemma for lemma in source if common.held_out(lemma)]
-    forms = {common.nfc(form) for lemma in held for form, _ in source[lemma]}
+    pairs = {(common.spelling(form), lemma) for lemma in held for form, _ in source[lemma]}
     captured = {}
 
     class Capturing(common.Runner):
@@ -55,7 +63,7 @@ def check(code):
                 (self.data_dir / code_).mkdir(exist_ok=True)
                 (self.data_dir / code_ / "analysis.tsv").write_text(
                     analysis_rules.table_text(code_, code_, hold_out=True), encoding="utf-8")
-                captured.update(analyse(self.data_dir, code_, forms))
+                captured.update(analyse(self.data_dir, code_, pairs))
             return super().conjugate(code_, lemmas)
 
     saved = common.Runner
@@ -73,7 +81,7 @@ def check(code):
             if position is None:
                 continue
             for form in variants:
-                result = captured.get(form)
+                result = captured.get(form + "\t" + lemma)
                 if result is None or isinstance(result, dict):
                     total += 1
                     misses.append((lemma, form, position, result))
@@ -81,7 +89,7 @@ def check(code):
                 total += 1
                 readings += len(result)
                 wrong += sum(1 for r in result if not r[4])
-                if any(r[0] == lemma and (r[1], r[2]) == tuple(position) for r in result):
+                if any(r[0] and (r[1], r[2]) == tuple(position) for r in result):
                     found += 1
                 else:
                     misses.append((lemma, form, position, result[:3]))

@@ -116,6 +116,19 @@ def cells(result):
                     yield item
 
 
+def bare_citation(lemma, result, code):
+    """The lemma without optional vowel points where it names the same verb
+    so (Arabic كتب for كَتَبَ): the rules then read letters on both sides."""
+    import zelvo
+    bare = zelvo._unmarked(lemma)
+    if bare == lemma:
+        return lemma
+    try:
+        return bare if zelvo.conjugate(bare, code) == result else lemma
+    except ValueError:
+        return lemma
+
+
 def table_lemmas(code):
     """The first field of every line of the language's tables: the verbs its
     lexicons hold (and some keys that are not verbs, which the module
@@ -176,8 +189,9 @@ def learn(code, hold_out=False):
         except ValueError:
             continue
         learned.append(lemma)
+        cited = bare_citation(lemma, result, code)
         for cell in cells(result):
-            counts[rule(cell, lemma)] += 1
+            counts[rule(cell, cited)] += 1
             texts[cell] += 1
     frames = collections.Counter()
     make = REFLEXIVE.get(code)
