@@ -3,8 +3,8 @@
 Per language: the first analysis in a fresh interpreter (which reads the
 language's rules), then warm analyses per second and the median
 microseconds of one analysis, for known forms (every cell of the
-language's BENCH_VERBS) and unknown ones (the forms of source verbs that
-the module does not know, when ../shared/sources is at hand; else "-").
+language's BENCH_VERBS) and unknown ones (the forms of verbs in no table,
+made from listed verbs by changing their first letter).
 Beside them, the warm conjugate of the same verbs for comparison.
 """
 
@@ -17,7 +17,6 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from bench import bench_verbs  # noqa: E402
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
 
 
 def forms_of(zelvo, code, lemmas):
@@ -36,22 +35,23 @@ def forms_of(zelvo, code, lemmas):
 
 
 def unknown_lemmas(zelvo, code, count=20):
-    path = ROOT.parent / "shared" / "sources" / "unimorph" / f"{code}.tsv"
-    if not path.exists():
-        return []
+    """Verbs in no table: the language's listed verbs with their first
+    letter changed to another verb's first letter, those that the module
+    conjugates as unknown."""
+    known = zelvo.verbs(code)
+    initials = sorted({v[0] for v in known})
     out = []
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            lemma = line.split("\t", 1)[0]
-            if lemma in out:
-                continue
+    for verb in known[:: max(1, len(known) // 400)]:
+        for letter in initials:
+            candidate = letter + verb[1:]
             try:
-                if not zelvo.conjugate(lemma, code).known:
-                    out.append(lemma)
+                if candidate not in out and not zelvo.conjugate(candidate, code).known:
+                    out.append(candidate)
+                    break
             except ValueError:
-                pass
-            if len(out) >= count:
-                break
+                continue
+        if len(out) >= count:
+            break
     return out
 
 
