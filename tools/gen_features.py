@@ -517,16 +517,6 @@ FEATURES = {
         "imperfective": row("V.PTCP;IPFV", ["MASC;SG", "MASC;PL", "FEM", "NEUT;SG", "NEUT;PL"]),
         "present_progressive": row("V;IND;PRS;PROG;POS", GUJ5),
     },
-    "urd": {
-        "infinitive": "V;NFIN;LGSPEC1",
-        "oblique_infinitive": "V;NFIN;LGSPEC2",
-        "imperative": ["V;2;SG;IMP;INFM", "V;2;SG;IMP;FORM", "V;2;PL;IMP;FORM"],
-        "subjunctive": row("V;SBJV", P6),
-        "future_masculine": row("V;FUT", P6, "MASC"),
-        "future_feminine": row("V;FUT", P6, "FEM"),
-        "imperfective": ["V;V.PTCP;MASC;SG;IPFV", "V;V.PTCP;MASC;PL;IPFV", "V;V.PTCP;FEM;IPFV"],
-        "perfective": ["V;V.PTCP;MASC;SG;PFV", "V;V.PTCP;MASC;PL;PFV", "V;V.PTCP;FEM;PFV"],
-    },
     "ben": {
         "infinitive": "V;V.MSDR",
         "verbal_infinitive": "V;NFIN",
@@ -820,6 +810,9 @@ FEATURES = {
         "passive": "V;NFIN;PASS",
     },
 }
+
+# Urdu is Hindustani in the Perso-Arabic script: the same cells as Hindi.
+FEATURES["urd"] = FEATURES["hin"]
 
 
 # ---- the check against the sources ------------------------------------------
