@@ -115,7 +115,7 @@ def test_rejected(text):
 
 def test_class_doc():
     assert zelvo.KoreanConjugation.__doc__ == (
-        "The four whole-word surface forms of one Korean verb (see\n`zelvo::kor`).")
+        "The four whole-word surface forms of one Korean verb (reference\npage: docs/languages/kor.md).")
     assert zelvo.KoreanConjugation.intimate.__doc__ in (None, "")
 
 
