@@ -99,7 +99,9 @@ for verb, lang in [("aufstehen", "deu"), ("parler", "fra"), ("говорить",
                    ("書く", "jpn"), ("tulla", "fin"), ("kwenda", "swa")]:
     r = zelvo.conjugate(verb, lang=lang)
     cells = r.to_dict()
-    print(f"  {lang} {verb}: {next(v for v in cells.values() if isinstance(v, list))}")
+    # the first row of the table, or its first cell where it has no rows
+    first = next((v for v in cells.values() if isinstance(v, list)), next(iter(cells.values())))
+    print(f"  {lang} {verb}: {first}")
 EOF
     )
     "$venv/bin/python" -m pytest -q -p no:cacheprovider tests/test_frame.py
