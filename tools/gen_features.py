@@ -825,10 +825,10 @@ def describe(code):
     raise SystemExit(f"unknown language {code}")
 
 
-def cells_of_spec(spec):
+def cells_of_table(table):
     """{(attribute, index or None): features}."""
     out = {}
-    for name, value in spec.items():
+    for name, value in table.items():
         if value is None:
             continue
         if isinstance(value, str):
@@ -896,24 +896,24 @@ def check_against_source(code, lemmas=300):
 
 
 def table_text(code, cells):
-    lines = [f"# The UniMorph features of every cell of the result (tools/gen_features.py).\n"]
+    lines = ["# The UniMorph features of every cell of the result (tools/gen_features.py).\n"]
     for (name, index), features in cells.items():
         lines.append(f"{name}\t{'' if index is None else index}\t{features}\n")
     return "".join(lines)
 
 
 def build(code):
-    spec = FEATURES[code]
+    table = FEATURES[code]
     names = [name for name, _, _ in describe(code)]
-    missing = [n for n in names if n not in spec]
-    extra = [n for n in spec if n not in names]
+    missing = [n for n in names if n not in table]
+    extra = [n for n in table if n not in names]
     if missing or extra:
         print(f"{code}: attributes without features {missing}, unknown {extra}")
         return None
     cells = {}
     spelled = source_spellings(code) if has_source(code) else {}
     for name in names:  # the class's order
-        for key, features in cells_of_spec({name: spec[name]}).items():
+        for key, features in cells_of_table({name: table[name]}).items():
             cells[key] = spelled.get(frozenset(features.split(";")), features)
     return cells
 
